@@ -1,0 +1,79 @@
+#include "core/dates.h"
+
+namespace {
+
+constexpr qint64 JulianDayOfDayZero = 2'415'019; // 1899-12-30
+
+std::optional<QDateTime> StoppedClock;
+
+QDate CalendarDate(TDay day)
+{
+    return QDate::fromJulianDay(JulianDayOfDayZero + day);
+}
+
+} // namespace
+
+TDay ToDay(QDate date)
+{
+    return date.isValid() ? date.toJulianDay() - JulianDayOfDayZero : 0;
+}
+
+TDay ToDay(int year, int month, int day)
+{
+    return ToDay(QDate(year, month, day));
+}
+
+QDate ToDate(TDay day)
+{
+    return day == 0 ? QDate() : CalendarDate(day);
+}
+
+int YearOf(TDay day)
+{
+    return CalendarDate(day).year();
+}
+
+TDay FirstDayOfMonth(TDay day)
+{
+    return day - CalendarDate(day).day() + 1;
+}
+
+TDay LastDayOfMonth(TDay day)
+{
+    return FirstDayOfMonth(day) + CalendarDate(day).daysInMonth() - 1;
+}
+
+TDay FirstDayOfYear(int year)
+{
+    return ToDay(year, 1, 1);
+}
+
+TDay LastDayOfYear(int year)
+{
+    return ToDay(year, 12, 31);
+}
+
+QString FormatDate(TDay day)
+{
+    return ToDate(day).toString(Qt::ISODate);
+}
+
+QDateTime Now()
+{
+    return StoppedClock ? *StoppedClock : QDateTime::currentDateTime();
+}
+
+TDay Today()
+{
+    return ToDay(Now().date());
+}
+
+TSeconds TimeOfDay()
+{
+    return Now().time().msecsSinceStartOfDay() / 1000;
+}
+
+void SetClock(std::optional<QDateTime> moment)
+{
+    StoppedClock = std::move(moment);
+}

@@ -1,0 +1,262 @@
+#include "core/sql/engine.h"
+
+#include "core/code_page.h"
+#include "core/sql/client_library.h"
+
+#include <QScopeGuard>
+
+#include <charconv>
+#include <errmsg.h>
+
+thread_local std::unique_ptr<TMySqlEngine> SqlEngine;
+
+namespace {
+
+constexpr char InternalErrorPrefix[] = "Błąd wewnętrzny ";
+constexpr char NotConnected[] = "brak połączenia z serwerem";
+
+// Strict mode keeps the server from cutting a value to fit; unsigned columns take part in signed arithmetic.
+constexpr char SessionSettings[] = "set names cp1250 collate cp1250_polish_ci,"
+                                   " sql_mode='STRICT_ALL_TABLES,NO_UNSIGNED_SUBTRACTION',"
+                                   " lock_wait_timeout=60, autocommit=1";
+
+bool IsConnectionLost(unsigned number)
+{
+    constexpr unsigned ServerShutdown = 1053;
+    constexpr unsigned ConnectionKilled = 1927;
+    return number == CR_SERVER_GONE_ERROR || number == CR_SERVER_LOST || number == ServerShutdown ||
+           number == ConnectionKilled;
+}
+
+} // namespace
+
+EQuery::EQuery(int number, const QString& message)
+    : Error(InternalErrorPrefix + QString::number(number) + ": " + message), Number(number)
+{
+}
+
+TMySqlQuery::TMySqlQuery(TMySqlEngine& engine, st_mysql_res* result)
+    : m_engine(&engine), m_result(result), m_fieldCount(static_cast<int>(engine.m_client->NumFields(result)))
+{
+    engine.m_openQuery = this;
+}
+
+TMySqlQuery::~TMySqlQuery()
+{
+    Release();
+}
+
+void TMySqlQuery::Release()
+{
+    if (!m_engine)
+        return;
+    m_engine->m_client->FreeResult(m_result);
+    m_engine->m_openQuery = nullptr;
+    m_engine = nullptr;
+    m_row = nullptr;
+}
+
+bool TMySqlQuery::Next()
+{
+    if (!m_engine)
+        return false;
+    const ClientLibrary& client = *m_engine->m_client;
+    m_row = client.FetchRow(m_result);
+    if (m_row) {
+        m_lengths = client.FetchLengths(m_result);
+        return true;
+    }
+    if (client.Errno(m_engine->m_handle) != 0)
+        m_engine->RaiseLastError<EQueryResult>();
+    Release();
+    return false;
+}
+
+QByteArrayView TMySqlQuery::Bytes(int index) const
+{
+    if (!m_row || index < 0 || index >= m_fieldCount)
+        throw EQueryResult(0, QString("brak kolumny %1 w wyniku zapytania").arg(index));
+    return {m_row[index], static_cast<qsizetype>(m_lengths[index])};
+}
+
+QString TMySqlQuery::Field(int index) const
+{
+    return FromCp1250(Bytes(index));
+}
+
+qint64 TMySqlQuery::Integer(int index) const
+{
+    const QByteArrayView text = Bytes(index);
+    if (text.isEmpty())
+        return 0;
+    const char* end = text.data() + text.size();
+    qint64 value = 0;
+    auto [rest, failure] = std::from_chars(text.data(), end, value);
+    // The server's exact arithmetic leaves whole numbers such as "12.000".
+    if (rest != end && *rest == '.')
+        rest = std::find_if(rest + 1, end, [](char digit) { return digit != '0'; });
+    if (failure != std::errc() || rest != end)
+        throw Error(InternalErrorPrefix + QString("\"%1\" nie jest liczbą całkowitą").arg(Field(index)));
+    return value;
+}
+
+TMySqlEngine::TMySqlEngine() : m_client(std::make_unique<ClientLibrary>()) {}
+
+TMySqlEngine::~TMySqlEngine()
+{
+    Disconnect();
+}
+
+Result<> TMySqlEngine::Connect(const ConnectionParameters& parameters)
+{
+    Disconnect();
+    m_parameters = parameters;
+    m_database.clear();
+    m_everConnected = false;
+    try {
+        Open();
+    } catch (const Error& error) {
+        return Refuse(ErrorText(error).remove(InternalErrorPrefix));
+    }
+    m_everConnected = true;
+    return {};
+}
+
+void TMySqlEngine::Open()
+{
+    const QByteArray user = ToCp1250(m_parameters.User);
+    const QByteArray password = ToCp1250(m_parameters.Password);
+    const QByteArray database = ToCp1250(m_database);
+    const unsigned timeout = std::max(m_parameters.Timeout, 0);
+    const unsigned localFiles = 0;
+
+    m_handle = m_client->Init(nullptr);
+    auto closeOnFailure = qScopeGuard([this] { Disconnect(); });
+    m_client->Options(m_handle, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+    m_client->Options(m_handle, MYSQL_OPT_LOCAL_INFILE, &localFiles);
+    m_client->Options(m_handle, MYSQL_SET_CHARSET_NAME, "cp1250");
+    const bool connected =
+        m_client->RealConnect(m_handle, m_parameters.Host.toUtf8(), user, password,
+                              database.isEmpty() ? nullptr : database.constData(), m_parameters.Port, nullptr, 0);
+    if (!connected || !TrySend(Sql(SessionSettings)))
+        RaiseLastError<EQuery>();
+    closeOnFailure.dismiss();
+}
+
+void TMySqlEngine::Disconnect()
+{
+    if (m_openQuery)
+        m_openQuery->Release();
+    if (m_handle)
+        m_client->Close(m_handle);
+    m_handle = nullptr;
+}
+
+void TMySqlEngine::SelectDatabase(const QString& name)
+{
+    if (!m_handle && m_everConnected)
+        Open();
+    if (!m_handle)
+        throw ESelectDatabase(CR_SERVER_GONE_ERROR, NotConnected);
+    if (m_client->SelectDb(m_handle, ToCp1250(name)) != 0)
+        RaiseLastError<ESelectDatabase>();
+    m_database = name;
+}
+
+template <class Exception>
+void TMySqlEngine::RaiseLastError()
+{
+    const unsigned number = m_client->Errno(m_handle);
+    const QString message = FromCp1250(m_client->ErrorMessage(m_handle));
+    if (IsConnectionLost(number))
+        Disconnect();
+    throw Exception(static_cast<int>(number), message);
+}
+
+bool TMySqlEngine::TrySend(const Sql& statement)
+{
+    return m_client->RealQuery(m_handle, statement.Bytes().constData(), statement.Bytes().size()) == 0;
+}
+
+void TMySqlEngine::Send(const Sql& statement, Retry retry)
+{
+    if (m_openQuery)
+        throw EQuery(CR_COMMANDS_OUT_OF_SYNC, "poprzednie zapytanie nie zostało odczytane do końca");
+    if (BeforeStatement)
+        BeforeStatement(statement);
+
+    const bool mayReconnect = m_everConnected && m_pins == 0;
+    if (m_handle) {
+        if (TrySend(statement))
+            return;
+        const unsigned number = m_client->Errno(m_handle);
+        const bool mayRepeat = retry == Retry::Always ? IsConnectionLost(number) : number == CR_SERVER_GONE_ERROR;
+        if (!mayReconnect || !mayRepeat)
+            RaiseLastError<EQuery>();
+        Disconnect();
+    }
+    if (!mayReconnect)
+        throw EQuery(CR_SERVER_GONE_ERROR, NotConnected);
+    Open();
+    if (!TrySend(statement))
+        RaiseLastError<EQuery>();
+}
+
+TMySqlQuery TMySqlEngine::ReadResult()
+{
+    st_mysql_res* result = m_client->UseResult(m_handle);
+    if (!result)
+        RaiseLastError<EQueryResult>();
+    return {*this, result};
+}
+
+qint64 TMySqlEngine::Execute(const Sql& statement, Retry retry)
+{
+    Send(statement, retry);
+    if (m_client->FieldCount(m_handle) == 0)
+        return static_cast<qint64>(m_client->AffectedRows(m_handle));
+    for (TMySqlQuery rows = ReadResult(); rows.Next();) {
+    }
+    return 0;
+}
+
+TMySqlQuery TMySqlEngine::OpenQuery(const Sql& statement)
+{
+    const auto showWaiting = [](bool waiting) {
+        if (WaitCursor)
+            WaitCursor(waiting);
+    };
+    showWaiting(true);
+    const auto restoreCursor = qScopeGuard([&] { showWaiting(false); });
+
+    Send(statement, Retry::Always);
+    return ReadResult();
+}
+
+qint64 TMySqlEngine::LastInsertId() const
+{
+    return m_handle ? static_cast<qint64>(m_client->InsertId(m_handle)) : 0;
+}
+
+void TMySqlEngine::CleanUp(const Sql& statement)
+{
+    if (m_handle && !TrySend(statement))
+        Disconnect();
+}
+
+PinnedSession::PinnedSession(TMySqlEngine& engine) : m_engine(engine)
+{
+    ++m_engine.m_pins;
+}
+
+PinnedSession::~PinnedSession()
+{
+    --m_engine.m_pins;
+}
+
+TMySqlEngine& Engine()
+{
+    if (!SqlEngine)
+        throw EQuery(CR_SERVER_GONE_ERROR, NotConnected);
+    return *SqlEngine;
+}

@@ -1,0 +1,147 @@
+// The connection to the database server. Most code needs only the functions of core/sql/sql.h.
+#pragma once
+
+#include "core/result.h"
+#include "core/sql/statement.h"
+
+#include <functional>
+#include <memory>
+
+class ClientLibrary;
+class TMySqlEngine;
+struct st_mysql;
+struct st_mysql_res;
+
+// Error numbers of the server that callers tell apart.
+inline constexpr int DuplicateKeyError = 1062;
+inline constexpr int NoSuchTableError = 1146;
+
+// A statement failed. The text is "Błąd wewnętrzny ", the error number and the client's message.
+class EQuery : public Error {
+public:
+    EQuery(int number, const QString& message);
+
+    int Number;
+};
+
+// A statement gave no rows to read, or reading them broke off.
+class EQueryResult : public EQuery {
+public:
+    using EQuery::EQuery;
+};
+
+class ESelectDatabase : public EQuery {
+public:
+    using EQuery::EQuery;
+};
+
+struct ConnectionParameters {
+    QString Host;
+    int Port = 3306;
+    QString User;
+    QString Password;
+    int Timeout = 10; // seconds
+};
+
+// The rows of one statement, streamed from the server. No other statement can be sent until the last row has been
+// read or the query is destroyed.
+class TMySqlQuery {
+public:
+    TMySqlQuery(const TMySqlQuery&) = delete;
+    TMySqlQuery& operator=(const TMySqlQuery&) = delete;
+    ~TMySqlQuery();
+
+    // False after the last row; a broken read raises EQueryResult.
+    bool Next();
+
+    int FieldCount() const { return m_fieldCount; }
+    // NULL reads as an empty text, or as 0.
+    QString Field(int index) const;
+    QByteArrayView Bytes(int index) const;
+    // Raises an Error for anything but a whole number that fits 64 bits.
+    qint64 Integer(int index) const;
+
+private:
+    friend class TMySqlEngine;
+
+    TMySqlQuery(TMySqlEngine& engine, st_mysql_res* result);
+    void Release();
+
+    TMySqlEngine* m_engine; // null once released
+    st_mysql_res* m_result;
+    int m_fieldCount;
+    char** m_row = nullptr;
+    unsigned long* m_lengths = nullptr;
+};
+
+// One connection. When it breaks, the statement fails and the next one connects again, unless the session is pinned.
+class TMySqlEngine {
+public:
+    // Raises an Error when the client library is missing.
+    TMySqlEngine();
+    ~TMySqlEngine();
+
+    // A refusal holds the client's error number and message.
+    Result<> Connect(const ConnectionParameters& parameters);
+    // Raises ESelectDatabase.
+    void SelectDatabase(const QString& name);
+    const ConnectionParameters& Parameters() const { return m_parameters; }
+    const QString& Database() const { return m_database; }
+
+    // When a statement that met a broken connection is sent again on a new one.
+    enum class Retry { WhenUnsent, Always };
+
+    // Raises EQuery. Rows that the statement gives are dropped. Returns the number of rows it changed.
+    qint64 Execute(const Sql& statement, Retry retry = Retry::WhenUnsent);
+    // Raises EQuery, or EQueryResult for a statement that gives no rows by nature.
+    TMySqlQuery OpenQuery(const Sql& statement);
+    qint64 LastInsertId() const;
+
+    // Runs a statement that gives up locks or a transaction. If it fails the connection is dropped, which has the
+    // same effect, so it never raises.
+    void CleanUp(const Sql& statement);
+    // Ends the session with whatever it holds; the next statement opens a fresh one.
+    void Disconnect();
+
+    // Called before every statement but the clean-up ones. Tests count statements here, or raise to make one fail.
+    std::function<void(const Sql&)> BeforeStatement;
+    // Told when a query starts and stops waiting for the server, to show the wait cursor.
+    static inline std::function<void(bool waiting)> WaitCursor;
+
+private:
+    friend class TMySqlQuery;
+    friend class PinnedSession;
+
+    void Open();
+    void Send(const Sql& statement, Retry retry);
+    bool TrySend(const Sql& statement);
+    TMySqlQuery ReadResult();
+    template <class Exception>
+    [[noreturn]] void RaiseLastError();
+
+    std::unique_ptr<ClientLibrary> m_client;
+    st_mysql* m_handle = nullptr;
+    ConnectionParameters m_parameters;
+    QString m_database;
+    bool m_everConnected = false;
+    int m_pins = 0;
+    TMySqlQuery* m_openQuery = nullptr;
+};
+
+// While one lives, a broken connection is not replaced: locks and uncommitted work would silently be gone.
+class PinnedSession {
+public:
+    explicit PinnedSession(TMySqlEngine& engine);
+    PinnedSession(const PinnedSession&) = delete;
+    PinnedSession& operator=(const PinnedSession&) = delete;
+    ~PinnedSession();
+
+private:
+    TMySqlEngine& m_engine;
+};
+
+// The workstation's connection. The program has one thread; tests and the benchmark run a workstation per thread.
+extern thread_local std::unique_ptr<TMySqlEngine> SqlEngine;
+
+// SqlEngine, or an Error when there is none.
+TMySqlEngine& Engine();

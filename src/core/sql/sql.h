@@ -1,0 +1,82 @@
+// Statements on the workstation's connection. Each function takes an Sql, or a format with its arguments
+// (core/sql/statement.h), and raises EQuery when the statement fails. For the row types see core/sql/row_reader.h.
+//
+//   const auto units = SelectAll<Unit>("select Id,Code,Name from unit order by Code");
+//   for (const auto& [id, count] : SelectAll<TId, TQuantity>("select Id,Count from content where Id in (%s)", ids))
+#pragma once
+
+#include "core/sql/locked_write.h"
+#include "core/sql/row_reader.h"
+#include "core/types.h"
+
+#include <optional>
+#include <vector>
+
+// Returns the number of rows changed.
+qint64 Execute(const Sql& statement);
+// Returns the id of the new row; of the first one for a multi-row insert.
+TId Insert(const Sql& statement);
+// Whether the select gives a row. The server stops at the first.
+bool Exists(const Sql& select);
+
+template <class... T>
+std::vector<SqlRow<T...>> SelectAll(const Sql& select)
+{
+    std::vector<SqlRow<T...>> rows;
+    for (TMySqlQuery query = Engine().OpenQuery(select); query.Next();)
+        rows.push_back(ReadRow<T...>(query));
+    return rows;
+}
+
+// The first row, if there is one.
+template <class... T>
+std::optional<SqlRow<T...>> SelectOne(const Sql& select)
+{
+    TMySqlQuery query = Engine().OpenQuery(select);
+    if (!query.Next())
+        return std::nullopt;
+    return ReadRow<T...>(query);
+}
+
+// The first row; 0 or empty when there is none.
+template <class T = qint64>
+T SelectValue(const Sql& select)
+{
+    return SelectOne<T>(select).value_or(T{});
+}
+
+template <class... Args>
+qint64 Execute(SqlFormat<Args...> format, const Args&... args)
+{
+    return Execute(Sql(format, args...));
+}
+
+template <class... Args>
+TId Insert(SqlFormat<Args...> format, const Args&... args)
+{
+    return Insert(Sql(format, args...));
+}
+
+template <class... Args>
+bool Exists(SqlFormat<Args...> format, const Args&... args)
+{
+    return Exists(Sql(format, args...));
+}
+
+template <class... T, class... Args>
+std::vector<SqlRow<T...>> SelectAll(SqlFormat<Args...> format, const Args&... args)
+{
+    return SelectAll<T...>(Sql(format, args...));
+}
+
+template <class... T, class... Args>
+std::optional<SqlRow<T...>> SelectOne(SqlFormat<Args...> format, const Args&... args)
+{
+    return SelectOne<T...>(Sql(format, args...));
+}
+
+template <class T = qint64, class... Args>
+T SelectValue(SqlFormat<Args...> format, const Args&... args)
+{
+    return SelectValue<T>(Sql(format, args...));
+}

@@ -1,0 +1,23 @@
+#include "data/admin/firm_settings.h"
+
+#include "core/sql/sql.h"
+
+QString GetStaticValue(TStaticKey key)
+{
+    return SelectValue<QString>("select Value from static where Id=1 and Sub=%d", key);
+}
+
+bool GetStaticOption(TStaticKey key)
+{
+    return GetStaticValue(key) == "1";
+}
+
+void SetStaticValue(TStaticKey key, const QString& text)
+{
+    const QString value = text.trimmed();
+    if (value.isEmpty())
+        Execute("delete from static where Id=1 and Sub=%d", key);
+    else
+        Execute("insert into static set Id=1, Sub=%d, Value='%s' on duplicate key update Value=values(Value)", key,
+                value);
+}

@@ -1,0 +1,32 @@
+// The `static` table: the firm's data and options, as texts. An empty text is never stored.
+#pragma once
+
+#include "core/types.h"
+
+// The Sub of a row; the Id is always 1.
+enum class TStaticKey {
+    HeaderInfo = 5,
+    City = 6, // with the post code
+    Street = 7,
+    InvoicePlace = 8,
+    InvoiceDescription = 17,
+    RestrictiveReceipts = 18, // no PP or PW while the order's issues are incomplete
+    AutomaticReceiptPrices = 19,
+    FirstShiftStart = 20, // seconds from midnight
+    SecondShiftStart = 21,
+    ThirdShiftStart = 22,
+    CashVoucherForInvoices = 23,
+    CashVoucherForReceipts = 24,
+    FiscalReceiptForInvoices = 25,
+    PriceWithoutMaterials = 26, // this cost group and the next three are left out of PP and PW prices
+    PriceWithoutTools = 27,
+    PriceWithoutServices = 28,
+    PriceWithoutOperations = 29,
+    OfferRemarks = 30,
+};
+
+QString GetStaticValue(TStaticKey key);
+// An option is on when it holds "1".
+bool GetStaticOption(TStaticKey key);
+// Stores the text trimmed.
+void SetStaticValue(TStaticKey key, const QString& text);

@@ -1,0 +1,125 @@
+#include "support/database.h"
+
+#include "core/dates.h"
+#include "core/session.h"
+
+#include <QScopeGuard>
+#include <QUuid>
+
+#include <latch>
+#include <thread>
+
+void EmptyDatabaseTest::SetUp()
+{
+    ASSERT_TRUE(qEnvironmentVariableIsSet("MYSQL_UNIX_PORT")) << "no test server: run the tests through ./test";
+    SqlEngine = std::make_unique<TMySqlEngine>();
+    ASSERT_TRUE(Succeeded(SqlEngine->Connect(ServerAccount())));
+    DatabaseName = "t" + QUuid::createUuid().toString(QUuid::Id128).left(15);
+    Execute("create database %s", Sql::Trusted(DatabaseName));
+    SqlEngine->SelectDatabase(DatabaseName);
+}
+
+void EmptyDatabaseTest::TearDown()
+{
+    SqlEngine.reset();
+    SetClock(std::nullopt);
+    CurrentUserId = 0;
+    CurrentUserName.clear();
+    if (DatabaseName.isEmpty())
+        return;
+    TMySqlEngine engine;
+    OrThrow(engine.Connect(ServerAccount()));
+    engine.Execute(Sql("drop database if exists %s", Sql::Trusted(DatabaseName)));
+}
+
+ConnectionParameters EmptyDatabaseTest::ServerAccount()
+{
+    return {.Host = "localhost", .User = "root"};
+}
+
+std::unique_ptr<TMySqlEngine> EmptyDatabaseTest::NewConnection() const
+{
+    auto engine = std::make_unique<TMySqlEngine>();
+    OrThrow(engine->Connect(ServerAccount()));
+    engine->SelectDatabase(DatabaseName);
+    return engine;
+}
+
+void EmptyDatabaseTest::OnWorkstations(int count, const std::function<void(int)>& work) const
+{
+    std::latch start(count);
+    std::vector<std::jthread> threads;
+    for (int workstation = 0; workstation < count; ++workstation) {
+        threads.emplace_back([&, workstation, connection = NewConnection()]() mutable {
+            SqlEngine = std::move(connection);
+            start.arrive_and_wait();
+            EXPECT_EQ(RaisedBy([&] { work(workstation); }), "");
+            SqlEngine.reset();
+        });
+    }
+}
+
+void DatabaseTest::SetUp()
+{
+    ASSERT_NO_FATAL_FAILURE(EmptyDatabaseTest::SetUp());
+    CurrentUserId = AdministratorId;
+    CurrentUserName = "Administrator";
+}
+
+QStringList Rows(const Sql& select)
+{
+    QStringList rows;
+    for (TMySqlQuery query = Engine().OpenQuery(select); query.Next();) {
+        QStringList columns;
+        for (int column = 0; column < query.FieldCount(); ++column)
+            columns << query.Field(column);
+        rows << columns.join('|');
+    }
+    return rows;
+}
+
+QStringList DatabaseFingerprint()
+{
+    return Rows("checksum table %s", Sql::Trusted('`' + Rows("show tables").join("`,`") + '`'));
+}
+
+int CountStatements(const std::function<void()>& action)
+{
+    int count = 0;
+    Engine().BeforeStatement = [&](const Sql&) { ++count; };
+    const auto stopCounting = qScopeGuard([] { Engine().BeforeStatement = nullptr; });
+    action();
+    return count;
+}
+
+FailingStatement::FailingStatement(int number) : m_left(number)
+{
+    Engine().BeforeStatement = [this](const Sql&) {
+        if (--m_left == 0)
+            throw EQuery(1105, "awaria na próbę");
+    };
+}
+
+FailingStatement::~FailingStatement()
+{
+    if (SqlEngine)
+        SqlEngine->BeforeStatement = nullptr;
+}
+
+void ExpectAllOrNothing(const std::function<bool()>& write)
+{
+    const QStringList before = DatabaseFingerprint();
+    for (int number = 1;; ++number) {
+        bool succeeded = false;
+        {
+            const FailingStatement failure(number);
+            const QString raised = RaisedBy([&] { succeeded = write(); });
+            if (!failure.WasReached()) {
+                EXPECT_TRUE(succeeded) << "the undisturbed write failed " << raised;
+                return;
+            }
+        }
+        ASSERT_FALSE(succeeded) << "the failure of statement " << number << " went unreported";
+        ASSERT_EQ(DatabaseFingerprint(), before) << "after the failure of statement " << number;
+    }
+}

@@ -1,0 +1,60 @@
+// A database of its own for each test, on the server whose socket MYSQL_UNIX_PORT names, and ways to look into it.
+#pragma once
+
+#include "core/sql/sql.h"
+#include "support/assertions.h"
+
+#include <QStringList>
+
+// Connects SqlEngine to a new database without tables, and drops it afterwards.
+class EmptyDatabaseTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The account that may do anything on the test server.
+    static ConnectionParameters ServerAccount();
+    // A further connection to this test's database.
+    std::unique_ptr<TMySqlEngine> NewConnection() const;
+    // Runs `work` in so many threads at once, each with its own SqlEngine, and waits for them all.
+    void OnWorkstations(int count, const std::function<void(int workstation)>& work) const;
+
+    QString DatabaseName;
+};
+
+// A newly created database, with the administrator logged in.
+class DatabaseTest : public EmptyDatabaseTest {
+protected:
+    void SetUp() override;
+};
+
+// The rows of a select, each as its columns joined by "|".
+QStringList Rows(const Sql& select);
+
+template <class... Args>
+QStringList Rows(SqlFormat<Args...> format, const Args&... args)
+{
+    return Rows(Sql(format, args...));
+}
+
+// A checksum of every table, to tell whether anything at all has changed.
+QStringList DatabaseFingerprint();
+
+// The number of statements that the action sends.
+int CountStatements(const std::function<void()>& action);
+
+// While it lives, the statement with this number, counted from 1, fails as if the server had refused it.
+class FailingStatement {
+public:
+    explicit FailingStatement(int number);
+    ~FailingStatement();
+
+    bool WasReached() const { return m_left <= 0; }
+
+private:
+    int m_left;
+};
+
+// Makes the write fail at each of its statements in turn, and expects it to report that and to change nothing. Its last
+// run is undisturbed and must succeed. The write returns whether it succeeded, or raises.
+void ExpectAllOrNothing(const std::function<bool()>& write);
