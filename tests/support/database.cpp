@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/session.h"
+#include "data/schema/schema.h"
 
 #include <QScopeGuard>
 #include <QUuid>
@@ -62,6 +63,7 @@ void EmptyDatabaseTest::OnWorkstations(int count, const std::function<void(int)>
 void DatabaseTest::SetUp()
 {
     ASSERT_NO_FATAL_FAILURE(EmptyDatabaseTest::SetUp());
+    CreateAllTables();
     CurrentUserId = AdministratorId;
     CurrentUserName = "Administrator";
 }

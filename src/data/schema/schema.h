@@ -1,0 +1,25 @@
+// Creates the tables that the structure describes.
+#pragma once
+
+#include "core/sql/statement.h"
+#include "data/schema/structure.h"
+
+#include <functional>
+
+// Told how far a long operation on the whole database has come. It may repaint, but must not run the event loop.
+using SchemaProgress = std::function<void(qint64 done, qint64 total)>;
+inline void IgnoreProgress(qint64, qint64) {}
+
+// What follows the engine in every "create table".
+inline constexpr char TableCharacterSet[] = " default charset=cp1250 collate=cp1250_polish_ci";
+
+// A prefix names a second set of tables beside the live one, whose prefix is empty.
+Sql TableName(const SchemaTable& table, const QString& prefix = {});
+Sql ColumnList(const SchemaTable& table);
+
+// Drops the tables that exist, with all their rows, and creates them empty. Raises when a statement fails.
+void CreateAllTables(const QString& prefix = {}, const SchemaProgress& progress = IgnoreProgress);
+void DropAllTables(const QString& prefix);
+
+// Gives an upgraded database the indexes that exist only for speed; new tables are created with them.
+void AddMissingIndexes();
