@@ -2,7 +2,8 @@
 
 #include "core/dates.h"
 #include "core/session.h"
-#include "data/schema/schema.h"
+#include "data/admin/state.h"
+#include "data/schema/seed.h"
 
 #include <QScopeGuard>
 #include <QUuid>
@@ -63,7 +64,9 @@ void EmptyDatabaseTest::OnWorkstations(int count, const std::function<void(int)>
 void DatabaseTest::SetUp()
 {
     ASSERT_NO_FATAL_FAILURE(EmptyDatabaseTest::SetUp());
-    CreateAllTables();
+    CreateDatabase("Administrator", "tajne1");
+    SetSystemDate(ToDay(2026, 3, 10));
+    ASSERT_TRUE(VerifyStateIntegrity());
     CurrentUserId = AdministratorId;
     CurrentUserName = "Administrator";
 }

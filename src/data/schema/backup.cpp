@@ -1,0 +1,59 @@
+#include "data/schema/backup.h"
+
+#include "core/sql/sql.h"
+#include "data/schema/backup_file.h"
+
+#include <QSaveFile>
+
+namespace {
+
+void WriteTable(BackupWriter& writer, const SchemaTable& table)
+{
+    // With no index to choose from, the rows come in the order of the table's key.
+    const Sql select("select %s from %s use index ()", ColumnList(table), TableName(table));
+    for (TMySqlQuery query = Engine().OpenQuery(select); query.Next();) {
+        writer.BeginRow();
+        for (int field = 0; const SchemaColumn& column : table.Columns) {
+            const QByteArrayView value = query.Bytes(field++);
+            if (column.Kind == ColumnKind::Text)
+                writer.WriteText(value);
+            else
+                writer.WriteInteger(value.toLongLong());
+        }
+    }
+    writer.EndTable();
+}
+
+} // namespace
+
+void WriteBackup(QIODevice& device, const SchemaProgress& progress)
+{
+    std::vector<Sql> locks;
+    for (const SchemaTable& table : SchemaTables())
+        locks.push_back(Sql("%s read", TableName(table)));
+
+    OrThrow(LockedWrite(Sql::Join(locks, ","), [&]() -> Result<> {
+        BackupWriter writer(device);
+        writer.WriteInteger(ProgramVersion);
+        for (qint64 done = 0; const SchemaTable& table : SchemaTables()) {
+            WriteTable(writer, table);
+            progress(++done, std::ssize(SchemaTables()));
+        }
+        return {};
+    }));
+}
+
+void WriteBackup(const QString& fileName, const SchemaProgress& progress)
+{
+    QSaveFile file(fileName);
+    const auto failure = [&] {
+        return Error(QString("Nie można zapisać pliku \"%1\": %2").arg(fileName, file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        throw failure();
+    // It holds password hashes and PINs. A memory stick may know no permissions, which must not stop a backup.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    WriteBackup(file, progress);
+    if (!file.flush() || !file.commit())
+        throw failure();
+}

@@ -1,0 +1,26 @@
+// Saves the whole database to a backup and brings it back. Failures are raised, with a text fit to be shown.
+#pragma once
+
+#include "core/result.h"
+#include "data/schema/schema.h"
+
+class QIODevice;
+
+// The backup was written by a later program.
+class ENewerBackup : public Error {
+public:
+    explicit ENewerBackup(qint64 version);
+};
+
+// Other workstations can read but not write meanwhile.
+void WriteBackup(QIODevice& device, const SchemaProgress& progress = IgnoreProgress);
+// A file of that name is replaced only by a complete backup. Only its owner may read the new one.
+void WriteBackup(const QString& fileName, const SchemaProgress& progress = IgnoreProgress);
+
+// Reads the backup to its end without touching the database. Raises EBadBackup or ENewerBackup.
+void CheckBackup(QIODevice& device, const SchemaProgress& progress = IgnoreProgress);
+
+// Replaces every table, or after a failure none. `onChecked` runs once the file is known to be sound, before the
+// database changes.
+void RestoreBackup(QIODevice& device, const SchemaProgress& progress = IgnoreProgress,
+                   const std::function<void()>& onChecked = {});

@@ -1,0 +1,158 @@
+#include "data/schema/backup.h"
+
+#include "core/numbers.h"
+#include "core/session.h"
+#include "core/sql/sql.h"
+#include "data/admin/state.h"
+#include "data/schema/backup_file.h"
+#include "data/schema/structure_lock.h"
+#include "data/schema/table_swap.h"
+#include "data/schema/upgrade.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+constexpr qsizetype BatchBytes = 1 << 20;
+// A header at or above this is not a later program's but some other file's.
+constexpr qint64 ImplausibleVersion = PackVersion(80, 0, 0);
+
+qint64 ReadVersion(BackupReader& reader)
+{
+    const qint64 version = reader.ReadInteger();
+    if (version == ProgramVersion || IsUpgradeVersion(version))
+        return version;
+    if (version > ProgramVersion && version < ImplausibleVersion)
+        throw ENewerBackup(version);
+    throw EBadBackup();
+}
+
+// Reads one row and keeps only its integers.
+void SkimRow(BackupReader& reader, const SchemaTable& table, qint64 version, std::vector<qint64>& integers)
+{
+    integers.clear();
+    for (const SchemaColumn& column : table.Columns) {
+        if (!ExistsInVersion(column, version))
+            continue;
+        if (column.Kind == ColumnKind::Text)
+            reader.ReadText();
+        else
+            integers.push_back(reader.ReadInteger());
+    }
+}
+
+Sql ReadValues(BackupReader& reader, const SchemaTable& table, qint64 version)
+{
+    std::vector<Sql> values;
+    values.reserve(table.Columns.size());
+    for (const SchemaColumn& column : table.Columns) {
+        if (!ExistsInVersion(column, version))
+            values.push_back(Sql::Trusted(column.RestoreDefault));
+        else if (column.Kind == ColumnKind::Text)
+            values.push_back(Sql("'%s'", reader.ReadText()));
+        else
+            values.push_back(Sql("%d", reader.ReadInteger()));
+    }
+    return Sql("(%s)", Sql::Join(values, ","));
+}
+
+// The message leaves the statement out: it would show password hashes and PINs.
+void InsertStaged(const SchemaTable& table, const Sql& rows)
+{
+    try {
+        Execute("insert into %s (%s) values %s", TableName(table, StagedPrefix), ColumnList(table), rows);
+    } catch (const EQuery& error) {
+        throw Error(QString("Nie można odtworzyć tabeli \"%1\".\n%2").arg(table.Name, ErrorText(error)));
+    }
+}
+
+void StageTable(BackupReader& reader, const SchemaTable& table, qint64 version, const SchemaProgress& progress)
+{
+    for (bool more = reader.NextRow(); more;) {
+        Sql rows = ReadValues(reader, table, version);
+        while ((more = reader.NextRow()) && rows.Bytes().size() < BatchBytes)
+            rows += Sql(",%s", ReadValues(reader, table, version));
+        InsertStaged(table, rows);
+        progress(reader.Position(), reader.Size());
+    }
+}
+
+// Returns the backup's version.
+qint64 StageBackup(QIODevice& device, const SchemaProgress& progress)
+{
+    BackupReader reader(device);
+    const qint64 version = ReadVersion(reader);
+    CreateAllTables(StagedPrefix);
+    for (const SchemaTable& table : SchemaTables()) {
+        if (ExistsInVersion(table, version))
+            StageTable(reader, table, version, progress);
+    }
+    reader.ExpectEnd();
+    return version;
+}
+
+void ConvertOrSwapBack(qint64 version)
+{
+    try {
+        RunUpgradeProcedures(version);
+    } catch (const Error&) {
+        SwapBackReplacedTables();
+        throw;
+    }
+}
+
+// What is left only takes room until the next restore, so a failure here is no failure of this one.
+void DropQuietly(const QString& prefix)
+{
+    try {
+        DropAllTables(prefix);
+    } catch (const EQuery&) {
+    }
+}
+
+} // namespace
+
+ENewerBackup::ENewerBackup(qint64 version)
+    : Error("Kopia zapasowa bazy danych jest zapisana nowszą wersją programu (" + VersionToText(version) +
+            "), aktualna wersja programu - " + VersionToText(ProgramVersion))
+{
+}
+
+void CheckBackup(QIODevice& device, const SchemaProgress& progress)
+{
+    BackupReader reader(device);
+    const qint64 version = ReadVersion(reader);
+    bool hasVersion = false;
+    bool hasAdministrator = false;
+    std::vector<qint64> row;
+    for (const SchemaTable& table : SchemaTables()) {
+        const std::string_view name = table.Name;
+        while (ExistsInVersion(table, version) && reader.NextRow()) {
+            SkimRow(reader, table, version, row);
+            hasVersion |= name == "state" && row[0] == StateKeys::Version.Id && row[1] == StateKeys::Version.Sub;
+            hasAdministrator |= name == "user" && row[0] == AdministratorId;
+        }
+        progress(reader.Position(), reader.Size());
+    }
+    reader.ExpectEnd();
+    // Without these nobody could log in to the result, not even to restore something better.
+    if (!hasVersion || !hasAdministrator)
+        throw EBadBackup();
+}
+
+void RestoreBackup(QIODevice& device, const SchemaProgress& progress, const std::function<void()>& onChecked)
+{
+    // Checking is the first tenth of the progress.
+    CheckBackup(device, [&](qint64 done, qint64 total) { progress(done, 10 * total); });
+    if (onChecked)
+        onChecked();
+
+    const StructureLock lock;
+    const auto dropStaged = qScopeGuard([] { DropQuietly(StagedPrefix); });
+    const qint64 version =
+        StageBackup(device, [&](qint64 done, qint64 total) { progress(total + 9 * done, 10 * total); });
+    SwapInStagedTables();
+    if (version != ProgramVersion)
+        ConvertOrSwapBack(version);
+    DropQuietly(ReplacedPrefix);
+}

@@ -1,0 +1,13 @@
+// Replaces all tables at one stroke. A change of structure commits on its own, so no transaction could guard a
+// restore: it fills a second set of tables, and keeps the replaced ones until it is sure of the new.
+#pragma once
+
+inline constexpr char StagedPrefix[] = "staged_";
+inline constexpr char ReplacedPrefix[] = "replaced_";
+
+// The staged tables become the live ones, and the live ones the replaced.
+void SwapInStagedTables();
+void SwapBackReplacedTables();
+
+// Puts the replaced tables back if a workstation died between swapping in an old backup and converting it.
+void UndoInterruptedSwap();

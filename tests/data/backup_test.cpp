@@ -1,0 +1,141 @@
+#include "data/admin/state.h"
+#include "data/schema/backup.h"
+#include "support/database.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <random>
+
+namespace {
+
+using Backup = DatabaseTest;
+
+QByteArray Saved()
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    WriteBackup(file);
+    return file.data();
+}
+
+QString Restore(QByteArray bytes)
+{
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    return RaisedBy([&] { RestoreBackup(file); });
+}
+
+QByteArray Patched(QByteArray bytes, qsizetype at, const char* hex)
+{
+    const QByteArray patch = QByteArray::fromHex(hex);
+    return bytes.replace(at, patch.size(), patch);
+}
+
+const QByteArray CurrencyName = QByteArray::fromHex("05000000 5AB36F7465");
+
+} // namespace
+
+TEST_F(Backup, ComesBackByteForByte)
+{
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte += static_cast<char>(byte);
+    Execute("insert into message (Id,Data) select seq,repeat('%s',40) from seq_1_to_300", everyByte);
+    Execute("insert into employer set Code='A', FirstName='', Name='', Postal='', City='', PIN=char(1), StakeL=-125");
+    Execute("insert into flow set Price=9223372036854775807, Count=-1");
+
+    const QByteArray saved = Saved();
+    EXPECT_EQ(saved.left(10).toHex(), "05040300000000000000"); // the version and two empty tables
+    EXPECT_TRUE(saved.contains(CurrencyName));
+    EXPECT_TRUE(saved.contains(QByteArray::fromHex("04000000") + "-125"));
+
+    Execute("delete from unit");
+    Execute("drop table waste");
+    ASSERT_EQ(Restore(saved), "");
+    EXPECT_TRUE(Saved() == saved);
+    EXPECT_EQ(Rows("show tables").size(), 105);
+    EXPECT_TRUE(VerifyStateIntegrity());
+}
+
+TEST_F(Backup, ThatIsDamagedIsRefusedBeforeAnyStatement)
+{
+    const QByteArray saved = Saved();
+    const qsizetype length = saved.indexOf(CurrencyName);
+    std::vector<QByteArray> damaged = {
+        saved + '\0',
+        Patched(saved, 0, "020103"),
+        Patched(saved, 0, "000050"),
+        Patched(saved, 8, "02"),
+        Patched(saved, saved.size() - 1, "01"),
+        Patched(saved, length, "FFFFFFFF"),
+        Patched(saved, length, "FFFFFF7F"),
+        Patched(saved, length, "00100000"),
+    };
+    for (qsizetype size = 0; size < saved.size(); ++size)
+        damaged.push_back(saved.left(size));
+    Execute("update user set Id=2");
+    damaged.push_back(Saved());
+    Execute("update user set Id=1");
+    Execute("delete from state where Id=1 and Sub=1");
+    damaged.push_back(Saved());
+
+    EXPECT_EQ(CountStatements([&] {
+                  for (const QByteArray& bytes : damaged)
+                      ASSERT_EQ(Restore(bytes), "Nieodpowiedni plik") << &bytes - damaged.data();
+                  EXPECT_THAT(Restore(Patched(saved, 0, "06")), HasText("nowszą wersją programu (3.4.6)"));
+              }),
+              0);
+}
+
+TEST_F(Backup, SurvivesRandomDamage)
+{
+    const QByteArray saved = Saved();
+    std::mt19937 random(1);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes = saved;
+        for (int hit = 0; hit <= round % 4; ++hit)
+            bytes[8 + random() % (bytes.size() - 8)] = static_cast<char>(random());
+        QBuffer file(&bytes);
+        file.open(QIODevice::ReadOnly);
+        ASSERT_THAT(RaisedBy([&] { CheckBackup(file); }), testing::AnyOf("", "Nieodpowiedni plik"));
+    }
+}
+
+TEST_F(Backup, WithARowTheServerRefusesChangesNothing)
+{
+    const QByteArray bytes = Saved().replace(QByteArray::fromHex("0D000000") + "Administrator",
+                                             QByteArray::fromHex("14000000") + QByteArray(20, 'x'));
+    Execute("delete from unit");
+    const QStringList before = DatabaseFingerprint();
+    const QString raised = Restore(bytes);
+    EXPECT_THAT(raised, testing::AllOf(HasText("tabeli \"user\""), HasText("1406"), testing::Not(HasText("*755D"))));
+    EXPECT_EQ(DatabaseFingerprint(), before);
+}
+
+TEST_F(Backup, ReplacesAFileOnlyWhenComplete)
+{
+    const QTemporaryDir folder;
+    QFile file(folder.filePath("kopia.zap"));
+    const auto content = [&] {
+        QFile again(file.fileName());
+        return again.open(QIODevice::ReadOnly) ? again.readAll() : QByteArray();
+    };
+    WriteBackup(file.fileName());
+    const QByteArray saved = Saved();
+    EXPECT_TRUE(content() == saved);
+    EXPECT_FALSE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther));
+
+    {
+        const FailingStatement failure(100);
+        EXPECT_THAT(RaisedBy([&] { WriteBackup(file.fileName()); }), HasText("awaria"));
+    }
+    EXPECT_TRUE(content() == saved);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kopia.zap"});
+
+    QFile fullDisk("/dev/full");
+    ASSERT_TRUE(fullDisk.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    EXPECT_THAT(RaisedBy([&] { WriteBackup(fullDisk); }), HasText("Nie można zapisać"));
+    EXPECT_EQ(RaisedBy([] { Execute("delete from unit"); }), "") << "the tables are still locked";
+}
