@@ -1,0 +1,10 @@
+// The code dictionaries of the Intrastat declaration.
+#pragma once
+
+#include "core/definitions/accounting.h"
+#include "core/types.h"
+
+// The countries of dispatch and of origin are both views of the one dictionary of countries.
+TIntrastatKind StoredIntrastatKind(TIntrastatKind kind);
+
+LookupList LoadIntrastatCodeLookup(TIntrastatKind kind);

@@ -1,0 +1,7 @@
+// Payment sources: the firm's cash boxes and bank accounts.
+#pragma once
+
+#include "core/types.h"
+
+// The cash boxes that the user may use.
+LookupList LoadCashBoxLookup(TId userId);
