@@ -1,0 +1,28 @@
+// Analyses that earlier folders open, each modally and for one object.
+#pragma once
+
+#include "core/types.h"
+#include "entries/entry.h"
+
+// For a contractor.
+inline Entry<void(TId agentId, bool isSupplier)> ExecuteAnalizeAgent;
+inline Entry<void(TId agentId)> ExecuteAnalizePayments;
+inline Entry<void(TId agentId)> ExecuteAnalizePrice;
+inline Entry<void(TId agentId)> ExecuteAnalizeReceivers;
+inline Entry<void(TId agentId)> ExecuteAnalizeSellAgent;
+inline Entry<void(TId agentId)> ExecuteAnalizeSellAgregate;
+inline Entry<void(TId agentId)> ExecuteAnalizeSellDocument;
+inline Entry<void(TId agentId)> ExecuteAnalizeSellIndex;
+
+// Where the goods of these document rows came from, and where they went.
+inline Entry<void(const TDatabaseIdArray& flowIds)> ExecuteAnalizeComeFrom;
+inline Entry<void(const TDatabaseIdArray& flowIds)> ExecuteAnalizeContented;
+
+inline Entry<void(TId itemId)> ExecuteAnalizeProduct;
+inline Entry<void(TId commisionId)> PrintCommisionNeed;
+inline Entry<void(TId documentId)> PrintDocumentGuide;
+
+// The watch for production orders that wait for goods: adds an item just received, and shows the watch when something
+// on it can now be issued.
+inline Entry<void(TId itemId)> WatchNeedItem;
+inline Entry<void()> CheckNeedWatch;

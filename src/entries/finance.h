@@ -1,0 +1,19 @@
+// Finance windows that earlier folders open.
+#pragma once
+
+#include "core/types.h"
+#include "entries/entry.h"
+
+#include <optional>
+
+// What a picker's filter is told about an account of the plan.
+struct AccountChoice {
+    TId Id = 0;
+    int Kind = 0;
+    bool IsLeaf = false;
+};
+
+inline Entry<std::optional<TId>(TId current, std::function<bool(const AccountChoice&)> accepts)> PickAccount;
+inline Entry<std::optional<TId>(TId current, int kind)> PickIntrastatCode;
+// Accepts only the sources granted to the user.
+inline Entry<std::optional<TId>(TId current, bool cashBoxesOnly)> PickPaymentCode;

@@ -1,0 +1,38 @@
+// Windows of orders and reservations that earlier folders open.
+#pragma once
+
+#include "core/types.h"
+#include "entries/entry.h"
+
+#include <optional>
+
+// What a picker's filter is told about a customer or supplier order.
+struct OrderChoice {
+    TId Id = 0;
+    TId AgentId = 0;
+    bool IsOpen = false;
+};
+
+struct OrderPicking {
+    TId Current = 0;
+    bool ShowOpen = true;
+    bool ShowClosed = false;
+    std::function<bool(const OrderChoice&)> Accepts;
+};
+
+// Customer orders.
+inline Entry<std::optional<TId>(const OrderPicking& picking)> PickOrder;
+inline Entry<bool(TId orderId)> EditOrder;
+
+// Supplier orders.
+inline Entry<std::optional<TId>(const OrderPicking& picking)> PickExOrder;
+inline Entry<bool(TId exOrderId)> EditExOrder;
+
+// A supplier's assortment and terms. Gives an item only in select mode.
+inline Entry<std::optional<TId>(TId supplierId, TId currentItemId, bool selectMode)> PickExKwant;
+inline Entry<void(TId itemId)> ExecuteIndexSuppliers;
+
+// Whose need or supply the reservation window is about; its object id is of that kind.
+enum class TReservationMode { OrderNeed, CommisionNeed, ExOrderSupply, CommisionSupply, Stock };
+
+inline Entry<void(TId itemId, TId objectId, TReservationMode mode)> ExecuteReservationWait;
