@@ -1,0 +1,14 @@
+// The colours that carry a meaning on the screen.
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+inline constexpr QColor ErrorColor{0xC0, 0x00, 0x00};
+inline constexpr QColor NewRecordColor{0x80, 0x00, 0x00};
+inline constexpr QColor HeadingColor{0x00, 0x00, 0x80};
+inline constexpr QColor InfoBackground{0xFF, 0xFF, 0xE1};
+
+// An invalid colour, QColor(), gives the widget its usual text colour back.
+void SetTextColor(QWidget* widget, const QColor& color);

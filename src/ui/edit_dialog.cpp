@@ -1,0 +1,104 @@
+#include "ui/edit_dialog.h"
+
+#include "ui/colors.h"
+#include "ui/message_dialog.h"
+
+#include <QScopedValueRollback>
+
+EditDialog::EditDialog(const QString& name, const QString& caption, QSize minimumSize)
+    : Window(name, caption, minimumSize), BtnOk(AddCommand({.Name = "BtnOk",
+                                                            .Caption = "Zapisz",
+                                                            .Key = Qt::Key_Return,
+                                                            .Icon = Icon::Accept,
+                                                            .Enabled = [this] { return m_modified && CanSave(); },
+                                                            .Run = [this] { SaveChanges(); }})),
+      BtnCancel(AddCancelCommand()), m_heading(new TLabel("Heading", {}, LabelStyle::Heading))
+{
+    m_heading->setParent(this);
+    m_heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_heading->hide();
+}
+
+void EditDialog::SetForm(const FormItem& fields, const FormItems& otherButtons)
+{
+    FormItems buttons = otherButtons;
+    buttons.insert(buttons.end(), {Stretch{}, BtnOk, BtnCancel});
+    SetLayout(Column{m_heading, Column{fields}.Grow(), Buttons(buttons)});
+}
+
+void EditDialog::SetHeading(bool isNew, std::function<QString()> text)
+{
+    SetTextColor(m_heading, isNew ? NewRecordColor : HeadingColor);
+    m_heading->show();
+    AddRule(m_heading, [this, text = std::move(text)] { m_heading->SetValue(text()); });
+}
+
+void EditDialog::ShowRecord()
+{
+    const QScopedValueRollback guard(m_showingRecord, true);
+    for (const auto& show : m_showFields)
+        show();
+    ScheduleRules();
+}
+
+void EditDialog::MarkModified()
+{
+    m_modified = true;
+    ScheduleRules();
+}
+
+void EditDialog::ResetModified()
+{
+    m_modified = false;
+    ScheduleRules();
+}
+
+bool EditDialog::QuerySaveChanges()
+{
+    if (!m_modified)
+        return true;
+    std::set answers{MsgButton::No, MsgButton::Cancel};
+    if (BtnOk->IsEnabled())
+        answers.insert(MsgButton::Yes);
+    const MsgButton answer =
+        ShowMsgDialog("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgKind::Confirmation, answers);
+    if (answer == MsgButton::Yes)
+        BtnOk->Execute();
+    else if (answer == MsgButton::No)
+        ResetModified();
+    return !m_modified;
+}
+
+void EditDialog::AfterSave()
+{
+    accept();
+}
+
+bool EditDialog::CanSave() const
+{
+    return AllCaptionsValid(this);
+}
+
+bool EditDialog::CanClose()
+{
+    return QuerySaveChanges();
+}
+
+Result<> EditDialog::KeepId(const Result<qint64>& inserted, qint64& id)
+{
+    return inserted.map([&id](qint64 newId) { id = newId; });
+}
+
+void EditDialog::NoteChange()
+{
+    if (isVisible() && !m_showingRecord)
+        MarkModified();
+}
+
+void EditDialog::SaveChanges()
+{
+    if (!CheckResult(Save()))
+        return;
+    ResetModified();
+    AfterSave();
+}

@@ -1,0 +1,65 @@
+#include "ui/rules.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+
+struct Rule {
+    QPointer<QWidget> Owner;
+    std::function<void()> Apply;
+};
+
+std::vector<Rule> rules;
+bool scheduled = false;
+bool applying = false;
+
+void ApplyRulesOf(const std::function<bool(const QWidget* window)>& isWanted)
+{
+    const QScopedValueRollback guard(applying, true);
+    std::erase_if(rules, [](const Rule& rule) { return !rule.Owner; });
+    // A rule may build widgets, which bring rules of their own.
+    for (const Rule& rule : std::vector(rules)) {
+        if (rule.Owner && isWanted(rule.Owner->window()))
+            rule.Apply();
+    }
+}
+
+} // namespace
+
+void AddRule(QWidget* owner, std::function<void()> apply)
+{
+    rules.push_back({owner, std::move(apply)});
+    ScheduleRules();
+}
+
+void EnableWhen(QWidget* widget, Predicate condition)
+{
+    AddRule(widget, [=] { widget->setEnabled(condition()); });
+}
+
+void ShowWhen(QWidget* widget, Predicate condition)
+{
+    AddRule(widget, [=] { widget->setVisible(condition()); });
+}
+
+void ApplyRules(const QWidget* widget)
+{
+    ApplyRulesOf([wanted = widget->window()](const QWidget* window) { return window == wanted; });
+}
+
+void ScheduleRules()
+{
+    if (scheduled || applying || !qApp)
+        return;
+    scheduled = true;
+    const auto apply = [] {
+        scheduled = false;
+        ApplyRulesOf([](const QWidget* window) { return window->isVisible(); });
+    };
+    QMetaObject::invokeMethod(qApp, apply, Qt::QueuedConnection);
+}

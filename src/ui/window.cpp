@@ -1,0 +1,227 @@
+#include "ui/window.h"
+
+#include "ui/children.h"
+#include "ui/message_dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <map>
+
+namespace {
+
+constexpr int WindowMargin = 8;
+constexpr auto PlacementKey = "Placement";
+
+std::map<QString, QPointer<Window>> singleWindows;
+
+QString SplitterKey(qsizetype index)
+{
+    return QString("Splitter%1").arg(index);
+}
+
+} // namespace
+
+Window::Window(const QString& name, const QString& caption, QSize minimumSize) : m_minimumSize(minimumSize)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+}
+
+void Window::SetLayout(const FormItem& form)
+{
+    FillWidget(this, form, WindowMargin);
+    ArrangeTabOrder(this);
+}
+
+void Window::SetFirstSize(QSize size)
+{
+    m_firstSize = size;
+}
+
+Command* Window::AddCommand(CommandInfo info)
+{
+    return new Command(this, std::move(info));
+}
+
+Command* Window::AddAcceptCommand(Predicate enabled, const QString& caption)
+{
+    return AddCommand({.Name = "BtnOk",
+                       .Caption = caption,
+                       .Key = Qt::Key_Return,
+                       .Icon = Icon::Accept,
+                       .Enabled = std::move(enabled),
+                       .Run = [this] { accept(); }});
+}
+
+Command* Window::AddCancelCommand(const QString& caption)
+{
+    return AddCommand(
+        {.Name = "BtnCancel", .Caption = caption, .Key = Qt::Key_Escape, .Icon = Icon::Cancel, .Run = [this] {
+             reject();
+         }});
+}
+
+Timer* Window::AddTimer(std::function<void()> run)
+{
+    return new Timer(this, std::move(run));
+}
+
+bool Window::ShowModal()
+{
+    m_closed = false;
+    PrepareToShow();
+    return (m_closed ? result() : exec()) == Accepted;
+}
+
+Settings Window::Stored() const
+{
+    return Settings(objectName());
+}
+
+void Window::setVisible(bool visible)
+{
+    if (!visible)
+        return QDialog::setVisible(false);
+    m_closed = false;
+    PrepareToShow();
+    if (!m_closed)
+        QDialog::setVisible(true);
+}
+
+void Window::done(int result)
+{
+    // The close query may itself close the window, by saving it; that result stands.
+    if (m_closed || !CanClose() || m_closed)
+        return;
+    m_closed = true;
+    for (Timer* timer : ChildrenOfType<Timer>(this))
+        timer->Stop();
+    if (isVisible())
+        StorePlacement();
+    setResult(result);
+    RunGuarded([this] { OnClose(); });
+    QDialog::done(this->result());
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsDialogKey(*event))
+        return event->ignore();
+    const bool isEscape = event->key() == Qt::Key_Escape;
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && !isEscape)
+        return button->click();
+    if (!Command::DispatchKey(focusWidget() ? focusWidget() : this, *event) && isEscape)
+        reject();
+}
+
+void Window::PrepareToShow()
+{
+    if (std::exchange(m_prepared, true))
+        return;
+    OnFirstShow();
+    if (m_closed)
+        return;
+    ApplyRules(this);
+    RestorePlacement();
+    if (QWidget* first = FirstTabStop(this); first && !focusWidget())
+        first->setFocus(Qt::TabFocusReason);
+}
+
+void Window::RestorePlacement()
+{
+    ensurePolished();
+    if (m_minimumSize.isValid())
+        setMinimumSize(m_minimumSize.expandedTo(minimumSizeHint()));
+    if (!restoreGeometry(Stored().Value(PlacementKey).toByteArray())) {
+        const QSize wanted = m_firstSize.isValid() ? m_firstSize : sizeHint();
+        resize(wanted.boundedTo(screen()->availableSize()));
+    }
+    const auto splitters = findChildren<QSplitter*>();
+    for (qsizetype i = 0; i < splitters.size(); ++i)
+        splitters[i]->restoreState(Stored().Value(SplitterKey(i)).toByteArray());
+}
+
+void Window::StorePlacement()
+{
+    Stored().Set(PlacementKey, saveGeometry());
+    const auto splitters = findChildren<QSplitter*>();
+    for (qsizetype i = 0; i < splitters.size(); ++i)
+        Stored().Set(SplitterKey(i), splitters[i]->saveState());
+}
+
+void ShowForm(QWidget* window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    if (!window->isVisible())
+        return;
+    window->raise();
+    window->activateWindow();
+}
+
+void TurnToPageOf(QWidget* control)
+{
+    for (QWidget* page = control; page->parentWidget(); page = page->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+        if (auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
+            pages->setCurrentWidget(page);
+    }
+}
+
+void FocusControl(QWidget* control)
+{
+    TurnToPageOf(control);
+    // The change that calls for the focus may be the one that enables the control.
+    if (control->window()->isVisible())
+        ApplyRules(control);
+    QWidget* stop = control->focusPolicy() == Qt::NoFocus ? FirstTabStop(control) : nullptr;
+    (stop ? stop : control)->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+}
+
+Window* ShowSingleWindow(const QString& key, const std::function<std::unique_ptr<Window>()>& build)
+{
+    if (Window* open = FindSingleWindow(key)) {
+        ShowForm(open);
+        return open;
+    }
+    std::unique_ptr<Window> window = build();
+    if (!window)
+        return nullptr;
+    window->setWindowFlags(Qt::Window);
+    ShowForm(window.get());
+    if (!window->isVisible())
+        return nullptr;
+    QObject::connect(window.get(), &QDialog::finished, window.get(), [key, closed = window.get()] {
+        singleWindows.erase(key);
+        closed->deleteLater();
+    });
+    return singleWindows[key] = window.release();
+}
+
+Window* FindSingleWindow(const QString& key)
+{
+    const auto found = singleWindows.find(key);
+    return found == singleWindows.end() ? nullptr : found->second.data();
+}
+
+bool CloseSingleWindows()
+{
+    // Closing a window takes it off the map, so the loop runs over a copy.
+    for (const auto& [key, window] : std::map(singleWindows)) {
+        if (window && !window->close()) {
+            ShowForm(window);
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,85 @@
+// The base of every window and dialog. ui/open_window.h opens them past the rights gate.
+#pragma once
+
+#include "ui/command.h"
+#include "ui/event.h"
+#include "ui/layout.h"
+#include "ui/settings.h"
+#include "ui/timer.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class Window : public QDialog {
+public:
+    // The name is that of the class; placement and stored values are kept under it. The window opens at the given
+    // size at least, and cannot be made smaller than that or than its form needs.
+    Window(const QString& name, const QString& caption, QSize minimumSize = {});
+
+    void SetLayout(const FormItem& form);
+    // The size at which it opens until the user chooses another.
+    void SetFirstSize(QSize size);
+
+    Command* AddCommand(CommandInfo info);
+    // "Akceptuj" under Enter, named BtnOk; closes the window with OK.
+    Command* AddAcceptCommand(Predicate enabled = {}, const QString& caption = "Akceptuj");
+    // "Rezygnuj" under Esc, named BtnCancel. Esc closes a window without it as well.
+    Command* AddCancelCommand(const QString& caption = "Rezygnuj");
+    Timer* AddTimer(std::function<void()> run);
+
+    // True when the window was closed with accept().
+    bool ShowModal();
+
+    Settings Stored() const;
+    // Gives the control its stored value now, if there is one, and stores its value when the window closes.
+    template <typename Control>
+    Control* Remember(Control* control)
+    {
+        using Value = decltype(control->Value());
+        const QString key = control->objectName();
+        if (const QVariant stored = Stored().Value(key); stored.isValid())
+            control->SetValue(stored.value<Value>());
+        OnClose += [this, key, control] { Stored().Set(key, QVariant::fromValue(control->Value())); };
+        return control;
+    }
+
+    // Fires once, when the window is fully built and about to appear. A handler may close it, and then it never does.
+    Event<> OnFirstShow;
+    // Fires when the window closes for good; result() tells how, and setResult() may change it.
+    Event<> OnClose;
+
+    void setVisible(bool visible) override;
+    void done(int result) override;
+
+protected:
+    // The close query: false keeps the window open.
+    virtual bool CanClose() { return true; }
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void PrepareToShow();
+    void RestorePlacement();
+    void StorePlacement();
+
+    QSize m_minimumSize;
+    QSize m_firstSize;
+    bool m_prepared = false;
+    bool m_closed = false;
+};
+
+// Restores a minimised window, shows it and brings it to the front.
+void ShowForm(QWidget* window);
+
+// Focuses the control, turning to its tab page and selecting its text.
+void FocusControl(QWidget* control);
+void TurnToPageOf(QWidget* control);
+
+// Brings to the front the one modeless window kept under the key, building it first when there is none. The window is
+// freed when it closes. Null when `build` gives none, or the window closes at once.
+Window* ShowSingleWindow(const QString& key, const std::function<std::unique_ptr<Window>()>& build);
+// Null when it is not open.
+Window* FindSingleWindow(const QString& key);
+// False when one of them refused; that one stays in front.
+bool CloseSingleWindows();

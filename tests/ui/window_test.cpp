@@ -1,0 +1,250 @@
+#include "core/busy_state.h"
+#include "support/ui/harness.h"
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/progress.h"
+#include "ui/window.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace {
+
+template <class T>
+T* Named(const QString& name)
+{
+    auto* control = new T;
+    control->setObjectName(name);
+    return control;
+}
+
+class SampleWindow : public Window {
+public:
+    SampleWindow() : Window("SampleWindow", "Próba ...", {640, 420})
+    {
+        SetLayout(Column{
+            Row{IconImage(Icon::Document), Captioned("&Szukaj", EText).Width(20), Captioned("&W", Remember(EMode)),
+                ELocked, Stretch{}},
+            Row{Framed("&Filtry", Grid{{EBuyers, ESuppliers}, {"&Rodzaj", new TRadioGroup("EKind", {"A", "B"})}}),
+                Framed("Postęp", Progress)},
+            Split(Qt::Vertical, {Captioned("&Lista", VList).Grow(), Captioned("&Opis", EInfo).MinLines(2)}),
+            Buttons{BtnAdd, BtnDelete, Stretch{}, AddAcceptCommand(), AddCancelCommand()},
+        });
+        SetPopupMenu(VList, {BtnAdd, nullptr, BtnDelete});
+        KeepOneChecked(EBuyers, ESuppliers);
+        EMode->OnChange += [this] { Reload->Start(60'000); };
+        Progress->SetValue(50);
+    }
+
+    QLineEdit* EText = Named<QLineEdit>("EText");
+    QPlainTextEdit* EInfo = Named<QPlainTextEdit>("EInfo");
+    QListWidget* VList = Named<QListWidget>("VList");
+    TComboBox* EMode = new TComboBox("EMode", {"Symbolu", "Nazwie"});
+    TCheckBox* ELocked = new TCheckBox("ELocked", "Zablokowane");
+    TCheckBox* EBuyers = new TCheckBox("EBuyers", "Odbiorcy", true);
+    TCheckBox* ESuppliers = new TCheckBox("ESuppliers", "Dostawcy");
+    TProgress* Progress = new TProgress("Progress");
+    Command* BtnAdd = AddCommand({.Name = "BtnAdd",
+                                  .Caption = "Nowy",
+                                  .Key = Qt::Key_Insert,
+                                  .Icon = Icon::Add,
+                                  .MenuCaption = "Dodaj",
+                                  .Run = [this] { Log << "add"; }});
+    Command* BtnDelete = AddCommand({.Name = "BtnDelete",
+                                     .Caption = "Usuń",
+                                     .Key = Qt::Key_Delete,
+                                     .Icon = Icon::Delete,
+                                     .Enabled = [this] { return !ELocked->Value(); },
+                                     .Run = [this] { Log << "delete"; }});
+    Timer* Reload = AddTimer([this] { Log << "reload"; });
+
+    QStringList Log;
+    bool MayClose = true;
+
+protected:
+    bool CanClose() override { return MayClose; }
+};
+
+using WindowBase = UiTest;
+
+TEST_F(WindowBase, ACommandIsAButtonAMenuItemAndAKeyUnderOneRule)
+{
+    SampleWindow window;
+    Show(window);
+    Shot(window, "sample_window");
+    EXPECT_EQ(TextOf(window, "GBtnAdd"), "<Ins>");
+
+    Click(window, "BtnAdd");
+    ChooseMenu(window, "Dodaj");
+    Focus(window, "VList");
+    Press(window, Qt::Key_Delete);
+    EXPECT_EQ(window.Log, (QStringList{"add", "add", "delete"}));
+
+    Click(window, "ELocked");
+    Press(window, Qt::Key_Delete);
+    EXPECT_FALSE(IsEnabled(window, "BtnDelete"));
+    EXPECT_THROW(ChooseMenu(window, "Usuń"), std::runtime_error);
+    EXPECT_EQ(window.Log.size(), 3);
+}
+
+TEST_F(WindowBase, ControlsKeepTheKeysTheyNeed)
+{
+    SampleWindow window;
+    window.AddCommand({.Key = Qt::Key_Space, .Run = [&] { window.Log << "edit"; }});
+    window.AddCommand({.Key = Qt::Key_F5, .Scope = window.VList, .Run = [&] { window.Log << "refresh"; }});
+    Show(window);
+
+    Type(window, "EText", "żółta łódź");
+    Press(window, Qt::Key_Home);
+    Press(window, Qt::Key_Delete);
+    Press(window, Qt::Key_F5);
+    Focus(window, "ELocked");
+    Press(window, Qt::Key_Space);
+    EXPECT_EQ(TextOf(window, "EText"), "ółta łódź");
+    EXPECT_TRUE(IsChecked(window, "ELocked"));
+    EXPECT_TRUE(window.Log.isEmpty());
+
+    Focus(window, "VList");
+    Press(window, Qt::Key_Space);
+    Press(window, Qt::Key_F5);
+    EXPECT_EQ(window.Log, (QStringList{"edit", "refresh"}));
+
+    Type(window, "EInfo", "a\nb");
+    EXPECT_EQ(TextOf(window, "EInfo"), "a\nb");
+    EXPECT_EQ(TextOf(window, "GBtnOk"), "<Ctrl+Enter>");
+    Press(window, Qt::CTRL | Qt::Key_Return);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(WindowBase, TabFollowsTheFormAndACaptionKeyFocusesItsControl)
+{
+    SampleWindow window;
+    Show(window);
+    QStringList order;
+    for (int i = 0; i < 8; ++i) {
+        order << FocusedName(window);
+        Press(window, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.join(' '), "EText EMode ELocked EBuyers ESuppliers EKind VList EInfo");
+    Press(window, Qt::ALT | Qt::Key_L);
+    EXPECT_EQ(FocusedName(window), "VList");
+
+    Click(window, "EBuyers");
+    EXPECT_TRUE(IsChecked(window, "ESuppliers"));
+}
+
+TEST_F(WindowBase, SizeAndRememberedValuesReturnWithTheNextWindowOfTheClass)
+{
+    {
+        SampleWindow window;
+        Show(window);
+        window.resize(700, 600);
+        Choose(window, "EMode", "Nazwie");
+        Press(window, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(window.Reload->IsPending());
+    }
+    SampleWindow window;
+    Show(window);
+    EXPECT_EQ(window.size(), QSize(700, 600));
+    EXPECT_EQ(TextOf(window, "EMode"), "Nazwie");
+}
+
+TEST_F(WindowBase, ADelayedTimerRunsOnceForManyChanges)
+{
+    SampleWindow window;
+    Show(window);
+    Choose(window, "EMode", "Nazwie");
+    Choose(window, "EMode", "Symbolu");
+    EXPECT_TRUE(window.Log.isEmpty());
+    FlushTimers();
+    EXPECT_EQ(window.Log, QStringList{"reload"});
+}
+
+TEST_F(WindowBase, ASingleWindowIsBuiltOnceAndFreedWhenItAgreesToClose)
+{
+    const auto build = [] { return std::make_unique<SampleWindow>(); };
+    const QPointer window = static_cast<SampleWindow*>(ShowSingleWindow("sample", build));
+    EXPECT_EQ(ShowSingleWindow("sample", build), window.data());
+
+    window->MayClose = false;
+    EXPECT_FALSE(CloseSingleWindows());
+    EXPECT_TRUE(IsWindowShown("SampleWindow"));
+
+    window->MayClose = true;
+    EXPECT_TRUE(CloseSingleWindows());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(WindowBase, AWindowClosedBeforeItsFirstShowNeverAppears)
+{
+    SampleWindow window;
+    window.OnFirstShow += [&] { window.accept(); };
+    EXPECT_TRUE(window.ShowModal());
+}
+
+TEST_F(WindowBase, AnUncaughtErrorIsShownAndTheProgramGoesOn)
+{
+    QString status;
+    SetStatusDisplay([&](const QString& text) { status = text; });
+    SampleWindow window;
+    window.AddCommand({.Key = Qt::Key_F7, .Run = [&] {
+                           const BusyState busy("Liczę");
+                           throw Error("Awaria: " + status);
+                       }});
+    window.AddCommand({.Key = Qt::Key_F8, .Run = [&] { window.Log << "alive"; }});
+    window.ELocked->OnChange += [] { throw Error("Druga awaria"); };
+    Show(window);
+
+    ExpectMessage("Awaria: Liczę");
+    Press(window, Qt::Key_F7);
+    EXPECT_EQ(status, "");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    SetStatusDisplay({});
+
+    ExpectMessage("Druga awaria");
+    Focus(window, "ELocked");
+    Press(window, Qt::Key_Space);
+    Press(window, Qt::Key_F8);
+    EXPECT_EQ(window.Log, QStringList{"alive"});
+}
+
+TEST_F(WindowBase, TheSettingsFileIsForItsOwnerAlone)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("new/varnel.ini");
+    UseSettingsFile(path);
+    Settings("Profiles/Biuro").Set("Port", 3307);
+    EXPECT_EQ(Settings("Profiles").Subsections(), QStringList{"Biuro"});
+    EXPECT_EQ(Settings("Profiles/Biuro").Number("Port"), 3307);
+    EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(WindowBase, EveryIconIsInTheTheme)
+{
+    for (int icon = static_cast<int>(Icon::Add); icon <= static_cast<int>(Icon::FlagGreen); ++icon)
+        EXPECT_FALSE(LoadIcon(static_cast<Icon>(icon)).pixmap(16).isNull()) << icon;
+}
+
+TEST_F(WindowBase, AProgressBarKeepsWithinItsRangeAndFillsInItsDirection)
+{
+    TProgress bar("Progress");
+    bar.resize(150, 21);
+    bar.SetValue(50);
+    const auto isFilled = [&](int x) { return bar.grab().toImage().pixelColor(x, 0) == QColor(0, 0x80, 0); };
+    EXPECT_TRUE(isFilled(74) && !isFilled(75));
+    bar.SetKind(TProgressKind::ToLeft);
+    EXPECT_TRUE(!isFilled(74) && isFilled(75));
+
+    bar.SetValue(200);
+    EXPECT_EQ(bar.Value(), 100);
+    bar.SetMaxValue(-5);
+    EXPECT_EQ(bar.Value(), 1);
+    bar.SetMaxValue(0);
+    EXPECT_EQ(bar.GetPercent(), 100);
+    EXPECT_FALSE(isFilled(149));
+}
+
+} // namespace
