@@ -1,0 +1,122 @@
+#include "ui/edits/date_edit.h"
+
+#include "core/dates.h"
+#include "ui/colors.h"
+#include "ui/edits/edit_support.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString DateMask = "0000-00-00;1; ";
+
+// Closes and deletes itself after a pick, Esc or a click elsewhere.
+void ShowCalendar(QWidget* edit, QDate date, const std::function<void(QDate)>& picked)
+{
+    auto* popup = new QFrame(edit, Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setFrameShape(QFrame::StyledPanel);
+
+    auto* title = new QLabel("Wybierz datę");
+    title->setAlignment(Qt::AlignCenter);
+    auto* calendar = new QCalendarWidget;
+    calendar->setObjectName("Calendar");
+    calendar->setLocale(QLocale::Polish);
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setMinimumDate(ToDate(1));
+    calendar->setSelectedDate(date);
+    for (const auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+        QObject::connect(calendar, signal, popup, [popup, picked](QDate day) {
+            if (popup->isVisible() && popup->close())
+                picked(day);
+        });
+
+    auto* layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(3);
+    layout->addWidget(title);
+    layout->addWidget(calendar);
+    ShowUnder(*popup, popup->sizeHint(), *edit);
+    calendar->setFocus();
+}
+
+} // namespace
+
+DateEdit::DateEdit(const QString& name, const DateOptions& options)
+    : MaskedInput(name, DateMask, options.Hint, options.ReadOnly,
+                  {.Click = options.Click ? options.Click : [this] { OpenCalendar(); }, .Glyph = Icon::Calendar}),
+      m_opensCalendar(!options.Click)
+{
+    DateEdit::SetReadOnly(options.ReadOnly);
+    SetValue(options.Value);
+}
+
+void DateEdit::SetValue(TDay value)
+{
+    m_settled = std::max<TDay>(value, 0);
+    const QString shown = Mask().TextOf(FormatDate(m_settled));
+    if (shown != text())
+        ShowText(shown, 0);
+    Store(m_settled);
+}
+
+void DateEdit::SetReadOnly(bool readOnly)
+{
+    MaskedInput::SetReadOnly(readOnly);
+    if (m_opensCalendar)
+        Button()->setEnabled(!readOnly);
+}
+
+void DateEdit::ReadText()
+{
+    Store(IsComplete() ? std::max<TDay>(ToDay(QDate::fromString(text(), Qt::ISODate)), 0) : 0);
+}
+
+void DateEdit::FinishTyping()
+{
+    if (m_value || IsBlank()) {
+        m_settled = m_value;
+        return;
+    }
+    QApplication::beep();
+    SetValue(m_settled);
+}
+
+bool DateEdit::WantsKey(const QKeyEvent& key) const
+{
+    return IsEnterOnUnfinishedDate(key) || MaskedInput::WantsKey(key);
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (IsEnterOnUnfinishedDate(*event))
+        FinishTyping();
+    else
+        MaskedInput::keyPressEvent(event);
+}
+
+bool DateEdit::IsEnterOnUnfinishedDate(const QKeyEvent& key) const
+{
+    return IsEnter(key) && !m_value && !IsBlank();
+}
+
+void DateEdit::Store(TDay value)
+{
+    SetTextColor(this, value ? QColor() : Qt::red);
+    if (std::exchange(m_value, value) != value)
+        OnChange();
+}
+
+void DateEdit::OpenCalendar()
+{
+    setFocus();
+    ShowCalendar(this, ToDate(m_value ? m_value : Today()), [this](QDate date) {
+        SetValue(ToDay(date));
+        OnAcceptDate();
+    });
+}

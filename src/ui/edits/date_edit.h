@@ -1,0 +1,41 @@
+// A date that can be empty, typed over a mask or picked from a calendar (the button, or F2).
+#pragma once
+
+#include "core/types.h"
+#include "ui/edits/mask_edit.h"
+
+struct DateOptions {
+    TDay Value = 0;
+    bool ReadOnly = false;
+    QString Hint;
+    // What the button does in place of opening the calendar.
+    std::function<void()> Click;
+};
+
+// The text is red while it is no date. Leaving such a text, or pressing Enter on it, brings the earlier date back.
+class DateEdit : public MaskedInput {
+public:
+    explicit DateEdit(const QString& name, const DateOptions& options = {});
+
+    // 0 while the text is no date.
+    TDay Value() const { return m_value; }
+    void SetValue(TDay value);
+    void SetReadOnly(bool readOnly) override;
+
+    // A day was picked in the calendar and is the value now.
+    Event<> OnAcceptDate;
+
+private:
+    void ReadText() override;
+    void FinishTyping() override;
+    bool WantsKey(const QKeyEvent& key) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool IsEnterOnUnfinishedDate(const QKeyEvent& key) const;
+    void Store(TDay value);
+    void OpenCalendar();
+
+    TDay m_value = 0;
+    // The value before the typing now under way.
+    TDay m_settled = 0;
+    bool m_opensCalendar;
+};

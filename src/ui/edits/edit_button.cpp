@@ -1,0 +1,67 @@
+#include "ui/edits/edit_button.h"
+
+#include <QMenu>
+
+namespace {
+
+constexpr int IconSide = 16;
+constexpr int ButtonSide = 20;
+constexpr int ArrowWidth = 14;
+
+} // namespace
+
+EditButton::EditButton(const QString& name, const ButtonOptions& options)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+    setAutoRaise(true);
+    setIconSize({IconSide, IconSide});
+    setIcon(LoadIcon(options.Modes.empty() ? options.Glyph : options.Modes.front().Glyph));
+    setToolTip(options.Hint);
+    if (options.Click)
+        OnClick += options.Click;
+    connect(this, &QToolButton::clicked, this, [this] { OnClick(); });
+    if (options.Modes.empty())
+        return;
+
+    m_modes = new QMenu(this);
+    m_modes->setObjectName("MnuOther");
+    m_modes->setToolTipsVisible(true);
+    for (int mode = 0; const ButtonMode& entry : options.Modes) {
+        QAction* action = m_modes->addAction(LoadIcon(entry.Glyph), entry.Caption, this, [this, mode] {
+            SetValue(mode);
+            OnClick();
+        });
+        action->setToolTip(entry.Hint);
+        ++mode;
+    }
+    SetModesOffered(true);
+}
+
+void EditButton::SetValue(int mode)
+{
+    const QAction* action = m_modes ? m_modes->actions().value(mode) : nullptr;
+    if (!action || mode == m_mode)
+        return;
+    m_mode = mode;
+    setIcon(action->icon());
+    OnChange();
+}
+
+void EditButton::SetModeEnabled(int mode, bool enabled)
+{
+    m_modes->actions().at(mode)->setEnabled(enabled);
+}
+
+void EditButton::SetModesOffered(bool offered)
+{
+    setMenu(offered ? m_modes : nullptr);
+    setPopupMode(menu() ? MenuButtonPopup : DelayedPopup);
+    updateGeometry();
+}
+
+QSize EditButton::sizeHint() const
+{
+    return {ButtonSide + (menu() ? ArrowWidth : 0), ButtonSide};
+}

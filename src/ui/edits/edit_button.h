@@ -1,0 +1,45 @@
+// The small button inside an edit, with an optional menu of the ways in which it can work.
+#pragma once
+
+#include "ui/event.h"
+#include "ui/icons.h"
+
+#include <QToolButton>
+
+#include <functional>
+#include <vector>
+
+struct ButtonMode {
+    QString Caption;
+    QString Hint;
+    Icon Glyph = Icon::Search;
+};
+
+struct ButtonOptions {
+    std::function<void()> Click;
+    Icon Glyph = Icon::Search;
+    QString Hint;
+    // Offered under an arrow. Choosing one makes it the button's value and icon, then presses the button.
+    std::vector<ButtonMode> Modes;
+};
+
+class EditButton : public QToolButton {
+public:
+    EditButton(const QString& name, const ButtonOptions& options);
+
+    // The index of the current mode.
+    int Value() const { return m_mode; }
+    // Ignores an index that names no mode.
+    void SetValue(int mode);
+    void SetModeEnabled(int mode, bool enabled);
+    void SetModesOffered(bool offered);
+
+    QSize sizeHint() const override;
+
+    Event<> OnClick;
+    Event<> OnChange;
+
+private:
+    QMenu* m_modes = nullptr;
+    int m_mode = 0;
+};

@@ -1,0 +1,16 @@
+// What the edits need beyond Type, Click and TextOf of the harness, which work on all of them.
+#pragma once
+
+#include "core/types.h"
+#include "support/ui/harness.h"
+
+#include <QStringList>
+
+// Opens a look-up's list and clicks the entry with that short text; throws when it is not offered.
+void ChooseEntry(QWidget& window, const QString& name, const QString& shortText);
+// The short texts that a look-up offers.
+QStringList EntriesOf(const QWidget& window, const QString& name);
+// Opens a date edit's calendar with F2 and picks the day.
+void PickDate(QWidget& window, const QString& name, TDay day);
+// Chooses an entry under the arrow of an edit's button, which also presses the button.
+void ChooseMode(QWidget& window, const QString& name, const QString& caption);
