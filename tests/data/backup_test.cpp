@@ -24,7 +24,7 @@ QString Restore(QByteArray bytes)
 {
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
-    return RaisedBy([&] { RestoreBackup(file); });
+    return RaisedBy([&] { RestoreBackup(CheckBackup(file)); });
 }
 
 QByteArray Patched(QByteArray bytes, qsizetype at, const char* hex)

@@ -105,7 +105,7 @@ QString Restore(QByteArray bytes)
 {
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
-    return RaisedBy([&] { RestoreBackup(file); });
+    return RaisedBy([&] { RestoreBackup(CheckBackup(file)); });
 }
 
 void ExpectConvertedRows()

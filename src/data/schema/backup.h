@@ -17,10 +17,13 @@ void WriteBackup(QIODevice& device, const SchemaProgress& progress = IgnoreProgr
 // A file of that name is replaced only by a complete backup. Only its owner may read the new one.
 void WriteBackup(const QString& fileName, const SchemaProgress& progress = IgnoreProgress);
 
-// Reads the backup to its end without touching the database. Raises EBadBackup or ENewerBackup.
-void CheckBackup(QIODevice& device, const SchemaProgress& progress = IgnoreProgress);
+// A backup that has been read to its end and found whole.
+struct SoundBackup {
+    QIODevice& Device;
+};
 
-// Replaces every table, or after a failure none. `onChecked` runs once the file is known to be sound, before the
-// database changes.
-void RestoreBackup(QIODevice& device, const SchemaProgress& progress = IgnoreProgress,
-                   const std::function<void()>& onChecked = {});
+// Does not touch the database. Raises EBadBackup or ENewerBackup.
+SoundBackup CheckBackup(QIODevice& device, const SchemaProgress& progress = IgnoreProgress);
+
+// Replaces every table, or after a failure none.
+void RestoreBackup(const SoundBackup& backup, const SchemaProgress& progress = IgnoreProgress);

@@ -118,7 +118,7 @@ ENewerBackup::ENewerBackup(qint64 version)
 {
 }
 
-void CheckBackup(QIODevice& device, const SchemaProgress& progress)
+SoundBackup CheckBackup(QIODevice& device, const SchemaProgress& progress)
 {
     BackupReader reader(device);
     const qint64 version = ReadVersion(reader);
@@ -138,19 +138,14 @@ void CheckBackup(QIODevice& device, const SchemaProgress& progress)
     // Without these nobody could log in to the result, not even to restore something better.
     if (!hasVersion || !hasAdministrator)
         throw EBadBackup();
+    return {device};
 }
 
-void RestoreBackup(QIODevice& device, const SchemaProgress& progress, const std::function<void()>& onChecked)
+void RestoreBackup(const SoundBackup& backup, const SchemaProgress& progress)
 {
-    // Checking is the first tenth of the progress.
-    CheckBackup(device, [&](qint64 done, qint64 total) { progress(done, 10 * total); });
-    if (onChecked)
-        onChecked();
-
     const StructureLock lock;
     const auto dropStaged = qScopeGuard([] { DropQuietly(StagedPrefix); });
-    const qint64 version =
-        StageBackup(device, [&](qint64 done, qint64 total) { progress(total + 9 * done, 10 * total); });
+    const qint64 version = StageBackup(backup.Device, progress);
     SwapInStagedTables();
     if (version != ProgramVersion)
         ConvertOrSwapBack(version);

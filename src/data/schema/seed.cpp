@@ -5,29 +5,39 @@
 #include "core/definitions/seeds.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
+#include "data/admin/users.h"
+#include "data/dictionaries/currencies.h"
+#include "data/dictionaries/price_lists.h"
+#include "data/dictionaries/units.h"
+#include "data/dictionaries/vat_rates.h"
+#include "data/dictionaries/warehouses.h"
 
 namespace {
 
 void SeedAdministrator(const QString& name, const QString& password)
 {
-    Execute("insert into user set Name='%s', Passwd=password('%s'), PersonName='', Phone='', Signature='',"
-            " Info='Administrator Systemu', MsgNeed=1, Enabled=1",
-            name, password);
+    User user;
+    user.Name = name;
+    user.Info = "Administrator Systemu";
+    user.MsgNeed = {TMessageKind::Text};
+    OrThrow(InsertUser(user, password));
 }
 
 void SeedDictionaries()
 {
     for (const TStockType type : DefStockTable.Codes())
-        Execute("insert into stock set Code='%s', Name='%s', StockType=%d", DefStockTable[type].Symbol,
-                DefStockTable[type].Name, type);
-    for (const TUnitInfo& unit : UnitInfoTable)
-        Execute("insert into unit set Code='%s', ExtCode='%s', Name='%s', Time=%d, Enabled=%d", unit.Code, unit.ExtCode,
-                unit.Name, unit.Time, unit.Enabled);
-    for (const TValutInfo& valut : ValutInfoTable)
-        Execute("insert into valut set Code='%s', Name='%s', Base=%d", valut.Code, valut.Name, valut.Base);
+        InsertStockRow({.Code = DefStockTable[type].Symbol, .Name = DefStockTable[type].Name, .StockType = type});
+    for (const TUnitInfo& unit : UnitInfoTable) {
+        InsertUnitRow({.Code = unit.Code,
+                       .ExtCode = unit.ExtCode,
+                       .Name = unit.Name,
+                       .Time = unit.Time,
+                       .Enabled = unit.Enabled});
+    }
+    const TValutInfo& base = ValutInfoTable.front();
+    SetBaseValut(InsertValutRow({.Code = base.Code, .Name = base.Name}));
     for (const TVatInfo& vat : VatInfoTable)
-        Execute("insert into vat set FisCode='%s', Code='%s', Percent=%d, Enabled=1", vat.FisCode, vat.Code,
-                vat.Percent);
+        InsertVatRow({.Code = vat.Code, .Percent = vat.Percent, .FisCode = vat.FisCode});
     SeedPriceLists();
     SeedPropertyCards();
 }
@@ -57,8 +67,9 @@ void CreateDatabase(const QString& adminName, const QString& password, const Sch
 
 void SeedPriceLists()
 {
-    Execute("insert into pricelist (Id,Name,ValutId) values (0,'Detaliczny',%0:d),(1,'Hurtowy',%0:d)",
-            SelectValue("select Id from valut where Base=1"));
+    const TId valutId = GetBaseValutId();
+    InsertPriceListRow({.Id = RetailPriceList, .Name = "Detaliczny", .ValutId = valutId});
+    InsertPriceListRow({.Id = WholesalePriceList, .Name = "Hurtowy", .ValutId = valutId});
 
     for (const char* table : {"sign", "othervat", "agprice", "discount", "exprice"}) {
         Execute("delete from %0:s using %0:s left join agent G on G.Id=%0:s.AgentId where G.Id is null",
