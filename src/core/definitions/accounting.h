@@ -5,7 +5,7 @@
 
 #include <QString>
 
-/// The kind of an event of the revenue-and-expense ledger.
+// The kind of an event of the revenue-and-expense ledger.
 enum class TBookEventKind { Revenue, Purchase, Expense };
 
 enum class TBookNumbering { MonthlyByRegDate, MonthlyByDocDate, YearlyByRegDate, YearlyByDocDate };
@@ -18,11 +18,11 @@ struct TBookEventData {
 extern const CodeTable<TBookEventKind, TBookEventData, 3> BookEventTable;
 extern const CodeTable<TBookNumbering, QString, 4> BookNumberingNames;
 
-/// Entries on one printed page of the ledger.
+// Entries on one printed page of the ledger.
 inline constexpr int BookPageRows = 12;
 
 // clang-format off
-/// `accountscheme.Kind`.
+// `accountscheme.Kind`.
 enum class TSchemeKind
 {
     Purchase, DomesticSale, ExportSale, PrepaidSale, InternalSale, RetailSale,
@@ -33,23 +33,23 @@ enum class TSchemeKind
 
 enum class TSchemeCategory { RawMaterials, Goods, Products, Services, FixedAssets, Other };
 
-/// What the account of a posting stands for.
+// What the account of a posting stands for.
 enum class TAnalyticKind { Fixed, Contractor, Warehouse, Purchase, ProductionOrder };
 
-/// The amount that a posting takes.
+// The amount that a posting takes.
 enum class TValueKind { Value, Net, Vat, Gross };
 
 struct TAccountSchemeRecord {
     QString Name;
-    EnumSet<TSchemeCategory> Categories; ///< Empty hides the choice.
-    bool ParamB;                         ///< Offers "Faktura + Dokument".
-    bool ParamC;                         ///< Offers "Kontrahent powiązany".
-    bool ParamD;                         ///< Offers "Kontrahent zagraniczny".
-    bool ParamE;                         ///< Offers "Długoterminowe".
-    EnumSet<TAnalyticKind> AccountKinds; ///< Purchases of the category `Other` also allow the last two kinds.
-    QString ExportSubtype;               ///< The export's {$docsubtype}.
-    QString ExportOkValue;               ///< The export's {$docokval}.
-    bool ReverseDirection;               ///< A return: its value is exported with the opposite direction.
+    EnumSet<TSchemeCategory> Categories; // Empty hides the choice.
+    bool ParamB;                         // Offers "Faktura + Dokument".
+    bool ParamC;                         // Offers "Kontrahent powiązany".
+    bool ParamD;                         // Offers "Kontrahent zagraniczny".
+    bool ParamE;                         // Offers "Długoterminowe".
+    EnumSet<TAnalyticKind> AccountKinds; // Purchases of the category `Other` also allow the last two kinds.
+    QString ExportSubtype;               // The export's {$docsubtype}.
+    QString ExportOkValue;               // The export's {$docokval}.
+    bool ReverseDirection;               // A return: its value is exported with the opposite direction.
 };
 
 extern const CodeTable<TSchemeKind, TAccountSchemeRecord, 33> AccountSchemeTable;
@@ -57,14 +57,14 @@ extern const CodeTable<TSchemeCategory, QString, 6> SchemeCategoryNames;
 extern const CodeTable<TAnalyticKind, QString, 5> AnalyticKindNames;
 extern const CodeTable<TValueKind, QString, 4> ValueKindNames;
 
-/// The last two kinds have no dictionary of their own: they take the codes of `Country`.
+// The last two kinds have no dictionary of their own: they take the codes of `Country`.
 enum class TIntrastatKind { Country, DeliveryTerms, Transaction, Goods, Transport, ShippingCountry, OriginCountry };
 
 struct IntrastatCodeInfo {
     int Length;
     QString FieldName;
     QString Caption;
-    QString EditMask; ///< Pattern ("L" a letter, "0" a digit), "0" for "blanks are not stored", and the blank marker.
+    QString EditMask; // Pattern ("L" a letter, "0" a digit), "0" for "blanks are not stored", and the blank marker.
 };
 
 extern const CodeTable<TIntrastatKind, IntrastatCodeInfo, 7> IntrastatCodeKinds;

@@ -6,14 +6,14 @@
 #include <array>
 #include <cstddef>
 
-/// A code that the table does not know gives an empty row: a damaged record shows blanks and allows nothing.
+// A code that the table does not know gives an empty row: a damaged record shows blanks and allows nothing.
 template <class Code, class Row, std::size_t Count>
 struct CodeTable {
     std::array<Row, Count> Rows;
 
     static constexpr bool Has(Code code) { return static_cast<std::size_t>(code) < Count; }
 
-    /// Every code of the table, for loops and choice lists.
+    // Every code of the table, for loops and choice lists.
     static constexpr EnumSet<Code> Codes() { return EnumSet<Code>::Range(Code{}, static_cast<Code>(Count - 1)); }
 
     const Row& operator[](Code code) const

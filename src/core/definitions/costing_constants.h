@@ -5,7 +5,7 @@
 
 #include <QString>
 
-/// An item's four cost components, its four current prices, and the four prices that the formulas compute.
+// An item's four cost components, its four current prices, and the four prices that the formulas compute.
 enum class TRecalcConst {
     Materials,
     Tools,
@@ -25,10 +25,10 @@ struct TRecalcConstInfo {
     QString Code;
     QString Name;
     qint64 Value;
-    bool Target; ///< Computed by an equation of its own.
+    bool Target; // Computed by an equation of its own.
 };
 
-/// The state of an equation in the algorithm editor.
+// The state of an equation in the algorithm editor.
 enum class TFormulaState { Unchecked, Ok, Missing, BadFormula, BadResult };
 
 extern const CodeTable<TRecalcConst, TRecalcConstInfo, 12> RecalcConstTable;

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 
-/// Iterates in increasing order, so the statement formatter takes it as a list. Codes outside 0..63 are never members.
+// Iterates in increasing order, so the statement formatter takes it as a list. Codes outside 0..63 are never members.
 template <class E>
 class EnumSet {
 public:
@@ -56,7 +56,7 @@ public:
         return set;
     }
 
-    /// Every code from `first` to `last`, both included.
+    // Every code from `first` to `last`, both included.
     static constexpr EnumSet Range(E first, E last)
     {
         EnumSet set;

@@ -27,5 +27,5 @@ extern const QString CommisionQuantityFarExceededText;
 extern const QString DisposableValueExceededText;
 extern const QString StocktakingInProgressText;
 
-/// Shown while the database is created, upgraded, saved, restored or changed by a script.
+// Shown while the database is created, upgraded, saved, restored or changed by a script.
 extern const QString HighPriorityOperationText;

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-/// `message.Kind`, and the bit of `user.MsgNeed`. A document symbol stands for "such a document was registered".
+// `message.Kind`, and the bit of `user.MsgNeed`. A document symbol stands for "such a document was registered".
 enum class TMessageKind {
     Text = 0,
     CustomerOrder = 1,
@@ -64,7 +64,7 @@ enum class TPaymentForm {
     DocumentsAgainstPayment
 };
 
-/// The state of a customer's order or of an order to a supplier.
+// The state of a customer's order or of an order to a supplier.
 enum class TOrderState { Empty, Created, Sent, Confirmed, InProgress, Closed };
 using TOrderStates = EnumSet<TOrderState>;
 
@@ -73,7 +73,7 @@ extern const CodeTable<TPaymentForm, QString, 14> PaymentFormNames;
 extern const CodeTable<TOrderState, QString, 6> OrderStateNames;
 extern const CodeTable<bool, QString, 2> YesNoNames;
 
-/// January is 0.
+// January is 0.
 extern const CodeTable<int, QString, 12> MonthNames;
 
 extern const QString FisPrinterMaker;

@@ -5,7 +5,7 @@
 
 #include <array>
 
-/// The kind of object whose windows supply a token's value.
+// The kind of object whose windows supply a token's value.
 enum class TShortcutGroup {
     Item = 1,
     TechnologyCard,
@@ -20,10 +20,10 @@ struct TShortcutInfo {
     QString Token;
     QString Description;
     TShortcutGroup Group;
-    int Field; ///< The position among the values that the window supplies.
+    int Field; // The position among the values that the window supplies.
 };
 
 extern const std::array<TShortcutInfo, 20> ShortcutInfoTable;
 
-/// Characters that may stand neither in a generated file name nor in an item code.
+// Characters that may stand neither in a generated file name nor in an item code.
 extern const QString InvalidFileChars;

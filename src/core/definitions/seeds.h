@@ -8,16 +8,16 @@
 #include <array>
 
 struct TVatInfo {
-    QString FisCode; ///< The letter under which a fiscal printer knows the rate.
+    QString FisCode; // The letter under which a fiscal printer knows the rate.
     QString Code;
     TPercent Percent;
 };
 
 struct TUnitInfo {
     QString Code;
-    QString ExtCode; ///< The international code.
+    QString ExtCode; // The international code.
     QString Name;
-    TSeconds Time; ///< 0 unless it is a unit of time.
+    TSeconds Time; // 0 unless it is a unit of time.
     bool Enabled;
 };
 

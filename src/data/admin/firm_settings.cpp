@@ -21,3 +21,26 @@ void SetStaticValue(TStaticKey key, const QString& text)
         Execute("insert into static set Id=1, Sub=%d, Value='%s' on duplicate key update Value=values(Value)", key,
                 value);
 }
+
+QString GetIdentityName()
+{
+    return GetStaticValue(TStaticKey::SellerName);
+}
+
+QString GetIdentityInfo()
+{
+    return GetStaticValue(TStaticKey::TaxNumber);
+}
+
+QString GetIdentityLine()
+{
+    QStringList pieces{GetIdentityName(), GetStaticValue(TStaticKey::Street), GetStaticValue(TStaticKey::City),
+                       GetIdentityInfo()};
+    pieces.removeAll(QString());
+    return pieces.join(", ");
+}
+
+QString GetStampText()
+{
+    return GetStaticValue(TStaticKey::HeaderName);
+}

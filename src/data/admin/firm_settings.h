@@ -23,6 +23,9 @@ enum class TStaticKey {
     PriceWithoutServices = 28,
     PriceWithoutOperations = 29,
     OfferRemarks = 30,
+    HeaderName = 41,
+    SellerName = 42,
+    TaxNumber = 43,
 };
 
 QString GetStaticValue(TStaticKey key);
@@ -30,3 +33,11 @@ QString GetStaticValue(TStaticKey key);
 bool GetStaticOption(TStaticKey key);
 // Stores the text trimmed.
 void SetStaticValue(TStaticKey key, const QString& text);
+
+// The firm's name and tax number (NIP), as the seller on an invoice.
+QString GetIdentityName();
+QString GetIdentityInfo();
+// Name, street, city and tax number, as far as they are known: the stamp of a printed page.
+QString GetIdentityLine();
+// The firm's header name, which stamps the documents that leave the firm.
+QString GetStampText();

@@ -1,0 +1,189 @@
+#include "report/block.h"
+
+#include <algorithm>
+
+namespace Rpt {
+namespace {
+
+constexpr double BoxMarginX = 1.8;
+constexpr double BoxMarginY = 1.2;
+
+// Wider than any sheet.
+constexpr double Unbounded = 1000;
+
+Blocks ShownOnly(Blocks blocks)
+{
+    std::erase_if(blocks, [](const Block& block) { return !block.IsShown(); });
+    return blocks;
+}
+
+Drawing DrawStack(const Blocks& blocks, double gap, const Context& context, double width)
+{
+    Drawing stack;
+    for (const Block& block : blocks) {
+        Drawing drawn = block.Draw(context, width);
+        if (drawn.Height > 0)
+            stack.Place(std::move(drawn), 0, stack.Height > 0 ? stack.Height + gap : 0);
+    }
+    return stack;
+}
+
+Drawing DrawBeside(const Blocks& blocks, double gutter, const Context& context, double width)
+{
+    double rest = width + gutter;
+    int sharing = 0;
+    for (const Block& block : blocks) {
+        rest -= block.FixedWidth() + gutter;
+        sharing += block.FixedWidth() == 0;
+    }
+    const auto widthOf = [&](const Block& block) {
+        return block.FixedWidth() > 0 ? block.FixedWidth() : std::max(1.0, rest / sharing);
+    };
+
+    std::vector<Drawing> drawn;
+    double height = 0;
+    for (const Block& block : blocks)
+        height = std::max(height, drawn.emplace_back(block.Draw(context, widthOf(block))).Height);
+
+    Drawing row;
+    double x = 0;
+    double fixed = -gutter;
+    double widestShare = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        fixed += blocks[i].FixedWidth() + gutter;
+        if (blocks[i].FixedWidth() == 0)
+            widestShare = std::max(widestShare, drawn[i].Width);
+        drawn[i].StretchTo(height);
+        row.Place(std::move(drawn[i]), x, 0);
+        x += widthOf(blocks[i]) + gutter;
+    }
+    row.Width = std::max(0.0, fixed + sharing * widestShare);
+    return row;
+}
+
+Block Stacked(const Blocks& blocks, double gap)
+{
+    const Block stack(Block::Painter(std::bind_front(DrawStack, blocks, gap)));
+    return blocks.empty() ? stack : stack.Counting(blocks.front().Amount());
+}
+
+Blocks AllBoxed(Blocks blocks)
+{
+    for (Block& block : blocks)
+        block = block.Boxed();
+    return blocks;
+}
+
+} // namespace
+
+template <class T, class V>
+Block Block::Changed(T Block::*field, V value) const
+{
+    Block copy = *this;
+    copy.*field = value;
+    return copy;
+}
+
+template <class T, class V>
+Block Block::Changed(T Style::*field, V value) const
+{
+    Block copy = *this;
+    copy.m_style.*field = value;
+    return copy;
+}
+
+// clang-format off
+Block Block::Bold(bool bold) const { return Changed(&Style::Bold, bold); }
+Block Block::Italic(bool italic) const { return Changed(&Style::Italic, italic); }
+Block Block::Mono() const { return Changed(&Style::Face, Typeface::Mono); }
+Block Block::Serif() const { return Changed(&Style::Face, Typeface::Serif); }
+Block Block::Size(double points) const { return Changed(&Style::Points, points); }
+Block Block::Color(Ink ink) const { return Changed(&Style::Color, ink); }
+Block Block::Left() const { return Changed(&Style::Alignment, Align::Left); }
+Block Block::Center() const { return Changed(&Style::Alignment, Align::Center); }
+Block Block::Right() const { return Changed(&Style::Alignment, Align::Right); }
+Block Block::NoWrap() const { return Changed(&Style::Wraps, false); }
+Block Block::Format(FigureFormat format) const { return Changed(&Style::Format, format); }
+Block Block::Dimmed(bool dimmed) const { return dimmed ? Color(Silver) : *this; }
+Block Block::Boxed() const { return Changed(&Block::m_boxed, true); }
+Block Block::Shaded(QRgb color) const { return Changed(&Block::m_shade, color); }
+Block Block::MinHeight(double height) const { return Changed(&Block::m_minHeight, height); }
+Block Block::Width(double width) const { return Changed(&Block::m_width, width); }
+Block Block::Span(int columns) const { return Changed(&Block::m_span, std::max(1, columns)); }
+Block Block::Counting(qint64 amount) const { return Changed(&Block::m_amount, amount); }
+Block Block::If(bool shown) const { return Changed(&Block::m_shown, shown); }
+// clang-format on
+
+Drawing Block::Draw(const Context& outer, double width) const
+{
+    if (!m_shown)
+        return {};
+    const Context context = outer.With(m_style);
+    if (!m_boxed && !m_shade) {
+        Drawing plain = DrawContent(context, width);
+        plain.StretchTo(m_minHeight);
+        return plain;
+    }
+
+    Drawing content = DrawContent(context, width - 2 * BoxMarginX);
+    Drawing box{{}, content.Width + 2 * BoxMarginX, std::max(m_minHeight, content.Height + 2 * BoxMarginY)};
+    const QRectF rect(0, 0, width, box.Height);
+    if (m_shade)
+        box.Marks.push_back({.Kind = Mark::Shape::Fill, .Rect = rect, .Color = *m_shade, .ReachesBottom = true});
+    if (m_boxed)
+        box.Marks.push_back({.Kind = Mark::Shape::Frame, .Rect = rect, .Color = Silver, .ReachesBottom = true});
+    box.Place(std::move(content), BoxMarginX, BoxMarginY);
+    return box;
+}
+
+double Block::NaturalWidth(const Context& outer) const
+{
+    return Draw(outer, Unbounded).Width;
+}
+
+Drawing Block::DrawContent(const Context& context, double width) const
+{
+    if (m_painter)
+        return m_painter(context, width);
+    if (!m_isFigure)
+        return DrawText(m_text, context, width);
+
+    const QString figure = context.Format ? context.Format(m_amount) : QString::number(m_amount);
+    const bool blank = figure.isEmpty() || (m_amount == 0 && context.BlankZero);
+    return DrawText(blank ? QString(u' ') : figure, context.With({.Wraps = false}), width);
+}
+
+Stack::Stack(Blocks blocks, double gap) : Block(Stacked(ShownOnly(std::move(blocks)), gap)) {}
+
+Beside::Beside(Blocks blocks, double gutter)
+    : Block(Painter(std::bind_front(DrawBeside, ShownOnly(std::move(blocks)), gutter)))
+{
+}
+
+Boxes::Boxes(std::initializer_list<Block> blocks) : Block(Beside(AllBoxed(blocks), 0)) {}
+
+Block Gap(double height)
+{
+    return Block().MinHeight(height);
+}
+
+Block Rule()
+{
+    return Block(Block::Painter([](const Context&, double width) {
+        constexpr double Room = 1.5;
+        return Drawing{{{Mark::Shape::Frame, QRectF(0, Room / 2, width, 0), Grey}}, 0, Room};
+    }));
+}
+
+Block Picture(const QImage& image, double height)
+{
+    return Block(Block::Painter([=](const Context& context, double width) {
+        if (image.isNull())
+            return Drawing{};
+        const QSizeF size = QSizeF(image.size()).scaled(width, height, Qt::KeepAspectRatio);
+        const QRectF rect(QPointF(context.Indent(width - size.width()), 0), size);
+        return Drawing{{{.Kind = Mark::Shape::Image, .Rect = rect, .Image = image}}, size.width(), size.height()};
+    }));
+}
+
+} // namespace Rpt

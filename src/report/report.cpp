@@ -1,0 +1,202 @@
+#include "report/report.h"
+
+#include "core/dates.h"
+#include "data/admin/firm_settings.h"
+#include "data/admin/print_colours.h"
+#include "report/logos.h"
+
+#include <algorithm>
+
+namespace Rpt {
+namespace {
+
+constexpr QSizeF A4(210, 297);
+constexpr double Margin = 10;
+constexpr double HeaderHeight = 5;
+constexpr double FooterHeight = 12;
+constexpr double LogoHeight = 6;
+constexpr double ItemGap = 3;
+
+// Fills the bodies of pages with bands.
+class PageFlow {
+public:
+    explicit PageFlow(double height) : m_height(height) {}
+
+    void Add(std::vector<Band> bands)
+    {
+        m_gap = m_fresh ? 0 : ItemGap;
+        for (auto band = bands.begin(); band != bands.end(); ++band) {
+            const bool leads = band == bands.begin() || !std::prev(band)->KeepWithNext;
+            const double kept = leads ? KeptHeight(band, bands.end()) : 0;
+            const double whole = WholePage(*band);
+            if (m_broken || Lacks(kept, whole) || Lacks(band->Content.Height, whole))
+                OpenPage(*band);
+            Put(*band);
+        }
+    }
+
+    void Break() { m_broken = !m_fresh; }
+    std::vector<Drawing> Finish() { return std::move(m_bodies); }
+
+private:
+    using BandIterator = std::vector<Band>::iterator;
+
+    static double KeptHeight(BandIterator band, BandIterator end)
+    {
+        double height = band->Content.Height;
+        while (band->KeepWithNext && ++band != end)
+            height += band->Content.Height;
+        return height;
+    }
+
+    double Room() const { return m_height - (m_bodies.size() > 1 ? HeaderHeight : 0) - m_bodies.back().Height - m_gap; }
+
+    double WholePage(const Band& band) const
+    {
+        return m_height - HeaderHeight - (band.PageTop ? band.PageTop->Height : 0);
+    }
+
+    // What no page could hold starts where it is, unless hardly anything would stay there.
+    bool Lacks(double height, double wholePage) const
+    {
+        constexpr double WorthStarting = 20;
+        return !m_fresh && height > Room() && (height <= wholePage || Room() < WorthStarting);
+    }
+
+    void OpenPage(const Band& band)
+    {
+        m_bodies.emplace_back();
+        if (band.PageTop && band.PageTop->Height < m_height / 2)
+            m_bodies.back().Append(*band.PageTop);
+        m_fresh = true;
+        m_broken = false;
+        m_gap = 0;
+    }
+
+    void Put(Band& band)
+    {
+        while (band.Content.Height > Room()) {
+            Place(band.Content.TakeTop(Room()));
+            OpenPage(band);
+        }
+        Place(std::move(band.Content));
+    }
+
+    void Place(Drawing drawing)
+    {
+        m_bodies.back().Place(std::move(drawing), 0, m_bodies.back().Height + m_gap);
+        m_fresh = false;
+        m_gap = 0;
+    }
+
+    double m_height;
+    std::vector<Drawing> m_bodies{1};
+    double m_gap = 0;
+    bool m_fresh = true;
+    bool m_broken = false;
+};
+
+Block Footer(const ReportOptions& options, const Stationery& stationery, int number, bool last)
+{
+    const Block pageNumber = options.PageLabel.isEmpty() ? QString() : options.PageLabel + QString::number(number);
+    const Block notes = Stack{Text("Data wydruku " + stationery.PrintTime).If(options.PrintTime),
+                              Text(last ? "Ostatnia" : "Dalej ...").Color(Grey).If(options.More)};
+    return Stack(
+        {Rule(), Beside{Picture(stationery.Logo, LogoHeight), pageNumber.Center(), notes.Size(8).Italic().Right()}},
+        0.5);
+}
+
+void StampReportPage(Drawing& sheet, double sheetWidth, const QString& stamp)
+{
+    constexpr QPointF Corner(4.5, 3);
+    sheet.Place(Text(stamp.simplified()).Size(7.5).NoWrap().Draw({}, sheetWidth - 2 * Corner.x()), Corner.x(),
+                Corner.y());
+}
+
+Context ApplyPrintColors(const Stationery& stationery)
+{
+    return {.Palette = stationery.Colors};
+}
+
+} // namespace
+
+Stationery LoadStationery()
+{
+    return {LoadPrintColours(), GetIdentityLine(), GetStampText(), LoadReportLogo(),
+            Now().toString("yyyy-MM-dd HH:mm")};
+}
+
+Report::Report(QString name, ReportOptions options) : Options(std::move(options)), m_name(std::move(name)) {}
+
+Report& Report::Add(const Block& block)
+{
+    m_items.emplace_back(block);
+    return *this;
+}
+
+Report& Report::Add(Table table)
+{
+    m_items.emplace_back(std::move(table));
+    return *this;
+}
+
+Report& Report::NewPage()
+{
+    m_items.emplace_back(PageBreak{});
+    return *this;
+}
+
+bool Report::HasPages() const
+{
+    return !Options.SkipEmpty || std::ranges::any_of(m_items, [](const auto& item) {
+        const Table* table = std::get_if<Table>(&item);
+        return table && !table->IsEmpty();
+    });
+}
+
+Pages Report::LayOut(const Stationery& stationery, int firstPage, const Progress& progress) const
+{
+    if (!HasPages())
+        return {};
+
+    const QSizeF size = Options.Landscape ? A4.transposed() : A4;
+    const double width = size.width() - 2 * Margin;
+    const double footerTop = size.height() - Margin - FooterHeight;
+    const Context context = ApplyPrintColors(stationery);
+
+    PageFlow flow(footerTop - Margin);
+    for (const auto& item : m_items) {
+        if (const Table* table = std::get_if<Table>(&item))
+            flow.Add(table->Bands(context, width, progress));
+        else if (const Block* block = std::get_if<Block>(&item); !block)
+            flow.Break();
+        else if (Drawing drawn = block->Draw(context, width); drawn.Height > 0)
+            flow.Add({{std::move(drawn)}});
+    }
+
+    const Block header =
+        Text(Options.Continuation.value_or("Kontynuacja \"" + m_name + "\" ...")).Size(8).Italic().Right().NoWrap();
+    std::vector<Drawing> bodies = flow.Finish();
+    int number = firstPage;
+    Pages pages;
+    for (Drawing& body : bodies) {
+        Drawing sheet;
+        StampReportPage(sheet, size.width(), Options.External ? stationery.StampText : stationery.IdentityLine);
+        if (!pages.empty())
+            sheet.Place(header.Draw(context, width), Margin, Margin);
+        sheet.Place(std::move(body), Margin, Margin + (pages.empty() ? 0 : HeaderHeight));
+        sheet.Place(Footer(Options, stationery, number++, &body == &bodies.back()).Draw(context, width), Margin,
+                    footerTop + ItemGap);
+        pages.push_back({size, std::move(sheet.Marks)});
+    }
+    return pages;
+}
+
+Report TableReport(const QString& title, std::vector<Field> filters, Table table, ReportOptions options)
+{
+    Report report(title, std::move(options));
+    report.Add(Title(title)).Add(Filters(std::move(filters))).Add(std::move(table));
+    return report;
+}
+
+} // namespace Rpt

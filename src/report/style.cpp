@@ -1,0 +1,94 @@
+#include "report/style.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Rpt {
+namespace {
+
+// A width that was measured from a text must hold that text in spite of rounding.
+constexpr double Slack = 0.01;
+
+QStringView WithoutTrailingBlanks(QStringView text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+// How many characters go on the first line; at least one.
+qsizetype FirstLineLength(QStringView text, const Font& font, double width)
+{
+    qsizetype lastBreak = 0;
+    double used = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        used += font.WidthOf(text.mid(i, 1));
+        if (text[i] == u' ')
+            lastBreak = i + 1;
+        else if (used > width + Slack)
+            return lastBreak > 0 ? lastBreak : std::max<qsizetype>(i, 1);
+    }
+    return text.size();
+}
+
+void AppendLine(Drawing& drawing, QStringView line, const Context& context, double width)
+{
+    Font font = context.TextFont;
+    double needed = font.WidthOf(line);
+    if (needed > width + Slack) {
+        font.Points = std::max(1.0, std::floor(font.Points * width / needed * 10) / 10);
+        needed = font.WidthOf(line);
+    }
+    const double height = context.TextFont.LineHeight();
+    const QRectF rect(context.Indent(width - needed), drawing.Height + (height - font.LineHeight()) / 2, needed,
+                      font.LineHeight());
+    if (!line.isEmpty())
+        drawing.Marks.push_back({Mark::Shape::Text, rect, context.Color, font, line.toString()});
+    drawing.Width = std::max(drawing.Width, needed);
+    drawing.Height += height;
+}
+
+} // namespace
+
+Context Context::With(const Style& style) const
+{
+    Context inner = *this;
+    inner.TextFont = {style.Face.value_or(TextFont.Face), style.Bold.value_or(TextFont.Bold),
+                      style.Italic.value_or(TextFont.Italic), style.Points.value_or(TextFont.Points)};
+    if (style.Color) {
+        const auto* colorClass = std::get_if<TPrintColor>(&*style.Color);
+        inner.Color = colorClass ? SwapRedAndBlue(Palette[*colorClass]) : std::get<QRgb>(*style.Color);
+    }
+    inner.Alignment = style.Alignment.value_or(Alignment);
+    inner.Wraps = style.Wraps.value_or(Wraps);
+    inner.Format = style.Format.value_or(Format);
+    inner.BlankZero = style.BlankZero.value_or(BlankZero);
+    return inner;
+}
+
+double Context::Indent(double freeWidth) const
+{
+    if (Alignment == Align::Left)
+        return 0;
+    return Alignment == Align::Center ? freeWidth / 2 : freeWidth;
+}
+
+Drawing DrawText(const QString& text, const Context& context, double width)
+{
+    Drawing drawing;
+    if (text.isEmpty())
+        return drawing;
+
+    QString plain = text;
+    plain.replace(u'\t', u' ').replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    for (QStringView rest : QStringView(plain).split(u'\n')) {
+        do {
+            const qsizetype length = context.Wraps ? FirstLineLength(rest, context.TextFont, width) : rest.size();
+            AppendLine(drawing, WithoutTrailingBlanks(rest.left(length)), context, width);
+            rest = rest.mid(length);
+        } while (!rest.isEmpty());
+    }
+    return drawing;
+}
+
+} // namespace Rpt

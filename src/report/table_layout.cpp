@@ -1,0 +1,260 @@
+// How a table finds the widths of its columns and turns its rows into bands.
+#include "report/table.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <numeric>
+
+namespace Rpt {
+namespace {
+
+constexpr double CellMarginX = 1.1;
+constexpr double CellMarginY = 0.6;
+constexpr double CaptionGap = 1;
+constexpr std::size_t RowsPerProgressStep = 500;
+constexpr QRgb TitleTint = 0xE0E0E0;
+
+// A text column is not squeezed below this for the sake of the others.
+constexpr double NarrowestText = 22;
+
+// The widths between which a column may be set.
+struct WidthRange {
+    double Least = 0;
+    double Wanted = 0;
+    bool Elastic = false; // Takes what is left over.
+};
+
+// Every column gets its least width; the rest goes first to those that need little more, so that only the longest
+// texts wrap. Where even the least widths are too much, all shrink alike.
+std::vector<double> ShareWidth(const std::vector<WidthRange>& ranges, double width)
+{
+    std::vector<double> widths(ranges.size());
+    const auto fillTo = [&](double level) {
+        for (std::size_t i = 0; i < ranges.size(); ++i)
+            widths[i] = std::clamp(level, ranges[i].Least, ranges[i].Wanted);
+        return std::accumulate(widths.begin(), widths.end(), 0.0);
+    };
+    double level = 0;
+    for (double step = width; step > 0.001; step /= 2)
+        if (fillTo(level + step) <= width)
+            level += step;
+    const double used = fillTo(level);
+
+    const bool allAlike = used > width || std::ranges::none_of(ranges, &WidthRange::Elastic);
+    double sharing = 0;
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        sharing += allAlike || ranges[i].Elastic ? widths[i] : 0;
+    for (std::size_t i = 0; i < ranges.size() && sharing > 0; ++i)
+        if (allAlike || ranges[i].Elastic)
+            widths[i] += (width - used) * widths[i] / sharing;
+    return widths;
+}
+
+double LongestWord(const QString& text, const Font& font)
+{
+    static const QRegularExpression breaks("[ \r\n]");
+    double longest = 0;
+    for (const QString& word : text.split(breaks))
+        longest = std::max(longest, font.WidthOf(word));
+    return longest;
+}
+
+void AddCell(Drawing& row, Drawing content, const QRectF& rect, double top)
+{
+    row.Marks.push_back({Mark::Shape::Frame, rect, Silver});
+    row.Place(std::move(content), rect.left() + CellMarginX, top);
+}
+
+} // namespace
+
+class Table::Layout {
+public:
+    Layout(const Table& table, const Context& outer, double width)
+        : m_table(table), m_outer(outer), m_width(width),
+          m_cells(outer.With({.Points = table.Points, .Alignment = Align::Left})),
+          m_titles(m_cells.With({.Bold = true, .Color = TPrintColor::TableHeader, .Alignment = Align::Center}))
+    {
+        const std::vector<double> widths = ShareWidth(MeasureColumns(), width);
+        m_edges.resize(widths.size() + 1);
+        std::partial_sum(widths.begin(), widths.end(), m_edges.begin() + 1);
+    }
+
+    Drawing DrawHead() const
+    {
+        Drawing head = m_table.Caption.Draw(m_outer, m_width);
+        head.Place(DrawTitles(), 0, head.Height > 0 ? head.Height + CaptionGap : 0);
+        return head;
+    }
+
+    Drawing DrawRow(const TableRow& row) const
+    {
+        std::vector<std::pair<Drawing, QRectF>> cells;
+        double height = m_cells.TextFont.LineHeight();
+        ForEachCell(row, [&](const Block& cell, std::size_t column) {
+            const QRectF rect = Across(column, column + cell.Columns());
+            if (rect.width() == 0)
+                return;
+            cells.emplace_back(cell.Draw(CellContext(row, cell, column), rect.width() - 2 * CellMarginX), rect);
+            height = std::max(height, cells.back().first.Height);
+        });
+
+        Drawing drawing = Strip(height + 2 * CellMarginY, row.Tint);
+        for (auto& [content, rect] : cells) {
+            rect.setHeight(drawing.Height);
+            AddCell(drawing, std::move(content), rect, CellMarginY);
+        }
+        return drawing;
+    }
+
+private:
+    // Also visits the empty cells that complete a short row.
+    template <class Visit>
+    void ForEachCell(const TableRow& row, Visit visit) const
+    {
+        std::size_t column = 0;
+        for (const Block& cell : row.Cells) {
+            visit(cell, column);
+            column += cell.Columns();
+        }
+        for (; column < m_table.m_columns.size(); ++column)
+            visit(Block(), column);
+    }
+
+    // A cell across several columns looks like none of them.
+    Context CellContext(const TableRow& row, const Block& cell, std::size_t column) const
+    {
+        return m_cells.With(cell.Columns() == 1 ? m_table.m_columns[column].Look : Style{}).With(row.Look);
+    }
+
+    std::vector<WidthRange> MeasureColumns() const
+    {
+        const std::vector<TableColumn>& columns = m_table.m_columns;
+        std::vector<double> contents(columns.size());
+        for (const TableRow& row : m_table.m_rows)
+            ForEachCell(row, [&](const Block& cell, std::size_t column) {
+                if (cell.Columns() == 1 && columns[column].Shown && columns[column].FixedWidth == 0)
+                    contents[column] = std::max(contents[column], cell.NaturalWidth(CellContext(row, cell, column)));
+            });
+
+        std::vector<WidthRange> ranges;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            ranges.push_back(RangeOf(columns[i], contents[i]));
+        return ranges;
+    }
+
+    WidthRange RangeOf(const TableColumn& column, double content) const
+    {
+        if (!column.Shown)
+            return {};
+        if (column.FixedWidth > 0)
+            return {column.FixedWidth, column.FixedWidth};
+        const bool wraps = column.Look.Wraps.value_or(true);
+        const double title = LongestWord(column.Title, m_titles.TextFont);
+        const double least = std::max(title, wraps ? std::min(content, NarrowestText) : content);
+        const double roomyTitle = std::min(Text(column.Title).NaturalWidth(m_titles), NarrowestText);
+        return {least + 2 * CellMarginX, std::max({least, content, roomyTitle}) + 2 * CellMarginX, wraps};
+    }
+
+    QRectF Across(std::size_t first, std::size_t end) const
+    {
+        return {m_edges[first], 0, m_edges[end] - m_edges[first], 0};
+    }
+
+    Drawing Strip(double height, std::optional<QRgb> tint) const
+    {
+        Drawing strip{{}, m_width, height};
+        if (tint)
+            strip.Marks.push_back({Mark::Shape::Fill, QRectF(0, 0, m_width, height), *tint});
+        return strip;
+    }
+
+    struct TitleCell {
+        Drawing Content;
+        QRectF Rect;
+        bool InUpperTier;
+        bool InLowerTier;
+    };
+
+    std::vector<TitleCell> TitleCells() const
+    {
+        const std::vector<TableColumn>& columns = m_table.m_columns;
+        std::vector<TitleCell> cells;
+        const auto add = [&](const QString& title, const QRectF& rect, bool upper, bool lower) {
+            if (rect.width() > 0)
+                cells.push_back({DrawText(title, m_titles, rect.width() - 2 * CellMarginX), rect, upper, lower});
+        };
+        for (std::size_t i = 0, shared = 0; i < columns.size(); ++i) {
+            const QString& above = columns[i].Above;
+            add(columns[i].Title, Across(i, i + 1), above.isEmpty(), true);
+            if (i + 1 < columns.size() && columns[i + 1].Above == above)
+                continue;
+            if (!above.isEmpty())
+                add(above, Across(shared, i + 1), true, false);
+            shared = i + 1;
+        }
+        return cells;
+    }
+
+    Drawing DrawTitles() const
+    {
+        if (std::ranges::all_of(m_table.m_columns, &QString::isEmpty, &TableColumn::Title))
+            return {};
+
+        std::vector<TitleCell> cells = TitleCells();
+        const auto heightOf = [](const TitleCell& cell) { return cell.Content.Height + 3 * CellMarginY; };
+        double upper = 0;
+        for (const TitleCell& cell : cells)
+            upper = std::max(upper, cell.InLowerTier ? 0 : heightOf(cell));
+        double height = 0;
+        for (const TitleCell& cell : cells)
+            height = std::max(height, heightOf(cell) + (cell.InUpperTier ? 0 : upper));
+
+        Drawing titles = Strip(height, TitleTint);
+        for (TitleCell& cell : cells) {
+            cell.Rect.setTop(cell.InUpperTier ? 0 : upper);
+            cell.Rect.setBottom(cell.InLowerTier ? height : upper);
+            const double top = cell.Rect.center().y() - cell.Content.Height / 2;
+            AddCell(titles, std::move(cell.Content), cell.Rect, top);
+        }
+        return titles;
+    }
+
+    const Table& m_table;
+    Context m_outer;
+    double m_width;
+    Context m_cells;
+    Context m_titles;
+    std::vector<double> m_edges;
+};
+
+std::vector<Band> Table::Bands(const Context& context, double width, const Progress& progress) const
+{
+    if (!m_groups.empty()) {
+        Table closed = *this;
+        closed.CloseGroups(0);
+        return closed.Bands(context, width, progress);
+    }
+
+    const Layout layout(*this, context, width);
+    const auto head = std::make_shared<const Drawing>(layout.DrawHead());
+    std::vector<Band> bands{{*head, !m_rows.empty()}};
+    std::shared_ptr<const Drawing> pageTop = head;
+    const std::vector<TableRow>* continued = nullptr;
+    for (const TableRow& row : m_rows) {
+        if (row.Continued.get() != continued) {
+            continued = row.Continued.get();
+            Drawing top = *head;
+            for (std::size_t i = 0; continued && i < continued->size(); ++i)
+                top.Append(layout.DrawRow((*continued)[i]));
+            pageTop = std::make_shared<const Drawing>(std::move(top));
+        }
+        if (progress && bands.size() % RowsPerProgressStep == 0)
+            progress(static_cast<int>(100 * bands.size() / m_rows.size()));
+        bands.back().KeepWithNext |= row.Kind == RowKind::Summary;
+        bands.push_back({layout.DrawRow(row), row.Kind == RowKind::Header && &row != &m_rows.back(), pageTop});
+    }
+    return bands;
+}
+
+} // namespace Rpt

@@ -1,0 +1,44 @@
+// Reads printouts back the way their reader would: as the text of their PDF, as pictures, with a bar-code scanner.
+#pragma once
+
+#include "report/drawing.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// In its texts every run of blanks is one plain blank, and lines are trimmed: a table row reads "1 Śruba 1 200,00".
+class Printout {
+public:
+    explicit Printout(Rpt::Pages pages = {});
+
+    int PageCount() const { return static_cast<int>(m_pages.size()); }
+    bool IsLandscape(int page = 1) const { return m_pages.at(page - 1).IsLandscape(); }
+
+    QString Text() const { return m_texts.join('\n'); }
+    QString PageText(int page) const { return m_texts.value(page - 1); }
+
+    // Whether the texts occur in this order; a failure shows the whole printout.
+    testing::AssertionResult Reads(const QStringList& texts) const;
+
+    // The payloads on a page in sorted order, their check characters verified and removed.
+    QStringList BarCodes(int page = 1) const;
+
+    // Saves <name>-1.png, <name>-2.png ... in the folder that VARNEL_SHOTS names; does nothing when it is not set.
+    void Shot(const QString& name) const;
+
+private:
+    Rpt::Pages m_pages;
+    QStringList m_texts;
+};
+
+// Runs the action, which must open one preview, and closes that preview.
+Printout CatchPrintout(const std::function<void()>& action);
+
+// One text for each page.
+QStringList ReadPdf(const QString& path);
+
+// What the bars say letter for letter, check character included, in sorted order.
+QStringList ScanCode39(const QImage& image);
