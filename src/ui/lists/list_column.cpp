@@ -1,0 +1,72 @@
+#include "ui/lists/list_column.h"
+
+#include "core/dates.h"
+#include "core/numbers.h"
+
+namespace {
+QString FormatFigure(ColumnKind kind, qint64 value)
+{
+    switch (kind) {
+    case ColumnKind::Quantity:
+        return FormatDecimal3(value);
+    case ColumnKind::Price:
+        return FormatDecimal4(value);
+    case ColumnKind::Money:
+        return FormatDecimal2(value);
+    case ColumnKind::Percent:
+        return FormatDecimal1(value) + '%';
+    case ColumnKind::Date:
+        return FormatDate(value);
+    case ColumnKind::Duration:
+        return SecondsToTimeText(value);
+    case ColumnKind::YesNo:
+        return value ? "Tak" : "Nie";
+    default:
+        return QString::number(value);
+    }
+}
+} // namespace
+
+void CellStyle::Overlay(const CellStyle& other)
+{
+    Bold |= other.Bold;
+    Italic |= other.Italic;
+    StrikeOut |= other.StrikeOut;
+    FixedPitch |= other.FixedPitch;
+    if (other.Color.isValid())
+        Color = other.Color;
+    if (other.Background.isValid())
+        Background = other.Background;
+    if (!other.Icon.isNull())
+        Icon = other.Icon;
+}
+
+CellStyle AcceptanceStyle(bool accepted)
+{
+    return {.Bold = accepted, .Italic = !accepted};
+}
+
+ListColumn::ListColumn(ColumnKind kind, QString title, SortKey value)
+    : Kind(kind), Title(std::move(title)), Value(std::move(value)), Stretches(kind == ColumnKind::Text),
+      ZeroIsBlank(kind == ColumnKind::Date)
+{
+    if (kind != ColumnKind::Position)
+        Keys = {Value};
+    Look.FixedPitch = kind != ColumnKind::Text && kind != ColumnKind::YesNo;
+    if (kind == ColumnKind::Date || kind == ColumnKind::YesNo)
+        Alignment = Qt::AlignHCenter;
+    else if (!Value.Text)
+        Alignment = Qt::AlignRight;
+}
+
+QString ListColumn::CellText(const void* row, int index) const
+{
+    if (Filled && !Filled(row))
+        return {};
+    if (Value.Text)
+        return Value.Text(row);
+    const qint64 figure = Value.Number ? Value.Number(row) : index + 1;
+    if (figure == 0 && ZeroIsBlank)
+        return {};
+    return Formatter ? Formatter(figure) : FormatFigure(Kind, figure);
+}

@@ -1,0 +1,149 @@
+// The columns of a list. Each kind knows its format, alignment and sort key:
+//     Col::Money("Netto", &Invoice::Net).BlankZero()
+//     Col::Code("Numer", NumberText).SortBy(&Invoice::Year, &Invoice::Number)
+#pragma once
+
+#include "ui/lists/row_field.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+
+#include <vector>
+
+// What sets a row or a cell apart. A column's style is laid over its row's.
+struct CellStyle {
+    bool Bold = false;
+    bool Italic = false;
+    bool StrikeOut = false;
+    bool FixedPitch = false;
+    QColor Color = {};
+    QColor Background = {};
+    QIcon Icon = {}; // A row's icon stands in its first column.
+
+    void Overlay(const CellStyle& other);
+};
+
+// Bold for a row that may be chosen, italic for one that may not.
+CellStyle AcceptanceStyle(bool accepted);
+
+// One of the two readers is set.
+struct SortKey {
+    RowReader<qint64> Number = {};
+    RowReader<QString> Text = {};
+};
+
+enum class ColumnKind {
+    Text,
+    Code,
+    Position,
+    Integer,
+    Quantity,
+    Price,
+    Money,
+    Percent,
+    Date,
+    Duration,
+    YesNo,
+};
+
+struct ListColumn {
+    ListColumn(ColumnKind kind, QString title, SortKey value);
+
+    // The cell of `row`, which is number `index` of the loaded rows.
+    QString CellText(const void* row, int index) const;
+
+    ColumnKind Kind;
+    QString Title;
+    QString TitleHint;
+    SortKey Value;
+    std::function<QString(qint64)> Formatter;
+    std::vector<SortKey> Keys;
+    RowReader<CellStyle> Styler;
+    RowReader<bool> Filled;
+    CellStyle Look;
+    Qt::Alignment Alignment = Qt::AlignLeft;
+    int Characters = 0;
+    bool Stretches = false;
+    bool ZeroIsBlank = false;
+    bool Visible = true;
+};
+
+// A column over rows of one type, with chainable refinements.
+template <class Row>
+struct ColumnOf : ListColumn {
+    using ListColumn::ListColumn;
+
+    ColumnOf& Hint(const QString& hint) { return TitleHint = hint, *this; }
+    // Without a width a column fits its contents, and text columns share the room that is left.
+    ColumnOf& Width(int characters) { return Characters = characters, Stretches = false, *this; }
+    ColumnOf& Tight() { return Stretches = false, *this; }
+    ColumnOf& Right() { return Alignment = Qt::AlignRight, Stretches = false, *this; }
+    ColumnOf& Centered() { return Alignment = Qt::AlignHCenter, Stretches = false, *this; }
+    ColumnOf& Hidden(bool hidden = true) { return Visible = !hidden, *this; }
+    ColumnOf& BlankZero() { return ZeroIsBlank = true, *this; }
+    // Leaves the cell empty in the other rows, such as the group rows of a tree.
+    ColumnOf& OnlyIf(RowField<Row, bool> filled) { return Filled = std::move(filled), *this; }
+    // Another text for a figure, which still sorts by its value.
+    ColumnOf& Format(std::function<QString(qint64)> format) { return Formatter = std::move(format), *this; }
+    ColumnOf& Style(const CellStyle& style) { return Look.Overlay(style), *this; }
+    ColumnOf& StyleBy(RowField<Row, CellStyle> style) { return Styler = std::move(style), *this; }
+
+    // Sorts by these texts or numbers in place of the column's value; by none, the column leaves the order alone.
+    template <class... Getters>
+    ColumnOf& SortBy(Getters... getters)
+    {
+        Keys.clear();
+        return (ThenBy(getters), ...), *this;
+    }
+
+    // Breaks ties.
+    template <class Getter>
+    ColumnOf& ThenBy(Getter getter)
+    {
+        if constexpr (std::convertible_to<std::invoke_result_t<Getter, const Row&>, QString>)
+            Keys.push_back({.Text = RowField<Row, QString>(getter)});
+        else
+            Keys.push_back({.Number = RowField<Row, qint64>(getter)});
+        return *this;
+    }
+};
+
+// Each maker takes the title and a member pointer, or a function of `const Row&`.
+namespace Col {
+template <ColumnKind Kind>
+struct TextMaker {
+    template <class Getter>
+    ColumnOf<RowOf<Getter>> operator()(const QString& title, Getter getter) const
+    {
+        return {Kind, title, {.Text = RowField<RowOf<Getter>, QString>(std::move(getter))}};
+    }
+};
+
+template <ColumnKind Kind>
+struct NumberMaker {
+    template <class Getter>
+    ColumnOf<RowOf<Getter>> operator()(const QString& title, Getter getter) const
+    {
+        return {Kind, title, {.Number = RowField<RowOf<Getter>, qint64>(std::move(getter))}};
+    }
+};
+
+inline constexpr TextMaker<ColumnKind::Text> Text;
+inline constexpr TextMaker<ColumnKind::Code> Code; // Text in the fixed-pitch font, as wide as its contents.
+inline constexpr NumberMaker<ColumnKind::Integer> Integer;
+inline constexpr NumberMaker<ColumnKind::Quantity> Quantity; // Three decimals.
+inline constexpr NumberMaker<ColumnKind::Price> Price;       // Four decimals.
+inline constexpr NumberMaker<ColumnKind::Money> Money;       // Two decimals.
+inline constexpr NumberMaker<ColumnKind::Percent> Percent;   // One decimal and "%".
+inline constexpr NumberMaker<ColumnKind::Date> Date;         // Empty for day 0.
+inline constexpr NumberMaker<ColumnKind::Duration> Duration;
+inline constexpr NumberMaker<ColumnKind::YesNo> YesNo;
+
+// 1, 2, ... in the order in which the rows were given.
+template <class Row>
+ColumnOf<Row> Position(const QString& title = "Lp")
+{
+    return {ColumnKind::Position, title, {}};
+}
+} // namespace Col

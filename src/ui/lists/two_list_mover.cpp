@@ -1,0 +1,139 @@
+#include "ui/lists/two_list_mover.h"
+
+#include "ui/layout.h"
+
+#include <QPushButton>
+
+#include <numeric>
+
+namespace {
+constexpr int ButtonWidth = 36;
+
+std::vector<int> Sequence(int first, qsizetype count)
+{
+    std::vector<int> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), first);
+    return numbers;
+}
+
+template <class Entry>
+std::vector<Entry> Unselected(const ListView<Entry>& list)
+{
+    std::vector<Entry> rest = list.Rows();
+    const std::vector<int> selected = list.SelectedIndexes();
+    std::for_each(selected.rbegin(), selected.rend(), [&](int row) { rest.erase(rest.begin() + row); });
+    return rest;
+}
+} // namespace
+
+TwoListMover::TwoListMover(const QString& name, const Options& options)
+    : m_entries(options.Entries), m_chosen(NewList(name + "Chosen")), m_available(NewList(name + "Available"))
+{
+    setObjectName(name);
+    const auto join = [this] { Move(*m_available, *m_chosen); };
+    const auto part = [this] { Move(*m_chosen, *m_available); };
+    FormItems buttons = {
+        NewCommand({.Name = name + "Join",
+                    .Caption = "<<",
+                    .Key = Qt::CTRL | Qt::Key_Left,
+                    .Hint = "Dołącz - <Ctrl+strzałka w lewo>",
+                    .Run = join},
+                   m_available),
+        NewCommand({.Name = name + "Part",
+                    .Caption = ">>",
+                    .Key = Qt::CTRL | Qt::Key_Right,
+                    .Hint = "Odłącz - <Ctrl+strzałka w prawo>",
+                    .Run = part},
+                   m_chosen),
+    };
+    if (options.Ordered) {
+        buttons.insert(buttons.begin(), NewCommand({.Name = name + "Up",
+                                                    .Key = Qt::CTRL | Qt::Key_Up,
+                                                    .Icon = Icon::Up,
+                                                    .Hint = "Wyżej - <Ctrl+strzałka do góry>",
+                                                    .Run = [this] { Shift(-1); }},
+                                                   m_chosen));
+        buttons.push_back(NewCommand({.Name = name + "Down",
+                                      .Key = Qt::CTRL | Qt::Key_Down,
+                                      .Icon = Icon::Down,
+                                      .Hint = "Niżej - <Ctrl+strzałka na dół>",
+                                      .Run = [this] { Shift(1); }},
+                                     m_chosen));
+    }
+    buttons.insert(buttons.begin(), Stretch{});
+    buttons.push_back(Stretch{});
+    FillWidget(this, Row{Captioned(options.ChosenCaption, m_chosen).Grow(), Column(buttons),
+                         Captioned(options.AvailableCaption, m_available).Grow()});
+    m_available->OnActivate += join;
+    m_chosen->OnActivate += part;
+    SetValue({});
+}
+
+TwoListMover::List* TwoListMover::NewList(const QString& name)
+{
+    return new List(name, {Col::Text({}, &Entry::Text)},
+                    {.MultiSelect = true, .SortColumn = Unsorted, .Sortable = false, .Header = false});
+}
+
+// Of several movers on the pages of one window, the keys work the one on show.
+Command* TwoListMover::NewCommand(CommandInfo info, const List* source)
+{
+    info.Enabled = [this, source] { return isVisible() && source->HasFocusedRow(); };
+    auto* command = new Command(this, std::move(info));
+    command->Button()->setFixedWidth(ButtonWidth);
+    command->Button()->setFocusPolicy(Qt::NoFocus);
+    return command;
+}
+
+std::vector<int> TwoListMover::Value() const
+{
+    std::vector<int> chosen;
+    for (const Entry& entry : m_chosen->Rows())
+        chosen.push_back(entry.Index);
+    return chosen;
+}
+
+void TwoListMover::SetValue(const std::vector<int>& chosen)
+{
+    const std::vector<int> before = Value();
+    std::vector<Entry> left, right;
+    for (const int index : chosen) {
+        if (index >= 0 && index < m_entries.size())
+            left.push_back({index, m_entries[index]});
+    }
+    for (int index = 0; index < m_entries.size(); ++index) {
+        if (std::ranges::find(chosen, index) == chosen.end())
+            right.push_back({index, m_entries[index]});
+    }
+    m_chosen->SetRows(std::move(left), 0);
+    m_available->SetRows(std::move(right), 0);
+    if (Value() != before)
+        OnChange();
+}
+
+// Several entries arrive last first.
+void TwoListMover::Move(List& source, List& target)
+{
+    const std::vector<Entry> moved = source.SelectedRows();
+    std::vector<Entry> joined = target.Rows();
+    const int first = target.Count();
+    joined.insert(joined.end(), moved.rbegin(), moved.rend());
+    source.SetRows(Unselected(source));
+    target.SetRows(std::move(joined));
+    target.Select(Sequence(first, std::ssize(moved)));
+    OnChange();
+}
+
+// The selected entries close ranks behind the one that leads the way.
+void TwoListMover::Shift(int step)
+{
+    const std::vector<int> selected = m_chosen->SelectedIndexes();
+    const std::vector<Entry> moved = m_chosen->SelectedRows();
+    std::vector<Entry> entries = Unselected(*m_chosen);
+    const int from = step < 0 ? selected.front() : selected.back() + 1 - int(moved.size());
+    const int first = std::clamp(from + step, 0, int(entries.size()));
+    entries.insert(entries.begin() + first, moved.begin(), moved.end());
+    m_chosen->SetRows(std::move(entries));
+    m_chosen->Select(Sequence(first, std::ssize(moved)));
+    OnChange();
+}

@@ -1,0 +1,40 @@
+// Two lists side by side, between which the user moves entries: the chosen on the left, the others on the right.
+#pragma once
+
+#include "ui/command.h"
+#include "ui/lists/list_view.h"
+
+class TwoListMover : public QWidget {
+public:
+    struct Options {
+        QString ChosenCaption;
+        QString AvailableCaption;
+        QStringList Entries;
+        bool Ordered = false; // The chosen entries can be moved up and down.
+    };
+
+    // The lists are named `name` + "Chosen" and "Available", the buttons `name` + "Join", "Part", "Up" and "Down".
+    TwoListMover(const QString& name, const Options& options);
+
+    // The indexes of the chosen entries, from top to bottom.
+    std::vector<int> Value() const;
+    void SetValue(const std::vector<int>& chosen);
+
+    Event<> OnChange;
+
+private:
+    struct Entry {
+        int Index;
+        QString Text;
+    };
+    using List = ListView<Entry>;
+
+    List* NewList(const QString& name);
+    Command* NewCommand(CommandInfo info, const List* source);
+    void Move(List& source, List& target);
+    void Shift(int step);
+
+    QStringList m_entries;
+    List* m_chosen;
+    List* m_available;
+};

@@ -1,0 +1,32 @@
+// Lists in tests: read one as text, and focus, select, tick, sort and drag its rows as a person would.
+// A row is named by the text of one of its cells, or else by a piece of its line; a row that is not there throws.
+#pragma once
+
+#include "ui/lists/list_view.h"
+
+#include <string>
+#include <vector>
+
+using Lines = std::vector<std::string>;
+
+// One line per row from top to bottom: the shown cells joined by " | ", with plain blanks between thousands. A child
+// is indented by two blanks, and a tick box reads "[x] ", "[-] " or "[ ] ".
+Lines ListLines(const QWidget& window, const QString& list = "VList");
+// The cells under one title.
+Lines ListCells(const QWidget& window, const QString& title, const QString& list = "VList");
+Lines ListTitles(const QWidget& window, const QString& list = "VList");
+// Empty when no row has the focus.
+std::string FocusedLine(const QWidget& window, const QString& list = "VList");
+// "name | value" for every line of the details pane, once it has caught up with the focus.
+Lines DetailLines(const QWidget& window);
+
+CellStyle RowStyle(const QWidget& window, const QString& row, int column = 0, const QString& list = "VList");
+
+void FocusRow(QWidget& window, const QString& row, const QString& list = "VList");
+void SelectRows(QWidget& window, const QStringList& rows, const QString& list = "VList");
+void DoubleClickRow(QWidget& window, const QString& row, const QString& list = "VList");
+// Clicks the row's tick box.
+void TickRow(QWidget& window, const QString& row, const QString& list = "VList");
+void ClickTitle(QWidget& window, const QString& title, const QString& list = "VList");
+// Drops the selection of `source` on a row of `target`; without a row, below them all.
+void DragRows(QWidget& window, const QString& source, const QString& target, const QString& row = {});

@@ -1,0 +1,160 @@
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+#include "ui/lists/detail_set.h"
+#include "ui/window.h"
+
+#include <QClipboard>
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+struct Goods {
+    TId Id = 0;
+    QString Name;
+    TMoney Value = 0;
+    TId ParentId = 0;
+};
+
+const std::vector<Goods> Sample = {
+    {1, "Zawias", 12'345'000}, {2, "łańcuch", -1'000'000}, {3, "Lina", 50'000}, {4, "Młot", 50'000}};
+
+const std::vector<Goods> Branches = {{3, "Nity", 0, 1}, {1, "Złączne"}, {2, "Farby"}, {4, "Gwoździe", 0, 1}};
+
+class ListViewTest : public UiTest {
+protected:
+    void Open(const ListOptions<Goods>& options = {}, const std::vector<Goods>& rows = Sample)
+    {
+        List = new ListView<Goods>("VList", {Col::Text("Nazwa", &Goods::Name), Col::Money("Wartość", &Goods::Value)},
+                                   options);
+        Form.SetLayout(Column{List});
+        List->SetRows(rows);
+        Show(Form);
+    }
+
+    Lines Names() { return ListCells(Form, "Nazwa"); }
+
+    Window Form{"TAGoods", "Towary", {400, 300}};
+    ListView<Goods>* List = nullptr;
+};
+} // namespace
+
+TEST_F(ListViewTest, SortsByThePolishAlphabetOrByValueAndEachColumnRemembersItsDirection)
+{
+    Open();
+    EXPECT_EQ(ListLines(Form), (Lines{"Lina | 5,00", "łańcuch | -100,00", "Młot | 5,00", "Zawias | 1 234,50"}));
+
+    QTest::mouseClick(List->header()->viewport(), Qt::LeftButton, {}, {20, 5});
+    EXPECT_EQ(Names(), (Lines{"Zawias", "Młot", "łańcuch", "Lina"}));
+    ClickTitle(Form, "Wartość");
+    EXPECT_EQ(Names(), (Lines{"łańcuch", "Lina", "Młot", "Zawias"}));
+    ClickTitle(Form, "Nazwa");
+    EXPECT_EQ(Names().front(), "Zawias");
+    List->SortTreeByColumn(0, Qt::ShiftModifier);
+    EXPECT_EQ(Names().front(), "Zawias");
+    List->SortTreeByColumn(0, Qt::ControlModifier);
+    EXPECT_EQ(Names().front(), "Lina");
+    EXPECT_EQ(FocusedLine(Form), "Lina | 5,00");
+}
+
+TEST_F(ListViewTest, RightAlignedTextsSortAsFigures)
+{
+    Open({}, {{1, "5,00"}, {2, "-100,00"}, {3, "10,00"}, {4, "brak"}});
+    List->SetColumns({Col::Text("Nazwa", &Goods::Name).Right(), Col::Position<Goods>()});
+    EXPECT_EQ(ListLines(Form), (Lines{"brak | 4", "-100,00 | 2", "5,00 | 1", "10,00 | 3"}));
+}
+
+TEST_F(ListViewTest, PinnedRowsAndThenHitsStayOnTopInBothDirections)
+{
+    Open({.Pinned = [](const Goods& goods) { return goods.Id == 4; }});
+    EXPECT_EQ(List->MarkHits([](const Goods& goods) { return goods.Value < 0; }), 1);
+    EXPECT_EQ(Names(), (Lines{"Młot", "łańcuch", "Lina", "Zawias"}));
+    ClickTitle(Form, "Nazwa");
+    EXPECT_EQ(Names(), (Lines{"Młot", "łańcuch", "Zawias", "Lina"}));
+}
+
+TEST_F(ListViewTest, AReloadKeepsTheFocusedIdOrFocusesNothingWhenItIsGone)
+{
+    Open();
+    int moves = 0;
+    List->OnFocus += [&] { ++moves; };
+    Press(Form, Qt::Key_Down);
+    EXPECT_EQ(moves, 1);
+    List->SetRows({Sample[3], Sample[1]});
+    EXPECT_EQ(List->FocusedId(), 2);
+    List->SetRows({Sample[3]});
+    EXPECT_EQ(List->Focused(), nullptr);
+    EXPECT_EQ(moves, 3);
+}
+
+TEST_F(ListViewTest, TypingFindsARowInTheSortedColumn)
+{
+    Open();
+    TypeText(Form, "za");
+    EXPECT_EQ(List->FocusedId(), 1);
+}
+
+TEST_F(ListViewTest, ATreeSumsUpItsTicksAndKeepsThemAndItsOpenBranchesOverAReload)
+{
+    Open({.ParentId = &Goods::ParentId, .Ticks = TickMode::ThreeState}, Branches);
+    FocusRow(Form, "Nity");
+    Press(Form, Qt::Key_Space);
+    FocusRow(Form, "Farby");
+    List->SetRows(Branches);
+    EXPECT_EQ(ListLines(Form),
+              (Lines{"[ ] Farby | 0,00", "[-] Złączne | 0,00", "  [ ] Gwoździe | 0,00", "  [x] Nity | 0,00"}));
+    EXPECT_EQ(List->ExpandedIds(), TDatabaseIdArray{1});
+    Shot(Form, "list_tree");
+
+    TickRow(Form, "Złączne");
+    EXPECT_EQ(List->TickedIds(), (TDatabaseIdArray{1, 4, 3}));
+}
+
+TEST_F(ListViewTest, LevelsMakeATreeOfRowsThatComeDepthFirst)
+{
+    Open({.Level = &Goods::ParentId}, {{1, "B"}, {2, "B2", 0, 1}, {3, "B2a", 0, 2}, {4, "B1", 0, 1}, {5, "A"}});
+    EXPECT_EQ(ListLines(Form), (Lines{"A | 0,00", "B | 0,00", "  B1 | 0,00", "  B2 | 0,00", "    B2a | 0,00"}));
+}
+
+TEST_F(ListViewTest, TheExportHasEveryColumnAndOneLinePerRow)
+{
+    Open({}, {{1, "Dwie\r\nlinie\ti tab", 12'345'000}});
+    List->ShowColumn(1, false);
+    ExpectMessage("Dane zostały wyeksportowane do schowka");
+    List->Export();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Nazwa\tWartość\r\nDwie linie i tab\t1234,50\r\n");
+}
+
+TEST_F(ListViewTest, TheStoredLayoutRestoresOrderWidthsAndSortingAndSurvivesNonsense)
+{
+    Open();
+    List->TextToTreeHeader("1;1;1;150;1;0;0;1");
+    List->SetRows(Sample);
+    EXPECT_EQ(ListLines(Form).front(), "1 234,50 | Zawias");
+    EXPECT_EQ(List->columnWidth(0), 150);
+
+    List->setColumnWidth(1, 90);
+    for (const char* text : {"", "x;y;z", "7"})
+        List->TextToTreeHeader(text);
+    EXPECT_EQ(List->TreeHeaderToText(), "1;1;1;150;1;0;90;1");
+}
+
+TEST_F(ListViewTest, TheDetailChooserMovesAndOrdersEntriesButTakesNoEmptyChoice)
+{
+    DetailSet details{{"Regon", "Adres", "Kontakt", "Bank"}};
+    LettersToDetails(details, "CZ");
+    ExpectDialog("TADetailSet", [](QWidget& dialog) {
+        Press(dialog, Qt::CTRL | Qt::Key_Right);
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        SelectRows(dialog, {"Regon", "Adres", "Bank"}, "EDetailsAvailable");
+        Click(dialog, "EDetailsJoin");
+        EXPECT_EQ(ListLines(dialog, "EDetailsChosen"), (Lines{"Bank", "Adres", "Regon"}));
+        SelectRows(dialog, {"Bank"}, "EDetailsChosen");
+        Press(dialog, Qt::CTRL | Qt::Key_Down);
+        SelectRows(dialog, {"Adres", "Regon"}, "EDetailsChosen");
+        Press(dialog, Qt::CTRL | Qt::Key_Up);
+        Shot(dialog, "detail_set");
+        Press(dialog, Qt::Key_Return);
+    });
+    EXPECT_TRUE(ExecuteDetailSet(details));
+    EXPECT_EQ(DetailsToLetters(details), "BAD");
+}
