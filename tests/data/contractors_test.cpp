@@ -56,7 +56,8 @@ TEST_F(Contractors, RetailOnesGetAGeneratedCodeAndAreListedLast)
 TEST_F(Contractors, TermsAgreedForAnItemComeBeforeTheGeneralOnes)
 {
     const TId plain = AddAgent({.Code = "A", .NIP = "778-12"});
-    const TId special = AddAgent({.Code = "B", .NIP = "7781234567", .Days = 30, .Discount = 50, .VatId = 2, .ValutId = 1});
+    const TId special =
+        AddAgent({.Code = "B", .NIP = "7781234567", .Days = 30, .Discount = 50, .VatId = 2, .ValutId = 1});
     Execute("insert ignore into catalogue (VocabularyId,VatId) values (1,4),(2,4)");
     Execute("insert into othervat set AgentId=%d,VocabularyId=1,VatId=0", special);
     Execute("insert into discount set AgentId=%d,VocabularyId=1,Discount=0", special);
@@ -86,7 +87,8 @@ TEST_F(Contractors, TheirTermsAndPropertiesGoWithThem)
     ExpectAllOrNothing([&] { return DeleteAgent(gone).has_value(); });
     for (const Sql& table : tables)
         EXPECT_THAT(SelectAll<TId>("select AgentId from %s", table), ElementsAre(kept));
-    EXPECT_THAT(LoadTagConnections(TTagKind::Agent, {gone, kept}), ElementsAre(testing::FieldsAre(kept, Region, north)));
+    EXPECT_THAT(LoadTagConnections(TTagKind::Agent, {gone, kept}),
+                ElementsAre(testing::FieldsAre(kept, Region, north)));
 }
 
 TEST_F(Contractors, PropertiesAreReplacedAsAWholeAndShownUnderTheirGroups)

@@ -74,8 +74,9 @@ TEST_F(Dictionaries, APriceListIsFilledFromItsSourceOrNotSavedAtAll)
 {
     const TId zloty = GetBaseValutId();
     Execute("insert ignore into catalogue (VocabularyId,HPrice) values (1,12345),(2,9000000000000000)");
-    ExpectAllOrNothing(
-        [&] { return InsertPriceList({.Name = "Stali", .ValutId = zloty}, {RetailPriceList, 1'100'000}).has_value(); });
+    ExpectAllOrNothing([&] {
+        return InsertPriceList({.Name = "Stali", .ValutId = zloty}, {RetailPriceList, 1'100'000}).has_value();
+    });
     const auto prices = [] { return Rows("select Price01 from catalogue order by VocabularyId"); };
     EXPECT_THAT(prices(), ElementsAre("13580", "9900000000000000"));
 

@@ -37,8 +37,10 @@ TEST_F(UsersData, OnlyGrantedObjectsMayBeUsed)
 {
     using enum TAreaKind;
     const TId symbol = AddInvoiceCode("A");
-    Execute("insert ignore into paymentcode (Id,Code,Info,CashBox) values (1,'K1','Kasa',1),(2,'K2','',1),(3,'B','',0)");
-    const TId user = AddUser("ewa", {}, {{Warehouse, 2}, {Warehouse, 2}, {Warehouse, 99}, {TAreaKind::InvoiceCode, symbol}});
+    Execute(
+        "insert ignore into paymentcode (Id,Code,Info,CashBox) values (1,'K1','Kasa',1),(2,'K2','',1),(3,'B','',0)");
+    const TId user =
+        AddUser("ewa", {}, {{Warehouse, 2}, {Warehouse, 2}, {Warehouse, 99}, {TAreaKind::InvoiceCode, symbol}});
     EXPECT_THAT(Rows("select Kind,AreaId from userarea order by Kind"), ElementsAre("0|2", "1|1"));
     EXPECT_TRUE(CheckUserArea(user, 2, Warehouse));
     EXPECT_FALSE(CheckUserArea(user, 1, Warehouse));

@@ -38,7 +38,9 @@ qint64 CurrentMinute()
 void DeleteReceived(const TDatabaseIdArray& messageIds, TId userId)
 {
     Execute("delete from messagesend where MessageId in (%s) and UserId=%d", messageIds, userId);
-    Execute("delete from message where Id in (%s) and Id not in (select MessageId from messagesend)", messageIds);
+    Execute(
+        "delete from message where Id in (%s) and not exists (select 1 from messagesend where MessageId=message.Id)",
+        messageIds);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ struct AgentInvoiceDefaults {
     bool NoNip = false; // The tax number is too short to be one.
 };
 
-// The buyer block of a printout.
+// The buyer block of invoice and receipt printouts.
 struct AgentHeader {
     QString Name;
     QString Adress;

@@ -8,6 +8,7 @@
 #include "data/admin/users.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/price_lists.h"
+#include "data/dictionaries/properties.h"
 #include "data/dictionaries/units.h"
 #include "data/dictionaries/vat_rates.h"
 #include "data/dictionaries/warehouses.h"
@@ -82,5 +83,5 @@ void SeedPriceLists()
 void SeedPropertyCards()
 {
     for (const char* code : {"Rejon", "Branża"})
-        Execute("insert into tagcards set UsableMask=1, MultiplyMask=0, Code='%s'", code);
+        InsertTagCardRow({.Code = code, .UsableMask = TTagKind::Agent});
 }
