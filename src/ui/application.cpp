@@ -31,6 +31,8 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override
     {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
         return hint == SH_ToolTip_WakeUpDelay ? HintPauseMs : QProxyStyle::styleHint(hint, option, widget, data);
     }
 };

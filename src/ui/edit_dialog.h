@@ -16,7 +16,7 @@ public:
     // The heading follows the text, and is maroon over a new record. Without this call there is none.
     void SetHeading(bool isNew, std::function<QString()> text);
 
-    // Shows the field in the control, and from then on writes every change back to it (texts trimmed) and marks the
+    // Shows the field in the control, and from then on writes every change back to it and marks the
     // dialog modified. Bind before adding other handlers, and they will find the field up to date.
     template <typename Control, typename Field>
     Control* Bind(Control* control, Field& field)
@@ -26,7 +26,7 @@ public:
         m_showFields.push_back(show);
         control->OnChange += [this, control, &field] {
             if (!m_showingRecord)
-                field = static_cast<Field>(Tidy(control->Value()));
+                field = static_cast<Field>(control->Value());
         };
         return Watch(control);
     }
@@ -65,13 +65,6 @@ protected:
     static Result<> KeepId(const Result<qint64>& inserted, qint64& id);
 
 private:
-    static QString Tidy(const QString& text) { return text.trimmed(); }
-    template <typename Value>
-    static Value Tidy(const Value& value)
-    {
-        return value;
-    }
-
     void NoteChange();
     void SaveChanges();
 

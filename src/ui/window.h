@@ -38,8 +38,13 @@ public:
     {
         using Value = decltype(control->Value());
         const QString key = control->objectName();
-        if (const QVariant stored = Stored().Value(key); stored.isValid())
-            control->SetValue(stored.value<Value>());
+        if (const QVariant stored = Stored().Value(key); stored.isValid()) {
+            // A look-up takes a remembered id back only while it still offers it.
+            if constexpr (requires { control->SelectById(0); })
+                control->SelectById(stored.value<Value>());
+            else
+                control->SetValue(stored.value<Value>());
+        }
         OnClose += [this, key, control] { Stored().Set(key, QVariant::fromValue(control->Value())); };
         return control;
     }
