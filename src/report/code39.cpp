@@ -149,7 +149,7 @@ Block BarCode(const QString& payload, double width, double height)
     const Block block(Block::Painter([=, symbol = Encode(payload, {})](const Context& context, double room) {
         constexpr int ClearUnits = 10;
         constexpr double ClearHeight = 0.5;
-        Drawing drawing{{}, std::min(width, room), height + 2 * ClearHeight};
+        Drawing drawing{{}, std::min(width, room), height + 2 * ClearHeight, std::min(width, room)};
         const double unit = drawing.Width / (symbol.Units - 1 + 2 * ClearUnits);
         const double left = context.Indent(room - drawing.Width) + ClearUnits * unit;
         for (const Bar& bar : symbol.Bars)

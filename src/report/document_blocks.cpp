@@ -10,7 +10,7 @@ namespace {
 
 constexpr double TitlePoints = 16;
 constexpr double SmallPoints = 7;
-constexpr double LabelGap = 1.5;
+constexpr double LabelGap = 2;
 constexpr double FieldSpacing = 0.5;
 
 Drawing DrawFields(const std::vector<Field>& fields, const Context& context, double width)
@@ -54,12 +54,12 @@ Block WithAside(const Block& main, const Block& aside)
     }));
 }
 
+// The added blanks give an empty text its line, so that neighbouring rules stay level.
 Block SignatureBlock(const Signature& signature)
 {
-    constexpr double RoomToSign = 9;
-    return Stack{Text(signature.Above).Size(8).Left(), Gap(RoomToSign),
-                 Text(signature.Name.isEmpty() ? " " : signature.Name).Size(8).NoWrap(), Rule(),
-                 Text(signature.Caption).Size(SmallPoints)}
+    constexpr double RoomToSign = 7;
+    return Stack{Text(signature.Above + " ").Size(8).Left(), Gap(RoomToSign),
+                 Text(signature.Name + " ").Size(8).NoWrap(), Rule(), Text(signature.Caption).Size(SmallPoints)}
         .Center();
 }
 
@@ -132,7 +132,7 @@ Block Signatures(const std::vector<Signature>& signatures)
         blocks.insert(blocks.begin(), 2, Gap());
     else if (blocks.size() == 2)
         blocks.insert(blocks.begin() + 1, Gap().Width(2 * Gutter));
-    return Stack{Gap(), Beside(blocks, Gutter)};
+    return Beside(blocks, Gutter);
 }
 
 } // namespace Rpt

@@ -54,6 +54,14 @@ private:
     std::vector<double> m_widths;
 };
 
+// Painting on a screen samples too few pixels of a much larger image, so it is reduced properly first.
+void PaintImage(QPainter& painter, const QRectF& rect, const QImage& image)
+{
+    const QSize dots = painter.deviceTransform().mapRect(rect).size().toSize();
+    const bool reduced = dots.width() < image.width() && !dots.isEmpty();
+    painter.drawImage(rect, reduced ? image.scaled(dots, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image);
+}
+
 void PaintMark(QPainter& painter, const Mark& mark, double ruleWidth)
 {
     const QRectF rect(mark.Rect.topLeft() * UnitsPerMillimetre, mark.Rect.size() * UnitsPerMillimetre);
@@ -76,7 +84,7 @@ void PaintMark(QPainter& painter, const Mark& mark, double ruleWidth)
             painter.drawLine(rect.topLeft(), rect.topRight());
         break;
     case Mark::Shape::Image:
-        painter.drawImage(rect, mark.Image);
+        PaintImage(painter, rect, mark.Image);
         break;
     }
 }
@@ -119,6 +127,7 @@ void Drawing::Place(Drawing other, double x, double y)
     }
     Width = std::max(Width, x + other.Width);
     Height = std::max(Height, y + other.Height);
+    RigidWidth = std::max(RigidWidth, other.RigidWidth);
 }
 
 void Drawing::StretchTo(double height)

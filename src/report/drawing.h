@@ -43,6 +43,7 @@ struct Drawing {
     std::vector<Mark> Marks;
     double Width = 0; // What the content needs, which may be less than it was given.
     double Height = 0;
+    double RigidWidth = 0; // Of its widest piece that squeezing would spoil.
 
     // Copies `other` in with its corner at (x, y), and grows to hold it.
     void Place(Drawing other, double x, double y);

@@ -55,10 +55,8 @@ Context Context::With(const Style& style) const
     Context inner = *this;
     inner.TextFont = {style.Face.value_or(TextFont.Face), style.Bold.value_or(TextFont.Bold),
                       style.Italic.value_or(TextFont.Italic), style.Points.value_or(TextFont.Points)};
-    if (style.Color) {
-        const auto* colorClass = std::get_if<TPrintColor>(&*style.Color);
-        inner.Color = colorClass ? SwapRedAndBlue(Palette[*colorClass]) : std::get<QRgb>(*style.Color);
-    }
+    if (const std::optional<Ink>& ink = style.Color)
+        inner.Color = ink->Class ? SwapRedAndBlue(Palette[*ink->Class]) : ink->Fixed;
     inner.Alignment = style.Alignment.value_or(Alignment);
     inner.Wraps = style.Wraps.value_or(Wraps);
     inner.Format = style.Format.value_or(Format);

@@ -5,7 +5,6 @@
 #include "report/drawing.h"
 
 #include <optional>
-#include <variant>
 
 namespace Rpt {
 
@@ -18,7 +17,13 @@ inline constexpr QRgb Red = 0xC00000;
 enum class Align { Left, Center, Right };
 
 // One of the firm's six colour classes, or a fixed 0xRRGGBB.
-using Ink = std::variant<TPrintColor, QRgb>;
+struct Ink {
+    Ink(TPrintColor colorClass) : Class(colorClass) {}
+    Ink(QRgb fixed) : Fixed(fixed) {}
+
+    std::optional<TPrintColor> Class;
+    QRgb Fixed = 0;
+};
 
 // Turns a scaled integer into its text, as `FormatDecimal3` does.
 using FigureFormat = QString (*)(qint64);

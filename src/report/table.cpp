@@ -121,8 +121,10 @@ void Table::Group(TableGroup group)
     const auto isSame = [&](const OpenGroup& open) {
         return open.Definition.Level == group.Level && open.Definition.Key == group.Key;
     };
-    if (group.Key.isValid() && std::ranges::any_of(m_groups, isSame))
+    if (const auto open = std::ranges::find_if(m_groups, isSame); group.Key.isValid() && open != m_groups.end()) {
+        open->Definition.Footer = std::move(group.Footer);
         return;
+    }
 
     CloseGroups(group.Level);
     if (!group.Header.empty())

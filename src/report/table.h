@@ -65,7 +65,7 @@ struct TableGroup {
     Blocks Header{};
     Blocks Continued{}; // Printed under the column titles when the group runs on to another page.
     QString Total{};    // The label of a footer with the group's sums.
-    Blocks Footer{};    // A footer of the caller's own.
+    Blocks Footer{};    // A footer of the caller's own; the one given last is printed.
 };
 
 // A strip across the page, the unit in which a report is broken into pages.

@@ -130,11 +130,14 @@ private:
     std::vector<WidthRange> MeasureColumns() const
     {
         const std::vector<TableColumn>& columns = m_table.m_columns;
-        std::vector<double> contents(columns.size());
+        std::vector<WidthRange> contents(columns.size());
         for (const TableRow& row : m_table.m_rows)
             ForEachCell(row, [&](const Block& cell, std::size_t column) {
-                if (cell.Columns() == 1 && columns[column].Shown && columns[column].FixedWidth == 0)
-                    contents[column] = std::max(contents[column], cell.NaturalWidth(CellContext(row, cell, column)));
+                if (cell.Columns() > 1 || !columns[column].Shown || columns[column].FixedWidth > 0)
+                    return;
+                const Drawing drawn = cell.Draw(CellContext(row, cell, column), m_width);
+                contents[column].Least = std::max(contents[column].Least, drawn.RigidWidth);
+                contents[column].Wanted = std::max(contents[column].Wanted, drawn.Width);
             });
 
         std::vector<WidthRange> ranges;
@@ -143,7 +146,7 @@ private:
         return ranges;
     }
 
-    WidthRange RangeOf(const TableColumn& column, double content) const
+    WidthRange RangeOf(const TableColumn& column, const WidthRange& content) const
     {
         if (!column.Shown)
             return {};
@@ -151,9 +154,10 @@ private:
             return {column.FixedWidth, column.FixedWidth};
         const bool wraps = column.Look.Wraps.value_or(true);
         const double title = LongestWord(column.Title, m_titles.TextFont);
-        const double least = std::max(title, wraps ? std::min(content, NarrowestText) : content);
+        const double least =
+            std::max({title, content.Least, wraps ? std::min(content.Wanted, NarrowestText) : content.Wanted});
         const double roomyTitle = std::min(Text(column.Title).NaturalWidth(m_titles), NarrowestText);
-        return {least + 2 * CellMarginX, std::max({least, content, roomyTitle}) + 2 * CellMarginX, wraps};
+        return {least + 2 * CellMarginX, std::max({least, content.Wanted, roomyTitle}) + 2 * CellMarginX, wraps};
     }
 
     QRectF Across(std::size_t first, std::size_t end) const

@@ -1,5 +1,4 @@
 #include "report/code39.h"
-#include "support/ui/harness.h"
 #include "support/ui/printout.h"
 
 namespace {
@@ -8,7 +7,6 @@ QStringList Scanned(const QString& text, Code39Options options)
 {
     options.ModuleWidth = 2;
     const QImage bars = DrawCode39({0, 90}, text, options).Image;
-    Shot(bars, "code39");
     QImage paper(bars.size() + QSize(80, 20), QImage::Format_RGB32);
     paper.fill(Qt::white);
     QPainter(&paper).drawImage(40, 10, bars);

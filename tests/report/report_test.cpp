@@ -78,6 +78,20 @@ TEST_F(Reports, ALongTableRepeatsItsHeadersSumsItsGroupsAndKnowsItsLastPage)
     EXPECT_EQ(printout.Text().count("Śruba"), 120);
 }
 
+TEST_F(Reports, AnInnerGroupEndsWithItsOuterOne)
+{
+    Table table{TextColumn("Nazwa"), IntegerColumn("Ilość").Sum()};
+    int balance = 100;
+    for (const auto& [outer, inner, count] : {std::tuple{"A", "x", 1}, {"A", "y", 2}, {"A", "y", 4}, {"B", "y", 8}}) {
+        table.Group({.Key = outer, .Header = {outer}, .Footer = {"Koniec", balance += count}});
+        table.Group({.Level = 1, .Key = inner, .Total = inner});
+        table.Add({"w", count});
+    }
+
+    EXPECT_TRUE(Previewed(TableReport("Próba", {}, table))
+                    .Reads({"A\nw 1\nx 1\nw 2\nw 4\ny 6\nKoniec 107\nB\nw 8\ny 8\nKoniec 115"}));
+}
+
 TEST_F(Reports, NoPageEndsWithAGroupHeaderOrHoldsSumsAlone)
 {
     for (int gap = 20; gap < 70; ++gap) {
