@@ -84,9 +84,9 @@ bool EditDialog::CanClose()
     return QuerySaveChanges();
 }
 
-Result<> EditDialog::KeepId(const Result<qint64>& inserted, qint64& id)
+Result<> EditDialog::KeepId(const Result<TId>& inserted, TId& id)
 {
-    return inserted.map([&id](qint64 newId) { id = newId; });
+    return inserted.map([&id](TId newId) { id = newId; });
 }
 
 void EditDialog::NoteChange()

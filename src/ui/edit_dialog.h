@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "core/types.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
@@ -16,8 +17,8 @@ public:
     // The heading follows the text, and is maroon over a new record. Without this call there is none.
     void SetHeading(bool isNew, std::function<QString()> text);
 
-    // Shows the field in the control, and from then on writes every change back to it and marks the
-    // dialog modified. Bind before adding other handlers, and they will find the field up to date.
+    // Shows the field in the control, and from then on writes every change back to it and marks the dialog
+    // modified. Bind before adding other handlers, and they will find the field up to date.
     template <typename Control, typename Field>
     Control* Bind(Control* control, Field& field)
     {
@@ -62,7 +63,7 @@ protected:
     bool CanClose() override;
 
     // For a Save that inserts: keeps the new id, or passes the refusal on.
-    static Result<> KeepId(const Result<qint64>& inserted, qint64& id);
+    static Result<> KeepId(const Result<TId>& inserted, TId& id);
 
 private:
     void NoteChange();

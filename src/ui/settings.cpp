@@ -56,7 +56,8 @@ QStringList Settings::Subsections() const
 
 void Settings::Set(const QString& key, const QVariant& value) const
 {
-    Section(m_section).setValue(key, value);
+    if (Section section(m_section); section.value(key) != value)
+        section.setValue(key, value);
 }
 
 void Settings::Remove(const QString& key) const

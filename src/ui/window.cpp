@@ -111,6 +111,13 @@ void Window::done(int result)
     QDialog::done(this->result());
 }
 
+bool Window::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        KeepMinimumSize();
+    return QDialog::event(event);
+}
+
 void Window::keyPressEvent(QKeyEvent* event)
 {
     if (!IsDialogKey(*event))
@@ -135,11 +142,17 @@ void Window::PrepareToShow()
         first->setFocus(Qt::TabFocusReason);
 }
 
+// A minimum set on the window overrules that of its form, which may grow when more of it is shown.
+void Window::KeepMinimumSize()
+{
+    if (m_minimumSize.isValid())
+        setMinimumSize(m_minimumSize.expandedTo(minimumSizeHint()));
+}
+
 void Window::RestorePlacement()
 {
     ensurePolished();
-    if (m_minimumSize.isValid())
-        setMinimumSize(m_minimumSize.expandedTo(minimumSizeHint()));
+    KeepMinimumSize();
     if (!restoreGeometry(Stored().Value(PlacementKey).toByteArray())) {
         const QSize wanted = m_firstSize.isValid() ? m_firstSize : sizeHint();
         resize(wanted.boundedTo(screen()->availableSize()));

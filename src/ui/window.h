@@ -1,6 +1,7 @@
 // The base of every window and dialog. ui/open_window.h opens them past the rights gate.
 #pragma once
 
+#include "core/definitions/rights.h"
 #include "ui/command.h"
 #include "ui/event.h"
 #include "ui/layout.h"
@@ -13,6 +14,9 @@
 
 class Window : public QDialog {
 public:
+    // A window that is not for everybody declares its own; any one of the rights opens it.
+    static constexpr TRights RequiredRights{};
+
     // The name is that of the class; placement and stored values are kept under it. The window opens at the given
     // size at least, and cannot be made smaller than that or than its form needs.
     Window(const QString& name, const QString& caption, QSize minimumSize = {});
@@ -39,8 +43,8 @@ public:
         using Value = decltype(control->Value());
         const QString key = control->objectName();
         if (const QVariant stored = Stored().Value(key); stored.isValid()) {
-            // A look-up takes a remembered id back only while it still offers it.
-            if constexpr (requires { control->SelectById(0); })
+            // A look-up offers a remembered choice only while its list still has it.
+            if constexpr (requires { control->SelectById(Value()); })
                 control->SelectById(stored.value<Value>());
             else
                 control->SetValue(stored.value<Value>());
@@ -61,10 +65,12 @@ protected:
     // The close query: false keeps the window open.
     virtual bool CanClose() { return true; }
 
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PrepareToShow();
+    void KeepMinimumSize();
     void RestorePlacement();
     void StorePlacement();
 

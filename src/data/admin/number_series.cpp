@@ -42,3 +42,12 @@ bool CanSetStartingNumber(StateKey series)
                    " and flow.ActualCount<>0",
                    OpeningKinds, FirstDayOfYear(GetSystemYear()));
 }
+
+Result<> SetStartingNumber(StateKey series, qint64 number)
+{
+    return LockedWrite("state write, document read, flow read", [&]() -> Result<> {
+        if (CanSetStartingNumber(series))
+            SetStateValue(series, number);
+        return {};
+    });
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/definitions/kinds.h"
+#include "core/result.h"
 #include "data/admin/state.h"
 
 // CorrectionDocType stands for the one series of all corrections.
@@ -19,3 +20,5 @@ bool ReleaseInvoiceNumber(StateKey series, qint64 number);
 // A series may continue the numbering of an earlier system: only before its first number, and only in the first year of
 // work with the database. Reads `state`, `document` and `flow`.
 bool CanSetStartingNumber(StateKey series);
+// Leaves alone, without a refusal, a series that another workstation has started meanwhile.
+Result<> SetStartingNumber(StateKey series, qint64 number);

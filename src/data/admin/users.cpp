@@ -67,6 +67,11 @@ void StoreUserAreas(TId userId, const std::vector<UserArea>& areas)
     }
 }
 
+Sql HasPassword(const QString& password)
+{
+    return Sql("(Passwd=password('%s') or Passwd=old_password('%0:s'))", password);
+}
+
 } // namespace
 
 Result<TId> InsertUser(const User& user, const QString& password, const std::vector<UserArea>& areas)
@@ -119,10 +124,21 @@ std::vector<User> LoadUserList()
     return Users.List();
 }
 
+TId FindUserByLogin(const QString& name, const QString& password)
+{
+    return SelectValue<TId>("select Id from user where Name='%s' and Enabled=1 and %s", name, HasPassword(password));
+}
+
+TRights GetEffectiveRights(TId userId)
+{
+    if (userId == AdministratorId)
+        return TRights::FromMask(~quint64{0});
+    return GetUser(userId).value_or(User{}).Rights;
+}
+
 bool CheckUserPassword(TId userId, const QString& password)
 {
-    return Exists("select Id from user where Id=%d and (Passwd=password('%s') or Passwd=old_password('%1:s'))", userId,
-                  password);
+    return Exists("select Id from user where Id=%d and %s", userId, HasPassword(password));
 }
 
 bool CheckAdminPassword(const QString& password)

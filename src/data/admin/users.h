@@ -53,6 +53,11 @@ std::optional<User> GetUser(TId id);
 std::optional<UserContact> GetUserContact(TId id);
 std::vector<User> LoadUserList();
 
+// The enabled user who has this login and password; 0 when there is none.
+TId FindUserByLogin(const QString& name, const QString& password);
+// What the user holds now: every right for the administrator, none for a user who does not exist.
+TRights GetEffectiveRights(TId userId);
+
 bool CheckUserPassword(TId userId, const QString& password);
 bool CheckAdminPassword(const QString& password);
 
