@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -12,20 +13,32 @@ namespace {
 struct Rule {
     QPointer<QWidget> Owner;
     std::function<void()> Apply;
+    bool HasFailed = false;
 };
 
-std::vector<Rule> rules;
+std::vector<std::shared_ptr<Rule>> rules;
 bool scheduled = false;
 bool applying = false;
+
+// Only a rule's first failure is passed on: closing the message about it applies the rule again.
+void ApplyRule(Rule& rule)
+{
+    try {
+        rule.Apply();
+    } catch (const std::exception&) {
+        if (!std::exchange(rule.HasFailed, true))
+            throw;
+    }
+}
 
 void ApplyRulesOf(const std::function<bool(const QWidget* window)>& isWanted)
 {
     const QScopedValueRollback guard(applying, true);
-    std::erase_if(rules, [](const Rule& rule) { return !rule.Owner; });
+    std::erase_if(rules, [](const auto& rule) { return !rule->Owner; });
     // A rule may build widgets, which bring rules of their own.
-    for (const Rule& rule : std::vector(rules)) {
-        if (rule.Owner && isWanted(rule.Owner->window()))
-            rule.Apply();
+    for (const auto& rule : std::vector(rules)) {
+        if (rule->Owner && isWanted(rule->Owner->window()))
+            ApplyRule(*rule);
     }
 }
 
@@ -33,7 +46,7 @@ void ApplyRulesOf(const std::function<bool(const QWidget* window)>& isWanted)
 
 void AddRule(QWidget* owner, std::function<void()> apply)
 {
-    rules.push_back({owner, std::move(apply)});
+    rules.push_back(std::make_shared<Rule>(owner, std::move(apply)));
     ScheduleRules();
 }
 

@@ -151,6 +151,21 @@ TEST_F(WindowBase, SizeAndRememberedValuesReturnWithTheNextWindowOfTheClass)
     EXPECT_EQ(TextOf(window, "EMode"), "Nazwie");
 }
 
+TEST_F(WindowBase, AWindowGrowsRatherThanClipWhatARuleShows)
+{
+    bool wide = false;
+    Window window("Growing", "Próba ...", {200, 100});
+    window.SetLayout(Row{Captioned("A", Named<QLineEdit>("EFirst")).Width(10),
+                         Captioned("B", Named<QLineEdit>("ESecond")).Width(60).Visible([&] { return wide; })});
+    Show(window);
+    EXPECT_EQ(window.width(), 200);
+    wide = true;
+    ScheduleRules();
+    EXPECT_TRUE(IsShown(window, "ESecond"));
+    EXPECT_GT(window.width(), Find(window, "GSecond").geometry().right());
+    EXPECT_GT(Find(window, "ESecond").width(), 400);
+}
+
 TEST_F(WindowBase, ADelayedTimerRunsOnceForManyChanges)
 {
     SampleWindow window;
@@ -209,6 +224,11 @@ TEST_F(WindowBase, AnUncaughtErrorIsShownAndTheProgramGoesOn)
     Press(window, Qt::Key_Space);
     Press(window, Qt::Key_F8);
     EXPECT_EQ(window.Log, QStringList{"alive"});
+
+    ExpectMessage("Zła reguła");
+    AddRule(&window, [] { throw Error("Zła reguła"); });
+    Settle();
+    Focus(window, "VList");
 }
 
 TEST_F(WindowBase, TheSettingsFileIsForItsOwnerAlone)
