@@ -1,9 +1,11 @@
 #include "data/items/items.h"
 
 #include "core/item_code.h"
+#include "data/admin/state.h"
 #include "data/items/stock_cards.h"
 #include "support/database.h"
 #include "support/items.h"
+#include "support/master_data.h"
 
 namespace {
 
@@ -20,7 +22,8 @@ QStringList Texts(const LookupList& list)
 
 TEST_F(ItemsTest, AnItemIsReadWithItsCodeKindAndUnit)
 {
-    const TId id = AddItem({.Kind = Operation, .Code = "CIĘCIE    A1", .Name = "Cięcie", .Unit = "min", .Price = 15000});
+    const TId id =
+        AddItem({.Kind = Operation, .Code = "CIĘCIE    A1", .Name = "Cięcie", .Unit = "min", .Price = 15000});
     const Item item = GetItem(id).value();
     EXPECT_EQ(item.Label(), (ItemLabel{id, "06-01-01-CIĘCIE     A1", "Cięcie", "min", Operation}));
     EXPECT_EQ(item.Unit.Time, 60);
@@ -28,7 +31,7 @@ TEST_F(ItemsTest, AnItemIsReadWithItsCodeKindAndUnit)
     EXPECT_EQ(GetIndexKind(id), Operation);
     EXPECT_EQ(GetIndexUnit(id)->Name, "Minuty");
 
-    Execute("insert into recount set VocabularyId=%d,Pos=2,UnitId=%d", id, UnitIdOf("h"));
+    Execute("insert into recount set VocabularyId=%d,Pos=2,UnitId=%d", id, UnitId("h"));
     EXPECT_FALSE(GetIndexAltUnit(id, 1));
     EXPECT_EQ(GetIndexAltUnit(id, 2)->Code, "h");
 
@@ -50,7 +53,8 @@ TEST_F(ItemsTest, TheServerBuildsTheSameCodeTextAsTheProgram)
     AddItem({.Code = "A B       X"});
     AddItem({.Code = "ABCDEFGHIJKL", .Groups = "1-2-3"});
     AddItem({.Code = "ABCDEFGHIJKL", .Groups = "1-22-33"});
-    const auto rows = SelectAll<ItemCode, QString>("select %s,%s from %s", ItemCodeLevels(), ItemCodeColumn(), ItemTables());
+    const auto rows =
+        SelectAll<ItemCode, QString>("select %s,%s from %s", ItemCodeLevels(), ItemCodeColumn(), ItemTables());
     ASSERT_EQ(rows.size(), 5);
     for (const auto& [levels, text] : rows)
         EXPECT_EQ(text, levels.Text().trimmed());
@@ -86,7 +90,8 @@ TEST_F(ItemsTest, AMaskSelectsTheItemsWhoseCodeFitsIt)
         {"  -  -  -' OR 1=1 \\•  ", {}},
     };
     for (const auto& [mask, codes] : cases)
-        EXPECT_EQ(Rows("select D.Code from %s where %s order by D.Id", ItemTables(), ItemMaskCondition(mask)), codes) << mask;
+        EXPECT_EQ(Rows("select D.Code from %s where %s order by D.Id", ItemTables(), ItemMaskCondition(mask)), codes)
+            << mask;
 }
 
 TEST_F(ItemsTest, LookupsListTheChosenKindsInCodeOrder)
@@ -115,6 +120,13 @@ TEST_F(ItemsTest, TheAveragePriceFallsBackOnTheRecordPrice)
     EXPECT_EQ(GetIndexAveragePrice(id), 70000);
     SetIndexPrice(id, 0, true);
     EXPECT_EQ(GetIndexAveragePrice(id), 0);
+}
+
+TEST_F(ItemsTest, AnItemIsValuedByTheMethodOfItsKind)
+{
+    SetStateValue({StateGroups::Valuation, static_cast<int>(Goods)}, static_cast<int>(TValuation::Lifo));
+    EXPECT_EQ(GetIndexValuationMethod(AddItem({.Kind = Goods})), TValuation::Lifo);
+    EXPECT_EQ(GetIndexValuationMethod(AddItem({.Kind = Tool})), DefIndexTable[Tool].Valuation);
 }
 
 TEST_F(ItemsTest, OpeningAStockCardTwiceKeepsItsLimits)

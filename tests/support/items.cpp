@@ -2,6 +2,8 @@
 
 #include "core/numbers.h"
 #include "core/sql/sql.h"
+#include "data/dictionaries/vat_rates.h"
+#include "support/master_data.h"
 
 namespace {
 
@@ -29,16 +31,9 @@ TId AddItem(const TestItem& item)
     const TId id = Insert("insert into vocabulary4 set "
                           "Parent=%d,Code='%s',Name='%s',AlterName='',CatNumber='',UnitId=%d,Price=%d,Deposit=1",
                           EnsureGroups(item), code, item.Name.isEmpty() ? "Indeks " + code : item.Name,
-                          item.Unit.isEmpty() ? 0 : UnitIdOf(item.Unit), item.Price);
-    const TId vatId = item.VatId ? item.VatId : SelectValue("select Id from vat where Enabled=1 order by Percent desc");
+                          item.Unit.isEmpty() ? 0 : UnitId(item.Unit), item.Price);
+    const TId vatId = item.VatId ? item.VatId : GetDefaultVatId();
     Execute("insert into catalogue set VocabularyId=%d,VatId=%d,Pkwiu='%s',HPrice=%d,MPrice=%d,LPrice=%d", id, vatId,
             item.Pkwiu, item.RetailPrice, item.WholesalePrice, item.MinimumPrice);
     return id;
-}
-
-TId UnitIdOf(const QString& code)
-{
-    if (const TId id = SelectValue("select Id from unit where Code='%s'", code))
-        return id;
-    throw Error("No such unit: " + code);
 }

@@ -20,5 +20,3 @@ struct TestItem {
 };
 
 TId AddItem(const TestItem& item = {});
-
-TId UnitIdOf(const QString& code);

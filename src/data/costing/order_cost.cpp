@@ -14,7 +14,9 @@ constexpr TDocTypes RelievingDocuments{ZW, ZWR, PO, PP, PW};
 TIndexKinds CountedKinds()
 {
     using enum TIndexKind;
-    const auto unless = [](TStaticKey leftOut, TIndexKinds kinds) { return GetStaticOption(leftOut) ? TIndexKinds{} : kinds; };
+    const auto unless = [](TStaticKey leftOut, TIndexKinds kinds) {
+        return GetStaticOption(leftOut) ? TIndexKinds{} : kinds;
+    };
     return TIndexKinds{SemiProduct, Product} | unless(TStaticKey::PriceWithoutMaterials, {RawMaterial, Goods}) |
            unless(TStaticKey::PriceWithoutTools, Tool) | unless(TStaticKey::PriceWithoutServices, ExternalService) |
            unless(TStaticKey::PriceWithoutOperations, Operation);
@@ -29,7 +31,8 @@ std::vector<CommisionFlowLine> LoadLines(TId commisionId, const Sql& condition)
                    "where M.CommisionId=%d and %s",
                    Sql(link), JoinItemLevels("F.VocabularyId"), commisionId, condition);
     };
-    return SelectAll<CommisionFlowLine>("%s union all %s order by VocabularyId,Price,DocType", linkedBy("F.DocumentId=Q.Id"),
+    return SelectAll<CommisionFlowLine>("%s union all %s order by VocabularyId,Price,DocType",
+                                        linkedBy("F.DocumentId=Q.Id"),
                                         linkedBy("F.DoqumentId=Q.Id and F.DocumentId<>Q.Id"));
 }
 
@@ -60,5 +63,6 @@ std::vector<CommisionFlowLine> LoadCommisionFlowLines(TId commisionId)
 
 std::vector<CommisionFlowLine> LoadCommisionExtraLines(TId commisionId)
 {
-    return LoadLines(commisionId, Sql("exists(select 1 from commisioncontent X where X.FlowId=F.Id and X.RequestId=0)"));
+    return LoadLines(commisionId,
+                     Sql("exists(select 1 from commisioncontent X where X.FlowId=F.Id and X.RequestId=0)"));
 }

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/sql/sql.h"
+#include "data/admin/valuation.h"
 
 #include <array>
 
@@ -74,6 +75,12 @@ QString GetIndexAlterName(TId id)
 QString GetIndexPkwiu(TId id)
 {
     return SelectValue<QString>("select Pkwiu from catalogue where VocabularyId=%d", id);
+}
+
+TValuation GetIndexValuationMethod(TId id)
+{
+    const auto kind = GetIndexKind(id);
+    return kind ? LoadValuationMethods()[*kind] : TValuation::None;
 }
 
 TMoney GetIndexPrice(TId id)

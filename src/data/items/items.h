@@ -52,6 +52,8 @@ QString GetIndexName(TId id);
 QString GetIndexAlterName(TId id);
 QString GetIndexPkwiu(TId id);
 
+// That of the item's kind. Under a lock it reads `state` too.
+TValuation GetIndexValuationMethod(TId id);
 // The record price.
 TMoney GetIndexPrice(TId id);
 // The weighted average price of its stock in all warehouses; the record price when that is not positive.

@@ -20,12 +20,13 @@ TSeconds GetShiftStart(int shift)
 TSeconds FindEmployerOperationEnd(const OperationEndQuery& query)
 {
     // Work registered without a production order has no document, and carries its negated date as RequestId.
-    const auto end = SelectOne<TSeconds>(
-        "select P.TimeStart+P.Time from operationout P left join flow F on F.Id=P.FlowId "
-        "left join document Q on Q.Id=F.DocumentId where P.EmployerId=%d and P.Shift=%d "
-        "and (Q.DocDate=%d or (P.CommisionId=0 and P.RequestId=%d)) and %s limit 1",
-        query.EmployerId, query.Shift, query.Date, -query.Date,
-        query.Latest ? Sql("P.TimeStart<%d order by 1 desc", query.Time) : Sql("P.TimeStart>%d order by 1", query.Time));
+    const auto end =
+        SelectOne<TSeconds>("select P.TimeStart+P.Time from operationout P left join flow F on F.Id=P.FlowId "
+                            "left join document Q on Q.Id=F.DocumentId where P.EmployerId=%d and P.Shift=%d "
+                            "and (Q.DocDate=%d or (P.CommisionId=0 and P.RequestId=%d)) and %s limit 1",
+                            query.EmployerId, query.Shift, query.Date, -query.Date,
+                            query.Latest ? Sql("P.TimeStart<%d order by 1 desc", query.Time)
+                                         : Sql("P.TimeStart>%d order by 1", query.Time));
     return end && *end >= 0 ? *end : GetShiftStart(query.Shift);
 }
 

@@ -29,8 +29,8 @@ TId InsertRequestRow(TId commisionId, const TLimitItem& line)
 {
     return Insert("insert into commisionrequest set CommisionId=%d,VocabularyId=%d,ParentId=%d,Weight=%d,Ext=%d,Pmr=%d,"
                   "NoMul=%d,Count=%d,Waste=%d,Info='%s'",
-                  commisionId, line.VocabularyId, line.ParentId, line.Weight, line.Ext, line.Pmr, line.NoMul, line.Count,
-                  line.Waste, line.Info);
+                  commisionId, line.VocabularyId, line.ParentId, line.Weight, line.Ext, line.Pmr, line.NoMul,
+                  line.Count, line.Waste, line.Info);
 }
 
 void InsertRequests(const Recipe& recipe, TId commisionId, TQuantity quantity)
@@ -53,8 +53,8 @@ void InsertRequests(const Recipe& recipe, TId commisionId, TQuantity quantity)
 
 std::optional<TCommType> GetCommisionTypeOrDefault(TId commisionId)
 {
-    return SelectOne<TCommType>("select CommType from commision join commcode on commcode.Id=CommCodeId where commision.Id=%d",
-                                commisionId);
+    return SelectOne<TCommType>(
+        "select CommType from commision join commcode on commcode.Id=CommCodeId where commision.Id=%d", commisionId);
 }
 
 TId GetCommisionOfRequest(TId requestId)

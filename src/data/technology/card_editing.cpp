@@ -35,8 +35,9 @@ TId InsertLimitContentRow(TId limitId, const TLimitItem& line)
 
 void DeleteLineRows(const Sql& condition)
 {
-    Execute("delete limitcontent,limitreplacement from limitcontent left join limitreplacement on ContentId=Id where %s",
-            condition);
+    Execute(
+        "delete limitcontent,limitreplacement from limitcontent left join limitreplacement on ContentId=Id where %s",
+        condition);
 }
 
 void RemoveLines(TId limitId, const TDatabaseIdArray& lines)
@@ -169,7 +170,8 @@ Result<> MultiplyLimitLines(TId limitId, const TDatabaseIdArray& lines, TRate fa
             return Refuse(CardDeletedText);
         if (SelectValue("select count(*) from limitcontent where Id in (%s)", lines) < std::ssize(lines))
             return Refuse("Niektore składniki zostały skasowane");
-        Execute("update limitcontent set Count=round(0.000001*%0:d*Count),Waste=round(0.000001*%0:d*Waste) where Id in (%s)",
+        Execute("update limitcontent set Count=round(0.000001*%0:d*Count),Waste=round(0.000001*%0:d*Waste) where Id in "
+                "(%s)",
                 factor, lines);
         return {};
     });

@@ -78,9 +78,9 @@ std::optional<TIndexKind> GetLimitLineKind(TId contentId)
 
 std::optional<LimitContentOwner> GetLimitContentOwner(TId contentId)
 {
-    return SelectOne<LimitContentOwner>(
-        "select L.VocabularyId,T.VocabularyId,L.Template from limitcontent T join limits L on L.Id=T.LimitId where T.Id=%d",
-        contentId);
+    return SelectOne<LimitContentOwner>("select L.VocabularyId,T.VocabularyId,L.Template from limitcontent T join "
+                                        "limits L on L.Id=T.LimitId where T.Id=%d",
+                                        contentId);
 }
 
 Sql LimitLineColumns()
@@ -98,8 +98,8 @@ LimitItems LoadLimitLines(TId limitId)
 std::vector<LimitContentRow> LoadLimitContent(TId limitId)
 {
     return SelectAll<LimitContentRow>(
-        "select %s,U.Time,D.CatNumber,D.PicNumber,C.Name,%s from limitcontent %s where LimitId=%d %s", ItemLabelColumns(),
-        LimitLineColumns(), JoinItem("VocabularyId"), limitId, InLineOrder());
+        "select %s,U.Time,D.CatNumber,D.PicNumber,C.Name,%s from limitcontent %s where LimitId=%d %s",
+        ItemLabelColumns(), LimitLineColumns(), JoinItem("VocabularyId"), limitId, InLineOrder());
 }
 
 std::vector<LimitLibraryRow> LoadLimitLibrary(TId searchItemId)
@@ -108,13 +108,14 @@ std::vector<LimitLibraryRow> LoadLimitLibrary(TId searchItemId)
         "select L.Id,D.Id,L.Template,L.Count,%s,D.CatNumber,D.PicNumber,"
         "(select sum(T.Count) from limitcontent T where T.LimitId=L.Id and T.VocabularyId=%d) "
         "from %s left join limits L on L.VocabularyId=D.Id where %s order by %s,L.Template",
-        ItemLabelColumns(), searchItemId, ItemTables(), ItemKindCondition({TIndexKind::SemiProduct, TIndexKind::Product}),
-        ItemCodeLevels());
+        ItemLabelColumns(), searchItemId, ItemTables(),
+        ItemKindCondition({TIndexKind::SemiProduct, TIndexKind::Product}), ItemCodeLevels());
 }
 
 std::unordered_set<TId> LoadLoopingItems(TId productId)
 {
-    return ItemsMadeFrom(productId, SelectAll<MaterialUse>("select limits.VocabularyId,limitcontent.VocabularyId from limits "
-                                                           "join limitcontent on LimitId=limits.Id where Pmr=%d",
-                                                           TPmr::Material));
+    return ItemsMadeFrom(productId,
+                         SelectAll<MaterialUse>("select limits.VocabularyId,limitcontent.VocabularyId from limits "
+                                                "join limitcontent on LimitId=limits.Id where Pmr=%d",
+                                                TPmr::Material));
 }

@@ -35,7 +35,8 @@ Result<TId> InsertCompaund(const Compaund& coupling, CompaundComponent first)
             return Refuse("Taki symbol sprzężenia już istnieje");
         if (CouplingOf(first.ComponentId))
             return Refuse("Ten składnik użyty w innym sprzężeniu");
-        const TId id = Insert("insert into compaund set VocabularyId=%d,Code='%s'", coupling.SourceItemId, coupling.Code);
+        const TId id =
+            Insert("insert into compaund set VocabularyId=%d,Code='%s'", coupling.SourceItemId, coupling.Code);
         InsertComponent(id, first);
         return id;
     });
@@ -47,7 +48,8 @@ Result<> AddCompaundItem(TId compaundId, CompaundComponent component)
         if (!GetCompaund(compaundId))
             return Refuse(CouplingDeletedText);
         if (const TId owner = CouplingOf(component.ComponentId))
-            return Refuse(owner == compaundId ? "Składnik już użyty w sprzężeniu" : "Taki składnik użyty w innym sprzężeniu");
+            return Refuse(owner == compaundId ? "Składnik już użyty w sprzężeniu"
+                                              : "Taki składnik użyty w innym sprzężeniu");
         InsertComponent(compaundId, component);
         DetachCompaundOrders(compaundId);
         return {};
@@ -97,8 +99,8 @@ std::optional<Compaund> GetCompaund(TId compaundId)
 
 std::optional<qint64> GetCompaundItemCount(CompaundKey key)
 {
-    return SelectOne<qint64>("select Count from compaundcontent where CompaundId=%d and VocabularyId=%d", key.CompaundId,
-                             key.ComponentId);
+    return SelectOne<qint64>("select Count from compaundcontent where CompaundId=%d and VocabularyId=%d",
+                             key.CompaundId, key.ComponentId);
 }
 
 std::vector<CompaundRow> LoadCompaundList()
@@ -109,6 +111,7 @@ std::vector<CompaundRow> LoadCompaundList()
 
 std::vector<CompaundContentRow> LoadCompaundContent(TId compaundId)
 {
-    return SelectAll<CompaundContentRow>("select %s,P.Count from compaundcontent P %s where P.CompaundId=%d order by %s",
-                                         ItemLabelColumns(), JoinItem("P.VocabularyId"), compaundId, ItemCodeLevels());
+    return SelectAll<CompaundContentRow>(
+        "select %s,P.Count from compaundcontent P %s where P.CompaundId=%d order by %s", ItemLabelColumns(),
+        JoinItem("P.VocabularyId"), compaundId, ItemCodeLevels());
 }

@@ -23,8 +23,9 @@ std::optional<LimitReplacement> GetLimitReplacement(ReplacementKey key)
 
 std::vector<LimitReplacementRow> LoadLimitReplacements(TId contentId)
 {
-    return SelectAll<LimitReplacementRow>("select %s,%s from limitreplacement %s where ContentId=%d order by Base desc,D.Id",
-                                          Sql(Columns), ItemLabelColumns(), JoinItem("VocabularyId"), contentId);
+    return SelectAll<LimitReplacementRow>(
+        "select %s,%s from limitreplacement %s where ContentId=%d order by Base desc,D.Id", Sql(Columns),
+        ItemLabelColumns(), JoinItem("VocabularyId"), contentId);
 }
 
 Result<> SaveLimitReplacement(const LimitReplacement& replacement)
