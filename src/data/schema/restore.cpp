@@ -144,6 +144,7 @@ SoundBackup CheckBackup(QIODevice& device, const SchemaProgress& progress)
 void RestoreBackup(const SoundBackup& backup, const SchemaProgress& progress)
 {
     const StructureLock lock;
+    UndoInterruptedSwap();
     const auto dropStaged = qScopeGuard([] { DropQuietly(StagedPrefix); });
     const qint64 version = StageBackup(backup.Device, progress);
     SwapInStagedTables();
