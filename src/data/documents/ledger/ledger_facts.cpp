@@ -1,0 +1,151 @@
+#include "data/documents/ledger/ledger_facts.h"
+
+#include "core/sql/sql.h"
+#include "data/admin/firm_settings.h"
+#include "data/admin/valuation.h"
+#include "data/costing/order_cost.h"
+#include "data/items/item_sql.h"
+#include "data/stocktaking/stocktaking.h"
+
+// Tables go by their own names here, as the lock knows them: see `LedgerTables`.
+
+namespace {
+
+std::set<TId> IdsOf(const TFlowList& lines, TId TFlowItem::*field)
+{
+    std::set<TId> ids;
+    for (const TFlowItem& line : lines) {
+        if (line.*field > 0)
+            ids.insert(line.*field);
+    }
+    return ids;
+}
+
+void LoadItems(const TFlowList& lines, LedgerFacts& facts)
+{
+    std::set<TId> ids = IdsOf(lines, &TFlowItem::VocabularyId);
+    ids.merge(IdsOf(lines, &TFlowItem::LocationItemId));
+    const auto methods = LoadValuationMethods();
+    for (const auto& [id, kind, price] : SelectAll<TId, TIndexKind, TMoney>(
+             "select straight_join D.Id,A.WordType,D.Price from %s where D.Id in (%s)", ItemTables(), ids)) {
+        facts.Valuations[id] = methods[kind];
+        facts.RecordPrices[id] = price;
+    }
+
+    if (const std::set<TId> batches = IdsOf(lines, &TFlowItem::PartId); !batches.empty()) {
+        for (const TId id : SelectAll<TId>("select Id from part where Id in (%s)", batches))
+            facts.Batches.insert(id);
+    }
+}
+
+// Returns the rows that these refer to in turn.
+std::set<TId> LoadSourceRows(const std::set<TId>& ids, LedgerFacts& facts)
+{
+    std::set<TId> referred;
+    if (ids.empty())
+        return referred;
+    for (const SourceRow& row : SelectAll<SourceRow>(
+             "select flow.Id,ReferenceId,flow.VocabularyId,ActualCount,DisposedCount,flow.Price,DetailId,detail.FlowId,"
+             "document.Id,DocType,documentagent.AgentId,documentcommision.CommisionId,EmployerId,"
+             "ordercontent.OrderId,exordercontent.OrderId,RequestId,Nominator,Denominator "
+             "from flow join document on document.Id=if(DoqumentId=0,flow.DocumentId,DoqumentId) "
+             "left join detail on detail.Id=DetailId "
+             "left join documentagent on documentagent.DocumentId=document.Id "
+             "left join documentcommision on documentcommision.DocumentId=document.Id "
+             "left join documentemployer on documentemployer.DocumentId=document.Id "
+             "left join ordercontent on ordercontent.FlowId=flow.Id "
+             "left join exordercontent on exordercontent.FlowId=flow.Id "
+             "left join commisioncontent on commisioncontent.FlowId=flow.Id where flow.Id in (%s)",
+             ids)) {
+        facts.Sources[row.Id] = row;
+        if (row.ReferenceId != 0)
+            referred.insert(row.ReferenceId);
+    }
+    return referred;
+}
+
+// A plain receipt looks only at the lots that it merges with.
+std::vector<TId> ItemsWhoseLotsMatter(const LedgerEntry& entry, const LedgerFacts& facts)
+{
+    TDatabaseIdArray ids = ItemIdsOf(entry.Document.Lines);
+    if (entry.Rule.Lines == LineRule::Receive && !entry.IsCorrection) {
+        std::erase_if(ids, [&](TId id) {
+            return !facts.Valuations.contains(id) || facts.Valuations.at(id) != TValuation::WeightedAverage;
+        });
+    }
+    return ids;
+}
+
+void LoadStock(const LedgerEntry& entry, LedgerFacts& facts)
+{
+    const TDocument& document = entry.Document;
+    TDatabaseIdArray stockIds{document.StockId};
+    if (document.TargetStockId != 0)
+        stockIds.push_back(document.TargetStockId);
+    facts.ItemCounted = CheckRemanentCounted(stockIds, document.Lines);
+
+    const TDatabaseIdArray itemIds = ItemsWhoseLotsMatter(entry, facts);
+    if (itemIds.empty())
+        return;
+    for (const auto& [lot, portion] : SelectAll<StockLot, StockPortion>(
+             "select content.Id,StockId,content.VocabularyId,content.Count,Price,"
+             "detail.Id,ContentId,FlowId,detail.VocabularyId,detail.Count,Kind "
+             "from content force index (StockId) left join detail on ContentId=content.Id and detail.Count>0 "
+             "where StockId in (%s) and content.VocabularyId in (%s)",
+             stockIds, itemIds)) {
+        facts.Lots[lot.Id] = lot;
+        if (portion.Id != 0)
+            facts.Portions[portion.Id] = portion;
+    }
+}
+
+void LoadOrder(const LedgerEntry& entry, LedgerFacts& facts)
+{
+    const TDocument& document = entry.Document;
+    const bool isSale = entry.Rule.Effect == OrderEffect::Sale;
+    if (document.OrderId != 0) {
+        for (const OrderLine& line : isSale ? LoadOrderLines(document.OrderId) : LoadExOrderLines(document.OrderId))
+            facts.OrderLines[line.ItemId] = line;
+    }
+    if (isSale && entry.IsCorrection) {
+        for (const auto& [itemId, terms] : SelectAll<TId, SaleTerms>(
+                 "select VocabularyId,ordercontent.Price,UseValut,Discount,VatId,AltName from flow "
+                 "join ordercontent on FlowId=flow.Id where DocumentId=%d or DoqumentId=%0:d order by flow.Id",
+                 document.ReferenceId))
+            facts.EarlierTerms.emplace(itemId, terms);
+    }
+}
+
+void LoadCommision(const LedgerEntry& entry, LedgerFacts& facts)
+{
+    const TDocument& document = entry.Document;
+    if (entry.Rule.Effect == OrderEffect::CardIssue) {
+        for (const CardLineFacts& line : SelectAll<CardLineFacts>(
+                 "select Id,VocabularyId,Count-Done from commisionrequest where CommisionId=%d", document.CommisionId))
+            facts.CardLines[line.Id] = line;
+    }
+    if (entry.Rule.Effect == OrderEffect::Output) {
+        facts.Output = SelectValue<OutputFacts>("select Count,Done from commision where Id=%d", document.CommisionId);
+        if (document.UseCostPrice && GetStaticOption(TStaticKey::AutomaticReceiptPrices))
+            facts.Cost = GetCommisionCost(document.CommisionId).value_or(CommisionCost{}).Cost;
+    }
+}
+
+} // namespace
+
+LedgerFacts LoadLedgerFacts(const LedgerEntry& entry)
+{
+    LedgerFacts facts;
+    const TFlowList& lines = entry.Document.Lines;
+    LoadItems(lines, facts);
+    if (entry.IsCorrection || entry.Rule.Lines == LineRule::Return)
+        LoadSourceRows(LoadSourceRows(IdsOf(lines, &TFlowItem::Id), facts), facts);
+    LoadStock(entry, facts);
+    LoadOrder(entry, facts);
+    LoadCommision(entry, facts);
+    facts.Reservations = LoadReservationRows(ItemIdsOf(lines));
+    facts.FreeIds = SelectValue<LedgerIds>(
+        "select (select ifnull(max(Id),0)+1 from document),(select ifnull(max(Id),0)+1 from flow),"
+        "(select ifnull(max(Id),0)+1 from content),(select ifnull(max(Id),0)+1 from detail)");
+    return facts;
+}

@@ -1,0 +1,172 @@
+#include "data/documents/ledger/registration.h"
+
+#include "core/dates.h"
+#include "core/definitions/fixed_texts.h"
+#include "core/sql/sql.h"
+#include "data/admin/number_series.h"
+#include "data/admin/state.h"
+#include "data/documents/document_header.h"
+#include "data/documents/document_links.h"
+#include "data/documents/ledger/booking.h"
+
+namespace {
+
+const QString WrongKindText = QStringLiteral("Niewłaściwy rodzaj dokumentu");
+const QString NotCorrectableText = QStringLiteral("Tego dokumentu nie można korygować");
+const QString NoLinesText = QStringLiteral("Dokument nie zawiera żadnej pozycji");
+
+LedgerEntry EntryOf(TDocument document, const KindRule& rule)
+{
+    for (const LinkTable& link : DocumentLinkTables()) {
+        if (!rule.Links(link.Link) || document.*link.Field < 0)
+            document.*link.Field = 0;
+    }
+    if (!rule.Links(DocumentLink::SupplierPaper)) {
+        document.Extention.clear();
+        document.Valut.clear();
+    }
+    return {std::move(document), rule};
+}
+
+// Its `OrderId` says which order the added lines may join; the correction itself is not linked to it.
+LedgerEntry CorrectionEntryOf(const TDocument& correction, const DocumentHeader& corrected, const KindRule& rule)
+{
+    const TDocument document{
+        .DocType = corrected.DocType,
+        .StockId = corrected.StockId,
+        .RegDate = correction.RegDate,
+        .DocDate = correction.DocDate,
+        .Info = correction.Info,
+        .AgentId = rule.Required.Has(DocumentLink::Agent) ? corrected.AgentId : 0,
+        .OrderId = corrected.OrderId,
+        .CommisionId = corrected.CommisionId,
+        .EmployerId = corrected.EmployerId,
+        .ReferenceId = corrected.Id,
+        .Lines = correction.Lines,
+    };
+    return {document, rule, true};
+}
+
+// A date in a later year would skip the year change, with its closing and opening documents and its new numbers.
+Result<> SettleDates(TDocument& document, TDay workingDate)
+{
+    if (document.RegDate == 0)
+        document.RegDate = workingDate;
+    if (document.DocDate == 0)
+        document.DocDate = workingDate;
+    if (document.RegDate < workingDate || YearOf(document.RegDate) != YearOf(workingDate))
+        return Refuse(SystemDateChangedText);
+    return {};
+}
+
+Result<> CheckLinks(const LedgerEntry& entry)
+{
+    const TDocument& document = entry.Document;
+    if (!Exists("select 1 from stock where Id=%d", document.StockId))
+        return Refuse(StockDeletedText);
+
+    const bool isSale = entry.Rule.Effect == OrderEffect::Sale;
+    for (const LinkTable& link : DocumentLinkTables()) {
+        const bool required = entry.Rule.Required.Has(link.Link);
+        if (!required && document.*link.Field == 0)
+            continue;
+        const Result<> found = CheckLinkTarget(link, document.*link.Field);
+        if (!found && required && link.Link == DocumentLink::Agent)
+            return Refuse(isSale ? ReceiverDeletedText : SupplierDeletedText);
+        if (!found)
+            return found;
+    }
+
+    if (document.OrderId != 0 && !Exists("select 1 from %s where Id=%d and AgentId=%d",
+                                         isSale ? Sql("ordercard") : Sql("exordercard"), document.OrderId,
+                                         document.AgentId))
+        return Refuse(OrderDeletedText);
+    return {};
+}
+
+void WriteHeader(const TDocument& document, TId id, bool isCorrection, qint64 number)
+{
+    InsertDocumentRow(
+        {id, document.DocType, isCorrection, document.StockId, number, document.RegDate, document.DocDate, document.Info});
+    for (const LinkTable& link : DocumentLinkTables()) {
+        if (document.*link.Field != 0 && !(isCorrection && link.Link == DocumentLink::Order))
+            SetDocumentLink(link.Link, id, document.*link.Field);
+    }
+    if (!document.Extention.isEmpty())
+        SetDocumentExtention(id, document.Extention);
+    if (!document.Valut.isEmpty())
+        Execute("insert into documentvalut set DocumentId=%d, Valut='%s', Reprice=%d", id, document.Valut,
+                document.Reprice);
+}
+
+RegisteredDocument WriteHeaders(const LedgerEntry& entry, TId id)
+{
+    const TDocument& document = entry.Document;
+    const qint64 number = NextDocumentNumber(entry.IsCorrection ? CorrectionDocType : document.DocType);
+    WriteHeader(document, id, entry.IsCorrection, number);
+    if (entry.Rule.Lines != LineRule::Transfer)
+        return {id};
+
+    TDocument arrival = document;
+    arrival.DocType = TDocType::MMPlus;
+    std::swap(arrival.StockId, arrival.TargetStockId);
+    WriteHeader(arrival, id + 1, false, number);
+    return {id, id + 1};
+}
+
+Result<RegisteredDocument> Register(LedgerEntry entry)
+{
+    const TDay workingDate = GetSystemDate();
+    OrThrow(SettleDates(entry.Document, workingDate));
+    if (!entry.IsCorrection)
+        OrThrow(CheckLinks(entry));
+    std::erase_if(entry.Document.Lines, [](const TFlowItem& line) { return line.Count == 0; });
+    if (entry.Document.Lines.empty())
+        return Refuse(NoLinesText);
+
+    const LedgerFacts facts = LoadLedgerFacts(entry);
+    const Booking booking = OrThrow(BookEntry(entry, facts));
+
+    if (entry.Document.RegDate > workingDate)
+        SetSystemDate(entry.Document.RegDate);
+    RegisteredDocument registered = WriteHeaders(entry, facts.FreeIds.Document);
+    WriteBooking(entry, facts, booking);
+    registered.Served.assign(booking.Served.begin(), booking.Served.end());
+    return registered;
+}
+
+} // namespace
+
+Sql LedgerTables()
+{
+    return Sql("state write,document write,flow write,content write,detail write,edge write,remanent write,"
+               "documentagent write,documentcommision write,documentdefect write,documentemployer write,"
+               "documentextention write,documentorder write,documentreference write,documentstock write,"
+               "documentvalut write,documentwaste write,reservationwait write,"
+               "ordercard write,orderrequest write,ordercontent write,exorderrequest write,exordercontent write,"
+               "commision write,commisionrequest write,commisioncontent write,invoice write,"
+               "vocabulary4 D write,vocabulary3 C read,vocabulary2 B read,vocabulary1 A read,unit U read,"
+               "static read,stock read,agent read,employer read,defect read,waste read,part read,unit read,"
+               "recount read,exordercard read,operationout read,documentinvoice read,invoicecontent read");
+}
+
+Result<RegisteredDocument> RegisterDocument(const TDocument& document, TDocTypes kinds)
+{
+    return LockedWrite(LedgerTables(), [&]() -> Result<RegisteredDocument> {
+        const KindRule* rule = FindKindRule(document.DocType);
+        if (!rule || !kinds.Has(document.DocType))
+            return Refuse(WrongKindText);
+        return Register(EntryOf(document, *rule));
+    });
+}
+
+Result<RegisteredDocument> RegisterCorrection(const TDocument& correction, TDocTypes kinds)
+{
+    return LockedWrite(LedgerTables(), [&]() -> Result<RegisteredDocument> {
+        const std::optional<DocumentHeader> corrected = GetDocumentHeader(correction.ReferenceId);
+        const KindRule* rule = corrected ? FindKindRule(corrected->DocType) : nullptr;
+        if (!rule || corrected->Corect || !kinds.Has(corrected->DocType) || !DocInfoTable[corrected->DocType].Correctable)
+            return Refuse(NotCorrectableText);
+        return Register(CorrectionEntryOf(correction, *corrected, *rule));
+    });
+}

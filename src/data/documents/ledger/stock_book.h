@@ -1,0 +1,88 @@
+// Lots and portions in memory, and the three ways in which stock moves. Knows nothing of document kinds or of SQL.
+#pragma once
+
+#include "data/documents/document_rows.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+// A `content` row: one item in one warehouse at one price.
+struct StockLot
+{
+    TId Id = 0;
+    TId StockId = 0;
+    TId ItemId = 0;
+    TQuantity Count = 0;
+    TMoney Price = 0;
+};
+
+// The first ids that are free. The lock keeps them so, which lets rows that point at each other be written in bulk.
+struct LedgerIds
+{
+    TId Document = 1;
+    TId Row = 1;
+    TId Lot = 1;
+    TId Portion = 1;
+};
+
+// Where `StockBook::Put` puts goods.
+struct StockPlacement
+{
+    TId StockId = 0;
+    TId LocationId = 0;
+    std::optional<TId> OriginId; // The row that first brought them into the firm; none when this is that row.
+};
+
+// Every move adds a row. The caller gives the row its links, its item and its `Count`, whose size is the quantity
+// moved and whose sign is the document's business; the book adds the id, the portion, the kind and the difference.
+class StockBook
+{
+public:
+    // Items absent from `valuations` go first in, first out.
+    StockBook(std::map<TId, StockLot> lots, std::map<TId, StockPortion> portions,
+              std::map<TId, TValuation> valuations, LedgerIds freeIds);
+
+    // Brings goods in at `row.Price`, as a new portion.
+    void Put(FlowRow row, const StockPlacement& place);
+    // Takes goods from a portion at its lot's price.
+    void Take(FlowRow row, TId portionId);
+    // Takes goods from a portion at `row.Price`; under the weighted average what is left bears the difference.
+    void TakeAt(FlowRow row, TId portionId);
+    // Adds a row that moves no stock.
+    void Note(FlowRow row);
+
+    TQuantity Count(TId stockId, TId itemId) const;
+    // The portions that hold goods, in the order in which the item's valuation method issues them.
+    std::vector<StockPortion> Portions(TId stockId, TId itemId) const;
+    const StockPortion& Portion(TId portionId) const { return m_portions.at(portionId); }
+    // Whether goods that came in at `price` may be taken back from the portion.
+    bool HoldsPrice(const StockPortion& portion, TMoney price) const;
+
+    const std::vector<FlowRow>& Rows() const { return m_rows; }
+    // An emptied lot has `Count` 0.
+    std::vector<StockLot> ChangedLots() const;
+    std::vector<StockPortion> ChangedPortions() const;
+
+private:
+    struct Shelf
+    {
+        std::vector<TId> Lots;
+        std::vector<TId> Portions;
+    };
+
+    TValuation Valuation(TId itemId) const;
+    StockLot& LotToFill(TId stockId, const FlowRow& row);
+    void Remove(FlowRow row, TId portionId, bool reprice);
+    void Move(StockLot& lot, TQuantity change, FlowRow row, bool reprice);
+
+    std::map<TId, StockLot> m_lots;
+    std::map<TId, StockPortion> m_portions;
+    std::map<std::pair<TId, TId>, Shelf> m_shelves; // By warehouse and item.
+    std::map<TId, TValuation> m_valuations;
+    LedgerIds m_freeIds;
+    std::vector<FlowRow> m_rows;
+    std::set<TId> m_changedLots;
+    std::set<TId> m_changedPortions;
+};

@@ -1,0 +1,103 @@
+#include "data/documents/stock.h"
+
+#include "core/sql/sql.h"
+#include "data/admin/valuation.h"
+#include "data/items/item_sql.h"
+#include "data/orders/reservations.h"
+
+namespace {
+
+using enum TStockType;
+
+constexpr TStockTypes SupplyKinds{SUR, PWY, WYG, HAN, NAR, DEP};
+
+TQuantity Unreserved(TQuantity stock, TQuantity reserved)
+{
+    return stock > 0 ? stock - reserved : 0;
+}
+
+struct WarehouseStock {
+    TId StockId = 0;
+    QString Code;
+    TQuantity Stock = 0;
+    TQuantity Reserved = 0;
+};
+
+std::vector<WarehouseStock> LoadWarehouseStocks(TId itemId, TStockTypes kinds)
+{
+    return SelectAll<WarehouseStock>(
+        "select S.Id,S.Code,(select sum(Count) from content where StockId=S.Id and VocabularyId=%d),"
+        "(select sum(Count) from reservationwait where ExStockId=S.Id and VocabularyId=%0:d) "
+        "from stock S where S.StockType in (%s) order by S.Id",
+        itemId, kinds);
+}
+
+} // namespace
+
+TQuantity ItemAvailability::Available() const
+{
+    return Unreserved(Stock, Reserved);
+}
+
+TQuantity ItemAvailability::AvailableAt(TMoney price) const
+{
+    if (Averaged)
+        return Available();
+    const auto found = ByPrice.find(price);
+    return found == ByPrice.end() ? 0 : Unreserved(found->second, Reserved);
+}
+
+std::map<TId, ItemAvailability> LoadAvailability(TId stockId, const TDatabaseIdArray& itemIds, ReservationConsumer own)
+{
+    std::map<TId, ItemAvailability> items;
+    const ReservationRows reservations = LoadReservationRows(itemIds);
+    for (const TId itemId : itemIds)
+        items[itemId].Reserved = ReservedForOthers(reservations, stockId, itemId, own);
+
+    const auto methods = LoadValuationMethods();
+    for (const auto& [itemId, kind, price, count] : SelectAll<TId, TIndexKind, TMoney, TQuantity>(
+             "select D.Id,A.WordType,N.Price,N.Count from content N %s where N.StockId=%d and N.VocabularyId in (%s)",
+             JoinItemLevels("N.VocabularyId"), stockId, itemIds)) {
+        ItemAvailability& item = items[itemId];
+        item.Stock += count;
+        item.ByPrice[price] += count;
+        item.Averaged = methods[kind] == TValuation::WeightedAverage;
+    }
+    return items;
+}
+
+TQuantity GetAvailableCount(TId stockId, TId itemId, ReservationConsumer own)
+{
+    return LoadAvailability(stockId, {itemId}, own).at(itemId).Available();
+}
+
+TQuantity GetAvailableLotCount(TId stockId, TId itemId, TMoney price, ReservationConsumer own)
+{
+    return LoadAvailability(stockId, {itemId}, own).at(itemId).AvailableAt(price);
+}
+
+TQuantity GetDepositStockCount(TId itemId)
+{
+    TQuantity count = 0;
+    for (const WarehouseStock& warehouse : LoadWarehouseStocks(itemId, DEP))
+        count += warehouse.Stock;
+    return count;
+}
+
+TQuantity GetFreeStockCount(TId itemId)
+{
+    TQuantity count = 0;
+    for (const WarehouseStock& warehouse : LoadWarehouseStocks(itemId, SupplyKinds))
+        count += warehouse.Stock - warehouse.Reserved;
+    return count;
+}
+
+TStockAvailableList LoadStockAvailable(TId itemId)
+{
+    TStockAvailableList list;
+    for (const WarehouseStock& warehouse : LoadWarehouseStocks(itemId, SupplyKinds | TStockTypes{BRA, ODP})) {
+        if (warehouse.Stock != 0)
+            list.push_back({warehouse.StockId, warehouse.Code, warehouse.Stock - warehouse.Reserved});
+    }
+    return list;
+}
