@@ -1,6 +1,7 @@
 #include "data/dictionaries/reason_codes.h"
 
 #include "data/dictionaries/dictionary.h"
+#include "data/documents/document_links.h"
 
 namespace {
 
@@ -52,14 +53,6 @@ const Dictionary<ReasonCode> BreakCodes(
 LookupList ReasonLookup(const DictionaryTable& reasons, bool enabledOnly)
 {
     return reasons.Lookup(SqlIf(enabledOnly, Sql("Enabled<>0")));
-}
-
-void SetDocumentReason(const Sql& table, const Sql& column, TId documentId, TId reasonId)
-{
-    if (reasonId > 0)
-        Execute("replace into %s set DocumentId=%d,%s=%d", table, documentId, column, reasonId);
-    else
-        Execute("delete from %s where DocumentId=%d", table, documentId);
 }
 
 } // namespace
@@ -206,7 +199,7 @@ TId GetDocumentDefect(TId documentId)
 
 void SetDocumentDefect(TId documentId, TId defectId)
 {
-    SetDocumentReason(Sql("documentdefect"), Sql("DefectId"), documentId, defectId);
+    SetDocumentLink(DocumentLink::Defect, documentId, defectId);
 }
 
 TId GetDocumentWaste(TId documentId)
@@ -216,5 +209,5 @@ TId GetDocumentWaste(TId documentId)
 
 void SetDocumentWaste(TId documentId, TId wasteId)
 {
-    SetDocumentReason(Sql("documentwaste"), Sql("WasteId"), documentId, wasteId);
+    SetDocumentLink(DocumentLink::Waste, documentId, wasteId);
 }

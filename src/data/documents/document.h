@@ -10,19 +10,18 @@
 
 // One line of a document. The ledger reads only the first group of fields; prices of issues, returns and reductions,
 // and all limits, it takes from the database under its lock.
-struct TFlowItem
-{
+struct TFlowItem {
     TId Id = 0; // Loaded: the `flow` row. To register: the row that is returned against or reduced, else 0.
     TId VocabularyId = 0;
-    TQuantity Count = 0; // Negative on a reduction and on a stocktaking shortage. A line of 0 is not written.
-    TMoney Price = 0;    // Stock price in the base currency.
-    TId LocationItemId = 0; // Where goods that come in are put.
-    TId PartId = 0;         // The batch of a first receipt.
-    TId DetailId = 0;       // Loaded: the row's portion. To register: the portion to take from, 0 for any.
-    TId RequestId = 0;      // The line of the production order's card, 0 outside the card.
-    TId RequirementItemId = 0;      // The item on that card line; another one than `VocabularyId` for a replacement.
-    TQuantity ConvertedCount = 0;   // `Count` in terms of the card's item.
-    bool FromOrder = false;         // Counts against the document's customer or supplier order.
+    TQuantity Count = 0;          // Negative on a reduction and on a stocktaking shortage. A line of 0 is not written.
+    TMoney Price = 0;             // Stock price in the base currency.
+    TId LocationItemId = 0;       // Where goods that come in are put.
+    TId PartId = 0;               // The batch of a first receipt.
+    TId DetailId = 0;             // Loaded: the row's portion. To register: the portion to take from, 0 for any.
+    TId RequestId = 0;            // The line of the production order's card, 0 outside the card.
+    TId RequirementItemId = 0;    // The item on that card line; another one than `VocabularyId` for a replacement.
+    TQuantity ConvertedCount = 0; // `Count` in terms of the card's item.
+    bool FromOrder = false;       // Counts against the document's customer or supplier order.
     bool ZeroPriceAccepted = false; // On a PO: receive the waste at the price 0.
 
     TQuantity DisposedCount = 0; // Loaded: what is still open to returns and reductions. New: the window's limit.
@@ -41,8 +40,7 @@ using TFlowList = std::vector<TFlowItem>;
 
 // A document to register. A kind ignores the fields it has no use for. A correction needs only `ReferenceId`, the
 // dates, `Info` and `Lines`: its kind, warehouse and links are those of the corrected document.
-struct TDocument
-{
+struct TDocument {
     TDocType DocType = TDocType::BZ;
     TId StockId = 0;
     TDay RegDate = 0; // 0 for the working date.
@@ -70,16 +68,14 @@ struct TDocument
 };
 
 // Whom a reservation is for: a customer order or a production order.
-struct ReservationConsumer
-{
+struct ReservationConsumer {
     TId OrderId = 0;
     TId CommisionId = 0;
 
     auto operator<=>(const ReservationConsumer&) const = default;
 };
 
-struct RegisteredDocument
-{
+struct RegisteredDocument {
     TId Id = 0;
     TId PartnerId = 0;                       // The MM+ of a transfer.
     std::vector<ReservationConsumer> Served; // Those whose waiting reservations a receipt has served.

@@ -22,7 +22,8 @@ Result<> UpdateWithLinks(const DocumentEdit& edit, std::initializer_list<std::pa
 {
     Sql locks("document write");
     for (const auto& [link, targetId] : links)
-        locks += Sql(",%s write,%s read", Sql::Trusted(LinkTableOf(link).Table), Sql::Trusted(LinkTableOf(link).Target));
+        locks +=
+            Sql(",%s write,%s read", Sql::Trusted(LinkTableOf(link).Table), Sql::Trusted(LinkTableOf(link).Target));
 
     return LockedWrite(locks, [&]() -> Result<> {
         for (const auto& [link, targetId] : links) {

@@ -13,10 +13,10 @@ constexpr TDay InvoicingDays = 38;
 LookupList LoadSources(TDocType docType, const std::vector<Sql>& conditions)
 {
     LookupList sources;
-    for (const auto& [id, number, stockCode] : SelectAll<TId, qint64, QString>(
-             "select Q.Id,Q.Number,S.Code from document Q join stock S on S.Id=Q.StockId "
-             "where Q.DocType=%d and Q.Corect=0 and %s order by Q.Number,S.Code,Q.Id",
-             docType, Sql::Join(conditions, " and ")))
+    for (const auto& [id, number, stockCode] :
+         SelectAll<TId, qint64, QString>("select Q.Id,Q.Number,S.Code from document Q join stock S on S.Id=Q.StockId "
+                                         "where Q.DocType=%d and Q.Corect=0 and %s order by Q.Number,S.Code,Q.Id",
+                                         docType, Sql::Join(conditions, " and ")))
         sources.push_back({id, FormatDocumentNumber(false, docType, number, stockCode)});
     return sources;
 }
@@ -55,16 +55,18 @@ LookupList LoadCommisionSourceListAnyStock(TDocType docType, TId commisionId)
 
 LookupList LoadEmployerSourceList(TDocType docType, TId stockId, TId employerId, bool allYears)
 {
-    return LoadSources(docType, {InStock(stockId),
-                                 Sql("Q.Id in (select DocumentId from documentemployer where EmployerId=%d)", employerId),
-                                 allYears ? Sql() : ThisYear()});
+    return LoadSources(docType,
+                       {InStock(stockId),
+                        Sql("Q.Id in (select DocumentId from documentemployer where EmployerId=%d)", employerId),
+                        allYears ? Sql() : ThisYear()});
 }
 
 LookupList LoadAgentSourceList(TDocType docType, TId stockId, TId agentId, TId orderId)
 {
     return LoadSources(
-        docType, {InStock(stockId), Sql("Q.Id in (select DocumentId from documentagent where AgentId=%d)", agentId),
-                  SqlIf(orderId != 0, Sql("Q.Id in (select DocumentId from documentorder where OrderId=%d)", orderId))});
+        docType,
+        {InStock(stockId), Sql("Q.Id in (select DocumentId from documentagent where AgentId=%d)", agentId),
+         SqlIf(orderId != 0, Sql("Q.Id in (select DocumentId from documentorder where OrderId=%d)", orderId))});
 }
 
 TDatabaseIdArray LoadAgentsAwaitingInvoice(const TDatabaseIdArray& agentIds)

@@ -9,8 +9,7 @@
 enum class FlowRowKind { CreatedPortion, TookFromPortion, NoStock };
 
 // `ActualCount` and `DisposedCount` of a new row equal its `Count`.
-struct FlowRow
-{
+struct FlowRow {
     TId Id = 0; // 0 lets the server choose.
     TId DocumentId = 0;
     TId DoqumentId = 0;  // On a row that a correction adds: the corrected document.
@@ -27,8 +26,7 @@ struct FlowRow
 enum class PortionKind { FirstReceipt, Copied, Migrated };
 
 // A `detail` row: what is left of one arrival of goods.
-struct StockPortion
-{
+struct StockPortion {
     TId Id = 0;
     TId LotId = 0;  // 0 once it is empty.
     TId FlowId = 0; // The row that first brought the goods into the firm.
@@ -37,8 +35,7 @@ struct StockPortion
     PortionKind Kind = PortionKind::FirstReceipt;
 };
 
-struct DocumentRow
-{
+struct DocumentRow {
     TId Id = 0; // 0 lets the server choose.
     TDocType DocType = TDocType::BZ;
     bool Corect = false;

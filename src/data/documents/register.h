@@ -8,7 +8,8 @@
 
 using RegisterFunction = Result<RegisteredDocument> (*)(const TDocument&);
 
-// Each names the fields of `TDocument` it needs, optional ones in brackets, and refuses a `DocType` that is not its own.
+// Each names the fields of `TDocument` it needs, optional ones in brackets, and refuses a `DocType` that is not its
+// own.
 
 // PZ, ZU: `AgentId` (`OrderId`, `Extention`, `Valut`, `Reprice`).
 Result<RegisteredDocument> RegisterPZ(const TDocument& document);

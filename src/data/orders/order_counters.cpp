@@ -66,10 +66,10 @@ void RecountExOrderDone(const std::set<TId>& exOrderIds)
     if (exOrderIds.empty())
         return;
     OrderDoneChanges done = ReceivedCounts(exOrderIds);
-    for (const auto& [orderId, itemId, nominator, denominator] : SelectAll<TId, TId, qint64, qint64>(
-             "select OrderId,VocabularyId,Nominator,Denominator from exorderrequest "
-             "join recount using (VocabularyId,UnitId) where OrderId in (%s)",
-             exOrderIds)) {
+    for (const auto& [orderId, itemId, nominator, denominator] :
+         SelectAll<TId, TId, qint64, qint64>("select OrderId,VocabularyId,Nominator,Denominator from exorderrequest "
+                                             "join recount using (VocabularyId,UnitId) where OrderId in (%s)",
+                                             exOrderIds)) {
         TQuantity& count = done[{orderId, itemId}];
         count = MulDiv(count, denominator, nominator);
     }

@@ -8,8 +8,7 @@
 #include <vector>
 
 // A `reservationwait` row: one consumer, and one of the three sources.
-struct ReservationRow
-{
+struct ReservationRow {
     TId Id = 0;
     int Priority = 0;
     TId OrderId = 0;
@@ -30,16 +29,14 @@ using ReservationRows = std::vector<ReservationRow>;
 inline constexpr int StockReservationPriority = 3;
 
 // A quantity of an item that enters or leaves a warehouse.
-struct StockChange
-{
+struct StockChange {
     TId StockId = 0;
     TId ItemId = 0;
     TQuantity Count = 0;
 };
 
 // The supplier order or the production order that delivers.
-struct ReservationSource
-{
+struct ReservationSource {
     TId ExOrderId = 0;
     TId ExCommisionId = 0;
 };

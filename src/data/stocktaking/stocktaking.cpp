@@ -143,7 +143,8 @@ void DeleteStockRemanent(TId stockId)
 std::optional<RemanentEntry> GetRemanentEntry(TId id)
 {
     return SelectOne<RemanentEntry>(
-        "select Id,StockId,VocabularyId,Count,Price,DetailId,FlowId,LocalizationId,PartId from remanent where Id=%d", id);
+        "select Id,StockId,VocabularyId,Count,Price,DetailId,FlowId,LocalizationId,PartId from remanent where Id=%d",
+        id);
 }
 
 TDetailContentList LoadRemanentEntryList(TId stockId, TId itemId)

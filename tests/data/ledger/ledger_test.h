@@ -68,7 +68,8 @@ protected:
 
     static QStringList LotsOf(TId stockId, TId itemId)
     {
-        return Rows("select Count,Price from content where StockId=%d and VocabularyId=%d order by Id", stockId, itemId);
+        return Rows("select Count,Price from content where StockId=%d and VocabularyId=%d order by Id", stockId,
+                    itemId);
     }
 
     static TMoney RecordPriceOf(TId itemId) { return SelectValue("select Price from vocabulary4 where Id=%d", itemId); }

@@ -14,8 +14,7 @@ const QString DifferenceTooLargeText = QStringLiteral("Odchylenie wartości pozy
 // Returns whose reduction opens their source row again. For the other returns it stays closed.
 constexpr TDocTypes ReopeningKinds{TDocType::WZZ, TDocType::PZZ};
 
-class Booker
-{
+class Booker {
 public:
     Booker(const LedgerEntry& entry, const LedgerFacts& facts, StockBook& stock)
         : m_entry(entry), m_document(entry.Document), m_facts(facts), m_stock(stock)

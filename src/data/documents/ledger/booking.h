@@ -10,8 +10,7 @@
 #include <vector>
 
 // A `commisioncontent` row: `Count` of the row stands for `CardCount` of the card line.
-struct CardLink
-{
+struct CardLink {
     TId FlowId = 0;
     TId RequestId = 0;
     TQuantity CardCount = 0;
@@ -19,15 +18,13 @@ struct CardLink
 };
 
 // An `ordercontent` row.
-struct SaleLink
-{
+struct SaleLink {
     TId FlowId = 0;
     TId OrderId = 0;
     SaleTerms Terms;
 };
 
-struct Booking
-{
+struct Booking {
     std::vector<FlowRow> Rows;
     std::vector<StockLot> Lots;
     std::vector<StockPortion> Portions;
@@ -48,7 +45,8 @@ struct Booking
     std::set<ReservationConsumer> Served;
 };
 
-// Checks the entry against the facts and books it, without SQL. A transfer's MM+ gets the id that follows the document's.
+// Checks the entry against the facts and books it, without SQL. A transfer's MM+ gets the id that follows the
+// document's.
 Result<Booking> BookEntry(const LedgerEntry& entry, const LedgerFacts& facts);
 
 // Writes all but the document's header, with one statement per table and sort of change.

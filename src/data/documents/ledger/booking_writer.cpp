@@ -25,7 +25,9 @@ void WriteLots(const LedgerFacts& facts, const std::vector<StockLot>& lots)
         Sql("on duplicate key update StockId=StockId"));
     InsertRows(
         Sql("content (Id,StockId,VocabularyId,Count,Price)"), held,
-        [](const StockLot& lot) { return Sql("%d,%d,%d,%d,%d", lot.Id, lot.StockId, lot.ItemId, lot.Count, lot.Price); },
+        [](const StockLot& lot) {
+            return Sql("%d,%d,%d,%d,%d", lot.Id, lot.StockId, lot.ItemId, lot.Count, lot.Price);
+        },
         Sql("on duplicate key update Count=values(Count), Price=values(Price)"));
     if (!emptied.empty()) {
         Execute("delete from content where Id in (%s)", emptied);

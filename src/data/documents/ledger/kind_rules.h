@@ -4,8 +4,7 @@
 #include "core/definitions/kinds.h"
 
 // What a positive line of the kind does.
-enum class LineRule
-{
+enum class LineRule {
     Receive,  // Brings goods in at the typed price.
     Issue,    // Takes goods out at the prices of their lots.
     Return,   // Undoes part of a row of the `Source` kind, at that row's price.
@@ -18,8 +17,7 @@ enum class LineRule
 enum class DocumentLink { Agent, Order, Commision, Employer, Defect, Waste, TargetStock, Reference, SupplierPaper };
 
 // The counters that the kind's lines move.
-enum class OrderEffect
-{
+enum class OrderEffect {
     None,
     Purchase,   // The supplier order's lines.
     Sale,       // The customer order's lines.
@@ -29,8 +27,7 @@ enum class OrderEffect
     Output,     // `Done` of the production order itself.
 };
 
-struct KindRule
-{
+struct KindRule {
     TDocTypes Kinds;
     LineRule Lines;
     EnumSet<DocumentLink> Required;

@@ -11,16 +11,14 @@
 #include <set>
 
 // The document being registered: dated, linked only as its kind allows, and without its lines of quantity 0.
-struct LedgerEntry
-{
+struct LedgerEntry {
     TDocument Document;
     KindRule Rule;
     bool IsCorrection = false;
 };
 
 // An earlier row that a line reduces or is returned against.
-struct SourceRow
-{
+struct SourceRow {
     TId Id = 0;
     TId ReferenceId = 0;
     TId ItemId = 0;
@@ -43,21 +41,18 @@ struct SourceRow
     qint64 Denominator = 0;
 };
 
-struct CardLineFacts
-{
+struct CardLineFacts {
     TId Id = 0;
     TId ItemId = 0;
     TQuantity Open = 0;
 };
 
-struct OutputFacts
-{
+struct OutputFacts {
     TQuantity Count = 0;
     TQuantity Done = 0;
 };
 
-struct LedgerFacts
-{
+struct LedgerFacts {
     std::map<TId, TValuation> Valuations; // Of the lines' items and locations that still exist.
     std::map<TId, TMoney> RecordPrices;
     std::set<TId> Batches;

@@ -6,8 +6,7 @@
 
 namespace {
 
-struct Case
-{
+struct Case {
     const LedgerEntry& Entry;
     const LedgerFacts& Facts;
     const Movements& Moves;
@@ -66,7 +65,8 @@ Result<> CheckAvailability(const Case& c)
     for (const auto& [itemId, quantity] : needed) {
         if (quantity <= 0)
             continue;
-        const TQuantity reserved = ReservedForOthers(c.Facts.Reservations, document.StockId, itemId, ConsumerOf(c.Entry));
+        const TQuantity reserved =
+            ReservedForOthers(c.Facts.Reservations, document.StockId, itemId, ConsumerOf(c.Entry));
         if (quantity > c.Stock.Count(document.StockId, itemId) - reserved)
             return Refuse(StockShortageText);
     }

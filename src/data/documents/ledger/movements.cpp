@@ -145,8 +145,8 @@ Result<Movements> PlanMovements(const LedgerEntry& entry, const LedgerFacts& fac
     // change their average price.
     if (entry.IsCorrection)
         movements = JoinOrder(entry, facts, movements);
-    std::ranges::stable_partition(movements,
-                                  [&](const Movement& movement) { return movement.TakesStock() != entry.IsCorrection; });
+    std::ranges::stable_partition(
+        movements, [&](const Movement& movement) { return movement.TakesStock() != entry.IsCorrection; });
     return movements;
 }
 

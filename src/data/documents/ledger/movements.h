@@ -11,8 +11,7 @@
 enum class StockAction { Put, Take, TakeAt, None };
 
 // One line, with the price and the links that the facts give it. It points into the entry and the facts.
-struct Movement
-{
+struct Movement {
     const TFlowItem* Line = nullptr;
     const SourceRow* Source = nullptr; // Of a return or a reduction.
     StockAction Action = StockAction::None;

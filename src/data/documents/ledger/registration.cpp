@@ -77,17 +77,17 @@ Result<> CheckLinks(const LedgerEntry& entry)
             return found;
     }
 
-    if (document.OrderId != 0 && !Exists("select 1 from %s where Id=%d and AgentId=%d",
-                                         isSale ? Sql("ordercard") : Sql("exordercard"), document.OrderId,
-                                         document.AgentId))
+    if (document.OrderId != 0 &&
+        !Exists("select 1 from %s where Id=%d and AgentId=%d", isSale ? Sql("ordercard") : Sql("exordercard"),
+                document.OrderId, document.AgentId))
         return Refuse(OrderDeletedText);
     return {};
 }
 
 void WriteHeader(const TDocument& document, TId id, bool isCorrection, qint64 number)
 {
-    InsertDocumentRow(
-        {id, document.DocType, isCorrection, document.StockId, number, document.RegDate, document.DocDate, document.Info});
+    InsertDocumentRow({id, document.DocType, isCorrection, document.StockId, number, document.RegDate, document.DocDate,
+                       document.Info});
     for (const LinkTable& link : DocumentLinkTables()) {
         if (document.*link.Field != 0 && !(isCorrection && link.Link == DocumentLink::Order))
             SetDocumentLink(link.Link, id, document.*link.Field);
@@ -165,7 +165,8 @@ Result<RegisteredDocument> RegisterCorrection(const TDocument& correction, TDocT
     return LockedWrite(LedgerTables(), [&]() -> Result<RegisteredDocument> {
         const std::optional<DocumentHeader> corrected = GetDocumentHeader(correction.ReferenceId);
         const KindRule* rule = corrected ? FindKindRule(corrected->DocType) : nullptr;
-        if (!rule || corrected->Corect || !kinds.Has(corrected->DocType) || !DocInfoTable[corrected->DocType].Correctable)
+        if (!rule || corrected->Corect || !kinds.Has(corrected->DocType) ||
+            !DocInfoTable[corrected->DocType].Correctable)
             return Refuse(NotCorrectableText);
         return Register(CorrectionEntryOf(correction, *corrected, *rule));
     });

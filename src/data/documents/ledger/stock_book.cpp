@@ -6,7 +6,8 @@
 
 namespace {
 
-template <class T> std::vector<T> Pick(const std::map<TId, T>& all, const std::set<TId>& ids)
+template <class T>
+std::vector<T> Pick(const std::map<TId, T>& all, const std::set<TId>& ids)
 {
     std::vector<T> picked;
     for (const TId id : ids)

@@ -9,8 +9,7 @@
 #include <vector>
 
 // A `content` row: one item in one warehouse at one price.
-struct StockLot
-{
+struct StockLot {
     TId Id = 0;
     TId StockId = 0;
     TId ItemId = 0;
@@ -19,8 +18,7 @@ struct StockLot
 };
 
 // The first ids that are free. The lock keeps them so, which lets rows that point at each other be written in bulk.
-struct LedgerIds
-{
+struct LedgerIds {
     TId Document = 1;
     TId Row = 1;
     TId Lot = 1;
@@ -28,8 +26,7 @@ struct LedgerIds
 };
 
 // Where `StockBook::Put` puts goods.
-struct StockPlacement
-{
+struct StockPlacement {
     TId StockId = 0;
     TId LocationId = 0;
     std::optional<TId> OriginId; // The row that first brought them into the firm; none when this is that row.
@@ -37,12 +34,11 @@ struct StockPlacement
 
 // Every move adds a row. The caller gives the row its links, its item and its `Count`, whose size is the quantity
 // moved and whose sign is the document's business; the book adds the id, the portion, the kind and the difference.
-class StockBook
-{
+class StockBook {
 public:
     // Items absent from `valuations` go first in, first out.
-    StockBook(std::map<TId, StockLot> lots, std::map<TId, StockPortion> portions,
-              std::map<TId, TValuation> valuations, LedgerIds freeIds);
+    StockBook(std::map<TId, StockLot> lots, std::map<TId, StockPortion> portions, std::map<TId, TValuation> valuations,
+              LedgerIds freeIds);
 
     // Brings goods in at `row.Price`, as a new portion.
     void Put(FlowRow row, const StockPlacement& place);
@@ -66,8 +62,7 @@ public:
     std::vector<StockPortion> ChangedPortions() const;
 
 private:
-    struct Shelf
-    {
+    struct Shelf {
         std::vector<TId> Lots;
         std::vector<TId> Portions;
     };
