@@ -1,6 +1,7 @@
 #include "data/dictionaries/employees.h"
 
 #include "data/dictionaries/dictionary.h"
+#include "data/technology/card_lines.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ const Dictionary<Employer> Employers(
     });
 
 constexpr auto SurnameFirst = "concat(FirstName,' ',Name)";
-
-// `Pmr` of an operation: it takes an employee, or an employee and a machine.
-constexpr int ByEmployee = 1;
-constexpr int ByEmployeeAndMachine = 3;
 
 Sql IsOfKinds(TEmployerKinds kinds)
 {
@@ -157,7 +154,7 @@ TChargeNodeList LoadEmployerPlannedLoad()
                            " from operationflow P join flow F on F.Id=P.FlowId"
                            " join vocabulary4 D on D.Id=F.VocabularyId join unit U on U.Id=D.UnitId"
                            " where (P.Pmr & %d)<>0 and U.Time>0 group by P.EmployerId",
-                           ByEmployeeAndMachine, ByEmployee));
+                           TPmr::EmployeeAndMachine, TPmr::Employee));
 }
 
 TChargeNodeList LoadEmployerDayLoad(TDay date)
@@ -165,5 +162,5 @@ TChargeNodeList LoadEmployerDayLoad(TDay date)
     return WorkerLoads(Sql("select P.EmployerId,sum(if(P.Pmr=%d and P.Shift>0,P.EmployerTime,P.Time)) Seconds"
                            " from document Q join flow F on F.DocumentId=Q.Id join operationout P on P.FlowId=F.Id"
                            " where Q.DocDate=%d and F.DisposedCount>0 and (P.Pmr & %d)<>0 group by P.EmployerId",
-                           ByEmployeeAndMachine, date, ByEmployee));
+                           TPmr::EmployeeAndMachine, date, TPmr::Employee));
 }
