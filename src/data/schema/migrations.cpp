@@ -6,16 +6,11 @@
 #include "core/session.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
+#include "data/technology/card_lines.h"
 
 #include <map>
 
 namespace {
-
-// Values of the column Pmr.
-constexpr int MaterialRow = 0;
-constexpr int OperationRow = 1;
-constexpr int EmployeeAndMachineRow = 3;
-constexpr int ServiceRow = 4;
 
 constexpr char ItemLevels[] = "vocabulary4 D,vocabulary3 C,vocabulary2 B,vocabulary1 A";
 constexpr char ItemLevelLinks[] = "C.Id=D.Parent and B.Id=C.Parent and A.Id=B.Parent";
@@ -47,8 +42,8 @@ void SetRowKinds(const Sql& table)
 {
     Execute("update %s R,%s set R.Pmr=case A.WordType when %d then %d when %d then %d else %d end"
             " where D.Id=R.VocabularyId and %s",
-            table, Sql(ItemLevels), TIndexKind::Operation, OperationRow, TIndexKind::ExternalService, ServiceRow,
-            MaterialRow, Sql(ItemLevelLinks));
+            table, Sql(ItemLevels), TIndexKind::Operation, TPmr::Employee, TIndexKind::ExternalService,
+            TPmr::ExternalService, TPmr::Material, Sql(ItemLevelLinks));
 }
 
 // Rows of an order that share a position are alternatives of one another, and are numbered from 1.
@@ -62,10 +57,10 @@ void NumberAlternatives()
     } materials, operations;
 
     for (const auto& [commisionId, id, parentId, weight, pmr] :
-         SelectAll<TId, TId, TId, int, int>("select CommisionId,Id,ParentId,Weight,Pmr from commisionrequest order by "
-                                            "CommisionId,ParentId,Weight,Id")) {
-        Run& run = pmr == MaterialRow ? materials : operations;
-        const std::tuple position(commisionId, pmr == MaterialRow ? parentId : 0, weight);
+         SelectAll<TId, TId, TId, int, TPmr>("select CommisionId,Id,ParentId,Weight,Pmr from commisionrequest order by "
+                                             "CommisionId,ParentId,Weight,Id")) {
+        Run& run = pmr == TPmr::Material ? materials : operations;
+        const std::tuple position(commisionId, pmr == TPmr::Material ? parentId : 0, weight);
         if (run.Length == 0 || run.Position != position) {
             run = {position, id, 1};
             continue;
@@ -179,7 +174,7 @@ void MigrateOperationRecords()
         Sql("insert into operationflow (FlowId,EmployerId,OprNominator,OprDenominator,NoMul,Pmr)"
             " select F.Id,ifnull(E.EmployerId,0),if(R.Id is null,1000,M.Count),ifnull(R.Count,F.Count),"
             "R.NoMul<=>1,ifnull(R.Pmr,%d)",
-            OperationRow),
+            TPmr::Employee),
         Sql("%s join commisioncontent N on N.FlowId=F.Id left join commisionrequest R on R.Id=N.RequestId"
             " left join documentemployer E on E.DocumentId=D.Id left join operationflow P on P.FlowId=F.Id"
             " where D.DocType=%d and D.Corect=0 and P.FlowId is null",
@@ -189,7 +184,7 @@ void MigrateOperationRecords()
             " (FlowId,CommisionId,RequestId,EmployerId,OprNominator,OprDenominator,NoMul,Pmr,TimeStart,Time)"
             " select F.Id,M.Id,ifnull(R.Id,0),E.EmployerId,if(R.Id is null,1000,M.Count),coalesce(R.Count,FR.Count,0),"
             "R.NoMul<=>1,ifnull(R.Pmr,%d),8*60*60,round(U.Time*F.Count/1000)",
-            OperationRow),
+            TPmr::Employee),
         Sql("%s join documentemployer E on E.DocumentId=D.Id join vocabulary4 V on V.Id=F.VocabularyId"
             " join unit U on U.Id=V.UnitId left join flow FR on FR.Id=F.ReferenceId"
             " left join commisioncontent N on N.FlowId=FR.Id left join commisionrequest R on R.Id=N.RequestId"
@@ -222,8 +217,8 @@ void MoveInvoiceTextLines()
 
 void SetOperationWaste()
 {
-    Execute("update limitcontent set Waste=Count where Pmr=%d", EmployeeAndMachineRow);
-    Execute("update commisionrequest set Waste=Count where Pmr=%d", EmployeeAndMachineRow);
+    Execute("update limitcontent set Waste=Count where Pmr=%d", TPmr::EmployeeAndMachine);
+    Execute("update commisionrequest set Waste=Count where Pmr=%d", TPmr::EmployeeAndMachine);
 }
 
 // Users could work with every object before rights to single ones came.
