@@ -23,6 +23,14 @@ std::unique_ptr<W> RunModal(Args&&... args)
     return window && window->ShowModal() ? std::move(window) : nullptr;
 }
 
+// Runs an editor modally and gives the id of its Record, once that is saved.
+template <class W, class... Args>
+std::optional<TId> RunEditor(Args&&... args)
+{
+    const auto editor = RunModal<W>(std::forward<Args>(args)...);
+    return editor ? std::optional(editor->Record.Id) : std::nullopt;
+}
+
 // Brings the one modeless window of the class to the front, building it when there is none; null when refused.
 template <class W, class... Args>
 W* ShowSingle(Args&&... args)

@@ -30,21 +30,20 @@ const Dictionary<Vat> Vats(
 
 constexpr auto HighestFirst = "Percent desc,Code";
 
-// "23%" or "8,5%".
-QString PercentText(TPercent percent)
-{
-    return FormatDecimal1(percent).remove(",0") + '%';
-}
-
 LookupList VatLookup(const Sql& condition)
 {
     LookupList lookup;
     for (const Vat& vat : Vats.List(condition, "Code"))
-        lookup.push_back({vat.Id, vat.Code, PercentText(vat.Percent)});
+        lookup.push_back({vat.Id, vat.Code, VatPercentText(vat.Percent)});
     return lookup;
 }
 
 } // namespace
+
+QString VatPercentText(TPercent percent)
+{
+    return FormatDecimal1(percent).remove(",0") + '%';
+}
 
 bool VatExists(TId id)
 {

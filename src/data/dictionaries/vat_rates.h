@@ -25,6 +25,9 @@ struct TVatData {
 };
 using TVatList = std::vector<TVatData>;
 
+// "23%" or "8,5%".
+QString VatPercentText(TPercent percent);
+
 bool VatExists(TId id);
 
 // Without a lock or a check, for building a database.

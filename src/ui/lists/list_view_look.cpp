@@ -11,7 +11,7 @@ namespace {
 constexpr QRgb StripeColor = 0xF0F0F0;
 constexpr QRgb HighlightColor = 0xD4E6FF;
 constexpr QRgb GridColor = 0xDCDCDC;
-constexpr QRgb IdleSelectionColor = 0xA9C7E3;
+constexpr QRgb IdleSelectionColor = 0xB4BFCA;
 
 constexpr int RowPadding = 5;
 constexpr int CellPadding = 14;

@@ -16,6 +16,10 @@ struct RowStore {
     const void* At(int row) const { return static_cast<const std::byte*>(First) + RowSize * row; }
 };
 
+// Which rows a picker may return; an empty filter takes any.
+template <class Row>
+using RowFilter = std::function<bool(const Row&)>;
+
 // Reads a value from a row whose type only the reader's maker knows.
 template <class Value>
 using RowReader = std::function<Value(const void* row)>;

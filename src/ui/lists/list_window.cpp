@@ -1,0 +1,183 @@
+#include "ui/lists/list_window.h"
+
+#include "ui/message_dialog.h"
+#include "ui/rights_gate.h"
+
+namespace {
+const QString FocusedIdKey = "Id";
+constexpr QSize RoomyList{560, 420};
+} // namespace
+
+ListWindowBase::ListWindowBase(const QString& name, const QString& caption, QSize minimumSize,
+                               const QString& listCaption, ListViewBase* list, ListActions actions)
+    : Window(name, caption, minimumSize), m_list(list), m_actions(std::move(actions)),
+      m_listGroup(Captioned(listCaption, list)), m_reload(AddTimer([this] { Reload(); }))
+{
+    m_listGroup.Widget()->setParent(this);
+    SetFirstSize(minimumSize.expandedTo(RoomyList));
+    Remember(m_list);
+    AddStandardCommands();
+    m_list->OnActivate += [this] { Activate(); };
+    // The form waits until the window's own constructor has given all its add-ons.
+    OnFirstShow += [this] {
+        BuildForm();
+        LoadFirst();
+    };
+    OnClose += [this] {
+        if (m_list->HasFocusedRow())
+            Stored().Set(FocusedIdKey, m_list->FocusedId());
+    };
+}
+
+void ListWindowBase::AddStandardCommands()
+{
+    if (m_actions.Add || m_actions.Edit)
+        AddButton({.Name = "BtnAdd",
+                   .Caption = m_actions.AddCaption,
+                   .Key = Qt::Key_Insert,
+                   .Icon = Icon::Add,
+                   .MenuCaption = "Dodaj",
+                   .Enabled = m_actions.CanAdd,
+                   .Run = [this] { ShowSaved(m_actions.Add ? m_actions.Add() : m_actions.Edit(0)); }});
+    if (m_actions.Delete)
+        AddButton({.Name = "BtnDelete",
+                   .Caption = "Usuń",
+                   .Key = Qt::Key_Delete,
+                   .Icon = Icon::Delete,
+                   .Scope = m_list,
+                   .Enabled = WithRow(m_actions.CanDelete),
+                   .Run = [this] { DeleteFocused(); }});
+    if (m_actions.Edit)
+        m_edit = AddButton({.Name = "BtnEdit",
+                            .Caption = "Edytuj",
+                            .Key = Qt::Key_Space,
+                            .Icon = Icon::Edit,
+                            .Scope = m_list,
+                            .Enabled = WithRow(m_actions.CanEdit),
+                            .Run = [this] { ShowSaved(m_actions.Edit(m_list->FocusedId())); }});
+    m_accept = AddCommand({.Name = "BtnOk",
+                           .Caption = "Akceptuj",
+                           .Key = Qt::Key_Return,
+                           .Icon = Icon::Accept,
+                           .Enabled = WithRow([this] { return AcceptsFocused(); }),
+                           .Visible = [this] { return m_isPicker; },
+                           .Run = [this] { accept(); }});
+    AddCommand({.Name = "MnuEnter", .Key = Qt::Key_Return, .Scope = m_list, .Run = [this] { Activate(); }});
+}
+
+void ListWindowBase::BuildForm()
+{
+    if (m_actions.Export)
+        AddButton({.Name = "BtnExport",
+                   .Caption = "Eksportuj",
+                   .Key = Qt::Key_F8,
+                   .Icon = Icon::Export,
+                   .Hint = "Kopiuj do schowka",
+                   .Enabled = [this] { return !m_list->IsEmpty(); },
+                   .Run = [this] { m_list->Export(); }});
+    m_menu.push_back(nullptr);
+    AddMenuItem({.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
+                     Reload();
+                 }});
+    SetPopupMenu(m_list, m_menu);
+
+    if (m_search)
+        m_header.push_back(Column{Stretch{}, m_search}.Grow());
+    else if (!m_header.empty())
+        m_header.push_back(Stretch{});
+    FormItem body = m_details ? m_details->Below(m_listGroup) : m_listGroup;
+    if (m_side.Widget())
+        body = Split(Qt::Horizontal, {m_side, body.Grow()});
+    m_buttons.insert(m_buttons.end(), {Stretch{}, m_accept});
+    SetLayout(Column{m_header.empty() ? FormItem() : Row(m_header), body.Grow(), m_footer, Buttons(m_buttons)});
+}
+
+void ListWindowBase::LoadFirst()
+{
+    const QVariant remembered = Stored().Value(FocusedIdKey);
+    if (!FirstFocus && remembered.isValid())
+        FirstFocus = remembered.toLongLong();
+    Reload(FirstFocus);
+    m_list->setFocus();
+}
+
+void ListWindowBase::Reload(std::optional<TId> focus)
+{
+    m_reload->Stop();
+    LoadRows(focus);
+}
+
+void ListWindowBase::ShowSaved(std::optional<TId> id)
+{
+    if (id)
+        Reload(id);
+    m_list->setFocus();
+}
+
+void ListWindowBase::DeleteFocused()
+{
+    const TId id = m_list->FocusedId();
+    if (!TACheckRights::Check(m_actions.DeleteRights) || !Confirm())
+        return;
+    CheckResult(m_actions.Delete(id));
+    ShowSaved(id);
+}
+
+void ListWindowBase::Activate()
+{
+    if (m_isPicker && m_accept->IsEnabled())
+        m_accept->Execute();
+    else if (m_edit)
+        m_edit->Execute();
+}
+
+bool ListWindowBase::RunPicker(std::optional<TId> current)
+{
+    m_isPicker = true;
+    FirstFocus = current;
+    return ShowModal() && m_list->HasFocusedRow();
+}
+
+void ListWindowBase::AddHeader(const FormItem& item)
+{
+    m_header.push_back(item);
+}
+
+ListSearch* ListWindowBase::AddSearch(SearchOptions options)
+{
+    return m_search = Remember(new ListSearch(*m_list, std::move(options)));
+}
+
+DetailsPane* ListWindowBase::AttachDetails(DetailSet details, std::function<std::optional<RowDetails>()> read)
+{
+    const auto readOrReload = [this, read = std::move(read)] {
+        const std::optional<RowDetails> found = read();
+        // A row that survives its reload must not cause another.
+        if (!found && std::exchange(m_goneId, m_list->FocusedId()) != m_list->FocusedId())
+            Reload();
+        return found.value_or(RowDetails());
+    };
+    return m_details = Remember(new DetailsPane(*m_list, std::move(details), readOrReload));
+}
+
+Command* ListWindowBase::AddButton(CommandInfo info)
+{
+    Command* command = AddMenuItem(std::move(info));
+    m_buttons.push_back(command);
+    return command;
+}
+
+Command* ListWindowBase::AddMenuItem(CommandInfo info)
+{
+    return m_menu.emplace_back(AddCommand(std::move(info)));
+}
+
+Predicate ListWindowBase::WithRow(Predicate condition) const
+{
+    return [this, condition = std::move(condition)] { return m_list->HasFocusedRow() && (!condition || condition()); };
+}
+
+void ListWindowBase::SetListCaption(const QString& caption)
+{
+    static_cast<TGroupCaption*>(m_listGroup.Widget())->SetCaption(caption);
+}

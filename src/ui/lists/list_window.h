@@ -1,0 +1,173 @@
+// The frame of a window that lists records, lets the user add, edit and delete them, and doubles as their picker.
+// ListWindow<Row> is a typed shell; all behaviour is in ListWindowBase.
+#pragma once
+
+#include "core/definitions/rights.h"
+#include "core/result.h"
+#include "ui/lists/details_pane.h"
+#include "ui/lists/list_search.h"
+#include "ui/lists/list_view.h"
+#include "ui/open_window.h"
+
+// What the window does with its records. A command without its function is left out.
+struct ListActions {
+    // Opens the editor, on a new record for the id 0, and gives the id of what was saved.
+    std::function<std::optional<TId>(TId id)> Edit = {};
+    std::function<std::optional<TId>()> Add = {}; // where that is not Edit(0)
+    std::function<Result<>(TId id)> Delete = {};
+    TRights DeleteRights = {}; // those of the editor
+    QString AddCaption = "Nowy";
+    Predicate CanAdd = {};
+    Predicate CanEdit = {}; // asked only while a row has the focus, like CanDelete
+    Predicate CanDelete = {};
+    bool Export = false;
+};
+
+template <class Row>
+struct ListSetup {
+    QString Name; // of the window's class
+    QString Caption;
+    QSize MinimumSize = {355, 230};
+    QString ListCaption = "&Lista";
+    ColumnsOf<Row> Columns;
+    ListOptions<Row> List = {};
+    // The leading columns that are bold in a row that may be picked, and italic in one that may not. Without a
+    // picker's filter Active decides; without that too, all rows are bold.
+    int MarkedColumns = 1;
+    RowFilter<Row> Active = {};
+    std::function<std::vector<Row>()> Load;
+    ListActions Actions = {};
+};
+
+class ListWindowBase : public Window {
+public:
+    // Loads the rows and focuses the one with this id, or else the one focused before.
+    void Reload(std::optional<TId> focus = {});
+    bool IsPicker() const { return m_isPicker; }
+
+protected:
+    ListWindowBase(const QString& name, const QString& caption, QSize minimumSize, const QString& listCaption,
+                   ListViewBase* list, ListActions actions);
+
+    // The add-ons are for the constructor of the window.
+
+    // Filters stand in a row above the list, and the search row after them.
+    void AddHeader(const FormItem& item);
+    ListSearch* AddSearch(SearchOptions options);
+    // Left of the list, behind a movable bar.
+    void SetSidePane(const FormItem& pane) { m_side = pane; }
+    // Between the list and the buttons, for sums.
+    void SetFooter(const FormItem& footer) { m_footer = footer; }
+    // A button after the standard ones, which is also in the list's menu.
+    Command* AddButton(CommandInfo info);
+    Command* AddMenuItem(CommandInfo info);
+    // For CommandInfo::Enabled: a row has the focus and the condition holds.
+    Predicate WithRow(Predicate condition = {}) const;
+
+    // Reloads when the control changes; changes made together cause one reload.
+    template <class Control>
+    Control* ReloadOn(Control* control, int delayMs = 0)
+    {
+        control->OnChange += [this, delayMs] { m_reload->Start(delayMs); };
+        return control;
+    }
+
+    // Reloads on the record that an editor has saved, if it has.
+    void ShowSaved(std::optional<TId> id);
+    void SetListCaption(const QString& caption);
+
+    virtual void LoadRows(std::optional<TId> focus) = 0;
+    virtual bool AcceptsFocused() const = 0;
+    // Fills the details pane; none stands for a record that is gone, and reloads the list.
+    DetailsPane* AttachDetails(DetailSet details, std::function<std::optional<RowDetails>()> read);
+    bool RunPicker(std::optional<TId> current);
+
+    // The row to focus on opening, in place of the one remembered.
+    std::optional<TId> FirstFocus;
+
+private:
+    void AddStandardCommands();
+    void BuildForm();
+    void LoadFirst();
+    void DeleteFocused();
+    void Activate();
+
+    ListViewBase* m_list;
+    ListActions m_actions;
+    FormItem m_listGroup;
+    FormItems m_header;
+    FormItem m_side;
+    FormItem m_footer;
+    FormItems m_buttons;
+    CommandList m_menu;
+    ListSearch* m_search = nullptr;
+    DetailsPane* m_details = nullptr;
+    Command* m_edit = nullptr;
+    Command* m_accept = nullptr;
+    Timer* m_reload;
+    std::optional<TId> m_goneId;
+    bool m_isPicker = false;
+};
+
+template <class Record>
+class ListWindow : public ListWindowBase {
+public:
+    // Shows the window modally with "Akceptuj", starting on the record `current` unless that is 0.
+    std::optional<Record> Pick(TId current = 0, RowFilter<Record> filter = {})
+    {
+        m_filter = std::move(filter);
+        if (!RunPicker(current != 0 ? current : FirstFocus))
+            return {};
+        return Focused();
+    }
+
+protected:
+    explicit ListWindow(ListSetup<Record> setup) : ListWindow(NewList(setup, this), setup) {}
+
+    // A copy, which outlives a reload. Only while a row has the focus.
+    Record Focused() const { return VList->At(VList->FocusedIndex()); }
+
+    DetailsPane* AddDetails(DetailSet details, std::function<std::optional<RowDetails>(const Record&)> read)
+    {
+        return AttachDetails(std::move(details), [this, read = std::move(read)] { return read(Focused()); });
+    }
+
+    ListView<Record>* const VList;
+
+private:
+    ListWindow(ListView<Record>* list, ListSetup<Record>& setup)
+        : ListWindowBase(setup.Name, setup.Caption, setup.MinimumSize, setup.ListCaption, list,
+                         std::move(setup.Actions)),
+          VList(list), m_load(std::move(setup.Load)), m_active(std::move(setup.Active))
+    {
+    }
+
+    static ListView<Record>* NewList(ListSetup<Record>& setup, const ListWindow* window)
+    {
+        for (int column = 0; column < setup.MarkedColumns; ++column) {
+            RowReader<CellStyle>& styler = setup.Columns.at(column).Styler;
+            styler = [window, own = styler](const void* row) {
+                const RowFilter<Record>& rule = window->m_filter ? window->m_filter : window->m_active;
+                CellStyle style = AcceptanceStyle(!rule || rule(*static_cast<const Record*>(row)));
+                style.Overlay(own ? own(row) : CellStyle());
+                return style;
+            };
+        }
+        return new ListView<Record>("VList", setup.Columns, setup.List);
+    }
+
+    void LoadRows(std::optional<TId> focus) override { VList->SetRows(m_load(), focus); }
+    bool AcceptsFocused() const override { return !m_filter || m_filter(*VList->Focused()); }
+
+    std::function<std::vector<Record>()> m_load;
+    RowFilter<Record> m_active;
+    RowFilter<Record> m_filter;
+};
+
+// Picks from the list window W, past the rights gate. Further arguments are those of its constructor.
+template <class W, class Record, class... Args>
+std::optional<Record> PickFrom(TId current, RowFilter<Record> filter, Args&&... args)
+{
+    const auto window = BuildWindow<W>(std::forward<Args>(args)...);
+    return window ? window->Pick(current, std::move(filter)) : std::nullopt;
+}
