@@ -31,12 +31,14 @@ protected:
     // A document of the order with this one line, whose id is returned.
     static TId AddLine(const Line& line)
     {
-        const TId document = Insert("insert into document set StockId=1,DocType=%d,Corect=%d,Number=12,RegDate=%d,DocDate=%2:d",
-                                    line.Type, line.Corrected != 0, line.Date);
+        const TId document =
+            Insert("insert into document set StockId=1,DocType=%d,Corect=%d,Number=12,RegDate=%d,DocDate=%2:d",
+                   line.Type, line.Corrected != 0, line.Date);
         Execute("insert into documentcommision set DocumentId=%d,CommisionId=%d", document, Order);
-        return Insert("insert into flow set DocumentId=%d,VocabularyId=%d,Count=%d,ActualCount=Count,DisposedCount=Count,"
-                      "Price=%d,PartId=%d,ReferenceId=%d",
-                      document, line.Item, line.Count, line.Price, line.Batch, line.Corrected);
+        return Insert(
+            "insert into flow set DocumentId=%d,VocabularyId=%d,Count=%d,ActualCount=Count,DisposedCount=Count,"
+            "Price=%d,PartId=%d,ReferenceId=%d",
+            document, line.Item, line.Count, line.Price, line.Batch, line.Corrected);
     }
 
     static void AddWork(TId flowId, const Sql& columns)
@@ -84,16 +86,19 @@ void ExpectLifeCycle(const Family<Record>& family, Record first, Record second)
 TEST_F(ProductionDataTest, RecordsAreAddedChangedAndDeletedButKeepTheirCodes)
 {
     ExpectLifeCycle<Machine>(
-        {InsertEngine, UpdateEngine, DeleteEngine, GetEngine, "Taka jednostka już istnieje", "Jednostka została skasowana"},
-        {0, "PIŁA", "Piła", "Fabryka", "S1", "I2", "U3", "Opis", 2019, 44000, 46100, 5, 6, 7, 8, false}, {.Code = "PIŁA"});
+        {InsertEngine, UpdateEngine, DeleteEngine, GetEngine, "Taka jednostka już istnieje",
+         "Jednostka została skasowana"},
+        {0, "PIŁA", "Piła", "Fabryka", "S1", "I2", "U3", "Opis", 2019, 44000, 46100, 5, 6, 7, 8, false},
+        {.Code = "PIŁA"});
     ExpectLifeCycle<RecalcConst>({InsertRecalcConst, UpdateRecalcConst, DeleteRecalcConst, GetRecalcConst,
                                   "Taka stała już istnieje", "Stała została skasowana"},
                                  {0, "NARZ", "Narzut", 1235}, {.Code = "NARZ"});
-    ExpectLifeCycle<Algoritm>({InsertAlgoritm, UpdateAlgoritm, DeleteAlgoritm, GetAlgoritm, "Taki algorytm już istnieje",
-                               "Algorytm został skasowany"},
+    ExpectLifeCycle<Algoritm>({InsertAlgoritm, UpdateAlgoritm, DeleteAlgoritm, GetAlgoritm,
+                               "Taki algorytm już istnieje", "Algorytm został skasowany"},
                               {0, "STD", "Opis", "!MAT", "!CE*1,1", "!CM*2", "!CH*3", true, true}, {.Code = "STD"});
-    ExpectLifeCycle<Batch>({InsertPart, UpdatePart, DeletePart, GetPart, "Taki symbol partii już istnieje", "Symbol został skasowany"},
-                           {0, 5, "P1", "12/A", "S-9", "590123", 46500}, {.VocabularyId = 5, .Code = "P1"});
+    ExpectLifeCycle<Batch>(
+        {InsertPart, UpdatePart, DeletePart, GetPart, "Taki symbol partii już istnieje", "Symbol został skasowany"},
+        {0, 5, "P1", "12/A", "S-9", "590123", 46500}, {.VocabularyId = 5, .Code = "P1"});
 }
 
 TEST_F(ProductionDataTest, DeletingAnAlgorithmOrAMachineUndoesItsLinks)
@@ -107,7 +112,8 @@ TEST_F(ProductionDataTest, DeletingAnAlgorithmOrAMachineUndoesItsLinks)
 
     const TId spare = OrThrow(InsertEngine({.Code = "A", .Enabled = false}));
     const TId saw = OrThrow(InsertEngine({.Code = "B", .Name = "Piła"}));
-    Execute("insert into engineoperation (VocabularyId,EngineId,DefaultEngine) values (%d,%d,0),(%0:d,%2:d,1)", item, spare, saw);
+    Execute("insert into engineoperation (VocabularyId,EngineId,DefaultEngine) values (%d,%d,0),(%0:d,%2:d,1)", item,
+            spare, saw);
     AddWork(1, Sql("EngineId=%d", saw));
     EXPECT_EQ(LoadEngineLookup(true), (LookupList{{saw, "B", "Piła"}}));
     EXPECT_EQ(GetDefaultEngine(item), saw);
@@ -139,7 +145,8 @@ TEST_F(ProductionDataTest, AMachinesLoadCountsOnlyStandingWorkThatUsesIt)
 TEST_F(ProductionDataTest, TheNextOperationStartsWhereTheLastEndedOrWithTheShift)
 {
     const auto end = [](int shift, bool latest, TSeconds time) {
-        return FindEmployerOperationEnd({.EmployerId = 3, .Shift = shift, .Date = 46000, .Latest = latest, .Time = time});
+        return FindEmployerOperationEnd(
+            {.EmployerId = 3, .Shift = shift, .Date = 46000, .Latest = latest, .Time = time});
     };
     const auto work = [](TId line, TId request, TSeconds start) {
         AddWork(line, Sql("EmployerId=3,Shift=1,RequestId=%d,TimeStart=%d,Time=500", request, start));
@@ -177,9 +184,9 @@ TEST_F(ProductionDataTest, AnOrderCostsItsIssuesAndLabourLessReturnsAndReceipts)
     AddLine({RW, board, 2500, 100001}); // 25.0003
     AddLine({ZW, board, 500, 100000});  // -5
     AddLine({PZ, board, 1000, 990000});
-    AddLine({RWD, AddItem({.Kind = Tool}), 1000, 70000});            // 7
-    AddLine({RU, AddItem({.Kind = ExternalService}), 1000, 110000}); // 11
-    AddLine({PW, AddItem({.Kind = Product}), 2000, 10000});          // -2
+    AddLine({RWD, AddItem({.Kind = Tool}), 1000, 70000});                            // 7
+    AddLine({RU, AddItem({.Kind = ExternalService}), 1000, 110000});                 // 11
+    AddLine({PW, AddItem({.Kind = Product}), 2000, 10000});                          // -2
     AddWork(AddLine({RPN, timed, 1000, 990000}), Sql("Time=1800,WorkPrice=600000")); // 30
     const TId withdrawn = AddLine({RPN, timed, 1000, 990000});
     AddWork(withdrawn, Sql("Time=3600,WorkPrice=600000"));

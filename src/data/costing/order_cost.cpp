@@ -22,7 +22,8 @@ TIndexKinds CountedKinds()
            unless(TStaticKey::PriceWithoutOperations, Operation);
 }
 
-// A line belongs to a document through either of two columns; an "or" of them would scan the table.
+// A line belongs to a document through either of two columns; an "or" of them would scan the table. So would the
+// second column without its ">0", since it is 0 in nearly every row.
 std::vector<CommisionFlowLine> LoadLines(TId commisionId, const Sql& condition)
 {
     const auto linkedBy = [&](SqlFormat<> link) {
@@ -33,7 +34,7 @@ std::vector<CommisionFlowLine> LoadLines(TId commisionId, const Sql& condition)
     };
     return SelectAll<CommisionFlowLine>("%s union all %s order by VocabularyId,Price,DocType",
                                         linkedBy("F.DocumentId=Q.Id"),
-                                        linkedBy("F.DoqumentId=Q.Id and F.DocumentId<>Q.Id"));
+                                        linkedBy("F.DoqumentId>0 and F.DoqumentId=Q.Id and F.DocumentId<>Q.Id"));
 }
 
 } // namespace

@@ -71,8 +71,9 @@ LookupList LoadPartLookup(TId vocabularyId)
 
 std::vector<BatchUse> LoadPartList(TId vocabularyId, int days)
 {
-    return LoadUses({Sql("P.VocabularyId=%d", vocabularyId), Sql("Q.Id is null or Q.RegDate>=%d", GetSystemDate() - days)},
-                    "P.Id,Q.Id,F.Id");
+    return LoadUses(
+        {Sql("P.VocabularyId=%d", vocabularyId), Sql("Q.Id is null or Q.RegDate>=%d", GetSystemDate() - days)},
+        "P.Id,Q.Id,F.Id");
 }
 
 std::vector<BatchUse> LoadPartAnalysis(const BatchAnalysisQuery& query)
