@@ -86,6 +86,15 @@ TEST_F(ListViewTest, AReloadKeepsTheFocusedIdOrFocusesNothingWhenItIsGone)
     EXPECT_EQ(moves, 3);
 }
 
+TEST_F(ListViewTest, ASelectionOfSeveralRowsSurvivesSorting)
+{
+    Open({.MultiSelect = true});
+    SelectRows(Form, {"łańcuch", "Lina", "Zawias"});
+    ClickTitle(Form, "Nazwa");
+    EXPECT_EQ(List->SelectedIds(), (TDatabaseIdArray{1, 2, 3}));
+    EXPECT_EQ(List->FocusedId(), 2);
+}
+
 TEST_F(ListViewTest, TypingFindsARowInTheSortedColumn)
 {
     Open();

@@ -81,6 +81,20 @@ TEST_F(ListWindowTest, HitsComeFirstAlsoAfterAFilterHasReloadedTheList)
     EXPECT_EQ(Find(window, "ETxtSearch").palette().color(QPalette::Text), ErrorColor);
 }
 
+TEST_F(ListWindowTest, ACodeMaskFindsTheCodesThatHaveItsCharactersInTheirPlaces)
+{
+    Window window("TAItems", "Indeksy");
+    auto* list = new ListView<Client>("VList", {Col::Code("Indeks", &Client::Code)});
+    auto* search = new ListSearch(*list, {.Fields = {{"Nazwie", 0}, {"Indeksie", 0, SearchMatch::ItemCode}}});
+    window.SetLayout(Column{search, list});
+    list->SetRows({{1, "01-01-02-A"}, {2, "01-02-03-B"}, {3, "02"}});
+    Show(window);
+    Choose(window, "ESearchType", "Indeksie");
+    Type(window, "EIdxSearch", "0102");
+    FlushTimers();
+    EXPECT_EQ(ListLines(window), (Lines{"01-02-03-B", "01-01-02-A", "02"}));
+}
+
 TEST_F(ListWindowTest, ASearchMayOnlyMoveTheFocus)
 {
     TAClients window(true);

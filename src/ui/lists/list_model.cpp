@@ -170,6 +170,22 @@ QModelIndex ListModel::IndexFor(int row, int column) const
     return row < 0 || row >= Count() ? QModelIndex() : createIndex(m_nodes[row].Position, column, quintptr(row));
 }
 
+QItemSelection ListModel::RangesOf(std::vector<int> rows) const
+{
+    const auto place = [this](int row) { return std::pair(ParentOf(row), m_nodes[row].Position); };
+    const auto breaksRun = [&](int row, int next) {
+        return place(next) != std::pair(ParentOf(row), m_nodes[row].Position + 1);
+    };
+    std::ranges::sort(rows, {}, place);
+    QItemSelection ranges;
+    for (auto first = rows.begin(); first != rows.end();) {
+        const auto last = std::min(std::adjacent_find(first, rows.end(), breaksRun), rows.end() - 1);
+        ranges.select(IndexFor(*first), IndexFor(*last, int(m_columns.size()) - 1));
+        first = last + 1;
+    }
+    return ranges;
+}
+
 QModelIndex ListModel::index(int position, int column, const QModelIndex& parent) const
 {
     const std::vector<int>& rows = ChildrenOf(RowFor(parent));

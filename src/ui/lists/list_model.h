@@ -4,6 +4,7 @@
 #include "ui/lists/list_view.h"
 
 #include <QAbstractItemModel>
+#include <QItemSelection>
 
 class ListModel : public QAbstractItemModel {
 public:
@@ -39,6 +40,8 @@ public:
 
     static int RowFor(const QModelIndex& index) { return index.isValid() ? int(index.internalId()) : NoRow; }
     QModelIndex IndexFor(int row, int column = 0) const;
+    // The whole rows, in as few ranges as they make.
+    QItemSelection RangesOf(std::vector<int> rows) const;
 
     QModelIndex index(int position, int column, const QModelIndex& parent) const override;
     QModelIndex parent(const QModelIndex& index) const override;

@@ -196,10 +196,7 @@ TDatabaseIdArray ListViewBase::SelectedIds() const
 void ListViewBase::Select(const std::vector<int>& rows)
 {
     FocusIndex(rows.empty() ? NoRow : rows.front());
-    QItemSelection selection;
-    for (const int row : rows)
-        selection.select(m_model->IndexFor(row), m_model->IndexFor(row));
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->select(m_model->RangesOf(rows), QItemSelectionModel::ClearAndSelect);
 }
 
 void ListViewBase::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
@@ -322,7 +319,13 @@ void ListViewBase::SortBy(int column, Qt::SortOrder order)
     if (column >= 0 && column < ColumnCount())
         m_columns[column].LastOrder = order;
     header()->setSortIndicator(column, order);
+
+    // Qt would carry a selection over cell by cell, in quadratic time.
+    const std::vector<int> selected = SelectedIndexes();
+    const QScopedValueRollback loading(m_loading, true);
+    clearSelection();
     m_model->sort(column, order);
+    selectionModel()->select(m_model->RangesOf(selected), QItemSelectionModel::Select);
 }
 
 void ListViewBase::SortTreeByColumn(int column, Qt::KeyboardModifiers keys)
@@ -339,7 +342,7 @@ void ListViewBase::SortTreeByColumn(int column, Qt::KeyboardModifiers keys)
 
 void ListViewBase::ResortTree()
 {
-    m_model->sort(SortColumn(), SortOrder());
+    SortBy(SortColumn(), SortOrder());
 }
 
 QString ListViewBase::TreeToText(const std::function<bool(int row)>& keep) const
