@@ -4,22 +4,22 @@
 #include "core/numbers.h"
 
 namespace {
-QString FormatFigure(ColumnKind kind, qint64 value)
+QString FormatFigure(ListColumnKind kind, qint64 value)
 {
     switch (kind) {
-    case ColumnKind::Quantity:
+    case ListColumnKind::Quantity:
         return FormatDecimal3(value);
-    case ColumnKind::Price:
+    case ListColumnKind::Price:
         return FormatDecimal4(value);
-    case ColumnKind::Money:
+    case ListColumnKind::Money:
         return FormatDecimal2(value);
-    case ColumnKind::Percent:
+    case ListColumnKind::Percent:
         return FormatDecimal1(value) + '%';
-    case ColumnKind::Date:
+    case ListColumnKind::Date:
         return FormatDate(value);
-    case ColumnKind::Duration:
+    case ListColumnKind::Duration:
         return SecondsToTimeText(value);
-    case ColumnKind::YesNo:
+    case ListColumnKind::YesNo:
         return value ? "Tak" : "Nie";
     default:
         return QString::number(value);
@@ -46,14 +46,14 @@ CellStyle AcceptanceStyle(bool accepted)
     return {.Bold = accepted, .Italic = !accepted};
 }
 
-ListColumn::ListColumn(ColumnKind kind, QString title, SortKey value)
-    : Kind(kind), Title(std::move(title)), Value(std::move(value)), Stretches(kind == ColumnKind::Text),
-      ZeroIsBlank(kind == ColumnKind::Date)
+ListColumn::ListColumn(ListColumnKind kind, QString title, SortKey value)
+    : Kind(kind), Title(std::move(title)), Value(std::move(value)), Stretches(kind == ListColumnKind::Text),
+      ZeroIsBlank(kind == ListColumnKind::Date)
 {
-    if (kind != ColumnKind::Position)
+    if (kind != ListColumnKind::Position)
         Keys = {Value};
-    Look.FixedPitch = kind != ColumnKind::Text && kind != ColumnKind::YesNo;
-    if (kind == ColumnKind::Date || kind == ColumnKind::YesNo)
+    Look.FixedPitch = kind != ListColumnKind::Text && kind != ListColumnKind::YesNo;
+    if (kind == ListColumnKind::Date || kind == ListColumnKind::YesNo)
         Alignment = Qt::AlignHCenter;
     else if (!Value.Text)
         Alignment = Qt::AlignRight;

@@ -33,7 +33,7 @@ struct SortKey {
     RowReader<QString> Text = {};
 };
 
-enum class ColumnKind {
+enum class ListColumnKind {
     Text,
     Code,
     Position,
@@ -48,12 +48,12 @@ enum class ColumnKind {
 };
 
 struct ListColumn {
-    ListColumn(ColumnKind kind, QString title, SortKey value);
+    ListColumn(ListColumnKind kind, QString title, SortKey value);
 
     // The cell of `row`, which is number `index` of the loaded rows.
     QString CellText(const void* row, int index) const;
 
-    ColumnKind Kind;
+    ListColumnKind Kind;
     QString Title;
     QString TitleHint;
     SortKey Value;
@@ -111,7 +111,7 @@ struct ColumnOf : ListColumn {
 
 // Each maker takes the title and a member pointer, or a function of `const Row&`.
 namespace Col {
-template <ColumnKind Kind>
+template <ListColumnKind Kind>
 struct TextMaker {
     template <class Getter>
     ColumnOf<RowOf<Getter>> operator()(const QString& title, Getter getter) const
@@ -120,7 +120,7 @@ struct TextMaker {
     }
 };
 
-template <ColumnKind Kind>
+template <ListColumnKind Kind>
 struct NumberMaker {
     template <class Getter>
     ColumnOf<RowOf<Getter>> operator()(const QString& title, Getter getter) const
@@ -129,21 +129,21 @@ struct NumberMaker {
     }
 };
 
-inline constexpr TextMaker<ColumnKind::Text> Text;
-inline constexpr TextMaker<ColumnKind::Code> Code; // Text in the fixed-pitch font, as wide as its contents.
-inline constexpr NumberMaker<ColumnKind::Integer> Integer;
-inline constexpr NumberMaker<ColumnKind::Quantity> Quantity; // Three decimals.
-inline constexpr NumberMaker<ColumnKind::Price> Price;       // Four decimals.
-inline constexpr NumberMaker<ColumnKind::Money> Money;       // Two decimals.
-inline constexpr NumberMaker<ColumnKind::Percent> Percent;   // One decimal and "%".
-inline constexpr NumberMaker<ColumnKind::Date> Date;         // Empty for day 0.
-inline constexpr NumberMaker<ColumnKind::Duration> Duration;
-inline constexpr NumberMaker<ColumnKind::YesNo> YesNo;
+inline constexpr TextMaker<ListColumnKind::Text> Text;
+inline constexpr TextMaker<ListColumnKind::Code> Code; // Text in the fixed-pitch font, as wide as its contents.
+inline constexpr NumberMaker<ListColumnKind::Integer> Integer;
+inline constexpr NumberMaker<ListColumnKind::Quantity> Quantity; // Three decimals.
+inline constexpr NumberMaker<ListColumnKind::Price> Price;       // Four decimals.
+inline constexpr NumberMaker<ListColumnKind::Money> Money;       // Two decimals.
+inline constexpr NumberMaker<ListColumnKind::Percent> Percent;   // One decimal and "%".
+inline constexpr NumberMaker<ListColumnKind::Date> Date;         // Empty for day 0.
+inline constexpr NumberMaker<ListColumnKind::Duration> Duration;
+inline constexpr NumberMaker<ListColumnKind::YesNo> YesNo;
 
 // 1, 2, ... in the order in which the rows were given.
 template <class Row>
 ColumnOf<Row> Position(const QString& title = "Lp")
 {
-    return {ColumnKind::Position, title, {}};
+    return {ListColumnKind::Position, title, {}};
 }
 } // namespace Col

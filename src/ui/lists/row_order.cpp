@@ -53,7 +53,7 @@ std::vector<int> OrderRows(const RowStore& rows, const ListColumn* column, Qt::S
     if (!column)
         return indexes;
     const bool descending = order == Qt::DescendingOrder;
-    if (column->Kind == ColumnKind::Position && descending)
+    if (column->Kind == ListColumnKind::Position && descending)
         std::ranges::reverse(indexes);
 
     std::vector<KeyValues> keys;
