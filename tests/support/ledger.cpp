@@ -153,7 +153,12 @@ Result<RegisteredDocument> TryPost(const TDocument& document)
 
 Result<RegisteredDocument> TryCorrect(TId documentId, const TFlowList& lines)
 {
-    return FamilyOf(GetDocumentType(documentId).value_or(BZ)).Correct({.ReferenceId = documentId, .Lines = lines});
+    return CorrectionFunctionOf(documentId)({.ReferenceId = documentId, .Lines = lines});
+}
+
+RegisterFunction CorrectionFunctionOf(TId documentId)
+{
+    return FamilyOf(GetDocumentType(documentId).value_or(BZ)).Correct;
 }
 
 TId Post(const TDocument& document)

@@ -26,6 +26,7 @@ TId TestReceiver();
 // Any kind, through its own register function.
 Result<RegisteredDocument> TryPost(const TDocument& document);
 Result<RegisteredDocument> TryCorrect(TId documentId, const TFlowList& lines);
+RegisterFunction CorrectionFunctionOf(TId documentId);
 TId Post(const TDocument& document);
 TId Correct(TId documentId, const TFlowList& lines);
 
