@@ -23,8 +23,10 @@ struct LoadedCardLine {
     qint64 Denominator = 0;
 };
 
-Sql RowsOf(const TDatabaseIdArray& documentIds, TFlowMode mode)
+Sql RowsOf(TDatabaseIdArray documentIds, TFlowMode mode)
 {
+    // No document has the id 0, but most rows have it in `DoqumentId`.
+    std::erase(documentIds, 0);
     if (mode == TFlowMode::Registered)
         return Sql("select DocumentId Owner,Id,Count,0 Open from flow where DocumentId in (%s)", documentIds);
     const auto present = [&](const Sql& owner) {

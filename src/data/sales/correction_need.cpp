@@ -2,6 +2,7 @@
 
 #include "core/sql/sql.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -15,9 +16,11 @@ void UpdateInvoiceCorNeed(const TDatabaseIdArray& invoiceIds)
         for (const auto& [invoiceId, itemId, count] : SelectAll<TId, TId, TQuantity>(select))
             surplus[{invoiceId, itemId}] += count;
     };
+    // `CorectedId` has no key, but a correction is always younger than its invoice.
     add(Sql("select if(CorectedId=0,invoice.Id,CorectedId),VocabularyId,Count from invoice "
-            "straight_join invoicecontent on InvoiceId=invoice.Id where invoice.Id in (%s) or CorectedId in (%0:s)",
-            invoiceIds));
+            "straight_join invoicecontent on InvoiceId=invoice.Id "
+            "where invoice.Id>=%d and (invoice.Id in (%s) or CorectedId in (%1:s))",
+            std::ranges::min(invoiceIds), invoiceIds));
     for (const Sql& document : {Sql("flow.DocumentId"), Sql("flow.DoqumentId")})
         add(Sql("select InvoiceId,VocabularyId,-DisposedCount from documentinvoice "
                 "straight_join flow on %s=documentinvoice.DocumentId where InvoiceId in (%s)",

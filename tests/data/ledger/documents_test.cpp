@@ -58,7 +58,8 @@ TEST_F(LedgerDocuments, ARefusedDocumentSaysWhyAndChangesNothing)
         {{.DocType = RW, .CommisionId = commision, .Lines = {ForCard(otherCard, Item, 1, 1)}}, CommisionChangedText},
         {{.DocType = ZW, .CommisionId = commision, .Lines = {Against(issue, 0, 600), Against(issue, 0, 600)}},
          DisposableValueExceededText},
-        {{.DocType = ZW, .CommisionId = otherCommision, .Lines = {Against(issue, 0, 600)}}, DisposableValueExceededText},
+        {{.DocType = ZW, .CommisionId = otherCommision, .Lines = {Against(issue, 0, 600)}},
+         DisposableValueExceededText},
         {{.DocType = PZZ, .AgentId = Supplier, .Lines = {Against(receipt, 0, 600)}}, DisposableValueExceededText},
     };
 
@@ -145,7 +146,10 @@ TEST_F(LedgerDocuments, LinesAreLoadedAsRegisteredAsTheyStandAndAsFarAsTheyAreOp
     const TId later = Post({.DocType = MW, .StockId = Stock, .Lines = {LineOf(Item, 700)}});
     Correct(lent, {Against(lent, 0, -1'000), LineOf(Item, 3'000)});
     Execute("update vocabulary4 set Price=1");
-    Post({.DocType = MP, .StockId = Stock, .ReferenceId = lent, .Lines = {Against(lent, 0, 500), Against(lent, 1, 2'000)}});
+    Post({.DocType = MP,
+          .StockId = Stock,
+          .ReferenceId = lent,
+          .Lines = {Against(lent, 0, 500), Against(lent, 1, 2'000)}});
     EXPECT_EQ(RecordPriceOf(Item), 10'000);
 
     const auto counts = [&](TFlowMode mode) {
@@ -154,6 +158,7 @@ TEST_F(LedgerDocuments, LinesAreLoadedAsRegisteredAsTheyStandAndAsFarAsTheyAreOp
             texts << QString("%1/%2").arg(line.DisposedCount).arg(line.Count);
         return texts;
     };
+    EXPECT_TRUE(LoadDocumentFlowList({0}, TFlowMode::Actual).empty());
     EXPECT_EQ(counts(TFlowMode::Registered), (Texts{"0/5000", "0/2000", "0/700"}));
     EXPECT_EQ(counts(TFlowMode::Actual), (Texts{"3500/4000", "0/2000", "3000/3000", "700/700"}));
     EXPECT_EQ(counts(TFlowMode::Disposed), (Texts{"3500/4000", "3000/3000", "700/700"}));

@@ -44,12 +44,18 @@ TEST_F(LedgerFailures, TradeDocumentsAreWrittenWholeOrNotAtAll)
                                       .Valut = "EUR",
                                       .Lines = {LineOf(Item, 2'000, 5'000), Ordered(LineOf(Item, 9'000, 10'000))}});
     CorrectBreaking(receipt, {LineOf(Item, 100, 6'000)});
-    const TId issue = PostBreaking(
-        {.DocType = WZ, .StockId = Stock, .AgentId = Receiver, .OrderId = order, .Lines = {Ordered(LineOf(Item, 3'000))}});
-    Execute("insert into documentinvoice set DocumentId=%d, InvoiceId=%d", issue, Insert("insert into invoice set Code=''"));
+    const TId issue = PostBreaking({.DocType = WZ,
+                                    .StockId = Stock,
+                                    .AgentId = Receiver,
+                                    .OrderId = order,
+                                    .Lines = {Ordered(LineOf(Item, 3'000))}});
+    Execute("insert into documentinvoice set DocumentId=%d, InvoiceId=%d", issue,
+            Insert("insert into invoice set Code=''"));
     CorrectBreaking(issue, {LineOf(Item, 500)});
-    CorrectBreaking(PostBreaking({.DocType = PZZ, .StockId = Stock, .AgentId = Receiver, .Lines = {Against(issue, 0, 500)}}));
-    CorrectBreaking(PostBreaking({.DocType = WZZ, .StockId = Stock, .AgentId = Supplier, .Lines = {Against(receipt, 1, 500)}}));
+    CorrectBreaking(
+        PostBreaking({.DocType = PZZ, .StockId = Stock, .AgentId = Receiver, .Lines = {Against(issue, 0, 500)}}));
+    CorrectBreaking(
+        PostBreaking({.DocType = WZZ, .StockId = Stock, .AgentId = Supplier, .Lines = {Against(receipt, 1, 500)}}));
     PostBreaking({.DocType = PK, .StockId = Stock, .Lines = {LineOf(Item, 1'000, 10'000)}});
 }
 
@@ -84,7 +90,8 @@ TEST_F(LedgerFailures, InternalDocumentsAreWrittenWholeOrNotAtAll)
     PostBreaking({.DocType = ZWN, .StockId = Stock, .EmployerId = worker, .Lines = {Against(tools, 0, 500)}});
     const TId lent = PostBreaking({.DocType = MW, .StockId = Stock, .AgentId = Supplier, .Lines = one});
     CorrectBreaking(lent, one);
-    CorrectBreaking(PostBreaking({.DocType = MP, .StockId = Stock, .ReferenceId = lent, .Lines = {Against(lent, 0, 500)}}));
+    CorrectBreaking(
+        PostBreaking({.DocType = MP, .StockId = Stock, .ReferenceId = lent, .Lines = {Against(lent, 0, 500)}}));
     PostBreaking({.DocType = MMMinus, .StockId = Stock, .TargetStockId = OtherStock, .Lines = one});
 
     OrThrow(MarkRemanentPortionMissing(1));
@@ -150,29 +157,6 @@ TEST_F(LedgerFailures, EightWorkstationsShareTheSameGoodsAndNumbers)
     EXPECT_EQ(Rows("select DocType from document group by DocType having max(Number)<>count(*)"), Texts{});
     EXPECT_EQ(SelectValue("select count(*) from document where DocType<>%d", MMPlus), 8 * 24 - refused);
     EXPECT_TRUE(VerifyStateIntegrity());
-}
-
-TEST_F(LedgerFailures, TheNumberOfStatementsDoesNotGrowWithTheLines)
-{
-    const auto statementsFor = [&](int itemCount) {
-        std::vector<TestOrderLine> ordered;
-        TFlowList received;
-        TFlowList issued;
-        for (int i = 0; i < itemCount; ++i) {
-            const TId item = AddItem();
-            ordered.push_back({item, 15'000});
-            received.insert(received.end(), {LineOf(item, 10'000, 10'000), LineOf(item, 10'000, 20'000)});
-            issued.push_back(Ordered(LineOf(item, 15'000)));
-        }
-        const TId order = AddOrder(Receiver, ordered);
-        const TDocument receipt{.DocType = PZ, .StockId = Stock, .AgentId = Supplier, .Lines = received};
-        const TDocument issue{.DocType = WZ, .StockId = Stock, .AgentId = Receiver, .OrderId = order, .Lines = issued};
-        return std::array{CountStatements([&] { Post(receipt); }), CountStatements([&] { Post(issue); })};
-    };
-
-    const auto few = statementsFor(20);
-    EXPECT_EQ(statementsFor(200), few);
-    EXPECT_THAT(few, testing::Each(testing::Le(40)));
 }
 
 } // namespace

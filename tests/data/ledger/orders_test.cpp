@@ -110,7 +110,8 @@ TEST_F(LedgerOrders, AReceiptServesWaitingReservationsByPriorityAndIssuesUseThem
     const TId order = AddOrder(Receiver, {{Item, 4'000}});
     const TId commision = AddProductionOrder(0, 0);
     AddReservation({.OrderId = order, .ExOrderId = purchase, .VocabularyId = Item, .Count = 4'000});
-    AddReservation({.Priority = 2, .CommisionId = commision, .ExOrderId = purchase, .VocabularyId = Item, .Count = 3'000});
+    AddReservation(
+        {.Priority = 2, .CommisionId = commision, .ExOrderId = purchase, .VocabularyId = Item, .Count = 3'000});
 
     const RegisteredDocument receipt = OrThrow(
         RegisterPZ(Purchase(PZ, purchase, {Ordered(LineOf(Item, 5'500, 10'000)), LineOf(Item, 1'000, 10'000)})));
@@ -184,7 +185,7 @@ TEST_F(LedgerOrders, TheCardCountsAReplacementInItsOwnItemThroughEveryReturnAndC
     struct Step {
         TDocType Kind;
         TMoney Price;
-        QString AfterReturn; // of 2
+        QString AfterReturn;    // of 2
         QString AfterReduction; // by 1
     };
     for (const Step& step : {Step{ZW, 20'000, "9000|0", "9500|0"}, Step{PB, 0, "8500|0", "9000|0"},
@@ -192,7 +193,8 @@ TEST_F(LedgerOrders, TheCardCountsAReplacementInItsOwnItemThroughEveryReturnAndC
         const TId back = Post(Production(step.Kind, commision, {Against(issue, 0, 2'000)}));
         EXPECT_EQ(CardState(card), step.AfterReturn);
         const TFlowItem returned = LoadReturnCommisionFlowList({back}, TFlowMode::Disposed).at(0);
-        EXPECT_EQ(std::pair(returned.Price, returned.ConvertedCount), (std::pair<TMoney, TQuantity>(step.Price, 1'000)));
+        EXPECT_EQ(std::pair(returned.Price, returned.ConvertedCount),
+                  (std::pair<TMoney, TQuantity>(step.Price, 1'000)));
         Correct(back, {Against(back, 0, -1'000)});
         EXPECT_EQ(CardState(card), step.AfterReduction);
     }

@@ -29,7 +29,8 @@ protected:
         PurchaseOrder = AddExOrder(Supplier, ordered);
         for (const TId item : Items) {
             AddReservation({.OrderId = SaleOrder, .ExOrderId = PurchaseOrder, .VocabularyId = item, .Count = 4'000});
-            AddReservation({.CommisionId = Commision, .ExOrderId = PurchaseOrder, .VocabularyId = item, .Count = 2'000});
+            AddReservation(
+                {.CommisionId = Commision, .ExOrderId = PurchaseOrder, .VocabularyId = item, .Count = 2'000});
             Receive(Stock, item, 30'000, 77'777);
         }
     }

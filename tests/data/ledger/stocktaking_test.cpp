@@ -36,8 +36,9 @@ TEST_F(LedgerStocktaking, ShortagesAndSurplusesAreBookedAndTheItemMovesAgain)
     Receive(OtherStock, Item, 1'000, 10'000);
     const TDocument scrap{.DocType = PZL, .StockId = Stock, .Lines = {LineOf(Item, 1)}};
     EXPECT_EQ(RefusalOf(TryPost(scrap)), StocktakingInProgressText);
-    EXPECT_EQ(RefusalOf(TryPost({.DocType = MMMinus, .StockId = OtherStock, .TargetStockId = Stock, .Lines = scrap.Lines})),
-              StocktakingInProgressText);
+    EXPECT_EQ(
+        RefusalOf(TryPost({.DocType = MMMinus, .StockId = OtherStock, .TargetStockId = Stock, .Lines = scrap.Lines})),
+        StocktakingInProgressText);
 
     const TDocument differences = Differences(INW);
     EXPECT_EQ(LinesValue(differences.Lines), -84'267);

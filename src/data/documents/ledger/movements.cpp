@@ -31,10 +31,16 @@ bool MakesSense(const LedgerEntry& entry, const TFlowItem& line)
 bool MayReferTo(const LedgerEntry& entry, const SourceRow& source)
 {
     const TDocument& document = entry.Document;
-    if (entry.IsCorrection || entry.Rule.Required.Has(DocumentLink::Reference))
-        return source.DocumentId == document.ReferenceId && (entry.IsCorrection || source.DocType == entry.Rule.Source);
-    return source.DocType == entry.Rule.Source && source.AgentId == document.AgentId &&
-           source.CommisionId == document.CommisionId && source.EmployerId == document.EmployerId;
+    if (entry.IsCorrection)
+        return source.DocumentId == document.ReferenceId;
+
+    const auto agree = [&](DocumentLink link, TId own, TId sources) {
+        return !entry.Rule.Required.Has(link) || own == sources;
+    };
+    return source.DocType == entry.Rule.Source && agree(DocumentLink::Agent, document.AgentId, source.AgentId) &&
+           agree(DocumentLink::Commision, document.CommisionId, source.CommisionId) &&
+           agree(DocumentLink::Employer, document.EmployerId, source.EmployerId) &&
+           agree(DocumentLink::Reference, document.ReferenceId, source.DocumentId);
 }
 
 const SourceRow* FindSource(const LedgerEntry& entry, const LedgerFacts& facts, const TFlowItem& line)
