@@ -1,0 +1,257 @@
+#include "data/sales/invoice_writes.h"
+
+#include "core/dates.h"
+#include "core/definitions/fixed_texts.h"
+#include "core/sql/sql.h"
+#include "data/admin/number_series.h"
+#include "data/finance/book_entries.h"
+#include "data/sales/correction_need.h"
+#include "data/sales/invoice_sources.h"
+
+namespace {
+
+constexpr TInvoiceTypes MadeFromDocuments{TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::FE, TInvoiceType::PA};
+// Their free-text symbol must not pass for one of the dictionary.
+constexpr TInvoiceTypes WithCheckedSymbol{TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::PA};
+
+constexpr char AlreadyCancelledText[] = "Faktura już została anulowana";
+
+template <class Work>
+auto WriteInvoices(Work work)
+{
+    return LockedWrite("state write, invoice write, invoicecontent write, invoicetext write, invoicevalut write,"
+                       " documentinvoice write, ordercontent write, bookcontent write, bookevent read,"
+                       " invoicecode read, paymentcontent read, vat read, flow read",
+                       std::move(work));
+}
+
+StateKey SeriesOf(const InvoiceHeader& header)
+{
+    return header.IsCorrection() ? InvoiceCorrectionSeries(header.Type)
+                                 : InvoiceSeries(header.Type, header.InvoiceCodeId);
+}
+
+// A pro forma is no sale, and receipts reach the ledger through the day's takings.
+bool IsBooked(const InvoiceHeader& header)
+{
+    return header.IsCorrection() || (header.Type != TInvoiceType::FP && header.Type != TInvoiceType::PA);
+}
+
+void Book(const InvoiceHeader& header)
+{
+    if (!IsBooked(header))
+        return;
+    const TId buyerId = header.IsCorrection() ? SelectValue("select AgentId from invoice where Id=%d", header.CorectedId)
+                                              : header.BuyerId;
+    SetInvoiceBookEntry(
+        {.InvoiceId = header.Id, .AgentId = buyerId, .DocDate = header.DocDate, .Code = header.NumberText()});
+}
+
+void RefreshCorNeed(const InvoiceHeader& header)
+{
+    if (MadeFromDocuments.Has(header.Type))
+        UpdateInvoiceCorNeed(header.IsCorrection() ? header.CorectedId : header.Id);
+}
+
+Result<> AdvanceWorkingDate(TDay regDate)
+{
+    if (regDate < GetSystemDate())
+        return Refuse(SystemDateChangedText);
+    SetSystemDate(regDate);
+    return {};
+}
+
+Result<> CheckSymbol(const InvoiceHeader& header)
+{
+    if (!WithCheckedSymbol.Has(header.Type))
+        return {};
+    if (header.InvoiceCodeId == 0 && Exists("select Id from invoicecode where Code='%s'", header.Code))
+        return Refuse("Symbol został założony");
+    if (header.InvoiceCodeId != 0 && !Exists("select Id from invoicecode where Id=%d", header.InvoiceCodeId))
+        return Refuse("Symbol faktur został skasowany");
+    return {};
+}
+
+Result<> CheckStillOpen(const NewInvoice& invoice)
+{
+    const auto open = SelectValue<size_t>(
+        "select count(distinct invoice.Id) from invoice join invoicecontent on InvoiceId=invoice.Id"
+        " where invoice.Id in (%s) and PrevInvoiceId=0",
+        invoice.AttachedIds);
+    if (open != invoice.AttachedIds.size())
+        return Refuse("Przynajmniej jednen z rozliczanych dokumentów już został rozliczony");
+    if (Exists("select InvoiceId from documentinvoice where DocumentId in (%s)", invoice.DocumentIds))
+        return Refuse("Przynajmniej do jednego z dokumentów już wystawiono fakturę");
+    return {};
+}
+
+// A correction stores differences, so the same one made at two workstations would count twice.
+Result<> CheckStartsFromCurrentState(const NewCorrection& correction)
+{
+    const TInvoiceList current = FoldInvoiceRows(correction.CorrectedId, CurrentInvoiceState);
+    if (current.empty())
+        return Refuse(AlreadyCancelledText);
+    TInvoiceList undoing;
+    for (const TInvoiceData& line : correction.Lines)
+        undoing.push_back({.Item = line.Item, .Was = line.Was});
+    const TInvoiceList left = ApplyInvoiceRows(current, DifferenceRows(undoing));
+    if (std::ranges::any_of(left, [](const TInvoiceData& line) { return line.ToBe.Count != 0; }))
+        return Refuse("Faktura została w międzyczasie skorygowana");
+    return {};
+}
+
+void InsertRows(const Sql& intoTable, const std::vector<Sql>& rows)
+{
+    if (!rows.empty())
+        Execute("insert into %s values %s", intoTable, Sql::Join(rows, ","));
+}
+
+InvoiceHeader InsertHeader(InvoiceHeader header)
+{
+    header.Number = NextSeriesNumber(SeriesOf(header));
+    header.Id = Insert("insert into invoice set InvoiceType=%d, CorectedId=%d, Number=%d, InvoiceCodeId=%d, Code='%s',"
+                       " RegDate=%d, DocDate=%d, VatDate=%d, PayDate=%d, PayStyle=%d, AgentId=%d, PayAgentId=%d,"
+                       " AccountId=%d, EmployerId=%d, Info='%s'",
+                       header.Type, header.CorectedId, header.Number, header.InvoiceCodeId, header.Code, header.RegDate,
+                       header.DocDate, header.VatDate, header.PayDate, header.PayStyle, header.BuyerId,
+                       header.ReceiverId, header.AccountId, header.EmployerId, header.Info);
+    return header;
+}
+
+void InsertLines(TId invoiceId, const TInvoiceList& lines)
+{
+    std::vector<Sql> rows;
+    for (const auto& [itemId, side] : DifferenceRows(lines)) {
+        rows.push_back(Sql("(%d,%d,%d,%d,%d,%d,%d,%d,'%s')", invoiceId, itemId, side.Terms.VatId, side.Terms.Discount,
+                           side.Terms.Price, side.Count, side.Value, side.Gross, side.Terms.AltName));
+    }
+    InsertRows(Sql("invoicecontent (InvoiceId,VocabularyId,VatId,Discount,Price,Count,Value,Brutto,AltName)"), rows);
+}
+
+void InsertTexts(TId invoiceId, const TInvoiceStrings& texts)
+{
+    std::vector<Sql> rows;
+    for (const auto& [kind, text] : texts)
+        rows.push_back(Sql("(%d,%d,'%s')", invoiceId, kind, text));
+    InsertRows(Sql("invoicetext (InvoiceId,TextType,Info)"), rows);
+}
+
+void InsertLinks(TId invoiceId, const NewInvoice& invoice)
+{
+    std::vector<Sql> rows;
+    for (const TId documentId : invoice.DocumentIds)
+        rows.push_back(Sql("(%d,%d)", invoiceId, documentId));
+    InsertRows(Sql("documentinvoice (InvoiceId,DocumentId)"), rows);
+    Execute("update invoice set PrevInvoiceId=%d where Id in (%s)", invoiceId, invoice.AttachedIds);
+    if (invoice.Valut) {
+        Execute("insert into invoicevalut set InvoiceId=%d, Reprice=%d, Valut='%s'", invoiceId, invoice.Valut->Rate,
+                invoice.Valut->Code);
+    }
+}
+
+Result<> CheckCancellable(const InvoiceHeader& header)
+{
+    if (header.PrevInvoiceId != 0)
+        return Refuse("Faktura już została rozliczona");
+    if (Exists("select invoice.Id from invoice join invoicecontent on InvoiceId=invoice.Id"
+               " where CorectedId=%d and invoice.Id>%d",
+               header.IsCorrection() ? header.CorectedId : header.Id, header.Id))
+        return Refuse("Faktury po korektach nie da się anulować");
+    if (Exists("select Id from paymentcontent where InvoiceId=%d and Which=0", header.Id))
+        return Refuse("Faktura ma powiązania z płatnościami");
+    return {};
+}
+
+// The counter knows only this year's numbers, and a cancelled correction that was kept still needs its invoice.
+bool GiveNumberBack(const InvoiceHeader& header)
+{
+    return YearOf(header.RegDate) == GetSystemYear() &&
+           !Exists("select Id from invoice where CorectedId=%d", header.Id) &&
+           ReleaseInvoiceNumber(SeriesOf(header), header.Number);
+}
+
+} // namespace
+
+Result<InvoiceHeader> RegisterInvoice(const NewInvoice& invoice)
+{
+    return WriteInvoices([&]() -> Result<InvoiceHeader> {
+        OrThrow(AdvanceWorkingDate(invoice.Header.RegDate));
+        OrThrow(CheckSymbol(invoice.Header));
+        OrThrow(CheckStillOpen(invoice));
+
+        const InvoiceHeader header = InsertHeader(invoice.Header);
+        InsertLines(header.Id, invoice.Lines);
+        InsertTexts(header.Id, invoice.Texts);
+        InsertLinks(header.Id, invoice);
+        UpdateOrderContentPrices(invoice.Sources, invoice.Valut.value_or(InvoiceValut{}).Rate);
+        RefreshCorNeed(header);
+        Book(header);
+        if (invoice.Fiscalise)
+            OrThrow(invoice.Fiscalise(header));
+        return header;
+    });
+}
+
+Result<InvoiceHeader> RegisterInvoiceCorrection(const NewCorrection& correction)
+{
+    return WriteInvoices([&]() -> Result<InvoiceHeader> {
+        OrThrow(AdvanceWorkingDate(correction.RegDate));
+        OrThrow(CheckStartsFromCurrentState(correction));
+
+        const InvoiceHeader header = InsertHeader({
+            .Type = GetInvoiceSummary(correction.CorrectedId).value().Type,
+            .CorectedId = correction.CorrectedId,
+            .RegDate = correction.RegDate,
+            .DocDate = correction.DocDate,
+            .VatDate = correction.VatDate,
+            .Info = correction.Info,
+        });
+        InsertLines(header.Id, correction.Lines);
+        const auto rate = SelectOne<TRate>("select Reprice from invoicevalut where InvoiceId=%d", header.CorectedId);
+        UpdateOrderContentPrices(correction.Sources, rate.value_or(RateScale));
+        RefreshCorNeed(header);
+        Book(header);
+        return header;
+    });
+}
+
+Result<> UpdateInvoiceHeader(const InvoiceHeader& header, const TInvoiceStrings& texts)
+{
+    return WriteInvoices([&]() -> Result<> {
+        Execute("update invoice set DocDate=%d, VatDate=%d, PayDate=%d, PayStyle=%d, AccountId=%d, EmployerId=%d,"
+                " Info=nullif('%s','') where Id=%d",
+                header.DocDate, header.VatDate, header.PayDate, header.PayStyle, header.AccountId, header.EmployerId,
+                header.Info, header.Id);
+        const auto stored = GetInvoiceSummary(header.Id);
+        if (!stored || !Exists("select Id from invoicecontent where InvoiceId=%d", header.Id))
+            return Refuse(AlreadyCancelledText);
+        Execute("delete from invoicetext where InvoiceId=%d", header.Id);
+        InsertTexts(header.Id, texts);
+        Book(*stored);
+        return {};
+    });
+}
+
+Result<> CancelInvoice(TId id)
+{
+    return WriteInvoices([&]() -> Result<> {
+        const auto header = GetInvoiceSummary(id);
+        if (!header)
+            return Refuse(AlreadyCancelledText);
+        OrThrow(CheckCancellable(*header));
+
+        DeleteInvoiceBookEntry(id);
+        Execute("delete from invoicecontent where InvoiceId=%d", id);
+        Execute("delete from invoicevalut where InvoiceId=%d", id);
+        Execute("delete from documentinvoice where InvoiceId=%d", id);
+        Execute("update invoice set PrevInvoiceId=0 where PrevInvoiceId=%d", id);
+        if (GiveNumberBack(*header)) {
+            Execute("delete from invoicetext where InvoiceId=%d", id);
+            Execute("delete from invoice where Id=%d", id);
+        } else {
+            Execute("update invoice set Info='Anulowano' where Id=%d", id);
+        }
+        RefreshCorNeed(*header);
+        return {};
+    });
+}
