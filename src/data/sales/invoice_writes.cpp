@@ -50,7 +50,7 @@ void Book(const InvoiceHeader& header)
 void RefreshCorNeed(const InvoiceHeader& header)
 {
     if (MadeFromDocuments.Has(header.Type))
-        UpdateInvoiceCorNeed(header.IsCorrection() ? header.CorectedId : header.Id);
+        UpdateInvoiceCorNeed({header.IsCorrection() ? header.CorectedId : header.Id});
 }
 
 Result<> AdvanceWorkingDate(TDay regDate)
