@@ -90,7 +90,7 @@ QByteArray OldestBackup()
         for (TMySqlQuery query = Engine().OpenQuery(Sql("select * from %s", TableName(table))); query.Next();) {
             writer.BeginRow();
             for (int field = 0; const SchemaColumn& column : table.Columns) {
-                if (ExistsInVersion(column, Oldest) && column.Kind == ColumnKind::Text)
+                if (ExistsInVersion(column, Oldest) && column.Kind == StorageKind::Text)
                     writer.WriteText(query.Bytes(field++));
                 else if (ExistsInVersion(column, Oldest))
                     writer.WriteInteger(query.Integer(field++));

@@ -41,8 +41,8 @@ TId DeliverGoods(TId buyerId, const std::vector<TestSale>& sales)
 NewInvoice InvoiceFor(TId buyerId, const TDatabaseIdArray& documentIds, TInvoiceType type,
                       const std::optional<InvoiceValut>& valut)
 {
-    const SourceLines sources =
-        LoadOrderFlowList({.DocumentIds = documentIds, .Rate = valut.value_or(InvoiceValut{}).Rate, .BuyerId = buyerId});
+    const SourceLines sources = LoadOrderFlowList(
+        {.DocumentIds = documentIds, .Rate = valut.value_or(InvoiceValut{}).Rate, .BuyerId = buyerId});
     return {.Header = HeaderFor(buyerId, type),
             .Lines = BuildInvoiceLines({}, sources, PricingOf(type)),
             .Valut = valut,
@@ -52,7 +52,7 @@ NewInvoice InvoiceFor(TId buyerId, const TDatabaseIdArray& documentIds, TInvoice
 
 NewInvoice AdvanceFor(TId buyerId, TMoney gross, TInvoiceType type)
 {
-    const SaleTerms terms{
+    const InvoiceTerms terms{
         .Price = RoundToHundredths(MulDiv(gross, 100, 123)), .VatId = VatId("23%"), .AltName = "Zaliczka"};
     return {.Header = HeaderFor(buyerId, type),
             .Lines = {{.ToBe = {.Terms = terms, .Count = QuantityScale, .Gross = gross}}},

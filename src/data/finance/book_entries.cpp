@@ -44,8 +44,8 @@ TMoney NetValue(const TDatabaseIdArray& invoiceIds)
 
 TMoney Revenue(TId invoiceId)
 {
-    const auto prepaid = SelectAll<TId>("select Id from invoice where PrevInvoiceId=%d and InvoiceType=%d", invoiceId,
-                                        TInvoiceType::FZ);
+    const auto prepaid =
+        SelectAll<TId>("select Id from invoice where PrevInvoiceId=%d and InvoiceType=%d", invoiceId, TInvoiceType::FZ);
     const auto corrections = SelectAll<TId>("select Id from invoice where CorectedId in (%s)", prepaid);
     return NetValue({invoiceId}) - NetValue(prepaid) - NetValue(corrections);
 }

@@ -15,7 +15,7 @@ struct InvoiceBookEntry {
 
 // Both run under the caller's lock: "bookcontent write", and `bookevent`, `invoice`, `invoicecontent`, `state` to read.
 
-// Makes or updates the entry: the invoice's net value less the prepaid invoices that it settles. A sale in a closed month
-// is entered in the first open one.
+// Makes or updates the entry: the invoice's net value less the prepaid invoices that it settles. A sale in a closed
+// month is entered in the first open one.
 void SetInvoiceBookEntry(const InvoiceBookEntry& entry);
 void DeleteInvoiceBookEntry(TId invoiceId);

@@ -39,16 +39,17 @@ Advances Load(const Sql& condition)
                                     " where K.InvoiceType in (%d,%d) and K.CorectedId=0 and %s",
                                     TInvoiceType::FZ, TInvoiceType::FP, condition);
     Advances advances;
-    for (const AdvanceRow& row : SelectAll<AdvanceRow>(
-             "select K.Id,%s,ifnull(W.Reprice,%d),C.VatId,V.Code,V.Percent,C.Count,C.Price,C.Brutto"
-             " from (select Id,Id AdvanceId from invoice where Id in (%s)"
-             " union all select Id,CorectedId from invoice where CorectedId in (%2:s)) I"
-             " join invoice K on K.Id=I.AdvanceId join invoicecontent C on C.InvoiceId=I.Id"
-             " left join invoicevalut W on W.InvoiceId=K.Id left join vat V on V.Id=C.VatId"
-             " order by K.RegDate,K.Id,V.Percent desc,V.Code,C.VatId",
-             InvoiceNumberColumns("K"), RateScale, ids)) {
+    for (const AdvanceRow& row :
+         SelectAll<AdvanceRow>("select K.Id,%s,ifnull(W.Reprice,%d),C.VatId,V.Code,V.Percent,C.Count,C.Price,C.Brutto"
+                               " from (select Id,Id AdvanceId from invoice where Id in (%s)"
+                               " union all select Id,CorectedId from invoice where CorectedId in (%2:s)) I"
+                               " join invoice K on K.Id=I.AdvanceId join invoicecontent C on C.InvoiceId=I.Id"
+                               " left join invoicevalut W on W.InvoiceId=K.Id left join vat V on V.Id=C.VatId"
+                               " order by K.RegDate,K.Id,V.Percent desc,V.Code,C.VatId",
+                               InvoiceNumberColumns("K"), RateScale, ids)) {
         if (advances.empty() || advances.back().Id != row.Id)
-            advances.push_back({row.Id, row.Number.Type, FormatInvoiceNumber(row.Number), row.Number.RegDate, row.Rate});
+            advances.push_back(
+                {row.Id, row.Number.Type, FormatInvoiceNumber(row.Number), row.Number.RegDate, row.Rate});
         AddRow(advances.back(), row);
     }
     return advances;
@@ -59,8 +60,7 @@ Advances Load(const Sql& condition)
 Advances LoadAttachableInvoices(TId agentId, const QString& valutCode)
 {
     const QString baseCode = GetBaseValut().value_or(Valut{}).Code;
-    return Load(
-        Sql("K.AgentId=%d and K.PrevInvoiceId=0 and ifnull(W.Valut,'%s')='%s'", agentId, baseCode, valutCode));
+    return Load(Sql("K.AgentId=%d and K.PrevInvoiceId=0 and ifnull(W.Valut,'%s')='%s'", agentId, baseCode, valutCode));
 }
 
 Advances LoadAttachedInvoices(TId invoiceId)

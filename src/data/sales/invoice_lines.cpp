@@ -81,7 +81,7 @@ private:
 
 } // namespace
 
-bool SaleTerms::operator==(const SaleTerms& other) const
+bool InvoiceTerms::operator==(const InvoiceTerms& other) const
 {
     return Price == other.Price && Discount == other.Discount && VatId == other.VatId && AltName == other.AltName;
 }
@@ -106,18 +106,18 @@ TPricing PricingOf(TInvoiceType type)
     return type == TInvoiceType::PA ? TPricing::FromGross : TPricing::FromNet;
 }
 
-TMoney NetUnitPrice(const SaleTerms& terms)
+TMoney NetUnitPrice(const InvoiceTerms& terms)
 {
     return Hundredths(Wide(terms.Price) * (HundredPercent - terms.Discount), HundredPercent);
 }
 
-TMoney GrossUnitPrice(const SaleTerms& terms)
+TMoney GrossUnitPrice(const InvoiceTerms& terms)
 {
     return Hundredths(Wide(terms.Price) * (HundredPercent - terms.Discount) * (HundredPercent + terms.VatPercent),
                       HundredPercent * HundredPercent);
 }
 
-LineAmounts ComputeLineAmounts(const SaleTerms& terms, TQuantity count, TPricing pricing)
+LineAmounts ComputeLineAmounts(const InvoiceTerms& terms, TQuantity count, TPricing pricing)
 {
     if (pricing == TPricing::FromGross) {
         const TMoney gross = Hundredths(Wide(GrossUnitPrice(terms)) * count, QuantityScale);

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-struct SaleTerms {
+struct InvoiceTerms {
     TMoney Price = 0; // net, before the discount, in the base currency
     TPercent Discount = 0;
     TId VatId = 0;
@@ -17,11 +17,11 @@ struct SaleTerms {
     QString AltName; // printed in place of the item's name
 
     // Rows of one item on the same terms make one line.
-    bool operator==(const SaleTerms& other) const;
+    bool operator==(const InvoiceTerms& other) const;
 };
 
 struct InvoiceSide {
-    SaleTerms Terms;
+    InvoiceTerms Terms;
     TQuantity Count = 0;
     TMoney Value = 0; // what the goods cost the firm
     TMoney Gross = 0;
@@ -45,7 +45,7 @@ struct SourceLine {
     TId FlowId = 0;
     TId DocumentId = 0;
     ItemLabel Item;
-    SaleTerms Terms;
+    InvoiceTerms Terms;
     TQuantity Count = 0; // what the customer has kept
     TMoney StockPrice = 0;
     TMoney MinimumPrice = 0;
@@ -78,18 +78,18 @@ enum class TPricing { FromNet, FromGross };
 TPricing PricingOf(TInvoiceType type);
 
 // After the discount, rounded to hundredths.
-TMoney NetUnitPrice(const SaleTerms& terms);
-TMoney GrossUnitPrice(const SaleTerms& terms);
+TMoney NetUnitPrice(const InvoiceTerms& terms);
+TMoney GrossUnitPrice(const InvoiceTerms& terms);
 // VAT is computed for each line, never for a rate's total.
-LineAmounts ComputeLineAmounts(const SaleTerms& terms, TQuantity count, TPricing pricing);
+LineAmounts ComputeLineAmounts(const InvoiceTerms& terms, TQuantity count, TPricing pricing);
 
 // An order's price in a currency as whole hundredths of the base currency.
 TMoney OrderPriceInBase(TMoney price, TRate rate);
 // The way back: whole hundredths, unless only a finer price converts to the same base price again.
 TMoney OrderPriceInCurrency(TMoney basePrice, TRate rate);
 
-// The lines that bring an invoice from its `current` state (empty for a new one) to what its documents now show. Current
-// lines keep their places.
+// The lines that bring an invoice from its `current` state (empty for a new one) to what its documents now show.
+// Current lines keep their places.
 TInvoiceList BuildInvoiceLines(const TInvoiceList& current, const SourceLines& sources, TPricing pricing);
 
 // The rows to store for these lines: a changed quantity is one row, changed terms are a reversal and a new row.

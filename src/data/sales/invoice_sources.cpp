@@ -103,7 +103,7 @@ void UpdateOrderContentPrices(const SourceLines& lines, TRate rate)
         return;
     std::vector<Sql> rows;
     for (const SourceLine& line : lines) {
-        const SaleTerms& terms = line.Terms;
+        const InvoiceTerms& terms = line.Terms;
         rows.push_back(Sql("(%d,%d,%d,%d,'%s')", line.FlowId,
                            line.InCurrency ? OrderPriceInCurrency(terms.Price, rate) : terms.Price, terms.Discount,
                            terms.VatId, terms.AltName));

@@ -41,8 +41,9 @@ void Book(const InvoiceHeader& header)
 {
     if (!IsBooked(header))
         return;
-    const TId buyerId = header.IsCorrection() ? SelectValue("select AgentId from invoice where Id=%d", header.CorectedId)
-                                              : header.BuyerId;
+    const TId buyerId = header.IsCorrection()
+                            ? SelectValue("select AgentId from invoice where Id=%d", header.CorectedId)
+                            : header.BuyerId;
     SetInvoiceBookEntry(
         {.InvoiceId = header.Id, .AgentId = buyerId, .DocDate = header.DocDate, .Code = header.NumberText()});
 }
@@ -74,10 +75,10 @@ Result<> CheckSymbol(const InvoiceHeader& header)
 
 Result<> CheckStillOpen(const NewInvoice& invoice)
 {
-    const auto open = SelectValue<size_t>(
-        "select count(distinct invoice.Id) from invoice join invoicecontent on InvoiceId=invoice.Id"
-        " where invoice.Id in (%s) and PrevInvoiceId=0",
-        invoice.AttachedIds);
+    const auto open =
+        SelectValue<size_t>("select count(distinct invoice.Id) from invoice join invoicecontent on InvoiceId=invoice.Id"
+                            " where invoice.Id in (%s) and PrevInvoiceId=0",
+                            invoice.AttachedIds);
     if (open != invoice.AttachedIds.size())
         return Refuse("Przynajmniej jednen z rozliczanych dokumentów już został rozliczony");
     if (Exists("select InvoiceId from documentinvoice where DocumentId in (%s)", invoice.DocumentIds))

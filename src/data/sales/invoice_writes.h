@@ -1,5 +1,5 @@
-// Registering, changing and cancelling sales invoices, receipts and their corrections. Each is one transaction, together
-// with its entry in the revenue ledger and the sale terms kept with its documents.
+// Registering, changing and cancelling sales invoices, receipts and their corrections. Each is one transaction,
+// together with its entry in the revenue ledger and the sale terms kept with its documents.
 #pragma once
 
 #include "core/result.h"
@@ -15,8 +15,8 @@ struct NewInvoice {
     TDatabaseIdArray DocumentIds;
     SourceLines Sources;          // the rows of those documents, on the terms at which they are invoiced
     TDatabaseIdArray AttachedIds; // the prepaid and pro forma invoices that it settles
-    // The last step, for the fiscal printer: a refusal undoes the registration. It runs under the table locks, so it must
-    // neither run the event loop nor use the database.
+    // The last step, for the fiscal printer: a refusal undoes the registration. It runs under the table locks, so it
+    // must neither run the event loop nor use the database.
     std::function<Result<>(const InvoiceHeader& registered)> Fiscalise;
 };
 
@@ -35,7 +35,8 @@ struct NewCorrection {
 
 Result<InvoiceHeader> RegisterInvoiceCorrection(const NewCorrection& correction);
 
-// Stores the sale, VAT and due dates, the payment form, the account, the employee and the remark, and replaces the texts.
+// Stores the sale, VAT and due dates, the payment form, the account, the employee and the remark, and replaces the
+// texts.
 Result<> UpdateInvoiceHeader(const InvoiceHeader& header, const TInvoiceStrings& texts);
 
 // Frees the invoice's documents and advances. The last invoice of a series disappears and its number is used again; any

@@ -9,8 +9,8 @@ namespace {
 // The invoice and its corrections up to one of them.
 Sql InvoicesUpTo(TId invoiceId, TId upToId)
 {
-    const auto corrections = SelectAll<TId>("select Id from invoice where CorectedId=%d and CorectedId<>0 and Id<=%d",
-                                            invoiceId, upToId);
+    const auto corrections =
+        SelectAll<TId>("select Id from invoice where CorectedId=%d and CorectedId<>0 and Id<=%d", invoiceId, upToId);
     return Sql("%d,%s", invoiceId, corrections);
 }
 

@@ -15,7 +15,7 @@ void WriteTable(BackupWriter& writer, const SchemaTable& table)
         writer.BeginRow();
         for (int field = 0; const SchemaColumn& column : table.Columns) {
             const QByteArrayView value = query.Bytes(field++);
-            if (column.Kind == ColumnKind::Text)
+            if (column.Kind == StorageKind::Text)
                 writer.WriteText(value);
             else
                 writer.WriteInteger(value.toLongLong());

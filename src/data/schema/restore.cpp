@@ -34,7 +34,7 @@ void SkimRow(BackupReader& reader, const SchemaTable& table, qint64 version, std
     for (const SchemaColumn& column : table.Columns) {
         if (!ExistsInVersion(column, version))
             continue;
-        if (column.Kind == ColumnKind::Text)
+        if (column.Kind == StorageKind::Text)
             reader.ReadText();
         else
             integers.push_back(reader.ReadInteger());
@@ -48,7 +48,7 @@ Sql ReadValues(BackupReader& reader, const SchemaTable& table, qint64 version)
     for (const SchemaColumn& column : table.Columns) {
         if (!ExistsInVersion(column, version))
             values.push_back(Sql::Trusted(column.RestoreDefault));
-        else if (column.Kind == ColumnKind::Text)
+        else if (column.Kind == StorageKind::Text)
             values.push_back(Sql("'%s'", reader.ReadText()));
         else
             values.push_back(Sql("%d", reader.ReadInteger()));

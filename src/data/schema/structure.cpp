@@ -2,7 +2,7 @@
 
 namespace {
 
-using enum ColumnKind;
+using enum StorageKind;
 constexpr auto V = PackVersion;
 constexpr qint64 Original = ProgramVersion;
 

@@ -12,13 +12,13 @@ constexpr qint64 PackVersion(int majorNumber, int minorNumber, int release)
 inline constexpr qint64 ProgramVersion = PackVersion(3, 4, 5);
 
 // How a value travels in a backup, which is not always its SQL type.
-enum class ColumnKind { Integer, Text };
+enum class StorageKind { Integer, Text };
 
 // Version, in a table or a column, is the newest structure version that lacks it; a table of the very first
 // structure carries ProgramVersion, and a column that came with its table carries 0.
 struct SchemaColumn {
     const char* Name;
-    ColumnKind Kind;
+    StorageKind Kind;
     const char* Definition;
     qint64 Version = 0;
     const char* RestoreDefault = ""; // SQL expression that fills the column from a backup that lacks it

@@ -7,12 +7,12 @@ using testing::ElementsAre;
 
 namespace {
 
-SaleTerms At(TMoney price, TPercent discount = 0)
+InvoiceTerms At(TMoney price, TPercent discount = 0)
 {
     return {.Price = price, .Discount = discount, .VatId = 1, .VatPercent = 230};
 }
 
-SourceLine Sold(TId itemId, TQuantity count, const SaleTerms& terms)
+SourceLine Sold(TId itemId, TQuantity count, const InvoiceTerms& terms)
 {
     return {.Item = {.Id = itemId}, .Terms = terms, .Count = count, .StockPrice = 10'000};
 }
@@ -48,10 +48,11 @@ TEST(InvoiceLines, AnOrderPriceSurvivesTheWayToTheBaseCurrencyAndBack)
 
 TEST(InvoiceLines, RowsOfOneItemMergeOnlyOnEqualTerms)
 {
-    SaleTerms renamed = At(100'000);
+    InvoiceTerms renamed = At(100'000);
     renamed.AltName = "Inna";
     const TInvoiceList lines = BuildInvoiceLines(
-        {}, {Sold(1, 1'000, At(100'000)), Sold(2, 1'000, At(100'000)), Sold(1, 500, renamed), Sold(1, 2'000, At(100'000))},
+        {},
+        {Sold(1, 1'000, At(100'000)), Sold(2, 1'000, At(100'000)), Sold(1, 500, renamed), Sold(1, 2'000, At(100'000))},
         TPricing::FromNet);
     EXPECT_THAT(StoredRows(lines),
                 ElementsAre("1: 3000 at 100000 = 369000", "2: 1000 at 100000 = 123000", "1: 500 at 100000 = 61500"));

@@ -220,7 +220,7 @@ TEST_F(InvoicesTest, APaymentIsNumberedAndHoldsItsInvoice)
     const TId id = Registered(InvoiceFor(Alfa, {Wz}));
     const TDay today = GetSystemDate();
     const Payment payment{.SrcDate = today,
-                          .CodeId = Insert("insert into paymentcode set Code='KASA', CashBox=1"),
+                          .CodeId = Insert("insert into paymentcode set Code='KASA', Value=0, Date=0, CashBox=1"),
                           .AgentId = Alfa,
                           .ValutId = 1,
                           .Value = 1'543'700,
@@ -229,6 +229,6 @@ TEST_F(InvoicesTest, APaymentIsNumberedAndHoldsItsInvoice)
     EXPECT_THAT(Rows("select Number,Value from payment"), ElementsAre("1|1543700"));
     EXPECT_EQ(RefusalOf(CancelInvoice(id)), "Faktura ma powiązania z płatnościami");
 
-    Execute("insert into cashboxrpt set CodeId=%d, BegDate=%d, EndDate=%1:d", payment.CodeId, today);
+    Execute("insert into cashboxrpt set Number=1, CodeId=%d, BegDate=%d, EndDate=%1:d", payment.CodeId, today);
     EXPECT_EQ(RefusalOf(InsertPayment(payment)), "Istnieje raport kasowy obejmujący podaną datę");
 }
