@@ -2,8 +2,10 @@
 
 #include "entries/menu.h"
 #include "masterdata/dictionaries/vat_list.h"
+#include "masterdata/items/catalogue_window.h"
 
 void BindMasterDataEntries()
 {
+    MenuOpeners[TMenuItem::Indexes] = ShowIndexes;
     MenuOpeners[TMenuItem::Vats] = ShowVats;
 }
