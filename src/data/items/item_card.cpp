@@ -36,8 +36,8 @@ Sql ItemFields(const ItemCard& card)
 void InsertItemRow(ItemCard& card)
 {
     OrThrow(CheckNewSymbol({ItemLevel - 1, card.GroupId}, card.StoredCode()));
-    card.Id = Insert("insert into vocabulary4 set Parent=%d,Code='%s',%s", card.GroupId, card.StoredCode(),
-                     ItemFields(card));
+    card.Id =
+        Insert("insert into vocabulary4 set Parent=%d,Code='%s',%s", card.GroupId, card.StoredCode(), ItemFields(card));
     if (card.VatId < 1)
         card.VatId = GetDefaultVatId();
     if (card.UnitId == 0)
@@ -76,8 +76,8 @@ void WriteStockCard(const ItemCard& card)
 {
     if (card.StockId == 0)
         return;
-    Execute("replace into edge set VocabularyId=%d,StockId=%d,MinState=%d,MaxState=%d,Info='%s'", card.Id,
-            card.StockId, card.StockCard.MinState, card.StockCard.MaxState, card.StockCard.Info);
+    Execute("replace into edge set VocabularyId=%d,StockId=%d,MinState=%d,MaxState=%d,Info='%s'", card.Id, card.StockId,
+            card.StockCard.MinState, card.StockCard.MaxState, card.StockCard.Info);
 }
 
 // Written anew, since a unit that moves to the other position would meet itself in the unique key.

@@ -77,8 +77,8 @@ private:
         const FormItem panes = Split(Qt::Horizontal, {Captioned("&Poziomy", VTree).MinWidth(34),
                                                       Remember(GDetail)->Below(list.Name("GList")).Grow()});
         SetHint(static_cast<QSplitter*>(panes.Widget())->handle(1), "Regulacja podziału okna");
-        SetLayout(Column{panes.Grow(), Buttons{BtnAdd, BtnCopy, BtnEdit, BtnDelete, BtnExport, BtnPrint, Stretch{},
-                                               BtnOk}});
+        SetLayout(
+            Column{panes.Grow(), Buttons{BtnAdd, BtnCopy, BtnEdit, BtnDelete, BtnExport, BtnPrint, Stretch{}, BtnOk}});
         SetPopupMenu(VTree, {BtnAdd, BtnEdit, BtnDelete, nullptr, MnuRefresh});
         SetPopupMenu(VList, {BtnCopy, BtnEdit, BtnDelete});
         SetTextColor(CBranch, HeadingColor);

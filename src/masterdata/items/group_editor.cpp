@@ -41,10 +41,9 @@ private:
 bool AddCatalogueGroup(CatalogueKey parent)
 {
     const CatalogueGroup above = GetCatalogueGroup(parent).value_or(CatalogueGroup());
-    return RunModal<TAIndexGroupEdit>(CatalogueGroup{.Key = {parent.Level + 1, 0},
-                                                     .Parent = parent.Id,
-                                                     .Name = above.Name,
-                                                     .Prefix = above.BranchCode()}) != nullptr;
+    return RunModal<TAIndexGroupEdit>(CatalogueGroup{
+               .Key = {parent.Level + 1, 0}, .Parent = parent.Id, .Name = above.Name, .Prefix = above.BranchCode()}) !=
+           nullptr;
 }
 
 bool EditCatalogueGroup(CatalogueKey key)

@@ -152,7 +152,10 @@ private:
         const TIndexKinds kinds = m_stockType ? DefStockTable[*m_stockType].IndexKinds : DefIndexTable.Codes();
         ExCode = new TAutoAdjust("ExCode", {
                                                .Load = [kinds] { return LoadIndexLookup(kinds, false); },
-                                               .Pick = [kinds](TId id) { return IdOf(PickIndex({id, kinds})); },
+                                               .Pick =
+                                                   [kinds](TId id) {
+                                                       return IdOf(PickIndex({id, kinds}));
+                                                   },
                                                .Glyph = Icon::Catalogue,
                                                .Chars = IndexCodeLength + 1,
                                                .FixedPitch = true,
@@ -162,7 +165,9 @@ private:
             ExCode->SetItem({m_card.Id, HeadingOf(m_card), m_card.Name});
         Watch(ExCode)->OnChange += [this] { ChangeItem(); };
         m_firstField = ExCode;
-        return Captioned("&Symbol", Row{ExCode, Stretch{}}).Name("GXCode").Valid([this] { return ExCode->Value() > 0; });
+        return Captioned("&Symbol", Row{ExCode, Stretch{}}).Name("GXCode").Valid([this] {
+            return ExCode->Value() > 0;
+        });
     }
 
     FormItem StockPage()
@@ -222,9 +227,12 @@ private:
         FurtherUnit& unit = m_card.FurtherUnits.at(position);
         const FurtherUnit& other = m_card.FurtherUnits.at(1 - position);
         const QString number = QString::number(position + 2);
-        TAutoAdjust* edit = m_furtherUnits[position] = NewUnitEdit("EUnit" + number, {
-            .Load = [this, &other] { return LoadUnitLookup(true, m_card.UnitId, other.UnitId); },
-        }, m_card.UnitId, other.UnitId);
+        TAutoAdjust* edit = m_furtherUnits[position] =
+            NewUnitEdit("EUnit" + number,
+                        {
+                            .Load = [this, &other] { return LoadUnitLookup(true, m_card.UnitId, other.UnitId); },
+                        },
+                        m_card.UnitId, other.UnitId);
         const FormItem chooser = Captioned("J.m. (&" + number + ')', Field(edit, unit.UnitId));
         edit->OnChange += [this] { ReloadFurtherUnits(); };
 
@@ -253,7 +261,7 @@ private:
     // Its picker refuses the two units that the card has in other fields.
     static TAutoAdjust* NewUnitEdit(const QString& name, LookupOptions options, const TId& taken1, const TId& taken2)
     {
-        (void)taken1, (void)taken2; //PICKUNIT
+        (void)taken1, (void)taken2;
         options.LoadAll = [] { return LoadUnitLookup(false); };
         options.Glyph = Icon::Unit;
         options.Chars = 8;
@@ -262,7 +270,8 @@ private:
 
     FormItem FeaturePage()
     {
-        FormItems fields{Captioned("Nr &rysunku", TextField("EPicNumber", m_card.PicNumber)).Visible(KindIn(DrawnKinds))};
+        FormItems fields{
+            Captioned("Nr &rysunku", TextField("EPicNumber", m_card.PicNumber)).Visible(KindIn(DrawnKinds))};
         for (int index = 0; index < std::ssize(m_card.Chars); ++index) {
             const QString number = QString::number(index + 1);
             fields.push_back(Captioned("Cecha &" + number, TextField("EChar" + number, m_card.Chars[index])));
@@ -357,7 +366,10 @@ private:
     }
 
     // Operations are counted in time, and nothing else is.
-    bool IsUnitUnwise() const { return m_card.UnitId > 0 && (m_card.Kind == TIndexKind::Operation) != (m_unitTime > 0); }
+    bool IsUnitUnwise() const
+    {
+        return m_card.UnitId > 0 && (m_card.Kind == TIndexKind::Operation) != (m_unitTime > 0);
+    }
 
     bool IsUnitAcceptable() const
     {
@@ -385,25 +397,25 @@ private:
                                      m_card.FurtherUnits[0].UnitId, m_card.FurtherUnits[1].UnitId);
     TextEdit* ETime = new TextEdit("ETime", {.Chars = 9, .AlignRight = true, .ReadOnly = true});
     TCheckBox* BtnBadUnit = new TCheckBox("BtnBadUnit", "Akceptuj użycie niezalecanej jednostki");
-    TAutoAdjust* EStock = new TAutoAdjust("EStock", {
-        .Load = [this] { return LoadStockLookup(GetStockTypesForKind(m_card.Kind)); },
-        .LoadAll = [] { return LoadStockLookup(); },
-        //PICKSTOCK
-        .Glyph = Icon::Warehouse,
-        .Chars = 10,
-    });
+    TAutoAdjust* EStock =
+        new TAutoAdjust("EStock", {
+                                      .Load = [this] { return LoadStockLookup(GetStockTypesForKind(m_card.Kind)); },
+                                      .LoadAll = [] { return LoadStockLookup(); },
+                                      .Glyph = Icon::Warehouse,
+                                      .Chars = 10,
+                                  });
     TLabel* CStockInfo = new TLabel("CStockInfo", {}, LabelStyle::Bold);
     TFixedIntegerEdit* EMin = new TFixedIntegerEdit("EMin");
     TFixedIntegerEdit* EMax = new TFixedIntegerEdit("EMax");
     TextEdit* EInfo = new TextEdit("EInfo", {.MaxLength = IndexNameLength});
     PriceEdit* EPrice = new PriceEdit("EPrice", {.Max = MaxRecordPrice});
     TAutoAdjust* EVat = new TAutoAdjust("EVat", {
-        .Load = [] { return LoadVatLookup(true); },
-        .LoadAll = [] { return LoadVatLookup(false); },
-        .Pick = [](TId id) { return IdOf(PickVat(id, &Vat::Enabled)); },
-        .Glyph = Icon::Tax,
-        .Chars = 7,
-    });
+                                                    .Load = [] { return LoadVatLookup(true); },
+                                                    .LoadAll = [] { return LoadVatLookup(false); },
+                                                    .Pick = [](TId id) { return IdOf(PickVat(id, &Vat::Enabled)); },
+                                                    .Glyph = Icon::Tax,
+                                                    .Chars = 7,
+                                                });
     Memo* EVocInfo = new Memo("EVocInfo", {.MaxLength = TinyTextLength});
 };
 
@@ -432,10 +444,10 @@ std::optional<TId> CopyIndex(TId itemId)
 {
     const ItemCard source = GetItemCard(itemId).value_or(ItemCard());
     return RunCard({.GroupId = source.GroupId,
-                      .Kind = source.Kind,
-                      .Prefix = source.Prefix,
-                      .Code = source.Code,
-                      .Extension = source.Extension,
-                      .Name = source.Name,
-                      .UnitId = source.UnitId});
+                    .Kind = source.Kind,
+                    .Prefix = source.Prefix,
+                    .Code = source.Code,
+                    .Extension = source.Extension,
+                    .Name = source.Name,
+                    .UnitId = source.UnitId});
 }

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-inline constexpr TRights IndexEditRights{
-    TRight::CustomerOrdersEdit, TRight::PriceListEdit, TRight::ItemCatalogueEdit, TRight::StockCardsEdit,
-    TRight::DocumentsEdit,      TRight::Invoicing,     TRight::SupplierOrdersEdit};
+inline constexpr TRights IndexEditRights{TRight::CustomerOrdersEdit, TRight::PriceListEdit, TRight::ItemCatalogueEdit,
+                                         TRight::StockCardsEdit,     TRight::DocumentsEdit, TRight::Invoicing,
+                                         TRight::SupplierOrdersEdit};
 
 struct EditIndexOptions {
     // With a warehouse, 0 lets the user choose the item for a new stock card.
