@@ -7,7 +7,7 @@
 #include <optional>
 
 // What the working-date dialog is opened for.
-enum class TDateChange { FromDocument, Date, MonthClose, OpeningBalance };
+enum class TDateChange { FromDocument, Date, MonthClose, OpeningBalance, Today };
 
 // True when the working date was changed.
 inline Entry<bool(TDateChange mode)> ExecuteChangeDate;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -47,6 +48,36 @@ bool KeepsKey(QWidget* focused, const QKeyEvent& event)
     QCoreApplication::sendEvent(focused, &question);
     return question.isAccepted();
 }
+
+// A command that both runs and has a menu: the arrow, or Down, drops the menu, and the rest of the button runs it.
+class CommandButton : public QPushButton {
+public:
+    QMenu* SideMenu = nullptr;
+
+    QSize sizeHint() const override { return QPushButton::sizeHint() + QSize(SideMenu ? ArrowWidth : 0, 0); }
+
+private:
+    static constexpr int ArrowWidth = 20;
+
+    void DropMenu() { SideMenu->popup(mapToGlobal(rect().bottomLeft())); }
+
+    void initStyleOption(QStyleOptionButton* option) const override
+    {
+        QPushButton::initStyleOption(option);
+        if (SideMenu)
+            option->features |= QStyleOptionButton::HasMenu;
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        SideMenu && event->position().x() >= width() - ArrowWidth ? DropMenu() : QPushButton::mousePressEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        SideMenu && event->key() == Qt::Key_Down ? DropMenu() : QPushButton::keyPressEvent(event);
+    }
+};
 
 } // namespace
 
@@ -113,7 +144,7 @@ QPushButton* Command::Button()
 {
     if (m_button)
         return m_button;
-    m_button = new QPushButton;
+    m_button = new CommandButton;
     m_button->setObjectName(m_info.Name);
     m_button->setAutoDefault(false);
     m_button->setDefault(m_info.Key == Enter);
@@ -151,7 +182,8 @@ void Command::ShowFace()
     if (m_button) {
         m_button->setText(m_info.Caption);
         m_button->setIcon(LoadIcon(m_info.Icon));
-        m_button->setMenu(m_menu);
+        m_button->setMenu(m_info.Run ? nullptr : m_menu);
+        static_cast<CommandButton*>(m_button)->SideMenu = m_info.Run ? m_menu : nullptr;
         const bool hintTellsKey = m_info.Hint.isEmpty() && !m_keyCaption && !key.isEmpty();
         ::SetHint(m_button, hintTellsKey ? "Klawisz " + key : m_info.Hint);
     }
@@ -161,7 +193,7 @@ void Command::ShowFace()
         m_action->setIconText(caption);
         m_action->setIcon(LoadIcon(m_info.Icon));
         m_action->setToolTip(PlainToolTip(m_info.Hint));
-        m_action->setMenu(m_menu);
+        m_action->setMenu(m_info.Run ? nullptr : m_menu);
     }
 }
 

@@ -36,6 +36,7 @@ void ListWindowBase::AddStandardCommands()
                    .Caption = m_actions.AddCaption,
                    .Key = Qt::Key_Insert,
                    .Icon = Icon::Add,
+                   .Hint = m_actions.AddHint,
                    .MenuCaption = "Dodaj",
                    .Enabled = m_actions.CanAdd,
                    .Run = [this] { ShowSaved(m_actions.Add ? m_actions.Add() : m_actions.Edit(0)); }});
@@ -162,7 +163,12 @@ DetailsPane* ListWindowBase::AttachDetails(DetailSet details, std::function<std:
 
 Command* ListWindowBase::AddButton(CommandInfo info)
 {
-    Command* command = AddMenuItem(std::move(info));
+    return AddButton(AddCommand(std::move(info)));
+}
+
+Command* ListWindowBase::AddButton(Command* command)
+{
+    m_menu.push_back(command);
     m_buttons.push_back(command);
     return command;
 }

@@ -17,6 +17,7 @@ struct ListActions {
     std::function<Result<>(TId id)> Delete = {};
     TRights DeleteRights = {}; // those of the editor
     QString AddCaption = "Nowy";
+    QString AddHint = {};
     Predicate CanAdd = {};
     Predicate CanEdit = {}; // asked only while a row has the focus, like CanDelete
     Predicate CanDelete = {};
@@ -60,6 +61,7 @@ protected:
     void SetFooter(const FormItem& footer) { m_footer = footer; }
     // A button after the standard ones, which is also in the list's menu.
     Command* AddButton(CommandInfo info);
+    Command* AddButton(Command* command);
     Command* AddMenuItem(CommandInfo info);
     // For CommandInfo::Enabled: a row has the focus and the condition holds.
     Predicate WithRow(Predicate condition = {}) const;
