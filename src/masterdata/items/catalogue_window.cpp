@@ -8,6 +8,7 @@
 #include "masterdata/items/catalogue_tree.h"
 #include "masterdata/items/group_editor.h"
 #include "masterdata/items/item_editor.h"
+#include "ui/attached_files/attached_files.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/edits/edits.h"
@@ -77,10 +78,10 @@ private:
         const FormItem panes = Split(Qt::Horizontal, {Captioned("&Poziomy", VTree).MinWidth(34),
                                                       Remember(GDetail)->Below(list.Name("GList")).Grow()});
         SetHint(static_cast<QSplitter*>(panes.Widget())->handle(1), "Regulacja podziału okna");
-        SetLayout(
-            Column{panes.Grow(), Buttons{BtnAdd, BtnCopy, BtnEdit, BtnDelete, BtnExport, BtnPrint, Stretch{}, BtnOk}});
+        SetLayout(Column{panes.Grow(), Buttons{BtnAdd, BtnCopy, BtnEdit, BtnDelete, BtnExport, BtnPrint, BtnShortcut,
+                                               Stretch{}, BtnOk}});
         SetPopupMenu(VTree, {BtnAdd, BtnEdit, BtnDelete, nullptr, MnuRefresh});
-        SetPopupMenu(VList, {BtnCopy, BtnEdit, BtnDelete});
+        SetPopupMenu(VList, {BtnCopy, BtnEdit, BtnDelete, nullptr, BtnShortcut});
         SetTextColor(CBranch, HeadingColor);
         CBranch->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         AddRule(CBranch, [this] { CBranch->SetValue(BranchTitle(VTree->Branch())); });
@@ -334,6 +335,10 @@ private:
         .Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh,
         .Run = [this] { Reload(); }});
     // clang-format on
+    Command* BtnShortcut = AddAttachedFiles(this, TShortcutGroup::Item, [this] {
+        const CatalogueItem* item = VList->Focused();
+        return item ? QStringList{QString::number(item->Id), item->Code, item->Name} : QStringList();
+    });
 };
 
 } // namespace

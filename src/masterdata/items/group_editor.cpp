@@ -15,7 +15,7 @@ public:
         : EditDialog("TAIndexGroupEdit", IndexEditCaption, {420, 0}), m_group(std::move(group))
     {
         TextEdit* code = Bind(NewGroupCodeEdit(m_group.Key.Level, !IsNew()), m_group.Code);
-        SetHeading(IsNew(), [this] { return m_group.Prefix + m_group.Code; });
+        SetCodeHeading(*this, IsNew(), [this] { return m_group.Prefix + m_group.Code; });
         SetForm(Column{
             SymbolFields(m_group.Prefix, {code}).Valid([this] { return m_group.Code.size() >= GroupCodeLength; }),
             Captioned("&Nazwa", Bind(EName, m_group.Name)).Valid([this] { return !m_group.Name.isEmpty(); }),

@@ -3,11 +3,11 @@
 #include "core/item_code.h"
 #include "core/numbers.h"
 #include "data/admin/valuation.h"
+#include "data/dictionaries/units.h"
 #include "data/dictionaries/vat_rates.h"
 #include "data/dictionaries/warehouses.h"
 #include "data/items/item_card.h"
 #include "data/items/items.h"
-#include "data/items/unit_conversion.h"
 #include "masterdata/dictionaries/vat_list.h"
 #include "masterdata/items/catalogue_window.h"
 #include "masterdata/items/symbol_fields.h"
@@ -77,7 +77,7 @@ public:
           m_fixedStockId(m_card.StockId), m_isNew(m_card.Id == 0)
     {
         ReadStockCard();
-        SetHeading(m_isNew, [this] { return ExCode ? ExCode->Item().Short : HeadingOf(m_card); });
+        SetCodeHeading(*this, m_isNew, [this] { return ExCode ? ExCode->Item().Short : HeadingOf(m_card); });
         const Predicate hasUnit = [this] { return m_card.UnitId > 0; };
         SetForm(Tabs(EPages, {{"Ogólne", GeneralPage()},
                               {"Magazynowe", StockPage(), hasUnit},

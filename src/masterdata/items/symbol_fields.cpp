@@ -1,7 +1,8 @@
 #include "masterdata/items/symbol_fields.h"
 
 #include "ui/colors.h"
-#include "ui/controls.h"
+#include "ui/edit_dialog.h"
+#include "ui/fonts.h"
 
 namespace {
 
@@ -16,6 +17,15 @@ bool IsAwkward(const QString& code)
 }
 
 } // namespace
+
+void SetCodeHeading(EditDialog& dialog, bool isNew, std::function<QString()> code)
+{
+    dialog.SetHeading(isNew, std::move(code));
+    auto* heading = dialog.findChild<QLabel*>("Heading");
+    QFont font = heading->font();
+    SetCourierFont(font);
+    heading->setFont(font);
+}
 
 TextEdit* NewGroupCodeEdit(int level, bool readOnly)
 {

@@ -8,6 +8,11 @@ inline const QString IndexEditCaption = "Edycja danych indeksu ...";
 inline constexpr int IndexNameLength = 64;
 inline constexpr int GroupCodeLength = 2;
 
+class EditDialog;
+
+// The heading of the dialog, in letters of equal width.
+void SetCodeHeading(EditDialog& dialog, bool isNew, std::function<QString()> code);
+
 // ECode1 to ECode3.
 TextEdit* NewGroupCodeEdit(int level, bool readOnly);
 
