@@ -2,6 +2,7 @@
 
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
+#include "data/items/item_sql.h"
 
 TValuationMethods LoadValuationMethods()
 {
@@ -19,4 +20,17 @@ bool IndexKindHasNoStock(TIndexKind kind)
                    " where A.WordType=%d and B.Parent=A.Id and C.Parent=B.Id and D.Parent=C.Id"
                    " and content.VocabularyId=D.Id",
                    kind);
+}
+
+Result<> SaveValuationMethods(const std::map<TIndexKind, TValuation>& chosen)
+{
+    return LockedWrite(Sql("state write, content read, %s", ItemReadLocks()), [&]() -> Result<> {
+        const TValuationMethods current = LoadValuationMethods();
+        for (const auto& [kind, method] : chosen) {
+            if (method != current[kind] && !IndexKindHasNoStock(kind))
+                return Refuse("Stany magazynów uległy zmianie");
+            SetStateValue({StateGroups::Valuation, qint64(kind)}, qint64(method));
+        }
+        return {};
+    });
 }

@@ -17,6 +17,8 @@ struct Stock {
 };
 
 inline constexpr auto AllStockTypes = TStockTypes::Range(TStockType::SUR, TStockType::REK);
+// The other two only record operations and services.
+inline constexpr auto StockKeepingTypes = AllStockTypes - TStockTypes{TStockType::OPR, TStockType::USL};
 
 bool StockExists(TId id);
 

@@ -24,3 +24,26 @@ void SetEdgeMinState(EdgeKey key, qint64 minState)
     Execute("update edge set MinState=%d where StockId=%d and VocabularyId=%d", minState, key.StockId,
             key.VocabularyId);
 }
+
+Result<> SetEdgeMinStates(TId stockId, const std::map<TId, qint64>& minStates)
+{
+    std::map<qint64, TDatabaseIdArray> itemsByMinimum;
+    for (const auto& [itemId, minState] : minStates)
+        itemsByMinimum[minState].push_back(itemId);
+    return LockedWrite("edge write", [&]() -> Result<> {
+        for (const auto& [minState, itemIds] : itemsByMinimum)
+            Execute("update edge set MinState=%d where StockId=%d and VocabularyId in (%s)", minState, stockId,
+                    itemIds);
+        return {};
+    });
+}
+
+Result<> DeleteEdge(EdgeKey key)
+{
+    return LockedWrite("edge write, content read", [&]() -> Result<> {
+        if (Exists("select Id from content where StockId=%d and VocabularyId=%d", key.StockId, key.VocabularyId))
+            return Refuse("Indeks jest na stanie magazynu");
+        Execute("delete from edge where StockId=%d and VocabularyId=%d", key.StockId, key.VocabularyId);
+        return {};
+    });
+}

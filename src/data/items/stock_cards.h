@@ -1,8 +1,10 @@
 // Stock cards: an item's registration in a warehouse, with the stock it should keep there.
 #pragma once
 
+#include "core/result.h"
 #include "core/types.h"
 
+#include <map>
 #include <optional>
 
 struct EdgeKey {
@@ -23,3 +25,7 @@ std::optional<Edge> GetEdge(EdgeKey key);
 // Opens a card without limits unless there is one. Takes no lock.
 void EnsureEdge(EdgeKey key);
 void SetEdgeMinState(EdgeKey key, qint64 minState);
+// The minimums of many items, all or none.
+Result<> SetEdgeMinStates(TId stockId, const std::map<TId, qint64>& minStates);
+// Refused while the item is in stock there.
+Result<> DeleteEdge(EdgeKey key);

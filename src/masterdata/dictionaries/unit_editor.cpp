@@ -40,7 +40,8 @@ private:
     Result<> Save() override { return IsNew() ? KeepId(InsertUnit(Record), Record.Id) : UpdateUnit(Record); }
 
     TextEdit* ECode = new TextEdit("ECode", {.MaxLength = 4, .Chars = 5, .FixedPitch = true});
-    TextEdit* EExtCode = new TextEdit("EExtCode", {.MaxLength = 4, .Chars = 5, .Hint = "Symbol dla faktur eksportowych"});
+    TextEdit* EExtCode =
+        new TextEdit("EExtCode", {.MaxLength = 4, .Chars = 5, .Hint = "Symbol dla faktur eksportowych"});
     TextEdit* EInfo = new TextEdit("EInfo", {.MaxLength = 32});
     TCheckBox* EIsTime = new TCheckBox("EIsTime", "Jednostka przeliczalna na czas");
     TimeEdit* ETimeUnit = new TimeEdit("ETimeUnit", {.Seconds = true});

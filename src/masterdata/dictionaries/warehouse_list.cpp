@@ -19,8 +19,9 @@ public:
           })
     {
         SetFirstSize({560, 520});
-        AddDetails({.Names = {"Rodzaj"}},
-                   [](const Stock& stock) { return RowDetails{stock.Code, {DefStockTable[stock.StockType].Name}}; });
+        AddDetails({.Names = {"Rodzaj"}}, [](const Stock& stock) {
+            return RowDetails{stock.Code, {DefStockTable[stock.StockType].Name}};
+        });
     }
 };
 
@@ -43,7 +44,8 @@ LookupOptions StockLookup(TStockTypes types)
         .LoadAll = [] { return LoadStockLookup(); },
         .Pick =
             [types](TId current) {
-                const auto picked = PickStock(current, [types](const Stock& stock) { return types.Has(stock.StockType); });
+                const auto picked =
+                    PickStock(current, [types](const Stock& stock) { return types.Has(stock.StockType); });
                 return picked ? std::optional(picked->Id) : std::nullopt;
             },
         .Open = EditStock,

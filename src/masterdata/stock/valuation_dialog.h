@@ -1,0 +1,5 @@
+// The dialog in which the valuation method of each item kind is chosen.
+#pragma once
+
+// Modal.
+void ExecuteSetIndexFlow();
