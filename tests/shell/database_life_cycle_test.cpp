@@ -5,23 +5,18 @@
 #include "shell/database/long_operation.h"
 #include "shell/database/maintenance.h"
 #include "shell/database/version_check.h"
+#include "support/ui/file_choice.h"
 #include "support/ui/harness.h"
 #include "ui/window.h"
 
-#include <QFileDialog>
+#include <QFile>
 
 namespace {
 
 class DatabaseLifeCycle : public WindowTest {
 protected:
     // Answers the next file dialog with a file of the test's folder.
-    void ExpectFileDialog(const QString& name)
-    {
-        ExpectDialog("QFileDialog", [path = Folder.filePath(name)](QWidget& dialog) {
-            Type(dialog, "fileNameEdit", path);
-            static_cast<QDialog&>(dialog).accept();
-        });
-    }
+    void ExpectFileDialog(const QString& name) { ExpectFileChoice(Folder.filePath(name)); }
 
     void ExpectFileOf(const QByteArray& content)
     {

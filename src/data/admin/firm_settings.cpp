@@ -22,6 +22,15 @@ void SetStaticValue(TStaticKey key, const QString& text)
                 value);
 }
 
+Result<> SetStaticValues(const std::map<TStaticKey, QString>& texts)
+{
+    return LockedWrite("static write", [&]() -> Result<> {
+        for (const auto& [key, text] : texts)
+            SetStaticValue(key, text);
+        return {};
+    });
+}
+
 QString GetIdentityName()
 {
     return GetStaticValue(TStaticKey::SellerName);

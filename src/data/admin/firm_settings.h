@@ -1,7 +1,10 @@
 // The `static` table: the firm's data and options, as texts. An empty text is never stored.
 #pragma once
 
+#include "core/result.h"
 #include "core/types.h"
+
+#include <map>
 
 // The Sub of a row; the Id is always 1.
 enum class TStaticKey {
@@ -33,6 +36,8 @@ QString GetStaticValue(TStaticKey key);
 bool GetStaticOption(TStaticKey key);
 // Stores the text trimmed.
 void SetStaticValue(TStaticKey key, const QString& text);
+// All of them, or none.
+Result<> SetStaticValues(const std::map<TStaticKey, QString>& texts);
 
 // The firm's name and tax number (NIP), as the seller on an invoice.
 QString GetIdentityName();

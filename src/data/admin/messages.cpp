@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr qint64 MinutesPerDay = 24 * 60;
-
 const std::map<TDocType, TMessageKind> DocumentMessageKinds = {
     {TDocType::PZ, TMessageKind::PZ},         {TDocType::WZZ, TMessageKind::WZZ},
     {TDocType::WZ, TMessageKind::WZ},         {TDocType::PZZ, TMessageKind::PZZ},
@@ -27,7 +25,6 @@ const std::map<TDocType, TMessageKind> DocumentMessageKinds = {
     {TDocType::ZPW, TMessageKind::ZPW},
 };
 
-// `message.SendDate` counts minutes from day 0.
 qint64 CurrentMinute()
 {
     const QDateTime now = Now();

@@ -5,6 +5,9 @@
 #include "core/definitions/names.h"
 #include "core/types.h"
 
+// `message.SendDate` counts minutes from day 0.
+inline constexpr qint64 MinutesPerDay = 24 * 60;
+
 // Inside a locked write, sending needs "user read, message write, messagesend write".
 
 // Stores nothing without recipients. A failure is thrown.

@@ -10,7 +10,7 @@ const Dictionary<User> Users(
     {
         .Table = "user",
         .CodeTaken = "Taki użytkownik już istnieje",
-        .Gone = "Użytkownik został skasowany",
+        .Gone = UserGoneText,
         .InUse = "Użytkownik jest przypisany do dokumentów",
         .UsedBy = {{"document", "UserId"}},
         .Owned = {{"userarea", "UserId"}},
@@ -88,10 +88,18 @@ Result<> UpdateUser(const User& user, const std::optional<QString>& newPassword,
     return LockedWrite(UserLocks, [&]() -> Result<> {
         OrThrow(Users.Update(user));
         if (newPassword)
-            Execute("update user set %s where Id=%d", PasswordAssignment(*newPassword), user.Id);
+            OrThrow(SetUserPassword(user.Id, *newPassword));
         StoreUserAreas(user.Id, areas);
         return {};
     });
+}
+
+Result<> SetUserPassword(TId id, const QString& password)
+{
+    if (!GetUser(id))
+        return Refuse(UserGoneText);
+    Execute("update user set %s where Id=%d", PasswordAssignment(password), id);
+    return {};
 }
 
 Result<> DeleteUser(TId id)

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+inline constexpr auto UserGoneText = "Użytkownik został skasowany";
+
 struct User {
     TId Id = 0;
     TId PersonId = 0;
@@ -45,6 +47,7 @@ struct UserAreaRow {
 // `areas` are all the objects the user may work with; those deleted meanwhile are passed over.
 Result<TId> InsertUser(const User& user, const QString& password, const std::vector<UserArea>& areas = {});
 Result<> UpdateUser(const User& user, const std::optional<QString>& newPassword, const std::vector<UserArea>& areas);
+Result<> SetUserPassword(TId id, const QString& password);
 
 // The administrator takes over the user's waiting reservations.
 Result<> DeleteUser(TId id);

@@ -5,49 +5,17 @@
 #include "data/schema/service_script.h"
 #include "shell/database/long_operation.h"
 #include "shell/database/version_check.h"
+#include "ui/file_dialog.h"
 #include "ui/message_dialog.h"
 #include "ui/rights_gate.h"
 #include "ui/window.h"
 
-#include <QApplication>
-#include <QFileDialog>
+#include <QFile>
 
 namespace {
 
-// Each kind remembers the folder last used for it.
-struct FileKind {
-    const char* Suffix;
-    const char* Name;
-};
-
 constexpr FileKind BackupFile{"zap", "Kopia zapasowa"};
 constexpr FileKind ServiceFile{"sqs", "Plik serwisowy"};
-
-// With a proposed name the file is to be written, without one it must exist. Empty when the user backs out.
-QString AskFileName(const FileKind& kind, const QString& title, const QString& proposedName = {})
-{
-    const Settings folders("Folders");
-    QFileDialog dialog(QApplication::activeWindow(), title,
-                       folders.Text(kind.Suffix, QApplication::applicationDirPath()),
-                       QString("%1 (*.%2);;Wszystkie pliki (*)").arg(kind.Name, kind.Suffix));
-    dialog.setDefaultSuffix(kind.Suffix);
-    if (proposedName.isEmpty()) {
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.selectFile(proposedName);
-    }
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    const QString fileName = dialog.selectedFiles().value(0);
-    folders.Set(kind.Suffix, QFileInfo(fileName).absolutePath());
-    return fileName;
-}
-
-Error ReadFailure(const QFile& file)
-{
-    return Error(QString("Nie można odczytać pliku \"%1\": %2").arg(file.fileName(), file.errorString()));
-}
 
 bool RestoreFile(const QString& fileName)
 {
@@ -68,18 +36,9 @@ bool RestoreFile(const QString& fileName)
     return true;
 }
 
-ServiceScript ReadServiceFile(const QString& fileName)
-{
-    QFile file(fileName);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (file.error() != QFileDevice::NoError)
-        throw ReadFailure(file);
-    return ParseServiceScript(bytes);
-}
-
 void RunServiceFile(const QString& fileName)
 {
-    const ServiceScript script = ReadServiceFile(fileName);
+    const ServiceScript script = ParseServiceScript(ReadWholeFile(fileName));
     if (script.Statements.empty())
         return;
     const QString purpose = script.Purpose.isEmpty() ? "NIEZNANE" : script.Purpose.join("\r\n");

@@ -1,0 +1,4 @@
+// The administrator's list of users.
+#pragma once
+
+void ShowUsers();

@@ -1,0 +1,40 @@
+#include "ui/file_dialog.h"
+
+#include "ui/settings.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+QString AskFileName(const FileKind& kind, const QString& title, const QString& proposedName)
+{
+    const Settings folders("Folders");
+    QFileDialog dialog(QApplication::activeWindow(), title,
+                       folders.Text(kind.Suffix, QApplication::applicationDirPath()),
+                       QString("%1 (*.%2);;Wszystkie pliki (*)").arg(kind.Name, kind.Suffix));
+    dialog.setDefaultSuffix(kind.Suffix);
+    if (proposedName.isEmpty()) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.selectFile(proposedName);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QString fileName = dialog.selectedFiles().value(0);
+    folders.Set(kind.Suffix, QFileInfo(fileName).absolutePath());
+    return fileName;
+}
+
+Error ReadFailure(const QFile& file)
+{
+    return Error(QString("Nie można odczytać pliku \"%1\": %2").arg(file.fileName(), file.errorString()));
+}
+
+QByteArray ReadWholeFile(const QString& fileName)
+{
+    QFile file(fileName);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFileDevice::NoError)
+        throw ReadFailure(file);
+    return bytes;
+}

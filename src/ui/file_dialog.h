@@ -1,0 +1,19 @@
+// Asking the user for a file, and reading it.
+#pragma once
+
+#include "core/result.h"
+
+#include <QFile>
+
+// Each kind remembers the folder last used for it.
+struct FileKind {
+    const char* Suffix;
+    const char* Name;
+};
+
+// With a proposed name the file is to be written, without one it must exist. Empty when the user backs out.
+QString AskFileName(const FileKind& kind, const QString& title, const QString& proposedName = {});
+
+Error ReadFailure(const QFile& file);
+// Raises ReadFailure.
+QByteArray ReadWholeFile(const QString& fileName);
