@@ -4,6 +4,7 @@
 #include "masterdata/items/item_editor.h"
 #include "support/items.h"
 #include "support/ui/edits.h"
+#include "support/ui/lists.h"
 #include "support/ui/rights.h"
 
 using testing::ElementsAre;
@@ -93,6 +94,48 @@ TEST_F(ItemCards, AStockCardIsCreatedForAChosenItemOrAsItStands)
         EXPECT_FALSE(card.isVisible());
     });
     EXPECT_FALSE(EditIndex({.ItemId = first}));
+}
+
+TEST_F(ItemCards, TheUnitButtonsEditTheBaseUnitAndPickAFreeOne)
+{
+    const TId id = AddItemWithFurtherUnit();
+    ExpectDialog("TAIndexEdit", [](QWidget& card) {
+        ExpectDialog("TAUnitEdit", [](QWidget&) {});
+        Click(card, "EUnitBtn");
+        ExpectDialog("TAUnits", [](QWidget& picker) {
+            for (const QString unit : {"szt", "kg", "h"}) {
+                FocusRow(picker, unit);
+                EXPECT_EQ(IsEnabled(picker, "BtnOk"), unit == "h");
+            }
+            Click(picker, "BtnOk");
+        });
+        Click(card, "EUnit3Btn");
+        Click(card, "BtnOk");
+    });
+    EXPECT_EQ(EditIndex({.ItemId = id}), id);
+    EXPECT_EQ(GetItemCard(id)->FurtherUnits[1].UnitId, UnitId("h"));
+}
+
+TEST_F(ItemCards, EveryPriceListHasItsField)
+{
+    for (TId list = FirstUserPriceList; list <= LastPriceList; ++list)
+        OrThrow(InsertPriceList({.Name = QString("Cennik %1").arg(list), .ValutId = 1}));
+    const TId id = AddItem({.Kind = TIndexKind::Product});
+    ExpectDialog("TAIndexEdit", [](QWidget& card) {
+        EXPECT_TRUE(Find(card, "EPrice16").isVisible());
+        Type(card, "EPrice16", "9999999,99");
+        Shot(card, "card_all_prices");
+        Type(card, "EPicNumber", "R-12");
+        Shot(card, "card_features");
+        Type(card, "EVocInfo", "Lakier matowy");
+        Shot(card, "card_description");
+        Type(card, "EBarcode", "5901234123457");
+        Shot(card, "card_optional");
+        Click(card, "BtnOk");
+    });
+    EXPECT_EQ(EditIndex({.ItemId = id, .ShowPrices = true}), id);
+    EXPECT_THAT(Rows("select Price16,PicNumber,Info,R.Code from catalogue,vocabulary4,barcode R"),
+                ElementsAre("99999999900|R-12|Lakier matowy|5901234123457"));
 }
 
 TEST_F(Calculators, AQuantityComesBackInTheBaseUnitAndWithinItsLimits)

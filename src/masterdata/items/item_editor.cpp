@@ -8,7 +8,10 @@
 #include "data/dictionaries/warehouses.h"
 #include "data/items/item_card.h"
 #include "data/items/items.h"
+#include "masterdata/dictionaries/unit_editor.h"
+#include "masterdata/dictionaries/unit_list.h"
 #include "masterdata/dictionaries/vat_list.h"
+#include "masterdata/dictionaries/warehouse_list.h"
 #include "masterdata/items/catalogue_window.h"
 #include "masterdata/items/symbol_fields.h"
 #include "ui/colors.h"
@@ -261,7 +264,10 @@ private:
     // Its picker refuses the two units that the card has in other fields.
     static TAutoAdjust* NewUnitEdit(const QString& name, LookupOptions options, const TId& taken1, const TId& taken2)
     {
-        (void)taken1, (void)taken2;
+        options.Pick = [&taken1, &taken2](TId id) {
+            return IdOf(
+                PickUnit(id, [&](const Unit& unit) { return unit.Enabled && unit.Id != taken1 && unit.Id != taken2; }));
+        };
         options.LoadAll = [] { return LoadUnitLookup(false); };
         options.Glyph = Icon::Unit;
         options.Chars = 8;
@@ -359,6 +365,12 @@ private:
         ReloadFurtherUnits();
     }
 
+    void OpenUnit(TId id)
+    {
+        EditUnit(id);
+        CheckUnit();
+    }
+
     void ReloadFurtherUnits()
     {
         for (TAutoAdjust* edit : m_furtherUnits)
@@ -393,17 +405,12 @@ private:
 
     TPageControl* EPages = new TPageControl("EPages");
     TAutoAdjust* ExCode = nullptr; // only on a stock card
-    TAutoAdjust* EUnit = NewUnitEdit("EUnit", {.Load = [] { return LoadUnitLookup(true); }},
-                                     m_card.FurtherUnits[0].UnitId, m_card.FurtherUnits[1].UnitId);
+    TAutoAdjust* EUnit =
+        NewUnitEdit("EUnit", {.Load = [] { return LoadUnitLookup(true); }, .Open = [this](TId id) { OpenUnit(id); }},
+                    m_card.FurtherUnits[0].UnitId, m_card.FurtherUnits[1].UnitId);
     TextEdit* ETime = new TextEdit("ETime", {.Chars = 9, .AlignRight = true, .ReadOnly = true});
     TCheckBox* BtnBadUnit = new TCheckBox("BtnBadUnit", "Akceptuj użycie niezalecanej jednostki");
-    TAutoAdjust* EStock =
-        new TAutoAdjust("EStock", {
-                                      .Load = [this] { return LoadStockLookup(GetStockTypesForKind(m_card.Kind)); },
-                                      .LoadAll = [] { return LoadStockLookup(); },
-                                      .Glyph = Icon::Warehouse,
-                                      .Chars = 10,
-                                  });
+    TAutoAdjust* EStock = new TAutoAdjust("EStock", StockLookup(GetStockTypesForKind(m_card.Kind)));
     TLabel* CStockInfo = new TLabel("CStockInfo", {}, LabelStyle::Bold);
     TFixedIntegerEdit* EMin = new TFixedIntegerEdit("EMin");
     TFixedIntegerEdit* EMax = new TFixedIntegerEdit("EMax");
