@@ -8,6 +8,7 @@ const QString ReceiverDeletedText = "Odbiorca został skasowany";
 const QString SupplierDeletedText = "Dostawca został skasowany";
 const QString EmployeeDeletedText = "Pracownik został skasowany";
 const QString OrderDeletedText = "Zamówienie zostało skasowane";
+const QString CommisionDeletedText = "Zlecenie zostało skasowano";
 const QString IndexDeletedText = "Przynajmniej jeden indeks został skasowany";
 const QString LocationDeletedText = "Przynajmniej jedna lokalizacja została skasowana";
 const QString BatchDeletedText = "Przynajmniej jedna partia została skasowana";

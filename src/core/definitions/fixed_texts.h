@@ -13,6 +13,7 @@ extern const QString ReceiverDeletedText;
 extern const QString SupplierDeletedText;
 extern const QString EmployeeDeletedText;
 extern const QString OrderDeletedText;
+extern const QString CommisionDeletedText;
 extern const QString IndexDeletedText;
 extern const QString LocationDeletedText;
 extern const QString BatchDeletedText;

@@ -8,7 +8,6 @@
 namespace {
 
 const QString AgentGone = QStringLiteral("Kontrahent został skasowany");
-const QString CommisionGone = QStringLiteral("Zlecenie zostało skasowano");
 const QString DefectGone = QStringLiteral("Kod przyczyny braku został skasowany");
 const QString WasteGone = QStringLiteral("Kod przyczyn odpadów został skasowany");
 
@@ -19,7 +18,7 @@ const LinkTable LinkTables[] = {
     {Employer, &TDocument::EmployerId, "documentemployer", "EmployerId", "employer", &EmployeeDeletedText},
     {Agent, &TDocument::AgentId, "documentagent", "AgentId", "agent", &AgentGone},
     {Order, &TDocument::OrderId, "documentorder", "OrderId"},
-    {Commision, &TDocument::CommisionId, "documentcommision", "CommisionId", "commision", &CommisionGone},
+    {Commision, &TDocument::CommisionId, "documentcommision", "CommisionId", "commision", &CommisionDeletedText},
     {Defect, &TDocument::DefectId, "documentdefect", "DefectId", "defect", &DefectGone},
     {Waste, &TDocument::WasteId, "documentwaste", "WasteId", "waste", &WasteGone},
     {Reference, &TDocument::ReferenceId, "documentreference", "ReferenceId"},

@@ -10,6 +10,7 @@ namespace {
 using enum TStockType;
 
 constexpr TStockTypes SupplyKinds{SUR, PWY, WYG, HAN, NAR, DEP};
+constexpr TStockTypes ReplacementKinds = SupplyKinds | TStockTypes{BRA, ODP};
 
 TQuantity Unreserved(TQuantity stock, TQuantity reserved)
 {
@@ -95,9 +96,22 @@ TQuantity GetFreeStockCount(TId itemId)
 TStockAvailableList LoadStockAvailable(TId itemId)
 {
     TStockAvailableList list;
-    for (const WarehouseStock& warehouse : LoadWarehouseStocks(itemId, SupplyKinds | TStockTypes{BRA, ODP})) {
+    for (const WarehouseStock& warehouse : LoadWarehouseStocks(itemId, ReplacementKinds)) {
         if (warehouse.Stock != 0)
             list.push_back({warehouse.StockId, warehouse.Code, warehouse.Stock - warehouse.Reserved});
     }
     return list;
+}
+
+std::map<TId, TQuantity> LoadTotalAvailable(const TDatabaseIdArray& itemIds)
+{
+    std::map<TId, TQuantity> available;
+    for (const auto& [itemId, count] :
+         SelectAll<TId, TQuantity>("select VocabularyId,Count from stock S join content on StockId=S.Id "
+                                   "where VocabularyId in (%s) and StockType in (%s) union all "
+                                   "select VocabularyId,-Count from stock S join reservationwait on ExStockId=S.Id "
+                                   "where VocabularyId in (%0:s) and StockType in (%1:s)",
+                                   itemIds, ReplacementKinds))
+        available[itemId] += count;
+    return available;
 }

@@ -41,3 +41,5 @@ using TStockAvailableList = std::vector<TStockAvailableRecord>;
 
 // Stock less reservations in each warehouse that holds the item, those of rejects and waste included.
 TStockAvailableList LoadStockAvailable(TId itemId);
+// The same for all those warehouses together, by item. May be negative.
+std::map<TId, TQuantity> LoadTotalAvailable(const TDatabaseIdArray& itemIds);

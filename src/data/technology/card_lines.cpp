@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+QString FormatStep(int weight, int ext)
+{
+    return QString::number(weight) + NumberToLetterSuffix(ext);
+}
+
 TQuantity ScaleNorm(TQuantity norm, qint64 cardCount, TQuantity quantity)
 {
     return MulDiv(norm, quantity, std::max<qint64>(cardCount, 1) * QuantityScale);

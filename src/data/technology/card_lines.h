@@ -1,6 +1,7 @@
 // The lines of a technology card, and the rules about them that need no database.
 #pragma once
 
+#include "core/definitions/enum_set.h"
 #include "core/types.h"
 
 #include <functional>
@@ -10,6 +11,8 @@
 
 // Who does the work of a line. Stored as `Pmr`: bit 1 is the employee, bit 2 the machine.
 enum class TPmr { Material, Employee, Machine, EmployeeAndMachine, ExternalService };
+// The work that the firm does itself, and plans and books on labour documents.
+inline constexpr auto LabourPmrs = EnumSet<TPmr>::Range(TPmr::Employee, TPmr::EmployeeAndMachine);
 
 // The quantities are for the card's technological quantity, in the component's base unit.
 struct TLimitItem {
@@ -25,9 +28,13 @@ struct TLimitItem {
     int Ext = 0; // not stored on a card: see NumberSiblings
 
     bool IsMaterial() const { return Pmr == TPmr::Material; }
+    bool IsLabour() const { return LabourPmrs.Has(Pmr); }
 };
 
 using LimitItems = std::vector<TLimitItem>;
+
+// "4.b": a stage or a position, with the letter that tells apart the lines which share it.
+QString FormatStep(int weight, int ext);
 
 // A norm given for `cardCount` whole units, for `quantity` instead. A card without a quantity describes one unit.
 TQuantity ScaleNorm(TQuantity norm, qint64 cardCount, TQuantity quantity);

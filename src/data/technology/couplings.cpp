@@ -115,3 +115,15 @@ std::vector<CompaundContentRow> LoadCompaundContent(TId compaundId)
         "select %s,P.Count from compaundcontent P %s where P.CompaundId=%d order by %s", ItemLabelColumns(),
         JoinItem("P.VocabularyId"), compaundId, ItemCodeLevels());
 }
+
+std::optional<CompaundMembership> GetIndexCompaund(TId vocabularyId)
+{
+    return SelectOne<CompaundMembership>("select CompaundId,Count from compaundcontent where VocabularyId=%d",
+                                         vocabularyId);
+}
+
+std::vector<CompaundComponent> LoadCompaundMembers(TId compaundId)
+{
+    return SelectAll<CompaundComponent>(
+        "select VocabularyId,Count from compaundcontent where CompaundId=%d order by VocabularyId", compaundId);
+}

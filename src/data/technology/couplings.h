@@ -23,6 +23,11 @@ struct CompaundComponent {
     qint64 Count = 0; // the whole units that one run gives
 };
 
+struct CompaundMembership {
+    TId CompaundId = 0;
+    qint64 Count = 0; // the whole units of the item that one run gives
+};
+
 struct CompaundRow {
     TId Id = 0;
     QString Code;
@@ -51,6 +56,8 @@ void DetachCoupledOrders(CoupledRun run);
 
 std::optional<Compaund> GetCompaund(TId compaundId);
 std::optional<qint64> GetCompaundItemCount(CompaundKey key);
+std::optional<CompaundMembership> GetIndexCompaund(TId vocabularyId);
+std::vector<CompaundComponent> LoadCompaundMembers(TId compaundId);
 // Both in the order of the item codes.
 std::vector<CompaundRow> LoadCompaundList();
 std::vector<CompaundContentRow> LoadCompaundContent(TId compaundId);
