@@ -33,7 +33,7 @@ TEST_F(TradeConditionsTest, ACustomersConditionsAreStoredChangedAndRemoved)
 
     ASSERT_TRUE(Succeeded(SaveAgentIndexConditions(key, {.General = true, .Discount = 75})));
     EXPECT_FALSE(GetOtherVat(key) || GetIndexDiscount(key) || GetAgentIndexPrice(key) || Exists("select 1 from sign"));
-    EXPECT_EQ(LoadAgentIndexConditions(key.AgentId).at(1).GeneralDiscount, 75);
+    EXPECT_EQ(LoadAgentIndexConditions(key.AgentId).at(1).GeneralDiscount, 0);
 }
 
 TEST_F(TradeConditionsTest, DiscountsAreSetAndRemovedForTheListedItemsOnly)

@@ -131,19 +131,19 @@ std::vector<Employer> LoadEmployerList(TEmployerKinds kinds)
     return Employers.List(SqlIf(!kinds.empty(), IsOfKinds(kinds)));
 }
 
-LookupList LoadEmployerLookup()
+LookupList LoadEmployerLookup(TEmployerKinds kinds)
 {
-    return Employers.Lookup({}, SurnameFirst);
+    return Employers.Lookup(SqlIf(!kinds.empty(), IsOfKinds(kinds)), SurnameFirst);
 }
 
 LookupList LoadWorkerLookup()
 {
-    return Employers.Lookup(IsOfKinds(TEmployerKind::Production), SurnameFirst);
+    return LoadEmployerLookup(TEmployerKind::Production);
 }
 
 LookupList LoadSellerLookup()
 {
-    return Employers.Lookup(IsOfKinds(TEmployerKind::Sales), SurnameFirst);
+    return LoadEmployerLookup(TEmployerKind::Sales);
 }
 
 TChargeNodeList LoadEmployerPlannedLoad()

@@ -62,7 +62,7 @@ TDatabaseIdArray LoadEmployerOperations(TId employerId);
 
 // No kind at all lists everybody.
 std::vector<Employer> LoadEmployerList(TEmployerKinds kinds = {});
-LookupList LoadEmployerLookup();
+LookupList LoadEmployerLookup(TEmployerKinds kinds = {});
 LookupList LoadWorkerLookup();
 LookupList LoadSellerLookup();
 

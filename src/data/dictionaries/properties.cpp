@@ -131,11 +131,11 @@ TagTree LoadTagConnectedList(TTagKind kind, const TDatabaseIdArray& nameIds)
     return LoadTree(AppliesTo(kind), Sql("Id in (%s)", nameIds));
 }
 
-std::vector<TagConnection> LoadTagConnections(TTagKind kind, const TDatabaseIdArray& objectIds)
+std::vector<TagConnection> LoadTagConnections(TTagKind kind)
 {
     return SelectAll<TagConnection>("select X.ObjectId,T.TagCardsId,T.Id from tagconnect X join tagnames T on "
-                                    "T.Id=X.TagNamesId where X.Kind=%d and X.ObjectId in (%s) order by X.ObjectId,T.Id",
-                                    kind, objectIds);
+                                    "T.Id=X.TagNamesId where X.Kind=%d order by X.ObjectId,T.Id",
+                                    kind);
 }
 
 TDatabaseIdArray LoadObjectTags(TId objectId, TTagKind kind)

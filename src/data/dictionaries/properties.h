@@ -71,7 +71,7 @@ TagTree LoadTagFinderList(TTagKind kind);
 // Every group that applies to `kind`, with only the listed names under it.
 TagTree LoadTagConnectedList(TTagKind kind, const TDatabaseIdArray& nameIds);
 
-std::vector<TagConnection> LoadTagConnections(TTagKind kind, const TDatabaseIdArray& objectIds);
+std::vector<TagConnection> LoadTagConnections(TTagKind kind);
 TDatabaseIdArray LoadObjectTags(TId objectId, TTagKind kind);
 
 // Replaces the object's names, passing over those deleted meanwhile. The caller holds "tagnames read, tagconnect

@@ -69,13 +69,13 @@ LookupList LoadAgentSourceList(TDocType docType, TId stockId, TId agentId, TId o
          SqlIf(orderId != 0, Sql("Q.Id in (select DocumentId from documentorder where OrderId=%d)", orderId))});
 }
 
-TDatabaseIdArray LoadAgentsAwaitingInvoice(const TDatabaseIdArray& agentIds)
+TDatabaseIdArray LoadAgentsAwaitingInvoice()
 {
     return SelectAll<TId>("select distinct L.AgentId from documentagent L join document Q on Q.Id=L.DocumentId "
-                          "where L.AgentId in (%s) and Q.DocType in (%s) and Q.Corect=0 and Q.RegDate>=%d "
+                          "where Q.DocType in (%s) and Q.Corect=0 and Q.RegDate>=%d "
                           "and not exists (select 1 from documentinvoice where DocumentId=Q.Id) "
                           "and (exists (select 1 from flow where DocumentId=Q.Id and ActualCount>0 limit 1) "
                           "or exists (select 1 from flow where DoqumentId=Q.Id and ActualCount>0 limit 1)) "
                           "order by L.AgentId",
-                          agentIds, InvoicedKinds, GetSystemDate() - InvoicingDays);
+                          InvoicedKinds, GetSystemDate() - InvoicingDays);
 }

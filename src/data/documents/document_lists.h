@@ -12,5 +12,5 @@ LookupList LoadEmployerSourceList(TDocType docType, TId stockId, TId employerId,
 // Of any year; of one order when `orderId` is not 0.
 LookupList LoadAgentSourceList(TDocType docType, TId stockId, TId agentId, TId orderId);
 
-// Those of the contractors that have a recent WZ or SU without an invoice that corrections have not emptied.
-TDatabaseIdArray LoadAgentsAwaitingInvoice(const TDatabaseIdArray& agentIds);
+// The contractors that have a recent WZ or SU without an invoice that corrections have not emptied.
+TDatabaseIdArray LoadAgentsAwaitingInvoice();

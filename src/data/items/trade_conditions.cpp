@@ -128,12 +128,10 @@ std::vector<AgentIndexConditionsRow> LoadAgentIndexConditions(TId agentId)
 
 Result<> SaveAgentIndexConditions(AgentItem key, const AgentIndexConditions& conditions)
 {
-    return LockedWrite("vocabulary4 D read,agent write,othervat write,discount write,sign write,agprice write", [&] {
+    return LockedWrite("vocabulary4 D read,agent read,othervat write,discount write,sign write,agprice write", [&] {
         return CheckBothExist(key).map([&] {
             SetPairNumber(OtherVats, key, conditions.VatId > 0, conditions.VatId);
             SetPairNumber(Discounts, key, !conditions.General, conditions.Discount);
-            if (conditions.General)
-                Execute("update agent set Discount=%d where Id=%d", conditions.Discount, key.AgentId);
             SetPairNumber(Prices, key, conditions.Price > 0, conditions.Price);
             SetSign(key, conditions.Sign);
         });

@@ -3,6 +3,8 @@
 #include "ui/fonts.h"
 #include "ui/lists/list_model.h"
 
+#include <QPainter>
+
 QFont CellFont(QFont font, const CellStyle& style)
 {
     if (style.FixedPitch)
@@ -19,6 +21,23 @@ QString OnOneLine(QString text)
 }
 
 CellDelegate::CellDelegate(ListViewBase& list) : QStyledItemDelegate(&list), m_list(list) {}
+
+// The style knows only check boxes in a list, so a radio button is drawn in a hole left for it.
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (index.column() != 0 || !static_cast<const ListModel*>(index.model())->HasRadio(ListModel::RowFor(index)))
+        return QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem radio = option;
+    initStyleOption(&radio, index);
+    radio.rect = m_list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &radio, &m_list);
+    radio.state = QStyle::State_Enabled | (radio.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+
+    painter->save();
+    painter->setClipRegion(QRegion(option.rect) - radio.rect);
+    QStyledItemDelegate::paint(painter, option, index);
+    painter->restore();
+    m_list.style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, painter, &m_list);
+}
 
 QSize CellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

@@ -14,6 +14,7 @@ class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(ListViewBase& list);
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:

@@ -135,6 +135,10 @@ void ListModel::SetTick(int row, bool ticked)
 {
     if (!HasTick(row))
         return;
+    if (ticked && HasRadio(row)) {
+        for (const int sibling : ChildrenOf(ParentOf(row)))
+            m_nodes[sibling].Tick = Qt::Unchecked;
+    }
     m_nodes[row].Tick = ticked ? Qt::Checked : Qt::Unchecked;
     if (Rules.Ticks != TickMode::ThreeState)
         return;
@@ -238,7 +242,7 @@ bool ListModel::setData(const QModelIndex& index, const QVariant& value, int rol
     const int row = RowFor(index);
     if (role != Qt::CheckStateRole || row == NoRow || !HasTick(row))
         return false;
-    SetTick(row, value.toInt() == Qt::Checked);
+    SetTick(row, value.toInt() == Qt::Checked || HasRadio(row));
     Ticked(row);
     return true;
 }

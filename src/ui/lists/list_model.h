@@ -34,6 +34,7 @@ public:
     void SetHit(int row, bool hit) { m_nodes[row].Hit = hit; }
 
     bool HasTick(int row) const;
+    bool HasRadio(int row) const { return Rules.Radio && HasTick(row) && Rules.Radio(RowAt(row)); }
     Qt::CheckState TickOf(int row) const { return m_nodes[row].Tick; }
     void SetTick(int row, bool ticked);
     void SetTicks(const std::function<bool(int row)>& ticked);

@@ -37,6 +37,7 @@ struct BasicListRules {
     TickMode Ticks = TickMode::None;
     Field<bool> HasTick = {};
     Field<bool> Ticked = {}; // The tick on loading, in place of the one kept by Id.
+    Field<bool> Radio = {};  // Its tick is a radio button, which clears those of its siblings.
     bool MultiSelect = false;
     int SortColumn = 0; // Or Unsorted, for the order given.
     bool Descending = false;
@@ -194,7 +195,7 @@ ListRules Untyped(ListOptions<Row> o)
             o.Id = &Row::Id;
     }
     return {o.Id,          o.ByIndex,    o.Level,       o.ParentId, o.Expanded, o.Style,
-            o.Hint,        o.Pinned,     o.Highlighted, o.Ticks,    o.HasTick,  o.Ticked,
+            o.Hint,        o.Pinned,     o.Highlighted, o.Ticks,    o.HasTick,  o.Ticked, o.Radio,
             o.MultiSelect, o.SortColumn, o.Descending,  o.Sortable, o.Header};
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // An array of rows, kept alive for as long as a list shows it.
 struct RowStore {
@@ -19,6 +20,13 @@ struct RowStore {
 // Which rows a picker may return; an empty filter takes any.
 template <class Row>
 using RowFilter = std::function<bool(const Row&)>;
+
+// The id of what a picker has given, as a look-up edit wants it.
+template <class Row>
+std::optional<decltype(Row::Id)> PickedId(const std::optional<Row>& picked)
+{
+    return picked ? std::optional(picked->Id) : std::nullopt;
+}
 
 // Reads a value from a row whose type only the reader's maker knows.
 template <class Value>
