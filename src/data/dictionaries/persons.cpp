@@ -25,6 +25,11 @@ QString Person::FullName() const
     return (Name + ' ' + FirstName).trimmed();
 }
 
+QString Person::SurnameFirst() const
+{
+    return (FirstName + ' ' + Name).trimmed();
+}
+
 bool PersonExists(TId id)
 {
     return Persons.Exists(id);

@@ -22,6 +22,7 @@ struct Person {
 
     // The given name and the surname.
     QString FullName() const;
+    QString SurnameFirst() const;
 };
 
 // A pair with both flags alike does not narrow the list.

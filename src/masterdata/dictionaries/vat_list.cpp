@@ -38,3 +38,13 @@ std::optional<Vat> PickVat(TId current, RowFilter<Vat> filter)
 {
     return PickFrom<TAVats>(current, std::move(filter));
 }
+
+LookupOptions VatLookup(const QString& hint)
+{
+    return {.Load = [] { return LoadVatLookup(true); },
+            .LoadAll = [] { return LoadVatLookup(false); },
+            .Pick = [](TId id) { return PickedId(PickVat(id, &Vat::Enabled)); },
+            .Glyph = Icon::Tax,
+            .Chars = 7,
+            .Hint = hint};
+}

@@ -65,6 +65,7 @@ struct ListColumn {
     Qt::Alignment Alignment = Qt::AlignLeft;
     int Characters = 0;
     bool Stretches = false;
+    bool SortsInReverse = false;
     bool ZeroIsBlank = false;
     bool Visible = true;
 };
@@ -81,6 +82,8 @@ struct ColumnOf : ListColumn {
     ColumnOf& Right() { return Alignment = Qt::AlignRight, Stretches = false, *this; }
     ColumnOf& Centered() { return Alignment = Qt::AlignHCenter, Stretches = false, *this; }
     ColumnOf& Hidden(bool hidden = true) { return Visible = !hidden, *this; }
+    // Its ascending order runs from the greatest value down.
+    ColumnOf& Reversed() { return SortsInReverse = true, *this; }
     ColumnOf& BlankZero() { return ZeroIsBlank = true, *this; }
     // Leaves the cell empty in the other rows, such as the group rows of a tree.
     ColumnOf& OnlyIf(RowField<Row, bool> filled) { return Filled = std::move(filled), *this; }

@@ -52,7 +52,7 @@ std::vector<int> OrderRows(const RowStore& rows, const ListColumn* column, Qt::S
     std::iota(indexes.begin(), indexes.end(), 0);
     if (!column)
         return indexes;
-    const bool descending = order == Qt::DescendingOrder;
+    const bool descending = (order == Qt::DescendingOrder) != column->SortsInReverse;
     if (column->Kind == ListColumnKind::Position && descending)
         std::ranges::reverse(indexes);
 

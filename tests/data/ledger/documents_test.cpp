@@ -193,9 +193,9 @@ TEST_F(LedgerDocuments, SourceListsOfferTheOwnersDocumentsAndNoCorrections)
     EXPECT_EQ(NumbersOf(LoadAgentSourceList(WZ, Stock, Receiver, 0)), Texts{"WZ/00001/SUR"});
     EXPECT_EQ(NumbersOf(LoadAgentSourceList(WZ, Stock, Receiver, 7)), Texts{});
 
-    EXPECT_EQ(LoadAgentsAwaitingInvoice({Supplier, Receiver}), TDatabaseIdArray{Receiver});
+    EXPECT_EQ(LoadAgentsAwaitingInvoice(), TDatabaseIdArray{Receiver});
     Correct(sale, {Against(sale, 0, -1'000)});
-    EXPECT_EQ(LoadAgentsAwaitingInvoice({Supplier, Receiver}), TDatabaseIdArray{});
+    EXPECT_EQ(LoadAgentsAwaitingInvoice(), TDatabaseIdArray{});
 }
 
 TEST_F(LedgerDocuments, AvailabilityIsToldByItemByPriceAndByWarehouse)

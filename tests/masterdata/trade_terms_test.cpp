@@ -1,0 +1,158 @@
+#include "data/items/trade_conditions.h"
+#include "masterdata/dictionaries/currency_list.h"
+#include "masterdata/dictionaries/price_list_list.h"
+#include "masterdata/dictionaries/sales_symbol_editor.h"
+#include "masterdata/dictionaries/sales_symbol_list.h"
+#include "masterdata/partners/discount_editors.h"
+#include "masterdata/partners/discount_list.h"
+#include "support/items.h"
+#include "support/master_data.h"
+#include "support/ui/edits.h"
+#include "support/ui/lists.h"
+#include "support/ui/rights.h"
+
+using TradeTermWindows = WindowTest;
+
+TEST_F(TradeTermWindows, ANewCurrencyCannotDisplaceABaseInUse)
+{
+    ShowValuts();
+    QWidget& list = ShownWindow("TAValuts");
+    ExpectDialog("TAValutEdit", [](QWidget& dialog) {
+        EXPECT_FALSE(IsEnabled(dialog, "EBase"));
+        Type(dialog, "ECode", "EUR");
+        Type(dialog, "EName", "Euro");
+        Shot(dialog, "currency_editor");
+        Click(dialog, "BtnOk");
+    });
+    Press(list, Qt::Key_Insert);
+    EXPECT_TRUE(RowStyle(list, "EUR").Italic);
+    ExpectDialog("TAValutEdit", [](QWidget& dialog) {
+        EXPECT_EQ(FocusedName(dialog), "EName");
+        Click(dialog, "EBase");
+        ExpectMessage("Bezpośrednia zmiana obowiązującej waluty nie jest możliwa");
+        Click(dialog, "BtnOk");
+    });
+    Press(list, Qt::Key_Return);
+    EXPECT_EQ(FocusedLine(list), "EUR | Euro | ");
+    EXPECT_EQ(ListCells(list, "Rozl."), (Lines{"", "Tak"}));
+    Shot(list, "currency_list");
+}
+
+TEST_F(TradeTermWindows, ANewPriceListIsCopiedWithAFactorAndBuiltInOnesStay)
+{
+    AddItem({.Kind = TIndexKind::Goods, .RetailPrice = 123'400});
+    ShowPriceLists();
+    QWidget& list = ShownWindow("TAPriceLists");
+    EXPECT_EQ(FocusedLine(list), "Detaliczny | PLN");
+    EXPECT_FALSE(IsEnabled(list, "BtnEdit") || IsEnabled(list, "BtnDelete"));
+    ExpectDialog("TAPriceListEdit", [](QWidget& dialog) {
+        EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
+        Type(dialog, "EName", "Promo");
+        Type(dialog, "EFactor", "1,15");
+        Shot(dialog, "price_list_editor");
+        Click(dialog, "BtnOk");
+    });
+    Press(list, Qt::Key_Insert);
+    EXPECT_EQ(Rows("select Price01 from catalogue"), QStringList{"141910"});
+    Shot(list, "price_list_list");
+
+    LogInWith({});
+    ExpectRightsRefusal();
+    Press(list, Qt::Key_Delete);
+    EXPECT_TRUE(PriceListExists(FirstUserPriceList));
+}
+
+TEST_F(TradeTermWindows, ASalesSymbolTakesThePrintersPortAndKeepsABuyerThatIsNoLongerOffered)
+{
+    const TId id = AddInvoiceCode("FV");
+    const TId buyer = AddAgent("BUDEX");
+    Execute("update invoicecode set AgentId=%d,PayCodeId=77", buyer);
+    Execute("update agent set R=0");
+    Execute("insert into fisprn set Code='LADA',Kind=0,Driver=0,Port='COM2',Info=''");
+    ExpectDialog("TAInvoiceCodeEdit", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "EAgent"), "BUDEX");
+        Type(dialog, "EFisPrn", "LADA");
+        EXPECT_EQ(TextOf(dialog, "EPort"), "COM2");
+        Shot(dialog, "sales_symbol_editor");
+        Type(dialog, "EPort", "");
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        Type(dialog, "EPort", "COM3");
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_EQ(EditInvoiceCode(id), id);
+    EXPECT_EQ(Rows("select AgentId,PayCodeId,FisPrnId,Port from invoicecode where Id=%d", id), QStringList{"1|77|1|COM3"});
+}
+
+TEST_F(TradeTermWindows, OnlyAGrantedSalesSymbolIsPickedOrDeleted)
+{
+    const TId granted = AddInvoiceCode("MOJ");
+    const TId other = AddInvoiceCode("CUDZY");
+    LogInWith(TRight::Invoicing, {{.Kind = TAreaKind::InvoiceCode, .Id = granted}});
+    ExpectDialog("TAInvoiceCodes", [](QWidget& list) {
+        EXPECT_FALSE(IsEnabled(list, "BtnOk"));
+        Shot(list, "sales_symbol_list");
+        ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+        ExpectRightsRefusal();
+        Press(list, Qt::Key_Delete);
+        DoubleClickRow(list, "MOJ");
+    });
+    EXPECT_EQ(InvoiceCodeLookup().Pick(other), granted);
+    EXPECT_TRUE(InvoiceCodeExists(other));
+}
+
+TEST_F(TradeTermWindows, ConditionsAreAgreedForOneItemAndDiscountsForMany)
+{
+    const TId agent = AddAgent("BUDEX", "Budex & Syn");
+    const TId table = AddItem({.Kind = TIndexKind::Product, .Name = "Stół"});
+    AddItem({.Kind = TIndexKind::Product, .Name = "Krzesło"});
+    AddItem({.Kind = TIndexKind::Goods, .Name = "Śruba"});
+    AddItem({.Name = "Deska"});
+    ExpectDialog("TADiscounts", [](QWidget& list) {
+        ExpectDialog("TADiscountEdit", [](QWidget& dialog) {
+            Click(dialog, "EContract");
+            EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+            Type(dialog, "EPrice", "12,50");
+            Type(dialog, "EVat", "8%");
+            Type(dialog, "ESign", "ST-1");
+            Shot(dialog, "discount_editor");
+            Click(dialog, "BtnOk");
+        });
+        Press(list, Qt::Key_Space);
+        EXPECT_EQ(FocusedLine(list), "02-01-01-I001 | Stół | 8% |  | 12,50 | ST-1");
+
+        SelectRows(list, {"Krzesło", "Śruba"});
+        ExpectDialog("TADiscountGroupEdit", [](QWidget& dialog) {
+            Type(dialog, "EDiscount", "7,5");
+            Shot(dialog, "discount_group");
+            Click(dialog, "BtnOk");
+        });
+        Press(list, Qt::Key_Space);
+        EXPECT_EQ(ListCells(list, "Rabat%"), (Lines{"", "7,5", "7,5"}));
+        Shot(list, "discount_list");
+        ExpectDialog("TADiscountGroupEdit", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+        Press(list, Qt::Key_Space);
+        EXPECT_EQ(ListCells(list, "Rabat%"), (Lines{"", "", ""}));
+        DoubleClickRow(list, "Stół");
+    });
+    EXPECT_EQ(PickAgentDiscount(agent, 0, true), table);
+    EXPECT_EQ(GetAgentIndexPrice({agent, table}), 125'000);
+    EXPECT_FALSE(PickAgentDiscount(agent + 1, 0, true));
+}
+
+TEST_F(TradeTermWindows, AnotherItemInheritsNoConditionsAndTheGeneralDiscountStays)
+{
+    const TId agent = AddAgent("BUDEX");
+    SetAgentDiscount(agent, HundredPercent);
+    const TId first = AddItem({.Kind = TIndexKind::Product});
+    const TId second = AddItem({.Kind = TIndexKind::Product});
+    OrThrow(SaveAgentIndexConditions({agent, first}, {.VatId = VatId("8%"), .Sign = "X", .Price = 100, .Discount = 50}));
+    ExpectDialog("TADiscountEdit", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EIndex", "02-01-01-I002");
+        EXPECT_EQ(TextOf(dialog, "EDiscount"), "100,0");
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_EQ(ExecuteDiscountEdit(agent, first), second);
+    const AgentItem key{agent, second};
+    EXPECT_FALSE(GetOtherVat(key) || GetIndexDiscount(key) || GetAgentIndexPrice(key) || !GetIndexSign(key).isEmpty());
+    EXPECT_EQ(GetAgentDiscount(agent), HundredPercent);
+}
