@@ -87,8 +87,7 @@ TEST_F(Contractors, TheirTermsAndPropertiesGoWithThem)
     ExpectAllOrNothing([&] { return DeleteAgent(gone).has_value(); });
     for (const Sql& table : tables)
         EXPECT_THAT(SelectAll<TId>("select AgentId from %s", table), ElementsAre(kept));
-    EXPECT_THAT(LoadTagConnections(TTagKind::Agent),
-                ElementsAre(testing::FieldsAre(kept, Region, north)));
+    EXPECT_THAT(LoadTagConnections(TTagKind::Agent), ElementsAre(testing::FieldsAre(kept, Region, north)));
 }
 
 TEST_F(Contractors, PropertiesAreReplacedAsAWholeAndShownUnderTheirGroups)

@@ -33,12 +33,21 @@ protected:
         South = AddName(region, "Południe");
         Metal = AddName(trade, "Metal");
         Wood = AddName(trade, "Drewno");
-        Budex = OrThrow(InsertAgent({.Supplier = true, .Receiver = true, .Code = "BUDEX", .Name = "Budex Nowak sp. j.",
-                                     .NIP = "123 456 78 90", .Adress = "90-001\rŁódź\rul. Długa 5",
-                                     .Contact = "tel. 42 100\r 200", .Days = 21},
+        Budex = OrThrow(InsertAgent({.Supplier = true,
+                                     .Receiver = true,
+                                     .Code = "BUDEX",
+                                     .Name = "Budex Nowak sp. j.",
+                                     .NIP = "123 456 78 90",
+                                     .Adress = "90-001\rŁódź\rul. Długa 5",
+                                     .Contact = "tel. 42 100\r 200",
+                                     .Days = 21},
                                     {North, Metal}));
-        Holz = OrThrow(InsertAgent({.Supplier = true, .Domestic = false, .Code = "HOLZ", .Name = "Holz GmbH",
-                                    .NIP = "DE811", .Adress = "Hauptstr. 1\rBerlin"},
+        Holz = OrThrow(InsertAgent({.Supplier = true,
+                                    .Domestic = false,
+                                    .Code = "HOLZ",
+                                    .Name = "Holz GmbH",
+                                    .NIP = "DE811",
+                                    .Adress = "Hauptstr. 1\rBerlin"},
                                    {South, Wood}));
     }
 
@@ -86,7 +95,8 @@ TEST_F(ContractorWindows, TheListShowsKindsCitiesDetailsAndWhoAwaitsAnInvoice)
     EXPECT_EQ(ListLines(list).at(0), "BUDEX | Budex Nowak sp. j. | DOk | Łódź | 123 456 78 90 | ");
     EXPECT_EQ(ListLines(list).at(2), "HOLZ | Holz GmbH | D—z |  | DE811 | ");
     EXPECT_EQ(ListCells(list, "FV"), (Lines{"", "", "", "*"}));
-    EXPECT_EQ(DetailLines(list), (Lines{"Kontakt | tel. 42 100 200", "Adres | 90-001 Łódź ul. Długa 5", "Dni zapłaty | 21"}));
+    EXPECT_EQ(DetailLines(list),
+              (Lines{"Kontakt | tel. 42 100 200", "Adres | 90-001 Łódź ul. Długa 5", "Dni zapłaty | 21"}));
     Shot(list, "contractor_list");
 
     Click(list, "BtnDomestic");
@@ -172,8 +182,9 @@ TEST_F(ContractorWindows, ANewCardIsSavedWithAllItsPages)
         Click(card, "BtnOk");
     });
     const TId id = EditAgent(0, {.Supplier = false}).value();
-    EXPECT_EQ(Rows("select Code,S,R,L,Adress,Discount,Days,Status,ValutId,VatId=%d from agent where Id=%d", VatId("8%"), id),
-              QStringList{"STAL|0|1|1|61-100\rPoznań\rul. Krótka 2|75|14|0|1|1"});
+    EXPECT_EQ(
+        Rows("select Code,S,R,L,Adress,Discount,Days,Status,ValutId,VatId=%d from agent where Id=%d", VatId("8%"), id),
+        QStringList{"STAL|0|1|1|61-100\rPoznań\rul. Krótka 2|75|14|0|1|1"});
     EXPECT_EQ(LoadObjectTags(id, TTagKind::Agent), (TDatabaseIdArray{South, Metal, Wood}));
 }
 
@@ -199,8 +210,10 @@ TEST_F(ContractorWindows, TheAddressFollowsTheOriginAndADisabledRateIsKept)
         Click(card, "BtnO");
         auto& memo = Find<Memo>(card, "EAdress");
         EXPECT_EQ(memo.Value(), "90-001\rŁódź\rul. Długa 5");
-        const std::pair<QString, bool> cases[] = {{"1\r2\r3\r4\r5\r6\r7", false}, {QString(56, 'x'), false},
-                                                  {"1\r2\r3\r4\r5\r" + QString(55, 'x'), true}, {"11-222\rEłk\rRynek", true}};
+        const std::pair<QString, bool> cases[] = {{"1\r2\r3\r4\r5\r6\r7", false},
+                                                  {QString(56, 'x'), false},
+                                                  {"1\r2\r3\r4\r5\r" + QString(55, 'x'), true},
+                                                  {"11-222\rEłk\rRynek", true}};
         for (const auto& [address, fits] : cases) {
             memo.SetValue(address);
             Settle();

@@ -14,8 +14,13 @@ class PeopleWindows : public WindowTest {
 protected:
     static TId AddPerson(const QString& surname, TId agentId = 0, bool enabled = true)
     {
-        return OrThrow(InsertPerson({.AgentId = agentId, .FirstName = surname, .Name = "Ewa", .EMail = "ewa@firma.pl",
-                                     .Phone1 = "61 852 00 11", .Position = "Księgowa", .Enabled = enabled}));
+        return OrThrow(InsertPerson({.AgentId = agentId,
+                                     .FirstName = surname,
+                                     .Name = "Ewa",
+                                     .EMail = "ewa@firma.pl",
+                                     .Phone1 = "61 852 00 11",
+                                     .Position = "Księgowa",
+                                     .Enabled = enabled}));
     }
 };
 
@@ -35,7 +40,8 @@ TEST_F(PeopleWindows, AContractorsPersonsAreListedAloneWithTheirAffiliations)
     ExpectDialog("TAPersons", [](QWidget& list) {
         Click(list, "BtnStaff");
         FlushTimers();
-        EXPECT_EQ(ListCells(list, "Afiliacja"), Lines{"Kontrahent: Budex; Pracownik: A; Pracownik: B; Użytkownik: szef"});
+        EXPECT_EQ(ListCells(list, "Afiliacja"),
+                  Lines{"Kontrahent: Budex; Pracownik: A; Pracownik: B; Użytkownik: szef"});
         ExpectDialog("TAPersonEdit", [](QWidget& dialog) {
             EXPECT_EQ(TextOf(dialog, "EAgent"), "BUDEX");
             Type(dialog, "EName", "Adam");
@@ -78,7 +84,8 @@ TEST_F(PeopleWindows, AWorkerNeedsAPinTwiceAndTakesTheNameOfTheLinkedPerson)
         Click(dialog, "BtnOk");
     });
     ASSERT_TRUE(EditEmployer(0));
-    EXPECT_EQ(Rows("select Code,FirstName,Name,PIN,StakeL,PersonId from employer"), QStringList{"EN|Nowak Lis|Ewa|4321|315000|1"});
+    EXPECT_EQ(Rows("select Code,FirstName,Name,PIN,StakeL,PersonId from employer"),
+              QStringList{"EN|Nowak Lis|Ewa|4321|315000|1"});
 }
 
 TEST_F(PeopleWindows, OnlyAWorkersBadgeAsksForThePin)

@@ -80,7 +80,8 @@ TEST_F(TradeTermWindows, ASalesSymbolTakesThePrintersPortAndKeepsABuyerThatIsNoL
         Click(dialog, "BtnOk");
     });
     EXPECT_EQ(EditInvoiceCode(id), id);
-    EXPECT_EQ(Rows("select AgentId,PayCodeId,FisPrnId,Port from invoicecode where Id=%d", id), QStringList{"1|77|1|COM3"});
+    EXPECT_EQ(Rows("select AgentId,PayCodeId,FisPrnId,Port from invoicecode where Id=%d", id),
+              QStringList{"1|77|1|COM3"});
 }
 
 TEST_F(TradeTermWindows, OnlyAGrantedSalesSymbolIsPickedOrDeleted)
@@ -145,7 +146,8 @@ TEST_F(TradeTermWindows, AnotherItemInheritsNoConditionsAndTheGeneralDiscountSta
     SetAgentDiscount(agent, HundredPercent);
     const TId first = AddItem({.Kind = TIndexKind::Product});
     const TId second = AddItem({.Kind = TIndexKind::Product});
-    OrThrow(SaveAgentIndexConditions({agent, first}, {.VatId = VatId("8%"), .Sign = "X", .Price = 100, .Discount = 50}));
+    OrThrow(
+        SaveAgentIndexConditions({agent, first}, {.VatId = VatId("8%"), .Sign = "X", .Price = 100, .Discount = 50}));
     ExpectDialog("TADiscountEdit", [](QWidget& dialog) {
         ChooseEntry(dialog, "EIndex", "02-01-01-I002");
         EXPECT_EQ(TextOf(dialog, "EDiscount"), "100,0");

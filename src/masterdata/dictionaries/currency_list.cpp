@@ -42,6 +42,9 @@ std::optional<Valut> PickValut(TId current, RowFilter<Valut> filter)
 
 LookupOptions ValutLookup(const QString& hint)
 {
-    return {.Load = LoadValutLookup, .Pick = [](TId id) { return PickedId(PickValut(id)); }, .Open = EditValut,
-            .Chars = 6, .Hint = hint};
+    return {.Load = LoadValutLookup,
+            .Pick = [](TId id) { return PickedId(PickValut(id)); },
+            .Open = EditValut,
+            .Chars = 6,
+            .Hint = hint};
 }

@@ -18,7 +18,9 @@ public:
     {
         SetHeading(IsNew(), [this] { return Record.Name; });
         SetForm(Column{
-            Row{Captioned("&Nazwa", Bind(EName, Record.Name)).MinWidth(32).Valid([this] { return !Record.Name.isEmpty(); }),
+            Row{Captioned("&Nazwa", Bind(EName, Record.Name)).MinWidth(32).Valid([this] {
+                    return !Record.Name.isEmpty();
+                }),
                 Captioned("&Waluta", Bind(EValut, Record.ValutId)).Valid([this] { return Record.ValutId > 0; })},
             Row{Captioned("&Przelicznik kopiowania", Watch(EFactor)), Stretch{}},
             Captioned("&Kopiuj z", Watch(ESource)).Valid([this] { return !IsNew() || ESource->Value() > 0; }),
@@ -42,7 +44,8 @@ private:
 
     TextEdit* EName = new TextEdit("EName", {.MaxLength = 32});
     TAutoAdjust* EValut = new TAutoAdjust("EValut", ValutLookup());
-    RateEdit* EFactor = new RateEdit("EFactor", {.Value = RateScale, .Hint = "Mnożnik cen ze wskazanego poniżej cennika"});
+    RateEdit* EFactor =
+        new RateEdit("EFactor", {.Value = RateScale, .Hint = "Mnożnik cen ze wskazanego poniżej cennika"});
     TAutoAdjust* ESource = new TAutoAdjust("ESource", {.Load = LoadPriceListLookup});
 };
 

@@ -36,7 +36,8 @@ public:
         SetForm(Column{
             Row{Captioned("&Symbol", Bind(ECode, Record.Code)).Valid([this] { return !Record.Code.isEmpty(); }),
                 Captioned("&Opis", Bind(EName, Record.Name)).MinWidth(32)},
-            Row{Captioned("&Nabywca", Bind(EAgent, Record.AgentId)), Captioned("&Kasa", Bind(EPayCode, Record.PayCodeId))},
+            Row{Captioned("&Nabywca", Bind(EAgent, Record.AgentId)),
+                Captioned("&Kasa", Bind(EPayCode, Record.PayCodeId))},
             Framed("Parametry drukarki fiskalnej",
                    Row{Captioned("&Drukarka", Bind(EFisPrn, Record.FisPrnId)),
                        Captioned("&Port", Bind(EPort, Record.Port)).Valid(portIsKnown)}),

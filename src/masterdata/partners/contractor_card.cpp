@@ -90,8 +90,8 @@ private:
         return Column{
             Row{Column{Bind(BtnR, Record.Receiver), Bind(BtnS, Record.Supplier)}, Stretch{},
                 Column{Bind(BtnL, Record.Domestic), BtnO}, Stretch{},
-                Column{Bind(BtnE, Record.Enabled),
-                       FormItem(Bind(EConnected, Record.Conn)).Hint("Jednostka powiązana - używane w schematach księgowań")},
+                Column{Bind(BtnE, Record.Enabled), FormItem(Bind(EConnected, Record.Conn))
+                                                       .Hint("Jednostka powiązana - używane w schematach księgowań")},
                 Stretch{}, Column{Bind(EHiden, Record.Retail), Stretch{}}},
             Row{Captioned("&Symbol", Bind(ECode, Record.Code)).Valid(FilledUnlessRetail(Record.Code)),
                 Captioned("NI&P", Bind(ENIP, Record.NIP)).Valid(FilledUnlessRetail(Record.NIP)),
@@ -107,7 +107,8 @@ private:
     {
         return Column{
             Column{Row{Captioned("&Kod", Watch(EPostal)), Captioned("&Miasto", Watch(ECity))},
-                   Captioned("&Ulica", Watch(EStreet)), Stretch{}}.Visible(m_isDomestic),
+                   Captioned("&Ulica", Watch(EStreet)), Stretch{}}
+                .Visible(m_isDomestic),
             Captioned("&Nagłówek adresowy do faktury", Watch(EAdress))
                 .Valid([this] { return Record.Domestic || FitsInvoiceHeader(EAdress->Value().split('\r')); })
                 .Visible(m_isForeign),
@@ -124,13 +125,15 @@ private:
     {
         return Column{
             Row{Captioned("&Waluta", Bind(EValut, Record.ValutId)).Valid([this] { return Record.ValutId > 0; }),
-                Captioned("Cennik &odbiorcy", Watch(EKind)).Width(44)
+                Captioned("Cennik &odbiorcy", Watch(EKind))
+                    .Width(44)
                     .Valid([this] { return !Record.Receiver || EKind->Value() > 0; })
                     .Visible(m_isReceiver),
                 Stretch{}},
             Row{Captioned("Dni &Zapłaty", Bind(EPayDays, Record.Days)),
                 Captioned("&VAT", Bind(EVat, Record.VatId)).Warn([this] { return EVat->IdValue() < 0; }),
-                Captioned("%&Rabatu", Bind(EDiscount, Record.Discount)), Stretch{}}.Visible(m_isReceiver),
+                Captioned("%&Rabatu", Bind(EDiscount, Record.Discount)), Stretch{}}
+                .Visible(m_isReceiver),
             Stretch{},
         };
     }
@@ -218,8 +221,8 @@ private:
 
     void CopyAddress()
     {
-        const QString address = Record.Domestic ? EStreet->Value() + '\r' + EPostal->Value() + ' ' + ECity->Value()
-                                                : EAdress->Value();
+        const QString address =
+            Record.Domestic ? EStreet->Value() + '\r' + EPostal->Value() + ' ' + ECity->Value() : EAdress->Value();
         QGuiApplication::clipboard()->setText(QString(Record.Name + '\r' + address).replace('\r', "\r\n"));
         PageControl->setFocus();
     }
@@ -230,7 +233,8 @@ private:
         agent.Adress = agent.Domestic ? DomesticAddressText() : EAdress->Value();
         if (agent.Domestic)
             agent.CountryId = 0;
-        return IsNew() ? KeepId(InsertAgent(agent, EProperty->Value()), Record.Id) : UpdateAgent(agent, EProperty->Value());
+        return IsNew() ? KeepId(InsertAgent(agent, EProperty->Value()), Record.Id)
+                       : UpdateAgent(agent, EProperty->Value());
     }
 
     Predicate m_isDomestic = [this] { return Record.Domestic; };
@@ -255,17 +259,20 @@ private:
     MaskEdit* EPostal = new MaskEdit("EPostal", {.Mask = "99\\-999;1; ", .Value = "00-000"});
     TextEdit* ECity = new TextEdit("ECity", {.MaxLength = 32});
     TextEdit* EStreet = new TextEdit("EStreet", {.MaxLength = 48, .Hint = "W polu należy dopisać również ul."});
-    Memo* EAdress = new Memo("EAdress", {.MaxLength = TinyTextLength, .Lines = 6, .Hint = "Treść nagłówka do faktury eksportowej"});
+    Memo* EAdress =
+        new Memo("EAdress", {.MaxLength = TinyTextLength, .Lines = 6, .Hint = "Treść nagłówka do faktury eksportowej"});
 
     TextEdit* EBank = new TextEdit("EBank", {.MaxLength = 48});
     TextEdit* EAccount = new TextEdit("EAccount", {.MaxLength = 32});
 
     TAutoAdjust* EValut = new TAutoAdjust("EValut", ValutLookup("Waluta domyślna dla kontrahenta"));
-    TAutoAdjust* EKind = new TAutoAdjust("EKind", {.Load = [this] { return LoadPriceListLookupForValut(Record.ValutId, false); },
-                                                   .Pick = [this](TId id) { return PickCustomerPriceList(id); }});
+    TAutoAdjust* EKind =
+        new TAutoAdjust("EKind", {.Load = [this] { return LoadPriceListLookupForValut(Record.ValutId, false); },
+                                  .Pick = [this](TId id) { return PickCustomerPriceList(id); }});
     TIntegerEdit* EPayDays = new TIntegerEdit("EPayDays", {.Max = LongestPaymentDays});
     TAutoAdjust* EVat = new TAutoAdjust("EVat", VatLookup("Stawka VAT domyślna dla odbiorcy"));
-    PercentEdit* EDiscount = new PercentEdit("EDiscount", {.Max = HundredPercent, .Decimals = 2, .Hint = "Rabat domyślny odbiorcy"});
+    PercentEdit* EDiscount =
+        new PercentEdit("EDiscount", {.Max = HundredPercent, .Decimals = 2, .Hint = "Rabat domyślny odbiorcy"});
 
     TATagConnected* EProperty = new TATagConnected("EProperty", TTagKind::Agent);
 
@@ -276,20 +283,32 @@ private:
 
     ListView<Person>* EPersonList = new ListView<Person>("EPersonList", {Col::Text("Osoba", &Person::SurnameFirst)},
                                                          {.SortColumn = Unsorted, .Header = false});
-    Command* BtnAddPerson = AddCommand({.Name = "BtnAddPerson", .Caption = "Dodaj osobę do kontaktu", .Icon = Icon::Person,
-                                        .Run = [this] { EditPerson(0); }});
+    Command* BtnAddPerson =
+        AddCommand({.Name = "BtnAddPerson", .Caption = "Dodaj osobę do kontaktu", .Icon = Icon::Person, .Run = [this] {
+                        EditPerson(0);
+                    }});
 
-    Command* BtnCopy = AddCommand({.Name = "BtnCopy", .Caption = "Kopiuj", .Key = Qt::Key_F8, .Icon = Icon::Copy,
-                                   .Hint = "Kopiuj nazwe i adres firmy do schowka", .Run = [this] { CopyAddress(); }});
-    Command* BtnSupplierPrices = AddCommand({.Name = "BtnSupplierPrices", .Caption = "&Ceny / Kody", .Icon = Icon::Purchase,
-                                             .Hint = "Asortyment dostawcy:\n- cena\n- minimum i wielokrotność zamówienia\n"
-                                                     "- czas dostawy\n- kod u dostawcy",
-                                             .Enabled = [this] { return !IsNew() && PickExKwant; },
-                                             .Visible = [this] { return Record.Supplier; },
-                                             .Run = [this] { PickExKwant(Record.Id, 0, false); }});
-    Command* BtnDiscounts = AddCommand({.Name = "BtnDiscounts", .Caption = "Rabaty / &Kody", .Icon = Icon::Percent,
+    Command* BtnCopy = AddCommand({.Name = "BtnCopy",
+                                   .Caption = "Kopiuj",
+                                   .Key = Qt::Key_F8,
+                                   .Icon = Icon::Copy,
+                                   .Hint = "Kopiuj nazwe i adres firmy do schowka",
+                                   .Run = [this] { CopyAddress(); }});
+    Command* BtnSupplierPrices =
+        AddCommand({.Name = "BtnSupplierPrices",
+                    .Caption = "&Ceny / Kody",
+                    .Icon = Icon::Purchase,
+                    .Hint = "Asortyment dostawcy:\n- cena\n- minimum i wielokrotność zamówienia\n"
+                            "- czas dostawy\n- kod u dostawcy",
+                    .Enabled = [this] { return !IsNew() && PickExKwant; },
+                    .Visible = [this] { return Record.Supplier; },
+                    .Run = [this] { PickExKwant(Record.Id, 0, false); }});
+    Command* BtnDiscounts = AddCommand({.Name = "BtnDiscounts",
+                                        .Caption = "Rabaty / &Kody",
+                                        .Icon = Icon::Percent,
                                         .Hint = "Dla każdego indeksu:\n- rabat\n- cena\n- kod u odbiorcy\n- VAT",
-                                        .Enabled = [this] { return !IsNew(); }, .Visible = m_isReceiver,
+                                        .Enabled = [this] { return !IsNew(); },
+                                        .Visible = m_isReceiver,
                                         .Run = [this] { PickAgentDiscount(Record.Id); }});
 };
 

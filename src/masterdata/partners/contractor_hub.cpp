@@ -80,9 +80,13 @@ private:
                 target.Open(m_agent.Id);
                 Refresh();
             };
-            QPushButton* button = AddCommand({.Name = target.Name, .Caption = target.Caption, .Icon = target.Glyph,
-                                              .Enabled = [this, target] { return target.Open && PlaysRole(m_agent, target.Role); },
-                                              .Run = open})->Button();
+            QPushButton* button =
+                AddCommand({.Name = target.Name,
+                            .Caption = target.Caption,
+                            .Icon = target.Glyph,
+                            .Enabled = [this, target] { return target.Open && PlaysRole(m_agent, target.Role); },
+                            .Run = open})
+                    ->Button();
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             button->setStyleSheet("text-align: left; padding: 5px 10px");
             buttons.push_back(button);

@@ -31,7 +31,8 @@ QString CityOf(const AgentListRow& row)
 
 DetailSet AgentDetailSet()
 {
-    return {{"Regon", "Adres", "Kontakt", "Uwagi", "Bank", "Konto", "Dni zapłaty", "Rabat", "Email", "Osoba"}, {2, 1, 6}};
+    return {{"Regon", "Adres", "Kontakt", "Uwagi", "Bank", "Konto", "Dni zapłaty", "Rabat", "Email", "Osoba"},
+            {2, 1, 6}};
 }
 
 std::optional<RowDetails> ReadAgentDetails(const AgentListRow& row)
@@ -41,28 +42,39 @@ std::optional<RowDetails> ReadAgentDetails(const AgentListRow& row)
         return {};
     return RowDetails{row.Code,
                       {agent->Regon, AsDetail(agent->Adress), AsDetail(agent->Contact), agent->Info, agent->Bank,
-                       agent->Account, QString::number(agent->Days), FormatDecimal1(agent->Discount) + '%', agent->Email,
-                       agent->PersonName}};
+                       agent->Account, QString::number(agent->Days), FormatDecimal1(agent->Discount) + '%',
+                       agent->Email, agent->PersonName}};
 }
 
 class TAAgents : public ListWindow<AgentListRow> {
 public:
     static constexpr TRights RequiredRights =
-        AgentEditRights | TRights{TRight::ContractorsView, TRight::OrderAnalysis, TRight::ContractorTurnover,
-                                  TRight::SalesAnalyses};
+        AgentEditRights |
+        TRights{TRight::ContractorsView, TRight::OrderAnalysis, TRight::ContractorTurnover, TRight::SalesAnalyses};
 
     TAAgents() : ListWindow(Setup(this))
     {
         AddFilters();
         AddSearching();
         AddDetails(AgentDetailSet(), ReadAgentDetails);
-        AddButton({.Name = "BtnInvoice", .Caption = "Fakturuj", .Key = Qt::Key_F4, .Icon = Icon::Invoice,
-                   .Enabled = WithRow([this] { return CanInvoice(*VList->Focused()); }), .Run = [this] { Invoice(); }});
-        AddButton({.Name = "BtnService", .Caption = "Obsługa", .Key = Qt::Key_F7, .Icon = Icon::Contractor,
-                   .Hint = "Szybka obsługa kontrahenta:\n- ustawienia parametrów\n- analizy", .Enabled = WithRow(),
-                   .Visible = [this] { return !IsPicker(); }, .Run = [this] { Service(); }});
-        AddCommand({.Name = "MnuService", .Key = Qt::Key_F7, .Enabled = WithRow([this] { return IsPicker(); }),
-                    .Run = [this] { Service(); }});
+        AddButton({.Name = "BtnInvoice",
+                   .Caption = "Fakturuj",
+                   .Key = Qt::Key_F4,
+                   .Icon = Icon::Invoice,
+                   .Enabled = WithRow([this] { return CanInvoice(*VList->Focused()); }),
+                   .Run = [this] { Invoice(); }});
+        AddButton({.Name = "BtnService",
+                   .Caption = "Obsługa",
+                   .Key = Qt::Key_F7,
+                   .Icon = Icon::Contractor,
+                   .Hint = "Szybka obsługa kontrahenta:\n- ustawienia parametrów\n- analizy",
+                   .Enabled = WithRow(),
+                   .Visible = [this] { return !IsPicker(); },
+                   .Run = [this] { Service(); }});
+        AddCommand(
+            {.Name = "MnuService", .Key = Qt::Key_F7, .Enabled = WithRow([this] { return IsPicker(); }), .Run = [this] {
+                 Service();
+             }});
         AddButton(AddAttachedFiles(this, TShortcutGroup::Contractor, [this] {
             const AgentListRow* row = VList->Focused();
             return row ? QStringList{QString::number(row->Id), row->Code} : QStringList();
@@ -90,10 +102,13 @@ private:
                         Col::Code("Rodzaj", KindLetters).SortBy(), Col::Code("Miasto", CityOf),
                         Col::Code("NIP", &AgentListRow::NIP),
                         Col::Code("FV", [awaits](const AgentListRow& row) { return awaits(row) ? "*" : ""; })
-                            .Hint("Oczekujący na fakturę").Centered()},
-            .List = {.Hint = [awaits](const AgentListRow& row) { return awaits(row) ? "Oczekuje na fakturowanie" : ""; }},
+                            .Hint("Oczekujący na fakturę")
+                            .Centered()},
+            .List = {.Hint =
+                         [awaits](const AgentListRow& row) { return awaits(row) ? "Oczekuje na fakturowanie" : ""; }},
             .Load = [self] { return self->LoadAgents(); },
-            .Actions = {.Edit = [self](TId id) { return self->Edit(id); }, .Delete = DeleteAgent,
+            .Actions = {.Edit = [self](TId id) { return self->Edit(id); },
+                        .Delete = DeleteAgent,
                         .DeleteRights = AgentEditRights},
         };
     }
@@ -101,10 +116,10 @@ private:
     void AddFilters()
     {
         AddHeader(Framed("&Filtry", Grid{
-            {ReloadOn(Remember(BtnR)), ReloadOn(BtnDomestic), ReloadOn(BtnActive)},
-            {ReloadOn(Remember(BtnS)), ReloadOn(BtnForeign), ReloadOn(BtnInactive)},
-            {FormItem(ReloadOn(BtnRetail)).Span(3)},
-        }));
+                                        {ReloadOn(Remember(BtnR)), ReloadOn(BtnDomestic), ReloadOn(BtnActive)},
+                                        {ReloadOn(Remember(BtnS)), ReloadOn(BtnForeign), ReloadOn(BtnInactive)},
+                                        {FormItem(ReloadOn(BtnRetail)).Span(3)},
+                                    }));
         KeepOneChecked(BtnR, BtnS);
         KeepOneChecked(BtnDomestic, BtnForeign);
         KeepOneChecked(BtnActive, BtnInactive);
@@ -113,8 +128,10 @@ private:
     void AddSearching()
     {
         ListSearch* search = AddSearch({
-            .Fields = {{"Symbolu", CodeColumn, SearchMatch::AsciiText}, {"Nazwie", NameColumn, SearchMatch::AsciiText},
-                       {"Mieście", CityColumn, SearchMatch::AsciiText}, {"NIPie", NipColumn, SearchMatch::Digits}},
+            .Fields = {{"Symbolu", CodeColumn, SearchMatch::AsciiText},
+                       {"Nazwie", NameColumn, SearchMatch::AsciiText},
+                       {"Mieście", CityColumn, SearchMatch::AsciiText},
+                       {"NIPie", NipColumn, SearchMatch::Digits}},
             .AlsoApplies = [this] { return EFinder->HasChecked(); },
             .Also = [this](int row) { return EFinder->Matches(m_tags.value(VList->IdAt(row))); },
         });
@@ -130,15 +147,21 @@ private:
         m_tags.clear();
         for (const TagConnection& connection : LoadTagConnections(TTagKind::Agent))
             m_tags[connection.ObjectId].push_back(connection.TagNamesId);
-        return LoadAgentList({.Suppliers = BtnS->Value(), .Receivers = BtnR->Value(), .Domestic = BtnDomestic->Value(),
-                              .Foreign = BtnForeign->Value(), .Active = BtnActive->Value(),
-                              .Inactive = BtnInactive->Value(), .Retail = BtnRetail->Value()});
+        return LoadAgentList({.Suppliers = BtnS->Value(),
+                              .Receivers = BtnR->Value(),
+                              .Domestic = BtnDomestic->Value(),
+                              .Foreign = BtnForeign->Value(),
+                              .Active = BtnActive->Value(),
+                              .Inactive = BtnInactive->Value(),
+                              .Retail = BtnRetail->Value()});
     }
 
     std::optional<TId> Edit(TId id)
     {
-        const std::optional<TId> saved = EditAgent(id, {.Supplier = BtnS->Value(), .Receiver = BtnR->Value(),
-                                                        .Domestic = BtnDomestic->Value(), .Retail = BtnRetail->Value()});
+        const std::optional<TId> saved = EditAgent(id, {.Supplier = BtnS->Value(),
+                                                        .Receiver = BtnR->Value(),
+                                                        .Domestic = BtnDomestic->Value(),
+                                                        .Retail = BtnRetail->Value()});
         if (const std::optional<Agent> agent = saved ? LoadAgent(*saved) : std::nullopt)
             WidenFiltersTo(*agent);
         EFinder->Reload();
@@ -209,7 +232,9 @@ LookupOptions AgentLookup(const AgentLookupOptions& options)
                              .Domestic = options.Origin != AgentOrigin::Foreign,
                              .Foreign = options.Origin != AgentOrigin::Domestic};
     const auto pick = [options, filter](TId id) {
-        return PickedId(PickAgent({.Current = id, .Suppliers = filter.Suppliers, .Receivers = filter.Receivers,
+        return PickedId(PickAgent({.Current = id,
+                                   .Suppliers = filter.Suppliers,
+                                   .Receivers = filter.Receivers,
                                    .Retail = options.Retail,
                                    .Accept = [&](const AgentListRow& row) { return Suits(row, options); }}));
     };

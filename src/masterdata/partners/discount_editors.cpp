@@ -95,14 +95,17 @@ private:
 
     Result<> Save() override
     {
-        return SaveAgentIndexConditions({m_agentId, ItemId()}, {.VatId = EVat->Value(), .Sign = ESign->Value(),
-                                                                .Price = EPrice->Value(), .General = EGeneral->Value(),
+        return SaveAgentIndexConditions({m_agentId, ItemId()}, {.VatId = EVat->Value(),
+                                                                .Sign = ESign->Value(),
+                                                                .Price = EPrice->Value(),
+                                                                .General = EGeneral->Value(),
                                                                 .Discount = EDiscount->Value()});
     }
 
     TId m_agentId;
     TAutoAdjust* EIndex = new TAutoAdjust("EIndex", {.Load = [] { return LoadIndexLookupWithKind(SoldKinds, false); },
-                                                     .Pick = [this](TId id) { return PickItem(id); }, .FixedPitch = true});
+                                                     .Pick = [this](TId id) { return PickItem(id); },
+                                                     .FixedPitch = true});
     TAutoAdjust* EVat = new TAutoAdjust("EVat", VatLookup());
     TextEdit* EPkwiu = new TextEdit("EPkwiu", {.Chars = 14, .ReadOnly = true});
     TCheckBox* EContract = new TCheckBox("EContract", "Cena &umowna");
@@ -112,7 +115,8 @@ private:
 
 class TADiscountGroupEdit : public DiscountDialog {
 public:
-    explicit TADiscountGroupEdit(TId agentId) : DiscountDialog("TADiscountGroupEdit", "Zmiana rabatu grupowa ...", agentId)
+    explicit TADiscountGroupEdit(TId agentId)
+        : DiscountDialog("TADiscountGroupEdit", "Zmiana rabatu grupowa ...", agentId)
     {
         SetForm(Row{Captioned("%&Rabatu", EDiscount), EGeneral, Stretch{}}.MinWidth(44));
         // Going back to the general discount is a change for the selected items, though not for the dialog.

@@ -20,15 +20,17 @@ const QString EditHint = "Edycja - przy jednym zaznaczonym indeksie\nZmiana grup
 ListView<Conditions>* NewConditionsList()
 {
     const CellStyle fixedPitch{.FixedPitch = true};
-    return new ListView<Conditions>(
-        "VList",
-        {Col::Code("Indeks", [](const Conditions& row) { return row.Item.Code; }),
-         Col::Text("Nazwa", [](const Conditions& row) { return row.Item.Name; }),
-         Col::Code("VAT", &Conditions::VatCode).Right(),
-         Col::Percent("Rabat%", &Conditions::Discount).Format(FormatDecimal1).OnlyIf(&Conditions::HasDiscount).Style(fixedPitch),
-         Col::Money("Cena", &Conditions::Price).BlankZero().Style(fixedPitch),
-         Col::Text("Kod u odbiorcy", &Conditions::Sign)},
-        {.Id = [](const Conditions& row) { return row.Item.Id; }, .MultiSelect = true});
+    return new ListView<Conditions>("VList",
+                                    {Col::Code("Indeks", [](const Conditions& row) { return row.Item.Code; }),
+                                     Col::Text("Nazwa", [](const Conditions& row) { return row.Item.Name; }),
+                                     Col::Code("VAT", &Conditions::VatCode).Right(),
+                                     Col::Percent("Rabat%", &Conditions::Discount)
+                                         .Format(FormatDecimal1)
+                                         .OnlyIf(&Conditions::HasDiscount)
+                                         .Style(fixedPitch),
+                                     Col::Money("Cena", &Conditions::Price).BlankZero().Style(fixedPitch),
+                                     Col::Text("Kod u odbiorcy", &Conditions::Sign)},
+                                    {.Id = [](const Conditions& row) { return row.Item.Id; }, .MultiSelect = true});
 }
 
 class TADiscounts : public Window {
@@ -41,7 +43,8 @@ public:
         QString caption = CustomerCaption(agentId);
         const bool exists = !caption.isEmpty();
         SetFirstSize({820, 500});
-        SetLayout(Column{Captioned(caption.replace('&', "&&"), Remember(VList)), Buttons{BtnEdit, BtnGroup, Stretch{}, BtnOk}});
+        SetLayout(Column{Captioned(caption.replace('&', "&&"), Remember(VList)),
+                         Buttons{BtnEdit, BtnGroup, Stretch{}, BtnOk}});
         SetPopupMenu(VList, {BtnEdit, BtnGroup, nullptr, MnuRefresh});
         AddCommand({.Name = "MnuEnter", .Key = Qt::Key_Return, .Scope = VList, .Run = [this] { Activate(); }});
         VList->OnActivate += [this] { Activate(); };
@@ -91,17 +94,34 @@ private:
     TDatabaseIdArray m_selected;
     ListView<Conditions>* VList = NewConditionsList();
     Predicate m_oneSelected = [this] { return m_selected.size() == 1; };
-    Command* BtnEdit = AddCommand({.Name = "BtnEdit", .Caption = "Edytuj", .Key = Qt::Key_Space, .Icon = Icon::Edit,
-                                   .Hint = EditHint, .Scope = VList, .Enabled = m_oneSelected,
-                                   .Visible = [this] { return m_selected.size() <= 1; }, .Run = [this] { EditOne(); }});
-    Command* BtnGroup = AddCommand({.Name = "BtnGroup", .Caption = "Rabaty { }", .Key = Qt::Key_Space, .Icon = Icon::Percent,
-                                    .Hint = EditHint, .Scope = VList, .Visible = [this] { return m_selected.size() > 1; },
+    Command* BtnEdit = AddCommand({.Name = "BtnEdit",
+                                   .Caption = "Edytuj",
+                                   .Key = Qt::Key_Space,
+                                   .Icon = Icon::Edit,
+                                   .Hint = EditHint,
+                                   .Scope = VList,
+                                   .Enabled = m_oneSelected,
+                                   .Visible = [this] { return m_selected.size() <= 1; },
+                                   .Run = [this] { EditOne(); }});
+    Command* BtnGroup = AddCommand({.Name = "BtnGroup",
+                                    .Caption = "Rabaty { }",
+                                    .Key = Qt::Key_Space,
+                                    .Icon = Icon::Percent,
+                                    .Hint = EditHint,
+                                    .Scope = VList,
+                                    .Visible = [this] { return m_selected.size() > 1; },
                                     .Run = [this] { EditSelected(); }});
-    Command* BtnOk = AddCommand({.Name = "BtnOk", .Caption = "Akceptuj", .Key = Qt::Key_Return, .Icon = Icon::Accept,
-                                 .Enabled = m_oneSelected, .Visible = [this] { return m_selectMode; },
+    Command* BtnOk = AddCommand({.Name = "BtnOk",
+                                 .Caption = "Akceptuj",
+                                 .Key = Qt::Key_Return,
+                                 .Icon = Icon::Accept,
+                                 .Enabled = m_oneSelected,
+                                 .Visible = [this] { return m_selectMode; },
                                  .Run = [this] { accept(); }});
-    Command* MnuRefresh = AddCommand({.Name = "MnuRefresh", .Caption = "Odswież", .Key = Qt::Key_F5, .Icon = Icon::Refresh,
-                                      .Run = [this] { Reload(m_selected); }});
+    Command* MnuRefresh = AddCommand(
+        {.Name = "MnuRefresh", .Caption = "Odswież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
+             Reload(m_selected);
+         }});
 };
 
 } // namespace

@@ -84,10 +84,14 @@ private:
             Row{Captioned("&Symbol", Bind(ECode, Record.Code)).Valid([this] { return !Record.Code.isEmpty(); }),
                 Captioned("S&tawka godz.", Bind(EStakeL, Record.StakeL))},
             Framed("Pracownik", Watch(EKind)),
-            Row{Captioned("&Kod PIN", Watch(EPin)).Valid([this] { return !IsWorker() || !EPin->Value().trimmed().isEmpty(); }),
-                Captioned("&PIN powt.", Watch(EPinAgain))
-                    .Valid([this] { return !IsWorker() || EPinAgain->Value().trimmed() == EPin->Value(); }),
-                Stretch{}}.Visible([this] { return IsWorker(); }),
+            Row{Captioned("&Kod PIN", Watch(EPin)).Valid([this] {
+                    return !IsWorker() || !EPin->Value().trimmed().isEmpty();
+                }),
+                Captioned("&PIN powt.", Watch(EPinAgain)).Valid([this] {
+                    return !IsWorker() || EPinAgain->Value().trimmed() == EPin->Value();
+                }),
+                Stretch{}}
+                .Visible([this] { return IsWorker(); }),
             Stretch{},
         };
     }
@@ -96,7 +100,9 @@ private:
     {
         return Column{
             Captioned("&Osoba", Bind(EPerson, Record.PersonId)),
-            Captioned("&Nazwisko", Bind(EFirstName, Record.FirstName)).Valid([this] { return !Record.FirstName.isEmpty(); }),
+            Captioned("&Nazwisko", Bind(EFirstName, Record.FirstName)).Valid([this] {
+                return !Record.FirstName.isEmpty();
+            }),
             Captioned("I&mię", Bind(EName, Record.Name)).Valid([this] { return !Record.Name.isEmpty(); }),
             Stretch{},
         };
@@ -115,7 +121,8 @@ private:
     {
         return Column{
             FormItem(EBadge).Grow(),
-            Row{FormItem(Remember(BtnWithPIN)).Enabled([this] { return IsWorker(); }), Remember(BtnWithText), Stretch{}},
+            Row{FormItem(Remember(BtnWithPIN)).Enabled([this] { return IsWorker(); }), Remember(BtnWithText),
+                Stretch{}},
         };
     }
 
@@ -139,7 +146,8 @@ private:
         const bool withPin = BtnWithPIN->Value();
         const QString payload = EncodeBarCodePayload(ZeroPadInt(Record.Id, BadgeDigits),
                                                      withPin ? BarCodeKind::EmployeeWithPin : BarCodeKind::Employee);
-        const Code39Options options{.ShowText = BtnWithText->Value(), .Caption = Record.Code + (withPin ? " (PIN)" : "")};
+        const Code39Options options{.ShowText = BtnWithText->Value(),
+                                    .Caption = Record.Code + (withPin ? " (PIN)" : "")};
         EBadge->setPixmap(QPixmap::fromImage(DrawCode39(BadgeSize, payload, options).Image));
     }
 
@@ -165,11 +173,14 @@ private:
     BadgeImage* EBadge = new BadgeImage;
     TCheckBox* BtnWithPIN = new TCheckBox("BtnWithPIN", "Razem z PIN");
     TCheckBox* BtnWithText = new TCheckBox("BtnWithText", "Dodaj tekst");
-    Command* BtnOperations = AddCommand({.Name = "BtnOperations", .Caption = "Op&eracje", .Icon = Icon::Operation,
-                                         .Hint = "Iindywidualnie przypisanie listy wykonywanych operacji.",
-                                         .Enabled = [] { return bool(ExecuteEngineConnection); },
-                                         .Visible = [this] { return !IsNew(); },
-                                         .Run = [this] { ExecuteEngineConnection(Record.Id, TResourceKind::Employer); }});
+    Command* BtnOperations =
+        AddCommand({.Name = "BtnOperations",
+                    .Caption = "Op&eracje",
+                    .Icon = Icon::Operation,
+                    .Hint = "Iindywidualnie przypisanie listy wykonywanych operacji.",
+                    .Enabled = [] { return bool(ExecuteEngineConnection); },
+                    .Visible = [this] { return !IsNew(); },
+                    .Run = [this] { ExecuteEngineConnection(Record.Id, TResourceKind::Employer); }});
 };
 
 } // namespace

@@ -48,7 +48,9 @@ public:
             connect(box, &QCheckBox::clicked, this, [this, clicked = box] { KeepOneKind(clicked); });
         }
         AddHeader(Framed("&Filtr", Row{BtnSales, BtnProduction, BtnOther}));
-        AddSearch({.Fields = {{"Symbolu", 0}, {"Nazwisku", 1}, {"Imieniu", 2}}, .MovesFocus = true, .DelayMs = SearchDelayMs});
+        AddSearch({.Fields = {{"Symbolu", 0}, {"Nazwisku", 1}, {"Imieniu", 2}},
+                   .MovesFocus = true,
+                   .DelayMs = SearchDelayMs});
         AddDetails({{"Kontakt", "Adres"}, {0, 1}}, ReadEmployeeDetails);
         SetFirstSize({680, 500});
     }
@@ -101,9 +103,10 @@ std::optional<Employer> PickEmployer(const PickEmployerOptions& options)
 LookupOptions EmployerLookup(TEmployerKinds kinds, const QString& hint)
 {
     const auto isOffered = [kinds](const Employer& employee) { return kinds.Has(employee.Kind()); };
-    return {.Load = [kinds] { return LoadEmployerLookup(kinds); },
-            .LoadAll = [] { return LoadEmployerLookup(); },
-            .Pick = [=](TId id) { return PickedId(PickEmployer({.Current = id, .Shown = kinds, .Accept = isOffered})); },
-            .Open = [](TId id) { EditEmployer(id); },
-            .Hint = hint};
+    return {
+        .Load = [kinds] { return LoadEmployerLookup(kinds); },
+        .LoadAll = [] { return LoadEmployerLookup(); },
+        .Pick = [=](TId id) { return PickedId(PickEmployer({.Current = id, .Shown = kinds, .Accept = isOffered})); },
+        .Open = [](TId id) { EditEmployer(id); },
+        .Hint = hint};
 }

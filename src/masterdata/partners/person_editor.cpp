@@ -31,7 +31,9 @@ public:
         SetHeading(IsNew(), [this] { return Record.FullName(); });
         SetForm(Column{
             Row{Captioned("&Imię", Bind(EName, Record.Name)).Valid([this] { return !Record.Name.isEmpty(); }),
-                Captioned("&Nazwisko", Bind(EFirstName, Record.FirstName)).Valid([this] { return !Record.FirstName.isEmpty(); })},
+                Captioned("&Nazwisko", Bind(EFirstName, Record.FirstName)).Valid([this] {
+                    return !Record.FirstName.isEmpty();
+                })},
             Captioned("&e-mail", Bind(EMail, Record.EMail)),
             Row{Captioned("Telefon sta&cjonarny", Bind(EPhone1, Record.Phone1)).MinWidth(18),
                 Captioned("Telefon komó&rkowy", Bind(EPhone2, Record.Phone2)).MinWidth(18),

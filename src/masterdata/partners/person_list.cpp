@@ -24,8 +24,8 @@ public:
     {
         BtnStaff->SetValue(!agentId || *agentId <= 0);
         BtnOutside->SetValue(!agentId || *agentId > 0);
-        AddHeader(Framed("&Filtry", Grid{{ReloadOn(BtnActive), ReloadOn(BtnStaff)},
-                                         {ReloadOn(BtnInactive), ReloadOn(BtnOutside)}}));
+        AddHeader(Framed(
+            "&Filtry", Grid{{ReloadOn(BtnActive), ReloadOn(BtnStaff)}, {ReloadOn(BtnInactive), ReloadOn(BtnOutside)}}));
         KeepOneChecked(BtnActive, BtnInactive);
         KeepOneChecked(BtnStaff, BtnOutside);
         if (onlyThose)
@@ -76,8 +76,10 @@ private:
     std::vector<Person> LoadPersons()
     {
         m_affiliations = LoadAffiliations();
-        const PersonFilter filter{.OwnStaff = BtnStaff->Value(), .Outside = BtnOutside->Value(),
-                                  .Active = BtnActive->Value(), .Inactive = BtnInactive->Value()};
+        const PersonFilter filter{.OwnStaff = BtnStaff->Value(),
+                                  .Outside = BtnOutside->Value(),
+                                  .Active = BtnActive->Value(),
+                                  .Inactive = BtnInactive->Value()};
         std::vector<Person> persons;
         for (const PersonListRow& row : LoadPersonList(filter)) {
             if (row.AgentId != 0)

@@ -10,7 +10,8 @@ namespace {
 class TATagCardEdit : public EditDialog {
 public:
     explicit TATagCardEdit(TId id)
-        : EditDialog("TATagCardEdit", " Edycja grupy wlaściwości ..."), Record(LoadTagCard(id).value_or(TagCard{.Id = id}))
+        : EditDialog("TATagCardEdit", " Edycja grupy wlaściwości ..."),
+          Record(LoadTagCard(id).value_or(TagCard{.Id = id}))
     {
         SetHeading(IsNew(), [this] { return Record.Code; });
         SetForm(Column{
@@ -50,7 +51,9 @@ public:
     {
         SetHeading(IsNew(), [this] { return Record.Code; });
         SetForm(Column{
-            Row{Captioned("&Nazwa", Bind(ECode, Record.Code)).MinWidth(28).Valid([this] { return !Record.Code.isEmpty(); }),
+            Row{Captioned("&Nazwa", Bind(ECode, Record.Code)).MinWidth(28).Valid([this] {
+                    return !Record.Code.isEmpty();
+                }),
                 Captioned("Nazwa grupy", EGroup).MinWidth(20)},
             Captioned("&Opis", Bind(EInfo, Record.Info)),
         });

@@ -8,8 +8,8 @@ TATagConnected::TATagConnected(const QString& name, TTagKind kind)
     : m_kind(kind), m_tree(new TagTreeView("VConnected", {.Hint = "Podwójny klik - edycja"}))
 {
     setObjectName(name);
-    auto* edit = new Command(this, {.Name = "BtnProperties", .Caption = "Edycja właściwości", .Icon = Icon::Tag,
-                                    .Run = [this] { Edit(); }});
+    auto* edit = new Command(
+        this, {.Name = "BtnProperties", .Caption = "Edycja właściwości", .Icon = Icon::Tag, .Run = [this] { Edit(); }});
     new Command(this, {.Name = "MnuReloadProperties", .Key = Qt::Key_F5, .Scope = this, .Run = [this] { Reload(); }});
     FillWidget(this, Column{Captioned("&Właściwości", m_tree), Row{edit, Stretch{}}});
     m_tree->OnActivate += [edit] { edit->Execute(); };
@@ -34,7 +34,8 @@ void TATagConnected::Edit()
 }
 
 TATagFinder::TATagFinder(const QString& name, TTagKind kind)
-    : m_kind(kind), m_tree(new TagTreeView("VFinder", {.Ticks = TagTicks::Search, .Hint = "Podwójny klik - odświeżenie"}))
+    : m_kind(kind),
+      m_tree(new TagTreeView("VFinder", {.Ticks = TagTicks::Search, .Hint = "Podwójny klik - odświeżenie"}))
 {
     setObjectName(name);
     FillWidget(this, Captioned("Wyszukiwanie właściwosci", m_tree));

@@ -75,12 +75,19 @@ void TagTreeView::SetTree(const TagTree& tree, TTagKind kind, std::optional<TId>
     for (const auto& [card, names] : tree) {
         const bool usable = card.UsableMask.Has(kind);
         const std::size_t group = rows.size();
-        rows.push_back({.Id = GroupRowId(card.Id), .GroupId = card.Id, .Code = card.Code, .Usable = usable,
+        rows.push_back({.Id = GroupRowId(card.Id),
+                        .GroupId = card.Id,
+                        .Code = card.Code,
+                        .Usable = usable,
                         .HasNames = !names.empty()});
         for (const auto& [name, count] : names) {
             rows[group].Count += count;
             if (usable)
-                rows.push_back({.Id = name.Id, .GroupId = card.Id, .Code = name.Code, .Info = name.Info, .Count = count,
+                rows.push_back({.Id = name.Id,
+                                .GroupId = card.Id,
+                                .Code = name.Code,
+                                .Info = name.Info,
+                                .Count = count,
                                 .Multiple = card.MultiplyMask.Has(kind)});
         }
     }

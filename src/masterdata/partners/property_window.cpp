@@ -80,20 +80,43 @@ private:
     TagTreeView* VList;
     TComboBox* EKind = new TComboBox("EKind", {"Kontrahent"});
     Predicate m_hasRow = [this] { return VList->HasFocusedRow(); };
-    Command* BtnGroup = AddCommand({.Name = "BtnGroup", .Caption = "Grupa", .Key = Qt::CTRL | Qt::Key_Insert,
-                                    .Icon = Icon::Folder, .Hint = "Utwórz nową grupę właściwości",
+    Command* BtnGroup = AddCommand({.Name = "BtnGroup",
+                                    .Caption = "Grupa",
+                                    .Key = Qt::CTRL | Qt::Key_Insert,
+                                    .Icon = Icon::Folder,
+                                    .Hint = "Utwórz nową grupę właściwości",
                                     .Run = [this] { EditGroup(0); }});
-    Command* BtnAdd = AddCommand({.Name = "BtnAdd", .Caption = "Dodaj", .Key = Qt::Key_Insert, .Icon = Icon::Add,
-                                  .Hint = "Dodaj nową własciwość w grupie", .Enabled = m_hasRow,
+    Command* BtnAdd = AddCommand({.Name = "BtnAdd",
+                                  .Caption = "Dodaj",
+                                  .Key = Qt::Key_Insert,
+                                  .Icon = Icon::Add,
+                                  .Hint = "Dodaj nową własciwość w grupie",
+                                  .Enabled = m_hasRow,
                                   .Run = [this] { EditName(VList->Focused()->GroupId, 0); }});
-    Command* BtnEdit = AddCommand({.Name = "BtnEdit", .Caption = "Edytuj", .Key = Qt::Key_Space, .Icon = Icon::Edit,
-                                   .Scope = VList, .Enabled = m_hasRow, .Run = [this] { EditFocused(); }});
-    Command* BtnDelete = AddCommand({.Name = "BtnDelete", .Caption = "Usuń", .Key = Qt::Key_Delete, .Icon = Icon::Delete,
-                                     .Scope = VList, .Enabled = m_hasRow, .Run = [this] { DeleteFocused(); }});
-    Command* BtnOk = AddCommand({.Name = "BtnOk", .Caption = "Akceptuj", .Key = Qt::Key_Return, .Icon = Icon::Accept,
-                                 .Visible = [this] { return m_selected != nullptr; }, .Run = [this] { accept(); }});
-    Command* MnuRefresh = AddCommand({.Name = "MnuRefresh", .Caption = "Odswież", .Key = Qt::Key_F5,
-                                      .Icon = Icon::Refresh, .Run = [this] { Reload(); }});
+    Command* BtnEdit = AddCommand({.Name = "BtnEdit",
+                                   .Caption = "Edytuj",
+                                   .Key = Qt::Key_Space,
+                                   .Icon = Icon::Edit,
+                                   .Scope = VList,
+                                   .Enabled = m_hasRow,
+                                   .Run = [this] { EditFocused(); }});
+    Command* BtnDelete = AddCommand({.Name = "BtnDelete",
+                                     .Caption = "Usuń",
+                                     .Key = Qt::Key_Delete,
+                                     .Icon = Icon::Delete,
+                                     .Scope = VList,
+                                     .Enabled = m_hasRow,
+                                     .Run = [this] { DeleteFocused(); }});
+    Command* BtnOk = AddCommand({.Name = "BtnOk",
+                                 .Caption = "Akceptuj",
+                                 .Key = Qt::Key_Return,
+                                 .Icon = Icon::Accept,
+                                 .Visible = [this] { return m_selected != nullptr; },
+                                 .Run = [this] { accept(); }});
+    Command* MnuRefresh = AddCommand(
+        {.Name = "MnuRefresh", .Caption = "Odswież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
+             Reload();
+         }});
 };
 
 } // namespace

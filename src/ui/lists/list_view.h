@@ -194,9 +194,9 @@ ListRules Untyped(ListOptions<Row> o)
         if (!o.Id && !o.ByIndex)
             o.Id = &Row::Id;
     }
-    return {o.Id,          o.ByIndex,    o.Level,       o.ParentId, o.Expanded, o.Style,
-            o.Hint,        o.Pinned,     o.Highlighted, o.Ticks,    o.HasTick,  o.Ticked, o.Radio,
-            o.MultiSelect, o.SortColumn, o.Descending,  o.Sortable, o.Header};
+    return {o.Id,    o.ByIndex,     o.Level,       o.ParentId,   o.Expanded, o.Style,
+            o.Hint,  o.Pinned,      o.Highlighted, o.Ticks,      o.HasTick,  o.Ticked,
+            o.Radio, o.MultiSelect, o.SortColumn,  o.Descending, o.Sortable, o.Header};
 }
 
 template <class Row>
