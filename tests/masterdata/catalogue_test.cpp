@@ -1,14 +1,12 @@
 #include "data/dictionaries/price_lists.h"
-#include "data/dictionaries/units.h"
-#include "data/items/stock_cards.h"
+#include "masterdata/dictionaries/unit_editor.h"
 #include "masterdata/items/catalogue_window.h"
+#include "masterdata/stock/stock_card_list.h"
 #include "support/items.h"
 #include "support/ui/edits.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
 #include "support/ui/rights.h"
-
-#include <QLineEdit>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -60,7 +58,12 @@ protected:
 
 TEST_F(Catalogue, ANewUserBuildsABranchWithAnItemAndDeletesItAgain)
 {
-    const TId pack = OrThrow(InsertUnit({.Code = "op", .Name = "opakowanie"}));
+    ExpectDialog("TAUnitEdit", [](QWidget& dialog) {
+        Type(dialog, "ECode", "op");
+        Type(dialog, "EInfo", "opakowanie");
+        Click(dialog, "BtnOk");
+    });
+    const TId pack = EditUnit(0).value();
     QWidget& window = Open();
     AddGroup(window, "Towary", "01");
     AddGroup(window, "01: Towary", "02");
@@ -106,7 +109,16 @@ TEST_F(Catalogue, ANewUserBuildsABranchWithAnItemAndDeletesItAgain)
     ExpectMessage("Indeks znajduje się w kartotece magazynowej");
     Press(window, Qt::Key_Delete);
 
-    Execute("delete from edge");
+    ShowStockCards();
+    QWidget& cards = ShownWindow("TACatalogues");
+    ChooseEntry(cards, "EStock", "HAN");
+    FlushTimers();
+    FocusRow(cards, "Śruba M8");
+    EXPECT_THAT(FocusedLine(cards), testing::HasSubstr("0,000 | 0,000 | 0,0000"));
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    Click(cards, "BtnDelete");
+    cards.close();
+
     FocusRow(window, "01: Towary", "VTree");
     ExpectMessage("Skasować całą gałąź pod \"01\"?", MsgButton::Yes);
     Click(window, "BtnDelete");

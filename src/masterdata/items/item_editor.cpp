@@ -17,6 +17,7 @@
 #include "ui/colors.h"
 #include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
+#include "ui/edits/picked_id.h"
 #include "ui/open_window.h"
 
 namespace {
@@ -34,12 +35,6 @@ constexpr TQuantity MaxDeposit = 99'999'999;
 constexpr qint64 MaxUnitFactor = 99'999'999;
 constexpr int PriceListsInRow = 3;
 constexpr QColor GoodColor{0x00, 0x80, 0x00};
-
-template <class Record>
-std::optional<TId> IdOf(const std::optional<Record>& picked)
-{
-    return picked ? std::optional(picked->Id) : std::nullopt;
-}
 
 // "01-02-03-ABC", with the extension at the very end of the code text.
 QString HeadingOf(const ItemCard& card)
@@ -157,7 +152,7 @@ private:
                                                .Load = [kinds] { return LoadIndexLookup(kinds, false); },
                                                .Pick =
                                                    [kinds](TId id) {
-                                                       return IdOf(PickIndex({id, kinds}));
+                                                       return PickedId(PickIndex({id, kinds}));
                                                    },
                                                .Glyph = Icon::Catalogue,
                                                .Chars = IndexCodeLength + 1,
@@ -265,7 +260,7 @@ private:
     static TAutoAdjust* NewUnitEdit(const QString& name, LookupOptions options, const TId& taken1, const TId& taken2)
     {
         options.Pick = [&taken1, &taken2](TId id) {
-            return IdOf(
+            return PickedId(
                 PickUnit(id, [&](const Unit& unit) { return unit.Enabled && unit.Id != taken1 && unit.Id != taken2; }));
         };
         options.LoadAll = [] { return LoadUnitLookup(false); };
@@ -419,7 +414,7 @@ private:
     TAutoAdjust* EVat = new TAutoAdjust("EVat", {
                                                     .Load = [] { return LoadVatLookup(true); },
                                                     .LoadAll = [] { return LoadVatLookup(false); },
-                                                    .Pick = [](TId id) { return IdOf(PickVat(id, &Vat::Enabled)); },
+                                                    .Pick = [](TId id) { return PickedId(PickVat(id, &Vat::Enabled)); },
                                                     .Glyph = Icon::Tax,
                                                     .Chars = 7,
                                                 });

@@ -5,6 +5,7 @@
 #include "masterdata/items/item_editor.h"
 #include "masterdata/stock/stock_card_list.h"
 #include "ui/controls.h"
+#include "ui/edits/picked_id.h"
 #include "ui/window.h"
 
 #include <QScopedValueRollback>
@@ -15,12 +16,6 @@ const QString StockKey = "StcId";
 const QString ItemKey = "VocId";
 constexpr int OwnSourceCount = 2;
 constexpr int ItemCodeChars = 22;
-
-template <class Record>
-std::optional<TId> IdOf(const std::optional<Record>& picked)
-{
-    return picked ? std::optional(picked->Id) : std::nullopt;
-}
 
 } // namespace
 
@@ -33,8 +28,8 @@ std::vector<ButtonMode> ItemSourceModes()
 std::optional<TId> SearchItem(ItemSource source, const ItemSearch& search)
 {
     if (source == ItemSource::StockCards)
-        return IdOf(PickStockCard({.StockId = search.StockId, .Current = search.Current, .Kinds = search.Kinds}));
-    return IdOf(PickIndex({.Current = search.Current, .Kinds = search.Kinds, .WithUnitOnly = search.WithUnitOnly}));
+        return PickedId(PickStockCard({.StockId = search.StockId, .Current = search.Current, .Kinds = search.Kinds}));
+    return PickedId(PickIndex({.Current = search.Current, .Kinds = search.Kinds, .WithUnitOnly = search.WithUnitOnly}));
 }
 
 ItemEdit::ItemEdit(const QString& name, ItemEditOptions options)
