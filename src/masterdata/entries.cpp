@@ -14,6 +14,7 @@
 #include "masterdata/partners/property_window.h"
 #include "masterdata/stock/delivery_list.h"
 #include "masterdata/stock/item_history.h"
+#include "masterdata/stock/minimum_stock.h"
 #include "masterdata/stock/stock_card_list.h"
 #include "masterdata/stock/valuation_dialog.h"
 
@@ -26,6 +27,7 @@ void BindMasterDataEntries()
     MenuOpeners[TMenuItem::IndexHistory] = ShowIndexHistory;
     MenuOpeners[TMenuItem::Indexes] = ShowIndexes;
     MenuOpeners[TMenuItem::InvoiceCodes] = ShowInvoiceCodes;
+    MenuOpeners[TMenuItem::MinStockRecalc] = ShowMinStockRecalc;
     MenuOpeners[TMenuItem::Persons] = ShowPersons;
     MenuOpeners[TMenuItem::PriceLists] = ShowPriceLists;
     MenuOpeners[TMenuItem::SetIndexFlow] = ExecuteSetIndexFlow;

@@ -134,7 +134,7 @@ TEST_F(ItemsTest, OpeningAStockCardTwiceKeepsItsLimits)
     const EdgeKey card{.StockId = 3, .VocabularyId = AddItem()};
     EXPECT_FALSE(EdgeExists(card));
     EnsureEdge(card);
-    SetEdgeMinState(card, 12);
+    ASSERT_TRUE(SetEdgeMinState(card.StockId, {{card.VocabularyId, 12}}));
     EnsureEdge(card);
     EXPECT_EQ(GetEdge(card)->MinState, 12);
 }

@@ -58,7 +58,8 @@ TEST_F(StockCardsTest, ACardSumsItsLotsAndOnlyItsOwnWarehousesReservations)
     EXPECT_EQ(ListCells(cards, "Ilość"), (Lines{"0,000", "12,500"}));
     EXPECT_EQ(ListCells(cards, "Dostępne"), (Lines{"0,000", "11,000"}));
     EXPECT_EQ(ListCells(cards, "Wartość"), (Lines{"0,0000", "130,8643"}));
-    EXPECT_EQ(CountInOtherUnits(screw, 12'500).at(0).Count, 500);
+    const QModelIndex screwRow = Find<ListViewBase>(cards, "VList").model()->index(1, 0);
+    EXPECT_TRUE(screwRow.data(Qt::ToolTipRole).toString().contains("0,500 kg"));
 
     ExpectDialog("InputBox", [](QWidget& box) {
         Type(box, "EText", "590123");

@@ -1,6 +1,7 @@
 #include "core/dates.h"
 #include "entries/analyses.h"
 #include "masterdata/stock/group_history.h"
+#include "masterdata/stock/history_queries.h"
 #include "masterdata/stock/item_history.h"
 #include "support/items.h"
 #include "support/ledger.h"
@@ -51,9 +52,40 @@ TEST_F(StockHistoryTest, TheRunningStockEndsAtWhatTheWarehouseHolds)
         EXPECT_EQ(DetailLines(window), Lines{"Opis | Dostawa marcowa"});
         Shot(window, "item_history");
         Type(window, "EYearFilter", "2025");
+        FlushTimers();
         EXPECT_TRUE(ListLines(window).empty());
     });
     ExecuteIndexHistory(han, item);
+}
+
+TEST_F(StockHistoryTest, EachKindOfDocumentShowsItsOwnLinks)
+{
+    const TDay today = ToDay(2026, 3, 10);
+    // "ignore" leaves the columns that do not matter here empty.
+    Execute("insert ignore into ordercard set Id=1,Number=15,Code='ABC'");
+    Execute("insert ignore into invoice set Id=1,InvoiceType=%d,Number=12,Code='K',RegDate=%d", TInvoiceType::FV,
+            today);
+    Execute("insert ignore into exinvoice set Id=1,Code='F 9/26',RegDate=%d", today);
+    Execute("insert ignore into commcode set Id=99,Code='ZX'");
+    Execute("insert ignore into commision set Id=1,CommCodeId=99,Number=4,Code='A'");
+    Execute("insert into documentorder values (%d,1)", issue);
+    Execute("insert into documentinvoice values (%d,1)", issue);
+    Execute("insert into documentexinvoice values (%d,1)", issue);
+    Execute("insert into documentcommision values (%d,1)", issue);
+    Execute("insert into documentstock values (%d,%d)", issue, StockOf(TStockType::SUR));
+    Execute("insert into documentemployer values (%d,%d)", issue, AddEmployee("JK"));
+
+    using enum TDocType;
+    for (const auto& [type, expected] : {std::pair{PZ, "F 9/26  2026-03-10||ODB"},
+                                         {WZ, "000015-ABC|FV/00012/K/2026|ODB"},
+                                         {RW, "ZX-0000004-A||"},
+                                         {PPN, "ZX-0000004-A||JK"},
+                                         {MMMinus, "|SUR|"},
+                                         {PK, "||"}}) {
+        Execute("update document set DocType=%d where Id=%d", type, issue);
+        const DocumentBasis shown = LoadItemHistory({han, item, today, today}).at(2).Document;
+        EXPECT_EQ(shown.Basis + '|' + shown.Concerns + '|' + shown.Counterpart, expected);
+    }
 }
 
 TEST_F(StockHistoryTest, AReturnLeadsBackToItsIssueAndToTheDelivery)

@@ -19,13 +19,7 @@ void EnsureEdge(EdgeKey key)
             key.VocabularyId);
 }
 
-void SetEdgeMinState(EdgeKey key, qint64 minState)
-{
-    Execute("update edge set MinState=%d where StockId=%d and VocabularyId=%d", minState, key.StockId,
-            key.VocabularyId);
-}
-
-Result<> SetEdgeMinStates(TId stockId, const std::map<TId, qint64>& minStates)
+Result<> SetEdgeMinState(TId stockId, const std::map<TId, qint64>& minStates)
 {
     std::map<qint64, TDatabaseIdArray> itemsByMinimum;
     for (const auto& [itemId, minState] : minStates)

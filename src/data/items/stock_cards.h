@@ -24,8 +24,7 @@ std::optional<Edge> GetEdge(EdgeKey key);
 
 // Opens a card without limits unless there is one. Takes no lock.
 void EnsureEdge(EdgeKey key);
-void SetEdgeMinState(EdgeKey key, qint64 minState);
-// The minimums of many items, all or none.
-Result<> SetEdgeMinStates(TId stockId, const std::map<TId, qint64>& minStates);
+// The minimums by item, all or none.
+Result<> SetEdgeMinState(TId stockId, const std::map<TId, qint64>& minStates);
 // Refused while the item is in stock there.
 Result<> DeleteEdge(EdgeKey key);

@@ -22,10 +22,13 @@ public:
               .List = {.Hint = TimeHint},
               .Active = &Unit::Enabled,
               .Load = LoadUnitList,
-              .Actions = {.Edit = EditUnit, .Delete = DeleteUnit, .DeleteRights = UnitEditRights, .AddCaption = "Nowa"},
+              .Actions = {.Edit = EditUnit,
+                          .Delete = DeleteUnit,
+                          .DeleteRights = UnitEditRights,
+                          .AddCaption = "Nowa",
+                          .AddHint = "Nowa jednostka miary\nDodawanie nowej jednostki miary"},
           })
     {
-        findChild<Command*>("BtnAdd")->SetHint("Nowa jednostka miary\nDodawanie nowej jednostki miary");
     }
 };
 

@@ -91,7 +91,10 @@ private:
         const Item& item = m_selector->ChosenItem();
         VList->SetColumnTitle(CountColumn, item.Id != 0 ? "Ilość {" + item.Unit.Code + '}' : "Ilość");
         VList->ShowColumn(StockColumn, m_selector->StockId() == 0);
+        const int position = VList->FocusedIndex();
         VList->SetRows(item.Id != 0 ? LoadDetailContentList(m_selector->StockId(), item.Id) : TDetailContentList());
+        if (position >= VList->Count())
+            VList->FocusWhere([](const Portion&) { return true; });
         if (m_selector->StockId() == 0)
             m_selector->EStock->SetHint("Puste pole - stany ze wszystkich magazynów");
 

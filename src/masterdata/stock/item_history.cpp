@@ -33,6 +33,7 @@ enum HistoryColumn {
     FirstLotColumn,
 };
 
+constexpr int YearTypingDelayMs = 300;
 constexpr QColor OwnLinkColor{0xC0, 0xC0, 0xC0};
 
 TQuantity CountOf(const HistoryLine& line)
@@ -124,7 +125,7 @@ public:
         m_selector->Restore(*this, stockId, itemId);
         Reload();
         m_selector->OnChange += [this] { Reload(); };
-        EYearFilter->OnChange += [this] { Reload(); };
+        EYearFilter->OnChange += [this] { m_reload->Start(YearTypingDelayMs); };
         FocusControl(m_selector->StockId() == 0 ? static_cast<QWidget*>(m_selector->EStock) : VList);
     }
 
@@ -208,6 +209,7 @@ private:
 
     const QString m_currency = GetBaseValutCodeName().value_or(CodeName()).Code;
     bool m_movingBack = false;
+    Timer* m_reload = AddTimer([this] { Reload(); });
     StockItemSelector* m_selector = new StockItemSelector({.Item = {.WithUnitOnly = false}});
     TIntegerEdit* EYearFilter = new TIntegerEdit("EYearFilter", {.Value = GetSystemYear(), .Max = 9999});
     ListView<HistoryLine>* VList =

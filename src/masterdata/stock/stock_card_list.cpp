@@ -1,6 +1,7 @@
 #include "masterdata/stock/stock_card_list.h"
 
 #include "core/numbers.h"
+#include "data/items/unit_conversion.h"
 #include "entries/orders.h"
 #include "masterdata/dictionaries/warehouse_list.h"
 #include "masterdata/items/catalogue_window.h"
@@ -39,8 +40,11 @@ QString OtherUnitsHint(const StockCard& card)
 {
     constexpr int countWidth = 20;
     QString lines;
-    for (const auto& [count, unitCode] : CountInOtherUnits(card.Id, card.Count))
-        lines += '\n' + FormatDecimal3(count).rightJustified(countWidth, QChar::Nbsp) + ' ' + unitCode;
+    for (const CountingUnit& unit : LoadCountingUnits(card.Id)) {
+        const QString count = FormatDecimal3(FromBaseQuantity(card.Count, unit.Factors));
+        if (unit.Code != card.UnitCode && unit.Factors.Nominator > 0 && unit.Factors.Denominator > 0)
+            lines += '\n' + count.rightJustified(countWidth, QChar::Nbsp) + ' ' + unit.Code;
+    }
     return lines.isEmpty() ? lines : card.Code + lines;
 }
 
@@ -87,7 +91,8 @@ public:
                               },
                           .DeleteRights = IndexEditRights,
                           .AddCaption = "Dodaj",
-                          .CanAdd = [this] { return HasStock(); }},
+                          .CanAdd = [this] { return HasStock(); },
+                          .RefreshCaption = "Odswież"},
           })
     {
         SetFirstSize({1100, 640});

@@ -40,17 +40,6 @@ std::optional<StockCardDetails> GetStockCardDetails(EdgeKey key)
         key.StockId, key.VocabularyId);
 }
 
-std::vector<CountInUnit> CountInOtherUnits(TId itemId, TQuantity count)
-{
-    std::vector<CountInUnit> counts;
-    for (const auto& [code, nominator, denominator] : SelectAll<QString, qint64, qint64>(
-             "select U.Code,R.Nominator,R.Denominator from recount R join unit U on U.Id=R.UnitId"
-             " where R.VocabularyId=%d and R.Pos in (1,2) and R.Nominator>0 and R.Denominator>0 order by R.Pos",
-             itemId))
-        counts.push_back({MulDiv(count, denominator, nominator), code});
-    return counts;
-}
-
 TId FindStockCardByBarCode(TId stockId, const QString& barCode)
 {
     return SelectOne<TId>("select B.VocabularyId from barcode B join edge E on E.VocabularyId=B.VocabularyId"

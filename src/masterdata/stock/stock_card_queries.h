@@ -35,14 +35,7 @@ struct StockCardDetails {
     QString StockCodes; // of all the item's cards
 };
 
-struct CountInUnit {
-    TQuantity Count = 0;
-    QString UnitCode;
-};
-
 std::vector<StockCard> LoadStockCards(TId stockId);
 std::optional<StockCardDetails> GetStockCardDetails(EdgeKey key);
-// A quantity of the item in its second and third unit.
-std::vector<CountInUnit> CountInOtherUnits(TId itemId, TQuantity count);
 // The item with this bar code, or 0 unless it has a card in the warehouse.
 TId FindStockCardByBarCode(TId stockId, const QString& barCode);

@@ -77,9 +77,11 @@ void ListWindowBase::BuildForm()
                    .Enabled = [this] { return !m_list->IsEmpty(); },
                    .Run = [this] { m_list->Export(); }});
     m_menu.push_back(nullptr);
-    AddMenuItem({.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
-                     Reload();
-                 }});
+    AddMenuItem({.Name = "MnuRefresh",
+                 .Caption = m_actions.RefreshCaption,
+                 .Key = Qt::Key_F5,
+                 .Icon = Icon::Refresh,
+                 .Run = [this] { Reload(); }});
     SetPopupMenu(m_list, m_menu);
 
     if (m_search)

@@ -22,6 +22,7 @@ struct ListActions {
     Predicate CanEdit = {}; // asked only while a row has the focus, like CanDelete
     Predicate CanDelete = {};
     bool Export = false;
+    QString RefreshCaption = "Odśwież";
 };
 
 template <class Row>
