@@ -1,0 +1,191 @@
+// The look of a document window: its rows, lists and buttons.
+#include "core/numbers.h"
+#include "masterdata/dictionaries/warehouse_list.h"
+#include "warehouse/frame/document_window.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NumberDigits = 5;
+constexpr int SumWidth = 16;
+
+// Keeps an edit that only shows something up to date.
+void Follow(TextEdit* edit, std::function<QString()> text)
+{
+    AddRule(edit, [edit, text = std::move(text)] {
+        if (const QString shown = text(); shown != edit->text())
+            edit->SetValue(shown);
+    });
+}
+
+} // namespace
+
+void DocumentWindow::BuildForm()
+{
+    FormItems rows{TitleRow()};
+    if (!m_header.empty()) {
+        m_header.push_back(Stretch{}.Grow(0));
+        rows.push_back(Row(m_header).Name("LHeader"));
+    }
+    rows.insert(rows.end(), m_rows.begin(), m_rows.end());
+    rows.insert(rows.end(), {ListsPane().Grow(), FooterRow(), ButtonRow()});
+    SetLayout(Column(rows));
+
+    ApplyRules(this);
+    const auto isOpen = [](const Field& field) { return !field.Edit->isReadOnly(); };
+    const auto firstOpen = std::ranges::find_if(m_fields, isOpen);
+    if (IsNew() && Record.StockId == 0)
+        return;
+    if (IsNew() && firstOpen != m_fields.end())
+        FocusControl(firstOpen->Edit);
+    else
+        (IsNew() && Record.Corect ? m_otherList : VList)->setFocus();
+}
+
+FormItem DocumentWindow::TitleRow()
+{
+    FormItem owner;
+    if (Record.Corect) {
+        owner = Captioned("Dokument", new TextEdit("EDocument", {.Value = GetDocumentOrigin(Record.ReferenceId),
+                                                                 .Chars = 15,
+                                                                 .ReadOnly = true}));
+    } else {
+        auto* EStock = new TAutoAdjust("EStock", StockLookup(DocInfoTable[Record.DocType].StockKinds));
+        Bind(EStock, Record.StockId)->OnChange += [this] { FollowHeader(LineTie::FixedByLines); };
+        LockWhen(EStock, [this, isGiven = Record.StockId != 0] { return isGiven || !Record.Lines.empty(); });
+        owner = Captioned("&Magazyn", EStock).Valid([this] { return Record.StockId != 0; });
+    }
+
+    auto* ENumber = new TextEdit("ENumber", {.Chars = NumberDigits + 1, .ReadOnly = true});
+    Follow(ENumber, [this] { return IsNew() ? QString("#####") : ZeroPadInt(Record.Number, NumberDigits); });
+    auto* ERegDate = new DateEdit("ERegDate", {.ReadOnly = true, .Click = [this] { ChangeWorkingDate(); }});
+    EnableWhen(ERegDate->Button(), [this] { return IsNew(); });
+    auto* EDocDate = new DateEdit("EDocDate", {.ReadOnly = Shape.ViewOnly});
+    const auto docDateIsValid = [this] { return Record.DocDate > 0 && Record.DocDate <= Record.RegDate; };
+    return Row{
+        owner,
+        Captioned("Numer", ENumber),
+        Captioned("Data &Rejestracji", Bind(ERegDate, Record.RegDate)),
+        Captioned("Data &Dokumentu", Bind(EDocDate, Record.DocDate)).Valid(docDateIsValid),
+        Stretch{},
+        FormItem(IconImage(Record.Corect ? Icon::Correct : Icon::Document)).Name("SrcIcon"),
+    };
+}
+
+ListView<TFlowItem>* DocumentWindow::MakeOtherList()
+{
+    // The lines of an order have no rows; the price on a customer's is not a stock price.
+    const auto isPriced = [this](const TFlowItem& line) {
+        return line.Id != 0 || DocInfoTable[Record.DocType].Direction == TDirection::In;
+    };
+    return Remember(new ListView<TFlowItem>(
+        "VOther",
+        {
+            Col::Code("Indeks", &TFlowItem::Code),
+            Col::Text("Nazwa", &TFlowItem::Name),
+            Col::Text("J.m.", &TFlowItem::UnitCode).Tight(),
+            Col::Quantity("Ilość", &TFlowItem::Count),
+            Col::Price("Cena", &TFlowItem::Price).OnlyIf(isPriced),
+            Col::Price("Wartość", &LineValue).OnlyIf(isPriced),
+        },
+        {.ByIndex = true,
+         .Style = [this](const TFlowItem& line) { return CellStyle{.Bold = LineTakenFrom(line) != NewLine}; },
+         .Hint = [this](const TFlowItem& line) {
+             return OpenCountHint(line) + (Shape.CardHints ? '\r' + CardHint(line) : QString());
+         },
+         .SortColumn = Unsorted}));
+}
+
+FormItem DocumentWindow::ListsPane()
+{
+    const auto hasQuantity = [this] {
+        return !IsNew() || std::ranges::any_of(Record.Lines, [](const TFlowItem& line) { return line.Count != 0; });
+    };
+    const FormItem lines = Captioned("&Lista pozycji na dokumencie", VList).Valid(hasQuantity);
+    if (Shape.OtherCaption.isEmpty())
+        return lines;
+
+    if (!m_otherList)
+        m_otherList = m_otherLines = MakeOtherList();
+    Command* BtnDrop = AddCommand({.Name = "BtnDrop",
+                                   .Caption = "&Wstaw",
+                                   .Icon = Icon::Down,
+                                   .Enabled = [this] { return IsNew() && m_otherList->HasFocusedRow(); },
+                                   .Run = [this] { TakeOther(); }});
+    m_otherList->OnActivate += [BtnDrop] { BtnDrop->Execute(); };
+    VList->AcceptDropsFrom(*m_otherList, [BtnDrop](int) { BtnDrop->Execute(); });
+    const FormItem other = Column{Captioned(Shape.OtherCaption, m_otherList).Name("GOther"),
+                                  Row{Stretch{}, BtnDrop, Stretch{}}.Name("LDrop")};
+    return Split(Qt::Vertical, {other.Visible([this] { return IsNew(); }).Grow(), lines.Grow()});
+}
+
+FormItem DocumentWindow::FooterRow()
+{
+    auto* EInfo = new TextEdit("EInfo", {.ReadOnly = Shape.ViewOnly});
+    auto* ESum = new TextEdit("ESum", {.Chars = SumWidth, .AlignRight = true, .Info = true});
+    auto* CUnit = new TLabel("CUnit");
+    Follow(ESum, [this] { return FormatDecimal4(m_sum); });
+    AddRule(CUnit, [=, this] {
+        const CodeName valut = Currency().Valut;
+        CUnit->SetValue(valut.Code);
+        SetHint(CUnit, valut.Name);
+        ESum->SetHint(ESum->text() + ' ' + valut.Code);
+    });
+    return Row{Captioned("&Opis", Bind(EInfo, Record.Info)), Captioned("Suma", ESum), CUnit};
+}
+
+FormItem DocumentWindow::ButtonRow()
+{
+    const auto hasLine = [this] { return HasFocusedNewLine(); };
+    Command* BtnAdd = AddCommand({.Name = "BtnAdd",
+                                  .Caption = "Dodaj",
+                                  .Key = Qt::Key_Insert,
+                                  .Icon = Icon::Add,
+                                  .Enabled = [this] { return CanAddLines(); },
+                                  .Visible = [this] { return IsNew() && Shape.Add.Execute; },
+                                  .Run = [this] { AddLines(); }});
+    const auto showsEditing = [this] { return IsNew() && (Shape.Add.Execute || Shape.Take.Execute); };
+    Command* BtnDelete = AddCommand({.Name = "BtnDelete",
+                                     .Caption = "Usuń",
+                                     .Key = Qt::Key_Delete,
+                                     .Icon = Icon::Delete,
+                                     .Scope = VList,
+                                     .Enabled = hasLine,
+                                     .Visible = showsEditing,
+                                     .Run = [this] { DeleteLine(); }});
+    Command* BtnEdit = AddCommand({.Name = "BtnEdit",
+                                   .Caption = "Edytuj",
+                                   .Key = Qt::Key_Space,
+                                   .Icon = Icon::Edit,
+                                   .Scope = VList,
+                                   .Enabled = hasLine,
+                                   .Visible = showsEditing,
+                                   .Run = [this] { ChangeLine(VList->FocusedIndex()); }});
+    Command* BtnExport = AddCommand({.Name = "BtnExport",
+                                     .Caption = "Eksportuj",
+                                     .Key = Qt::Key_F8,
+                                     .Icon = Icon::Export,
+                                     .Hint = "Kopiuj do schowka",
+                                     .Visible = [this] { return !IsNew() && Shape.Exports; },
+                                     .Run = [this] { Export(); }});
+    Command* BtnPrint =
+        AddCommand({.Name = "BtnPrint",
+                    .Caption = "Drukuj",
+                    .Key = Qt::Key_F9,
+                    .Icon = Icon::Print,
+                    .Enabled = [this] { return bool(DocumentKinds[Record.DocType].Printout(Record.Corect)); },
+                    .Visible = [this] { return !IsNew(); },
+                    .Run = [this] { Print(); }});
+    SetPopupMenu(VList, {BtnAdd, BtnDelete, BtnEdit});
+    VList->OnActivate += [BtnEdit] { BtnEdit->Execute(); };
+    BtnOk->SetCaption("Rejestruj");
+    BtnCancel->SetCaption("Zamknij");
+
+    FormItems buttons{BtnAdd, BtnDelete, BtnEdit};
+    buttons.insert(buttons.end(), m_buttons.begin(), m_buttons.end());
+    buttons.insert(buttons.end(), {Stretch{}, BtnOk, BtnExport, BtnPrint, BtnCancel});
+    return Buttons(buttons);
+}
