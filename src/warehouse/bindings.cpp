@@ -2,8 +2,10 @@
 
 #include "entries/warehouse.h"
 #include "warehouse/document_kinds.h"
+#include "warehouse/trade/trade_documents.h"
 
 void BindWarehouseEntries()
 {
     OpenDocument = EditDocumentById;
+    BindTradeDocuments();
 }

@@ -54,7 +54,7 @@ FormItem DocumentWindow::TitleRow()
                                                                  .ReadOnly = true}));
     } else {
         auto* EStock = new TAutoAdjust("EStock", StockLookup(DocInfoTable[Record.DocType].StockKinds));
-        Bind(EStock, Record.StockId)->OnChange += [this] { FollowHeader(LineTie::FixedByLines); };
+        Bind(EStock, Record.StockId)->OnChange += [=, this] { FollowHeader(EStock, LineTie::FixedByLines); };
         LockWhen(EStock, [this, isGiven = Record.StockId != 0] { return isGiven || !Record.Lines.empty(); });
         owner = Captioned("&Magazyn", EStock).Valid([this] { return Record.StockId != 0; });
     }

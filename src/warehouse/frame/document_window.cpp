@@ -101,7 +101,7 @@ TAutoAdjust* DocumentWindow::AddField(const HeaderField& field)
         return isPreset || (field.Tie == LineTie::FixedByLines && !Record.Lines.empty());
     });
     if (field.Tie != LineTie::None)
-        edit->OnChange += [this, tie = field.Tie] { FollowHeader(tie); };
+        edit->OnChange += [this, edit, tie = field.Tie] { FollowHeader(edit, tie); };
     const auto isValid = [=, this] { return !field.Required || edit->Value() != 0 || !IsNew(); };
     AddToHeader(Captioned(field.Caption, edit).Valid(isValid));
     return edit;
@@ -143,13 +143,12 @@ TAutoAdjust* DocumentWindow::EditOf(TId TDocument::*link) const
     return found == m_fields.end() ? nullptr : found->Edit;
 }
 
-void DocumentWindow::FollowHeader(LineTie tie)
+void DocumentWindow::FollowHeader(const TAutoAdjust* changed, LineTie tie)
 {
     if (!IsNew())
         return;
     for (const Field& field : m_fields) {
-        // An edit that is being typed into is the one that changed, and must keep its text.
-        if (field.Info.Dependent && !field.Edit->hasFocus())
+        if (field.Info.Dependent && field.Edit != changed)
             field.Edit->SelectById(field.Edit->Value(), true);
     }
     if (tie == LineTie::EmptiesLines)

@@ -82,7 +82,7 @@ private:
     FormItem ButtonRow();
     ListView<TFlowItem>* MakeOtherList();
 
-    void FollowHeader(LineTie tie);
+    void FollowHeader(const TAutoAdjust* changed, LineTie tie);
     void ShowLines(std::optional<int> focus = {});
     std::vector<TQuantity> LoadMissingCounts() const;
     int LineTakenFrom(const TFlowItem& other) const;

@@ -4,6 +4,7 @@
 #include "data/dictionaries/contractors.h"
 #include "data/finance/ue_invoices.h"
 #include "data/orders/order_lines.h"
+#include "data/orders/reservations.h"
 #include "entries/analyses.h"
 #include "masterdata/dictionaries/currency_list.h"
 #include "ui/message_dialog.h"
