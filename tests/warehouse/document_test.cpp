@@ -1,0 +1,64 @@
+#include "document_test.h"
+
+#include "data/admin/number_series.h"
+#include "data/documents/document_header.h"
+#include "warehouse/bindings.h"
+
+void DocumentTest::SetUp()
+{
+    WindowTest::SetUp();
+    BindWarehouseEntries();
+    for (auto& [docType, kind] : DocumentKinds)
+        kind.Print = kind.PrintCorrection = [this](TId id) { Printed << GetDocumentNumber(id); };
+}
+
+void DocumentTest::TearDown()
+{
+    ExpectLedgerInvariants();
+    DocumentKinds.clear();
+    WindowTest::TearDown();
+}
+
+TId InDocument(const QString& window, const DocumentRequest& request, const WindowScript& script)
+{
+    ExpectDialog(window, script);
+    return DocumentKinds[request.DocType].Open(request).value_or(0);
+}
+
+TId InNewCorrection(const QString& window, TId correctedId, const WindowScript& script)
+{
+    ExpectDialog(window, script);
+    return DocumentKinds[GetDocumentType(correctedId).value()].Correct(correctedId, true).value_or(0);
+}
+
+void ExpectLine(const QString& dialog, const Typing& typing, const QString& shot)
+{
+    ExpectDialog(dialog, [=](QWidget& line) {
+        for (const auto& [edit, text] : typing)
+            Type(line, edit, text);
+        if (!shot.isEmpty())
+            Shot(line, shot);
+        Click(line, "BtnOk");
+    });
+}
+
+void AddLine(QWidget& window, const QString& dialog, const Typing& typing, const QString& shot)
+{
+    ExpectLine(dialog, typing, shot);
+    ExpectDialog(dialog, [](QWidget& line) { Click(line, "BtnCancel"); });
+    Click(window, "BtnAdd");
+}
+
+void TakeLine(QWidget& window, const QString& row, const QString& dialog, const Typing& typing, const QString& shot)
+{
+    FocusRow(window, row, "VOther");
+    ExpectLine(dialog, typing, shot);
+    Click(window, "BtnDrop");
+}
+
+void ExpectRegistration(TDocType series)
+{
+    ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+    if (CanSetStartingNumber(DocumentSeries(series)))
+        ExpectDialog("TAChangeDocNumber", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+}
