@@ -23,7 +23,11 @@ TEST(LineRules, ALineLacksWhatTheLinesAboveItHaveLeftUncovered)
     } cases[] = {
         {"issues add up by item", Out, ByItem, {LineOf(Fifo, 7), LineOf(Averaged, 9), LineOf(Fifo, 5)}, {0, 1, 2}},
         {"a reduction above gives back", Out, ByItem, {LineOf(Fifo, -3), LineOf(Fifo, 14)}, {0, 1}},
-        {"reductions add up by price", In, ByPrice, {LineOf(Fifo, -3, 100), LineOf(Fifo, -6, 200), LineOf(Fifo, -3, 100)}, {0, 0, 2}},
+        {"reductions add up by price",
+         In,
+         ByPrice,
+         {LineOf(Fifo, -3, 100), LineOf(Fifo, -6, 200), LineOf(Fifo, -3, 100)},
+         {0, 0, 2}},
         {"an average has one price", In, ByPrice, {LineOf(Averaged, -5, 100), LineOf(Averaged, -5, 200)}, {0, 2}},
         {"added goods do not help", In, ByPrice, {LineOf(Fifo, -9, 100), LineOf(Fifo, 9, 110)}, {5, 0}},
         {"unless the price is corrected", In, ByPriceOrNew, {LineOf(Fifo, -9, 100), LineOf(Fifo, 4, 110)}, {1, 0}},

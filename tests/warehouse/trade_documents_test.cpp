@@ -151,7 +151,8 @@ TEST_F(TradeDocuments, ARegisteredReceiptChangesOnlyItsDateDescriptionAndSupplie
         Click(window, "BtnOk");
     });
     const DocumentHeader header = GetDocumentHeader(id).value();
-    EXPECT_EQ(std::tie(header.DocDate, header.Info, header.Extention), std::tuple(ToDay(2026, 3, 2), "Kurierem", "FV 7"));
+    EXPECT_EQ(std::tie(header.DocDate, header.Info, header.Extention),
+              std::tuple(ToDay(2026, 3, 2), "Kurierem", "FV 7"));
 }
 
 TEST_F(TradeDocuments, AnIssueTakesNoMoreFromAnOrderThanItLacksAndAnotherReceiverDropsTheOrder)

@@ -24,11 +24,11 @@ Result<TId> InsertUeInvoice(const UeInvoice& invoice)
         const qint64 number = OrThrow(CheckUeInvoiceNumber(invoice));
         if (Exists("select Id from ueinvoice where AgentId=%d and Code='%s'", invoice.AgentId, invoice.Code))
             return Refuse("Faktura WNT do tego dokumentu dostawcy już istnieje");
-        const TId id = Insert("insert into ueinvoice set Number=%d, RegDate=%d, GetDate=%d, VatDate=%d, PayDate=%d, "
-                              "PayStyle=%d, AgentId=%d, ValutId=%d, Recount=%d, Code='%s', Info='%s'",
-                              number, invoice.RegDate, invoice.GetDate, invoice.VatDate, invoice.PayDate,
-                              invoice.PayStyle, invoice.AgentId, invoice.ValutId, invoice.Recount, invoice.Code,
-                              invoice.Info);
+        const TId id =
+            Insert("insert into ueinvoice set Number=%d, RegDate=%d, GetDate=%d, VatDate=%d, PayDate=%d, "
+                   "PayStyle=%d, AgentId=%d, ValutId=%d, Recount=%d, Code='%s', Info='%s'",
+                   number, invoice.RegDate, invoice.GetDate, invoice.VatDate, invoice.PayDate, invoice.PayStyle,
+                   invoice.AgentId, invoice.ValutId, invoice.Recount, invoice.Code, invoice.Info);
         std::vector<UeInvoiceLine> lines = invoice.Lines;
         std::erase_if(lines, [](const UeInvoiceLine& line) { return line.Count == 0; });
         InsertRows(Sql("ueinvoicecontent (UeinvoiceId,VocabularyId,VatId,Price,Count)"), lines,

@@ -49,9 +49,9 @@ FormItem DocumentWindow::TitleRow()
 {
     FormItem owner;
     if (Record.Corect) {
-        owner = Captioned("Dokument", new TextEdit("EDocument", {.Value = GetDocumentOrigin(Record.ReferenceId),
-                                                                 .Chars = 15,
-                                                                 .ReadOnly = true}));
+        owner = Captioned(
+            "Dokument",
+            new TextEdit("EDocument", {.Value = GetDocumentOrigin(Record.ReferenceId), .Chars = 15, .ReadOnly = true}));
     } else {
         auto* EStock = new TAutoAdjust("EStock", StockLookup(DocInfoTable[Record.DocType].StockKinds));
         Bind(EStock, Record.StockId)->OnChange += [=, this] { FollowHeader(EStock, LineTie::FixedByLines); };
@@ -93,9 +93,10 @@ ListView<TFlowItem>* DocumentWindow::MakeOtherList()
         },
         {.ByIndex = true,
          .Style = [this](const TFlowItem& line) { return CellStyle{.Bold = LineTakenFrom(line) != NewLine}; },
-         .Hint = [this](const TFlowItem& line) {
-             return OpenCountHint(line) + (Shape.CardHints ? '\r' + CardHint(line) : QString());
-         },
+         .Hint =
+             [this](const TFlowItem& line) {
+                 return OpenCountHint(line) + (Shape.CardHints ? '\r' + CardHint(line) : QString());
+             },
          .SortColumn = Unsorted}));
 }
 

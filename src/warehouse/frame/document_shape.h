@@ -51,7 +51,7 @@ struct DocumentShape {
     LineEditor Take = {}; // Of those that return or reduce a row of another document.
     LineLoader LoadLines = LoadDocumentFlowList;
 
-    QString OtherCaption = {};                  // Shows the list of the available lines.
+    QString OtherCaption = {};                   // Shows the list of the available lines.
     LineLoader LoadOther = LoadDocumentFlowList; // Of the source documents, or of the corrected one.
 
     StockCheck Check = StockCheck::None;

@@ -47,8 +47,8 @@ LineDialog::LineDialog(const LineRequest& request, LineShape shape)
                  {DialogWidth, 0}),
       Line(request.Line), Request(request), Shape(std::move(shape)),
       EItem(new ItemEdit("EItem", {.Kinds = Shape.ItemKinds, .ReadOnly = IsItemFixed(request, Shape.Item)})),
-      ECount(new QuantityEdit("ECount", CountOptions(Shape.Count, Line.DisposedCount,
-                                                     [this] { ExecuteRecount(*ECount, EItem->Value()); })))
+      ECount(new QuantityEdit(
+          "ECount", CountOptions(Shape.Count, Line.DisposedCount, [this] { ExecuteRecount(*ECount, EItem->Value()); })))
 {
     const QString heading = Shape.Heading.isEmpty() ? DefaultHeading(request) : Shape.Heading;
     SetHeading(request.Index == NewLine, [heading] { return heading; });
@@ -100,7 +100,9 @@ FormItem LineDialog::ItemRow()
         if (EDep)
             EDep->SetValue(item.Id ? FormatDecimal3(GetDepositStockCount(item.Id)) : QString());
     };
-    const auto countIsValid = [this] { return ECount->TextMatchesValue() && (Line.Count > 0 || ECount->MinValue() < 0); };
+    const auto countIsValid = [this] {
+        return ECount->TextMatchesValue() && (Line.Count > 0 || ECount->MinValue() < 0);
+    };
     return Column{
         Row{
             Captioned(Shape.ItemCaption, EItem).Valid([this] { return EItem->Value() != 0; }),
@@ -133,13 +135,14 @@ FormItem LineDialog::PriceRow()
         });
     } else {
         Bind(EPrice, Line.Price);
-        m_onItem += [=, this](bool changed) {
-            ShowPrice(*EPrice, changed || (Line.Price == 0 && !Line.ZeroPriceAccepted));
-        };
+        m_onItem +=
+            [=, this](bool changed) { ShowPrice(*EPrice, changed || (Line.Price == 0 && !Line.ZeroPriceAccepted)); };
         // The item's card may have been opened, and its record price changed there.
         EItem->Button()->OnClick += [=, this] { ShowPrice(*EPrice, false); };
     }
-    const auto isValid = [this] { return Shape.Price == PriceBlock::Shown || Line.Price > 0 || Line.ZeroPriceAccepted; };
+    const auto isValid = [this] {
+        return Shape.Price == PriceBlock::Shown || Line.Price > 0 || Line.ZeroPriceAccepted;
+    };
     return Row{Captioned("&Cena", EPrice).Valid(isValid), CValut, BtnAcceptZero, Stretch{}};
 }
 
@@ -157,15 +160,16 @@ FormItem LineDialog::PortionRow()
     if (Shape.Portion == PortionBlock::None)
         return {};
     auto* EPortion = new TAutoAdjust("EPortion", {
-        .Load = [this] { return LoadDetailLookup(Line.DetailId); },
-        .Pick = [this](TId current) {
-            const auto picked = PickPortion(current);
-            Line.DetailId = picked.value_or(Line.DetailId);
-            return picked;
-        },
-        .Glyph = Icon::Batch,
-        .Hint = "Wydanie ze wskazanej dostawy/partii",
-    });
+                                                     .Load = [this] { return LoadDetailLookup(Line.DetailId); },
+                                                     .Pick =
+                                                         [this](TId current) {
+                                                             const auto picked = PickPortion(current);
+                                                             Line.DetailId = picked.value_or(Line.DetailId);
+                                                             return picked;
+                                                         },
+                                                     .Glyph = Icon::Batch,
+                                                     .Hint = "Wydanie ze wskazanej dostawy/partii",
+                                                 });
     EPortion->AddButton({[EPortion] { EPortion->SetValue(0); }, Icon::Clear, "Usuń wskazanie"}, "EPortionClear");
     auto* EMaxCount = new TextEdit("EMaxCount", {.Chars = FigureWidth,
                                                  .AlignRight = true,

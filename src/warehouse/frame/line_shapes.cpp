@@ -38,11 +38,12 @@ std::optional<TFlowItem> ExecuteContentZW(const LineRequest& request)
     const TDocType docType = request.Document.DocType;
     LineRequest proposed = request;
     proposed.Line.ZeroPriceAccepted |= docType == TDocType::PB;
-    return RunLineDialog(proposed, LineShape{.Name = "TAContentZW",
-                                             .Count = CountBlock::WithinLimit,
-                                             .Price = PriceBlock::Shown,
-                                             .ZeroPriceCaption = docType == TDocType::PO ? "Przyjmij w cenie zerowej" : "",
-                                             .Location = true});
+    return RunLineDialog(proposed,
+                         LineShape{.Name = "TAContentZW",
+                                   .Count = CountBlock::WithinLimit,
+                                   .Price = PriceBlock::Shown,
+                                   .ZeroPriceCaption = docType == TDocType::PO ? "Przyjmij w cenie zerowej" : "",
+                                   .Location = true});
 }
 
 std::optional<TFlowItem> ExecuteContentPKQ(const LineRequest& request)

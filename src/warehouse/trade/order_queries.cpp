@@ -6,8 +6,9 @@
 LookupList LoadAgentOrderLookup(TradeSide side, TId agentId, bool openOnly)
 {
     const bool isSupplier = side == TradeSide::Supplier;
-    const Sql isOpen = isSupplier ? Sql("exists (select 1 from exorderrequest R where R.OrderId=O.Id and R.Count>R.Done)")
-                                  : Sql("O.Closed=0");
+    const Sql isOpen = isSupplier
+                           ? Sql("exists (select 1 from exorderrequest R where R.OrderId=O.Id and R.Count>R.Done)")
+                           : Sql("O.Closed=0");
     LookupList orders;
     for (const auto& [id, number, code] : SelectAll<TId, qint64, QString>(
              "select O.Id,O.Number,O.Code from %s O where O.AgentId=%d and %s order by O.Number desc",

@@ -30,7 +30,9 @@ TAutoAdjust* MakeOrderEdit(TradeSide side, bool openOnly, const TDocument& docum
         return order.AgentId == document.AgentId && (order.IsOpen || !openOnly);
     };
     if (pick)
-        options.Pick = [=](TId current) { return pick({.Current = current, .ShowClosed = !openOnly, .Accepts = accepts}); };
+        options.Pick = [=](TId current) {
+            return pick({.Current = current, .ShowClosed = !openOnly, .Accepts = accepts});
+        };
     return new TAutoAdjust("EOrder", options);
 }
 
