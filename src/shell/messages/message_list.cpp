@@ -101,7 +101,7 @@ private:
     ListView<ReceivedMessage>* VList = Remember(new ListView<ReceivedMessage>(
         "VList",
         {Col::Code("Z dnia", SentText).SortBy(&ReceivedMessage::SendDate, &ReceivedMessage::Id),
-         Col::Text("Od", SenderText).Width(24), Col::Text("Treść", SubjectText)},
+         Col::Text("Od", SenderText).Tight(), Col::Text("Treść", SubjectText)},
         {.MultiSelect = true, .Descending = true}));
     Command* BtnView = AddCommand({.Name = "BtnView",
                                    .Caption = "Pokaż",
