@@ -3,7 +3,7 @@
 #include "shell/admin/change_password.h"
 #include "shell/admin/user_editor.h"
 #include "shell/admin/user_list.h"
-#include "support/ui/edits.h"
+#include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
 
@@ -62,7 +62,8 @@ TEST_F(UserWindows, EditingKeepsWhatIsNotTouched)
         Click(dialog, "BtnChgPasswd");
         Type(dialog, "EPasswd", "nowe");
         Click(dialog, "BtnChgPasswd");
-        Type(dialog, "EPerson", EntriesOf(dialog, "EPerson").value(0));
+        ExpectDialog("TAPersons", [](QWidget& picker) { DoubleClickRow(picker, "Nowak"); });
+        Click(dialog, "EPersonBtn");
         Shot(dialog, "user_person");
         Click(dialog, "BtnOk");
     });

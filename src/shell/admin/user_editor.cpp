@@ -1,7 +1,7 @@
 #include "shell/admin/user_editor.h"
 
 #include "data/admin/users.h"
-#include "data/dictionaries/persons.h"
+#include "masterdata/partners/person_list.h"
 #include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/two_list_mover.h"
@@ -160,8 +160,7 @@ private:
                                                          .Ticked = &AreaNode::Granted,
                                                          .SortColumn = Unsorted,
                                                          .Sortable = false});
-    TAutoAdjust* EPerson =
-        new TAutoAdjust("EPerson", {.Load = [id = Record.PersonId] { return LoadPersonLookup(0, id); }});
+    TAutoAdjust* EPerson = new TAutoAdjust("EPerson", StaffLookup(Record.PersonId));
     TextEdit* EPersonName = new TextEdit("EPersonName", {.MaxLength = ContactLength});
     TextEdit* EPhone = new TextEdit("EPhone", {.MaxLength = ContactLength});
     Memo* EInfo = new Memo("EInfo", {.MaxLength = TinyTextLength});
