@@ -66,6 +66,7 @@ TEST_F(PeopleWindows, AWorkerNeedsAPinTwiceAndTakesTheNameOfTheLinkedPerson)
     AddPerson("Dawna", 0, false);
     ExpectDialog("TAEmployerEdit", [](QWidget& dialog) {
         EXPECT_FALSE(IsShown(dialog, "EBadge") || IsShown(dialog, "BtnOperations"));
+        EXPECT_EQ(FocusedName(dialog), "ECode");
         Type(dialog, "ECode", "en");
         Type(dialog, "EStakeL", "31,5");
         ExpectDialog("TAPersons", [](QWidget& list) {

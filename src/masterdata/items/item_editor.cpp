@@ -17,7 +17,6 @@
 #include "ui/colors.h"
 #include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
-#include "ui/edits/picked_id.h"
 #include "ui/open_window.h"
 
 namespace {
@@ -411,13 +410,7 @@ private:
     TFixedIntegerEdit* EMax = new TFixedIntegerEdit("EMax");
     TextEdit* EInfo = new TextEdit("EInfo", {.MaxLength = IndexNameLength});
     PriceEdit* EPrice = new PriceEdit("EPrice", {.Max = MaxRecordPrice});
-    TAutoAdjust* EVat = new TAutoAdjust("EVat", {
-                                                    .Load = [] { return LoadVatLookup(true); },
-                                                    .LoadAll = [] { return LoadVatLookup(false); },
-                                                    .Pick = [](TId id) { return PickedId(PickVat(id, &Vat::Enabled)); },
-                                                    .Glyph = Icon::Tax,
-                                                    .Chars = 7,
-                                                });
+    TAutoAdjust* EVat = new TAutoAdjust("EVat", VatLookup());
     Memo* EVocInfo = new Memo("EVocInfo", {.MaxLength = TinyTextLength});
 };
 

@@ -54,8 +54,9 @@ public:
         SetForm(Column{
             Row{Captioned("&Indeks", Watch(EIndex)).MinWidth(30).Valid([this] { return ItemId() > 0; }),
                 Captioned("&VAT", Watch(EVat)), Captioned("PKWiU", EPkwiu)},
-            Row{Captioned("&Cena", Watch(EPrice)).Valid([this] { return !EContract->Value() || EPrice->Value() > 0; }),
-                Watch(EContract), Stretch{}, Captioned("%&Rabatu", EDiscount),
+            Row{Watch(EContract),
+                Captioned("&Cena", Watch(EPrice)).Valid([this] { return !EContract->Value() || EPrice->Value() > 0; }),
+                Stretch{}, Captioned("%&Rabatu", EDiscount),
                 FormItem(EGeneral).Enabled([this] { return !EContract->Value(); })},
             Captioned("&Kod u odbiorcy", Watch(ESign)),
         });

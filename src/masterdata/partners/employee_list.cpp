@@ -19,8 +19,10 @@ std::optional<RowDetails> ReadEmployeeDetails(const Employer& row)
     const std::optional<Employer> employee = GetEmployer(row.Id);
     if (!employee)
         return {};
+    QStringList address{(employee->Postal + ' ' + employee->City).trimmed(), employee->Street};
+    address.removeAll(QString());
     return RowDetails{QString("%1 (%2 %3)").arg(row.Code, row.FirstName, row.Name),
-                      {AsDetail(employee->Contact), employee->Postal + ' ' + employee->City + ", " + employee->Street}};
+                      {AsDetail(employee->Contact), address.join(", ")}};
 }
 
 class TAEmployers : public ListWindow<Employer> {

@@ -5,7 +5,6 @@
 #include "masterdata/items/item_editor.h"
 #include "masterdata/stock/stock_card_list.h"
 #include "ui/controls.h"
-#include "ui/edits/picked_id.h"
 #include "ui/window.h"
 
 #include <QScopedValueRollback>
