@@ -3,8 +3,6 @@
 #include "masterdata/dictionaries/warehouse_list.h"
 #include "warehouse/frame/document_window.h"
 
-#include <QPushButton>
-
 #include <algorithm>
 
 namespace {
@@ -111,13 +109,19 @@ FormItem DocumentWindow::ListsPane()
 
     if (!m_otherList)
         m_otherList = m_otherLines = MakeOtherList();
-    Command* BtnDrop = AddCommand({.Name = "BtnDrop",
-                                   .Caption = "&Wstaw",
-                                   .Icon = Icon::Down,
-                                   .Enabled = [this] { return IsNew() && m_otherList->HasFocusedRow(); },
-                                   .Run = [this] { TakeOther(); }});
-    m_otherList->OnActivate += [BtnDrop] { BtnDrop->Execute(); };
-    VList->AcceptDropsFrom(*m_otherList, [BtnDrop](int) { BtnDrop->Execute(); });
+    const auto take = [this] {
+        if (IsNew() && m_otherList->HasFocusedRow())
+            TakeOther();
+    };
+    const auto isAtHand = [this] {
+        const QWidget* focused = focusWidget();
+        return m_otherList->HasFocusedRow() && focused &&
+               (focused == m_otherList || focused->objectName() == "BtnDrop");
+    };
+    Command* BtnDrop =
+        AddCommand({.Name = "BtnDrop", .Caption = "&Wstaw", .Icon = Icon::Down, .Enabled = isAtHand, .Run = take});
+    m_otherList->OnActivate += take;
+    VList->AcceptDropsFrom(*m_otherList, [take](int) { take(); });
     const FormItem other = Column{Captioned(Shape.OtherCaption, m_otherList).Name("GOther"),
                                   Row{Stretch{}, BtnDrop, Stretch{}}.Name("LDrop")};
     return Split(Qt::Vertical, {other.Visible([this] { return IsNew(); }).Grow(), lines.Grow()});
