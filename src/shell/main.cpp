@@ -1,0 +1,19 @@
+// The entry point of the program.
+#include "shell/all_entries.h"
+#include "shell/start_up/start_up_chain.h"
+#include "ui/application.h"
+
+int main(int argc, char** argv)
+{
+    // The main window and the screen blocker place themselves, which Wayland does not allow.
+    if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+
+    const Application application(argc, argv);
+    Application::setQuitOnLastWindowClosed(false);
+    BindAllEntries();
+
+    StartUpChain chain(Application::arguments().mid(1));
+    chain.OnEnd += [] { Application::exit(); };
+    return Application::exec();
+}

@@ -1,0 +1,19 @@
+// The window that hides the desktop behind the program's windows: a wallpaper between two columns of topic buttons.
+#pragma once
+
+#include "shell/main_window/menu_commands.h"
+
+#include <QToolButton>
+
+class TAScreenBlocker : public QWidget {
+public:
+    explicit TAScreenBlocker(const MenuCommands& commands);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::vector<QToolButton*> m_buttons;
+};
