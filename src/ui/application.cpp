@@ -3,6 +3,7 @@
 #include "core/busy_state.h"
 #include "core/sql/engine.h"
 #include "ui/command.h"
+#include "ui/desktop.h"
 #include "ui/message_dialog.h"
 #include "ui/rules.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int FontPoints = 9;
 constexpr int HintPauseMs = 250;
+constexpr int HintHideMs = 30'000;
 
 std::function<void(const QString&)> statusDisplay;
 std::function<bool(const QUrl&)> urlOpener;
@@ -85,6 +87,17 @@ bool RunCommandKey(QObject* receiver, QEvent* event)
     return !IsDialogKey(key) && Command::DispatchKey(static_cast<QWidget*>(receiver), key);
 }
 
+void PrepareWidget(QObject* receiver, const QEvent* event)
+{
+    if (!receiver->isWidgetType())
+        return;
+    auto* widget = static_cast<QWidget*>(receiver);
+    if (event->type() == QEvent::ToolTip)
+        widget->setToolTipDuration(HintHideMs);
+    else if (event->type() == QEvent::Show && !event->spontaneous() && widget->isWindow() && widget->isModal())
+        StackAboveOpener(widget);
+}
+
 // An error that comes back with every repaint would otherwise pile dialog upon dialog.
 void ReportUncaught(const std::exception& error)
 {
@@ -116,6 +129,7 @@ Application::~Application()
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
+        PrepareWidget(receiver, event);
         return RunCommandKey(receiver, event) || QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         ReportUncaught(error);

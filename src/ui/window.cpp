@@ -1,6 +1,7 @@
 #include "ui/window.h"
 
 #include "ui/children.h"
+#include "ui/desktop.h"
 #include "ui/message_dialog.h"
 
 #include <QApplication>
@@ -156,6 +157,7 @@ void Window::RestorePlacement()
     if (!restoreGeometry(Stored().Value(PlacementKey).toByteArray())) {
         const QSize wanted = m_firstSize.isValid() ? m_firstSize : sizeHint();
         resize(wanted.boundedTo(screen()->availableSize()));
+        PlaceBelowStrip(this);
     }
     const auto splitters = findChildren<QSplitter*>();
     for (qsizetype i = 0; i < splitters.size(); ++i)

@@ -17,6 +17,7 @@
 #include "ui/application.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
+#include "ui/desktop.h"
 #include "ui/fonts.h"
 #include "ui/message_dialog.h"
 #include "ui/window.h"

@@ -1,0 +1,44 @@
+#include "ui/desktop.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The real frame is known only once the window is shown.
+constexpr QMargins UsualFrame{2, 26, 2, 6};
+
+int desktopTop = 0;
+
+} // namespace
+
+void SetDesktopTop(int y)
+{
+    desktopTop = y;
+}
+
+void PlaceBelowStrip(QWidget* window)
+{
+    if (desktopTop == 0)
+        return;
+    const QRect desktop = window->screen()->availableGeometry();
+    QRect room = desktop;
+    room.setTop(std::max(desktopTop, desktop.top()));
+    window->resize(window->size().boundedTo(room.size().shrunkBy(UsualFrame)).expandedTo(window->minimumSizeHint()));
+
+    QRect frame({}, window->size().grownBy(UsualFrame));
+    frame.moveCenter(room.center());
+    frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+    window->move(std::max(frame.left(), desktop.left()), std::max(frame.top(), desktop.top()));
+}
+
+void StackAboveOpener(QWidget* window)
+{
+    const QWidget* opener = QApplication::activeModalWidget();
+    if (opener && opener != window && !window->parentWidget() && window->windowHandle())
+        window->windowHandle()->setTransientParent(opener->windowHandle());
+}

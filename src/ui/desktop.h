@@ -1,0 +1,13 @@
+// How windows share the desktop with the main window's strip and with one another.
+#pragma once
+
+class QWidget;
+
+// The line on the screen below which windows are first placed; 0 when there is no strip.
+void SetDesktopTop(int y);
+
+// Centres a window that has no place yet in the room below the strip, shrinking it as far as it must and can.
+void PlaceBelowStrip(QWidget* window);
+
+// For a modal window about to appear: has the window manager keep it above the modal window that opened it.
+void StackAboveOpener(QWidget* window);
