@@ -1,0 +1,152 @@
+#include "program_fixture.h"
+
+#include "core/busy_state.h"
+#include "core/dates.h"
+#include "core/session.h"
+#include "data/admin/messages.h"
+#include "data/admin/state.h"
+#include "shell/main_window/speed_bar.h"
+
+namespace {
+
+class MainStrip : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        CreateFirm();
+        StartAs("Administrator", "tajne1");
+        FlushTimers();
+    }
+
+    int LeftOf(const QString& button) { return FindWidget(Strip(), button).x(); }
+};
+
+void CollectTags(const MenuNodes& nodes, std::multiset<MenuTag>& tags)
+{
+    for (const MenuNode& node : nodes) {
+        if (node.Tag)
+            tags.insert(*node.Tag);
+        CollectTags(node.Items, tags);
+    }
+}
+
+void Drag(QWidget& from, QPoint at, QPoint toOnScreen)
+{
+    QTest::mousePress(&from, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&from, Qt::LeftButton, {}, from.mapFromGlobal(toOnScreen));
+}
+
+TEST_F(MainStrip, EveryBoundCommandIsInTheMenuAndEveryCommandOfTheShellIsBound)
+{
+    std::multiset<MenuTag> tags;
+    CollectTags(MainMenu(), tags);
+    for (const auto& [item, opener] : MenuOpeners)
+        EXPECT_TRUE(tags.contains(item)) << static_cast<int>(item);
+    for (const MenuTag tag : tags)
+        EXPECT_TRUE(std::holds_alternative<TMenuItem>(tag) || Strip().Commands.IsEnabled(tag));
+}
+
+TEST_F(MainStrip, MenuTopicsSpeedBarAndBlockerShareOneCommand)
+{
+    const QScopedValueRollback openers(MenuOpeners);
+    MenuOpeners.erase(TMenuItem::Limits);
+    EXPECT_THROW(Menu({"Zagadnienia", "Technologie", "Biblioteka kart technologicznych"}), std::runtime_error);
+    ScheduleRules();
+    EXPECT_FALSE(IsEnabled(Strip(), "BtnLimit"));
+
+    int opened = 0;
+    MenuOpeners[TMenuItem::Limits] = [&] { ++opened; };
+    Menu({"Kartoteki", "Biblioteka kart technologicznych"});
+    Menu({"Zagadnienia", "Technologie", "Biblioteka kart technologicznych"});
+    Click(Strip(), "BtnLimit");
+    Find<QToolButton>(ShownWindow("TAScreenBlocker"), "BtnTopic6").click();
+    ChooseMenu(*QApplication::activePopupWidget(), "Biblioteka kart technologicznych");
+    EXPECT_EQ(opened, 4);
+}
+
+TEST_F(MainStrip, TheBlockerFillsTheDesktopBelowTheStripUntilSwitchedOff)
+{
+    Strip().move(200, 300);
+    FlushTimers();
+    const QRect strip = Strip().frameGeometry();
+    EXPECT_EQ(strip, QRect(0, 0, 1366, strip.height()));
+    EXPECT_EQ(ShownWindow("TAScreenBlocker").geometry(), QRect(0, strip.height(), 1366, 768 - strip.height()));
+    EXPECT_GT(Open({"Słowniki", "Stawki VAT"}, "TAVats").y(), strip.bottom());
+    {
+        const BusyState busy("Praca ...");
+        EXPECT_EQ(TextOf(Strip(), "PStatus"), " Praca ...");
+    }
+
+    Menu({"Konfiguracja", "Pokazuj tapetę"});
+    Quit();
+    StartAs("Administrator", "tajne1");
+    FlushTimers();
+    EXPECT_FALSE(IsWindowShown("TAScreenBlocker"));
+}
+
+TEST_F(MainStrip, ThePollBringsTheDateAndMessagesOfOtherWorkstations)
+{
+    SetSystemDate(ToDay(2026, 3, 11));
+    SendTextMessage(AdministratorId, AdministratorId, "Dzień dobry");
+    EXPECT_FALSE(Strip().IsMessageWaiting());
+    FlushTimers();
+    EXPECT_EQ(TextOf(Strip(), "PDate"), "2026-03-11");
+    EXPECT_TRUE(Strip().IsMessageWaiting());
+    QTest::mouseClick(&FindWidget(Strip(), "Alert"), Qt::LeftButton);
+    EXPECT_TRUE(IsWindowShown("TAMessageReceiveList"));
+
+    ExpectDialog("TADatabaseLogin", [&](QWidget&) {
+        EXPECT_FALSE(Strip().IsMessageWaiting());
+        EXPECT_EQ(CountStatements(FlushTimers), 0);
+    });
+    ExpectConnectionCancelled();
+    Menu({"System", "Wyloguj"});
+}
+
+TEST_F(MainStrip, ARearrangedSpeedBarIsTidiedAndComesBack)
+{
+    EXPECT_EQ(LeftOf("BtnFV"), 258);
+    QWidget& window = Open({"Konfiguracja", "Dostosuj"}, "TASpeedBarCustomize");
+    Shot(window, "speed_bar_customize");
+    QWidget& bar = FindWidget(Strip(), "SpeedBar");
+    QWidget& list = *Find<QListWidget>(window, "ButtonsList").viewport();
+    Drag(bar, {10, 10}, {600, 600});
+    Drag(bar, {40, 10}, {600, 600});
+    Drag(list, {10, 10}, bar.mapToGlobal(QPoint(102, 34)));
+    Drag(list, {10, 44}, {600, 600});
+    Drag(list, {10, 78}, {600, 600}); // already on the bar
+    Click(window, "CloseBtn");
+
+    Quit();
+    StartAs("Administrator", "tajne1");
+    EXPECT_FALSE(IsShown(Strip(), "BtnCatalogues"));
+    EXPECT_EQ((std::vector{LeftOf("BtnStockDocs"), LeftOf("BtnIndexes"), LeftOf("BtnAgents")}), (std::vector{66, 98, 130}));
+}
+
+TEST(SpeedBarText, EntriesThatNameNoButtonArePassedOver)
+{
+    const SpeedBarLayout places = ApplySpeedBarText({{2}, {34}}, "1:0:2:500;0:7:2:500;0:x;0:1:36:90;;");
+    EXPECT_EQ(SpeedBarText(places), "0:0:2:2;0:1:36:90;");
+}
+
+TEST_F(MainStrip, OnlyTheSplashClosesUnderTheMouseAndNotAtOnce)
+{
+    const auto hover = [] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(9, 9), QPointF(9, 9), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&ShownWindow("TAAbout"), &move);
+        return IsWindowShown("TAAbout");
+    };
+    Open({"Pomoc", "O programie"}, "TAAbout");
+    EXPECT_TRUE(hover());
+    Click(ShownWindow("TAAbout"), "BOk");
+    Quit();
+
+    const StartUpChain program({"two", "arguments"});
+    EXPECT_TRUE(hover());
+    FlushTimers();
+    EXPECT_FALSE(hover());
+    EXPECT_EQ(program.State(), StartUpState::AutoConnecting);
+}
+
+} // namespace
