@@ -1,12 +1,11 @@
 #include "ui/browse_dialog.h"
 
-#include <QApplication>
 #include <QFileDialog>
 
 std::optional<QString> BrowseForFolder(const QString& title, const QString& directory)
 {
     const bool exists = !directory.isEmpty() && QDir(directory).exists();
-    QFileDialog dialog(QApplication::activeWindow(), title, exists ? directory : QDir::homePath());
+    QFileDialog dialog(nullptr, title, exists ? directory : QDir::homePath());
     dialog.setObjectName("TBrowseDialog");
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);

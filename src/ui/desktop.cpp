@@ -1,7 +1,9 @@
 #include "ui/desktop.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,6 +13,7 @@ namespace {
 
 // The real frame is known only once the window is shown.
 constexpr QMargins UsualFrame{2, 26, 2, 6};
+constexpr int LongestMappingMs = 1000;
 
 int desktopTop = 0;
 
@@ -41,4 +44,14 @@ void StackAboveOpener(QWidget* window)
     const QWidget* opener = QApplication::activeModalWidget();
     if (opener && opener != window && !window->parentWidget() && window->windowHandle())
         window->windowHandle()->setTransientParent(opener->windowHandle());
+}
+
+void ShowAndPaint(QWidget& window)
+{
+    window.show();
+    const QDeadlineTimer patience(LongestMappingMs);
+    do {
+        QThread::msleep(1);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } while (window.isVisible() && !window.windowHandle()->isExposed() && !patience.hasExpired());
 }

@@ -11,3 +11,6 @@ void PlaceBelowStrip(QWidget* window);
 
 // For a modal window about to appear: has the window manager keep it above the modal window that opened it.
 void StackAboveOpener(QWidget* window);
+
+// Shows a window and waits until the window manager has put it up, so that it can be repainted during long work.
+void ShowAndPaint(QWidget& window);

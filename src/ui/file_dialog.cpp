@@ -8,8 +8,7 @@
 QString AskFileName(const FileKind& kind, const QString& title, const QString& proposedName)
 {
     const Settings folders("Folders");
-    QFileDialog dialog(QApplication::activeWindow(), title,
-                       folders.Text(kind.Suffix, QApplication::applicationDirPath()),
+    QFileDialog dialog(nullptr, title, folders.Text(kind.Suffix, QApplication::applicationDirPath()),
                        QString("%1 (*.%2);;Wszystkie pliki (*)").arg(kind.Name, kind.Suffix));
     dialog.setDefaultSuffix(kind.Suffix);
     if (proposedName.isEmpty()) {

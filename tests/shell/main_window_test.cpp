@@ -121,7 +121,8 @@ TEST_F(MainStrip, ARearrangedSpeedBarIsTidiedAndComesBack)
     Quit();
     StartAs("Administrator", "tajne1");
     EXPECT_FALSE(IsShown(Strip(), "BtnCatalogues"));
-    EXPECT_EQ((std::vector{LeftOf("BtnStockDocs"), LeftOf("BtnIndexes"), LeftOf("BtnAgents")}), (std::vector{66, 98, 130}));
+    EXPECT_EQ((std::vector{LeftOf("BtnStockDocs"), LeftOf("BtnIndexes"), LeftOf("BtnAgents")}),
+              (std::vector{66, 98, 130}));
 }
 
 TEST(SpeedBarText, EntriesThatNameNoButtonArePassedOver)

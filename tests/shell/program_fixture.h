@@ -10,7 +10,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Fills the database as its creation does (Administrator / tajne1), with the clock and the working date at 2026-03-10.
+    // Fills the database as its creation does (Administrator / tajne1), with the clock and the working date at
+    // 2026-03-10.
     void CreateFirm();
 
     // Starts the program, dismisses the splash and lets it run until it waits for the user or ends. The dialogs on

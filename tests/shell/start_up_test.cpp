@@ -158,9 +158,7 @@ TEST_F(StartUp, WorkGoesOnWhenALostServerReturns)
         NewConnection()->Execute(Sql("kill %d", SelectValue<TId>("select connection_id()")));
         Engine().BeforeStatement = [](const Sql&) { throw EQuery(2002, "Can't connect"); };
     };
-    const auto regainServer = [&] {
-        Engine().BeforeStatement = nullptr;
-    };
+    const auto regainServer = [&] { Engine().BeforeStatement = nullptr; };
 
     loseServer();
     FlushTimers(); // the poll says nothing
@@ -217,7 +215,8 @@ TEST_F(StartUp, WindowsCloseWhileTheirUserIsStillLoggedInAndMayStopTheLogout)
     CreateFirm();
     StartAs("Administrator", "tajne1");
     TId closedAs = 0;
-    ShowSingleWindow("Stubborn", [] { return std::make_unique<Stubborn>(); })->OnClose += [&] { closedAs = CurrentUserId; };
+    ShowSingleWindow("Stubborn", [] { return std::make_unique<Stubborn>(); })->OnClose +=
+        [&] { closedAs = CurrentUserId; };
     Menu({"System", "Wyloguj"});
     Menu({"System", "Zakończ"});
     EXPECT_FALSE(HasEnded());
@@ -229,6 +228,22 @@ TEST_F(StartUp, WindowsCloseWhileTheirUserIsStillLoggedInAndMayStopTheLogout)
     ExpectConnectionCancelled();
     Menu({"System", "Wyloguj"});
     EXPECT_EQ(closedAs, AdministratorId);
+}
+
+TEST_F(StartUp, ARestoreAsksForALoginOfTheRestoredDatabase)
+{
+    CreateFirm();
+    const TId jan = AddUser("jan");
+    StartAs("Administrator", "tajne1");
+    const QTemporaryDir folder;
+    ExpectFileChoice(folder.filePath("kopia.zap"));
+    Menu({"System", "Backup (kopia)", "Zapisz"});
+    Execute("delete from user where Id=%d", jan);
+
+    ExpectFileChoice(folder.filePath("kopia.zap"));
+    ExpectLogin("jan", "jan");
+    Menu({"System", "Backup (kopia)", "Odtwórz"});
+    EXPECT_EQ(CurrentUserId, jan);
 }
 
 TEST_F(StartUp, ProfilesKeepTheirFieldsAndTheNinthEvictsTheLastButOne)
@@ -244,6 +259,7 @@ TEST_F(StartUp, ProfilesKeepTheirFieldsAndTheNinthEvictsTheLastButOne)
             Click(dialog, "BtnSaveAs");
         }
         Type(dialog, "EPassword", "a");
+        Click(dialog, "BtnCancel");
     });
     Start();
     // "a" (0x61) under the "V" (0x56) that begins the key.
@@ -274,7 +290,9 @@ protected:
         Execute("grant all on %s.* to '%s'@localhost", Sql::Trusted(DatabaseName), DatabaseName);
         StoreLastConnection({"", "localhost", DatabaseName, "sekret", DatabaseName});
         Jan = AddUser("jan");
-        ExecuteWorkerTerminal = [this] { TerminalUsers << CurrentUserName + (Strip().isVisible() ? " with strip" : ""); };
+        ExecuteWorkerTerminal = [this] {
+            TerminalUsers << CurrentUserName + (Strip().isVisible() ? " with strip" : "");
+        };
     }
 
     void TearDown() override
@@ -309,7 +327,10 @@ TEST_F(LoginShortcut, IsWrittenForAnOrdinaryUserAndStartsTheTerminal)
     QFile file(Folder.filePath("hala.desktop"));
     EXPECT_FALSE(file.exists());
 
-    ExpectDialog("TAConnection", [](QWidget& dialog) { Type(dialog, "EPassword", "pomyłka"); });
+    ExpectDialog("TAConnection", [](QWidget& dialog) {
+        Type(dialog, "EPassword", "pomyłka");
+        Click(dialog, "BtnCancel");
+    });
     Menu({"System", "Serwer"});
     WriteShortcut(" tajne1 ", {});
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -334,8 +355,9 @@ TEST_F(LoginShortcut, IsRefusedWhenAnythingInItIsWrong)
         Start({Scramble(text, ShortcutScramblingKey())});
         EXPECT_TRUE(HasEnded() && !SqlEngine && CurrentUserId == 0) << user;
     };
-    for (const QString& user : QStringList{"Administrator\t1\t2", QString("ola\t%1\t2").arg(ola),
-                                           QString("ola\t%1\t2").arg(Jan), "jan\t0 or 1=1\t2", jan + "3", jan + "258", jan})
+    for (const QString& user :
+         QStringList{"Administrator\t1\t2", QString("ola\t%1\t2").arg(ola), QString("ola\t%1\t2").arg(Jan),
+                     "jan\t0 or 1=1\t2", jan + "3", jan + "258", jan})
         expectRefusal("sekret", user);
     expectRefusal("inne", jan + "2");
     NewConnection()->Execute(Sql("update state set Value=Value+1 where Id=1 and Sub=2"));

@@ -87,7 +87,8 @@ TAAbout::TAAbout(QWidget* owner, Mode mode)
         SetTextColor(wayOut, Qt::gray);
     }
     const QString title = QString("© %1   wersja %2").arg(YearOf(Today())).arg(VersionToText(ProgramVersion));
-    FillWidget(this, Column{product, CenteredLabel("Title", title), new ScrollingText, Row{Stretch{}, wayOut, Stretch{}}},
+    FillWidget(this,
+               Column{product, CenteredLabel("Title", title), new ScrollingText, Row{Stretch{}, wayOut, Stretch{}}},
                CardMargin);
 
     setMouseTracking(true);

@@ -84,7 +84,8 @@ FormItem Packed(const FormItem& form)
 
 MainWindow::MainWindow()
     : m_speedBar(new SpeedBar(Commands, m_stored)),
-      BtnReceive(MakeSpeedButton("BtnReceive", "Odbierz wiadomości", Icon::Receive, TShellItem::ReceiveMessages, Commands)),
+      BtnReceive(
+          MakeSpeedButton("BtnReceive", "Odbierz wiadomości", Icon::Receive, TShellItem::ReceiveMessages, Commands)),
       m_messages(BtnReceive), m_showsWallpaper(m_stored.Value(WallpaperKey, true).toBool())
 {
     setObjectName("MainWindow");
@@ -143,9 +144,9 @@ void MainWindow::BindCommands()
     Commands.Bind(Exit, {.Run = [this] { close(); }, .NeedsLogin = false});
     Commands.Bind(About, {.Run = [this] { ShowForm(new TAAbout(this, TAAbout::Mode::About)); }, .NeedsLogin = false});
     Commands.Bind(FirstSteps, {.Run = OpenFirstSteps, .NeedsLogin = false});
-    Commands.Bind(Wallpaper, {.Run = [this] { ToggleWallpaper(); },
-                              .NeedsLogin = false,
-                              .Checked = [this] { return m_showsWallpaper; }});
+    Commands.Bind(
+        Wallpaper,
+        {.Run = [this] { ToggleWallpaper(); }, .NeedsLogin = false, .Checked = [this] { return m_showsWallpaper; }});
 }
 
 FormItem MainWindow::StatusBar()

@@ -29,11 +29,11 @@ public:
         setFrameShape(QFrame::Box);
         setCursor(Qt::PointingHandCursor);
         setPalette(QPalette(InfoBackground));
-        FillWidget(this,
-                   Row{IconImage(BlinkGlyphs[0]),
-                       Column{new TLabel("Header", "Varnel: Powiadomienia", LabelStyle::Bold),
-                              new TLabel("Message", "Masz nową wiadomość")}},
-                   AlertMargin);
+        FillWidget(
+            this,
+            Row{IconImage(BlinkGlyphs[0]), Column{new TLabel("Header", "Varnel: Powiadomienia", LabelStyle::Bold),
+                                                  new TLabel("Message", "Masz nową wiadomość")}},
+            AlertMargin);
     }
 
 protected:

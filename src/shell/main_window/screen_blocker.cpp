@@ -35,16 +35,11 @@ struct TopicFace {
 
 // In the order of the topic menu.
 constexpr TopicFace TopicFaces[] = {
-    {"Zaopatrzenie", Icon::Purchase},
-    {"Sprzedaż", Icon::Money},
-    {"Zarządzanie magazynem", Icon::Warehouse},
-    {"Planowanie produkcji", Icon::Plan},
-    {"Realizacja produkcji", Icon::Production},
-    {"Rozliczenie produkcji", Icon::Chart},
-    {"Technologie", Icon::Technology},
-    {"Kalkulacje", Icon::Calculator},
-    {"Informacje księgowe", Icon::Ledger},
-    {"Administrator", Icon::Settings},
+    {"Zaopatrzenie", Icon::Purchase},           {"Sprzedaż", Icon::Money},
+    {"Zarządzanie magazynem", Icon::Warehouse}, {"Planowanie produkcji", Icon::Plan},
+    {"Realizacja produkcji", Icon::Production}, {"Rozliczenie produkcji", Icon::Chart},
+    {"Technologie", Icon::Technology},          {"Kalkulacje", Icon::Calculator},
+    {"Informacje księgowe", Icon::Ledger},      {"Administrator", Icon::Settings},
 };
 
 class TopicButton : public QToolButton {
@@ -116,7 +111,8 @@ int ColumnWidth(int height)
 
 // The window manager keeps it under every other window and never gives it the focus.
 TAScreenBlocker::TAScreenBlocker(const MenuCommands& commands)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(nullptr,
+              Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName("TAScreenBlocker");
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -24,7 +24,8 @@ QString SpeedBarText(const SpeedBarLayout& places)
 {
     QString text;
     for (int index = 0; const SpeedButtonPlace& place : places)
-        text += QString("0:%1:%2:%3;").arg(index++).arg(place.Visible ? SpeedButtonOffset : SpeedBarHeight).arg(place.Left);
+        text +=
+            QString("0:%1:%2:%3;").arg(index++).arg(place.Visible ? SpeedButtonOffset : SpeedBarHeight).arg(place.Left);
     return text;
 }
 

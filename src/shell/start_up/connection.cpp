@@ -35,7 +35,8 @@ ConnectionProfile BuiltInProfile(const QString& section, const ConnectionProfile
 
 ConnectionProfile DemoProfile()
 {
-    return BuiltInProfile("Demo", {"* Demo zdalne *", "demo.varnel.invalid", "brantel_baza", "miodowik", "brantel_baza"});
+    return BuiltInProfile("Demo",
+                          {"* Demo zdalne *", "demo.varnel.invalid", "brantel_baza", "miodowik", "brantel_baza"});
 }
 
 QString ToText(const ConnectionProfile& profile)
@@ -125,8 +126,8 @@ void StoreProfiles(const ConnectionProfiles& profiles)
 
 ConnectionProfiles WithProfileSaved(ConnectionProfiles profiles, const ConnectionProfile& profile)
 {
-    const auto namesake =
-        std::ranges::find(profiles.begin() + BuiltInProfileCount, profiles.end(), profile.Name, &ConnectionProfile::Name);
+    const auto namesake = std::ranges::find(profiles.begin() + BuiltInProfileCount, profiles.end(), profile.Name,
+                                            &ConnectionProfile::Name);
     if (namesake != profiles.end())
         profiles.erase(namesake);
     profiles.insert(profiles.begin() + BuiltInProfileCount, profile);

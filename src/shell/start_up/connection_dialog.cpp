@@ -4,8 +4,8 @@
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/edits/text_edit.h"
-#include "ui/open_window.h"
 #include "ui/message_dialog.h"
+#include "ui/open_window.h"
 
 #include <algorithm>
 
@@ -89,7 +89,8 @@ private:
     bool CanSaveProfile() const
     {
         const auto named = [this](const ConnectionProfile& profile) { return profile.Name == ESaveAs->Value(); };
-        return !ESaveAs->Value().isEmpty() && std::none_of(m_profiles.begin(), m_profiles.begin() + BuiltInProfileCount, named);
+        return !ESaveAs->Value().isEmpty() &&
+               std::none_of(m_profiles.begin(), m_profiles.begin() + BuiltInProfileCount, named);
     }
 
     void KeepProfiles(const ConnectionProfiles& profiles, int chosen)

@@ -6,18 +6,17 @@
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/edits/text_edit.h"
+#include "ui/file_dialog.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 
-constexpr auto FolderKey = "DlgSave.InitialDir";
+constexpr FileKind ShortcutFile{"desktop", "Sktót"};
 
 QString EntryValue(QString text)
 {
@@ -69,17 +68,6 @@ public:
     }
 
 private:
-    QString AskFileName()
-    {
-        QFileDialog dialog(this, "Zapisz skrót jako ...",
-                           Stored().Text(FolderKey, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)),
-                           "Sktót (*.desktop)");
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("desktop");
-        dialog.setOption(QFileDialog::DontResolveSymlinks);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    }
-
     Result<> CheckPermission() const
     {
         if (!CheckAdminPassword(EPasswd->Value().trimmed()))
@@ -91,7 +79,7 @@ private:
 
     void Save()
     {
-        const QString fileName = AskFileName();
+        const QString fileName = AskFileName(ShortcutFile, "Zapisz skrót jako ...", EKind->currentText());
         if (fileName.isEmpty())
             return;
         if (!CheckResult(CheckPermission()))
@@ -102,7 +90,6 @@ private:
             });
         if (!written)
             return ShowError("Utworzenie skrótu nie powiodło się\n\n" + written.error());
-        Stored().Set(FolderKey, QFileInfo(fileName).absolutePath());
         accept();
     }
 

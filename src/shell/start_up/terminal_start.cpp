@@ -49,8 +49,12 @@ bool TakeSession(const QStringList& fields)
 
 Result<QString> MakeShortcutArgument(TerminalMode mode)
 {
-    const QString text = QStringList{CurrentServer,   CurrentDbUser,   Engine().Parameters().Password,
-                                     CurrentDatabase, CurrentUserName, QString::number(CurrentUserId),
+    const QString text = QStringList{CurrentServer,
+                                     CurrentDbUser,
+                                     Engine().Parameters().Password,
+                                     CurrentDatabase,
+                                     CurrentUserName,
+                                     QString::number(CurrentUserId),
                                      QString::number(static_cast<int>(mode))}
                              .join(FieldSeparator);
     if (!IsComplete(text.split(FieldSeparator)))
