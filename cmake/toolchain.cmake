@@ -22,9 +22,15 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Only what most files need: the templates of a precompiled header are instantiated again in every file that uses it,
+# and all of QtWidgets would double the time of a build.
 set(STANDARD_HEADERS
     <algorithm> <array> <functional> <map> <memory> <numeric> <optional> <ranges> <set> <span> <stdexcept> <tuple>
     <unordered_map> <unordered_set> <variant> <vector> <tl/expected.hpp>)
+set(QT_CORE_HEADERS <QByteArray> <QDateTime> <QHash> <QList> <QSet> <QString> <QStringList>)
+set(QT_WIDGET_HEADERS ${QT_CORE_HEADERS}
+    <QCheckBox> <QComboBox> <QDialog> <QLabel> <QLineEdit> <QPlainTextEdit> <QPointer> <QRadioButton> <QTabWidget>
+    <QTimer> <QTreeView>)
 
 # A target that only holds a precompiled header for others to reuse, and passes on the libraries it comes from.
 function(add_precompiled_header name)

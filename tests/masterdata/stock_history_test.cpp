@@ -10,6 +10,7 @@
 #include "support/ui/lists.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 
 namespace {
 

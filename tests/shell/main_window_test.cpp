@@ -7,6 +7,11 @@
 #include "data/admin/state.h"
 #include "shell/main_window/speed_bar.h"
 
+#include <QApplication>
+#include <QListWidget>
+#include <QScopedValueRollback>
+#include <QTest>
+
 namespace {
 
 class MainStrip : public ProgramTest {

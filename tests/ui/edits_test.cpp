@@ -5,6 +5,7 @@
 #include "ui/edits/bar_code_scanner.h"
 #include "ui/window.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QListView>

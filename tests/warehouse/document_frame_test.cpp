@@ -6,6 +6,7 @@
 #include "masterdata/partners/employee_list.h"
 #include "warehouse/frame/document_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 
 namespace {

@@ -9,6 +9,8 @@
 #include "support/orders.h"
 #include "support/ui/rights.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 using enum TDocType;

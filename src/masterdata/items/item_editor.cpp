@@ -19,6 +19,8 @@
 #include "ui/edits/edits.h"
 #include "ui/open_window.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 constexpr TIndexKinds SoldKinds{TIndexKind::RawMaterial, TIndexKind::SemiProduct, TIndexKind::Product,
