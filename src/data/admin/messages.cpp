@@ -87,10 +87,16 @@ void NotifyUsersOfIds(TMessageKind kind, const TDatabaseIdArray& ids)
     NotifyUsers(kind, IdArrayToText(ids));
 }
 
+std::optional<TMessageKind> DocumentMessageKind(TDocType docType)
+{
+    const auto found = DocumentMessageKinds.find(docType);
+    return found != DocumentMessageKinds.end() ? std::optional(found->second) : std::nullopt;
+}
+
 void NotifyDocument(TDocType docType, TId documentId)
 {
-    if (const auto found = DocumentMessageKinds.find(docType); found != DocumentMessageKinds.end())
-        NotifyUsersOfRecord(found->second, documentId);
+    if (const auto kind = DocumentMessageKind(docType))
+        NotifyUsersOfRecord(*kind, documentId);
 }
 
 void DeleteReceivedMessage(TId messageId, TId userId)

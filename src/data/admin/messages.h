@@ -5,6 +5,8 @@
 #include "core/definitions/names.h"
 #include "core/types.h"
 
+#include <optional>
+
 // `message.SendDate` counts minutes from day 0.
 inline constexpr qint64 MinutesPerDay = 24 * 60;
 
@@ -23,6 +25,7 @@ void NotifyUsers(TMessageKind kind, const QString& text);
 void NotifyUsersOfRecord(TMessageKind kind, TId id);
 void NotifyUsersOfIds(TMessageKind kind, const TDatabaseIdArray& ids);
 
+std::optional<TMessageKind> DocumentMessageKind(TDocType docType);
 // Sends nothing for a document kind without a message kind.
 void NotifyDocument(TDocType docType, TId documentId);
 

@@ -1,30 +1,10 @@
 #include "masterdata/stock/history_queries.h"
 
-#include "core/dates.h"
 #include "core/numbers.h"
 #include "core/sql/sql.h"
-#include "core/texts.h"
-#include "data/dictionaries/contractors.h"
-#include "data/documents/document_number.h"
 #include "data/items/item_sql.h"
-#include "data/orders/order_number.h"
-#include "data/sales/invoice_number.h"
 
 namespace {
-
-// The columns Id, Corect, DocType and Number of a document and the code of its warehouse; all empty for none.
-struct NumberedDocument {
-    TId Id = 0;
-    bool IsCorrection = false;
-    TDocType DocType{};
-    qint64 Number = 0;
-    QString StockCode;
-
-    QString Text() const
-    {
-        return Id != 0 ? FormatDocumentNumber(IsCorrection, DocType, Number, StockCode) : QString();
-    }
-};
 
 struct LinkedRow {
     TId FlowId = 0;
@@ -47,67 +27,6 @@ Sql JoinLink(SqlFormat<> alias)
                row, row, row, row);
 }
 
-struct DocumentLinks {
-    NumberedDocument Own;
-    NumberedDocument Referenced;
-    QString Extention;
-    QString AgentCode;
-    QString EmployeeCode;
-    QString OtherStockCode;
-    QString CommisionSymbol;
-    qint64 CommisionNumber = 0;
-    QString CommisionCode;
-    qint64 OrderNumber = 0;
-    QString OrderCode;
-    QString PurchaseCode;
-    TDay PurchaseDate = 0;
-    TId InvoiceId = 0;
-    InvoiceNumber Invoice;
-};
-
-DocumentBasis BasisOf(const DocumentLinks& links)
-{
-    using enum TDocType;
-    const QString agent = ShownAgentCode(links.AgentCode);
-    const QString purchase = (links.PurchaseCode + "  " + FormatDate(links.PurchaseDate)).trimmed();
-    const QString order = links.OrderNumber != 0 ? FormatOrderNumber(links.OrderNumber, links.OrderCode) : QString();
-    const QString production =
-        links.CommisionNumber != 0
-            ? FormatCommisionNumber(links.CommisionSymbol, links.CommisionNumber, links.CommisionCode)
-            : QString();
-
-    // clang-format off
-    switch (links.Own.IsCorrection ? MP : links.Own.DocType) {
-    case PZ: case ZU:
-        return {purchase, links.Extention, agent};
-    case WZZ:
-        return {purchase, {}, agent};
-    case WZ: case SU:
-        return {order, links.InvoiceId != 0 ? FormatInvoiceNumber(links.Invoice) : QString(), agent};
-    case PZZ:
-        return {order, {}, agent};
-    case RW: case ZW: case ZWR: case PO: case RWD: case PWR: case PB: case RU: case RZ:
-        return {production, {}, {}};
-    case MW:
-        return {{}, {}, agent};
-    case MP:
-        return {{}, links.Referenced.Text(), {}};
-    case PP: case PW:
-        return {production, links.Extention, agent};
-    case PPN: case RPN:
-        return {production, {}, links.EmployeeCode};
-    case RWN: case ZWN: case PZL:
-        return {{}, {}, links.EmployeeCode};
-    case MMPlus: case MMMinus:
-        return {{}, links.OtherStockCode, {}};
-    case ZPP: case ZPW:
-        return {production, links.Extention, {}};
-    default:
-        return {};
-    }
-    // clang-format on
-}
-
 // Over `flow F` and its `document Q`.
 Sql InPeriod(const HistoryFilter& filter)
 {
@@ -120,23 +39,8 @@ void DescribeDocuments(std::vector<HistoryLine>& lines)
     TDatabaseIdArray ids;
     std::ranges::transform(lines, std::back_inserter(ids), &HistoryLine::DocumentId);
     QHash<TId, DocumentBasis> bases;
-    for (const DocumentLinks& links : SelectAll<DocumentLinks>(
-             "select straight_join Q.Id,Q.Corect,Q.DocType,Q.Number,S.Code,R.Id,R.Corect,R.DocType,R.Number,RS.Code,"
-             "X.Extention,G.Code,L.Code,K.Code,T.Code,M.Number,M.Code,O.Number,O.Code,Z.Code,Z.RegDate,V.Id,%s"
-             " from document Q join stock S on S.Id=Q.StockId"
-             " left join documentreference DR on DR.DocumentId=Q.Id left join document R on R.Id=DR.ReferenceId"
-             " left join stock RS on RS.Id=R.StockId left join documentextention X on X.DocumentId=Q.Id"
-             " left join documentagent DG on DG.DocumentId=Q.Id left join agent G on G.Id=DG.AgentId"
-             " left join documentemployer DL on DL.DocumentId=Q.Id left join employer L on L.Id=DL.EmployerId"
-             " left join documentstock DK on DK.DocumentId=Q.Id left join stock K on K.Id=DK.StockId"
-             " left join documentcommision DM on DM.DocumentId=Q.Id left join commision M on M.Id=DM.CommisionId"
-             " left join commcode T on T.Id=M.CommCodeId"
-             " left join documentorder DN on DN.DocumentId=Q.Id left join ordercard O on O.Id=DN.OrderId"
-             " left join documentexinvoice DZ on DZ.DocumentId=Q.Id left join exinvoice Z on Z.Id=DZ.InvoiceId"
-             " left join documentinvoice DV on DV.DocumentId=Q.Id left join invoice V on V.Id=DV.InvoiceId"
-             " where Q.Id in (%s)",
-             InvoiceNumberColumns("V"), ids))
-        bases.insert(links.Own.Id, BasisOf(links));
+    for (const DocumentSummary& document : LoadDocumentSummaries({.Ids = ids}))
+        bases.insert(document.Id, document.Basis);
     for (HistoryLine& line : lines)
         line.Document = bases.value(line.DocumentId);
 }

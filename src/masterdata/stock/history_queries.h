@@ -3,6 +3,7 @@
 
 #include "core/definitions/kinds.h"
 #include "core/types.h"
+#include "data/documents/document_summaries.h"
 
 #include <QString>
 
@@ -17,13 +18,6 @@ struct HistoryFilter {
 struct FlowLink {
     TId FlowId = 0;
     QString DocumentNumber;
-};
-
-// What a document was issued on, what it concerns and with whom.
-struct DocumentBasis {
-    QString Basis;
-    QString Concerns;
-    QString Counterpart;
 };
 
 struct HistoryLine {
