@@ -1,13 +1,19 @@
 #include "warehouse/bindings.h"
 
+#include "entries/menu.h"
 #include "entries/warehouse.h"
 #include "warehouse/document_kinds.h"
+#include "warehouse/lists/document_list.h"
+#include "warehouse/lists/group_window.h"
 #include "warehouse/printouts/document_printouts.h"
 #include "warehouse/trade/trade_documents.h"
 
 void BindWarehouseEntries()
 {
     OpenDocument = EditDocumentById;
+    MenuOpeners[TMenuItem::StockDocs] = ShowStockDocs;
+    MenuOpeners[TMenuItem::GroupDocRW] = ShowGroupDocRW;
+    MenuOpeners[TMenuItem::GroupDocWZ] = ShowGroupDocWZ;
     BindTradeDocuments();
     BindDocumentPrintouts();
 }

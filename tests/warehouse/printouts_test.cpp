@@ -1,7 +1,8 @@
-#include "core/session.h"
 #include "data/admin/messages.h"
 #include "data/documents/document_header.h"
 #include "data/items/stock_cards.h"
+#include "data/stocktaking/differences.h"
+#include "data/stocktaking/stocktaking.h"
 #include "entries/messages.h"
 #include "support/items.h"
 #include "support/ledger.h"
@@ -169,6 +170,16 @@ TEST_F(DocumentPrintouts, ToolsProcessingAndScrapNameWhomTheyConcern)
                     .Reads({"MP/00001/SUR", "Do dokumentu: MW/00001/SUR", "Przyjął dnia"}));
 }
 
+TEST_F(DocumentPrintouts, AStocktakingDifferenceIsSignedOnceAndByHand)
+{
+    Execute("update user set PersonName='Anna Wójcik'");
+    OrThrow(MarkRemanentPortionMissing(SelectValue("select min(Id) from detail")));
+    const Printout printout = Print(Post({.DocType = REM, .StockId = Store, .Lines = LoadRemanentLines(Store, REM)}));
+    printout.Shot("print_rem");
+    EXPECT_TRUE(printout.Reads({"REM/00001/SUR", "-10,000 12,3456 -123,4560", "Wystawił dnia", "Podpis"}));
+    EXPECT_FALSE(Has(printout, "Przyjął") || Has(printout, "Wójcik"));
+}
+
 TEST_F(DocumentPrintouts, ATransferPrintsBothHalvesAndOneAlarmWithOneMessage)
 {
     const TId rejects = StockOf(TStockType::BRA);
@@ -183,9 +194,9 @@ TEST_F(DocumentPrintouts, ATransferPrintsBothHalvesAndOneAlarmWithOneMessage)
 
     const Printout printout = Print(pair.PartnerId);
     printout.Shot("print_mm");
-    EXPECT_TRUE(printout.Reads({"MM+/00001/BRA", "Z: SUR", "Przyjął dnia", "MM-/00001/SUR", "Do: BRA", "Wydał dnia",
-                                "Przekroczono stany alarmowe", "1 BRA", "12,500 12,000", "2 SUR", "2,500 3,000",
-                                "Strona 3"}));
+    EXPECT_TRUE(
+        printout.Reads({"MM+/00001/BRA", "Z: SUR", "Przyjął dnia", "MM-/00001/SUR", "Do: BRA", "Wydał dnia",
+                        "Przekroczono stany alarmowe", "1 BRA", "12,500 12,000", "2 SUR", "2,500 3,000", "Strona 3"}));
     const QString data = QString("%1|%3;%2|%3").arg(rejects).arg(Store).arg(Sheet);
     EXPECT_THAT(alarms(), testing::ElementsAre(data));
 

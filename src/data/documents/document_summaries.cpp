@@ -95,9 +95,12 @@ QString NumberedDocument::Text() const
 
 std::vector<DocumentSummary> LoadDocumentSummaries(const DocumentSummaryFilter& filter)
 {
-    const Sql valueColumn = filter.WithValues ? Sql("(select sum(round(0.001*F.Count*F.Price)) from flow F where F.DocumentId=Q.Id)") : Sql("0");
+    const Sql valueColumn = filter.WithValues
+                                ? Sql("(select sum(round(0.001*F.Count*F.Price)) from flow F where F.DocumentId=Q.Id)")
+                                : Sql("0");
     std::vector<DocumentSummary> documents;
-    for (const auto& [links, stockId, regDate, docDate, info, value] : SelectAll<DocumentLinks, TId, TDay, TDay, QString, TMoney>(
+    for (const auto& [links, stockId, regDate, docDate, info, value] :
+         SelectAll<DocumentLinks, TId, TDay, TDay, QString, TMoney>(
              "select straight_join Q.Id,Q.Corect,Q.DocType,Q.Number,S.Code,R.Id,R.Corect,R.DocType,R.Number,RS.Code,"
              "X.Extention,G.Code,L.Code,K.Code,T.Code,M.Number,M.Code,O.Number,O.Code,Z.Code,Z.RegDate,V.Id,%s,"
              "Q.StockId,Q.RegDate,Q.DocDate,Q.Info,%s"

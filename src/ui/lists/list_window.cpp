@@ -63,7 +63,11 @@ void ListWindowBase::AddStandardCommands()
                            .Enabled = WithRow([this] { return AcceptsFocused(); }),
                            .Visible = [this] { return m_isPicker; },
                            .Run = [this] { accept(); }});
-    AddCommand({.Name = "MnuEnter", .Key = Qt::Key_Return, .Scope = m_list, .Run = [this] { Activate(); }});
+    AddCommand({.Name = "MnuEnter",
+                .Key = Qt::Key_Return,
+                .Scope = m_list,
+                .Enabled = [this] { return m_isPicker || m_edit; },
+                .Run = [this] { Activate(); }});
 }
 
 void ListWindowBase::BuildForm()

@@ -18,10 +18,9 @@ FurtherUnits LoadFurtherUnits(const TDatabaseIdArray& itemIds)
 QString GetDocumentOrderNumber(const DocumentHeader& document)
 {
     constexpr TDocTypes Purchases{TDocType::PZ, TDocType::ZU, TDocType::WZZ};
-    const auto order =
-        SelectOne<qint64, QString>("select Number,Code from %s where Id=%d",
-                                   Purchases.Has(document.DocType) ? Sql("exordercard") : Sql("ordercard"),
-                                   document.OrderId);
+    const auto order = SelectOne<qint64, QString>(
+        "select Number,Code from %s where Id=%d",
+        Purchases.Has(document.DocType) ? Sql("exordercard") : Sql("ordercard"), document.OrderId);
     return order ? std::apply(FormatOrderNumber, *order) : QString();
 }
 
@@ -49,7 +48,8 @@ std::vector<StockAlarmLine> LoadStockAlarms(const StockItemSet& items)
         pairs.push_back(Sql("(%d,%d)", itemId, stockId));
     return SelectAll<StockAlarmLine>(
         "select S.Id,S.Code,%s,E.MinState*%d Minimum,E.MaxState*%1:d Maximum,"
-        "(select ifnull(sum(N.Count),0) from content N where N.StockId=E.StockId and N.VocabularyId=E.VocabularyId) Held"
+        "(select ifnull(sum(N.Count),0) from content N where N.StockId=E.StockId and N.VocabularyId=E.VocabularyId) "
+        "Held"
         " from edge E join stock S on S.Id=E.StockId %s where (E.VocabularyId,E.StockId) in (%s)"
         " having Held<Minimum or Maximum>0 and Held>Maximum order by S.Code,%s",
         ItemLabelColumns(), QuantityScale, JoinItem("E.VocabularyId"), Sql::Join(pairs, ","), ItemCodeLevels());
