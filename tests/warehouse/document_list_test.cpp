@@ -2,6 +2,7 @@
 #include "document_test.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
+#include "masterdata/stock/item_history.h"
 #include "support/production.h"
 #include "support/ui/printout.h"
 #include "support/ui/rights.h"
@@ -68,6 +69,12 @@ TEST_F(DocumentLists, EachDocumentIsListedAndOpensAndPrintsFromTheList)
         Press(list, name == "TADocPZ" ? Qt::Key_Space : Qt::Key_Return);
         EXPECT_TRUE(CatchPrintout([&] { Press(list, Qt::Key_F9); }).Reads({"Dokument: " + number, "Razem: " + sum}));
     }
+
+    ExpectDialog("TAIndexHistory", [](QWidget& history) {
+        EXPECT_EQ(ListCells(history, "Stan {szt}").back(), "4,500");
+        EXPECT_EQ(ListCells(history, "Stan {PLN}").back(), "58,4300");
+    });
+    ExecuteIndexHistory(Han, T);
 }
 
 TEST_F(DocumentLists, FiltersNarrowTheListAndEmptyOnesMeanAll)
