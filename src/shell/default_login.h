@@ -7,5 +7,5 @@ inline constexpr char DefaultAdminName[] = "Administrator";
 
 inline QString DefaultAdminPassword()
 {
-    return Settings("DefaultLogin").Text("Password", "miodowik");
+    return Settings("DefaultLogin").Text("Password");
 }

@@ -1,4 +1,5 @@
 // The entry point of the program.
+#include "report/logos.h"
 #include "shell/all_entries.h"
 #include "shell/start_up/start_up_chain.h"
 #include "ui/application.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
 
     const Application application(argc, argv);
     Application::setQuitOnLastWindowClosed(false);
+    Application::setDesktopFileName("varnel");
+    Application::setWindowIcon(QPixmap::fromImage(LoadFirmMark()));
     BindAllEntries();
 
     StartUpChain chain(Application::arguments().mid(1));

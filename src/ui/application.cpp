@@ -49,7 +49,6 @@ void SetLook()
         QIcon::themeSearchPaths() +
         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory));
     QIcon::setThemeName("breeze");
-    QApplication::setWindowIcon(LoadIcon(Icon::Item));
 }
 
 void SetLanguage()

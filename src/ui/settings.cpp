@@ -1,5 +1,6 @@
 #include "ui/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +35,10 @@ Settings::Settings(QString section) : m_section(std::move(section)) {}
 
 QVariant Settings::Value(const QString& key, const QVariant& fallback) const
 {
-    return Section(m_section).value(key, fallback);
+    if (const QVariant own = Section(m_section).value(key); own.isValid())
+        return own;
+    const QSettings defaults(QCoreApplication::applicationDirPath() + "/defaults.ini", QSettings::IniFormat);
+    return defaults.value(m_section + '/' + key, fallback);
 }
 
 QString Settings::Text(const QString& key, const QString& fallback) const

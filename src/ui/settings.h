@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+// A key that the file lacks is read from defaults.ini beside the program.
+//
 // One section of the file; every window class has its own. A "/" in a section or key makes a subsection.
 class Settings {
 public:

@@ -26,17 +26,15 @@ QString SlotName(int slot)
     return QString("Item%1").arg(slot);
 }
 
-ConnectionProfile BuiltInProfile(const QString& section, const ConnectionProfile& usual)
+ConnectionProfile BuiltInProfile(const QString& section, const QString& name)
 {
     const Settings stored("BuiltInProfiles/" + section);
-    return {usual.Name, stored.Text("Server", usual.Server), stored.Text("User", usual.User),
-            stored.Text("Password", usual.Password), stored.Text("Database", usual.Database)};
+    return {name, stored.Text("Server"), stored.Text("User"), stored.Text("Password"), stored.Text("Database")};
 }
 
 ConnectionProfile DemoProfile()
 {
-    return BuiltInProfile("Demo",
-                          {"* Demo zdalne *", "demo.varnel.invalid", "brantel_baza", "miodowik", "brantel_baza"});
+    return BuiltInProfile("Demo", "* Demo zdalne *");
 }
 
 QString ToText(const ConnectionProfile& profile)
@@ -103,8 +101,7 @@ void StoreLastConnection(const ConnectionProfile& profile)
 
 ConnectionProfiles LoadProfiles()
 {
-    ConnectionProfiles profiles{BuiltInProfile("Local", {"* Baza lokalna *", "localhost", "root", "miodowik", "test"}),
-                                DemoProfile()};
+    ConnectionProfiles profiles{BuiltInProfile("Local", "* Baza lokalna *"), DemoProfile()};
     for (int slot = 0; slot < ProfileSlots; ++slot) {
         if (const QString text = Unscramble(Stored().Text(SlotName(slot)), ProfileScramblingKey(slot)); !text.isEmpty())
             profiles.push_back(ToProfile(text));

@@ -35,15 +35,15 @@ QString Unscramble(const QString& digits, const QString& key)
 
 QString PasswordScramblingKey()
 {
-    return Settings(KeysSection).Text("Password", "Vex'qa bilrun");
+    return Settings(KeysSection).Text("Password");
 }
 
 QString ProfileScramblingKey(int slot)
 {
-    return Settings(KeysSection).Text("Profile", "'Garbels Tunvix%1'").replace("%1", QString::number(slot));
+    return Settings(KeysSection).Text("Profile").replace("%1", QString::number(slot));
 }
 
 QString ShortcutScramblingKey()
 {
-    return Settings(KeysSection).Text("Shortcut", "TEWorvanPlideks");
+    return Settings(KeysSection).Text("Shortcut");
 }
