@@ -1,0 +1,156 @@
+#include "history.h"
+
+#include "core/dates.h"
+#include "core/sql/sql.h"
+#include "data/admin/number_series.h"
+#include "data/schema/seed.h"
+#include "support/ledger.h"
+#include "support/master_data.h"
+
+namespace {
+
+constexpr qint64 Contractors = 1'000;
+constexpr qint64 LinesPerDocument = 5;
+constexpr qint64 ItemsPerGroup = 100;
+constexpr qint64 WorkedDays = 345;
+
+TDay FirstDay()
+{
+    return ToDay(2026, 1, 2);
+}
+
+// The server's table of the numbers from 0, in the column `seq`.
+Sql Numbers(qint64 count)
+{
+    return Sql("seq_0_to_%d", count - 1);
+}
+
+// The value for goods, materials or products, by the item's position from 0.
+Sql ByKind(const History& history, const Sql& position, qint64 goods, qint64 materials, qint64 products)
+{
+    return Sql("if(%s<%d,%d,if(%0:s<%3:d,%d,%d))", position, history.Goods, goods, history.Goods + history.Materials,
+               materials, products);
+}
+
+Sql StockOfItem(const History& history, const Sql& position)
+{
+    return ByKind(history, position, StockOf(TStockType::HAN), StockOf(TStockType::SUR), StockOf(TStockType::WYG));
+}
+
+void FillCatalogue(const History& history)
+{
+    Execute("insert into agent (Id,S,R,L,Enabled,Code,Name,NIP,Regon,Bank,Account)"
+            " select seq+1,1,1,1,1,concat('K',seq+1),concat('Kontrahent ',seq+1),'5260001246','','','' from %s",
+            Numbers(Contractors));
+
+    Execute("insert into vocabulary1 (Id,WordType,Code,Name)"
+            " values (1,%d,'TO','Towary'),(2,%d,'SU','Surowce'),(3,%d,'WY','Wyroby')",
+            TIndexKind::Goods, TIndexKind::RawMaterial, TIndexKind::Product);
+    const qint64 groups = history.Items() / ItemsPerGroup;
+    Execute("insert into vocabulary2 (Id,Parent,Code,Name) select seq+1,%s,lpad(seq,2,'0'),concat('Dział ',seq) from %s",
+            ByKind(history, Sql("seq*10*%d", ItemsPerGroup), 1, 2, 3), Numbers(groups / 10));
+    Execute("insert into vocabulary3 (Id,Parent,Code,Name)"
+            " select seq+1,seq div 10+1,lpad(seq mod 10,2,'0'),concat('Grupa ',seq) from %s",
+            Numbers(groups));
+    Execute("insert into vocabulary4 (Id,Parent,Code,Name,AlterName,CatNumber,UnitId,Price)"
+            " select seq+1,seq div %d+1,concat('I',lpad(seq,5,'0')),concat('Śruba łożyska ',seq),'','',%d,100000 from %s",
+            ItemsPerGroup, UnitId("szt"), Numbers(history.Items()));
+    Execute("insert into catalogue (VocabularyId,VatId,Pkwiu) select Id,%d,'' from vocabulary4", VatId("23%"));
+    Execute("insert into edge (VocabularyId,StockId) select Id,%s from vocabulary4", StockOfItem(history, Sql("Id-1")));
+}
+
+// A round has a PZ for each five items, and then a WZ for each five.
+void FillDocuments(const History& history)
+{
+    const qint64 perRound = history.Items() / LinesPerDocument;
+    const qint64 total = 2 * perRound * history.Rounds;
+    Execute("insert into document (Id,StockId,DocType,Number,RegDate,DocDate,UserId)"
+            " select seq+1,%s,if(seq div %d mod 2,%d,%d),seq div (2*%1:d)*%1:d+seq mod %1:d+1,%4:s,%4:s,1 from %s",
+            StockOfItem(history, Sql("seq mod %d*%d", perRound, LinesPerDocument)), perRound, TDocType::WZ,
+            TDocType::PZ, Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, total), Numbers(total));
+    Execute("insert into documentagent (DocumentId,AgentId) select Id,Id mod %d+1 from document", Contractors);
+    for (const TDocType type : {TDocType::PZ, TDocType::WZ})
+        SetStateValue(DocumentSeries(type), total / 2 + 1);
+}
+
+// A lot and its one portion share their id; rows get theirs in the order of insertion.
+void FillRound(const History& history, qint64 round)
+{
+    const qint64 items = history.Items();
+    const qint64 perRound = items / LinesPerDocument;
+    const auto insertRows = [&](bool isIssue, qint64 lot, qint64 count) {
+        return Insert("insert into flow (DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,Kind)"
+                      " select %d+seq div %d,seq+1,%d,%2:d,%2:d,%d,%d+seq,%d from %s",
+                      (2 * round + isIssue) * perRound + 1, LinesPerDocument, count * QuantityScale,
+                      (10 + lot) * MoneyScale, lot * items + 1, isIssue, Numbers(items));
+    };
+    const TId firstReceipt = insertRows(false, round, 10);
+    for (qint64 lot = 8 * round / 10; 10 * lot < 8 * (round + 1); ++lot)
+        insertRows(true, lot, std::min(8 * (round + 1), 10 * (lot + 1)) - std::max(8 * round, 10 * lot));
+
+    const TQuantity left = std::clamp<qint64>(10 * (round + 1) - 8 * history.Rounds, 0, 10) * QuantityScale;
+    Execute("insert into detail (Id,ContentId,FlowId,Count) select %d+seq,if(%d,%0:d+seq,0),%2:d+seq,%1:d from %3:s",
+            round * items + 1, left, firstReceipt, Numbers(items));
+    if (left > 0) {
+        Execute("insert into content (Id,StockId,VocabularyId,Count,Price) select %d+seq,%s,seq+1,%d,%d from %s",
+                round * items + 1, StockOfItem(history, Sql("seq")), left, (10 + round) * MoneyScale, Numbers(items));
+    }
+}
+
+void FillSales(const History& history)
+{
+    Execute("insert into ordercontent (FlowId,AgentId,Price,VatId)"
+            " select Id,DocumentId mod %d+1,500000,%d from flow where Kind=1",
+            Contractors, VatId("23%"));
+    if (!history.Invoiced)
+        return;
+    Execute("insert into invoice (Id,InvoiceType,Number,Code,RegDate,DocDate,VatDate,PayDate,AgentId,PayAgentId)"
+            " select Number,%d,Number,'',RegDate,RegDate,RegDate,RegDate+14,Id mod %d+1,Id mod %1:d+1 from document"
+            " where DocType=%d order by Id",
+            TInvoiceType::FV, Contractors, TDocType::WZ);
+    Execute("insert into documentinvoice (DocumentId,InvoiceId) select Id,Number from document where DocType=%d",
+            TDocType::WZ);
+    Execute("insert into invoicecontent (InvoiceId,VocabularyId,VatId,Count,Price,Value,Brutto)"
+            " select InvoiceId,VocabularyId,%d,sum(Count),500000,sum(Count*Price div 1000),sum(Count)*615"
+            " from documentinvoice join flow using (DocumentId) group by InvoiceId,VocabularyId",
+            VatId("23%"));
+}
+
+void FillProduction(const History& history)
+{
+    const TId firstProduct = history.Goods + history.Materials + 1;
+    Execute("insert into limits (Id,VocabularyId,Count) select seq+1,%d+seq,1000 from %s", firstProduct,
+            Numbers(history.Products));
+    Execute("insert into limitcontent (LimitId,VocabularyId,Weight,Count)"
+            " select L.Id,%d+(L.Id*5+seq) mod %d,seq+1,2000 from limits L,%s order by L.Id,seq",
+            history.Goods + 1, history.Materials, Numbers(5));
+    const TId key = Insert("insert into commcode set Code='ZP', Name='Produkcja'");
+    Execute("insert into commision (Id,CommCodeId,Number,Code,VocabularyId,Count,RegDate,EndDate)"
+            " select seq+1,%d,2600001+seq,'A',%d+seq mod %d,10000,%s,%3:s+7 from %s",
+            key, firstProduct, history.Products,
+            Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.ProductionOrders),
+            Numbers(history.ProductionOrders));
+    Execute("insert into commisionrequest (CommisionId,VocabularyId,Weight,Count)"
+            " select M.Id,C.VocabularyId,C.Weight,20000 from commision M"
+            " join limits L on L.VocabularyId=M.VocabularyId join limitcontent C on C.LimitId=L.Id order by M.Id,C.Id");
+}
+
+} // namespace
+
+void FillHistory(const History& history)
+{
+    CreateDatabase("Administrator", "bench");
+    SetSystemDate(FirstDay() + WorkedDays);
+    FillCatalogue(history);
+    FillDocuments(history);
+    for (qint64 round = 0; round < history.Rounds; ++round)
+        FillRound(history, round);
+    FillSales(history);
+    if (history.Products > 0)
+        FillProduction(history);
+
+    for (const SchemaTable& table : SchemaTables())
+        Execute("analyze table %s", TableName(table));
+    if (const QStringList broken = LedgerViolations(); !broken.isEmpty() || !VerifyStateIntegrity())
+        throw Error("the history is not sound: " + broken.join('\n').left(1000));
+}

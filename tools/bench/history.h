@@ -1,0 +1,33 @@
+// Fills a new database with a long history, by bulk inserts that obey the ledger's invariants.
+#pragma once
+
+#include "core/types.h"
+
+// Every item is valued by FIFO. In each round it is received (10 at the price 10 + round) and then issued (8), on
+// documents of five lines spread over the year.
+struct History {
+    qint64 Goods = 0; // in the trade warehouse, with the ids from 1
+    qint64 Materials = 0;
+    qint64 Products = 0; // each with a technology card
+    qint64 Rounds = 0;
+    qint64 ProductionOrders = 0;
+    bool Invoiced = false; // every issue has its invoice
+
+    qint64 Items() const { return Goods + Materials + Products; }
+};
+
+// 100,000 lines.
+inline constexpr History SmallHistory{.Goods = 2'000, .Rounds = 25};
+// 1,000,000 lines and 100,000 invoices.
+inline constexpr History LargeHistory{.Goods = 20'000,
+                                      .Materials = 20'000,
+                                      .Products = 10'000,
+                                      .Rounds = 10,
+                                      .ProductionOrders = 20'000,
+                                      .Invoiced = true};
+
+// Supplies and buys.
+inline constexpr TId FirstContractorId = 1;
+
+// Raises when the result breaks an invariant.
+void FillHistory(const History& history);

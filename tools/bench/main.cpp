@@ -1,0 +1,48 @@
+// One step of ./bench, in a process of its own so that its peak memory is its own: bench DATABASE STEP [ARGUMENT]
+#include "history.h"
+#include "measure.h"
+
+#include "core/result.h"
+#include "core/session.h"
+#include "ui/application.h"
+
+#include <cstdio>
+
+namespace {
+
+void RunStep(const QString& step, const QString& argument)
+{
+    if (step == "fill") {
+        FillHistory(argument == "large" ? LargeHistory : SmallHistory);
+    } else if (step == "ledger") {
+        MeasureRegistration("_ms");
+        MeasureFloor();
+        MeasureStatements();
+        MeasureThroughput();
+    } else if (step == "ledger-large") {
+        MeasureRegistration("_large_ms");
+    } else if (step == "windows") {
+        MeasureWindows(argument);
+    } else if (step == "backup") {
+        MeasureBackup(argument);
+    } else {
+        throw Error("unknown step " + step);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const Application application(argc, argv);
+    const QStringList arguments = Application::arguments();
+    CurrentUserId = AdministratorId;
+    try {
+        ConnectTo(arguments.value(1));
+        RunStep(arguments.value(2), arguments.value(3));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,24 @@
+// What the benchmark measures. Each function works on the connected database and prints its figures.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+void ConnectTo(const QString& database);
+
+// One line: name, value, unit.
+void PrintFigure(const QString& name, double value, const char* unit);
+double Milliseconds(const std::function<void()>& action);
+double Median(std::vector<double> samples);
+double PeakMegabytes();
+
+void MeasureRegistration(const QString& nameSuffix);
+// The least that the server can do for a receipt. Its rows belong to no warehouse and break the invariants.
+void MeasureFloor();
+void MeasureStatements();
+void MeasureThroughput();
+// Only the menu items whose name holds the filter.
+void MeasureWindows(const QString& filter);
+void MeasureBackup(const QString& fileName);

@@ -1,0 +1,115 @@
+#include "measure.h"
+
+#include "shell/all_entries.h"
+#include "shell/main_window/menu_table.h"
+#include "support/master_data.h"
+#include "ui/edits/edits.h"
+#include "ui/lists/list_view.h"
+#include "ui/window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int Samples = 21;
+
+template <class T>
+std::vector<T*> ChildrenOfType(const QWidget& window)
+{
+    std::vector<T*> children;
+    for (QObject* object : window.findChildren<QObject*>()) {
+        if (auto* child = dynamic_cast<T*>(object))
+            children.push_back(child);
+    }
+    return children;
+}
+
+// Does what a user would wait for: the delayed loads and the painting. Gives the length of the longest list.
+int FillAndPaint(QWidget& window)
+{
+    for (TAutoAdjust* edit : ChildrenOfType<TAutoAdjust>(window)) {
+        if (edit->objectName() == "EStock" && edit->Value() == 0)
+            edit->SelectById(StockOf(TStockType::HAN));
+    }
+    for (Timer* timer : ChildrenOfType<Timer>(window))
+        timer->Flush();
+    window.repaint();
+    int rows = 0;
+    for (const ListViewBase* list : ChildrenOfType<ListViewBase>(window))
+        rows = std::max(rows, list->Count());
+    return rows;
+}
+
+struct Opening {
+    double Milliseconds = 0;
+    int Rows = 0;
+};
+
+// The window is looked at from the event loop, so a modal one is measured like any other.
+Opening OpenAndClose(const std::function<void()>& open)
+{
+    Opening opening;
+    QElapsedTimer clock;
+    const auto finish = [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = dynamic_cast<Window*>(widget); window && window->isVisible()) {
+                opening.Rows = FillAndPaint(*window);
+                opening.Milliseconds = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+                window->QDialog::done(QDialog::Rejected);
+            }
+        }
+    };
+    QTimer whileModal;
+    QObject::connect(&whileModal, &QTimer::timeout, finish);
+    whileModal.start(0);
+    clock.start();
+    open();
+    QApplication::processEvents();
+    CloseSingleWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return opening;
+}
+
+void CollectItems(const MenuNodes& nodes, const QString& path, std::vector<std::pair<QString, TMenuItem>>& items)
+{
+    for (const MenuNode& node : nodes) {
+        const QString name = path + '/' + QString(node.Caption).remove('&').simplified().replace(' ', '_');
+        const auto* item = node.Tag ? std::get_if<TMenuItem>(&*node.Tag) : nullptr;
+        if (item && MenuOpeners.contains(*item))
+            items.emplace_back(name.mid(1), *item);
+        CollectItems(node.Items, name, items);
+    }
+}
+
+} // namespace
+
+void MeasureWindows(const QString& filter)
+{
+    const QTemporaryDir settings;
+    UseSettingsFile(settings.filePath("varnel.ini"));
+    BindAllEntries();
+
+    std::vector<std::pair<QString, TMenuItem>> items;
+    CollectItems(MainMenu(), {}, items);
+    std::erase_if(items, [&](const auto& item) { return !item.first.contains(filter); });
+
+    double slowest = 0;
+    double slowestStocktaking = 0;
+    for (const auto& [name, item] : items) {
+        std::vector<double> samples;
+        Opening opening;
+        while (std::ssize(samples) < Samples) {
+            opening = OpenAndClose(MenuOpeners[item]);
+            samples.push_back(opening.Milliseconds);
+        }
+        PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 rows)").arg(opening.Rows)));
+        const bool isStocktaking = item == TMenuItem::RemanentDesign || item == TMenuItem::RemanentDifferences;
+        double& record = isStocktaking ? slowestStocktaking : slowest;
+        record = std::max(record, Median(samples));
+    }
+    PrintFigure("slowest_window_ms", slowest, "ms");
+    PrintFigure("slowest_stocktaking_ms", slowestStocktaking, "ms");
+    PrintFigure("peak_mb", PeakMegabytes(), "MB");
+}
