@@ -47,14 +47,16 @@ void FillCatalogue(const History& history)
             " values (1,%d,'TO','Towary'),(2,%d,'SU','Surowce'),(3,%d,'WY','Wyroby')",
             TIndexKind::Goods, TIndexKind::RawMaterial, TIndexKind::Product);
     const qint64 groups = history.Items() / ItemsPerGroup;
-    Execute("insert into vocabulary2 (Id,Parent,Code,Name) select seq+1,%s,lpad(seq,2,'0'),concat('Dział ',seq) from %s",
-            ByKind(history, Sql("seq*10*%d", ItemsPerGroup), 1, 2, 3), Numbers(groups / 10));
+    Execute(
+        "insert into vocabulary2 (Id,Parent,Code,Name) select seq+1,%s,lpad(seq,2,'0'),concat('Dział ',seq) from %s",
+        ByKind(history, Sql("seq*10*%d", ItemsPerGroup), 1, 2, 3), Numbers(groups / 10));
     Execute("insert into vocabulary3 (Id,Parent,Code,Name)"
             " select seq+1,seq div 10+1,lpad(seq mod 10,2,'0'),concat('Grupa ',seq) from %s",
             Numbers(groups));
-    Execute("insert into vocabulary4 (Id,Parent,Code,Name,AlterName,CatNumber,UnitId,Price)"
-            " select seq+1,seq div %d+1,concat('I',lpad(seq,5,'0')),concat('Śruba łożyska ',seq),'','',%d,100000 from %s",
-            ItemsPerGroup, UnitId("szt"), Numbers(history.Items()));
+    Execute(
+        "insert into vocabulary4 (Id,Parent,Code,Name,AlterName,CatNumber,UnitId,Price)"
+        " select seq+1,seq div %d+1,concat('I',lpad(seq,5,'0')),concat('Śruba łożyska ',seq),'','',%d,100000 from %s",
+        ItemsPerGroup, UnitId("szt"), Numbers(history.Items()));
     Execute("insert into catalogue (VocabularyId,VatId,Pkwiu) select Id,%d,'' from vocabulary4", VatId("23%"));
     Execute("insert into edge (VocabularyId,StockId) select Id,%s from vocabulary4", StockOfItem(history, Sql("Id-1")));
 }
