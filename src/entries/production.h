@@ -44,3 +44,15 @@ enum class TResourceKind { Engine, Employer };
 
 // The operations assigned to a machine or an employee.
 inline Entry<void(TId ownerId, TResourceKind kind)> ExecuteEngineConnection;
+
+// The hub from which an order is planned, served with documents and analysed.
+inline Entry<void(TId commisionId, bool forProduct)> ExecuteCommisionService;
+
+// Whose needs the generator starts from; its object id is of that kind.
+enum class TGeneratorSource { CustomerOrder, Commision };
+
+inline Entry<void(TId objectId, TGeneratorSource source)> ExecuteTotalGenerator;
+
+// The product's technology card, and the printout of an order's card.
+inline Entry<void(TId productId)> ShowTechnologyCard;
+inline Entry<void(TId commisionId)> PrintCommisionCard;

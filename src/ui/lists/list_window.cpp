@@ -53,6 +53,7 @@ void ListWindowBase::AddStandardCommands()
                             .Caption = "Edytuj",
                             .Key = Qt::Key_Space,
                             .Icon = Icon::Edit,
+                            .Hint = m_actions.EditHint,
                             .Scope = m_list,
                             .Enabled = WithRow(m_actions.CanEdit),
                             .Run = [this] { ShowSaved(m_actions.Edit(m_list->FocusedId())); }});
@@ -192,4 +193,12 @@ Predicate ListWindowBase::WithRow(Predicate condition) const
 void ListWindowBase::SetListCaption(const QString& caption)
 {
     static_cast<TGroupCaption*>(m_listGroup.Widget())->SetCaption(caption);
+}
+
+void KeepRowFocused(ListViewBase& list)
+{
+    list.OnLoad += [&list] {
+        if (!list.HasFocusedRow() && !list.IsEmpty())
+            list.FocusIndex(list.DisplayOrder().front());
+    };
 }

@@ -22,6 +22,7 @@ struct ListActions {
     Predicate CanEdit = {}; // asked only while a row has the focus, like CanDelete
     Predicate CanDelete = {};
     bool Export = false;
+    QString EditHint = {};
     QString RefreshCaption = "Odśwież";
 };
 
@@ -166,6 +167,9 @@ private:
     RowFilter<Record> m_active;
     RowFilter<Record> m_filter;
 };
+
+// From now on a load that finds its wished row gone focuses the first one, instead of none.
+void KeepRowFocused(ListViewBase& list);
 
 // Picks from the list window W, past the rights gate. Further arguments are those of its constructor.
 template <class W, class Record, class... Args>

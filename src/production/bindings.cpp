@@ -1,0 +1,31 @@
+#include "production/bindings.h"
+
+#include "core/numbers.h"
+#include "entries/analyses.h"
+#include "entries/menu.h"
+#include "entries/messages.h"
+#include "entries/production.h"
+#include "production/batches/batch_list.h"
+#include "production/orders/key_list.h"
+#include "production/orders/order_card_window.h"
+#include "production/orders/order_editor.h"
+#include "production/orders/order_list.h"
+#include "production/orders/order_printouts.h"
+#include "production/orders/order_replacements.h"
+
+void BindProductionEntries()
+{
+    MenuOpeners[TMenuItem::Commisions] = ShowCommisions;
+    MenuOpeners[TMenuItem::CommCodes] = ShowCommCodes;
+    MenuOpeners[TMenuItem::BasePart] = ShowBaseParts;
+
+    MessageOpeners[TMessageKind::ProductionOrderStarted] = ExecuteCommisionsFromMessage;
+    MessageOpeners[TMessageKind::ItemsNotIssued] = [](const QString& data) { PrintItemsNotIssued(TextToInt64(data)); };
+
+    PickCommision = PickFromCommisions;
+    EditCommision = [](TId id) { return ExecuteCommisionEdit(id).has_value(); };
+    PickCommisionRequest = PickFromCommisionCard;
+    PickCommisionReplacement = PickFromCommisionReplacements;
+    PickBasePart = PickFromBaseParts;
+    PrintCommisionNeed = PrintItemsNotIssued;
+}

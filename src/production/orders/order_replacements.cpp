@@ -1,0 +1,101 @@
+#include "production/orders/order_replacements.h"
+
+#include "data/documents/stock.h"
+#include "data/production/order_card.h"
+#include "data/production/production_orders.h"
+#include "masterdata/stock/item_selector.h"
+#include "production/technology/replacement_list.h"
+#include "ui/controls.h"
+#include "ui/edits/edits.h"
+#include "ui/message_dialog.h"
+#include "ui/open_window.h"
+
+namespace {
+
+constexpr int WarehousesDelayMs = 1000;
+
+enum class ReplacementUse { Apply, Pick };
+
+class TACommisionReplacements : public Window {
+public:
+    TACommisionReplacements(TId requestId, ReplacementUse use, TId focusItemId)
+        : Window("TACommisionReplacements", "Obsługa zamienników KZ ...", {450, 450}), m_requestId(requestId),
+          m_use(use)
+    {
+        SetFirstSize({680, 480});
+        SetLayout(Column{
+            Row{Captioned("Składnik", EItem), Captioned("Zlecenie", ECommision).Grow()},
+            Captioned("&Lista zamienników", VList).Grow(2),
+            Captioned("Wg magazynów", VStocks).Grow(),
+            Buttons{Stretch{}, BtnOk, AddCancelCommand()},
+        });
+        SetPopupMenu(VList, {BtnOk, nullptr, MnuRefresh});
+        ShowHeader();
+        VList->OnActivate += [this] { BtnOk->Execute(); };
+        VList->OnFocus += [this] {
+            VStocks->SetRows({});
+            m_warehouses->Start(WarehousesDelayMs);
+        };
+        OnFirstShow += [this, focusItemId] {
+            Reload(focusItemId != 0 ? focusItemId : EItem->Value());
+            VList->setFocus();
+        };
+    }
+
+    TId ChosenItemId() const { return VList->FocusedId(); }
+
+private:
+    void ShowHeader()
+    {
+        const CommisionRequestInfo line = GetCommisionRequestInfo(m_requestId).value_or(CommisionRequestInfo());
+        EItem->SetValue(line.Item.Id);
+        if (const auto order = GetCommisionInfo(line.CommisionId)) {
+            ECommision->SetValue(order->Number.Text());
+            ECommision->SetHint(order->Product.Code + " (" + order->Product.Name + ")");
+        }
+    }
+
+    void Reload(std::optional<TId> focus = {}) { VList->SetReplacements(LoadCommisionReplacements(m_requestId), focus); }
+
+    void Accept()
+    {
+        if (m_use == ReplacementUse::Pick || CheckResult(ApplyCommisionReplacement(m_requestId, ChosenItemId())))
+            accept();
+    }
+
+    TId m_requestId;
+    ReplacementUse m_use;
+
+    ItemEdit* EItem = new ItemEdit("EItem", {.CatalogueOnly = true, .ReadOnly = true});
+    TextEdit* ECommision = new TextEdit("ECommision", {.FixedPitch = true, .ReadOnly = true});
+    ReplacementList* VList = Remember(new ReplacementList(true));
+    ListView<TStockAvailableRecord>* VStocks = new ListView<TStockAvailableRecord>(
+        "VStocks",
+        {Col::Text("Magazyn", &TStockAvailableRecord::StockCode),
+         Col::Quantity("Ilość", &TStockAvailableRecord::Available)},
+        {.SortColumn = 1, .Descending = true});
+    Command* BtnOk = AddCommand({.Name = "BtnOk",
+                                 .Caption = m_use == ReplacementUse::Apply ? "Zastąp" : "Akceptuj",
+                                 .Key = Qt::Key_Return,
+                                 .Icon = Icon::Accept,
+                                 .Enabled = [this] { return VList->HasFocusedRow(); },
+                                 .Run = [this] { Accept(); }});
+    Command* MnuRefresh = AddCommand(
+        {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
+             Reload();
+         }});
+    Timer* m_warehouses = AddTimer([this] { VStocks->SetRows(LoadStockAvailable(ChosenItemId())); });
+};
+
+} // namespace
+
+bool ExecuteCommisionReplacements(TId requestId)
+{
+    return RunModal<TACommisionReplacements>(requestId, ReplacementUse::Apply, 0) != nullptr;
+}
+
+std::optional<TId> PickFromCommisionReplacements(TId requestId, TId currentItemId)
+{
+    const auto window = RunModal<TACommisionReplacements>(requestId, ReplacementUse::Pick, currentItemId);
+    return window ? std::optional(window->ChosenItemId()) : std::nullopt;
+}

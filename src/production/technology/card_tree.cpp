@@ -1,0 +1,176 @@
+#include "production/technology/card_tree.h"
+
+#include "core/numbers.h"
+#include "data/production/order_card.h"
+#include "production/technology/card_marks.h"
+
+#include <unordered_set>
+
+namespace {
+
+const QColor Purple = Qt::darkMagenta;
+
+QString LineHint(const CardNode& node)
+{
+    QStringList lines;
+    if (!node.Content.CatNumber.isEmpty())
+        lines << node.Content.CatNumber;
+    if (node.Line().IsLabour() && node.Content.UnitTime > 0) {
+        lines << OperationMark(node.Content) + ": " +
+                     SecondsToTimeText(MulDiv(node.Line().Count, node.Content.UnitTime, QuantityScale));
+    }
+    return lines.isEmpty() ? QString() : node.Item().Code + '\r' + lines.join('\r');
+}
+
+CellStyle NodeStyle(const CardNode& node)
+{
+    return node.IsLine() ? ItemKindStyle(node.Item().Kind) : CellStyle{.Color = Purple};
+}
+
+// Both step columns sort alike, since operations and materials are never siblings.
+ColumnOf<CardNode> StepColumn(const QString& title, bool ofOperations)
+{
+    return Col::Code(title, [](const CardNode& node) { return FormatStep(node.Line().Weight, node.Line().Ext); })
+        .OnlyIf([ofOperations](const CardNode& node) { return (!node.IsLine() || node.IsOperation()) == ofOperations; })
+        .Right()
+        .SortBy([](const CardNode& node) { return node.Line().Weight; },
+                [](const CardNode& node) { return node.Line().Ext; },
+                [](const CardNode& node) { return node.Item().Code; });
+}
+
+} // namespace
+
+bool CardNode::IsOperation() const
+{
+    return Item().Kind == TIndexKind::Operation || Item().Kind == TIndexKind::ExternalService;
+}
+
+CardTree::CardTree(const ColumnsOf<CardNode>& columns, bool multiSelect)
+    : ListView("VList", columns,
+               {.ParentId = &CardNode::ParentNodeId,
+                .Expanded = true,
+                .Hint = LineHint,
+                .Pinned = [](const CardNode& node) { return !node.IsLine(); },
+                .MultiSelect = multiSelect})
+{
+}
+
+void CardTree::SetLines(const CommisionRequestRows& lines, std::optional<TId> focus)
+{
+    std::unordered_set<TId> ids;
+    for (const CommisionRequestRow& line : lines)
+        ids.insert(line.Content.Line.Id);
+
+    std::vector<CardNode> nodes(1);
+    for (const CommisionRequestRow& line : lines) {
+        CardNode node{line, line.Content.Line.Id};
+        if (!node.IsOperation()) {
+            const TId parentId = node.Line().ParentId;
+            if (parentId != 0 && !ids.contains(parentId))
+                continue;
+            node.ParentNodeId = parentId != 0 ? parentId : CardNode::GroupId;
+        }
+        nodes.push_back(std::move(node));
+    }
+    SetRows(std::move(nodes), focus);
+    if (!HasFocusedRow())
+        FocusId(CardNode::GroupId);
+}
+
+void CardTree::SetLines(const std::vector<LimitContentRow>& lines, std::optional<TId> focus)
+{
+    CommisionRequestRows rows;
+    for (const LimitContentRow& line : lines)
+        rows.push_back({line});
+    SetLines(rows, focus);
+}
+
+const CardNode* CardTree::FocusedLine() const
+{
+    return HasFocusedRow() && Focused()->IsLine() ? Focused() : nullptr;
+}
+
+namespace CardCol {
+
+ColumnOf<CardNode> Stage()
+{
+    return StepColumn("Etap", true);
+}
+
+ColumnOf<CardNode> Position()
+{
+    return StepColumn("Poz.", false);
+}
+
+ColumnOf<CardNode> Code()
+{
+    return Col::Code("Indeks",
+                     [](const CardNode& node) { return node.IsLine() ? node.Item().Code : OutsideOperationsText; })
+        .StyleBy(NodeStyle);
+}
+
+ColumnOf<CardNode> Name()
+{
+    return Col::Text("Nazwa", [](const CardNode& node) { return node.Item().Name; }).StyleBy(NodeStyle);
+}
+
+ColumnOf<CardNode> Unit()
+{
+    return Col::Text("J.m.", [](const CardNode& node) { return node.Item().UnitCode; }).Tight();
+}
+
+ColumnOf<CardNode> NoMul()
+{
+    return Col::Code("TPZ ...", [](const CardNode& node) { return NoMulMark(node.Content); })
+        .Hint("TPZ - czas przygotowawczo zakończeniowy; OPZ - operacja przygotowawczo zakończeniowa; "
+              "MP - materiały pomocnicze");
+}
+
+ColumnOf<CardNode> Norm()
+{
+    return Col::Quantity("Norma", [](const CardNode& node) { return node.Line().Count; }).OnlyIf(&CardNode::IsLine);
+}
+
+ColumnOf<CardNode> Waste(const QString& title, const std::function<TQuantity(const CardNode&)>& waste)
+{
+    return Col::Quantity(title, [waste](const CardNode& node) { return waste ? waste(node) : node.Line().Waste; })
+        .BlankZero()
+        .OnlyIf([](const CardNode& node) { return node.Line().Pmr != TPmr::EmployeeAndMachine; });
+}
+
+ColumnOf<CardNode> Assignment()
+{
+    return Col::Code("PM", [](const CardNode& node) { return AssignmentMark(node.Line().Pmr); })
+        .Hint("Przypisane Normy/Koszty do: (P)racownika, (M)aszyny");
+}
+
+ColumnOf<CardNode> WorkCentre()
+{
+    return Col::Text("Gniazdo",
+                     [](const CardNode& node) { return node.IsOperation() ? node.Content.GroupName : QString(); })
+        .Tight();
+}
+
+ColumnOf<CardNode> Info()
+{
+    return Col::Text("Opis", [](const CardNode& node) { return node.Line().Info; });
+}
+
+} // namespace CardCol
+
+CellStyle ItemKindStyle(TIndexKind kind)
+{
+    switch (kind) {
+    case TIndexKind::SemiProduct:
+    case TIndexKind::Product:
+        return {.Bold = true, .Color = Qt::darkBlue};
+    case TIndexKind::Tool:
+        return {.Color = Qt::darkGreen};
+    case TIndexKind::ExternalService:
+        return {.Color = Qt::magenta};
+    case TIndexKind::Operation:
+        return {.Color = Purple};
+    default:
+        return {};
+    }
+}

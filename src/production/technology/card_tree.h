@@ -1,0 +1,51 @@
+// The tree in which a technology card and an order's card are shown: operations and services, each with its materials,
+// after one group node for the materials that belong to none.
+#pragma once
+
+#include "data/production/order_rules.h"
+#include "ui/lists/list_view.h"
+
+// A line of either card; on a technology card its progress is all 0.
+struct CardNode : CommisionRequestRow {
+    static constexpr TId GroupId = -1;
+
+    TId Id = GroupId; // of the line
+    TId ParentNodeId = 0;
+
+    const TLimitItem& Line() const { return Content.Line; }
+    const ItemLabel& Item() const { return Content.Item; }
+    bool IsLine() const { return Id != GroupId; }
+    bool IsOperation() const;
+};
+
+class CardTree : public ListView<CardNode> {
+public:
+    // Named VList. The first column is expected to be CardCol::Stage.
+    explicit CardTree(const ColumnsOf<CardNode>& columns, bool multiSelect = false);
+
+    // Opens every branch. The focus goes to the line given, else stays; when that line is gone, to the first node.
+    void SetLines(const CommisionRequestRows& lines, std::optional<TId> focus = {});
+    void SetLines(const std::vector<LimitContentRow>& lines, std::optional<TId> focus = {});
+
+    // Null on the group node too.
+    const CardNode* FocusedLine() const;
+};
+
+// The columns that both cards have. Each is empty on the group node, unless it names that.
+namespace CardCol {
+ColumnOf<CardNode> Stage();
+ColumnOf<CardNode> Position();
+ColumnOf<CardNode> Code();
+ColumnOf<CardNode> Name();
+ColumnOf<CardNode> Unit();
+ColumnOf<CardNode> NoMul();
+ColumnOf<CardNode> Norm();
+// Empty for 0, and where Waste holds the employee's share of the norm.
+ColumnOf<CardNode> Waste(const QString& title, const std::function<TQuantity(const CardNode&)>& waste = {});
+ColumnOf<CardNode> Assignment();
+ColumnOf<CardNode> WorkCentre();
+ColumnOf<CardNode> Info();
+} // namespace CardCol
+
+// How the code and the name of an item stand out in a card or a product's structure.
+CellStyle ItemKindStyle(TIndexKind kind);

@@ -1,0 +1,281 @@
+#include "core/dates.h"
+#include "data/items/batches.h"
+#include "data/technology/couplings.h"
+#include "entries/menu.h"
+#include "entries/messages.h"
+#include "entries/production.h"
+#include "production/bindings.h"
+#include "production/orders/order_card_window.h"
+#include "production/orders/order_editor.h"
+#include "support/items.h"
+#include "support/ledger.h"
+#include "support/orders.h"
+#include "support/production.h"
+#include "support/ui/edits.h"
+#include "support/ui/lists.h"
+#include "support/ui/rights.h"
+
+namespace {
+
+class OrderWindows : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindProductionEntries();
+        Card = AddFrameCard();
+    }
+
+    static QWidget& Open(TMenuItem item, const QString& name)
+    {
+        MenuOpeners[item]();
+        return ShownWindow(name);
+    }
+
+    TId Order(TQuantity count = 25'000) const { return AddCommision({.ProductId = Card.Frame, .Count = count}); }
+
+    FrameCard Card;
+};
+
+TEST_F(OrderWindows, ANewUserMakesAKeyAndAnOrderAndLooksAtItsCard)
+{
+    const TId planner = AddRecipient("planista", TMessageKind::ProductionOrderStarted);
+    QWidget& keys = Open(TMenuItem::CommCodes, "TACommCodes");
+    ExpectDialog("TACommCodeEdit", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "EType"), "W - produkcyjne na wyrób");
+        Type(dialog, "EInfo", "Produkcja ram");
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        Type(dialog, "ECode", "zp");
+        Shot(dialog, "key_editor");
+        Click(dialog, "BtnOk");
+    });
+    Press(keys, Qt::Key_Insert);
+    EXPECT_EQ(FocusedLine(keys), "W | ZP | Produkcja ram");
+    EXPECT_EQ(DetailLines(keys), Lines{"Rodzaj | Produkcyjne na wyrób"});
+    Shot(keys, "key_list");
+    keys.close();
+
+    QWidget& list = Open(TMenuItem::Commisions, "TACommisions");
+    ExpectDialog("TACommisionEdit", [](QWidget& dialog) {
+        EXPECT_EQ(FocusedName(dialog), "EKey");
+        Type(dialog, "EKey", "ZP");
+        Type(dialog, "EInfo", "a");
+        ChooseEntry(dialog, "EIndex", "02-01-01-RAMA");
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        Type(dialog, "ECount", "25");
+        EXPECT_EQ(TextOf(dialog, "Heading"), "ZP-#######-A");
+        Click(dialog, "BtnOk");
+    });
+    Press(list, Qt::Key_Insert);
+    EXPECT_EQ(DetailLines(list), Lines{"Dokumenty | "});
+    EXPECT_EQ(ListCells(list, "Status"), Lines{"utworzone"});
+    EXPECT_EQ(Rows("select Data from message,messagesend where messagesend.UserId=%d", planner), QStringList{"1|2026"});
+
+    ExpectDialog("TACommisionEdit", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "Heading"), "ZP-2600001-A");
+        ExpectDialog("TACommisionContain", [](QWidget& card) {
+            EXPECT_EQ(ListCells(card, "Norma"), (Lines{"", "100,000", "0,500", "6,250", "31,250"}));
+            EXPECT_EQ(ListCells(card, "Odpady-norma"), (Lines{"", "", "", "", "1,250"}));
+            EXPECT_EQ(ListCells(card, "Pozostało"), (Lines{"", "100,000", "1 Dt", "25 Dt", "31,250"}));
+            EXPECT_EQ(ListCells(card, "TPZ ..."), (Lines{"", "", "TPZ", "", ""}));
+            EXPECT_EQ(ListCells(card, "Etap"), (Lines{"0", "", "5", "10", ""}));
+            Shot(card, "order_card");
+        });
+        Click(dialog, "BtnShow");
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+    });
+    Press(list, Qt::Key_Space);
+}
+
+TEST_F(OrderWindows, ACoupledProductIsOrderedInWholeRuns)
+{
+    const TId coupling = OrThrow(InsertCompaund({.Code = "K1", .SourceItemId = Card.Frame}, {Card.Frame, 3}));
+    OrThrow(AddCompaundItem(coupling, {AddItem({.Kind = TIndexKind::SemiProduct}), 2}));
+    Order();
+    CommCodeOf(TCommType::NonProduction);
+    ExpectDialog("TACommisionEdit", [](QWidget& dialog) {
+        EXPECT_FALSE(IsValid(dialog, "ECount"));
+        ChooseEntry(dialog, "EKey", "ZN");
+        EXPECT_EQ(TextOf(dialog, "EIndex"), "");
+        EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
+        ChooseEntry(dialog, "EKey", "ZP");
+        EXPECT_EQ(TextOf(dialog, "ECount"), "9,500");
+        FlushTimers();
+        Shot(dialog, "order_editor");
+        Click(dialog, "LDiv");
+        EXPECT_EQ(TextOf(dialog, "ECount"), "12,000");
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_TRUE(EditNewCommision({.CommCodeId = 1, .Code = "B", .VocabularyId = Card.Frame, .Count = 9'500}));
+    EXPECT_EQ(Rows("select Count,CompaundCode from commision where Code='B' order by Id"),
+              QStringList({"12000|2600002", "8000|2600002"}));
+}
+
+TEST_F(OrderWindows, AnOrderIsClosedAndReopenedKeepingItsQuantityAndBatch)
+{
+    const TId batch = OrThrow(InsertPart({.VocabularyId = Card.Frame, .Code = "P1"}));
+    const TId id = AddCommision({.ProductId = Card.Frame, .Count = 25'000, .PartId = batch});
+    const TId other = Order();
+    const auto stored = [&] { return Rows("select Count,PartId,CloseDate from commision where Id=%d", id).first(); };
+
+    ExpectDialog("TACommisionEdit", [](QWidget& dialog) {
+        Click(dialog, "BtnClose");
+        EXPECT_EQ(TextOf(dialog, "ECloseDate"), "2026-03-10");
+        Type(dialog, "ECloseDate", "2026-03-09");
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        Type(dialog, "ECloseDate", "2026-03-11");
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_TRUE(EditCommision(id));
+    EXPECT_EQ(stored(), QString("25000|%1|%2").arg(batch).arg(ToDay(2026, 3, 11)));
+
+    ExpectDialog("TACommisionEdit", [](QWidget& dialog) {
+        EXPECT_FALSE(IsShown(dialog, "BtnShow"));
+        Click(dialog, "BtnClose");
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_EQ(EditCommisionHeader(id), id);
+    EXPECT_EQ(stored(), QString("25000|%1|0").arg(batch));
+
+    ExpectDialog("TACommisionEdit", [](QWidget& dialog) {
+        FlushTimers();
+        DoubleClickRow(dialog, "ZP-2600002-A", "EOther");
+    });
+    EXPECT_EQ(ExecuteCommisionEdit(id), other);
+}
+
+TEST_F(OrderWindows, TheListFiltersSearchesAndDeletes)
+{
+    const TId old = Order();
+    Execute("update commision set Number=2500007 where Id=%d", old);
+    AddCommision({.ProductId = Card.Frame, .Count = 4'000, .AgentId = AddAgent("GALWAN"), .EndDate = Today()});
+    AddCommision({.Kind = TCommType::NonProduct, .Code = "REMONT", .Info = "Hala 2"});
+    AddCommision({.Kind = TCommType::NonProduction, .CloseDate = ToDay(2026, 3, 10)});
+
+    QWidget& list = Open(TMenuItem::Commisions, "TACommisions");
+    EXPECT_EQ(ListCells(list, "Numer"), (Lines{"2600002", "2600003"}));
+    Click(list, "BtnActive");
+    FlushTimers();
+    EXPECT_EQ(ListCells(list, "Status"), Lines{"zamknięte"});
+    Click(list, "BtnActive");
+    Click(list, "BtnPrevious");
+    FlushTimers();
+    EXPECT_EQ(ListCells(list, "Rodzaj"), (Lines{"Wyrób", "Wyrób", "Wydział", "Ogólne"}));
+    EXPECT_EQ(RowStyle(list, "2600002", 9).Color, QColor(Qt::red));
+    Type(list, "ENumber", "3");
+    FlushTimers();
+    Shot(list, "order_list");
+
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    Click(list, "BtnDelete");
+    EXPECT_EQ(ListCells(list, "Numer"), (Lines{"2500007", "2600002", "2600004"}));
+    LogInWith({});
+    ExpectRightsRefusal();
+    Click(list, "BtnDelete");
+    list.close();
+
+    ExpectDialog("TACommisions", [](QWidget& shown) { EXPECT_THAT(FocusedLine(shown), testing::HasSubstr("2500007")); });
+    MessageOpeners[TMessageKind::ProductionOrderStarted](QString("%1|2025").arg(old));
+}
+
+TEST_F(OrderWindows, ThePickersAcceptOnlyWhatTheirFiltersDo)
+{
+    const TId id = Order();
+    const TId general = AddCommision({.Kind = TCommType::NonProduction});
+    ExpectDialog("TACommisions", [](QWidget& list) {
+        EXPECT_FALSE(IsShown(list, "BtnService"));
+        EXPECT_FALSE(IsEnabled(list, "BtnOk"));
+        EXPECT_TRUE(RowStyle(list, "2600002").Italic);
+        FocusRow(list, "2600001");
+        Press(list, Qt::Key_Return);
+    });
+    EXPECT_EQ(PickCommision(general, [](const CommisionChoice& order) { return order.ProductKind.has_value(); }), id);
+
+    const auto isMaterial = [](const RequestChoice& line) { return line.Kind == TIndexKind::RawMaterial; };
+    ExpectDialog("TACommisionContain", [](QWidget& card) {
+        EXPECT_FALSE(IsEnabled(card, "BtnOk"));
+        FocusRow(card, "<poza operacjami>");
+        EXPECT_FALSE(IsEnabled(card, "BtnOk"));
+        DoubleClickRow(card, "00-01-01-STAL");
+    });
+    EXPECT_EQ(PickCommisionRequest(id, RequestOf(id, Card.Cutting), isMaterial), RequestOf(id, Card.Steel));
+    EXPECT_FALSE(PickCommisionRequest(general, 0, isMaterial));
+}
+
+TEST_F(OrderWindows, ACardLineIsReplacedChangedAndRebuilt)
+{
+    const TId sheet = AddItem({.Code = "BLACHA", .Name = "Blacha 2 mm", .Unit = "kg"});
+    AddReplacement(Card.SteelLine, sheet, 2'000);
+    Receive(StockOf(TStockType::SUR), sheet, 30'000, 10'000);
+    AddReservation({.OrderId = 1, .ExStockId = StockOf(TStockType::SUR), .VocabularyId = sheet, .Count = 4'000});
+    const TId id = Order(10'000);
+    const TId request = RequestOf(id, Card.Steel);
+
+    ExpectDialog("TACommisionReplacements", [](QWidget& list) {
+        ClickTitle(list, "Dostępne");
+        ClickTitle(list, "Dostępne");
+        EXPECT_EQ(ListLines(list), (Lines{"00-01-01-STAL | Stal S235 | 1,000 | 1,000 | 0,000",
+                                          "00-01-01-BLACHA | Blacha 2 mm | 2,000 | 1,000 | 26,000"}));
+        FlushTimers();
+        EXPECT_EQ(ListCells(list, "Ilość", "VStocks"), Lines{"26,000"});
+        Shot(list, "order_replacements");
+        Press(list, Qt::Key_Return);
+    });
+    EXPECT_EQ(PickCommisionReplacement(request, sheet), sheet);
+
+    ExpectDialog("TACommisionContain", [](QWidget& card) {
+        ExpectDialog("TACommisionReplacements", [](QWidget& list) { DoubleClickRow(list, "00-01-01-BLACHA"); });
+        Press(card, Qt::Key_F11);
+        EXPECT_THAT(FocusedLine(card), testing::HasSubstr("BLACHA | Blacha 2 mm | kg |  | 25,000"));
+
+        ExpectDialog("TARecount", [](QWidget& dialog) {
+            Type(dialog, "ECount", "20");
+            Press(dialog, Qt::Key_Return);
+        });
+        Press(card, Qt::Key_Space);
+        EXPECT_EQ(ListCells(card, "Norma").back(), "20,000");
+
+        ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+        Press(card, Qt::Key_Insert);
+        EXPECT_EQ(ListCells(card, "Norma").back(), "12,500");
+    });
+    ShowCommisionContain(id, request);
+}
+
+TEST_F(OrderWindows, ABatchComposesItsSymbolAndShowsItsLatestUse)
+{
+    const TId used = OrThrow(InsertPart({.VocabularyId = Card.Steel, .Code = "W-17", .PartName = "17"}));
+    TFlowItem line = LineOf(Card.Steel, 1'000, 10'000);
+    line.PartId = used;
+    Receive(StockOf(TStockType::SUR), {line});
+    Receive(StockOf(TStockType::SUR), {line});
+
+    QWidget& list = Open(TMenuItem::BasePart, "TABasePart");
+    EXPECT_FALSE(IsEnabled(list, "BtnAdd"));
+    ChooseEntry(list, "EItem", "00-01-01-STAL");
+    FlushTimers();
+    ExpectDialog("TABasePartEdit", [](QWidget& dialog) {
+        Type(dialog, "EPartName", "18");
+        Type(dialog, "EUseTerm", "2027-01-31");
+        EXPECT_EQ(TextOf(dialog, "ECode"), "18/2027-01-31");
+        Shot(dialog, "batch_editor");
+        Type(dialog, "ECode", "W-17");
+        Type(dialog, "ESerial", "S9");
+        ExpectMessage("Taki symbol partii już istnieje");
+        Click(dialog, "BtnOk");
+        Type(dialog, "ECode", "W-18");
+        Click(dialog, "BtnOk");
+    });
+    Click(list, "BtnAdd");
+    EXPECT_EQ(ListLines(list), (Lines{"W-17 | 17 |  |  | 2026-03-10 | PZ/00002/SUR", "W-18 | 18 | S9 | 2027-01-31 |  | "}));
+    Shot(list, "batch_list");
+    list.close();
+
+    ExpectDialog("TABasePart", [](QWidget& picker) {
+        EXPECT_EQ(ListCells(picker, "Data użycia").back(), FormatDate(Today()).toStdString());
+        Press(picker, Qt::Key_Return);
+    });
+    EXPECT_EQ(PickBasePart({.ItemId = Card.Steel, .Current = used, .UsedOnDocument = {used + 1}}), used);
+}
+
+} // namespace
