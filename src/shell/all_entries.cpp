@@ -1,6 +1,7 @@
 #include "shell/all_entries.h"
 
 #include "masterdata/entries.h"
+#include "sales/bindings.h"
 #include "shell/bindings.h"
 #include "warehouse/bindings.h"
 
@@ -8,5 +9,6 @@ void BindAllEntries()
 {
     BindMasterDataEntries();
     BindWarehouseEntries();
+    BindSalesEntries();
     BindShellEntries();
 }

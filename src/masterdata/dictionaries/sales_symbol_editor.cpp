@@ -2,10 +2,9 @@
 
 #include "core/session.h"
 #include "data/finance/payment_sources.h"
-#include "data/sales/fiscal_printers.h"
 #include "data/sales/sales_symbols.h"
 #include "entries/finance.h"
-#include "entries/sales.h"
+#include "masterdata/dictionaries/printer_fields.h"
 #include "masterdata/partners/contractor_list.h"
 #include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
@@ -31,23 +30,17 @@ public:
         : EditDialog("TAInvoiceCodeEdit", " Edycja symbolu ..."),
           Record(GetInvoiceCode(id).value_or(InvoiceCode{.Id = id}))
     {
-        const auto portIsKnown = [this] { return Record.FisPrnId == 0 || !Record.Port.isEmpty(); };
+        Bind(m_printer.EFisPrn, Record.FisPrnId);
+        Bind(m_printer.EPort, Record.Port);
         SetHeading(IsNew(), [this] { return Record.Code; });
         SetForm(Column{
             Row{Captioned("&Symbol", Bind(ECode, Record.Code)).Valid([this] { return !Record.Code.isEmpty(); }),
                 Captioned("&Opis", Bind(EName, Record.Name)).MinWidth(32)},
             Row{Captioned("&Nabywca", Bind(EAgent, Record.AgentId)),
                 Captioned("&Kasa", Bind(EPayCode, Record.PayCodeId))},
-            Framed("Parametry drukarki fiskalnej",
-                   Row{Captioned("&Drukarka", Bind(EFisPrn, Record.FisPrnId)),
-                       Captioned("&Port", Bind(EPort, Record.Port)).Valid(portIsKnown)}),
+            m_printer.Form(false),
         });
         ECode->SetReadOnly(!IsNew());
-        AddRule(EPort, [this] { EPort->SetReadOnly(Record.FisPrnId == 0); });
-        EFisPrn->OnChange += [this] {
-            if (Record.Port.isEmpty())
-                EPort->SetValue(GetFisPrnPort(Record.FisPrnId));
-        };
     }
 
     InvoiceCode Record;
@@ -65,8 +58,7 @@ private:
     TAutoAdjust* EAgent = new TAutoAdjust(
         "EAgent", AgentLookup({.Role = AgentRole::Receiver, .Origin = AgentOrigin::Domestic, .Retail = true}));
     TAutoAdjust* EPayCode = new TAutoAdjust("EPayCode", CashBoxLookup());
-    TAutoAdjust* EFisPrn = new TAutoAdjust("EFisPrn", {.Load = LoadFisPrnLookup, .Pick = PickFisPrn});
-    TextEdit* EPort = new TextEdit("EPort", {.MaxLength = 8, .Chars = 8});
+    PrinterFields m_printer;
 };
 
 } // namespace
