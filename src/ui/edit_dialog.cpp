@@ -10,7 +10,7 @@ EditDialog::EditDialog(const QString& name, const QString& caption, QSize minimu
                                                             .Caption = "Zapisz",
                                                             .Key = Qt::Key_Return,
                                                             .Icon = Icon::Accept,
-                                                            .Enabled = [this] { return m_modified && CanSave(); },
+                                                            .Enabled = [this] { return (m_modified || IsProposal()) && CanSave(); },
                                                             .Run = [this] { SaveChanges(); }})),
       BtnCancel(AddCancelCommand()), m_heading(new TLabel("Heading", {}, LabelStyle::Heading))
 {

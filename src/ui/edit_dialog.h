@@ -59,6 +59,8 @@ protected:
     virtual void AfterSave();
     // Whether the data are complete enough to save: every caption is valid.
     virtual bool CanSave() const;
+    // Whether the data may be saved as they stand, though dropping them needs no question.
+    virtual bool IsProposal() const { return false; }
     // Asks QuerySaveChanges.
     bool CanClose() override;
 

@@ -8,3 +8,8 @@ LookupList LoadCashBoxLookup(TId userId)
     return SelectAll<LookupItem>("select Id,Code,Info from paymentcode where CashBox=1 and %s order by Code",
                                  GrantedTo(userId, TAreaKind::PaymentSource));
 }
+
+TId GetPaymentCodeValut(TId id)
+{
+    return SelectValue("select ValutId from paymentcode where Id=%d", id);
+}

@@ -5,3 +5,5 @@
 
 // The cash boxes that the user may use.
 LookupList LoadCashBoxLookup(TId userId);
+// 0 for a source that takes any currency.
+TId GetPaymentCodeValut(TId id);

@@ -14,8 +14,6 @@ constexpr TInvoiceTypes MadeFromDocuments{TInvoiceType::FV, TInvoiceType::FW, TI
 // Their free-text symbol must not pass for one of the dictionary.
 constexpr TInvoiceTypes WithCheckedSymbol{TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::PA};
 
-constexpr char AlreadyCancelledText[] = "Faktura już została anulowana";
-
 template <class Work>
 auto WriteInvoices(Work work)
 {
@@ -91,7 +89,7 @@ Result<> CheckStartsFromCurrentState(const NewCorrection& correction)
 {
     const TInvoiceList current = FoldInvoiceRows(correction.CorrectedId, CurrentInvoiceState);
     if (current.empty())
-        return Refuse(AlreadyCancelledText);
+        return Refuse(InvoiceCancelledText);
     TInvoiceList undoing;
     for (const TInvoiceData& line : correction.Lines)
         undoing.push_back({.Item = line.Item, .Was = line.Was});
@@ -225,7 +223,7 @@ Result<> UpdateInvoiceHeader(const InvoiceHeader& header, const TInvoiceStrings&
                 header.Info, header.Id);
         const auto stored = GetInvoiceSummary(header.Id);
         if (!stored || !Exists("select Id from invoicecontent where InvoiceId=%d", header.Id))
-            return Refuse(AlreadyCancelledText);
+            return Refuse(InvoiceCancelledText);
         Execute("delete from invoicetext where InvoiceId=%d", header.Id);
         InsertTexts(header.Id, texts);
         Book(*stored);
@@ -238,7 +236,7 @@ Result<> CancelInvoice(TId id)
     return WriteInvoices([&]() -> Result<> {
         const auto header = GetInvoiceSummary(id);
         if (!header)
-            return Refuse(AlreadyCancelledText);
+            return Refuse(InvoiceCancelledText);
         OrThrow(CheckCancellable(*header));
 
         DeleteInvoiceBookEntry(id);

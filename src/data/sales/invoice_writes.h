@@ -7,6 +7,8 @@
 
 #include <functional>
 
+inline constexpr char InvoiceCancelledText[] = "Faktura już została anulowana";
+
 struct NewInvoice {
     InvoiceHeader Header; // without id and number
     TInvoiceList Lines;   // in the base currency, with empty earlier sides
