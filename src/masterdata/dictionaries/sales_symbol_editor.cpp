@@ -1,9 +1,8 @@
 #include "masterdata/dictionaries/sales_symbol_editor.h"
 
 #include "core/session.h"
-#include "data/finance/payment_sources.h"
 #include "data/sales/sales_symbols.h"
-#include "entries/finance.h"
+#include "masterdata/dictionaries/cash_box_lookup.h"
 #include "masterdata/dictionaries/printer_fields.h"
 #include "masterdata/partners/contractor_list.h"
 #include "ui/edit_dialog.h"
@@ -11,16 +10,6 @@
 #include "ui/open_window.h"
 
 namespace {
-
-LookupOptions CashBoxLookup()
-{
-    LookupOptions options{.Load = [] { return LoadCashBoxLookup(CurrentUserId); },
-                          .LoadAll = [] { return LoadCashBoxLookup(AdministratorId); },
-                          .Hint = "Domyślna kasa w przypadku gotówki"};
-    if (PickPaymentCode)
-        options.Pick = [](TId id) { return PickPaymentCode(id, true); };
-    return options;
-}
 
 class TAInvoiceCodeEdit : public EditDialog {
 public:
@@ -57,7 +46,7 @@ private:
     TextEdit* EName = new TextEdit("EName", {.MaxLength = 32});
     TAutoAdjust* EAgent = new TAutoAdjust(
         "EAgent", AgentLookup({.Role = AgentRole::Receiver, .Origin = AgentOrigin::Domestic, .Retail = true}));
-    TAutoAdjust* EPayCode = new TAutoAdjust("EPayCode", CashBoxLookup());
+    TAutoAdjust* EPayCode = new TAutoAdjust("EPayCode", CashBoxLookup("Domyślna kasa w przypadku gotówki"));
     PrinterFields m_printer;
 };
 

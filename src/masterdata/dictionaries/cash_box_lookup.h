@@ -1,0 +1,6 @@
+// The look-up edit of the cash boxes that the user may use.
+#pragma once
+
+#include "ui/edits/lookup_edit.h"
+
+LookupOptions CashBoxLookup(const QString& hint);
