@@ -43,14 +43,9 @@ void AltNameEdit::Append()
 
 LookupOptions SaleVatLookup(TId heldId)
 {
-    const auto pick = [](TId current) -> std::optional<TId> {
-        const auto vat = PickVat(current, [](const Vat& offered) { return offered.Enabled; });
-        return vat ? std::optional(vat->Id) : std::nullopt;
-    };
-    return {.Load = [heldId] { return LoadVatLookupWith(heldId); },
-            .LoadAll = [] { return LoadVatLookup(false); },
-            .Pick = pick,
-            .Chars = 6};
+    LookupOptions options = VatLookup();
+    options.Load = [heldId] { return LoadVatLookupWith(heldId); };
+    return options;
 }
 
 InvoiceTerms WithVat(InvoiceTerms terms, TId vatId)

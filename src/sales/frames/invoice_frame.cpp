@@ -139,11 +139,8 @@ InvoiceValut InvoiceFrame::Currency() const
     return IsForeign() ? InvoiceValut{EReprice->Value(), chosen.Short, chosen.Id, chosen.Long} : BaseValut;
 }
 
-Result<InvoiceHeader> InvoiceFrame::RegisterWithPayment(NewInvoice invoice, const AdvanceSums& paid,
-                                                        const QString& warning)
+Result<InvoiceHeader> InvoiceFrame::RegisterWithPayment(NewInvoice invoice, const AdvanceSums& paid)
 {
-    if (!ConfirmRegistration(warning))
-        return Refuse({});
     invoice.Header = Record;
     if (IsForeign())
         invoice.Valut = Currency();

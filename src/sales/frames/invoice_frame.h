@@ -39,9 +39,9 @@ protected:
     // The chosen currency and rate.
     InvoiceValut Currency() const;
 
-    // Adds the header and the currency, asks the user, registers the invoice and, when a cash box is chosen, takes
+    // Adds the header and the currency, registers the invoice and, when a cash box is chosen, takes
     // what the advances leave to be paid.
-    Result<InvoiceHeader> RegisterWithPayment(NewInvoice invoice, const AdvanceSums& paid, const QString& warning = {});
+    Result<InvoiceHeader> RegisterWithPayment(NewInvoice invoice, const AdvanceSums& paid);
 
     // Freezes the buyer and the currency.
     void ShowRegistered(const Invoice& invoice) override;

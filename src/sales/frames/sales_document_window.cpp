@@ -44,6 +44,7 @@ SalesDocumentWindow::SalesDocumentWindow(const QString& name, TInvoiceType type,
                            .Caption = "Drukuj",
                            .Key = Qt::Key_F9,
                            .Icon = Icon::Print,
+                           .Enabled = [this] { return CanPrint(); },
                            .Visible = [this] { return !IsNew(); },
                            .Run = [this] { Print(); }})),
       m_isCorrection(isCorrection), m_calendar(LoadCalendar()),
@@ -94,7 +95,7 @@ bool SalesDocumentWindow::ConfirmRegistration(const QString& warning)
 
 void SalesDocumentWindow::FollowSaving(bool)
 {
-    Print();
+    BtnPrint->Execute();
 }
 
 FormItem SalesDocumentWindow::NumberField()

@@ -6,10 +6,10 @@
 #include "sales/frames/advances_edit.h"
 #include "sales/frames/print_choices.h"
 #include "sales/invoices/delivery_invoice_frame.h"
+#include "sales/invoices/invoice_outputs.h"
 #include "sales/invoices/invoice_windows.h"
 #include "sales/invoices/texts_grid.h"
 #include "ui/open_window.h"
-//PRINT-INCLUDES
 
 #include <algorithm>
 
@@ -114,11 +114,11 @@ private:
     Result<InvoiceHeader> Register() override
     {
         CatchUpWithRate();
-        if (!CanSave())
+        if (!CanSave() || !ConfirmRegistration(PriceWarning()))
             return Refuse({});
         NewInvoice invoice = Draft();
         invoice.AttachedIds = EPrevInvoice->Ids();
-        return RegisterWithPayment(std::move(invoice), EPrevInvoice->Sums(), PriceWarning());
+        return RegisterWithPayment(std::move(invoice), EPrevInvoice->Sums());
     }
 
     void FollowSymbol(const InvoiceCode& symbol) override
@@ -221,6 +221,8 @@ private:
         ESumAll->SetHint(IsForeign() ? code + ": " + FormatDecimal2(inCurrency.Gross) : QString());
     }
 
+    bool CanPrint() const override { return bool(InvoicePrintouts.Local); }
+
     void Print() override { PrintCopy(0, IsSwitchedOn(MnuDuplicate)); }
 
     void FollowSaving(bool wasNew) override
@@ -228,12 +230,14 @@ private:
         if (wasNew && Record.Type == TInvoiceType::FV)
             NotifyUsersOfRecord(TMessageKind::Invoice, Record.Id);
         PrintCopy(wasNew ? CashPaymentId : 0, false);
-        //AS-RECEIPT
+        if (wasNew && FiscalDesk.InvoiceAsReceipt)
+            FiscalDesk.InvoiceAsReceipt(Record.Id);
     }
 
-    void PrintCopy([[maybe_unused]] TId paymentId, [[maybe_unused]] bool duplicate)
+    void PrintCopy(TId paymentId, bool duplicate)
     {
-        //PRINT-LOCAL
+        if (CanPrint())
+            InvoicePrintouts.Local(Record.Id, paymentId, IsForeign(), duplicate, PrintsDiscount());
     }
 
     DateEdit* EValutDate = new DateEdit("EValutDate", {.ReadOnly = true});
@@ -280,9 +284,12 @@ private:
 
     QString InCurrency(TMoney amount) const { return FormatDecimal2(amount) + ' ' + Currency().Code; }
 
+    bool CanPrint() const override { return InvoicePrintouts.Export && InvoicePrintouts.ExportInternal; }
+
     void Print() override
     {
-        //PRINT-INTERNAL
+        if (ChosenExportPrintout(*this) == TExportPrintout::Internal)
+            return InvoicePrintouts.ExportInternal(Record.Id);
         PrintForBuyer(0);
     }
 
@@ -293,9 +300,10 @@ private:
         PrintForBuyer(wasNew ? CashPaymentId : 0);
     }
 
-    void PrintForBuyer([[maybe_unused]] TId paymentId)
+    void PrintForBuyer(TId paymentId)
     {
-        //PRINT-EXPORT
+        if (CanPrint())
+            InvoicePrintouts.Export(Record.Id, paymentId, ChosenExportPrintout(*this) == TExportPrintout::IntraEu);
     }
 };
 

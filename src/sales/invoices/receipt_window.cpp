@@ -2,10 +2,11 @@
 #include "core/session.h"
 #include "data/admin/firm_settings.h"
 #include "sales/invoices/delivery_invoice_frame.h"
+#include "sales/invoices/invoice_outputs.h"
 #include "sales/invoices/invoice_windows.h"
 #include "ui/colors.h"
+#include "ui/message_dialog.h"
 #include "ui/open_window.h"
-//PRINT-INCLUDES
 
 namespace {
 
@@ -87,27 +88,59 @@ private:
 
     Result<InvoiceHeader> Register() override
     {
+        if (!ConfirmRegistration(PriceWarning()))
+            return Refuse({});
         Record.DocDate = Record.VatDate = Record.PayDate = Record.RegDate;
         NewInvoice receipt = Draft();
-        //FISCALISE
-        return RegisterWithPayment(std::move(receipt), {}, PriceWarning());
+        if (FiscalDesk.PrepareReceipt)
+            receipt.Fiscalise = FiscalDesk.PrepareReceipt(Desk(), Lines);
+        m_isFiscal = bool(receipt.Fiscalise);
+        const Result<InvoiceHeader> registered = RegisterWithPayment(std::move(receipt), {});
+        if (m_isFiscal)
+            LPrinterInfo->SetValue(FiscalDesk.CashierInfo());
+        return registered;
     }
 
-    void Print() override
+    bool CanPrint() const override { return bool(InvoicePrintouts.Receipt); }
+
+    void Print() override { InvoicePrintouts.Receipt(Record.Id, 0, true); }
+
+    void FollowSaving(bool wasNew) override
     {
-        //PRINT-DUPLICATE
+        if (wasNew && m_isFiscal)
+            return PrintCashVoucher();
+        if (CanPrint())
+            InvoicePrintouts.Receipt(Record.Id, wasNew ? CashPaymentId : 0, false);
     }
 
-    void FollowSaving([[maybe_unused]] bool wasNew) override
+    void PrintCashVoucher()
     {
-        //PRINT-SAVED
+        if (CashPaymentId != 0 && InvoicePrintouts.CashVoucher && GetStaticOption(TStaticKey::CashVoucherForReceipts))
+            InvoicePrintouts.CashVoucher(CashPaymentId);
     }
+
+    CashDesk Desk() const
+    {
+        return {Record.InvoiceCodeId, EEmployer->Item().Short + '/' + CurrentUserName, ESource->Item().Short};
+    }
+
+    Command* AddCashierCommand(CommandInfo info, const Entry<Result<>(const CashDesk&)>& action)
+    {
+        info.Enabled = [&action] { return bool(action); };
+        info.Run = [this, &action] {
+            CheckResult(action(Desk()));
+            LPrinterInfo->SetValue(FiscalDesk.CashierInfo());
+        };
+        return AddCommand(std::move(info));
+    }
+
+    bool m_isFiscal = false;
 
     TLabel* LCodeInfo = new TLabel("LCodeInfo", {}, LabelStyle::Bold);
     TLabel* LPrinterInfo = new TLabel("LPrinterInfo", {}, LabelStyle::Heading);
-    Command* BtnLogin = AddCommand({.Name = "BtnLogin", .Caption = "Zalogowanie kasjera", .Icon = Icon::Unlock});
-    Command* BtnCashState = AddCommand({.Name = "BtnCashState", .Caption = "Stan gotówki", .Icon = Icon::Money});
-    Command* BtnLogout = AddCommand({.Name = "BtnLogout", .Caption = "Wylogowanie kasjera", .Icon = Icon::Lock});
+    Command* BtnLogin = AddCashierCommand({.Name = "BtnLogin", .Caption = "Zalogowanie kasjera", .Icon = Icon::Unlock}, FiscalDesk.LogIn);
+    Command* BtnCashState = AddCashierCommand({.Name = "BtnCashState", .Caption = "Stan gotówki", .Icon = Icon::Money}, FiscalDesk.ShowCashState);
+    Command* BtnLogout = AddCashierCommand({.Name = "BtnLogout", .Caption = "Wylogowanie kasjera", .Icon = Icon::Lock}, FiscalDesk.LogOut);
 };
 
 } // namespace

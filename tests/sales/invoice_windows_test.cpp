@@ -1,0 +1,365 @@
+#include "invoice_test.h"
+
+#include "core/dates.h"
+#include "data/admin/firm_settings.h"
+#include "data/admin/state.h"
+#include "data/sales/sales_symbols.h"
+#include "entries/sales.h"
+#include "sales/bindings.h"
+#include "sales/invoices/invoice_outputs.h"
+#include "sales/invoices/invoice_windows.h"
+#include "support/ledger.h"
+#include "support/ui/rights.h"
+#include "warehouse/document_kinds.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// Notes what the windows ask to print.
+class InvoiceWindows : public InvoiceTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceTest::SetUp();
+        BindSalesEntries();
+        const auto note = [this](const char* name) {
+            return [this, name](TId, auto... options) {
+                Printed << QStringList{name, QString::number(options)...}.join(' ');
+            };
+        };
+        InvoicePrintouts = {note("local"),  note("export"),  note("internal"), note("receipt"),
+                            note("localQ"), note("exportQ"), note("receiptQ"), note("voucher")};
+        FiscalDesk = {};
+    }
+
+    void TearDown() override
+    {
+        InvoicePrintouts = {};
+        FiscalDesk = {};
+        InvoiceTest::TearDown();
+    }
+
+    static void FillHeader(QWidget& window)
+    {
+        ChooseEntry(window, "EEmployer", "NOWAK");
+        ChooseEntry(window, "ESeller", "PKO");
+        ChooseMode(window, "ECode", "&Opis");
+        Type(window, "ECodeX", "ABC");
+    }
+
+    static void Register(QWidget& window, const QString& question = "Zarejestrować ?")
+    {
+        ExpectQuestions(question);
+        Click(window, "BtnOk");
+    }
+
+    static void ChangeLines(QWidget& window, const QStringList& rows, std::function<void(QWidget&)> change)
+    {
+        SelectRows(window, rows, "EList");
+        ExpectDialog(rows.size() == 1 ? "TAInvoiceEdit" : "TAInvoiceGroupEdit", [&](QWidget& dialog) {
+            change(dialog);
+            Click(dialog, "BtnOk");
+        });
+        Press(window, Qt::Key_Space);
+    }
+
+    static QStringList StoredRows(TId invoiceId)
+    {
+        return Rows("select Count,Price,Discount,Brutto from invoicecontent where InvoiceId=%d order by Id", invoiceId);
+    }
+
+    TId AddShop(TId buyerId, TId printerId = 0)
+    {
+        return OrThrow(InsertInvoiceCode(
+            {.Code = "SKLEP", .Name = "Sklep", .AgentId = buyerId, .PayCodeId = CashBox, .FisPrnId = printerId}, 1));
+    }
+
+    QStringList Printed;
+};
+
+TEST_F(InvoiceWindows, AnInvoiceSettlesAnAdvanceAndIsCorrectedAfterAReturn)
+{
+    const TId issue = DeliverBoth();
+    Registered(AdvanceFor(Alfa, 500'000));
+    AddRecipient("ewa", TMessageKind::Invoice);
+    ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
+        EXPECT_FALSE(IsEnabled(window, "BtnOk"));
+        FillHeader(window);
+        ChooseEntry(window, "EBayer", "ALFA");
+        EXPECT_EQ(Shown(window, "EKind"), "Przelew");
+        EXPECT_EQ(Shown(window, "EPayDate"), "2026-03-24");
+        EXPECT_THAT(ListLines(window, "EList"),
+                    ElementsAre("1 | Zawias meblowy | szt | 7,000 | 12,34 | 5,5 | 81,62 | 23% | 18,77 | 100,39",
+                                "2 | Klej stolarski | kg | 2,500 | 19,99 | 0,0 | 49,98 | 8% | 4,00 | 53,98"));
+        EXPECT_EQ(Shown(window, "ESum"), "154,37");
+        EXPECT_EQ(Shown(window, "EPrevInvoice"), "Nierozliczone faktury zaliczkwe (1)");
+        Shot(window, "invoice_new");
+        ClickCaption(window, "GSum");
+        EXPECT_EQ(Shown(window, "ESum"), "131,60");
+
+        ExpectDialog("TAInvoiceAttach", [](QWidget& dialog) {
+            TickRow(dialog, "FZ/00001/2026");
+            Shot(dialog, "invoice_attach");
+            Click(dialog, "BtnAccept");
+        });
+        Click(window, "EPrevInvoiceBtn");
+        EXPECT_EQ(Shown(window, "ESumAll"), "104,37");
+
+        Focus(window, "VParams");
+        Press(window, Qt::Key_Space);
+        TypeText(window, "nr 7");
+        Press(window, Qt::Key_Return);
+        Register(window);
+        EXPECT_EQ(Shown(window, "ENumber"), "00001");
+        EXPECT_FALSE(IsShown(window, "BtnEdit") || IsEnabled(window, "BtnOk"));
+        Shot(window, "invoice_registered");
+        ChooseMenu(window, "&Ukryj rabat");
+        ChooseMenu(window, "Duplikat");
+        Press(window, Qt::Key_F9);
+    });
+    const TId invoice = EditInvoiceLocal(0).value();
+    EXPECT_EQ(GetInvoiceNumber(invoice), "FV/00001/ABC/2026");
+    EXPECT_THAT(Rows("select TextType,Info from invoicetext where InvoiceId=%d", invoice), ElementsAre("1|nr 7"));
+    EXPECT_THAT(Rows("select count(*) from message"), ElementsAre("1"));
+
+    Correct(issue, {Against(issue, 0, 2'000)});
+    ExpectDialog("TAInvoiceLocalQ", [](QWidget& window) {
+        EXPECT_THAT(ListCells(window, "Ilość", "EList"), ElementsAre("7,000", "5,000", "2,500"));
+        EXPECT_EQ(Shown(window, "ESum"), "-28,68");
+        Shot(window, "correction_new");
+        Register(window);
+        EXPECT_THAT(ListCells(window, "Ilość", "EList"), ElementsAre("7,000", "5,000"));
+    });
+    const TId correction = EditInvoiceLocalQ(invoice, true).value();
+    EXPECT_EQ(GetInvoiceNumber(correction), "FVK/00001/2026");
+    EXPECT_THAT(StoredRows(correction), ElementsAre("-2000|123400|55|-286800"));
+    EXPECT_THAT(Rows("select P7 from bookcontent order by Id"), ElementsAre("406500", "909500", "-233200"));
+    EXPECT_THAT(Printed, ElementsAre("local 0 0 0 1", "local 0 0 1 0", "localQ 0"));
+}
+
+TEST_F(InvoiceWindows, EachWrongFieldBarsRegistering)
+{
+    DeliverBoth();
+    SetStateValue(StateKeys::BookDate, ToDay(2026, 2, 1));
+    ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
+        FillHeader(window);
+        for (const auto& [field, wrong] : {std::pair{"EDocDate", "2026-03-11"}, {"EVatDate", "2026-03-09"},
+                                           {"EPayDate", "2026-03-09"}}) {
+            ASSERT_TRUE(IsEnabled(window, "BtnOk"));
+            Type(window, field, wrong);
+            EXPECT_FALSE(IsValid(window, field) || IsEnabled(window, "BtnOk")) << field;
+            Type(window, field, "2026-03-10");
+        }
+        ClickCaption(window, "GPayDate");
+        Type(window, "EPayDays", "30");
+        EXPECT_EQ(Shown(window, "EPayDate"), "2026-04-09");
+
+        Choose(window, "EKind", "Gotówka");
+        EXPECT_EQ(Shown(window, "EPayDays"), "0");
+        EXPECT_FALSE(IsEnabled(window, "BtnOk"));
+        ChooseEntry(window, "ESource", "KASA");
+        EXPECT_TRUE(IsEnabled(window, "BtnOk"));
+        TickRow(window, "WZ/00001", "EBase");
+        EXPECT_FALSE(IsValid(window, "EList"));
+    });
+    EXPECT_FALSE(NewInvoiceLocal(Alfa));
+}
+
+TEST_F(InvoiceWindows, ASymbolBringsItsBuyerAndCashBoxAndSavingAgainKeepsTheTerm)
+{
+    const TId walkIn = AddAgent({.Receiver = true, .Code = "KOWAL", .Name = "Kowal"});
+    AddShop(walkIn);
+    DeliverGoods(walkIn, {{A, 1'000, 90'000}});
+    SetStaticValue(TStaticKey::InvoiceDescription, "Dziękujemy\r\nZapraszamy");
+    ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
+        ChooseEntry(window, "EEmployer", "NOWAK");
+        ChooseEntry(window, "ESeller", "PKO");
+        ChooseEntry(window, "ECode", "SKLEP");
+        EXPECT_EQ(Shown(window, "EReceiver") + ' ' + Shown(window, "ESource"), "KOWAL KASA");
+        Type(window, "EPayDate", "2026-03-12");
+        Register(window, "Przynajmniej jedna cena sprzedaży jest poniżej");
+    });
+    const TId invoice = EditInvoiceLocal(0, TInvoiceType::FW).value();
+    EXPECT_THAT(Rows("select Value,Fis,Info from payment"), ElementsAre("110700|0|z faktury FW/00001/SKLEP/2026"));
+
+    ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
+        EXPECT_FALSE(IsShown(window, "ESource") || IsShown(window, "EValut") || IsEnabled(window, "BtnOk"));
+        Type(window, "EDocDate", "2026-03-09");
+        Click(window, "BtnOk");
+    });
+    EXPECT_EQ(EditInvoiceById(invoice), invoice);
+    const InvoiceHeader saved = GetInvoiceSummary(invoice).value();
+    EXPECT_EQ(FormatDate(saved.DocDate) + ' ' + FormatDate(saved.PayDate), "2026-03-09 2026-03-12");
+    EXPECT_EQ(saved.Info, "Dziękujemy\r\nZapraszamy");
+    EXPECT_THAT(Printed, ElementsAre("local 1 0 0 1", "local 0 0 0 1"));
+
+    ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
+        for (const auto& [field, kept] :
+             {std::pair{"EEmployer", "NOWAK"}, {"ESeller", "PKO"}, {"ECode", "SKLEP"}, {"EBayer", "ALFA"}})
+            EXPECT_EQ(Shown(window, field), kept);
+        Press(window, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(NewInvoiceLocal(Alfa));
+}
+
+TEST_F(InvoiceWindows, TheEditorsSplitAndMergeLines)
+{
+    DeliverGoods(Alfa, {{A, 1'000, 200'000}});
+    DeliverGoods(Alfa, {{A, 2'000, 200'000}, {B, 1'000, 0}});
+    ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
+        EXPECT_FALSE(IsValid(window, "EList"));
+        ChangeLines(window, {"Zawias meblowy"}, [](QWidget& dialog) {
+            EXPECT_EQ(Shown(dialog, "ECount"), "3,000");
+            TickRow(dialog, "WZ/00001");
+            Type(dialog, "EPriceBrutto", "123");
+            EXPECT_EQ(Shown(dialog, "EPrice"), "100,00");
+            Type(dialog, "EDiscount", "10");
+            EXPECT_EQ(Shown(dialog, "EPriceBrutto"), "110,70");
+            Type(dialog, "EAltName", "Złoty");
+            Click(dialog, "EAltNameBtn");
+            Shot(dialog, "line_editor");
+        });
+        EXPECT_THAT(ListCells(window, "Nazwa", "EList"),
+                    ElementsAre("Zawias meblowy", "Złoty Zawias meblowy", "Klej stolarski"));
+        ChangeLines(window, {"Złoty Zawias meblowy", "Klej stolarski"}, [](QWidget& dialog) {
+            EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+            Click(dialog, "ECPrice");
+            EXPECT_EQ(Shown(dialog, "EPrice"), "100,00");
+            Type(dialog, "EPrice", "0");
+            EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+            Type(dialog, "EPrice", "50");
+            Shot(dialog, "group_editor");
+        });
+        EXPECT_THAT(ListCells(window, "Netto", "EList"), ElementsAre("20,00", "90,00", "50,00"));
+        ChangeLines(window, {"Złoty Zawias meblowy"}, [](QWidget& dialog) { DoubleClickRow(dialog, "WZ/00001"); });
+        EXPECT_THAT(ListCells(window, "Netto", "EList"), ElementsAre("60,00", "50,00"));
+    });
+    EXPECT_FALSE(NewInvoiceLocal(Alfa));
+}
+
+TEST_F(InvoiceWindows, ADocumentMadeFromTheWindowJoinsTheInvoice)
+{
+    const DocumentKind bound = DocumentKinds[TDocType::WZ];
+    DocumentKinds[TDocType::WZ].Open = [this](const DocumentRequest& request) {
+        return DeliverGoods(request.AgentId, {{B, 1'000, 100'000}});
+    };
+    ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
+        TickRow(window, "WZ Utwórz nowy dokument", "EBase");
+        EXPECT_EQ(ListLines(window, "EBase").at(0), "[x] WZ/00001/HAN 2026-03-10 2026-03-10");
+        EXPECT_EQ(ListLines(window, "EBase").at(1), "[ ] WZ Utwórz nowy dokument");
+        EXPECT_EQ(Shown(window, "ESum"), "12,30");
+    });
+    NewInvoiceLocal(Alfa);
+    DocumentKinds[TDocType::WZ] = bound;
+}
+
+TEST_F(InvoiceWindows, AnExportInvoiceIsRegisteredAtTheRateJustTypedAndCorrectedInItsCurrency)
+{
+    const TId euro = AddValut("EUR");
+    const TId berlin = AddAgent(
+        {.Receiver = true, .Domestic = false, .Code = "BERLIN", .Name = "GmbH", .NIP = "DE12345678", .ValutId = euro});
+    DeliverGoods(berlin, {{.ItemId = A, .Count = 10'000, .Price = 100'000, .Vat = "0%", .InCurrency = true}});
+    ExpectDialog("TAInvoiceExport", [](QWidget& window) {
+        EXPECT_THAT(EntriesOf(window, "EBayer"), ElementsAre("BERLIN"));
+        FillHeader(window);
+        ChooseEntry(window, "EValut", "PLN");
+        EXPECT_EQ(Shown(window, "EValut"), "EUR");
+        Find<QTableWidget>(window, "VParams").item(12, 1)->setText("12.5");
+        Find<QTableWidget>(window, "VParams").item(12, 1)->setText("abc");
+        Type(window, "EReprice", "4,25");
+        Register(window);
+        EXPECT_THAT(HintOf(window, "ESum").toStdString(), testing::HasSubstr("100,00 EUR"));
+        Shot(window, "export_registered");
+        ChooseMenu(window, "&Wewnętrzna");
+        Click(window, "BtnPrint");
+    });
+    const TId invoice = EditInvoiceExport(0, berlin).value();
+    EXPECT_THAT(StoredRows(invoice), ElementsAre("10000|425000|0|4250000"));
+    EXPECT_THAT(Rows("select TextType,Info from invoicetext"), ElementsAre("13|12,50"));
+
+    ExpectDialog("TAInvoiceExportQ", [](QWidget& window) {
+        EXPECT_FALSE(IsEnabled(window, "BtnOk"));
+        ChangeLines(window, {"Zawias meblowy"}, [](QWidget& dialog) { Type(dialog, "EPrice", "2"); });
+        EXPECT_THAT(ListCells(window, "Cena", "EList"), ElementsAre("10,00", "2,00"));
+        EXPECT_EQ(Shown(window, "ESum") + Shown(window, "CUnit"), "-80,00EUR");
+        Register(window, "Cena poniżej minimalnej");
+    });
+    EXPECT_THAT(StoredRows(EditInvoiceExportQ(invoice, true).value()),
+                ElementsAre("-10000|425000|0|-4250000", "10000|85000|0|850000"));
+    EXPECT_THAT(Rows("select Price from ordercontent where UseValut=1"), ElementsAre("20000"));
+    EXPECT_THAT(Printed, ElementsAre("export 0 0", "internal", "exportQ 1"));
+}
+
+TEST_F(InvoiceWindows, AReceiptTakesVatOutOfTheGrossAndSoDoesItsCorrection)
+{
+    AddShop(Alfa);
+    const TId issue = DeliverGoods(Alfa, {{B, 100'000, 100'000}});
+    ExpectDialog("TAInvoiceReceipt", [](QWidget& window) {
+        ChooseEntry(window, "EEmployer", "NOWAK");
+        ChooseEntry(window, "ECode", "SKLEP");
+        EXPECT_EQ(Shown(window, "LCodeInfo"), "Paragon zwykły");
+        ChangeLines(window, {"Klej stolarski"}, [](QWidget& dialog) { Type(dialog, "EPriceBrutto", "1"); });
+        EXPECT_THAT(ListLines(window, "EList"),
+                    ElementsAre("1 | Klej stolarski | kg | 100,000 | 0,81 | 0,0 | 81,30 | 23% | 18,70 | 100,00"));
+        Choose(window, "EKind", "Przelew");
+        EXPECT_FALSE(IsEnabled(window, "BtnOk"));
+        Choose(window, "EKind", "Gotówka");
+        Shot(window, "receipt_new");
+        Register(window, "UWAGA!");
+        Click(window, "BtnPrint");
+    });
+    const TId receipt = EditInvoiceReceipt(0).value();
+    EXPECT_THAT(Rows("select Value,Fis,Info from payment"), ElementsAre("1000000|1|z paragonu PA/00001/SKLEP/2026"));
+
+    Correct(issue, {Against(issue, 0, 1'000)});
+    ExpectDialog("TAInvoiceReceiptQ", [](QWidget& window) {
+        EXPECT_EQ(Shown(window, "ESum"), "-1,00");
+        Register(window);
+    });
+    EXPECT_THAT(StoredRows(EditInvoiceReceiptQ(receipt, true).value()), ElementsAre("-1000|8130|0|-10000"));
+    EXPECT_THAT(Printed, ElementsAre("receipt 1 0", "receipt 0 1", "receiptQ 1"));
+}
+
+TEST_F(InvoiceWindows, AFailureOfTheFiscalPrinterLeavesTheReceiptToBeTriedAgain)
+{
+    AddShop(Alfa);
+    DeliverBoth();
+    SetStaticValue(TStaticKey::CashVoucherForReceipts, "1");
+    Result<> outcome = Refuse("element paragonu Brak papieru");
+    FiscalDesk.CashierInfo = [] { return "NOWAK\rKASA"; };
+    FiscalDesk.PrepareReceipt = [&](auto&, auto&) { return [&](const InvoiceHeader&) { return outcome; }; };
+    ExpectDialog("TAInvoiceReceipt", [&](QWidget& window) {
+        ChooseEntry(window, "EEmployer", "NOWAK");
+        ChooseEntry(window, "ECode", "SKLEP");
+        ExpectQuestions();
+        ExpectMessage("Brak papieru");
+        Click(window, "BtnOk");
+        EXPECT_THAT(Rows("select Id from invoice union all select Id from payment"), IsEmpty());
+        outcome = {};
+        Register(window);
+        Shot(window, "receipt_registered");
+    });
+    EXPECT_EQ(GetInvoiceNumber(EditInvoiceReceipt(0).value()), "PA/00001/SKLEP/2026");
+    EXPECT_THAT(Printed, ElementsAre("voucher"));
+}
+
+TEST_F(InvoiceWindows, AnAnalystMayLookButNotSave)
+{
+    NewInvoice draft = InvoiceFor(Alfa, {DeliverBoth()});
+    draft.Header.AccountId = draft.Header.EmployerId = 1;
+    const TId invoice = Registered(draft);
+    LogInWith(TRight::SalesAnalyses);
+    ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
+        Type(window, "EInfo", "zmiana");
+        ExpectRightsRefusal();
+        Click(window, "BtnOk");
+    });
+    EditInvoiceById(invoice);
+    EXPECT_EQ(GetInvoiceSummary(invoice)->Info, "");
+    ExpectRightsRefusal();
+    EXPECT_FALSE(EditInvoiceLocalQ(invoice, true));
+}
+
+} // namespace
