@@ -100,7 +100,7 @@ Block Footer(const ReportOptions& options, const Stationery& stationery, int num
 {
     const Block pageNumber = options.PageLabel.isEmpty() ? QString() : options.PageLabel + QString::number(number);
     const Block notes = Stack{Text("Data wydruku " + stationery.PrintTime).If(options.PrintTime),
-                              Text(last ? "Ostatnia" : "Dalej ...").Color(Grey).If(options.More)};
+                              Text(last ? options.LastText : options.MoreText).Color(Grey).If(options.More)};
     return Stack(
         {Rule(), Beside{Picture(stationery.Logo, LogoHeight), pageNumber.Center(), notes.Size(8).Italic().Right()}},
         0.5);

@@ -24,7 +24,9 @@ struct ReportOptions {
     QString PageLabel = "Strona ";
 
     bool PrintTime = true;
-    bool More = true; // "Dalej ..." or "Ostatnia".
+    bool More = true; // One of the next two ends every page.
+    QString MoreText = "Dalej ...";
+    QString LastText = "Ostatnia";
 
     // Stamped with the firm's header name in place of its identity line.
     bool External = false;

@@ -1,6 +1,8 @@
 #include "shell/all_entries.h"
 
+#include "finance/bindings.h"
 #include "masterdata/entries.h"
+#include "production/bindings.h"
 #include "sales/bindings.h"
 #include "shell/bindings.h"
 #include "warehouse/bindings.h"
@@ -10,5 +12,7 @@ void BindAllEntries()
     BindMasterDataEntries();
     BindWarehouseEntries();
     BindSalesEntries();
+    BindProductionEntries();
+    BindFinanceEntries();
     BindShellEntries();
 }

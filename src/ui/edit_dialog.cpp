@@ -6,12 +6,13 @@
 #include <QScopedValueRollback>
 
 EditDialog::EditDialog(const QString& name, const QString& caption, QSize minimumSize)
-    : Window(name, caption, minimumSize), BtnOk(AddCommand({.Name = "BtnOk",
-                                                            .Caption = "Zapisz",
-                                                            .Key = Qt::Key_Return,
-                                                            .Icon = Icon::Accept,
-                                                            .Enabled = [this] { return (m_modified || IsProposal()) && CanSave(); },
-                                                            .Run = [this] { SaveChanges(); }})),
+    : Window(name, caption, minimumSize),
+      BtnOk(AddCommand({.Name = "BtnOk",
+                        .Caption = "Zapisz",
+                        .Key = Qt::Key_Return,
+                        .Icon = Icon::Accept,
+                        .Enabled = [this] { return (m_modified || IsProposal()) && CanSave(); },
+                        .Run = [this] { SaveChanges(); }})),
       BtnCancel(AddCancelCommand()), m_heading(new TLabel("Heading", {}, LabelStyle::Heading))
 {
     m_heading->setParent(this);

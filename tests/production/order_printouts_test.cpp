@@ -31,7 +31,8 @@ protected:
 
     QStringList Codes() const
     {
-        return QStringList{"0000000001"} + Rows("select concat(lpad(Id,10,'0'),'.4') from commisionrequest where Pmr>0");
+        return QStringList{"0000000001"} +
+               Rows("select concat(lpad(Id,10,'0'),'.4') from commisionrequest where Pmr>0");
     }
 
     FrameCard Card;
@@ -63,8 +64,9 @@ TEST_F(OrderPrintouts, TheGuideGivesNormsPerUnitAndTheCustomer)
 
     const Printout guide = Print(PrintCommisionGuide, "production_guide");
     EXPECT_TRUE(guide.IsLandscape());
-    EXPECT_TRUE(guide.Reads({"PRZEWODNIK PRODUKCYJNY NR: ZP-2600001-A", "Śruba M8 4 szt", "KLIENT 000001-ZAM 2026-04-03",
-                             "5 Cięcie TPZ 0,5 h", "10 Cięcie TJ 0,25 h", "PRZYJĘCIE NA MAGAZYN"}));
+    EXPECT_TRUE(
+        guide.Reads({"PRZEWODNIK PRODUKCYJNY NR: ZP-2600001-A", "Śruba M8 4 szt", "KLIENT 000001-ZAM 2026-04-03",
+                     "5 Cięcie TPZ 0,5 h", "10 Cięcie TJ 0,25 h", "PRZYJĘCIE NA MAGAZYN"}));
     EXPECT_THAT(guide.BarCodes(), testing::UnorderedElementsAreArray(Codes()));
 }
 

@@ -174,7 +174,8 @@ TEST_F(OrderWindows, TheListFiltersSearchesAndDeletes)
     Click(list, "BtnDelete");
     list.close();
 
-    ExpectDialog("TACommisions", [](QWidget& shown) { EXPECT_THAT(FocusedLine(shown), testing::HasSubstr("2500007")); });
+    ExpectDialog("TACommisions",
+                 [](QWidget& shown) { EXPECT_THAT(FocusedLine(shown), testing::HasSubstr("2500007")); });
     MessageOpeners[TMessageKind::ProductionOrderStarted](QString("%1|2025").arg(old));
 }
 
@@ -267,7 +268,8 @@ TEST_F(OrderWindows, ABatchComposesItsSymbolAndShowsItsLatestUse)
         Click(dialog, "BtnOk");
     });
     Click(list, "BtnAdd");
-    EXPECT_EQ(ListLines(list), (Lines{"W-17 | 17 |  |  | 2026-03-10 | PZ/00002/SUR", "W-18 | 18 | S9 | 2027-01-31 |  | "}));
+    EXPECT_EQ(ListLines(list),
+              (Lines{"W-17 | 17 |  |  | 2026-03-10 | PZ/00002/SUR", "W-18 | 18 | S9 | 2027-01-31 |  | "}));
     Shot(list, "batch_list");
     list.close();
 

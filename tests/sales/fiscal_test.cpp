@@ -83,10 +83,11 @@ TEST_F(Fiscal, AFailureAtAnyCallLeavesNoReceiptAndUsesNoNumber)
 
     const SimulatedPrinter printer;
     ASSERT_TRUE(RegisterReceipt());
-    EXPECT_EQ(printer.TakeJournal(),
-              (Lines{SwitchedOn("COM2"), "prepare", "login | JK/admin | K1", "setup | 0", "open",
-                     "line | Wkręt | A | 1,00 | 100,000 | szt | 100,00", "line | Poradnik | B | 0,11 | 1,000 | szt | 0,11",
-                     "close | PA/00001/SKLEP/2026 | 7 Razem 100,11 | 0 Wpłata 100,11 Gotówka", "off"}));
+    EXPECT_EQ(
+        printer.TakeJournal(),
+        (Lines{SwitchedOn("COM2"), "prepare", "login | JK/admin | K1", "setup | 0", "open",
+               "line | Wkręt | A | 1,00 | 100,000 | szt | 100,00", "line | Poradnik | B | 0,11 | 1,000 | szt | 0,11",
+               "close | PA/00001/SKLEP/2026 | 7 Razem 100,11 | 0 Wpłata 100,11 Gotówka", "off"}));
 }
 
 TEST_F(Fiscal, ARateThatThePrinterLacksCancelsTheReceipt)
@@ -152,6 +153,7 @@ TEST_F(Fiscal, ReportsNeedADriverAndWaitLonger)
         Type(dialog, "EFisPrn", "SKLEP");
         ExpectMessage("Brak zainstalowanego sterownika");
         Click(dialog, "BtnOk");
+        Press(dialog, Qt::Key_Escape);
     });
     ExecuteFisReport();
 

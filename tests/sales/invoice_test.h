@@ -2,21 +2,39 @@
 #pragma once
 
 #include "core/sql/sql.h"
+#include "data/admin/firm_settings.h"
 #include "data/dictionaries/firm_accounts.h"
+#include "sales/bindings.h"
 #include "support/invoices.h"
 #include "support/items.h"
 #include "support/master_data.h"
 #include "support/ui/edits.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
+#include "support/ui/printout.h"
 #include "ui/containers.h"
+
+#include <QTest>
 
 class InvoiceTest : public WindowTest {
 protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        Alfa = AddAgent({.Receiver = true, .Code = "ALFA", .Name = "Alfa S.A.", .NIP = "5260001246", .Days = 14});
+        BindSalesEntries();
+        for (const auto& [key, text] : {std::pair{TStaticKey::SellerName, "Stolarnia Dąb sp. z o.o."},
+                                        {TStaticKey::HeaderName, "Stolarnia Dąb"},
+                                        {TStaticKey::TaxNumber, "7780001234"},
+                                        {TStaticKey::Street, "ul. Leśna 4"},
+                                        {TStaticKey::City, "62-020 Swarzędz"},
+                                        {TStaticKey::InvoicePlace, "Swarzędz"}})
+            SetStaticValue(key, text);
+        Alfa = AddAgent({.Receiver = true,
+                         .Code = "ALFA",
+                         .Name = "Alfa S.A.",
+                         .NIP = "5260001246",
+                         .Adress = "00-950\rWarszawa\rul. Prosta 12",
+                         .Days = 14});
         A = AddItem({.Kind = TIndexKind::Goods, .Name = "Zawias meblowy", .MinimumPrice = 100'000});
         B = AddItem({.Kind = TIndexKind::Goods, .Name = "Klej stolarski", .Unit = "kg"});
         CashBox = Insert("insert into paymentcode set Code='KASA', Value=0, Date=0, CashBox=1");
@@ -44,6 +62,13 @@ protected:
     {
         ExpectMessage(question, MsgButton::Yes);
         ExpectDialog("TAChangeDocNumber", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+    }
+
+    // Gives what is printed afterwards.
+    static Printout Register(QWidget& window, const QString& question = "Zarejestrować ?")
+    {
+        ExpectQuestions(question);
+        return CatchPrintout([&] { Click(window, "BtnOk"); });
     }
 
     TId Alfa = 0;

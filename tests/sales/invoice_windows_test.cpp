@@ -1,3 +1,4 @@
+#include "fiscal_test.h"
 #include "invoice_test.h"
 
 #include "core/dates.h"
@@ -6,53 +7,26 @@
 #include "data/sales/sales_symbols.h"
 #include "entries/sales.h"
 #include "sales/bindings.h"
-#include "sales/invoices/invoice_outputs.h"
 #include "sales/invoices/invoice_windows.h"
 #include "support/ledger.h"
 #include "support/ui/rights.h"
 #include "warehouse/document_kinds.h"
+
+#include <QTableWidget>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
 
-// Notes what the windows ask to print.
 class InvoiceWindows : public InvoiceTest {
 protected:
-    void SetUp() override
-    {
-        InvoiceTest::SetUp();
-        BindSalesEntries();
-        const auto note = [this](const char* name) {
-            return [this, name](TId, auto... options) {
-                Printed << QStringList{name, QString::number(options)...}.join(' ');
-            };
-        };
-        InvoicePrintouts = {note("local"),  note("export"),  note("internal"), note("receipt"),
-                            note("localQ"), note("exportQ"), note("receiptQ"), note("voucher")};
-        FiscalDesk = {};
-    }
-
-    void TearDown() override
-    {
-        InvoicePrintouts = {};
-        FiscalDesk = {};
-        InvoiceTest::TearDown();
-    }
-
     static void FillHeader(QWidget& window)
     {
         ChooseEntry(window, "EEmployer", "NOWAK");
         ChooseEntry(window, "ESeller", "PKO");
         ChooseMode(window, "ECode", "&Opis");
         Type(window, "ECodeX", "ABC");
-    }
-
-    static void Register(QWidget& window, const QString& question = "Zarejestrować ?")
-    {
-        ExpectQuestions(question);
-        Click(window, "BtnOk");
     }
 
     static void ChangeLines(QWidget& window, const QStringList& rows, std::function<void(QWidget&)> change)
@@ -75,8 +49,6 @@ protected:
         return OrThrow(InsertInvoiceCode(
             {.Code = "SKLEP", .Name = "Sklep", .AgentId = buyerId, .PayCodeId = CashBox, .FisPrnId = printerId}, 1));
     }
-
-    QStringList Printed;
 };
 
 TEST_F(InvoiceWindows, AnInvoiceSettlesAnAdvanceAndIsCorrectedAfterAReturn)
@@ -111,32 +83,41 @@ TEST_F(InvoiceWindows, AnInvoiceSettlesAnAdvanceAndIsCorrectedAfterAReturn)
         Press(window, Qt::Key_Space);
         TypeText(window, "nr 7");
         Press(window, Qt::Key_Return);
-        Register(window);
+        const Printout printout = Register(window);
+        printout.Shot("invoice");
+        EXPECT_TRUE(printout.Reads(
+            {"Faktura VAT FV/00001/ABC/2026", "Oryginał / Kopia", "Umowa: nr 7",
+             "1 Zawias meblowy 7,000 szt 5,5 11,66 81,62 23% 18,77 100,39", "Razem: 131,60 22,77 154,37",
+             "Minus zaliczkowe: FZ/00001/2026", "40,65 23% 9,35 50,00", "Po zaliczkach Razem: 90,95 13,42 104,37",
+             "W tym: 40,97 23% 9,42 50,39", "Ogółem do zapłaty: 104,37 PLN", "sto cztery PLN 37/100"}));
         EXPECT_EQ(Shown(window, "ENumber"), "00001");
         EXPECT_FALSE(IsShown(window, "BtnEdit") || IsEnabled(window, "BtnOk"));
         Shot(window, "invoice_registered");
         ChooseMenu(window, "&Ukryj rabat");
         ChooseMenu(window, "Duplikat");
-        Press(window, Qt::Key_F9);
+        EXPECT_TRUE(CatchPrintout([&] { Press(window, Qt::Key_F9); }).Reads({"Duplikat z dnia ", "szt 11,66"}));
     });
     const TId invoice = EditInvoiceLocal(0).value();
     EXPECT_EQ(GetInvoiceNumber(invoice), "FV/00001/ABC/2026");
     EXPECT_THAT(Rows("select TextType,Info from invoicetext where InvoiceId=%d", invoice), ElementsAre("1|nr 7"));
     EXPECT_THAT(Rows("select count(*) from message"), ElementsAre("1"));
 
-    Correct(issue, {Against(issue, 0, 2'000)});
+    Correct(issue, {Against(issue, 0, -2'000)});
     ExpectDialog("TAInvoiceLocalQ", [](QWidget& window) {
         EXPECT_THAT(ListCells(window, "Ilość", "EList"), ElementsAre("7,000", "5,000", "2,500"));
         EXPECT_EQ(Shown(window, "ESum"), "-28,68");
         Shot(window, "correction_new");
-        Register(window);
+        const Printout printout = Register(window);
+        printout.Shot("correction");
+        EXPECT_TRUE(printout.Reads({"Faktura VAT korygująca FVK/00001/2026", "Dotyczy: FV/00001/ABC/2026", "Było",
+                                    "7,000", "Ma być", "5,000", "Wartość korekty", "Razem: -23,32 -5,36 -28,68",
+                                    "Ogółem do zwrotu: 28,68 PLN"}));
         EXPECT_THAT(ListCells(window, "Ilość", "EList"), ElementsAre("7,000", "5,000"));
     });
     const TId correction = EditInvoiceLocalQ(invoice, true).value();
     EXPECT_EQ(GetInvoiceNumber(correction), "FVK/00001/2026");
     EXPECT_THAT(StoredRows(correction), ElementsAre("-2000|123400|55|-286800"));
     EXPECT_THAT(Rows("select P7 from bookcontent order by Id"), ElementsAre("406500", "909500", "-233200"));
-    EXPECT_THAT(Printed, ElementsAre("local 0 0 0 1", "local 0 0 1 0", "localQ 0"));
 }
 
 TEST_F(InvoiceWindows, EachWrongFieldBarsRegistering)
@@ -145,8 +126,8 @@ TEST_F(InvoiceWindows, EachWrongFieldBarsRegistering)
     SetStateValue(StateKeys::BookDate, ToDay(2026, 2, 1));
     ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
         FillHeader(window);
-        for (const auto& [field, wrong] : {std::pair{"EDocDate", "2026-03-11"}, {"EVatDate", "2026-03-09"},
-                                           {"EPayDate", "2026-03-09"}}) {
+        for (const auto& [field, wrong] :
+             {std::pair{"EDocDate", "2026-03-11"}, {"EVatDate", "2026-03-09"}, {"EPayDate", "2026-03-09"}}) {
             ASSERT_TRUE(IsEnabled(window, "BtnOk"));
             Type(window, field, wrong);
             EXPECT_FALSE(IsValid(window, field) || IsEnabled(window, "BtnOk")) << field;
@@ -187,13 +168,12 @@ TEST_F(InvoiceWindows, ASymbolBringsItsBuyerAndCashBoxAndSavingAgainKeepsTheTerm
     ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
         EXPECT_FALSE(IsShown(window, "ESource") || IsShown(window, "EValut") || IsEnabled(window, "BtnOk"));
         Type(window, "EDocDate", "2026-03-09");
-        Click(window, "BtnOk");
+        EXPECT_TRUE(CatchPrintout([&] { Click(window, "BtnOk"); }).Reads({"Data sprzedaży: 2026-03-09"}));
     });
     EXPECT_EQ(EditInvoiceById(invoice), invoice);
     const InvoiceHeader saved = GetInvoiceSummary(invoice).value();
     EXPECT_EQ(FormatDate(saved.DocDate) + ' ' + FormatDate(saved.PayDate), "2026-03-09 2026-03-12");
     EXPECT_EQ(saved.Info, "Dziękujemy\r\nZapraszamy");
-    EXPECT_THAT(Printed, ElementsAre("local 1 0 0 1", "local 0 0 0 1"));
 
     ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
         for (const auto& [field, kept] :
@@ -269,11 +249,16 @@ TEST_F(InvoiceWindows, AnExportInvoiceIsRegisteredAtTheRateJustTypedAndCorrected
         Find<QTableWidget>(window, "VParams").item(12, 1)->setText("12.5");
         Find<QTableWidget>(window, "VParams").item(12, 1)->setText("abc");
         Type(window, "EReprice", "4,25");
-        Register(window);
+        const Printout printout = Register(window);
+        printout.Shot("export");
+        EXPECT_TRUE(printout.Reads({"Faktura VAT eksportowa/Invoice FE/00001/ABC/2026", "10,00 100,00 0% 0,00 100,00",
+                                    "Ubezpieczenie / Insurance 2,94", "102,94 EUR", "one hundred two EUR 94/100",
+                                    "Kurs / Rate: 4,25 PLN/EUR"}));
         EXPECT_THAT(HintOf(window, "ESum").toStdString(), testing::HasSubstr("100,00 EUR"));
         Shot(window, "export_registered");
         ChooseMenu(window, "&Wewnętrzna");
-        Click(window, "BtnPrint");
+        EXPECT_TRUE(
+            CatchPrintout([&] { Click(window, "BtnPrint"); }).Reads({"Faktura VAT wewnętrzna do FE/", "437,50 PLN"}));
     });
     const TId invoice = EditInvoiceExport(0, berlin).value();
     EXPECT_THAT(StoredRows(invoice), ElementsAre("10000|425000|0|4250000"));
@@ -284,12 +269,13 @@ TEST_F(InvoiceWindows, AnExportInvoiceIsRegisteredAtTheRateJustTypedAndCorrected
         ChangeLines(window, {"Zawias meblowy"}, [](QWidget& dialog) { Type(dialog, "EPrice", "2"); });
         EXPECT_THAT(ListCells(window, "Cena", "EList"), ElementsAre("10,00", "2,00"));
         EXPECT_EQ(Shown(window, "ESum") + Shown(window, "CUnit"), "-80,00EUR");
-        Register(window, "Cena poniżej minimalnej");
+        EXPECT_TRUE(
+            Register(window, "Cena poniżej minimalnej")
+                .Reads({"korygująca/Corrective invoice FEK/00001/2026", "Było / Before", "Total to repay: 80,00 EUR"}));
     });
     EXPECT_THAT(StoredRows(EditInvoiceExportQ(invoice, true).value()),
                 ElementsAre("-10000|425000|0|-4250000", "10000|85000|0|850000"));
     EXPECT_THAT(Rows("select Price from ordercontent where UseValut=1"), ElementsAre("20000"));
-    EXPECT_THAT(Printed, ElementsAre("export 0 0", "internal", "exportQ 1"));
 }
 
 TEST_F(InvoiceWindows, AReceiptTakesVatOutOfTheGrossAndSoDoesItsCorrection)
@@ -307,42 +293,43 @@ TEST_F(InvoiceWindows, AReceiptTakesVatOutOfTheGrossAndSoDoesItsCorrection)
         EXPECT_FALSE(IsEnabled(window, "BtnOk"));
         Choose(window, "EKind", "Gotówka");
         Shot(window, "receipt_new");
-        Register(window, "UWAGA!");
-        Click(window, "BtnPrint");
+        EXPECT_TRUE(Register(window, "UWAGA!").Reads({"Paragon PA/00001/SKLEP/2026", "1,00 81,30 23% 18,70 100,00"}));
+        EXPECT_TRUE(CatchPrintout([&] { Click(window, "BtnPrint"); }).Reads({"Duplikat z dnia "}));
     });
     const TId receipt = EditInvoiceReceipt(0).value();
     EXPECT_THAT(Rows("select Value,Fis,Info from payment"), ElementsAre("1000000|1|z paragonu PA/00001/SKLEP/2026"));
 
-    Correct(issue, {Against(issue, 0, 1'000)});
+    Correct(issue, {Against(issue, 0, -1'000)});
     ExpectDialog("TAInvoiceReceiptQ", [](QWidget& window) {
         EXPECT_EQ(Shown(window, "ESum"), "-1,00");
-        Register(window);
+        EXPECT_TRUE(Register(window).Reads({"Paragon korygująca PAK/00001/2026", "Ogółem do zwrotu: 1,00 PLN"}));
     });
     EXPECT_THAT(StoredRows(EditInvoiceReceiptQ(receipt, true).value()), ElementsAre("-1000|8130|0|-10000"));
-    EXPECT_THAT(Printed, ElementsAre("receipt 1 0", "receipt 0 1", "receiptQ 1"));
 }
 
 TEST_F(InvoiceWindows, AFailureOfTheFiscalPrinterLeavesTheReceiptToBeTriedAgain)
 {
-    AddShop(Alfa);
+    AddShop(Alfa, AddFisPrn("VENTO"));
     DeliverBoth();
     SetStaticValue(TStaticKey::CashVoucherForReceipts, "1");
-    Result<> outcome = Refuse("element paragonu Brak papieru");
-    FiscalDesk.CashierInfo = [] { return "NOWAK\rKASA"; };
-    FiscalDesk.PrepareReceipt = [&](auto&, auto&) { return [&](const InvoiceHeader&) { return outcome; }; };
     ExpectDialog("TAInvoiceReceipt", [&](QWidget& window) {
         ChooseEntry(window, "EEmployer", "NOWAK");
         ChooseEntry(window, "ECode", "SKLEP");
-        ExpectQuestions();
-        ExpectMessage("Brak papieru");
-        Click(window, "BtnOk");
-        EXPECT_THAT(Rows("select Id from invoice union all select Id from payment"), IsEmpty());
-        outcome = {};
-        Register(window);
+        {
+            const SimulatedPrinter failing(4);
+            ExpectQuestions();
+            ExpectMessage("paragonu");
+            Click(window, "BtnOk");
+            EXPECT_THAT(Rows("select Id from invoice union all select Id from payment"), IsEmpty());
+        }
+        const SimulatedPrinter working;
+        const Printout voucher = Register(window);
+        voucher.Shot("voucher");
+        EXPECT_TRUE(voucher.Reads({"KP/1/2026", "Wplacający:", "z paragonu PA/00001/SKLEP/2026", "154,36 PLN"}));
+        EXPECT_THAT(TextOf(window, "LPrinterInfo"), HasText("NOWAK/Administrator"));
         Shot(window, "receipt_registered");
     });
     EXPECT_EQ(GetInvoiceNumber(EditInvoiceReceipt(0).value()), "PA/00001/SKLEP/2026");
-    EXPECT_THAT(Printed, ElementsAre("voucher"));
 }
 
 TEST_F(InvoiceWindows, AnAnalystMayLookButNotSave)

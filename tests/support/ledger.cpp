@@ -69,10 +69,11 @@ constexpr std::pair<const char*, const char*> Invariants[] = {
      R"(select Id from m where Count=0 or Kind<>if(DocType in (17,23,24),2,s*Count<0)
         or if(Kind=2,DetailId<>0,DetailId not in (select Id from detail)))"},
     {"open quantities follow reductions and returns",
-     R"(select Id from m F where Count>0 and DisposedCount<0
-        or ActualCount<>Count+(select ifnull(sum(Count),0) from flow where ReferenceId=F.Id and Count<0)
-        or DisposedCount<>ActualCount-(select ifnull(sum(if(Q.DocType in (2,4,24),R.ActualCount,R.Count)),0)
-        from flow R join document Q on Q.Id=R.DocumentId where R.ReferenceId=F.Id and R.Count>0))"},
+     R"(select Id from m F left join (select R.ReferenceId Source,sum(least(R.Count,0)) Reduced,
+         sum(if(R.Count<0,0,if(Q.DocType in (2,4,24),R.ActualCount,R.Count))) Returned
+         from flow R join document Q on Q.Id=R.DocumentId where R.ReferenceId>0 group by 1) T on T.Source=F.Id
+        where Count>0 and DisposedCount<0 or ActualCount<>Count+ifnull(Reduced,0)
+        or DisposedCount<>ActualCount-ifnull(Returned,0))"},
     {"rows refer to the right rows and documents",
      R"(select F.Id from m F left join flow T on T.Id=F.ReferenceId
         left join documentreference R on R.DocumentId=F.DocumentId and F.Corect

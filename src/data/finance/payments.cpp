@@ -50,3 +50,9 @@ Result<TId> InsertPayment(const Payment& payment)
                        " paymentcontent write",
                        [&] { return InsertCheckedPayment(payment); });
 }
+
+std::optional<Payment> LoadPayment(TId id)
+{
+    return SelectOne<Payment>(
+        "select Kind,SrcDate,PayDate,CodeId,AgentId,ValutId,Value,Info,Fis,Number from payment where Id=%d", id);
+}

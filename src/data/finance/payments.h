@@ -4,6 +4,8 @@
 #include "core/result.h"
 #include "core/types.h"
 
+#include <optional>
+
 // `payment.Kind`. The first two are numbered as the vouchers KP and KW.
 enum class TPaymentKind { CashIn, CashOut, Unnumbered };
 // `paymentcontent.Which`.
@@ -26,8 +28,11 @@ struct Payment {
     TId ValutId = 0;
     TMoney Value = 0;
     QString Info;
-    bool Fis = false; // taken with a retail receipt
+    bool Fis = false;  // taken with a retail receipt
+    qint64 Number = 0; // given when it is stored
     TPaymentList Lines;
 };
 
 Result<TId> InsertPayment(const Payment& payment);
+// Without its lines.
+std::optional<Payment> LoadPayment(TId id);

@@ -8,6 +8,10 @@
 
 #include <vector>
 
+// What an invoice line may be for.
+inline constexpr TIndexKinds SoldIndexKinds =
+    TIndexKinds::Range(TIndexKind::RawMaterial, TIndexKind::Tool) | TIndexKind::OwnService;
+
 struct InvoiceTerms {
     TMoney Price = 0; // net, before the discount, in the base currency
     TPercent Discount = 0;

@@ -41,6 +41,11 @@ namespace InvoiceTexts {
 inline constexpr int Contract = 1;
 inline constexpr int CountryOfOrigin = 2;
 inline constexpr int Transport = 3;
+inline constexpr int NetWeight = 10;
+inline constexpr int GrossWeight = 11;
+inline constexpr int Packages = 12;
+inline constexpr int Insurance = 13; // this and the next are amounts in the base currency
+inline constexpr int OtherCosts = 14;
 inline constexpr int RateTable = 100;
 inline constexpr int RateDate = 101; // a day number
 } // namespace InvoiceTexts

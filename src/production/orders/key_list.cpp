@@ -26,8 +26,9 @@ public:
               .Actions = {.Edit = EditCommCode, .Delete = DeleteCommCode, .AddCaption = "Dodaj"},
           })
     {
-        AddDetails({{"Rodzaj"}},
-                   [](const CommCode& key) { return RowDetails{key.Name, {LongKindNames[key.CommType]}}; });
+        AddDetails({{"Rodzaj"}}, [](const CommCode& key) {
+            return RowDetails{key.Name, {LongKindNames[key.CommType]}};
+        });
     }
 };
 
@@ -47,9 +48,10 @@ LookupOptions CommCodeLookup(TCommTypes kinds)
 {
     return {
         .Load = [kinds] { return LoadCommCodeLookup(kinds); },
-        .Pick = [kinds](TId id) {
-            return PickedId(PickCommCode(id, [kinds](const CommCode& key) { return kinds.Has(key.CommType); }));
-        },
+        .Pick =
+            [kinds](TId id) {
+                return PickedId(PickCommCode(id, [kinds](const CommCode& key) { return kinds.Has(key.CommType); }));
+            },
         .Open = EditCommCode,
         .Chars = 4,
     };

@@ -257,7 +257,7 @@ void ExecuteCommisionContain(TId commisionId)
 std::optional<TId> PickFromCommisionCard(TId commisionId, TId current,
                                          std::function<bool(const RequestChoice&)> accepts)
 {
-    const auto window =
-        RunModal<TACommisionContain>(commisionId, CardWindowMode{.FocusLineId = current, .Accepts = std::move(accepts)});
+    const auto window = RunModal<TACommisionContain>(
+        commisionId, CardWindowMode{.FocusLineId = current, .Accepts = std::move(accepts)});
     return window ? std::optional(window->FocusedLineId()) : std::nullopt;
 }

@@ -258,20 +258,24 @@ private:
     DateEdit* EEndDate = new DateEdit("EEndDate");
     TCheckBox* BtnClose = new TCheckBox("BtnClose", "&Zamknięte");
     DateEdit* ECloseDate = new DateEdit("ECloseDate");
-    TAutoAdjust* EBasePart = new TAutoAdjust(
-        "EBasePart", {.Load = [this] { return LoadPartLookup(Record.VocabularyId); },
-                      .Pick = [this](TId id) { return PickFromBaseParts({Record.VocabularyId, id}); },
-                      .Glyph = Icon::Batch});
+    TAutoAdjust* EBasePart =
+        new TAutoAdjust("EBasePart", {.Load = [this] { return LoadPartLookup(Record.VocabularyId); },
+                                      .Pick =
+                                          [this](TId id) {
+                                              return PickFromBaseParts({Record.VocabularyId, id});
+                                          },
+                                      .Glyph = Icon::Batch});
     TextEdit* EExInfo = new TextEdit("EExInfo");
     ListView<CommisionInfo>* EOther = NewOtherOrdersList();
-    Command* BtnShow = AddCommand({.Name = "BtnShow",
-                                   .Caption = "&Pokaż kartę T/Z",
-                                   .Icon = Icon::Technology,
-                                   .Hint = "Pokaż:\n- Kartę technologiczną - dla zlecenia w trakcie tworzonia\n"
-                                           "- Kartę zleceniowa - dla zlecenia uruchomionego ",
-                                   .Enabled = [this] { return Record.VocabularyId && (!IsNew() || ShowTechnologyCard); },
-                                   .Visible = [this] { return m_offersCard; },
-                                   .Run = [this] { ShowCard(); }});
+    Command* BtnShow =
+        AddCommand({.Name = "BtnShow",
+                    .Caption = "&Pokaż kartę T/Z",
+                    .Icon = Icon::Technology,
+                    .Hint = "Pokaż:\n- Kartę technologiczną - dla zlecenia w trakcie tworzonia\n"
+                            "- Kartę zleceniowa - dla zlecenia uruchomionego ",
+                    .Enabled = [this] { return Record.VocabularyId && (!IsNew() || ShowTechnologyCard); },
+                    .Visible = [this] { return m_offersCard; },
+                    .Run = [this] { ShowCard(); }});
     Timer* m_otherOrders =
         AddTimer([this] { EOther->SetRows(LoadActiveCommisionsForIndex(Record.VocabularyId, Record.Id), 0); });
 };

@@ -13,10 +13,10 @@ PrintedCommision GetPrintedCommision(TId id)
     const auto order = GetCommisionInfo(id);
     if (!order)
         throw Error(CommisionDeletedText);
-    return {*order,
-            SelectValue<QString>("select T.Name from commision M join commcode T on T.Id=M.CommCodeId where M.Id=%d",
-                                 id),
-            SelectValue<QString>("select PicNumber from vocabulary4 where Id=%d", order->Product.Id)};
+    return {
+        *order,
+        SelectValue<QString>("select T.Name from commision M join commcode T on T.Id=M.CommCodeId where M.Id=%d", id),
+        SelectValue<QString>("select PicNumber from vocabulary4 where Id=%d", order->Product.Id)};
 }
 
 CustomerReference GetCustomerReference(const CommisionInfo& order)

@@ -71,15 +71,16 @@ Block CirculationHead(const PrintedCommision& printed)
     const CommisionInfo& order = printed.Order;
     const bool hasProduct = order.Product.Id != 0;
     const Block address = Stack{GetStaticValue(TStaticKey::Street), GetStaticValue(TStaticKey::City)};
-    return Stack({Boxes{FormField("NAZWA FIRMY", GetStaticValue(TStaticKey::HeaderInfo)), FormField("Adres", address)},
-                  DocumentTitle("KARTA OBIEGOWA", OrderBarCode(order.Id), order.Number.Text()),
-                  Fields{{"Zlecenie:", order.Number.Text()},
-                         OptionalField("Wyrób:", hasProduct ? order.Product.Code + " ( " + order.Product.Name + " )" : ""),
-                         OptionalField("Ilość żądana:", hasProduct ? WithUnit(order.Count, order) : ""),
-                         OptionalField("Numer rysunku:", printed.PicNumber),
-                         OptionalField("Termin  wykonania:", FormatDate(order.EndDate)),
-                         {"Uwagi:", order.Info}}},
-                 3);
+    return Stack(
+        {Boxes{FormField("NAZWA FIRMY", GetStaticValue(TStaticKey::HeaderInfo)), FormField("Adres", address)},
+         DocumentTitle("KARTA OBIEGOWA", OrderBarCode(order.Id), order.Number.Text()),
+         Fields{{"Zlecenie:", order.Number.Text()},
+                OptionalField("Wyrób:", hasProduct ? order.Product.Code + " ( " + order.Product.Name + " )" : ""),
+                OptionalField("Ilość żądana:", hasProduct ? WithUnit(order.Count, order) : ""),
+                OptionalField("Numer rysunku:", printed.PicNumber),
+                OptionalField("Termin  wykonania:", FormatDate(order.EndDate)),
+                {"Uwagi:", order.Info}}},
+        3);
 }
 
 Block CirculationReceipts(const QString& unitCode)
@@ -87,13 +88,12 @@ Block CirculationReceipts(const QString& unitCode)
     const auto counted = [&](const QString& caption) {
         return FormField(caption, Text(unitCode).Right()).MinHeight(HandwritingHeight).Width(35);
     };
-    return Stack({Stack{Heading("KONTROLA OSTATECZNA"), Boxes{counted("Przyjęto"), counted("Braki"),
-                                                              counted("Wyroby dobre"),
-                                                              HandBox("(Data i podpis kontrolującego)")}},
-                  Stack{Heading("PRZYJĘCIE NA MAGAZYN"),
-                        Boxes{counted("Przyjęto"), HandBox("(Data i podpis magazyniera)")},
-                        Boxes{HandBox("Wystawił"), HandBox("Odbiorca")}}},
-                 2);
+    return Stack(
+        {Stack{Heading("KONTROLA OSTATECZNA"), Boxes{counted("Przyjęto"), counted("Braki"), counted("Wyroby dobre"),
+                                                     HandBox("(Data i podpis kontrolującego)")}},
+         Stack{Heading("PRZYJĘCIE NA MAGAZYN"), Boxes{counted("Przyjęto"), HandBox("(Data i podpis magazyniera)")},
+               Boxes{HandBox("Wystawił"), HandBox("Odbiorca")}}},
+        2);
 }
 
 Table CirculationOperations(TId commisionId)
@@ -206,9 +206,10 @@ void PrintItemsNotIssued(TId commisionId)
                 QuantityColumn("Ilość")};
     for (const CommisionShortage& row : LoadCommisionShortages(commisionId))
         table.Add({row.Item.Code, row.Item.Name, row.Item.UnitCode, row.Missing()});
-    Preview(TableReport("Indeksy nie wydane na zlecenie",
-                        {{"Zlecenie: ", order.Number.Text()}, {"Indeks: ", order.Product.Code + ' ' + order.Product.Name}},
-                        std::move(table)));
+    Preview(
+        TableReport("Indeksy nie wydane na zlecenie",
+                    {{"Zlecenie: ", order.Number.Text()}, {"Indeks: ", order.Product.Code + ' ' + order.Product.Name}},
+                    std::move(table)));
 }
 
 void PrintProductionGuide(TId commisionId)

@@ -55,7 +55,10 @@ private:
         }
     }
 
-    void Reload(std::optional<TId> focus = {}) { VList->SetReplacements(LoadCommisionReplacements(m_requestId), focus); }
+    void Reload(std::optional<TId> focus = {})
+    {
+        VList->SetReplacements(LoadCommisionReplacements(m_requestId), focus);
+    }
 
     void Accept()
     {
@@ -69,11 +72,11 @@ private:
     ItemEdit* EItem = new ItemEdit("EItem", {.CatalogueOnly = true, .ReadOnly = true});
     TextEdit* ECommision = new TextEdit("ECommision", {.FixedPitch = true, .ReadOnly = true});
     ReplacementList* VList = Remember(new ReplacementList(true));
-    ListView<TStockAvailableRecord>* VStocks = new ListView<TStockAvailableRecord>(
-        "VStocks",
-        {Col::Text("Magazyn", &TStockAvailableRecord::StockCode),
-         Col::Quantity("Ilość", &TStockAvailableRecord::Available)},
-        {.SortColumn = 1, .Descending = true});
+    ListView<TStockAvailableRecord>* VStocks =
+        new ListView<TStockAvailableRecord>("VStocks",
+                                            {Col::Text("Magazyn", &TStockAvailableRecord::StockCode),
+                                             Col::Quantity("Ilość", &TStockAvailableRecord::Available)},
+                                            {.SortColumn = 1, .Descending = true});
     Command* BtnOk = AddCommand({.Name = "BtnOk",
                                  .Caption = m_use == ReplacementUse::Apply ? "Zastąp" : "Akceptuj",
                                  .Key = Qt::Key_Return,

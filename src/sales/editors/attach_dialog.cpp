@@ -31,11 +31,10 @@ public:
                                     .Scope = VList,
                                     .Enabled = [this] { return VList->HasFocusedRow(); },
                                     .Run = [this] { EditInvoiceById(VList->FocusedId()); }});
-        Command* refresh = AddCommand({.Name = "MnuRefresh",
-                                       .Caption = "Odśwież",
-                                       .Key = Qt::Key_F5,
-                                       .Icon = Icon::Refresh,
-                                       .Run = [this] { Load(VList->TickedIds()); }});
+        Command* refresh = AddCommand(
+            {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
+                 Load(VList->TickedIds());
+             }});
         SetFirstSize({580, 300});
         SetLayout(Column{Captioned("Lista", VList), IsNew() ? Buttons{Stretch{}, AddAccept()} : FormItem()});
         SetPopupMenu(VList, {show, refresh});
@@ -54,11 +53,10 @@ private:
 
     Command* AddAccept()
     {
-        return AddCommand({.Name = "BtnAccept",
-                           .Caption = "Akceptuj",
-                           .Key = Qt::Key_Return,
-                           .Icon = Icon::Accept,
-                           .Run = [this] { accept(); }});
+        return AddCommand(
+            {.Name = "BtnAccept", .Caption = "Akceptuj", .Key = Qt::Key_Return, .Icon = Icon::Accept, .Run = [this] {
+                 accept();
+             }});
     }
 
     void Load(const TDatabaseIdArray& ticked)

@@ -10,6 +10,7 @@
 #include "ui/open_window.h"
 
 #include <QMultiHash>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -234,8 +235,9 @@ public:
         : TermsDialog("TAInvoiceGroupEdit", sources, editing)
     {
         const auto boxField = [this](TCheckBox* box) {
-            return Captioned("Zmień", box).Valid(
-                [this] { return ECPrice->Value() || ECDiscount->Value() || ECVat->Value(); });
+            return Captioned("Zmień", box).Valid([this] {
+                return ECPrice->Value() || ECDiscount->Value() || ECVat->Value();
+            });
         };
         SetForm(Column{
             Row{boxField(ECPrice),

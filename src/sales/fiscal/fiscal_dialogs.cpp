@@ -68,7 +68,9 @@ public:
             Row{
                 Captioned("&Rodzaj", EKind),
                 from.Valid([this] { return HasStart(); }).Visible([this] { return Kind() != TFiscalReport::LastDay; }),
-                Captioned("&Do daty", EToDate).Valid([this] { return HasEnd(); }).Visible([this] { return IsPeriod(); }),
+                Captioned("&Do daty", EToDate).Valid([this] { return HasEnd(); }).Visible([this] {
+                    return IsPeriod();
+                }),
                 Stretch{},
             },
             Stretch{},
@@ -139,6 +141,6 @@ void ExecuteInvoiceAsReceipt(TId invoiceId)
     const auto invoice = GetInvoiceSummary(invoiceId);
     if (!invoice || GetInvoiceValut(invoiceId))
         return;
-    if (const auto buyer = GetAgent(invoice->BuyerId); buyer && buyer->NIP.size() < TaxNumberLength)
+    if (const auto buyer = LoadAgent(invoice->BuyerId); buyer && buyer->NIP.size() < TaxNumberLength)
         RunModal<TAInvoiceAsReceipt>(*invoice);
 }

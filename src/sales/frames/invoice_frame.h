@@ -10,8 +10,8 @@ struct InvoiceFrameOptions {
     QString Name;
     TInvoiceType Type{};
     QSize MinimumSize;
-    AgentOrigin Origin = AgentOrigin::Any; // of the buyers offered
-    bool Retail = false;                   // their picker starts on the retail ones
+    AgentOrigin Origin = AgentOrigin::Any;            // of the buyers offered
+    bool Retail = false;                              // their picker starts on the retail ones
     qsizetype PaymentForms = PaymentFormNames.size(); // so many of the first are offered
 };
 

@@ -41,10 +41,10 @@ CommandList AddChoices(Window& window, Command* print, const StoredChoice& store
 {
     CommandList items;
     for (const PrintChoice& choice : stored.Choices) {
-        items.push_back(window.AddCommand({.Name = choice.Name,
-                                           .Caption = choice.Caption,
-                                           .Hint = choice.Hint,
-                                           .Run = [=] { stored.Section.Set(stored.Key, choice.Value); }}));
+        items.push_back(
+            window.AddCommand({.Name = choice.Name, .Caption = choice.Caption, .Hint = choice.Hint, .Run = [=] {
+                                   stored.Section.Set(stored.Key, choice.Value);
+                               }}));
         items.back()->Action()->setCheckable(true);
     }
     AddRule(&window, [=] {

@@ -27,7 +27,6 @@ protected:
     virtual void ShowRegistered(const Invoice& invoice) = 0;
     // Those to store with the header.
     virtual TInvoiceStrings Texts() const { return {}; }
-    virtual bool CanPrint() const { return true; }
     virtual void Print() = 0;
     // The document was saved and is on show: prints it.
     virtual void FollowSaving(bool wasNew);

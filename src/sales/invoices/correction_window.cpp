@@ -3,8 +3,8 @@
 #include "sales/editors/terms_editors.h"
 #include "sales/frames/correction_frame.h"
 #include "sales/frames/print_choices.h"
-#include "sales/invoices/invoice_outputs.h"
 #include "sales/invoices/invoice_windows.h"
+#include "sales/printouts/invoice_printouts.h"
 #include "ui/open_window.h"
 
 #include <QHash>
@@ -15,14 +15,16 @@ namespace {
 
 struct CorrectionKind {
     QString Name;
-    const Entry<void(TId correctionId, bool showDiscount)>& Print;
+    void (*Print)(TId correctionId, bool showDiscount);
     bool OffersDiscountChoice = true;
     bool ShowsInvoiceCurrency = false; // in place of the base currency
 };
 
-const CorrectionKind DomesticKind{.Name = "TAInvoiceLocalQ", .Print = InvoicePrintouts.LocalCorrection};
-const CorrectionKind ExportKind{.Name = "TAInvoiceExportQ", .Print = InvoicePrintouts.ExportCorrection, .ShowsInvoiceCurrency = true};
-const CorrectionKind ReceiptKind{.Name = "TAInvoiceReceiptQ", .Print = InvoicePrintouts.ReceiptCorrection, .OffersDiscountChoice = false};
+const CorrectionKind DomesticKind{.Name = "TAInvoiceLocalQ", .Print = PrintDocInvoiceLocalQ};
+const CorrectionKind ExportKind{
+    .Name = "TAInvoiceExportQ", .Print = PrintDocInvoiceExportQ, .ShowsInvoiceCurrency = true};
+const CorrectionKind ReceiptKind{
+    .Name = "TAInvoiceReceiptQ", .Print = PrintDocInvoiceReceiptQ, .OffersDiscountChoice = false};
 
 // A price that the invoice already had is not questioned again.
 bool IsCutBelowMinimum(const TInvoiceData& line)
@@ -82,8 +84,6 @@ private:
     {
         return RegisterLines(m_sources, std::ranges::any_of(Lines, IsCutBelowMinimum) ? "Cena poniżej minimalnej" : "");
     }
-
-    bool CanPrint() const override { return bool(m_kind.Print); }
 
     void Print() override { m_kind.Print(Record.Id, !m_kind.OffersDiscountChoice || PrintsDiscount()); }
 

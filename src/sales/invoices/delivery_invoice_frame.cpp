@@ -13,8 +13,8 @@ constexpr int RateDelayMs = 1500;
 
 DeliveryInvoiceFrame::DeliveryInvoiceFrame(const InvoiceFrameOptions& options)
     : InvoiceFrame(options),
-      EEmployer(new TAutoAdjust("EEmployer",
-                                EmployerLookup(TEmployerKind::Sales, "Pole do wprowadzenia symbolu handlowca"))),
+      EEmployer(
+          new TAutoAdjust("EEmployer", EmployerLookup(TEmployerKind::Sales, "Pole do wprowadzenia symbolu handlowca"))),
       ECode(new SymbolEdit(!IsReceipt()))
 {
     Bind(EEmployer, Record.EmployerId);

@@ -3,12 +3,13 @@
 #include "data/admin/firm_settings.h"
 #include "data/admin/messages.h"
 #include "data/dictionaries/contractors.h"
+#include "sales/fiscal/fiscal_dialogs.h"
 #include "sales/frames/advances_edit.h"
 #include "sales/frames/print_choices.h"
 #include "sales/invoices/delivery_invoice_frame.h"
-#include "sales/invoices/invoice_outputs.h"
 #include "sales/invoices/invoice_windows.h"
 #include "sales/invoices/texts_grid.h"
+#include "sales/printouts/invoice_printouts.h"
 #include "ui/open_window.h"
 
 #include <algorithm>
@@ -221,8 +222,6 @@ private:
         ESumAll->SetHint(IsForeign() ? code + ": " + FormatDecimal2(inCurrency.Gross) : QString());
     }
 
-    bool CanPrint() const override { return bool(InvoicePrintouts.Local); }
-
     void Print() override { PrintCopy(0, IsSwitchedOn(MnuDuplicate)); }
 
     void FollowSaving(bool wasNew) override
@@ -230,14 +229,14 @@ private:
         if (wasNew && Record.Type == TInvoiceType::FV)
             NotifyUsersOfRecord(TMessageKind::Invoice, Record.Id);
         PrintCopy(wasNew ? CashPaymentId : 0, false);
-        if (wasNew && FiscalDesk.InvoiceAsReceipt)
-            FiscalDesk.InvoiceAsReceipt(Record.Id);
+        if (wasNew)
+            ExecuteInvoiceAsReceipt(Record.Id);
     }
 
     void PrintCopy(TId paymentId, bool duplicate)
     {
-        if (CanPrint())
-            InvoicePrintouts.Local(Record.Id, paymentId, IsForeign(), duplicate, PrintsDiscount());
+        PrintDocInvoiceLocal(Record.Id,
+                             {.PaymentId = paymentId, .Duplicate = duplicate, .ShowDiscount = PrintsDiscount()});
     }
 
     DateEdit* EValutDate = new DateEdit("EValutDate", {.ReadOnly = true});
@@ -284,12 +283,10 @@ private:
 
     QString InCurrency(TMoney amount) const { return FormatDecimal2(amount) + ' ' + Currency().Code; }
 
-    bool CanPrint() const override { return InvoicePrintouts.Export && InvoicePrintouts.ExportInternal; }
-
     void Print() override
     {
         if (ChosenExportPrintout(*this) == TExportPrintout::Internal)
-            return InvoicePrintouts.ExportInternal(Record.Id);
+            return PrintDocInvoiceExportInternal(Record.Id);
         PrintForBuyer(0);
     }
 
@@ -302,8 +299,8 @@ private:
 
     void PrintForBuyer(TId paymentId)
     {
-        if (CanPrint())
-            InvoicePrintouts.Export(Record.Id, paymentId, ChosenExportPrintout(*this) == TExportPrintout::IntraEu);
+        PrintDocInvoiceExport(
+            Record.Id, {.PaymentId = paymentId, .IntraEu = ChosenExportPrintout(*this) == TExportPrintout::IntraEu});
     }
 };
 

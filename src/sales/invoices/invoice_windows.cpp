@@ -1,6 +1,7 @@
 #include "sales/invoices/invoice_windows.h"
 
 #include "data/sales/invoices.h"
+#include "sales/prepaid/prepaid_windows.h"
 
 std::optional<TId> EditInvoiceById(TId id)
 {
@@ -16,6 +17,9 @@ std::optional<TId> EditInvoiceById(TId id)
         return isCorrection ? EditInvoiceExportQ(id, false) : EditInvoiceExport(id);
     case TInvoiceType::PA:
         return isCorrection ? EditInvoiceReceiptQ(id, false) : EditInvoiceReceipt(id);
+    case TInvoiceType::FZ:
+    case TInvoiceType::FP:
+        return isCorrection ? EditInvoicePrepaidQ(id, false) : EditInvoicePrepaid(id, header->Type);
     default:
         return std::nullopt;
     }

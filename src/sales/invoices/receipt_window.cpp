@@ -1,9 +1,11 @@
 // The window of retail receipts, which go to the fiscal printer of their symbol while they are registered.
 #include "core/session.h"
 #include "data/admin/firm_settings.h"
+#include "sales/fiscal/fiscal_actions.h"
 #include "sales/invoices/delivery_invoice_frame.h"
-#include "sales/invoices/invoice_outputs.h"
 #include "sales/invoices/invoice_windows.h"
+#include "sales/printouts/cash_voucher.h"
+#include "sales/printouts/invoice_printouts.h"
 #include "ui/colors.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
@@ -92,55 +94,68 @@ private:
             return Refuse({});
         Record.DocDate = Record.VatDate = Record.PayDate = Record.RegDate;
         NewInvoice receipt = Draft();
-        if (FiscalDesk.PrepareReceipt)
-            receipt.Fiscalise = FiscalDesk.PrepareReceipt(Desk(), Lines);
+        if (const auto device = GetInvoiceCodePrinter(Record.InvoiceCodeId); device && CheckFiscalDriver()) {
+            receipt.Fiscalise = [this, device, cashier = OwnCashier()](const InvoiceHeader& registered) {
+                return PrintFiscalReceipt(*device, cashier, Lines, Record.PayStyle, registered.NumberText());
+            };
+        }
         m_isFiscal = bool(receipt.Fiscalise);
         const Result<InvoiceHeader> registered = RegisterWithPayment(std::move(receipt), {});
-        if (m_isFiscal)
-            LPrinterInfo->SetValue(FiscalDesk.CashierInfo());
+        if (registered && m_isFiscal)
+            ShowCashier(OwnCashier());
         return registered;
     }
 
-    bool CanPrint() const override { return bool(InvoicePrintouts.Receipt); }
-
-    void Print() override { InvoicePrintouts.Receipt(Record.Id, 0, true); }
+    void Print() override { PrintDocInvoiceReceipt(Record.Id, {.Duplicate = true}); }
 
     void FollowSaving(bool wasNew) override
     {
         if (wasNew && m_isFiscal)
             return PrintCashVoucher();
-        if (CanPrint())
-            InvoicePrintouts.Receipt(Record.Id, wasNew ? CashPaymentId : 0, false);
+        PrintDocInvoiceReceipt(Record.Id, {.PaymentId = wasNew ? CashPaymentId : 0});
     }
 
     void PrintCashVoucher()
     {
-        if (CashPaymentId != 0 && InvoicePrintouts.CashVoucher && GetStaticOption(TStaticKey::CashVoucherForReceipts))
-            InvoicePrintouts.CashVoucher(CashPaymentId);
+        if (CashPaymentId != 0 && GetStaticOption(TStaticKey::CashVoucherForReceipts))
+            PrintDocKPW(CashPaymentId);
     }
 
-    CashDesk Desk() const
-    {
-        return {Record.InvoiceCodeId, EEmployer->Item().Short + '/' + CurrentUserName, ESource->Item().Short};
-    }
+    Cashier OwnCashier() const { return {EEmployer->Item().Short + '/' + CurrentUserName, ESource->Item().Short}; }
 
-    Command* AddCashierCommand(CommandInfo info, const Entry<Result<>(const CashDesk&)>& action)
+    void ShowCashier(const Cashier& cashier) { LPrinterInfo->SetValue(cashier.Name + '\r' + cashier.Register); }
+
+    // Runs on the symbol's printer, if it has one.
+    Command* AddCashierCommand(CommandInfo info, std::function<Result<>(const FiscalDevice&)> action)
     {
-        info.Enabled = [&action] { return bool(action); };
-        info.Run = [this, &action] {
-            CheckResult(action(Desk()));
-            LPrinterInfo->SetValue(FiscalDesk.CashierInfo());
+        info.Run = [this, action] {
+            if (!CheckFiscalDriver())
+                return;
+            if (const auto device = GetInvoiceCodePrinter(Record.InvoiceCodeId))
+                CheckResult(action(*device));
+            else
+                LPrinterInfo->SetValue({});
         };
         return AddCommand(std::move(info));
+    }
+
+    Result<> ShowOutcome(const Result<Cashier>& cashier)
+    {
+        return cashier.map([this](const Cashier& named) { ShowCashier(named); });
     }
 
     bool m_isFiscal = false;
 
     TLabel* LCodeInfo = new TLabel("LCodeInfo", {}, LabelStyle::Bold);
     TLabel* LPrinterInfo = new TLabel("LPrinterInfo", {}, LabelStyle::Heading);
-    Command* BtnLogin = AddCashierCommand({.Name = "BtnLogin", .Caption = "Zalogowanie kasjera", .Icon = Icon::Unlock}, FiscalDesk.LogIn);
-    Command* BtnCashState = AddCashierCommand({.Name = "BtnCashState", .Caption = "Stan gotówki", .Icon = Icon::Money}, FiscalDesk.ShowCashState);
-    Command* BtnLogout = AddCashierCommand({.Name = "BtnLogout", .Caption = "Wylogowanie kasjera", .Icon = Icon::Lock}, FiscalDesk.LogOut);
+    Command* BtnLogin = AddCashierCommand(
+        {.Name = "BtnLogin", .Caption = "Zalogowanie kasjera", .Icon = Icon::Unlock},
+        [this](const FiscalDevice& device) { return ShowOutcome(LogInCashier(device, OwnCashier())); });
+    Command* BtnCashState =
+        AddCashierCommand({.Name = "BtnCashState", .Caption = "Stan gotówki", .Icon = Icon::Money}, PrintCashState);
+    Command* BtnLogout =
+        AddCashierCommand({.Name = "BtnLogout", .Caption = "Wylogowanie kasjera", .Icon = Icon::Lock},
+                          [this](const FiscalDevice& device) { return ShowOutcome(LogOutCashier(device)); });
 };
 
 } // namespace

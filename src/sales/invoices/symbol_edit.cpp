@@ -93,7 +93,8 @@ void SymbolEdit::SwitchToFreeText()
     ECodeX->SetValue(ECode->text().left(CodeLength));
     ShowMode(true);
     // The look-up takes the focus back when its picker returns.
-    QMetaObject::invokeMethod(this, [this] { ECodeX->FocusAndSelect(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { ECodeX->FocusAndSelect(); }, Qt::QueuedConnection);
 }
 
 void SymbolEdit::SwitchToDictionary()

@@ -93,8 +93,8 @@ void ListSearch::Restart()
 std::function<bool(int row)> ListSearch::Rule() const
 {
     const SearchField& field = Field();
-    const QString wanted =
-        UsesMask() ? m_mask->Value().replace('-', ' ').replace(u'•', ' ') : Folded(m_text->text(), field.Match);
+    const QString wanted = UsesMask() ? m_mask->Value().replace('-', ' ').replace(u'•', ' ')
+                                      : Folded(m_text->text().rightJustified(field.Digits, '0'), field.Match);
     return [this, &field, wanted, hasText = HasText()](int row) {
         if (m_options.Also && !m_options.Also(row))
             return false;
@@ -113,7 +113,9 @@ void ListSearch::Search()
         m_hasHits = m_list.MarkHitsAt(Rule()) > 0;
         return ShowFound(m_hasHits);
     }
-    const std::vector<int> rows = m_list.DisplayOrder();
+    std::vector<int> rows = m_list.DisplayOrder();
+    if (m_options.FromLast)
+        std::ranges::reverse(rows);
     const auto found = std::ranges::find_if(rows, Rule());
     if (found != rows.end())
         m_list.FocusIndex(*found);

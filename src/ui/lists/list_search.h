@@ -20,11 +20,13 @@ struct SearchField {
     int Column = 0; // is searched, and sorts the list once the user has chosen the field
     SearchMatch Match = SearchMatch::Text;
     std::function<QString(int row)> Text = {}; // searched in place of the column's text
+    int Digits = 0;                            // what is typed is padded with zeros to so many
 };
 
 struct SearchOptions {
     std::vector<SearchField> Fields;
     bool MovesFocus = false; // to the first hit, instead of bringing all hits to the top
+    bool FromLast = false;   // the first hit is looked for from the bottom
     int DelayMs = 600;
     // A further condition for a hit. While it applies, it finds rows even without a text.
     Predicate AlsoApplies = {};

@@ -71,6 +71,30 @@ void ListWindowBase::AddStandardCommands()
                 .Run = [this] { Activate(); }});
 }
 
+void ListWindowBase::AddViewButton(Predicate condition, std::function<void()> view)
+{
+    m_edit = AddButton({.Name = "BtnView",
+                        .Caption = "Pokaż",
+                        .Key = Qt::Key_Space,
+                        .Icon = Icon::Show,
+                        .Scope = m_list,
+                        .Enabled = WithRow(std::move(condition)),
+                        .Run = std::move(view)});
+}
+
+void ListWindowBase::AlwaysFocusARow()
+{
+    m_list->OnLoad += [this] {
+        if (!m_list->HasFocusedRow() && !m_list->IsEmpty())
+            m_list->FocusIndex(m_list->DisplayOrder().front());
+    };
+}
+
+void ListWindowBase::WarnWhileStale()
+{
+    m_listGroup.Warn([this] { return m_reload->IsPending(); });
+}
+
 void ListWindowBase::BuildForm()
 {
     if (m_actions.Export)

@@ -64,6 +64,12 @@ protected:
     // A button after the standard ones, which is also in the list's menu.
     Command* AddButton(CommandInfo info);
     Command* AddButton(Command* command);
+    // "Pokaż" under Space, Enter and the double click, for a list whose records are not edited in place.
+    void AddViewButton(Predicate condition, std::function<void()> view);
+    // When the focused record is gone after a reload, the first one takes over.
+    void AlwaysFocusARow();
+    // The list's caption is dark red while a delayed reload is pending.
+    void WarnWhileStale();
     Command* AddMenuItem(CommandInfo info);
     // For CommandInfo::Enabled: a row has the focus and the condition holds.
     Predicate WithRow(Predicate condition = {}) const;

@@ -74,9 +74,12 @@ void ExpectDialog(const QString& name, std::function<void(QWidget&)> script)
 
 void ForceClose(QWidget& window)
 {
-    if (auto* editor = dynamic_cast<EditDialog*>(&window))
+    // An editor closes its own way, so that it remembers its values and tells whether it holds a saved record.
+    if (auto* editor = dynamic_cast<EditDialog*>(&window); editor && editor->isVisible()) {
         editor->ResetModified();
-    if (auto* dialog = qobject_cast<QDialog*>(&window))
+        editor->reject();
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(&window); dialog && dialog->isVisible())
         dialog->QDialog::done(QDialog::Rejected);
     window.hide();
 }

@@ -1,0 +1,128 @@
+#include "sales/lists/sales_history.h"
+
+#include "core/dates.h"
+#include "data/admin/state.h"
+#include "data/sales/invoice_lines.h"
+#include "masterdata/partners/contractor_list.h"
+#include "masterdata/stock/item_selector.h"
+#include "sales/invoices/invoice_windows.h"
+#include "sales/lists/list_queries.h"
+#include "ui/edits/edits.h"
+#include "ui/lists/list_window.h"
+
+namespace {
+
+constexpr int ReloadDelayMs = 2000;
+
+enum HistoryColumn { ReceiverCodeColumn = 2, ReceiverNameColumn, ItemCodeTextColumn, ItemNameColumn };
+
+InvoiceTerms TermsOf(const SoldLine& line)
+{
+    return {.Price = line.Price, .Discount = line.Discount};
+}
+
+TMoney NetValue(const SoldLine& line)
+{
+    return ComputeLineAmounts(TermsOf(line), line.Count, TPricing::FromNet).Net;
+}
+
+ColumnsOf<SoldLine> HistoryColumns()
+{
+    return {
+        Col::Code("Dokument", [](const SoldLine& line) { return FormatInvoiceNumber(line.Number); }),
+        Col::Date("Data Rej.", [](const SoldLine& line) { return line.Number.RegDate; }),
+        Col::Code("Odbiorca", [](const SoldLine& line) { return ShownAgentCode(line.ReceiverCode); }),
+        Col::Text("Nazwa odbiorcy", &SoldLine::ReceiverName),
+        Col::Code("Indeks", [](const SoldLine& line) { return line.Item.Code; }),
+        Col::Text("Nazwa indeksu", [](const SoldLine& line) { return line.Item.Name; }),
+        Col::Text("j.m.", [](const SoldLine& line) { return line.Item.UnitCode; }).Tight(),
+        Col::Quantity("Ilość", &SoldLine::Count).Reversed(),
+        Col::Money("Cena", [](const SoldLine& line) { return NetUnitPrice(TermsOf(line)); }).Reversed(),
+        Col::Money("Wartość", &NetValue).Reversed(),
+    };
+}
+
+class TAInvoiceHistory : public ListWindow<SoldLine> {
+public:
+    static constexpr TRights RequiredRights = TRight::SalesAnalyses;
+
+    explicit TAInvoiceHistory(TId receiverId)
+        : ListWindow({
+              .Name = "TAInvoiceHistory",
+              .Caption = "Historia sprzedaży ...",
+              .MinimumSize = {690, 340},
+              .Columns = HistoryColumns(),
+              .List = {.SortColumn = Unsorted},
+              .MarkedColumns = 0,
+              .Load = [this] { return Load(); },
+              .Actions = {.Export = true},
+          })
+    {
+        if (receiverId != 0) {
+            EAgent->SetValue(receiverId);
+            EAgent->SetReadOnly(true);
+            EAgent->setFocusPolicy(Qt::ClickFocus);
+        }
+        const auto hasSubject = [this] { return HasSubject(); };
+        AddHeader(Captioned("&Indeks", ReloadOn(EItem, ReloadDelayMs)).Valid(hasSubject));
+        AddHeader(Captioned("Od&biorca", ReloadOn(EAgent, ReloadDelayMs)).Valid(hasSubject).Width(18));
+        AddHeader(Captioned("&Od Daty", ReloadOn(EFrDate, ReloadDelayMs)));
+        AddHeader(Captioned("&Do Daty", ReloadOn(EToDate, ReloadDelayMs)).Valid([this] { return !IsReversed(); }));
+        EItem->OnTyped += [this] { m_itemId = 0; };
+        WarnWhileStale();
+        AlwaysFocusARow();
+        AddViewButton([this] { return CanOpen(VList->Focused()->Number); },
+                      [this] { EditInvoiceById(Focused().InvoiceId); });
+        SetFirstSize({980, 520});
+    }
+
+private:
+    static bool CanOpen(const InvoiceNumber& number) { return number.Type != TInvoiceType::PA || !number.IsCorrection; }
+
+    bool HasSubject() const { return m_itemId != 0 || EAgent->Value() != 0; }
+    bool IsReversed() const { return EToDate->Value() != 0 && EToDate->Value() < EFrDate->Value(); }
+
+    std::vector<SoldLine> Load()
+    {
+        for (const int column : {ReceiverCodeColumn, ReceiverNameColumn})
+            VList->ShowColumn(column, EAgent->Value() == 0);
+        for (const int column : {ItemCodeTextColumn, ItemNameColumn})
+            VList->ShowColumn(column, m_itemId == 0);
+        if (!HasSubject() || IsReversed())
+            return {};
+        return LoadSalesHistory({.ItemId = m_itemId,
+                                 .ItemMask = EItem->Value(),
+                                 .ReceiverId = EAgent->Value(),
+                                 .From = EFrDate->Value(),
+                                 .To = EToDate->Value()});
+    }
+
+    void ChooseItem()
+    {
+        const auto source = static_cast<ItemSource>(EItem->Button()->Value());
+        const std::optional<TId> id = SearchItem(source, {.Current = m_itemId, .Kinds = SoldIndexKinds});
+        if (const std::optional<Item> item = id ? GetItem(*id) : std::nullopt) {
+            m_itemId = item->Id;
+            EItem->SetItemCode(item->Code);
+        }
+    }
+
+    TId m_itemId = 0; // chosen from a picker; what is typed is only a pattern
+    IndexMaskEdit* EItem =
+        new IndexMaskEdit("EItem", {.Button = {.Click = [this] { ChooseItem(); }, .Modes = ItemSourceModes()}});
+    TAutoAdjust* EAgent = new TAutoAdjust("EAgent", AgentLookup({.Role = AgentRole::Receiver, .ActiveOnly = false}));
+    DateEdit* EFrDate = new DateEdit("EFrDate", {.Value = FirstDayOfYear(GetSystemYear())});
+    DateEdit* EToDate = new DateEdit("EToDate");
+};
+
+} // namespace
+
+void ShowInvoiceHistory()
+{
+    ShowSingle<TAInvoiceHistory>(0);
+}
+
+void ShowInvoiceHistoryOf(TId receiverId)
+{
+    RunModal<TAInvoiceHistory>(receiverId);
+}

@@ -1,0 +1,81 @@
+#include "sales/rules/free_lines.h"
+
+#include "core/numbers.h"
+
+namespace {
+
+InvoiceSide Scaled(InvoiceSide side, qint64 factor, qint64 divisor)
+{
+    side.Terms.Price = MulDiv(side.Terms.Price, factor, divisor);
+    side.Gross = MulDiv(side.Gross, factor, divisor);
+    return side;
+}
+
+} // namespace
+
+TMoney GrossOfItemLine(TQuantity count, TMoney price, TPercent vatPercent)
+{
+    const TMoney net = MulDiv(count, price, QuantityScale);
+    return RoundToHundredths(net + MulDiv(net, vatPercent, HundredPercent));
+}
+
+TMoney NetOfTextLine(TMoney gross, TPercent vatPercent)
+{
+    return MulDiv(gross, HundredPercent / Hundredth, HundredPercent + vatPercent) * Hundredth;
+}
+
+InvoiceSide SideInBase(InvoiceSide side, TRate rate)
+{
+    return Scaled(std::move(side), rate, RateScale);
+}
+
+InvoiceSide SideInCurrency(InvoiceSide side, TRate rate)
+{
+    return Scaled(std::move(side), RateScale, rate);
+}
+
+void RecomputeFreeLine(TInvoiceData& line, std::optional<TMoney> amount)
+{
+    InvoiceSide& side = line.ToBe;
+    if (line.IsTextLine()) {
+        side.Gross = amount.value_or(side.Gross);
+        side.Terms.Price = NetOfTextLine(side.Gross, side.Terms.VatPercent);
+        side.Count = side.Gross == 0 ? 0 : QuantityScale;
+        return;
+    }
+    side.Terms.Price = amount.value_or(side.Terms.Price);
+    const qint64 netHundredths = MulDiv(side.Count, side.Terms.Price, QuantityScale * Hundredth);
+    side.Gross = MulDiv(netHundredths, HundredPercent + side.Terms.VatPercent, HundredPercent) * Hundredth;
+}
+
+InvoiceSide SideFromOrder(InvoiceTerms terms, TQuantity count, bool priceInCurrency, TRate rate)
+{
+    terms.Price = priceInCurrency ? NetUnitPrice(terms)
+                                  : RoundDiv(Wide(terms.Price) * (HundredPercent - terms.Discount) * RateScale,
+                                             Wide(rate) * HundredPercent);
+    terms.Discount = 0;
+    const qint64 grossHundredths = RoundDiv(Wide(terms.Price) * count * (HundredPercent + terms.VatPercent),
+                                            QuantityScale * HundredPercent * Hundredth);
+    return {.Terms = terms, .Count = count, .Gross = grossHundredths * Hundredth};
+}
+
+TId NextTextLineId(const TInvoiceList& lines)
+{
+    TId next = 0;
+    for (const TInvoiceData& line : lines)
+        next = std::min(next, line.Item.Id - 1);
+    return next;
+}
+
+TInvoiceStrings NumberTextLines(TInvoiceList& lines)
+{
+    TInvoiceStrings texts;
+    for (TInvoiceData& line : lines) {
+        if (!line.IsTextLine())
+            continue;
+        const int number = -static_cast<int>(texts.size());
+        line.Item.Id = number;
+        texts[number] = line.Item.Name;
+    }
+    return texts;
+}

@@ -1,0 +1,115 @@
+#include "invoice_test.h"
+
+#include "entries/menu.h"
+#include "entries/sales.h"
+#include "sales/printouts/invoice_printouts.h"
+#include "support/ledger.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class InvoiceLists : public InvoiceTest {
+protected:
+    static QWidget& OpenList(TMenuItem item, const QString& name)
+    {
+        MenuOpeners[item]();
+        return ShownWindow(name);
+    }
+
+    static void Cancel(QWidget& list, const QString& password, const QString& refusal = {})
+    {
+        ExpectDialog("TAInvoiceCancel", [&](QWidget& dialog) {
+            Type(dialog, "EPasswd", password);
+            Shot(dialog, "invoice_cancel");
+            if (!refusal.isEmpty())
+                ExpectMessage(refusal);
+            Click(dialog, "BtnOk");
+        });
+        Click(list, "BtnDelete");
+    }
+};
+
+} // namespace
+
+TEST_F(InvoiceLists, ShowTheYearAndCancelOnlyWhatMayBeCancelled)
+{
+    const TId issue = DeliverBoth();
+    const TId corrected = Registered(InvoiceFor(Alfa, {issue}));
+    for (int more = 0; more < 2; ++more)
+        Registered(InvoiceFor(Alfa, {DeliverGoods(Alfa, {{A, 1'000, 100'000}})}));
+    Correct(issue, {Against(issue, 0, -2'000)});
+    Registered(CorrectionOf(corrected));
+
+    QWidget& list = OpenList(TMenuItem::InvoiceLocalDocs, "TAInvoiceLocalDocs");
+    EXPECT_THAT(ListCells(list, "Dok."), ElementsAre("FV", "FV", "FV", "FVK"));
+    EXPECT_THAT(ListCells(list, "Wartość"), ElementsAre("154,37", "12,30", "12,30", "-28,68"));
+    Cancel(list, "tajne1", "Faktury po korektach nie da się anulować");
+
+    Type(list, "ETxtSearch", "2");
+    FlushTimers();
+    EXPECT_THAT(FocusedLine(list), testing::HasSubstr("00002"));
+    Cancel(list, "inne", "Niepoprawne hasło");
+    Cancel(list, "tajne1");
+    EXPECT_THAT(FocusedLine(list), testing::HasSubstr("| 0,00 |"));
+    EXPECT_FALSE(IsEnabled(list, "BtnCorect"));
+    FlushTimers();
+    Shot(list, "invoice_list");
+
+    FocusRow(list, "FVK");
+    EXPECT_TRUE(CatchPrintout([&] { Press(list, Qt::Key_F9); }).Reads({"FVK/00001/2026"}));
+    ExpectDialog("TAInvoiceLocalQ", [](QWidget&) {});
+    Click(list, "BtnView");
+
+    Type(list, "EYearFilter", "2025");
+    FlushTimers();
+    EXPECT_THAT(ListLines(list), IsEmpty());
+}
+
+TEST_F(InvoiceLists, OnlyAnUnsettledAdvanceMayBeCorrected)
+{
+    NewInvoice invoice = InvoiceFor(Alfa, {DeliverBoth()});
+    invoice.AttachedIds = {Registered(AdvanceFor(Alfa, 100'000))};
+    Registered(invoice);
+    Registered(AdvanceFor(Alfa, 200'000));
+
+    QWidget& list = OpenList(TMenuItem::InvoicePrepaidDocs, "TAInvoicePrepaidDocs");
+    EXPECT_THAT(ListCells(list, "Nie rozliczone"), ElementsAre("", "*"));
+    EXPECT_FALSE(IsEnabled(list, "BtnCorect"));
+    FocusRow(list, "00002");
+    EXPECT_TRUE(IsEnabled(list, "BtnCorect"));
+}
+
+TEST_F(InvoiceLists, TheHistoryShowsACorrectionAsItsDifference)
+{
+    const TId issue = DeliverBoth();
+    const TId invoice = Registered(InvoiceFor(Alfa, {issue}));
+    Correct(issue, {Against(issue, 0, -2'000)});
+    Registered(CorrectionOf(invoice));
+    ExpectDialog("TAInvoiceHistory", [](QWidget& window) {
+        EXPECT_THAT(ListCells(window, "Wartość"), ElementsAre("81,62", "49,98", "-23,32"));
+        Shot(window, "sales_history");
+        ExpectDialog("TAInvoiceLocal", [](QWidget&) {});
+        Click(window, "BtnView");
+    });
+    ExecuteInvoiceHistory(Alfa);
+}
+
+TEST_F(InvoiceLists, ALongInvoiceInACurrencyPrintsBothOfItsForms)
+{
+    std::vector<TestSale> sales;
+    for (int line = 0; line < 60; ++line)
+        sales.push_back({AddItem({.Kind = TIndexKind::Goods}), 3'000, 100'100, 55});
+    NewInvoice invoice =
+        InvoiceFor(Alfa, {DeliverGoods(Alfa, sales)}, TInvoiceType::FV, InvoiceValut{4'000'000, "EUR"});
+    invoice.Texts = {{InvoiceTexts::RateTable, "47/A/NBP"}, {InvoiceTexts::RateDate, "46090"}};
+    const TId id = Registered(invoice);
+
+    // 10,01 is 2,50 EUR, and 2,36 after the discount; at home it is 9,46.
+    const Printout printout = CatchPrintout([&] { PrintDocInvoiceLocal(id); });
+    printout.Shot("long_invoice");
+    EXPECT_TRUE(printout.Reads({"2,36 7,08 23% 1,63 8,71", "Dalej ...", "Kontynuacja \"FV/00001/2026\" ...",
+                                "522,60 EUR", "kurs przeliczeniowy z dnia 2026-03-09, 1 EUR = 4 PLN",
+                                "9,46 28,38 23% 6,53 34,91", "2 094,60 PLN", "Ostatnia"}));
+}
