@@ -52,7 +52,3 @@ inline Entry<void(TId commisionId, bool forProduct)> ExecuteCommisionService;
 enum class TGeneratorSource { CustomerOrder, Commision };
 
 inline Entry<void(TId objectId, TGeneratorSource source)> ExecuteTotalGenerator;
-
-// The product's technology card, and the printout of an order's card.
-inline Entry<void(TId productId)> ShowTechnologyCard;
-inline Entry<void(TId commisionId)> PrintCommisionCard;

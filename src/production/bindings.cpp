@@ -12,9 +12,15 @@
 #include "production/orders/order_list.h"
 #include "production/orders/order_printouts.h"
 #include "production/orders/order_replacements.h"
+#include "production/cards/card_library.h"
+#include "production/cards/couplings_window.h"
+#include "production/cards/structure_window.h"
 
 void BindProductionEntries()
 {
+    MenuOpeners[TMenuItem::Limits] = ShowLimits;
+    MenuOpeners[TMenuItem::LimitTreeShow] = ShowLimitTree;
+    MenuOpeners[TMenuItem::Compaunds] = ShowCompaunds;
     MenuOpeners[TMenuItem::Commisions] = ShowCommisions;
     MenuOpeners[TMenuItem::CommCodes] = ShowCommCodes;
     MenuOpeners[TMenuItem::BasePart] = ShowBaseParts;

@@ -7,7 +7,6 @@
 namespace {
 
 const QString CardDeletedText = "Karta została skasowana";
-const QString LoopText = "Zapętlenie Kart Technologicznych";
 const QString CountMismatchText = "Brak zgodności ilości technologicznych";
 
 constexpr const char* CardLocks = "vocabulary4 D read,limits write,limitcontent write,limitreplacement write";
@@ -119,7 +118,7 @@ Result<AddedLimitLine> AddLimitLine(const Limit& card, const TLimitItem& line)
         if (line.ParentId > 0 && !LimitContentExists(line.ParentId))
             return Refuse("Index operacji został skasowany");
         if (LoadLoopingItems(card.VocabularyId).contains(line.VocabularyId))
-            return Refuse(LoopText);
+            return Refuse(LimitLoopText);
         const TId limitId = LimitExists(card.Id) ? card.Id : OrThrow(EnsureLimit(card));
         return AddedLimitLine{limitId, InsertLimitContentRow(limitId, line)};
     });
@@ -226,7 +225,7 @@ Result<TId> CopyLimit(const LimitCopy& copy)
         const LimitItems lines = LoadLimitLines(source.Id);
         const auto looping = LoadLoopingItems(copy.TargetItem);
         if (std::ranges::any_of(lines, [&](const TLimitItem& line) { return looping.contains(line.VocabularyId); }))
-            return Refuse(LoopText);
+            return Refuse(LimitLoopText);
 
         const TId limitId = target.Id ? target.Id : InsertLimitRow(target);
         if (copy.Replace)

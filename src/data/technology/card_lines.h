@@ -14,6 +14,9 @@ enum class TPmr { Material, Employee, Machine, EmployeeAndMachine, ExternalServi
 // The work that the firm does itself, and plans and books on labour documents.
 inline constexpr auto LabourPmrs = EnumSet<TPmr>::Range(TPmr::Employee, TPmr::EmployeeAndMachine);
 
+// The highest stage or position.
+inline constexpr int LastLimitStep = 999;
+
 // The quantities are for the card's technological quantity, in the component's base unit.
 struct TLimitItem {
     TId Id = 0;

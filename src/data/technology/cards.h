@@ -41,6 +41,7 @@ struct LimitLibraryRow {
     TQuantity SearchedCount = 0; // the norm of the searched item on this card
 };
 
+inline const QString LimitLoopText = "Zapętlenie Kart Technologicznych";
 inline const QString LimitLineDeletedText = "Składnik został skasowany";
 
 bool LimitExists(TId limitId);

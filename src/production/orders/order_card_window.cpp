@@ -10,6 +10,8 @@
 #include "ui/controls.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
+#include "production/cards/card_window.h"
+#include "production/cards/card_printout.h"
 
 namespace {
 
@@ -211,8 +213,7 @@ private:
                                     .Caption = "K.Tech.",
                                     .Key = Qt::Key_F7,
                                     .Icon = Icon::Technology,
-                                    .Enabled = [] { return bool(ShowTechnologyCard); },
-                                    .Run = ThenReload([this] { ShowTechnologyCard(m_order.Product.Id); })});
+                                    .Run = ThenReload([this] { ExecuteLimitContain(m_order.Product.Id); })});
     Command* BtnGenerator =
         AddCommand({.Name = "BtnGenerator",
                     .Caption = "Generator",
@@ -227,7 +228,6 @@ private:
                                     .Key = Qt::Key_F9,
                                     .Icon = Icon::Print,
                                     .Hint = "Drukuj kartę technologiczną (pół) wyrobu",
-                                    .Enabled = [] { return bool(PrintCommisionCard); },
                                     .Run = [this] { PrintCommisionCard(m_order.Id); }});
     Command* BtnOk = AddCommand({.Name = "BtnOk",
                                  .Caption = "Akceptuj",

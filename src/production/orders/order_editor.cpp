@@ -19,6 +19,7 @@
 #include "ui/lists/list_view.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
+#include "production/cards/card_window.h"
 
 #include <QToolButton>
 
@@ -205,7 +206,7 @@ private:
     void ShowCard()
     {
         if (IsNew())
-            ShowTechnologyCard(Record.VocabularyId);
+            ExecuteLimitContain(Record.VocabularyId);
         else
             ShowCommisionContain(Record.Id);
         BtnClose->setFocus();
@@ -273,7 +274,7 @@ private:
                     .Icon = Icon::Technology,
                     .Hint = "Pokaż:\n- Kartę technologiczną - dla zlecenia w trakcie tworzonia\n"
                             "- Kartę zleceniowa - dla zlecenia uruchomionego ",
-                    .Enabled = [this] { return Record.VocabularyId && (!IsNew() || ShowTechnologyCard); },
+                    .Enabled = [this] { return Record.VocabularyId != 0; },
                     .Visible = [this] { return m_offersCard; },
                     .Run = [this] { ShowCard(); }});
     Timer* m_otherOrders =

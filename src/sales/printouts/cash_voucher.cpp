@@ -31,7 +31,7 @@ void AppendDocKPW(TAPrintComposite& composite, TId paymentId)
 
     InvoiceWording words = PolishWording;
     words.Seller = "Kasa:";
-    Report report(number, {.PrintTime = false, .More = false});
+    Report report(number, {.PageLabel = {}, .PrintTime = false, .More = false});
     report.Add(Letterhead())
         .Add(DocumentTitle(number,
                            Fields{{words.IssueDate, FormatDate(payment->PayDate)}}.Color(TPrintColor::DatesAndPlaces)))

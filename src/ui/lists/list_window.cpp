@@ -31,7 +31,7 @@ ListWindowBase::ListWindowBase(const QString& name, const QString& caption, QSiz
 
 void ListWindowBase::AddStandardCommands()
 {
-    if (m_actions.Add || m_actions.Edit)
+    if (m_actions.OffersAdd && (m_actions.Add || m_actions.Edit))
         AddButton({.Name = "BtnAdd",
                    .Caption = m_actions.AddCaption,
                    .Key = Qt::Key_Insert,
@@ -84,10 +84,7 @@ void ListWindowBase::AddViewButton(Predicate condition, std::function<void()> vi
 
 void ListWindowBase::AlwaysFocusARow()
 {
-    m_list->OnLoad += [this] {
-        if (!m_list->HasFocusedRow() && !m_list->IsEmpty())
-            m_list->FocusIndex(m_list->DisplayOrder().front());
-    };
+    KeepRowFocused(*m_list);
 }
 
 void ListWindowBase::WarnWhileStale()

@@ -14,6 +14,7 @@ struct ListActions {
     // Opens the editor, on a new record for the id 0, and gives the id of what was saved.
     std::function<std::optional<TId>(TId id)> Edit = {};
     std::function<std::optional<TId>()> Add = {}; // where that is not Edit(0)
+    bool OffersAdd = true;
     std::function<Result<>(TId id)> Delete = {};
     TRights DeleteRights = {}; // those of the editor
     QString AddCaption = "Nowy";

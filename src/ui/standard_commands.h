@@ -1,0 +1,11 @@
+// The commands that many windows have, each with its usual name, caption, key and icon.
+#pragma once
+
+#include "ui/command.h"
+
+CommandInfo AddRecordCommand(Predicate enabled, std::function<void()> run, const QString& hint = {});
+CommandInfo DeleteCommand(Predicate enabled, std::function<void()> run, const QString& hint = {});
+CommandInfo EditCommand(Predicate enabled, std::function<void()> run, const QString& hint = {});
+CommandInfo PrintCommand(Predicate enabled, std::function<void()> run, const QString& hint = {});
+CommandInfo ExportCommand(Predicate enabled, std::function<void()> run);
+CommandInfo RefreshCommand(std::function<void()> run);

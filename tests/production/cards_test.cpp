@@ -1,0 +1,205 @@
+#include "data/technology/couplings.h"
+#include "data/technology/group_change.h"
+#include "data/technology/replacements.h"
+#include "production/cards/card_library.h"
+#include "production/cards/card_printout.h"
+#include "production/cards/card_window.h"
+#include "production/cards/couplings_window.h"
+#include "production/cards/structure_queries.h"
+#include "support/items.h"
+#include "support/production.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+#include "support/ui/printout.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+QString CodeOf(TId itemId)
+{
+    return GetItem(itemId)->Code;
+}
+
+QStringList Norms(TId productId, bool isTemplate = false)
+{
+    return Rows("select Count,Waste from limitcontent where LimitId=%d order by Id", FindLimit(productId, isTemplate));
+}
+
+void InDialog(QWidget& window, const QString& button, const QString& dialogName, std::function<void(QWidget&)> fill)
+{
+    ExpectDialog(dialogName, [&](QWidget& dialog) {
+        fill(dialog);
+        Shot(dialog, dialogName);
+        Click(dialog, "BtnOk");
+    });
+    Click(window, button);
+}
+
+using Cards = WindowTest;
+
+} // namespace
+
+TEST_F(Cards, ACardIsWrittenLineByLineAndRefusesItsOwnProduct)
+{
+    const TId steel = AddItem({.Code = "STAL", .Name = "Stal", .Unit = "kg"});
+    const TId cutting = AddItem({.Kind = TIndexKind::Operation, .Code = "CIECIE", .Name = "Cięcie", .Unit = "h"});
+    const TId frame = AddItem({.Kind = TIndexKind::Product, .Code = "RAMA", .Name = "Rama"});
+    const auto enter = [](TId itemId, const char* norm, const char* step, std::function<void(QWidget&)> more) {
+        ExpectDialog("TALimitEdit", [=](QWidget& dialog) {
+            Type(dialog, "EItem", CodeOf(itemId));
+            Type(dialog, "ECount", norm);
+            EXPECT_FALSE(IsEnabled(dialog, "BtnOk")) << "no stage or position yet";
+            Type(dialog, "EWeight", step);
+            more(dialog);
+            Shot(dialog, "card_line");
+            Click(dialog, "BtnOk");
+        });
+    };
+    ExpectDialog("TALimitContain", [&](QWidget& window) {
+        Type(window, "ECount", "10");
+        enter(cutting, "0,5", "5", [](QWidget& dialog) { Click(dialog, "EMul"); });
+        enter(cutting, "2,5", "10", [](QWidget& dialog) { Choose(dialog, "EPmr", "PM - pracownik oraz maszyna"); });
+        enter(steel, "12,5", "1", [](QWidget& dialog) {
+            Type(dialog, "EWaste", "12,5");
+            EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+            Type(dialog, "EWaste", "0,5");
+        });
+        enter(frame, "1", "2", [](QWidget&) { ExpectMessage("Zapętlenie Kart Technologicznych"); });
+        Click(window, "BtnAdd");
+        EXPECT_THAT(ListCells(window, "Norma"), ElementsAre("", "0,500", "2,500", "12,500"));
+        Shot(window, "card");
+    });
+    ExecuteLimitContain(frame);
+    EXPECT_EQ(FindLimitWithCount(frame)->Count, 10);
+    EXPECT_THAT(Rows("select Weight,Pmr,NoMul,Count,Waste,ParentId from limitcontent order by Id"),
+                ElementsAre("5|1|1|500|0|0", "10|3|0|2500|2500|0", "1|0|0|12500|500|2"));
+}
+
+TEST_F(Cards, ACardIsRescaledCopiedMultipliedAndPassedOnToOpenOrders)
+{
+    const FrameCard card = AddFrameCard();
+    const TId order = AddCommision({.ProductId = card.Frame, .Count = 20'000});
+    const TId rivet = AddItem({.Code = "NIT"});
+    ExpectDialog("TALimitContain", [&](QWidget& window) {
+        InDialog(window, "ECountBtn", "TALimitCountEdit", [](QWidget& dialog) { Type(dialog, "ECount", "20"); });
+        EXPECT_THAT(Norms(card.Frame), ElementsAre("500|0", "5000|0", "25000|1000", "80000|0"));
+        Choose(window, "EKind", "Wzorzec");
+        InDialog(window, "BtnCopy", "TALimitCopy", [](QWidget&) {});
+        EXPECT_EQ(Norms(card.Frame, true), Norms(card.Frame));
+
+        Choose(window, "EKind", "Karta");
+        SelectRows(window, {"STAL", "SRUBA"});
+        InDialog(window, "BtnMul", "TALimitMultiply", [](QWidget& dialog) { Type(dialog, "EMul", "0,5"); });
+        SelectRows(window, {"SRUBA"});
+        ExpectDialog("TALimitReplacements", [&](QWidget& list) {
+            InDialog(list, "BtnAdd", "TALimitReplacementEdit", [&](QWidget& dialog) {
+                Type(dialog, "EItem", CodeOf(rivet));
+                Type(dialog, "ENom", "3");
+                Type(dialog, "EDen", "2");
+            });
+            EXPECT_THAT(ListCells(list, "Wydaj ilość"), ElementsAre("1,000", "3,000"));
+        });
+        Click(window, "BtnReplacement");
+        ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+        Click(window, "BtnCommisionSave");
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteLimitContain(card.Frame);
+    EXPECT_EQ(SelectValue("select Count from commisionrequest where Id=%d", RequestOf(order, card.Screw)), 40'000);
+    EXPECT_THAT(Rows("select Nominator,Denominator from limitreplacement where Base=0"), ElementsAre("3000|2000"));
+    EXPECT_TRUE(CatchPrintout([&] { PrintCommisionCard(order); }).Reads({"Karta Zleceniowa: ZP-2600001-A", "Pobrano"}));
+}
+
+TEST_F(Cards, AGroupChangeTouchesOnlyItsCardsAndNeverMakesALoop)
+{
+    const FrameCard card = AddFrameCard();
+    const TId table = AddItem({.Kind = TIndexKind::Product});
+    AddCard(table, {{.ItemId = card.Frame}, {.ItemId = AddItem(), .Count = 0}});
+    const TId sheet = AddItem({.Code = "BLACHA"});
+    const TId wire = AddItem();
+
+    EXPECT_EQ(RefusalOf(ChangeLimitGroup({.Replaced = {card.Steel}, .NewMaterials = {{sheet}, {table}}})),
+              "Zapętlenie Kart Technologicznych");
+    EXPECT_EQ(RefusalOf(ChangeLimitGroup({.Replaced = {sheet}})), "Żadna modyfikacja nie została wykonana.");
+
+    ShowLimits();
+    InDialog(ShownWindow("TALimits"), "BtnOperation", "TALimitOperation", [&](QWidget& dialog) {
+        Type(dialog, "ESearch", CodeOf(card.Steel));
+        Type(dialog, "ESearchCount", "2");
+        Type(dialog, "ENew1", CodeOf(sheet));
+        Type(dialog, "ENew1Count", "3");
+        Type(dialog, "ENew2", CodeOf(wire));
+        EXPECT_EQ(TextOf(dialog, "EProportion1"), "3:2");
+        ExpectMessage("Kontynuować ?", MsgButton::Yes);
+    });
+    EXPECT_THAT(Norms(card.Frame), ElementsAre("500|0", "2500|0", "18750|750", "40000|0", "6250|250"));
+    EXPECT_THAT(Norms(table), ElementsAre("1000|0", "0|0"));
+
+    ExpectAllOrNothing([&] { return ChangeLimitGroup({.Replaced = {card.Frame}}).has_value(); });
+    EXPECT_EQ(FindLimit(table), 0);
+}
+
+TEST_F(Cards, TheLibraryFindsUsesPrintsAndUnfoldsTheStructure)
+{
+    const FrameCard card = AddFrameCard();
+    const TId table = AddItem({.Kind = TIndexKind::Product, .Code = "STOL", .Name = "Stół"});
+    AddCard(table, {{.ItemId = card.Frame, .Count = 2'000}});
+    ShowLimits();
+    QWidget& library = ShownWindow("TALimits");
+    FocusRow(library, "RAMA");
+    const Printout printout = CatchPrintout([&] { Click(library, "BtnPrint"); });
+    printout.Shot("card_printout");
+    EXPECT_TRUE(printout.Reads({"Karta Technologiczna: ", "(10 szt)", "SRUBA", "0,500", "2,500", "12,500 0,500"}));
+    ChooseMenu(library, "Wystąpienia");
+    FlushTimers();
+    EXPECT_THAT(ListCells(library, "Ilość składnika"), ElementsAre("", "2,000"));
+    Shot(library, "card_library");
+
+    FocusRow(library, "STOL");
+    ExpectDialog("TALimitTreeShow", [](QWidget& window) {
+        Click(window, "BtnOperations");
+        FlushTimers();
+        Shot(window, "structure");
+        ExpectMessage("wyeksportowane");
+        Click(window, "BtnExport");
+    });
+    Click(library, "BtnTree");
+    QStringList paths;
+    for (const QString& line : QGuiApplication::clipboard()->text().split("\r\n"))
+        paths << line.section('\t', 0, 0);
+    EXPECT_THAT(paths, ElementsAre("Lp.", "", "1.", "1.1.", "1.2."));
+
+    Execute("update limitcontent set VocabularyId=%d where Id=%d", table, card.SteelLine);
+
+    EXPECT_EQ(RaisedBy([&] { LoadProductStructure(table, false, DefIndexTable.Codes()); }),
+              "Zapętlenie Kart Technologicznych");
+}
+
+TEST_F(Cards, ACouplingComesWithItsFirstComponentAndGoesWithItsLast)
+{
+    const TId sheet = AddItem({.Code = "BLACHA"});
+    const TId side = AddItem({.Kind = TIndexKind::SemiProduct, .Code = "BOK"});
+    ShowCompaunds();
+    QWidget& window = ShownWindow("TACompaunds");
+    ExpectDialog("TACompaundEdit", [&](QWidget& dialog) {
+        Type(dialog, "ECode", "A1");
+        Type(dialog, "ESource", CodeOf(sheet));
+        Type(dialog, "EItem", CodeOf(side));
+        Type(dialog, "ECount", "4");
+        Shot(dialog, "coupling_edit");
+        Click(dialog, "BtnOk");
+    });
+    ExpectDialog("TACompaundEdit", [](QWidget&) {});
+    Click(window, "BtnNew");
+    EXPECT_EQ(GetIndexCompaund(side)->Count, 4);
+    Shot(window, "couplings");
+
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    Click(window, "BtnDelete");
+    EXPECT_THAT(LoadCompaundList(), IsEmpty());
+}
