@@ -6,15 +6,15 @@
 #include "entries/messages.h"
 #include "entries/production.h"
 #include "production/batches/batch_list.h"
+#include "production/cards/card_library.h"
+#include "production/cards/couplings_window.h"
+#include "production/cards/structure_window.h"
 #include "production/orders/key_list.h"
 #include "production/orders/order_card_window.h"
 #include "production/orders/order_editor.h"
 #include "production/orders/order_list.h"
 #include "production/orders/order_printouts.h"
 #include "production/orders/order_replacements.h"
-#include "production/cards/card_library.h"
-#include "production/cards/couplings_window.h"
-#include "production/cards/structure_window.h"
 
 void BindProductionEntries()
 {

@@ -90,7 +90,7 @@ TEST_F(Cards, ACardIsRescaledCopiedMultipliedAndPassedOnToOpenOrders)
         EXPECT_THAT(Norms(card.Frame), ElementsAre("500|0", "5000|0", "25000|1000", "80000|0"));
         Choose(window, "EKind", "Wzorzec");
         InDialog(window, "BtnCopy", "TALimitCopy", [](QWidget&) {});
-        EXPECT_EQ(Norms(card.Frame, true), Norms(card.Frame));
+        EXPECT_THAT(Norms(card.Frame, true), testing::UnorderedElementsAreArray(Norms(card.Frame)));
 
         Choose(window, "EKind", "Karta");
         SelectRows(window, {"STAL", "SRUBA"});

@@ -14,10 +14,10 @@ TDatabaseIdArray FindCards(const LimitGroupChange& change)
         const auto cards = SelectAll<TId>("select LimitId from limitcontent where VocabularyId=%d", itemId);
         return SqlIf(itemId != 0, Sql("limits.Id in (%s)", cards));
     };
-    return SelectAll<TId>("select limits.Id from limits %s%s order by limits.Id", JoinItemLevels("limits.VocabularyId"),
-                          Where({Sql("if(Template,%d,%d)", change.Templates, change.Cards),
-                                 ItemMaskCondition(change.ProductMask), holding(change.ContainedItemId),
-                                 holding(change.Replaced.ItemId)}));
+    return SelectAll<TId>(
+        "select limits.Id from limits %s%s order by limits.Id", JoinItemLevels("limits.VocabularyId"),
+        Where({Sql("if(Template,%d,%d)", change.Templates, change.Cards), ItemMaskCondition(change.ProductMask),
+               holding(change.ContainedItemId), holding(change.Replaced.ItemId)}));
 }
 
 void InsertMaterials(const std::vector<Sql>& rows)

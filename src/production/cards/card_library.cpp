@@ -74,7 +74,9 @@ public:
 private:
     void AddCommands()
     {
-        AddButton({.Name = "BtnFind", .Caption = "Znajdź ", .Key = Qt::Key_F3, .Icon = Icon::Search, .Run = [this] { Find(); }});
+        AddButton({.Name = "BtnFind", .Caption = "Znajdź ", .Key = Qt::Key_F3, .Icon = Icon::Search, .Run = [this] {
+                       Find();
+                   }});
         AddButton({.Name = "BtnTree",
                    .Caption = "Struktura",
                    .Key = Qt::Key_F4,
@@ -95,8 +97,12 @@ private:
             const LibraryRow* row = VList->Focused();
             return row ? QStringList{QString::number(row->Item.Id), row->Item.Code, row->Item.Name} : QStringList();
         }));
-        AddButton(PrintCommand(WithRow(), [this] { PrintLimitCard({Focused().Card.Id, Focused().Item.Id}); },
-                               "Drukuj kartę technologiczną (pół) wyrobu"));
+        AddButton(PrintCommand(
+            WithRow(),
+            [this] {
+                PrintLimitCard({Focused().Card.Id, Focused().Item.Id});
+            },
+            "Drukuj kartę technologiczną (pół) wyrobu"));
         AddMenuItem({.Name = "MnuUses",
                      .Caption = "Wystąpienia",
                      .Key = Qt::ALT | Qt::Key_Slash,

@@ -52,9 +52,10 @@ void PrintLimitCard(const Limit& card)
     std::vector<PrintedCardLine> lines;
     for (const LimitContentRow& row : LoadLimitContent(card.Id))
         lines.push_back({row, row.Line.Waste});
-    PrintLines("Karta Technologiczna: " + product.Code,
-               QString("%1 (%2 %3)").arg(product.Name, QString::number(GetLimitCount(card.Id).value_or(1)), product.Unit.Code),
-               "Odpady", std::move(lines));
+    PrintLines(
+        "Karta Technologiczna: " + product.Code,
+        QString("%1 (%2 %3)").arg(product.Name, QString::number(GetLimitCount(card.Id).value_or(1)), product.Unit.Code),
+        "Odpady", std::move(lines));
 }
 
 void PrintCommisionCard(TId commisionId)

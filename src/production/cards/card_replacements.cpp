@@ -29,7 +29,8 @@ public:
         ItemEdit* replaced = NewShownItem("ECardIndex", owner.LineVocabularyId);
         auto* replacedUnit = new TLabel("CRepUnit");
         ShowUnit(replacedUnit, replaced->Chosen().Unit);
-        SetHeading(key.VocabularyId == 0, [code = GetItem(owner.CardVocabularyId).value_or(Item{}).Code] { return code; });
+        SetHeading(key.VocabularyId == 0,
+                   [code = GetItem(owner.CardVocabularyId).value_or(Item{}).Code] { return code; });
         SetForm(Grid{
             {Captioned("Składnik", replaced),
              Captioned("Z&a Ilość", Bind(EDen, Record.Denominator)).Valid([this] { return Record.Denominator > 0; }),
@@ -104,7 +105,8 @@ private:
                                   .MenuCaption = "Dodaj",
                                   .Run = [this] { Edit(0); }});
     Command* BtnDelete = AddCommand(DeleteCommand([this] { return OnReplacement(); }, [this] { Delete(); }));
-    Command* BtnEdit = AddCommand(EditCommand([this] { return OnReplacement(); }, [this] { Edit(VList->FocusedId()); }));
+    Command* BtnEdit =
+        AddCommand(EditCommand([this] { return OnReplacement(); }, [this] { Edit(VList->FocusedId()); }));
 };
 
 } // namespace

@@ -42,7 +42,9 @@ QString ExportedLine(const CardNode& node)
 {
     const TLimitItem& line = node.Line();
     const QString step = QString::number(line.Weight);
-    const QString mark = line.IsLabour() ? OperationMark(node.Content) : line.IsMaterial() ? NoMulMark(node.Content) : "";
+    const QString mark = line.IsLabour()     ? OperationMark(node.Content)
+                         : line.IsMaterial() ? NoMulMark(node.Content)
+                                             : "";
     const auto plain = [](QString figure) { return figure.remove(ThousandsSeparator); };
     return QStringList{node.IsOperation() ? step : "",
                        node.IsOperation() ? "" : step,
@@ -228,7 +230,8 @@ private:
     QStringList FileValues() const
     {
         const CardNode* node = OnlyLine();
-        return node ? QStringList{QString::number(node->Item().Id), node->Item().Code, node->Item().Name} : QStringList();
+        return node ? QStringList{QString::number(node->Item().Id), node->Item().Code, node->Item().Name}
+                    : QStringList();
     }
 
     bool CanClose() override
@@ -242,20 +245,19 @@ private:
 
     TLabel* GContain = new TLabel("GContain", m_product.Code, LabelStyle::Heading);
     TLabel* CHeader = new TLabel("CHeader", m_product.Name, LabelStyle::Bold);
-    TIntegerEdit* ECount =
-        new TIntegerEdit("ECount", {.Value = 1,
-                                    .Min = 1,
-                                    .Max = HighestTechCount,
-                                    .Hint = "Ilość (pół)wyrobów, dla jakiej zdefiniowane są normy przy składnikach karty"});
+    TIntegerEdit* ECount = new TIntegerEdit(
+        "ECount", {.Value = 1,
+                   .Min = 1,
+                   .Max = HighestTechCount,
+                   .Hint = "Ilość (pół)wyrobów, dla jakiej zdefiniowane są normy przy składnikach karty"});
     TComboBox* EKind;
     CardTree* VList = Remember(new CardTree(Columns(), true));
     TCheckBox* BtnCommisionSave = new TCheckBox("BtnCommisionSave", "&Aktualizuj karty zleceniowe");
     Command* BtnAdd = AddCommand(AddRecordCommand({}, [this] { Add(); }));
-    Command* BtnCopy = AddCommand({.Name = "BtnCopy",
-                                   .Caption = "Wstaw",
-                                   .Key = Qt::CTRL | Qt::Key_Insert,
-                                   .Icon = Icon::Insert,
-                                   .Run = [this] { Copy(); }});
+    Command* BtnCopy = AddCommand(
+        {.Name = "BtnCopy", .Caption = "Wstaw", .Key = Qt::CTRL | Qt::Key_Insert, .Icon = Icon::Insert, .Run = [this] {
+             Copy();
+         }});
     Command* BtnDelete = AddCommand(DeleteCommand(m_anySelected, [this] { Delete(); }));
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
                                    .Caption = "Edytuj",

@@ -86,11 +86,10 @@ public:
     {
         SetFirstSize({780, 400});
         SetLayout(Column{
-            Split(Qt::Horizontal,
-                  {Captioned("&Lista", EList).Hint("Lista zestawów sprzężeń").Grow(),
-                   Captioned("&Składniki sprzężenia", EContent)
-                       .Hint("Składniki wskazanego na liście (po lewej) sprzężenia")
-                       .Grow(2)}),
+            Split(Qt::Horizontal, {Captioned("&Lista", EList).Hint("Lista zestawów sprzężeń").Grow(),
+                                   Captioned("&Składniki sprzężenia", EContent)
+                                       .Hint("Składniki wskazanego na liście (po lewej) sprzężenia")
+                                       .Grow(2)}),
             Buttons{BtnNew, BtnAdd, BtnDelete, BtnEdit, Stretch{}},
         });
         Command* refresh = AddCommand(RefreshCommand([this] { Reload(Focused()); }));
@@ -155,9 +154,10 @@ private:
                                       if (Edit({}))
                                           AddComponents();
                                   }});
-    Command* BtnAdd = AddCommand(AddRecordCommand([this] { return EList->HasFocusedRow(); }, [this] { AddComponents(); },
-                                                  "Dodanie składnika do sprzężenia"));
-    Command* BtnDelete = AddCommand(DeleteCommand(m_onComponent, [this] { Delete(); }, "Usuwanie składnika ze sprzężenia"));
+    Command* BtnAdd = AddCommand(AddRecordCommand([this] { return EList->HasFocusedRow(); },
+                                                  [this] { AddComponents(); }, "Dodanie składnika do sprzężenia"));
+    Command* BtnDelete = AddCommand(DeleteCommand(
+        m_onComponent, [this] { Delete(); }, "Usuwanie składnika ze sprzężenia"));
     Command* BtnEdit = AddCommand(EditCommand(m_onComponent, [this] { Edit(Focused()); }));
 };
 

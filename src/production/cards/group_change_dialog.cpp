@@ -35,15 +35,17 @@ public:
 
     TALimitOperation() : EditDialog("TALimitOperation", "Modyfikacja grupowa ...")
     {
-        EItem->SetHint("Filtr ograniczający działanie modyfikacji do kart technologicznych zawierających wskazany składnik");
+        EItem->SetHint(
+            "Filtr ograniczający działanie modyfikacji do kart technologicznych zawierających wskazany składnik");
         EIndex->SetHint("Szablon ograniczający działanie modyfikacji do (pół)wyrobów pasujących");
         m_replaced.Item->SetHint("Składnik podlegający zamianie\r\r"
                                  "* może być pusty pod warunkiem zastosowania co najmniej jednego z pól:\r"
                                  "- \"Uwzględniając szablon\"\r- \"Gdy zawiera składnik\"\r"
                                  "(w tym przypadku wykona się dodawanie składników)");
         SetForm(Column{
-            Framed("Dotyczy", Grid{{ECards, ETemplates},
-                                   {Captioned("&Uwzględniając szablon", EIndex), Captioned("&Gdy zawiera składnik", EItem)}}),
+            Framed("Dotyczy",
+                   Grid{{ECards, ETemplates},
+                        {Captioned("&Uwzględniając szablon", EIndex), Captioned("&Gdy zawiera składnik", EItem)}}),
             Framed("Zamień", Row{Captioned("&Składnik", m_replaced.Item).Valid([this] { return HasScope(); }),
                                  Captioned("W &ilości", m_replaced.Count).Valid([this] {
                                      return !m_replaced.IsChosen() || m_replaced.Count->Value() > 0;
@@ -109,7 +111,8 @@ private:
     {
         if (!Confirm("Operacja może dotyczyć wielu kart technologicznych.\r\n\r\nKontynuować ?"))
             return Refuse({});
-        LimitGroupChange change{ECards->Value(), ETemplates->Value(), EIndex->Value(), EItem->Value(), m_replaced.Amount()};
+        LimitGroupChange change{ECards->Value(), ETemplates->Value(), EIndex->Value(), EItem->Value(),
+                                m_replaced.Amount()};
         for (const MaterialFields& fields : m_new) {
             if (fields.IsChosen())
                 change.NewMaterials.push_back(fields.Amount());

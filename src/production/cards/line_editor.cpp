@@ -73,9 +73,9 @@ private:
             Row{Captioned("&Karta technologiczna", NewShownItem("ESource", m_card.VocabularyId)),
                 Captioned("&Operacja", EGroup).Visible([this] { return Record.IsMaterial(); })},
             Captioned("&Składnik", Row{EItem, FormItem(EItem->NewNameLabel()).Grow()}).Name("GItem").Valid(hasItem),
-            Row{Captioned("&PM", EPmr)
-                    .Hint("Przypisanie Norm/Kosztów do:\r(P)racownika, (M)aszyny")
-                    .Visible([this] { return Record.IsLabour(); }),
+            Row{Captioned("&PM", EPmr).Hint("Przypisanie Norm/Kosztów do:\r(P)racownika, (M)aszyny").Visible([this] {
+                    return Record.IsLabour();
+                }),
                 Captioned("&Norma", Bind(ECount, Record.Count)).Valid([this] { return Record.Count > 0; }),
                 waste.Valid([this] { return IsSecondCountValid(); }).Visible([this] { return HasSecondCount(); }),
                 Captioned({}, CUnit), Captioned({}, Bind(EMul, Record.NoMul)).Visible(hasItem), Stretch{}},
@@ -147,18 +147,21 @@ private:
     const Limit m_card;
     TextEdit* EGroup = new TextEdit("EGroup", {.FixedPitch = true, .ReadOnly = true});
     ItemEdit* EItem = NewCatalogueEdit("EItem", ComponentKinds, false);
-    TComboBox* EPmr = new TComboBox("EPmr", {"P - tylko pracownik", "M - tylko maszyna", "PM - pracownik oraz maszyna"});
+    TComboBox* EPmr =
+        new TComboBox("EPmr", {"P - tylko pracownik", "M - tylko maszyna", "PM - pracownik oraz maszyna"});
     TCheckBox* EMul = new TCheckBox("EMul", "MP");
     QuantityEdit* ECount = NewCountEdit("ECount");
     QuantityEdit* EWaste = NewCountEdit("EWaste");
     TLabel* CUnit = new TLabel("CUnit");
     TIntegerEdit* EWeight = new TIntegerEdit(
-        "EWeight", {.Max = 9999,
-                    .Hint = "Liczba uzywana do pozycjonowania składnika na karcie technologicznej\r\n(nie musi być unikalna)"});
-    Command* BtnLast = AddCommand({.Name = "BtnLast", .Caption = " <--- wstaw 999", .Icon = Icon::Bottom, .Run = [this] {
-                                       EWeight->SetValue(LastLimitStep);
-                                       FocusControl(EWeight);
-                                   }});
+        "EWeight",
+        {.Max = 9999,
+         .Hint = "Liczba uzywana do pozycjonowania składnika na karcie technologicznej\r\n(nie musi być unikalna)"});
+    Command* BtnLast =
+        AddCommand({.Name = "BtnLast", .Caption = " <--- wstaw 999", .Icon = Icon::Bottom, .Run = [this] {
+                        EWeight->SetValue(LastLimitStep);
+                        FocusControl(EWeight);
+                    }});
     TextEdit* EInfo = new TextEdit("EInfo", {.MaxLength = LongTextLength});
     TGroupCaption* GWaste = nullptr;
     TGroupCaption* GWeight = nullptr;

@@ -44,9 +44,10 @@ public:
     {
         SetFirstSize({900, 520});
         SetLayout(Column{
-            Row{Captioned("&Indeks", Row{EItem, FormItem(EItem->NewNameLabel()).Grow()}).Name("GItem").Grow().Valid([this] {
-                    return EItem->Value() != 0;
-                }),
+            Row{Captioned("&Indeks", Row{EItem, FormItem(EItem->NewNameLabel()).Grow()})
+                    .Name("GItem")
+                    .Grow()
+                    .Valid([this] { return EItem->Value() != 0; }),
                 Captioned({}, Row{Remember(BtnMaterials), Remember(BtnServices), Remember(BtnOperations)}),
                 Captioned("&Widok", EKind)},
             Captioned("&Struktura", VList).Warn([this] { return m_rebuild->IsPending(); }),
@@ -108,20 +109,24 @@ private:
     TCheckBox* BtnServices = new TCheckBox("BtnServices", "Z usługami", true);
     TCheckBox* BtnOperations = new TCheckBox("BtnOperations", "Z operacjami", true);
     TComboBox* EKind;
-    ListView<StructureNode>* VList = Remember(new ListView<StructureNode>(
-        "VList", Columns(),
-        {.ByIndex = true, .Level = &StructureNode::Level, .Hint = NodeHint, .SortColumn = Unsorted, .Sortable = false}));
+    ListView<StructureNode>* VList = Remember(new ListView<StructureNode>("VList", Columns(),
+                                                                          {.ByIndex = true,
+                                                                           .Level = &StructureNode::Level,
+                                                                           .Hint = NodeHint,
+                                                                           .SortColumn = Unsorted,
+                                                                           .Sortable = false}));
     Timer* m_rebuild = AddTimer([this] { Rebuild(); });
-    Command* BtnEdit = AddCommand(EditCommand([this] { return OnProduct(); }, [this] { Edit(); },
-                                              "Edycja i modyfikacja karty technologicznej \rzaznaczonego wyrobu / półwyrobu"));
-    Command* BtnCalculate =
-        AddCommand({.Name = "BtnCalculate",
-                    .Caption = "Kalkuluj",
-                    .Key = Qt::Key_F4,
-                    .Icon = Icon::Calculator,
-                    .Hint = "Kalkulacja kosztów wytworzenia  \rzaznaczonego wyrobu / półwyrobu",
-                    .Enabled = [this] { return ExecuteAnalizeProduct && OnProduct() && !IsTemplate() && !m_rebuild->IsPending(); },
-                    .Run = [this] { ExecuteAnalizeProduct(FocusedItemId()); }});
+    Command* BtnEdit =
+        AddCommand(EditCommand([this] { return OnProduct(); }, [this] { Edit(); },
+                               "Edycja i modyfikacja karty technologicznej \rzaznaczonego wyrobu / półwyrobu"));
+    Command* BtnCalculate = AddCommand(
+        {.Name = "BtnCalculate",
+         .Caption = "Kalkuluj",
+         .Key = Qt::Key_F4,
+         .Icon = Icon::Calculator,
+         .Hint = "Kalkulacja kosztów wytworzenia  \rzaznaczonego wyrobu / półwyrobu",
+         .Enabled = [this] { return ExecuteAnalizeProduct && OnProduct() && !IsTemplate() && !m_rebuild->IsPending(); },
+         .Run = [this] { ExecuteAnalizeProduct(FocusedItemId()); }});
 };
 
 } // namespace

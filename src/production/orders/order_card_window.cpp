@@ -5,13 +5,13 @@
 #include "data/production/order_editing.h"
 #include "entries/orders.h"
 #include "masterdata/items/calculators.h"
+#include "production/cards/card_printout.h"
+#include "production/cards/card_window.h"
 #include "production/orders/order_replacements.h"
 #include "production/technology/card_tree.h"
 #include "ui/controls.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
-#include "production/cards/card_window.h"
-#include "production/cards/card_printout.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "masterdata/partners/contractor_list.h"
 #include "masterdata/stock/item_selector.h"
 #include "production/batches/batch_list.h"
+#include "production/cards/card_window.h"
 #include "production/orders/key_list.h"
 #include "production/orders/order_card_window.h"
 #include "ui/colors.h"
@@ -19,7 +20,6 @@
 #include "ui/lists/list_view.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
-#include "production/cards/card_window.h"
 
 #include <QToolButton>
 
@@ -268,15 +268,14 @@ private:
                                       .Glyph = Icon::Batch});
     TextEdit* EExInfo = new TextEdit("EExInfo");
     ListView<CommisionInfo>* EOther = NewOtherOrdersList();
-    Command* BtnShow =
-        AddCommand({.Name = "BtnShow",
-                    .Caption = "&Pokaż kartę T/Z",
-                    .Icon = Icon::Technology,
-                    .Hint = "Pokaż:\n- Kartę technologiczną - dla zlecenia w trakcie tworzonia\n"
-                            "- Kartę zleceniowa - dla zlecenia uruchomionego ",
-                    .Enabled = [this] { return Record.VocabularyId != 0; },
-                    .Visible = [this] { return m_offersCard; },
-                    .Run = [this] { ShowCard(); }});
+    Command* BtnShow = AddCommand({.Name = "BtnShow",
+                                   .Caption = "&Pokaż kartę T/Z",
+                                   .Icon = Icon::Technology,
+                                   .Hint = "Pokaż:\n- Kartę technologiczną - dla zlecenia w trakcie tworzonia\n"
+                                           "- Kartę zleceniowa - dla zlecenia uruchomionego ",
+                                   .Enabled = [this] { return Record.VocabularyId != 0; },
+                                   .Visible = [this] { return m_offersCard; },
+                                   .Run = [this] { ShowCard(); }});
     Timer* m_otherOrders =
         AddTimer([this] { EOther->SetRows(LoadActiveCommisionsForIndex(Record.VocabularyId, Record.Id), 0); });
 };

@@ -205,7 +205,8 @@ Block ContractorBlock(const QString& caption, const AgentHeader& agent, const In
 Report SheetReport(const InvoiceSheet& sheet)
 {
     const InvoiceWording& words = sheet.Words;
-    Report report(sheet.Number, {.FirstPage = 1, .Continuation = words.Continuation + " \"" + sheet.Number + "\" ...",
+    Report report(sheet.Number, {.FirstPage = 1,
+                                 .Continuation = words.Continuation + " \"" + sheet.Number + "\" ...",
                                  .PageLabel = words.Page,
                                  .PrintTime = false,
                                  .MoreText = words.More,
