@@ -7,6 +7,7 @@
 #include "warehouse/lists/group_window.h"
 #include "warehouse/printouts/document_printouts.h"
 #include "warehouse/trade/trade_documents.h"
+#include "warehouse/transfer/transfer_window.h"
 
 void BindWarehouseEntries()
 {
@@ -16,4 +17,5 @@ void BindWarehouseEntries()
     MenuOpeners[TMenuItem::GroupDocWZ] = ShowGroupDocWZ;
     BindTradeDocuments();
     BindDocumentPrintouts();
+    BindTransfers();
 }

@@ -184,7 +184,9 @@ FormItem DocumentWindow::ButtonRow()
                     .Enabled = [this] { return bool(DocumentKinds[Record.DocType].Printout(Record.Corect)); },
                     .Visible = [this] { return !IsNew(); },
                     .Run = [this] { Print(); }});
-    SetPopupMenu(VList, {BtnAdd, BtnDelete, BtnEdit});
+    CommandList linesMenu{BtnAdd, BtnDelete, BtnEdit};
+    CompleteCommands(*BtnPrint, linesMenu);
+    SetPopupMenu(VList, linesMenu);
     VList->OnActivate += [BtnEdit] { BtnEdit->Execute(); };
     BtnOk->SetCaption("Rejestruj");
     BtnCancel->SetCaption("Zamknij");

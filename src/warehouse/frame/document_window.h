@@ -45,6 +45,7 @@ protected:
 
     // The edit of a header field.
     TAutoAdjust* EditOf(TId TDocument::*link) const;
+    void ShowLines(std::optional<int> focus = {});
     // After any change of `Record.Lines`.
     void LinesChanged(std::optional<int> focus = {});
     // Opens the line dialog on a line, or on the proposal for `NewLine`, and keeps what it saves.
@@ -61,6 +62,7 @@ protected:
     // "Dodaj": adds lines until the dialog is cancelled.
     virtual void AddLines();
     virtual bool CanAddLines() const;
+    virtual bool CanChangeLines() const { return IsNew(); }
     virtual std::optional<TFlowItem> EditLine(int index, const TFlowItem& line);
     virtual TypedCurrency Currency() const { return {m_baseValut}; }
     // The last word on prices, marks and hints before the lines are shown.
@@ -69,7 +71,10 @@ protected:
     virtual Result<RegisteredDocument> Register() { return Shape.Register(Record); }
     // The window shows the document that it has just registered, and has printed it.
     virtual void AfterRegistration(const RegisteredDocument&) {}
+    void AfterSave() override;
     virtual void Print();
+    // May give "Drukuj" a menu, and add to the menu of the lines.
+    virtual void CompleteCommands(Command& /*print*/, CommandList& /*linesMenu*/) {}
 
     const DocumentShape Shape;
     ListView<ShownLine>* const VList;
@@ -83,16 +88,14 @@ private:
     ListView<TFlowItem>* MakeOtherList();
 
     void FollowHeader(const TAutoAdjust* changed, LineTie tie);
-    void ShowLines(std::optional<int> focus = {});
     std::vector<TQuantity> LoadMissingCounts() const;
     int LineTakenFrom(const TFlowItem& other) const;
-    bool HasFocusedNewLine() const { return IsNew() && VList->HasFocusedRow(); }
+    bool HasFocusedNewLine() const { return CanChangeLines() && VList->HasFocusedRow(); }
     void DeleteLine();
     void ChangeWorkingDate();
     void Export();
 
     Result<> Save() override;
-    void AfterSave() override;
 
     struct Field {
         HeaderField Info;

@@ -1,0 +1,79 @@
+#include "support/production.h"
+#include "warehouse/document_test.h"
+#include "warehouse/transfer/transfer_rules.h"
+
+namespace {
+
+using Transfers = DocumentTest;
+using testing::ElementsAre;
+using enum TStockType;
+
+} // namespace
+
+TEST_F(Transfers, BothHalvesGetOneNumberAndThePricesOfThePortionsMoved)
+{
+    const TId item = AddItem({.Code = "M"});
+    Receive(StockOf(SUR), item, 10'000, 123'456);
+    Receive(StockOf(SUR), item, 5'000, 130'001);
+
+    const TId issue = InDocument("TADocMM", {TDocType::MMMinus, StockOf(SUR)}, [&](QWidget& window) {
+        EXPECT_FALSE(IsEnabled(window, "BtnAdd"));
+        Type(window, "EDistStock", "BRA");
+        AddLine(window, "TAOutcome", {{"EItem", "00-01-01-M"}, {"ECount", "12,5"}}, "transfer_line");
+
+        Click(window, "BtnOther");
+        EXPECT_EQ(TextOf(window, "EStock"), "BRA");
+        EXPECT_EQ(TextOf(window, "EDistStock"), "SUR");
+        for (const char* button : {"BtnAdd", "BtnDelete", "BtnOk"})
+            EXPECT_FALSE(IsEnabled(window, button)) << button;
+        Click(window, "BtnOtherNormal");
+
+        ExpectRegistration(TDocType::MMMinus);
+        Click(window, "BtnOk");
+        EXPECT_THAT(ListCells(window, "Wartość"), ElementsAre("123,4560", "32,5003"));
+        EXPECT_EQ(TextOf(window, "ESum"), "155,9563");
+        Shot(window, "transfer");
+    });
+    EXPECT_THAT(Printed, ElementsAre("MM-/00001/SUR"));
+    EXPECT_EQ(StockCountOf(StockOf(BRA), item), 12'500);
+
+    const TId receipt = GetTransferPartner(issue);
+    EXPECT_EQ(GetDocumentHeader(receipt)->NumberText(), "MM+/00001/BRA");
+    InDocument("TADocMM", {TDocType::MMPlus, StockOf(BRA), receipt}, [&](QWidget& window) {
+        Type(window, "EInfo", "do naprawy");
+        EXPECT_FALSE(IsEnabled(window, "BtnOk"));
+        Click(window, "BtnOtherNormal");
+        Click(window, "BtnOk");
+        EXPECT_EQ(TextOf(window, "EStock"), "BRA");
+    });
+    EXPECT_EQ(GetDocumentHeader(issue)->Info, "do naprawy");
+}
+
+TEST_F(Transfers, TheDepositIsFilledUpToTheOrdersNeedInWholeQuanta)
+{
+    const TId item = AddItem({.Code = "M"});
+    const TId product = AddItem({.Kind = TIndexKind::Product});
+    Execute("update vocabulary4 set Deposit=2000 where Id=%d", item);
+    AddCard(product, {{.ItemId = item, .Count = 3'000}, {.ItemId = item, .Count = 4'000}, {.ItemId = AddItem()}});
+    AddCommision({.ProductId = product, .Count = 1'000});
+    Receive(StockOf(SUR), item, 8'000, 10'000);
+    Receive(StockOf(SUR), item, 4'000, 20'000);
+    Post({.DocType = TDocType::MMMinus,
+          .StockId = StockOf(SUR),
+          .TargetStockId = StockOf(DEP),
+          .Lines = {LineOf(item, 2'000)}});
+
+    InDocument("TADocMM", {TDocType::MMMinus, StockOf(SUR)}, [&](QWidget& window) {
+        Type(window, "EDistStock", "DEP");
+        Type(window, "ECommision", EntriesOf(window, "ECommision").back());
+        Click(window, "BtnAuto");
+        EXPECT_THAT(ListCells(window, "Ilość"), ElementsAre("6,000"));
+        Shot(window, "transfer_deposit");
+        ExpectRegistration(TDocType::MMMinus);
+        Click(window, "BtnOk");
+    });
+    EXPECT_EQ(StockCountOf(StockOf(DEP), item), 8'000);
+
+    EXPECT_EQ(DepositCount({.Need = 7'001, .InSource = 9'000, .Quantum = 0}), 7'001);
+    EXPECT_EQ(DepositCount({.Need = 7'000, .InSource = 5'000, .Quantum = 2'000}), 5'000);
+}
