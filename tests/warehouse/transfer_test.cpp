@@ -1,3 +1,4 @@
+#include "data/documents/document_header.h"
 #include "support/production.h"
 #include "warehouse/document_test.h"
 #include "warehouse/transfer/transfer_rules.h"

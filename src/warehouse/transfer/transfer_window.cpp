@@ -63,10 +63,9 @@ private:
         EDistStock->OnChange += [this] { m_toDeposit = GetStockType(Record.TargetStockId) == TStockType::DEP; };
         LockWhen(EDistStock, [this] { return !IsNew() || !ShowsSource() || !Record.Lines.empty(); });
 
-        const FormItem field =
-            Captioned("Do m&ag.", EDistStock).Valid([this] { return Record.TargetStockId != 0; });
-        auto* GDistStock = field.Widget()->findChild<TGroupCaption*>();
-        AddRule(GDistStock, [=, this] { GDistStock->setText(ShowsSource() ? "Do m&ag." : "Z m&ag."); });
+        const FormItem field = Captioned("Do m&ag.", EDistStock).Valid([this] { return Record.TargetStockId != 0; });
+        auto* GDistStock = static_cast<TGroupCaption*>(field.Widget());
+        AddRule(GDistStock, [=, this] { GDistStock->SetCaption(ShowsSource() ? "Do m&ag." : "Z m&ag."); });
         AddToHeader(field);
         OnFirstShow += [this] {
             if (IsNew() && Record.StockId != 0)
@@ -88,7 +87,8 @@ private:
 
     void AddAutomaticFill()
     {
-        TAutoAdjust* ECommision = ORDER_EDIT;
+        auto* ECommision =
+            new TAutoAdjust("ECommision", CommisionLookup({.WithAgent = false, .Kinds = TCommType::Product}));
         Command* BtnAuto = AddCommand({.Name = "BtnAuto",
                                        .Caption = "A&utomat",
                                        .Icon = Icon::Generate,
@@ -154,11 +154,10 @@ private:
     {
         print.SetMenu(AddChoices(*this, &print, PrintForms()));
         AddRule(this, [this, &print] { print.SetCaption(PrintsDeliveryNote() ? "Drukuj wz" : "Drukuj"); });
-        linesMenu.push_back(AddCommand({.Name = "MnuRefresh",
-                                        .Caption = "Odśwież",
-                                        .Key = Qt::Key_F5,
-                                        .Icon = Icon::Refresh,
-                                        .Run = [this] { ShowLines(); }}));
+        linesMenu.push_back(AddCommand(
+            {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
+                 ShowLines();
+             }}));
     }
 
     // A registration prints the default form, whichever one the button is set to.

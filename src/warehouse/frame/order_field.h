@@ -1,0 +1,12 @@
+// The look-up of a production order in the header of a warehouse document.
+#pragma once
+
+#include "data/production/production_orders.h"
+#include "ui/edits/lookup_edit.h"
+#include "warehouse/frame/document_shape.h"
+
+// Offers and picks the orders that pass the filter, and opens the order while the edit is read-only.
+LookupOptions CommisionLookup(const CommisionLookupFilter& filter);
+
+// "Zlecenie", required; the filter may depend on the kind of the document.
+HeaderField ProductionOrderField(std::function<CommisionLookupFilter(const DocumentHeader&)> filterOf, LineTie tie);
