@@ -2,6 +2,7 @@
 
 #include "entries/menu.h"
 #include "entries/warehouse.h"
+#include "warehouse/custody/custody_documents.h"
 #include "warehouse/document_kinds.h"
 #include "warehouse/lists/document_list.h"
 #include "warehouse/lists/group_window.h"
@@ -16,6 +17,7 @@ void BindWarehouseEntries()
     MenuOpeners[TMenuItem::GroupDocRW] = ShowGroupDocRW;
     MenuOpeners[TMenuItem::GroupDocWZ] = ShowGroupDocWZ;
     BindTradeDocuments();
+    BindCustodyDocuments();
     BindDocumentPrintouts();
     BindTransfers();
 }

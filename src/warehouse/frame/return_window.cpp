@@ -31,7 +31,8 @@ ReturnWindow::ReturnWindow(const DocumentRequest& request, const ReturnShape& sh
                   .Link = &TDocument::ReferenceId,
                   .MakeEdit = [this](const DocumentHeader&) { return EDocument; },
                   .Required = true,
-                  .Tie = LineTie::EmptiesLines});
+                  .Tie = LineTie::EmptiesLines,
+                  .Dependent = true});
         return;
     }
     LockWhen(EDocument, [this] { return !CanAddLines(); });
