@@ -48,6 +48,7 @@ TEST_F(CustodyDocuments, ToolsAreIssuedOnlyToAnEmployeeAndOnlyFromStock)
         AddLine(window, "TAContentWZ", {{"EItem", DrillCode}, {"ECount", "6,5"}});
         EXPECT_FALSE(RowStyle(window, "6,000", 4).Italic);
         EXPECT_TRUE(RowStyle(window, "6,500", 4).Italic);
+        EXPECT_EQ(TextOf(window, "ESum"), "");
         Shot(window, "rwn");
         Click(window, "BtnDelete");
 
@@ -60,6 +61,15 @@ TEST_F(CustodyDocuments, ToolsAreIssuedOnlyToAnEmployeeAndOnlyFromStock)
     });
     EXPECT_EQ(GetDocumentEmployer(issue), Nowak);
     EXPECT_EQ(Printed, QStringList{"RWN/00001/NAR"});
+}
+
+TEST_F(CustodyDocuments, AStockOfMillionsIsNotMistakenForAShortage)
+{
+    Receive(Nar, Drill, 3'000'000'000, 100);
+    InDocument("TADocRWN", {RWN, Nar}, [](QWidget& window) {
+        AddLine(window, "TAContentWZ", {{"EItem", DrillCode}, {"ECount", "20"}});
+        EXPECT_FALSE(RowStyle(window, "20,000", 4).Italic);
+    });
 }
 
 TEST_F(CustodyDocuments, AnEmployeeReturnsOnlyHisOwnToolsAndAnotherEmployeeEmptiesTheLines)

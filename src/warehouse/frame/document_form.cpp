@@ -132,7 +132,11 @@ FormItem DocumentWindow::FooterRow()
     auto* EInfo = new TextEdit("EInfo", {.ReadOnly = Shape.ViewOnly});
     auto* ESum = new TextEdit("ESum", {.Chars = SumWidth, .AlignRight = true, .Info = true});
     auto* CUnit = new TLabel("CUnit");
-    Follow(ESum, [this] { return FormatDecimal4(m_sum); });
+    Follow(ESum, [this] {
+        const bool awaitsPrices = DocInfoTable[Record.DocType].Direction == TDirection::Out &&
+                                  std::ranges::none_of(VList->Rows(), &ShownLine::Priced);
+        return awaitsPrices ? QString() : FormatDecimal4(m_sum);
+    });
     AddRule(CUnit, [=, this] {
         const CodeName valut = Currency().Valut;
         CUnit->SetValue(valut.Code);
