@@ -7,6 +7,7 @@
 #include "warehouse/lists/document_list.h"
 #include "warehouse/lists/group_window.h"
 #include "warehouse/printouts/document_printouts.h"
+#include "warehouse/returns/production_returns.h"
 #include "warehouse/trade/trade_documents.h"
 #include "warehouse/transfer/transfer_window.h"
 
@@ -18,6 +19,7 @@ void BindWarehouseEntries()
     MenuOpeners[TMenuItem::GroupDocWZ] = ShowGroupDocWZ;
     BindTradeDocuments();
     BindCustodyDocuments();
+    BindProductionReturns();
     BindDocumentPrintouts();
     BindTransfers();
 }

@@ -60,6 +60,7 @@ struct DocumentShape {
     bool MarksLines = false;   // Shows the column "*".
     bool Exports = false;
     bool ConfirmsSum = false;
+    bool Notifies = true;  // Where the kind has an internal message.
     bool ViewOnly = false; // Not even the date and the description may change.
 
     RegisterFunction Register = nullptr;

@@ -320,7 +320,7 @@ Result<> DocumentWindow::Save()
 void DocumentWindow::AfterSave()
 {
     const auto registered = std::exchange(m_justRegistered, {});
-    if (registered && !Record.Corect)
+    if (registered && !Record.Corect && Shape.Notifies)
         RunGuarded([this] { NotifyDocument(Record.DocType, Record.Id); });
     Record = LoadDocument(Record.Id, Shape.LoadLines);
     ShowRecord();

@@ -2,12 +2,38 @@
 
 #include "entries/production.h"
 
+#include <memory>
+
 namespace {
 
 bool Passes(const CommisionChoice& order, const CommisionLookupFilter& filter)
 {
     return (order.Closed ? filter.Closed : filter.Open) &&
            (order.AgentId > 0 ? filter.WithAgent : filter.WithoutAgent) && filter.Kinds.Has(order.CommType);
+}
+
+std::optional<TId> PickPassingOrder(TId current, const CommisionLookupFilter& filter)
+{
+    if (!PickCommision)
+        return {};
+    return PickCommision(current, [filter](const CommisionChoice& order) { return Passes(order, filter); });
+}
+
+TAutoAdjust* MakeOpenOrClosedEdit(const CommisionLookupFilter& initial)
+{
+    constexpr int ClosedMode = 1;
+    const auto filter = std::make_shared<CommisionLookupFilter>(initial);
+    LookupOptions options = CommisionLookup(initial);
+    options.Load = [filter] { return LoadCommisionLookup(*filter); };
+    options.Pick = [filter](TId current) { return PickPassingOrder(current, *filter); };
+    options.Modes = {{"&Otwarte", "Tylko otwarte zlecenia", Icon::Production},
+                     {"&Zamknięte", "Tylko zamknięte zlecenia", Icon::Lock}};
+    auto* edit = new TAutoAdjust("ECommision", options);
+    edit->Button()->OnChange += [edit, filter] {
+        filter->Closed = edit->Button()->Value() == ClosedMode;
+        filter->Open = !filter->Closed;
+    };
+    return edit;
 }
 
 } // namespace
@@ -17,11 +43,7 @@ LookupOptions CommisionLookup(const CommisionLookupFilter& filter)
     return {
         .Load = [filter] { return LoadCommisionLookup(filter); },
         .LoadAll = [] { return LoadCommisionLookup({.Closed = true}); },
-        .Pick = [filter](TId current) -> std::optional<TId> {
-            if (!PickCommision)
-                return {};
-            return PickCommision(current, [filter](const CommisionChoice& order) { return Passes(order, filter); });
-        },
+        .Pick = [filter](TId current) { return PickPassingOrder(current, filter); },
         .Open = [](TId id) { return EditCommision && EditCommision(id); },
         .Glyph = Icon::Production,
         .Chars = 18,
@@ -35,4 +57,11 @@ HeaderField ProductionOrderField(std::function<CommisionLookupFilter(const Docum
     };
     return {
         .Caption = "&Zlecenie", .Link = &TDocument::CommisionId, .MakeEdit = makeEdit, .Required = true, .Tie = tie};
+}
+
+HeaderField OpenOrClosedOrderField(std::function<CommisionLookupFilter(const DocumentHeader&)> filterOf, LineTie tie)
+{
+    HeaderField field = ProductionOrderField(filterOf, tie);
+    field.MakeEdit = [filterOf](const DocumentHeader& document) { return MakeOpenOrClosedEdit(filterOf(document)); };
+    return field;
 }

@@ -10,3 +10,5 @@ LookupOptions CommisionLookup(const CommisionLookupFilter& filter);
 
 // "Zlecenie", required; the filter may depend on the kind of the document.
 HeaderField ProductionOrderField(std::function<CommisionLookupFilter(const DocumentHeader&)> filterOf, LineTie tie);
+// The same with a menu that switches from the open orders to the closed ones and back.
+HeaderField OpenOrClosedOrderField(std::function<CommisionLookupFilter(const DocumentHeader&)> filterOf, LineTie tie);
