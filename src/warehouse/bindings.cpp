@@ -6,6 +6,7 @@
 #include "warehouse/document_kinds.h"
 #include "warehouse/lists/document_list.h"
 #include "warehouse/lists/group_window.h"
+#include "warehouse/output/output_window.h"
 #include "warehouse/printouts/document_printouts.h"
 #include "warehouse/returns/production_returns.h"
 #include "warehouse/trade/trade_documents.h"
@@ -17,6 +18,7 @@ void BindWarehouseEntries()
     MenuOpeners[TMenuItem::StockDocs] = ShowStockDocs;
     MenuOpeners[TMenuItem::GroupDocRW] = ShowGroupDocRW;
     MenuOpeners[TMenuItem::GroupDocWZ] = ShowGroupDocWZ;
+    BindOutputDocuments();
     BindTradeDocuments();
     BindCustodyDocuments();
     BindProductionReturns();

@@ -12,11 +12,14 @@ bool Passes(const CommisionChoice& order, const CommisionLookupFilter& filter)
            (order.AgentId > 0 ? filter.WithAgent : filter.WithoutAgent) && filter.Kinds.Has(order.CommType);
 }
 
-std::optional<TId> PickPassingOrder(TId current, const CommisionLookupFilter& filter)
+std::optional<TId> PickPassingOrder(TId current, const CommisionLookupFilter& filter,
+                                    std::optional<TIndexKind> productKind = {})
 {
     if (!PickCommision)
         return {};
-    return PickCommision(current, [filter](const CommisionChoice& order) { return Passes(order, filter); });
+    return PickCommision(current, [=](const CommisionChoice& order) {
+        return Passes(order, filter) && (!productKind || order.ProductKind == productKind);
+    });
 }
 
 TAutoAdjust* MakeOpenOrClosedEdit(const CommisionLookupFilter& initial)
@@ -38,22 +41,27 @@ TAutoAdjust* MakeOpenOrClosedEdit(const CommisionLookupFilter& initial)
 
 } // namespace
 
-LookupOptions CommisionLookup(const CommisionLookupFilter& filter)
+LookupOptions CommisionLookup(const CommisionLookupFilter& filter, std::optional<TIndexKind> productKind)
 {
     return {
-        .Load = [filter] { return LoadCommisionLookup(filter); },
+        .Load =
+            [=] {
+                return productKind ? LoadCommisionLookupByProductKind(filter, *productKind)
+                                   : LoadCommisionLookup(filter);
+            },
         .LoadAll = [] { return LoadCommisionLookup({.Closed = true}); },
-        .Pick = [filter](TId current) { return PickPassingOrder(current, filter); },
+        .Pick = [=](TId current) { return PickPassingOrder(current, filter, productKind); },
         .Open = [](TId id) { return EditCommision && EditCommision(id); },
         .Glyph = Icon::Production,
         .Chars = 18,
     };
 }
 
-HeaderField ProductionOrderField(std::function<CommisionLookupFilter(const DocumentHeader&)> filterOf, LineTie tie)
+HeaderField ProductionOrderField(std::function<CommisionLookupFilter(const DocumentHeader&)> filterOf, LineTie tie,
+                                 std::optional<TIndexKind> productKind)
 {
-    const auto makeEdit = [filterOf = std::move(filterOf)](const DocumentHeader& document) {
-        return new TAutoAdjust("ECommision", CommisionLookup(filterOf(document)));
+    const auto makeEdit = [filterOf = std::move(filterOf), productKind](const DocumentHeader& document) {
+        return new TAutoAdjust("ECommision", CommisionLookup(filterOf(document), productKind));
     };
     return {
         .Caption = "&Zlecenie", .Link = &TDocument::CommisionId, .MakeEdit = makeEdit, .Required = true, .Tie = tie};

@@ -6,9 +6,11 @@
 #include "warehouse/frame/document_shape.h"
 
 // Offers and picks the orders that pass the filter, and opens the order while the edit is read-only.
-LookupOptions CommisionLookup(const CommisionLookupFilter& filter);
+// With `productKind`, only the orders for a product of that kind.
+LookupOptions CommisionLookup(const CommisionLookupFilter& filter, std::optional<TIndexKind> productKind = {});
 
 // "Zlecenie", required; the filter may depend on the kind of the document.
-HeaderField ProductionOrderField(std::function<CommisionLookupFilter(const DocumentHeader&)> filterOf, LineTie tie);
+HeaderField ProductionOrderField(std::function<CommisionLookupFilter(const DocumentHeader&)> filterOf, LineTie tie,
+                                 std::optional<TIndexKind> productKind = {});
 // The same with a menu that switches from the open orders to the closed ones and back.
 HeaderField OpenOrClosedOrderField(std::function<CommisionLookupFilter(const DocumentHeader&)> filterOf, LineTie tie);
