@@ -9,6 +9,7 @@
 #include "warehouse/output/output_window.h"
 #include "warehouse/printouts/document_printouts.h"
 #include "warehouse/returns/production_returns.h"
+#include "warehouse/stocktaking/stocktaking_windows.h"
 #include "warehouse/trade/trade_documents.h"
 #include "warehouse/transfer/transfer_window.h"
 
@@ -22,6 +23,7 @@ void BindWarehouseEntries()
     BindTradeDocuments();
     BindCustodyDocuments();
     BindProductionReturns();
+    BindStocktaking();
     BindDocumentPrintouts();
     BindTransfers();
 }

@@ -53,7 +53,10 @@ FormItem DocumentWindow::TitleRow()
     } else {
         auto* EStock = new TAutoAdjust("EStock", StockLookup(DocInfoTable[Record.DocType].StockKinds));
         Bind(EStock, Record.StockId)->OnChange += [=, this] { FollowHeader(EStock, LineTie::FixedByLines); };
-        LockWhen(EStock, [this, isGiven = Record.StockId != 0] { return isGiven || !Record.Lines.empty(); });
+        const bool isGiven = Record.StockId != 0;
+        LockWhen(EStock, [=, this] { return isGiven || !IsNew() || (!Shape.ComputedLines && !Record.Lines.empty()); });
+        if (Shape.ComputedLines && !isGiven)
+            Remember(EStock);
         owner = Captioned("&Magazyn", EStock).Valid([this] { return Record.StockId != 0; });
     }
 
@@ -61,7 +64,8 @@ FormItem DocumentWindow::TitleRow()
     Follow(ENumber, [this] { return IsNew() ? QString("#####") : ZeroPadInt(Record.Number, NumberDigits); });
     auto* ERegDate = new DateEdit("ERegDate", {.ReadOnly = true, .Click = [this] { ChangeWorkingDate(); }});
     EnableWhen(ERegDate->Button(), [this] { return IsNew(); });
-    auto* EDocDate = new DateEdit("EDocDate", {.ReadOnly = Shape.ViewOnly});
+    auto* EDocDate = new DateEdit("EDocDate");
+    LockWhen(EDocDate, [this] { return Shape.ViewOnly && !IsNew(); });
     const auto docDateIsValid = [this] { return Record.DocDate > 0 && Record.DocDate <= Record.RegDate; };
     return Row{
         owner,
@@ -129,7 +133,8 @@ FormItem DocumentWindow::ListsPane()
 
 FormItem DocumentWindow::FooterRow()
 {
-    auto* EInfo = new TextEdit("EInfo", {.ReadOnly = Shape.ViewOnly});
+    auto* EInfo = new TextEdit("EInfo");
+    LockWhen(EInfo, [this] { return Shape.ViewOnly && !IsNew(); });
     auto* ESum = new TextEdit("ESum", {.Chars = SumWidth, .AlignRight = true, .Info = true});
     auto* CUnit = new TLabel("CUnit");
     Follow(ESum, [this] {

@@ -60,8 +60,9 @@ struct DocumentShape {
     bool MarksLines = false;   // Shows the column "*".
     bool Exports = false;
     bool ConfirmsSum = false;
-    bool Notifies = true;  // Where the kind has an internal message.
-    bool ViewOnly = false; // Not even the date and the description may change.
+    bool Notifies = true;       // Where the kind has an internal message.
+    bool ViewOnly = false;      // Once it is registered, not even the date and the description may change.
+    bool ComputedLines = false; // They follow the warehouse, which so stays open to change and is remembered.
 
     RegisterFunction Register = nullptr;
     // Stores the changes of a registered document; by default its date and description.

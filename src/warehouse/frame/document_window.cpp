@@ -37,10 +37,13 @@ ColumnsOf<ShownLine> LineColumns(bool withMarks)
     const auto shortage = [](const ShownLine& row) {
         return row.Missing > 0 ? CellStyle{.Bold = true, .Italic = true, .Color = NewRecordColor} : CellStyle{};
     };
+    const auto uncounted = [](const ShownLine& row) {
+        return row.Line.NotCompared ? CellStyle{.Bold = true, .Color = Qt::red} : CellStyle{};
+    };
     ColumnsOf<ShownLine> columns{
         Col::Position<ShownLine>(),
-        Col::Code("Indeks", [](const ShownLine& row) { return row.Line.Code; }),
-        Col::Text("Nazwa", [](const ShownLine& row) { return row.Line.Name; }),
+        Col::Code("Indeks", [](const ShownLine& row) { return row.Line.Code; }).StyleBy(uncounted),
+        Col::Text("Nazwa", [](const ShownLine& row) { return row.Line.Name; }).StyleBy(uncounted),
         Col::Text("J.m.", [](const ShownLine& row) { return row.Line.UnitCode; }).Tight(),
         Col::Quantity("Ilość", [](const ShownLine& row) { return row.Line.Count; }).StyleBy(shortage),
         Col::Price("Cena", [](const ShownLine& row) { return row.Line.Price; }).OnlyIf(&ShownLine::Priced),

@@ -32,7 +32,7 @@ bool IsItemFixed(const LineRequest& request, ItemBlock block)
 NumberOptions CountOptions(CountBlock block, TQuantity limit, std::function<void()> recount)
 {
     NumberOptions options{.Button = {std::move(recount), Icon::Calculator}};
-    if (block == CountBlock::WithinLimit) {
+    if (block != CountBlock::Positive) {
         options.Min = std::min<TQuantity>(limit, 0);
         options.Max = std::max<TQuantity>(limit, 0);
         options.Digits = CountDigits;
@@ -82,7 +82,8 @@ Result<> LineDialog::Save()
 
 void LineDialog::BuildForm()
 {
-    m_rows.insert(m_rows.end(), {ItemRow(), PriceRow(), PortionRow(), PlaceRow(), Stretch{}});
+    m_rows.insert(m_rows.end(),
+                  {ItemRow(), BelowItem(), PriceRow(), BelowPrice(), PortionRow(), PlaceRow(), Stretch{}});
     SetForm(Column(m_rows));
     m_onItem(false);
     if (EItem->Value() != 0)
@@ -101,7 +102,8 @@ FormItem LineDialog::ItemRow()
             EDep->SetValue(item.Id ? FormatDecimal3(GetDepositStockCount(item.Id)) : QString());
     };
     const auto countIsValid = [this] {
-        return ECount->TextMatchesValue() && (Line.Count > 0 || ECount->MinValue() < 0);
+        return ECount->TextMatchesValue() &&
+               (Line.Count > 0 || ECount->MinValue() < 0 || Shape.Count == CountBlock::Counted);
     };
     return Column{
         Row{
@@ -118,7 +120,7 @@ FormItem LineDialog::PriceRow()
 {
     if (Shape.Price == PriceBlock::None)
         return {};
-    auto* EPrice = new PriceEdit("EPrice", {.ReadOnly = Shape.Price == PriceBlock::Shown});
+    auto* EPrice = new PriceEdit("EPrice", {.Digits = Shape.PriceDigits, .ReadOnly = Shape.Price == PriceBlock::Shown});
     auto* CValut = new TLabel("CValut");
     TCheckBox* BtnAcceptZero = nullptr;
     if (!Shape.ZeroPriceCaption.isEmpty())
@@ -140,8 +142,11 @@ FormItem LineDialog::PriceRow()
         // The item's card may have been opened, and its record price changed there.
         EItem->Button()->OnClick += [=, this] { ShowPrice(*EPrice, false); };
     }
-    const auto isValid = [this] {
-        return Shape.Price == PriceBlock::Shown || Line.Price > 0 || Line.ZeroPriceAccepted;
+    const auto isExempt = [=, this] { return Shape.FixedPriceMayBeZero && EPrice->isReadOnly(); };
+    if (BtnAcceptZero)
+        EnableWhen(BtnAcceptZero, std::not_fn(isExempt));
+    const auto isValid = [=, this] {
+        return Shape.Price == PriceBlock::Shown || Line.Price > 0 || Line.ZeroPriceAccepted || isExempt();
     };
     return Row{Captioned("&Cena", EPrice).Valid(isValid), CValut, BtnAcceptZero, Stretch{}};
 }
@@ -209,11 +214,12 @@ FormItem LineDialog::BatchField()
     if (PickBasePart)
         options.Pick = [this](TId current) { return PickBatch(current); };
     auto* EBasePart = Bind(new TAutoAdjust("EBasePart", options), Line.PartId);
-    m_onItem += [EBasePart](bool changed) {
+    m_onItem += [=, this](bool changed) {
+        EBasePart->SetReadOnly(EItem->Value() == 0);
         if (changed)
             EBasePart->SelectById(0, true);
     };
-    return Column{Captioned("&Partia", EBasePart), Stretch{}};
+    return Column{Captioned("&Partia", EBasePart).Valid([=] { return EBasePart->IdValue() >= 0; }), Stretch{}};
 }
 
 void LineDialog::FollowItem()
@@ -238,11 +244,16 @@ std::optional<TId> LineDialog::PickBatch(TId current) const
 {
     if (EItem->Value() == 0)
         return {};
-    PartPicking picking{.ItemId = EItem->Value(), .Current = current};
+    return PickBasePart({.ItemId = EItem->Value(), .Current = current, .UsedOnDocument = UsedBatches()});
+}
+
+TDatabaseIdArray LineDialog::UsedBatches() const
+{
+    TDatabaseIdArray used;
     const TFlowList& lines = Request.Document.Lines;
     for (int index = 0; index < std::ssize(lines); ++index) {
         if (index != Request.Index && lines[index].PartId != 0)
-            picking.UsedOnDocument.push_back(lines[index].PartId);
+            used.push_back(lines[index].PartId);
     }
-    return PickBasePart(picking);
+    return used;
 }

@@ -17,6 +17,7 @@ enum class ItemBlock {
 enum class CountBlock {
     Positive,
     WithinLimit, // Up to the line's `DisposedCount`; down to it when that is negative.
+    Counted,     // The same, and 0 is a result too.
 };
 
 enum class PriceBlock {
@@ -43,6 +44,8 @@ struct LineShape {
     bool Deposit = false;
     PriceBlock Price = PriceBlock::None;
     QString ZeroPriceCaption = {}; // Shows the box that stands for `ZeroPriceAccepted`.
+    std::optional<int> PriceDigits = {};
+    bool FixedPriceMayBeZero = false; // A record price needs no accepting.
     PortionBlock Portion = PortionBlock::None;
     QString PortionCountCaption = "Ilość w partii";
     bool Location = false;
@@ -62,6 +65,11 @@ public:
 protected:
     // Rows above those of the blocks.
     void AddRow(const FormItem& row);
+
+    virtual FormItem BelowItem() { return {}; }
+    virtual FormItem BelowPrice() { return {}; }
+    // Those that the batch picker marks as taken; by default the batches of the document's other lines.
+    virtual TDatabaseIdArray UsedBatches() const;
 
     Result<> Save() override;
     bool CanClose() override { return true; }
