@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "data/dictionaries/currencies.h"
 #include "masterdata/stock/item_selector.h"
+#include "masterdata/stock/portion_columns.h"
 #include "masterdata/stock/sum_edit.h"
 #include "ui/lists/list_view.h"
 #include "ui/open_window.h"
@@ -66,24 +67,19 @@ private:
 
     ColumnsOf<Portion> Columns() const
     {
-        return {
+        return PortionColumns({
             Col::Code("Magazyn", &Portion::StockCode),
             Col::Quantity("Ilość", &Portion::Count),
             Col::Price("Cena", &Portion::Price),
             Col::Price("Wartość", ValueOf),
-            Col::Code("Partia", &Portion::PartName),
-            Col::Code("Seria", &Portion::SerialNumber),
-            Col::Date("Data przyd.", &Portion::UseTerm),
-            Col::Code("Dokument", &Portion::DocumentText),
-            Col::Text("Źródło", &Portion::SourceText),
-            Col::Code("Lokalizacja", &Portion::LocationText),
+}, {
             Col::Integer("Id", &Portion::DetailId)
                 .Format([](TId id) { return NumberToLetters(id).toUpper(); })
                 .StyleBy([this](const Portion& portion) {
                     return m_isPicker ? AcceptanceStyle(Accepts(portion)) : CellStyle();
                 }),
             Col::Date("Data dok.", &Portion::DocumentDate),
-        };
+        });
     }
 
     void Reload()

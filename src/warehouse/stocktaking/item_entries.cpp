@@ -2,6 +2,7 @@
 #include "core/numbers.h"
 #include "data/items/items.h"
 #include "data/stocktaking/comparison.h"
+#include "masterdata/stock/portion_columns.h"
 #include "ui/controls.h"
 #include "ui/edits/text_edit.h"
 #include "ui/lists/list_view.h"
@@ -40,19 +41,13 @@ CellStyle DifferenceStyle(const Portion& row)
                                : CellStyle{.Bold = true, .Color = row.Difference < 0 ? Qt::red : Qt::blue};
 }
 
-ColumnsOf<Portion> PortionColumns()
+ColumnsOf<Portion> CountedColumns()
 {
-    return {
+    return PortionColumns({
         Col::Quantity("Ilość", &CountedOf).StyleBy(&DifferenceStyle),
         Col::Price("Cena", &Portion::Price).StyleBy(&DifferenceStyle),
         Col::Price("Wartość", &ValueOf).StyleBy(&DifferenceStyle),
-        Col::Code("Partia", &Portion::PartName),
-        Col::Code("Seria", &Portion::SerialNumber),
-        Col::Date("Data przyd.", &Portion::UseTerm),
-        Col::Code("Dokument", &Portion::DocumentText),
-        Col::Text("Źródło", &Portion::SourceText),
-        Col::Code("Lokalizacja", &Portion::LocationText),
-    };
+    });
 }
 
 class TARemanentEdit : public Window {
@@ -131,7 +126,7 @@ private:
     const TId m_itemId;
     const TDocType m_docType;
     ListView<Portion>* VList =
-        Remember(new ListView<Portion>("VList", PortionColumns(), {.ByIndex = true, .SortColumn = Unsorted}));
+        Remember(new ListView<Portion>("VList", CountedColumns(), {.ByIndex = true, .SortColumn = Unsorted}));
     TextEdit* ESumCount = new TextEdit("ESumCount", {.Chars = SumWidth, .AlignRight = true, .Info = true});
     TextEdit* ESumValue = new TextEdit("ESumValue", {.Chars = SumWidth, .AlignRight = true, .Info = true});
 };
