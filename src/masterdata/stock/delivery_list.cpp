@@ -67,19 +67,21 @@ private:
 
     ColumnsOf<Portion> Columns() const
     {
-        return PortionColumns({
-            Col::Code("Magazyn", &Portion::StockCode),
-            Col::Quantity("Ilość", &Portion::Count),
-            Col::Price("Cena", &Portion::Price),
-            Col::Price("Wartość", ValueOf),
-}, {
-            Col::Integer("Id", &Portion::DetailId)
-                .Format([](TId id) { return NumberToLetters(id).toUpper(); })
-                .StyleBy([this](const Portion& portion) {
-                    return m_isPicker ? AcceptanceStyle(Accepts(portion)) : CellStyle();
-                }),
-            Col::Date("Data dok.", &Portion::DocumentDate),
-        });
+        return PortionColumns(
+            {
+                Col::Code("Magazyn", &Portion::StockCode),
+                Col::Quantity("Ilość", &Portion::Count),
+                Col::Price("Cena", &Portion::Price),
+                Col::Price("Wartość", ValueOf),
+            },
+            {
+                Col::Integer("Id", &Portion::DetailId)
+                    .Format([](TId id) { return NumberToLetters(id).toUpper(); })
+                    .StyleBy([this](const Portion& portion) {
+                        return m_isPicker ? AcceptanceStyle(Accepts(portion)) : CellStyle();
+                    }),
+                Col::Date("Data dok.", &Portion::DocumentDate),
+            });
     }
 
     void Reload()

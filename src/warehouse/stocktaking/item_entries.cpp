@@ -3,8 +3,8 @@
 #include "data/items/items.h"
 #include "data/stocktaking/comparison.h"
 #include "masterdata/stock/portion_columns.h"
+#include "masterdata/stock/sum_edit.h"
 #include "ui/controls.h"
-#include "ui/edits/text_edit.h"
 #include "ui/lists/list_view.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
@@ -17,8 +17,6 @@
 namespace {
 
 using Portion = TDetailContentItem;
-
-constexpr int SumWidth = 16;
 
 TQuantity CountedOf(const Portion& row)
 {
@@ -127,8 +125,8 @@ private:
     const TDocType m_docType;
     ListView<Portion>* VList =
         Remember(new ListView<Portion>("VList", CountedColumns(), {.ByIndex = true, .SortColumn = Unsorted}));
-    TextEdit* ESumCount = new TextEdit("ESumCount", {.Chars = SumWidth, .AlignRight = true, .Info = true});
-    TextEdit* ESumValue = new TextEdit("ESumValue", {.Chars = SumWidth, .AlignRight = true, .Info = true});
+    TextEdit* ESumCount = NewSumEdit("ESumCount");
+    TextEdit* ESumValue = NewSumEdit("ESumValue");
 };
 
 } // namespace
