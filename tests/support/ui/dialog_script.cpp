@@ -22,6 +22,7 @@ struct Announcement {
 };
 
 std::vector<Announcement> announcements;
+std::function<void(QWidget&)> anyDialogScript;
 
 QString NameOf(const QWidget& dialog)
 {
@@ -38,12 +39,14 @@ void Play(QDialog& dialog)
     const auto match = std::ranges::find_if(announcements, [&](const Announcement& announcement) {
         return announcement.Name == NameOf(dialog) && MessageOf(dialog).contains(announcement.Text);
     });
-    if (match == announcements.end()) {
+    const bool isAnnounced = match != announcements.end();
+    if (!isAnnounced && (!anyDialogScript || NameOf(dialog) == MessageDialogName)) {
         ADD_FAILURE() << "Unexpected dialog " << qPrintable(NameOf(dialog)) << ": " << qPrintable(MessageOf(dialog));
         return;
     }
-    const auto script = std::move(match->Script);
-    announcements.erase(match);
+    const auto script = isAnnounced ? std::move(match->Script) : anyDialogScript;
+    if (isAnnounced)
+        announcements.erase(match);
     try {
         // A message leaves the timers of the window beneath it alone.
         if (NameOf(dialog) != MessageDialogName)
@@ -70,6 +73,16 @@ void ExpectMessage(const QString& text, MsgButton answer)
 void ExpectDialog(const QString& name, std::function<void(QWidget&)> script)
 {
     announcements.push_back({name, {}, std::move(script)});
+}
+
+AnyDialog::AnyDialog(std::function<void(QWidget&)> script)
+{
+    anyDialogScript = std::move(script);
+}
+
+AnyDialog::~AnyDialog()
+{
+    anyDialogScript = {};
 }
 
 void ForceClose(QWidget& window)

@@ -16,6 +16,13 @@ void ExpectMessage(const QString& text, MsgButton answer = MsgButton::Ok);
 // If the script leaves it open, it is cancelled and its changes are dropped.
 void ExpectDialog(const QString& name, std::function<void(QWidget& dialog)> script);
 
+// While it lives, the script serves every dialog that was not announced, other than a message.
+class AnyDialog {
+public:
+    explicit AnyDialog(std::function<void(QWidget& dialog)> script);
+    ~AnyDialog();
+};
+
 // Closes a window whatever its close query says.
 void ForceClose(QWidget& window);
 
