@@ -12,6 +12,7 @@
 #include "warehouse/stocktaking/stocktaking_windows.h"
 #include "warehouse/trade/trade_documents.h"
 #include "warehouse/transfer/transfer_window.h"
+#include "warehouse/internal/internal_issues.h"
 
 void BindWarehouseEntries()
 {
@@ -21,6 +22,7 @@ void BindWarehouseEntries()
     MenuOpeners[TMenuItem::GroupDocWZ] = ShowGroupDocWZ;
     BindOutputDocuments();
     BindTradeDocuments();
+    BindInternalIssues();
     BindCustodyDocuments();
     BindProductionReturns();
     BindStocktaking();

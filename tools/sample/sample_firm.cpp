@@ -250,7 +250,9 @@ private:
     void Invoice(TId buyer, const TDatabaseIdArray& issues) const
     {
         const TDay today = GetSystemDate();
-        const SourceLines sources = LoadOrderFlowList({.DocumentIds = issues, .BuyerId = buyer});
+        SourceLines sources = LoadOrderFlowList({.DocumentIds = issues, .BuyerId = buyer});
+        for (auto& line : sources)
+            line.Terms.Price = CardOf(line.Item.Id).ListPrices.front();
         OrThrow(RegisterInvoice({.Header = {.Type = TInvoiceType::FV,
                                             .RegDate = today,
                                             .DocDate = today,

@@ -175,10 +175,16 @@ void TAutoAdjust::focusOutEvent(QFocusEvent* event)
     TPanelEdit::focusOutEvent(event);
 }
 
+void TAutoAdjust::SetTyped(bool typed)
+{
+    m_onlyPicked = !typed;
+    SetReadOnly(!typed);
+}
+
 void TAutoAdjust::PressButton()
 {
     CloseUp();
-    if (isReadOnly()) {
+    if (isReadOnly() && !m_onlyPicked) {
         if (!m_options.Open || Value() == 0)
             return;
         m_options.Open(Value());

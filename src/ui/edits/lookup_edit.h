@@ -50,6 +50,8 @@ public:
     void SelectById(TId id, bool reload = false);
     // Shows and offers an entry that need not be in the list, without loading the list.
     void SetItem(const LookupItem& item);
+    // Off, the edit is read-only but its button still picks.
+    void SetTyped(bool typed);
     void ReloadList();
     const LookupList& List();
     void DropDown();
@@ -80,6 +82,7 @@ private:
     LookupOptions m_options;
     LookupList m_items;
     bool m_loaded = false;
+    bool m_onlyPicked = false;
     // Offered beside the loaded entries; its id is 0 when there is none.
     LookupItem m_held{};
     LookupItem m_chosen{};

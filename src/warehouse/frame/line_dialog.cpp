@@ -7,7 +7,6 @@
 #include "entries/production.h"
 #include "masterdata/items/calculators.h"
 #include "masterdata/stock/delivery_list.h"
-#include "masterdata/stock/item_selector.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ LineDialog::LineDialog(const LineRequest& request, LineShape shape)
     : EditDialog(shape.Name, shape.Caption.isEmpty() ? FlowKindNames[request.Mode] + " ..." : shape.Caption,
                  {DialogWidth, 0}),
       Line(request.Line), Request(request), Shape(std::move(shape)),
-      EItem(new ItemEdit("EItem", {.Kinds = Shape.ItemKinds, .ReadOnly = IsItemFixed(request, Shape.Item)})),
+      EItem(new ItemEdit("EItem", {.Kinds = Shape.ItemKinds, .OtherSources = Shape.ItemSources, .ReadOnly = IsItemFixed(request, Shape.Item)})),
       ECount(new QuantityEdit(
           "ECount", CountOptions(Shape.Count, Line.DisposedCount, [this] { ExecuteRecount(*ECount, EItem->Value()); })))
 {
@@ -54,6 +53,8 @@ LineDialog::LineDialog(const LineRequest& request, LineShape shape)
     SetHeading(request.Index == NewLine, [heading] { return heading; });
     EItem->SetStock(request.Document.StockId);
     EItem->RememberSource(*this);
+    if (Shape.Item == ItemBlock::TypedOnce)
+        EItem->SetTyped(request.Index == NewLine);
     EItem->SetValue(Line.VocabularyId);
     EItem->OnChange += [this] { FollowItem(); };
     Bind(ECount, Line.Count);
@@ -86,7 +87,7 @@ void LineDialog::BuildForm()
                   {ItemRow(), BelowItem(), PriceRow(), BelowPrice(), PortionRow(), PlaceRow(), Stretch{}});
     SetForm(Column(m_rows));
     m_onItem(false);
-    if (EItem->Value() != 0)
+    if (EItem->Value() != 0 && ShowsItem())
         FocusControl(ECount);
 }
 
@@ -101,15 +102,16 @@ FormItem LineDialog::ItemRow()
         if (EDep)
             EDep->SetValue(item.Id ? FormatDecimal3(GetDepositStockCount(item.Id)) : QString());
     };
+    const auto showsItem = [this] { return ShowsItem(); };
     const auto countIsValid = [this] {
         return ECount->TextMatchesValue() &&
                (Line.Count > 0 || ECount->MinValue() < 0 || Shape.Count == CountBlock::Counted);
     };
     return Column{
         Row{
-            Captioned(Shape.ItemCaption, EItem).Valid([this] { return EItem->Value() != 0; }),
-            Captioned(Shape.CountCaption, ECount).Valid(countIsValid),
-            FormItem(CUnit).Width(UnitWidth),
+            Captioned(Shape.ItemCaption, EItem).Valid([this] { return EItem->Value() != 0; }).Visible(showsItem),
+            Captioned(Shape.CountCaption, ECount).Valid(countIsValid).Visible(showsItem),
+            FormItem(CUnit).Width(UnitWidth).Visible(showsItem),
             EDep ? Captioned("W depozycie", EDep) : FormItem(),
         },
         EItem->NewNameLabel(),

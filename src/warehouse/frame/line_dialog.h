@@ -5,12 +5,12 @@
 #include "ui/edits/edits.h"
 #include "ui/open_window.h"
 #include "warehouse/frame/line_request.h"
-
-class ItemEdit;
+#include "masterdata/stock/item_selector.h"
 
 enum class ItemBlock {
     Fixed,
     ChosenOnce, // On a new line only, and not on one taken from an order.
+    TypedOnce,  // Later it can only be picked.
     Chosen,
 };
 
@@ -39,6 +39,7 @@ struct LineShape {
     ItemBlock Item = ItemBlock::Fixed;
     QString ItemCaption = "&Składnik";
     TIndexKinds ItemKinds = DefIndexTable.Codes(); // Of these, the ones that the warehouse may hold.
+    std::vector<OtherItemSource> ItemSources = {};
     CountBlock Count = CountBlock::Positive;
     QString CountCaption = "Il&ość";
     bool Deposit = false;
@@ -71,6 +72,8 @@ protected:
     // Those that the batch picker marks as taken; by default the batches of the document's other lines.
     virtual TDatabaseIdArray UsedBatches() const;
 
+    // Whether the item and its quantity are on show.
+    virtual bool ShowsItem() const { return true; }
     Result<> Save() override;
     bool CanClose() override { return true; }
 

@@ -26,7 +26,7 @@ std::optional<TFlowItem> ExecuteOutcome(const LineRequest& request)
                                             .Caption = "Przesunięcie indeksu ...",
                                             .Heading = DocInfoTable[MMMinus].Symbol + '/' + source.Code + " — " +
                                                        DocInfoTable[MMPlus].Symbol + '/' + target.Code,
-                                            .Item = ItemBlock::ChosenOnce,
+                                            .Item = ItemBlock::TypedOnce,
                                             .ItemKinds = DefStockTable[target.StockType].IndexKinds,
                                             .CountCaption = "&Ilość",
                                             .Portion = PortionBlock::Any,
