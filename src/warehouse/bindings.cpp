@@ -4,6 +4,7 @@
 #include "entries/warehouse.h"
 #include "warehouse/custody/custody_documents.h"
 #include "warehouse/document_kinds.h"
+#include "warehouse/internal/internal_issues.h"
 #include "warehouse/lists/document_list.h"
 #include "warehouse/lists/group_window.h"
 #include "warehouse/output/output_window.h"
@@ -12,7 +13,6 @@
 #include "warehouse/stocktaking/stocktaking_windows.h"
 #include "warehouse/trade/trade_documents.h"
 #include "warehouse/transfer/transfer_window.h"
-#include "warehouse/internal/internal_issues.h"
 
 void BindWarehouseEntries()
 {

@@ -84,5 +84,8 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItOnlyShows)
         });
     }
     // These only show; their editors and commands ask for rights.
-    EXPECT_THAT(ungated, testing::UnorderedElementsAre("TABasePart", "TACommCodes", "TACommisions", "TAFisReport", "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons", "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
+    EXPECT_THAT(ungated,
+                testing::UnorderedElementsAre("TABasePart", "TACommCodes", "TACommisions", "TAFisReport", "TAIndexes",
+                                              "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
+                                              "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }

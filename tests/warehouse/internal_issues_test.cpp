@@ -1,9 +1,9 @@
 #include "entries/production.h"
 #include "support/production.h"
 #include "warehouse/document_test.h"
-#include "warehouse/internal/internal_issues.h"
 #include "warehouse/frame/document_window.h"
 #include "warehouse/internal/card_issue_rules.h"
+#include "warehouse/internal/internal_issues.h"
 
 #include <QScopedValueRollback>
 

@@ -99,9 +99,12 @@ public:
         const TId product = m_items.at(SampleCards[week % SampleCards.size()].Product).Id;
         const TQuantity count = (6 + week % 4 * 2) * QuantityScale;
         GoTo(firstDay);
-        const TId order = OrThrow(InsertCommision(
-            {.CommCodeId = m_orderSymbol, .Code = "A", .VocabularyId = product, .Count = count, .EndDate = firstDay + 7},
-            false));
+        const TId order = OrThrow(InsertCommision({.CommCodeId = m_orderSymbol,
+                                                   .Code = "A",
+                                                   .VocabularyId = product,
+                                                   .Count = count,
+                                                   .EndDate = firstDay + 7},
+                                                  false));
         const TFlowList materials = MaterialsOf(order);
         Buy(TStockType::SUR, WithSpare(materials, week), week);
         if (week == Weeks - 1)
@@ -136,8 +139,8 @@ private:
                                  {Street, "ul. Rzemieślnicza 8"},
                                  {InvoicePlace, "Swarzędz"},
                                  {TaxNumber, "7770000011"}}));
-        m_account = OrThrow(InsertFirmAccount(
-            {.Code = "PLN", .Account = "00000000001234567890123456", .Name = "Bank Rzemiosła"}));
+        m_account = OrThrow(
+            InsertFirmAccount({.Code = "PLN", .Account = "00000000001234567890123456", .Name = "Bank Rzemiosła"}));
         OrThrow(InsertPaymentCode({.Code = "KASA", .Info = "Kasa główna", .ValutId = GetBaseValutId()}, {},
                                   AdministratorId));
         OrThrow(InsertUnit({.Code = "m2", .Name = "Metry kwadratowe"}));
@@ -149,8 +152,8 @@ private:
             OrThrow(InsertEmployer({.Code = QString(surname).toUpper(),
                                     .FirstName = surname,
                                     .Name = firstName,
-.PIN = EmployerPinFor(TEmployerKind::Production, WorkerPin),
-.StakeL = 38 * MoneyScale}));
+                                    .PIN = EmployerPinFor(TEmployerKind::Production, WorkerPin),
+                                    .StakeL = 38 * MoneyScale}));
         }
     }
 

@@ -45,7 +45,9 @@ LineDialog::LineDialog(const LineRequest& request, LineShape shape)
     : EditDialog(shape.Name, shape.Caption.isEmpty() ? FlowKindNames[request.Mode] + " ..." : shape.Caption,
                  {DialogWidth, 0}),
       Line(request.Line), Request(request), Shape(std::move(shape)),
-      EItem(new ItemEdit("EItem", {.Kinds = Shape.ItemKinds, .OtherSources = Shape.ItemSources, .ReadOnly = IsItemFixed(request, Shape.Item)})),
+      EItem(new ItemEdit(
+          "EItem",
+          {.Kinds = Shape.ItemKinds, .OtherSources = Shape.ItemSources, .ReadOnly = IsItemFixed(request, Shape.Item)})),
       ECount(new QuantityEdit(
           "ECount", CountOptions(Shape.Count, Line.DisposedCount, [this] { ExecuteRecount(*ECount, EItem->Value()); })))
 {

@@ -1,11 +1,11 @@
 // The one dialog in which a line of a warehouse document is edited. A `LineShape` says which blocks it shows.
 #pragma once
 
+#include "masterdata/stock/item_selector.h"
 #include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/open_window.h"
 #include "warehouse/frame/line_request.h"
-#include "masterdata/stock/item_selector.h"
 
 enum class ItemBlock {
     Fixed,

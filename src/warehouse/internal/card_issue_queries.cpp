@@ -14,7 +14,8 @@ TAddInfoList LoadOpenCardLines(TId commisionId, TId stockId)
              "(select sum(Count) from content N where N.VocabularyId=G.VocabularyId and N.StockId=G.StockId),"
              "(select sum(Count) from content N join stock S on S.Id=N.StockId"
              " where N.VocabularyId=G.VocabularyId and S.Id<>G.StockId and S.StockType=%d) from edge G"
-             " where G.StockId=%d and G.VocabularyId in (select VocabularyId from commisionrequest where CommisionId=%d)",
+             " where G.StockId=%d and G.VocabularyId in (select VocabularyId from commisionrequest where "
+             "CommisionId=%d)",
              TStockType::DEP, stockId, commisionId))
         stocks[itemId] = {here, deposit};
 

@@ -52,12 +52,13 @@ public:
         const auto isNew = [this] { return IsNew(); };
         AddToHeader(Captioned("&Etap", EStep).Visible(isNew));
         AddToHeader(Captioned("&Gniazdo", ESlot).Visible(isNew));
-        AddToHeader(AddCommand({.Name = "BtnAuto",
-                                .Caption = "&Automat",
-                                .Icon = Icon::Generate,
-                                .Enabled = [this] { return m_orderHasCard; },
-                                .Visible = [this] { return IsNew() && m_stockType && AutomaticStockTypes.Has(*m_stockType); },
-                                .Run = [this] { FillAutomatically(); }}));
+        AddToHeader(
+            AddCommand({.Name = "BtnAuto",
+                        .Caption = "&Automat",
+                        .Icon = Icon::Generate,
+                        .Enabled = [this] { return m_orderHasCard; },
+                        .Visible = [this] { return IsNew() && m_stockType && AutomaticStockTypes.Has(*m_stockType); },
+                        .Run = [this] { FillAutomatically(); }}));
         if (commisionId != 0) {
             OnFirstShow += [=, this] {
                 EditOf(&TDocument::CommisionId)->SetValue(commisionId);
@@ -93,7 +94,9 @@ private:
                 Col::Text("J.m.", [](const TAddInfo& line) { return line.Item.UnitCode; }).Tight(),
                 Col::Quantity("Nie pobrano", &TAddInfo::Need),
                 Col::Quantity("Stan", &TAddInfo::StockHere),
-                Col::Quantity("Depozyt", &TAddInfo::Deposit).OnlyIf([](const TAddInfo& line) { return line.Deposit > 0; }),
+                Col::Quantity("Depozyt", &TAddInfo::Deposit).OnlyIf([](const TAddInfo& line) {
+                    return line.Deposit > 0;
+                }),
             },
             {.ByIndex = true, .Style = isTaken, .Hint = place, .SortColumn = Unsorted}));
     }

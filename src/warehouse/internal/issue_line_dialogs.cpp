@@ -96,16 +96,16 @@ private:
             SetHint(CRepUnit, m_card.UnitName);
         };
 
-        const FormItem count = Captioned("Z&a Ilość na KZ", ERepCount).Valid([this] {
-            return !IsOnCard() || ERepCount->Value() > 0;
-        });
+        const FormItem count =
+            Captioned("Z&a Ilość na KZ", ERepCount).Valid([this] { return !IsOnCard() || ERepCount->Value() > 0; });
         auto* GRepCount = static_cast<TGroupCaption*>(count.Widget());
         AddRule(GRepCount, [=, this] { GRepCount->SetCaption(ShowsItem() ? "Z&a Ilość na KZ" : "Wydawana Il&ość"); });
 
         const auto& card = m_card;
         const Row operation{
-            Captioned("Operacja", CardText("EOperation", 22, [&] { return card.OperationCode; },
-                                           [&] { return card.OperationName; })),
+            Captioned("Operacja",
+                      CardText(
+                          "EOperation", 22, [&] { return card.OperationCode; }, [&] { return card.OperationName; })),
             Captioned("Etap", CardText("EStep", 6, [&] { return card.StepText; })),
             Captioned("Wy&daj wg", EScheme),
             Stretch{},
@@ -113,7 +113,8 @@ private:
         const Row position{
             Captioned("Pozycja", CardText("EPosition", 6, [&] { return card.PositionText; })),
             Captioned("Składnik",
-                      CardText("ECardIndex", 22, [&] { return card.Item.Code; }, [&] { return card.Item.Name; })),
+                      CardText(
+                          "ECardIndex", 22, [&] { return card.Item.Code; }, [&] { return card.Item.Name; })),
             count,
             CRepUnit,
             Captioned("Nie pobrano", CardText("ENeed", 11, [&] { return FormatDecimal3(card.Need); })),
@@ -143,7 +144,9 @@ private:
     void PickCardLine()
     {
         const TIndexKinds kinds = DefStockTable[GetStockType(Request.Document.StockId).value()].IndexKinds;
-        const auto isOpen = [kinds](const RequestChoice& line) { return kinds.Has(line.Kind) && line.Done < line.Count; };
+        const auto isOpen = [kinds](const RequestChoice& line) {
+            return kinds.Has(line.Kind) && line.Done < line.Count;
+        };
         if (const auto picked = PickCommisionRequest(Request.Document.CommisionId, Line.RequestId, isOpen))
             ChooseCardLine(*picked);
     }
@@ -183,7 +186,7 @@ private:
             return;
         const TDocument& document = Request.Document;
         const TQuantity available = GetAvailableCount(document.StockId, itemId, {.CommisionId = document.CommisionId});
-        const TQuantity servable = MulDiv(available, m_ratio.Denominator, m_ratio.Nominator);
+        const TQuantity servable = m_ratio.ToCardItem(available);
         ERepCount->SetValue(std::max<TQuantity>(std::min(servable, m_card.Need), 0));
         ECount->SetValue(IssuedCount());
     }
