@@ -1,7 +1,7 @@
 #include "shell/all_entries.h"
 
 #include "finance/bindings.h"
-#include "masterdata/entries.h"
+#include "masterdata/bindings.h"
 #include "production/bindings.h"
 #include "sales/bindings.h"
 #include "shell/bindings.h"

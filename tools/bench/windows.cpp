@@ -72,12 +72,14 @@ Opening OpenAndClose(const std::function<void()>& open)
     return opening;
 }
 
-void CollectItems(const MenuNodes& nodes, const QString& path, std::vector<std::pair<QString, TMenuItem>>& items)
+using NamedItem = std::pair<QString, TMenuItem>;
+
+void CollectItems(const MenuNodes& nodes, const QString& path, std::vector<NamedItem>& items)
 {
     for (const MenuNode& node : nodes) {
         const QString name = path + '/' + QString(node.Caption).remove('&').simplified().replace(' ', '_');
         const auto* item = node.Tag ? std::get_if<TMenuItem>(&*node.Tag) : nullptr;
-        if (item && MenuOpeners.contains(*item))
+        if (item && MenuOpeners.contains(*item) && std::ranges::count(items, *item, &NamedItem::second) == 0)
             items.emplace_back(name.mid(1), *item);
         CollectItems(node.Items, name, items);
     }
@@ -91,7 +93,7 @@ void MeasureWindows(const QString& filter)
     UseSettingsFile(settings.filePath("varnel.ini"));
     BindAllEntries();
 
-    std::vector<std::pair<QString, TMenuItem>> items;
+    std::vector<NamedItem> items;
     CollectItems(MainMenu(), {}, items);
     std::erase_if(items, [&](const auto& item) { return !item.first.contains(filter); });
 

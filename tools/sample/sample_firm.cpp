@@ -23,6 +23,7 @@
 #include "data/production/order_symbols.h"
 #include "data/sales/invoice_sources.h"
 #include "data/sales/invoice_writes.h"
+#include "data/sales/sales_symbols.h"
 #include "data/schema/seed.h"
 #include "data/technology/card_editing.h"
 
@@ -32,6 +33,7 @@ namespace {
 
 constexpr int Weeks = 13;
 constexpr int PaymentDays = 14;
+constexpr auto SalesSymbol = "M";
 constexpr auto WorkerPin = "1234";
 constexpr TMoney Hundredth = MoneyScale / 100;
 
@@ -145,6 +147,9 @@ private:
                                   AdministratorId));
         OrThrow(InsertUnit({.Code = "m2", .Name = "Metry kwadratowe"}));
         m_orderSymbol = OrThrow(InsertCommCode({.Code = "ZP", .Name = "Produkcja", .CommType = TCommType::Product}));
+        m_salesSymbol = OrThrow(InsertInvoiceCode({.Code = SalesSymbol, .Name = "Sprzedaż mebli"}, AdministratorId));
+        m_salesperson = OrThrow(InsertEmployer(
+            {.Code = "LIS", .FirstName = "Lis", .Name = "Marta", .PIN = EmployerPinFor(TEmployerKind::Sales, {})}));
         m_suppliers = AddContractors(SampleSuppliers, true);
         m_customers = AddContractors(SampleCustomers, false);
         for (const auto& [surname, firstName] :
@@ -257,6 +262,8 @@ private:
         for (auto& line : sources)
             line.Terms.Price = CardOf(line.Item.Id).ListPrices.front();
         OrThrow(RegisterInvoice({.Header = {.Type = TInvoiceType::FV,
+                                            .InvoiceCodeId = m_salesSymbol,
+                                            .Code = SalesSymbol,
                                             .RegDate = today,
                                             .DocDate = today,
                                             .VatDate = today,
@@ -264,7 +271,8 @@ private:
                                             .PayStyle = TPaymentForm::Transfer,
                                             .BuyerId = buyer,
                                             .ReceiverId = buyer,
-                                            .AccountId = m_account},
+                                            .AccountId = m_account,
+                                            .EmployerId = m_salesperson},
                                  .Lines = BuildInvoiceLines({}, sources, PricingOf(TInvoiceType::FV)),
                                  .DocumentIds = issues,
                                  .Sources = sources}));
@@ -274,6 +282,8 @@ private:
     TDatabaseIdArray m_suppliers;
     TDatabaseIdArray m_customers;
     TId m_account = 0;
+    TId m_salesSymbol = 0;
+    TId m_salesperson = 0;
     TId m_orderSymbol = 0;
 };
 

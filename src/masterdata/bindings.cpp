@@ -1,4 +1,4 @@
-#include "masterdata/entries.h"
+#include "masterdata/bindings.h"
 
 #include "entries/menu.h"
 #include "masterdata/dictionaries/currency_list.h"
