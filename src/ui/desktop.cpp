@@ -1,5 +1,7 @@
 #include "ui/desktop.h"
 
+#include <QDialog>
+#include <QPointer>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QScreen>
@@ -17,7 +19,21 @@ constexpr int LongestMappingMs = 1000;
 
 int desktopTop = 0;
 
+QPointer<QWidget> desktopStrip;
+
 } // namespace
+
+void SetDesktopStrip(QWidget* strip)
+{
+    desktopStrip = strip;
+}
+
+void ReturnKeyboardToStrip()
+{
+    const auto isShownDialog = [](QWidget* widget) { return widget->isVisible() && qobject_cast<QDialog*>(widget); };
+    if (desktopStrip && std::ranges::none_of(QApplication::topLevelWidgets(), isShownDialog))
+        desktopStrip->activateWindow();
+}
 
 void SetDesktopTop(int y)
 {

@@ -6,6 +6,10 @@ class QWidget;
 // The line on the screen below which windows are first placed; 0 when there is no strip.
 void SetDesktopTop(int y);
 
+// The window that takes the keyboard when the last other one has closed, which not every window manager sees to.
+void SetDesktopStrip(QWidget* strip);
+void ReturnKeyboardToStrip();
+
 // Centres a window that has no place yet in the room below the strip, shrinking it as far as it must and can.
 void PlaceBelowStrip(QWidget* window);
 

@@ -110,6 +110,7 @@ void Window::done(int result)
     setResult(result);
     RunGuarded([this] { OnClose(); });
     QDialog::done(this->result());
+    ReturnKeyboardToStrip();
 }
 
 bool Window::event(QEvent* event)

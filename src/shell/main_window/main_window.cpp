@@ -88,6 +88,7 @@ MainWindow::MainWindow()
           MakeSpeedButton("BtnReceive", "Odbierz wiadomości", Icon::Receive, TShellItem::ReceiveMessages, Commands)),
       m_messages(BtnReceive), m_showsWallpaper(m_stored.Value(WallpaperKey, true).toBool())
 {
+    SetDesktopStrip(this);
     setObjectName("MainWindow");
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     BindCommands();
