@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include "ui/colors.h"
+#include "ui/message_dialog.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -44,7 +45,7 @@ TCheckBox::TCheckBox(const QString& name, const QString& caption, bool checked) 
 {
     setObjectName(name);
     setChecked(checked);
-    connect(this, &QCheckBox::toggled, this, [this] { OnChange(); });
+    connect(this, &QCheckBox::toggled, this, [this] { RunGuarded([this] { OnChange(); }); });
 }
 
 void KeepOneChecked(TCheckBox* first, TCheckBox* second)
@@ -61,7 +62,7 @@ TRadioButton::TRadioButton(const QString& name, const QString& caption, bool che
 {
     setObjectName(name);
     setChecked(checked);
-    connect(this, &QRadioButton::toggled, this, [this] { OnChange(); });
+    connect(this, &QRadioButton::toggled, this, [this] { RunGuarded([this] { OnChange(); }); });
 }
 
 void TRadioButton::SetValue(bool checked)
@@ -89,7 +90,7 @@ TRadioGroup::TRadioGroup(const QString& name, const QStringList& captions, Qt::O
     SetValue(0);
     connect(m_buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
-            OnChange();
+            RunGuarded([this] { OnChange(); });
     });
 }
 
@@ -115,7 +116,7 @@ TComboBox::TComboBox(const QString& name, const QStringList& items)
     setSizeAdjustPolicy(AdjustToContents);
     setMaxVisibleItems(ComboRowsShown);
     addItems(items);
-    connect(this, &QComboBox::currentIndexChanged, this, [this] { OnChange(); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { RunGuarded([this] { OnChange(); }); });
 }
 
 TComboBox::~TComboBox()
@@ -126,7 +127,7 @@ TComboBox::~TComboBox()
 TPageControl::TPageControl(const QString& name)
 {
     setObjectName(name);
-    connect(this, &QTabWidget::currentChanged, this, [this] { OnChange(); });
+    connect(this, &QTabWidget::currentChanged, this, [this] { RunGuarded([this] { OnChange(); }); });
 }
 
 TPageControl::~TPageControl()

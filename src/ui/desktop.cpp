@@ -1,9 +1,9 @@
 #include "ui/desktop.h"
 
-#include <QDialog>
-#include <QPointer>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
