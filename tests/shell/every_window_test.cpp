@@ -6,9 +6,13 @@
 #include "shell/main_window/menu_table.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
+#include "support/ui/lists.h"
+#include "support/ui/printout.h"
 #include "ui/window.h"
 
 #include <QApplication>
+
+#include <set>
 
 namespace {
 
@@ -16,13 +20,22 @@ constexpr QSize SmallScreen{1366, 768};
 
 using MenuPath = QStringList;
 
-void CollectItems(const MenuNodes& nodes, const MenuPath& path, std::map<TMenuItem, MenuPath>& items)
+// The shell's other commands end the login or start with a file dialog, and have tests of their own.
+bool OpensWindow(MenuTag tag)
+{
+    using enum TShellItem;
+    static const std::set<MenuTag> shellWindows{ChangeDate, ChangePassword, CloseMonth,  Customize,
+                                                FirmData,   OpenYear,       SendMessage, Users};
+    const auto* item = std::get_if<TMenuItem>(&tag);
+    return item ? MenuOpeners.contains(*item) : shellWindows.contains(tag);
+}
+
+void CollectItems(const MenuNodes& nodes, const MenuPath& path, std::map<MenuTag, MenuPath>& items)
 {
     for (const MenuNode& node : nodes) {
         const MenuPath here = path + QStringList{QString(node.Caption).remove('&')};
-        const auto* item = node.Tag ? std::get_if<TMenuItem>(&*node.Tag) : nullptr;
-        if (item && MenuOpeners.contains(*item))
-            items.emplace(*item, here);
+        if (node.Tag && OpensWindow(*node.Tag))
+            items.emplace(*node.Tag, here);
         CollectItems(node.Items, here, items);
     }
 }
@@ -50,7 +63,7 @@ protected:
         CloseSingleWindows();
     }
 
-    std::map<TMenuItem, MenuPath> Items;
+    std::map<MenuTag, MenuPath> Items;
 };
 
 } // namespace
@@ -72,7 +85,25 @@ TEST_F(EveryWindow, OpensOnTheSampleFirmAndFitsASmallScreen)
     }
 }
 
-TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItOnlyShows)
+TEST_F(EveryWindow, TheListsPrintTheSampleFirmsPapers)
+{
+    StartAs(SampleUser, SamplePassword);
+    const auto print = [](QWidget& list, const QString& row, const QString& shot) {
+        FocusRow(list, row);
+        const Printout printout = CatchPrintout([&] { Press(list, Qt::Key_F9); });
+        printout.Shot(shot);
+        return printout;
+    };
+    QWidget& documents = Open({"Dokumenty", "Magazyny", "Klasyczne"}, "TAStockDocs");
+    for (const QString number : {"PZ/00014/SUR", "RW/00012/SUR", "PW/00012/WYG", "WZ/00023/WYG"})
+        EXPECT_TRUE(print(documents, number, "sample_" + number.left(2)).Reads({number}));
+
+    // Five tables at 1890,00 and four sets of felt pads at 9,90, with 23 % on each line.
+    QWidget& invoices = Open({"Dokumenty", "Faktury sprzedaży", "Krajowe"}, "TAInvoiceLocalDocs");
+    EXPECT_TRUE(print(invoices, "00001", "sample_FV").Reads({"Stolarnia Pod Dębem", "11 672,21"}));
+}
+
+TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
 {
     AddUser("gosc");
     StartAs("gosc", "gosc");
@@ -83,9 +114,11 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItOnlyShows)
                 ungated << window.objectName();
         });
     }
-    // These only show; their editors and commands ask for rights.
+    ungated.removeDuplicates();
+    // These are open to all; where they change the firm's data, the editor or the command asks for the right.
     EXPECT_THAT(ungated,
-                testing::UnorderedElementsAre("TABasePart", "TACommCodes", "TACommisions", "TAFisReport", "TAIndexes",
-                                              "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
+                testing::UnorderedElementsAre("TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend",
+                                              "TASpeedBarCustomize", "TACommCodes", "TACommisions", "TAFisReport",
+                                              "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
                                               "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }

@@ -65,6 +65,30 @@ TEST_F(DocumentPrintouts, EveryKindButLabourPrintsAndEveryCorrectionDoes)
     EXPECT_THROW(MessageOpeners[TMessageKind::WZ]("999"), Error);
 }
 
+TEST_F(DocumentPrintouts, ReturnsAndTheirCorrectionsPrintTheirOwnValues)
+{
+    const TId employee = AddEmployee("KOW");
+    const TId order = AddCommision({.Kind = TCommType::NonProduction});
+    const TFlowList two{LineOf(Sheet, 2'000, 50'000)};
+    const TId lent = Post({.DocType = RWN, .StockId = Store, .EmployerId = employee, .Lines = two});
+    const TId found = Post({.DocType = PK, .StockId = Store, .Lines = two});
+    const std::tuple<TId, QString, QString> cases[] = {
+        {found, "PK/00001/SUR", "10,0000"},
+        {Correct(found, {Against(found, 0, -500)}), "KOR/00001/SUR", "-2,5000"},
+        {Post({.DocType = RU, .StockId = Store, .CommisionId = order, .Lines = two}), "RU/00001/SUR", "24,6912"},
+        {Post({.DocType = ZWN, .StockId = Store, .EmployerId = employee, .Lines = {Against(lent, 0, 1'000)}}),
+         "ZWN/00001/SUR", "12,3456"},
+        {Post(
+             {.DocType = WZZ, .StockId = Store, .AgentId = TestSupplier(), .Lines = {Against(FirstReceipt, 0, 3'000)}}),
+         "WZZ/00001/SUR", "37,0368"},
+    };
+    for (const auto& [id, number, sum] : cases) {
+        const Printout printout = Print(id);
+        printout.Shot("printout_" + number.section('/', 0, 0));
+        EXPECT_TRUE(printout.Reads({number, "Razem: " + sum}));
+    }
+}
+
 TEST_F(DocumentPrintouts, AReceiptNamesItsSupplierOrderCurrencyAndAuthor)
 {
     Execute("update user set PersonName='Anna Wójcik'");

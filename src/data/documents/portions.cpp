@@ -28,7 +28,7 @@ QString SourceText(const Delivery& delivery)
 {
     using enum TDocType;
     if (TDocTypes{PZ, ZU}.Has(delivery.DocType))
-        return delivery.AgentName + " (" + delivery.Extention + ')';
+        return delivery.AgentName + (delivery.Extention.isEmpty() ? QString() : " (" + delivery.Extention + ')');
     if (TDocTypes{RW, PP, PW, RWD, ZPP, ZPW}.Has(delivery.DocType))
         return FormatCommisionNumber(delivery.CommisionSymbol, delivery.CommisionNumber, delivery.CommisionCode);
     return {};
