@@ -10,6 +10,9 @@
 
 namespace {
 
+// A restore of the large history takes most of a minute, so its median is of the fewest runs that the figures allow.
+constexpr int BackupRuns = 20;
+
 void RunStep(const QString& step, const QString& argument)
 {
     if (step == "fill") {
@@ -24,7 +27,7 @@ void RunStep(const QString& step, const QString& argument)
     } else if (step == "windows") {
         MeasureWindows(argument);
     } else if (step == "backup") {
-        MeasureBackup(argument);
+        MeasureBackup(argument, BackupRuns);
     } else {
         throw Error("unknown step " + step);
     }

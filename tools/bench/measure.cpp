@@ -1,5 +1,6 @@
 #include "measure.h"
 
+#include "core/result.h"
 #include "core/sql/sql.h"
 #include "data/schema/backup.h"
 
@@ -43,11 +44,23 @@ double PeakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void MeasureBackup(const QString& fileName)
+double MedianSeconds(int runs, const std::function<void()>& action)
 {
-    PrintFigure("backup_s", Milliseconds([&] { WriteBackup(fileName); }) / 1000, "s");
-    QFile file(fileName);
-    file.open(QIODevice::ReadOnly);
-    PrintFigure("restore_s", Milliseconds([&] { RestoreBackup(CheckBackup(file)); }) / 1000, "s");
+    std::vector<double> samples;
+    for (int run = 0; run < runs; ++run)
+        samples.push_back(Milliseconds(action) / 1000);
+    return Median(samples);
+}
+
+void MeasureBackup(const QString& fileName, int runs)
+{
+    const auto restore = [&] {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Error(file.errorString());
+        RestoreBackup(CheckBackup(file));
+    };
+    PrintFigure("backup_s", MedianSeconds(runs, [&] { WriteBackup(fileName); }), "s");
+    PrintFigure("restore_s", MedianSeconds(runs, restore), "s");
     PrintFigure("backup_peak_mb", PeakMegabytes(), "MB");
 }

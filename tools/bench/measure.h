@@ -12,6 +12,7 @@ void ConnectTo(const QString& database);
 void PrintFigure(const QString& name, double value, const char* unit);
 double Milliseconds(const std::function<void()>& action);
 double Median(std::vector<double> samples);
+double MedianSeconds(int runs, const std::function<void()>& action);
 double PeakMegabytes();
 
 void MeasureRegistration(const QString& nameSuffix);
@@ -21,4 +22,5 @@ void MeasureStatements();
 void MeasureThroughput();
 // Only the menu items whose name holds the filter.
 void MeasureWindows(const QString& filter);
-void MeasureBackup(const QString& fileName);
+// Medians of `runs` backups into the file and of as many restores from it.
+void MeasureBackup(const QString& fileName, int runs);
