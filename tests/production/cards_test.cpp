@@ -103,6 +103,7 @@ TEST_F(Cards, ACardIsRescaledCopiedMultipliedAndPassedOnToOpenOrders)
                 Type(dialog, "EDen", "2");
             });
             EXPECT_THAT(ListCells(list, "Wydaj ilość"), ElementsAre("1,000", "3,000"));
+            Shot(list, "card_replacements");
         });
         Click(window, "BtnReplacement");
         ExpectMessage("Jesteś pewien?", MsgButton::Yes);

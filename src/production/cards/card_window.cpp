@@ -24,18 +24,13 @@ constexpr int ExportedColumns = 11;
 
 ColumnsOf<CardNode> Columns()
 {
-    return {CardCol::Stage(),
-            CardCol::Position(),
-            CardCol::Code(),
-            CardCol::Name(),
-            CardCol::Unit(),
-            CardCol::NoMul(),
-            CardCol::Norm(),
-            CardCol::Waste("Odpady"),
-            CardCol::Assignment(),
-            CardCol::WorkCentre(),
-            Col::Text("Nr rysunku", [](const CardNode& node) { return node.Content.PicNumber; }).Tight(),
-            CardCol::Info()};
+    return CardCol::LeadingThen({
+        CardCol::Waste("Odpady"),
+        CardCol::Assignment(),
+        CardCol::WorkCentre(),
+        Col::Text("Nr rysunku", [](const CardNode& node) { return node.Content.PicNumber; }).Tight(),
+        CardCol::Info(),
+    });
 }
 
 QString ExportedLine(const CardNode& node)

@@ -29,7 +29,7 @@ public:
                 .Hint("Symbol sprzężenia składa się z dwóch dowolnych znaków oraz indeksu wykorzystywanego materiału")
                 .Valid([this] { return m_coupling.SourceItemId != 0 && m_coupling.Code.size() == CodeLength; }),
             Row{Captioned("&Składnik", Bind(EItem, Key.ComponentId))
-                    .Hint("Skladnik sprzężenia\r(tylko wyroby lub półwyroby)")
+                    .Hint("Składnik sprzężenia\r(tylko wyroby lub półwyroby)")
                     .Valid([this] { return Key.ComponentId != 0; }),
                 Captioned("&Ilość", Bind(ECount, m_count)).Hint("Ilość składnika do wykonania w sprzężeniu")},
         });
@@ -63,7 +63,9 @@ private:
 ListView<CompaundRow>* NewCouplingList()
 {
     return new ListView<CompaundRow>(
-        "EList", {Col::Code("Nazwa", [](const CompaundRow& row) { return row.Code + '/' + row.Source.Code; })},
+        "EList",
+        {Col::Text("Nazwa", [](const CompaundRow& row) { return row.Code + '/' + row.Source.Code; })
+             .Style({.FixedPitch = true})},
         {.Hint = [](const CompaundRow& row) { return row.Source.Name; }});
 }
 

@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
+#include "ui/standard_commands.h"
 
 namespace {
 
@@ -44,14 +45,7 @@ ColumnOf<CardNode> ProgressColumn(const QString& title, TQuantity CardNode::*amo
 
 ColumnsOf<CardNode> Columns()
 {
-    return {
-        CardCol::Stage(),
-        CardCol::Position(),
-        CardCol::Code(),
-        CardCol::Name(),
-        CardCol::Unit(),
-        CardCol::NoMul(),
-        CardCol::Norm(),
+    return CardCol::LeadingThen({
         Col::Quantity("Pozyskano", [](const CardNode& node) { return node.Sourced; })
             .BlankZero()
             .Hint("Zarezerwowano /w toku/ na zamówień do dostawców lub zleceniach produkcyjnych"),
@@ -61,16 +55,16 @@ ColumnsOf<CardNode> Columns()
             .Hint("Zarezerwowano w magazynach lub zaplanowano operacje"),
         ProgressColumn("Realizacja ", &CardNode::Realised)
             .StyleBy(OperationStyle)
-            .Hint("Wydania na zlecenie lub wykonanie DetaloOpracji (Dt)"),
+            .Hint("Wydania na zlecenie lub wykonanie DetaloOperacji (Dt)"),
         ProgressColumn("Pozostało", &CardNode::Remaining)
             .Style({.Bold = true, .Italic = true, .Color = Qt::darkGreen})
             .Hint("Ilość pozostała do wydania z magazynów lub ilość DetaloOperacji do wykonania (Dt)"),
         CardCol::WorkCentre(),
         CardCol::Assignment(),
-        CardCol::Waste("Odpady-norma").Hint("Zakładane odpaty technologiczne"),
+        CardCol::Waste("Odpady-norma").Hint("Zakładane odpady technologiczne"),
         CardCol::Waste("Odpady-przyjęto", &CardNode::DoneWaste).Hint("Przyjęto do magazynu odpadów"),
         CardCol::Info(),
-    };
+    });
 }
 
 struct CardWindowMode {
@@ -179,7 +173,7 @@ private:
                                      .Key = Qt::Key_Insert,
                                      .Icon = Icon::Refresh,
                                      .Hint = "Aktualizuj kartę zleceniową na podstawie karty technologicznej\n"
-                                             "(jeżeli jeszcze nie zarejestrowano dokumentow na to zlecenie)",
+                                             "(jeżeli jeszcze nie zarejestrowano dokumentów na to zlecenie)",
                                      .Enabled = [this] { return !m_order.HasDocuments; },
                                      .Run = [this] { Rebuild(); }});
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
@@ -204,7 +198,7 @@ private:
          .Caption = "Pozyskaj",
          .Key = Qt::Key_F6,
          .Icon = Icon::Reservation,
-         .Hint = "Pozyskaj indeks z:: \n- zamówień do dostawców \n- zleceń produkcyjnych \n- rezerwuj w magazynach",
+         .Hint = "Pozyskaj indeks z: \n- zamówień do dostawców \n- zleceń produkcyjnych \n- rezerwuj w magazynach",
          .Enabled = [this] { return m_mode.Sources && ExecuteReservationWait && OnMaterial(); },
          .Run = ThenReload([this] {
              ExecuteReservationWait(VList->FocusedLine()->Item().Id, m_order.Id, TReservationMode::CommisionNeed);
@@ -223,12 +217,8 @@ private:
                             "- zlecenia produkcyjne\n- rezerwuj w magazynie",
                     .Enabled = [] { return bool(ExecuteTotalGenerator); },
                     .Run = ThenReload([this] { ExecuteTotalGenerator(m_order.Id, TGeneratorSource::Commision); })});
-    Command* BtnPrint = AddCommand({.Name = "BtnPrint",
-                                    .Caption = "Drukuj",
-                                    .Key = Qt::Key_F9,
-                                    .Icon = Icon::Print,
-                                    .Hint = "Drukuj kartę technologiczną (pół) wyrobu",
-                                    .Run = [this] { PrintCommisionCard(m_order.Id); }});
+    Command* BtnPrint = AddCommand(PrintCommand(
+        {}, [this] { PrintCommisionCard(m_order.Id); }, "Drukuj kartę technologiczną (pół) wyrobu"));
     Command* BtnOk = AddCommand({.Name = "BtnOk",
                                  .Caption = "Akceptuj",
                                  .Key = Qt::Key_Return,
@@ -236,10 +226,7 @@ private:
                                  .Enabled = [this] { return AcceptsFocused(); },
                                  .Visible = [this] { return bool(m_mode.Accepts); },
                                  .Run = [this] { accept(); }});
-    Command* MnuRefresh = AddCommand(
-        {.Name = "MnuRefresh", .Caption = "Odswież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
-             Reload();
-         }});
+    Command* MnuRefresh = AddCommand(RefreshCommand([this] { Reload(); }));
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_window.h"
+#include "ui/standard_commands.h"
 
 namespace {
 
@@ -125,8 +126,7 @@ public:
                           .DeleteRights = CommisionEditRights,
                           .AddCaption = "Nowe",
                           .Export = true,
-                          .EditHint = "Nagłówek zlecenia",
-                          .RefreshCaption = "Odswież"},
+                          .EditHint = "Nagłówek zlecenia"},
           })
     {
         SetFirstSize({1300, 620});
@@ -185,13 +185,8 @@ private:
                            ExecuteCommisionService(VList->FocusedId(), Focused().Order.CommType == TCommType::Product);
                            Reload();
                        }});
-        AddButton({.Name = "BtnPrint",
-                   .Caption = "Drukuj",
-                   .Key = Qt::Key_F9,
-                   .Icon = Icon::Print,
-                   .Hint = "Drukuj dokument",
-                   .Enabled = WithRow(),
-                   .Run = [this] { PrintCommision(VList->FocusedId()); }});
+        AddButton(PrintCommand(
+            WithRow(), [this] { PrintCommision(VList->FocusedId()); }, "Drukuj dokument"));
         AddButton(AddAttachedFiles(this, TShortcutGroup::ProductionOrder, [this] { return AttachmentValues(); }));
     }
 

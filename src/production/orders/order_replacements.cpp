@@ -9,6 +9,7 @@
 #include "ui/edits/edits.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
+#include "ui/standard_commands.h"
 
 namespace {
 
@@ -83,10 +84,7 @@ private:
                                  .Icon = Icon::Accept,
                                  .Enabled = [this] { return VList->HasFocusedRow(); },
                                  .Run = [this] { Accept(); }});
-    Command* MnuRefresh = AddCommand(
-        {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
-             Reload();
-         }});
+    Command* MnuRefresh = AddCommand(RefreshCommand([this] { Reload(); }));
     Timer* m_warehouses = AddTimer([this] { VStocks->SetRows(LoadStockAvailable(ChosenItemId())); });
 };
 

@@ -92,43 +92,23 @@ const CardNode* CardTree::FocusedLine() const
 
 namespace CardCol {
 
-ColumnOf<CardNode> Stage()
+ColumnsOf<CardNode> LeadingThen(const ColumnsOf<CardNode>& rest)
 {
-    return StepColumn("Etap", true);
-}
-
-ColumnOf<CardNode> Position()
-{
-    return StepColumn("Poz.", false);
-}
-
-ColumnOf<CardNode> Code()
-{
-    return Col::Code("Indeks",
-                     [](const CardNode& node) { return node.IsLine() ? node.Item().Code : OutsideOperationsText; })
-        .StyleBy(NodeStyle);
-}
-
-ColumnOf<CardNode> Name()
-{
-    return Col::Text("Nazwa", [](const CardNode& node) { return node.Item().Name; }).StyleBy(NodeStyle);
-}
-
-ColumnOf<CardNode> Unit()
-{
-    return Col::Text("J.m.", [](const CardNode& node) { return node.Item().UnitCode; }).Tight();
-}
-
-ColumnOf<CardNode> NoMul()
-{
-    return Col::Code("TPZ ...", [](const CardNode& node) { return NoMulMark(node.Content); })
-        .Hint("TPZ - czas przygotowawczo zakończeniowy; OPZ - operacja przygotowawczo zakończeniowa; "
-              "MP - materiały pomocnicze");
-}
-
-ColumnOf<CardNode> Norm()
-{
-    return Col::Quantity("Norma", [](const CardNode& node) { return node.Line().Count; }).OnlyIf(&CardNode::IsLine);
+    ColumnsOf<CardNode> columns{
+        StepColumn("Etap", true),
+        StepColumn("Poz.", false),
+        Col::Code("Indeks",
+                  [](const CardNode& node) { return node.IsLine() ? node.Item().Code : OutsideOperationsText; })
+            .StyleBy(NodeStyle),
+        Col::Text("Nazwa", [](const CardNode& node) { return node.Item().Name; }).StyleBy(NodeStyle),
+        Col::Text("J.m.", [](const CardNode& node) { return node.Item().UnitCode; }).Tight(),
+        Col::Code("TPZ ...", [](const CardNode& node) { return NoMulMark(node.Content); })
+            .Hint("TPZ - czas przygotowawczo zakończeniowy; OPZ - operacja przygotowawczo zakończeniowa; "
+                  "MP - materiały pomocnicze"),
+        Col::Quantity("Norma", [](const CardNode& node) { return node.Line().Count; }).OnlyIf(&CardNode::IsLine),
+    };
+    columns.insert(columns.end(), rest.begin(), rest.end());
+    return columns;
 }
 
 ColumnOf<CardNode> Waste(const QString& title, const std::function<TQuantity(const CardNode&)>& waste)

@@ -20,7 +20,7 @@ struct CardNode : CommisionRequestRow {
 
 class CardTree : public ListView<CardNode> {
 public:
-    // Named VList. The first column is expected to be CardCol::Stage.
+    // Named VList. The columns are expected to come from CardCol::LeadingThen.
     explicit CardTree(const ColumnsOf<CardNode>& columns, bool multiSelect = false);
 
     // Opens every branch. The focus goes to the line given, else stays; when that line is gone, to the first node.
@@ -33,13 +33,8 @@ public:
 
 // The columns that both cards have. Each is empty on the group node, unless it names that.
 namespace CardCol {
-ColumnOf<CardNode> Stage();
-ColumnOf<CardNode> Position();
-ColumnOf<CardNode> Code();
-ColumnOf<CardNode> Name();
-ColumnOf<CardNode> Unit();
-ColumnOf<CardNode> NoMul();
-ColumnOf<CardNode> Norm();
+// Etap, Poz., Indeks, Nazwa, J.m., "TPZ ..." and Norma, with which both begin, and then the rest.
+ColumnsOf<CardNode> LeadingThen(const ColumnsOf<CardNode>& rest);
 // Empty for 0, and where Waste holds the employee's share of the norm.
 ColumnOf<CardNode> Waste(const QString& title, const std::function<TQuantity(const CardNode&)>& waste = {});
 ColumnOf<CardNode> Assignment();
