@@ -31,7 +31,7 @@ public:
     {
         SetHeading(IsNew(), [this] { return Shortened(Record.Code); });
         SetForm(Column{
-            Row{Captioned("Indeks", EItem), Captioned(" ", EItem->NewNameLabel()).Grow()},
+            Captioned("Indeks", Row{EItem, FormItem(EItem->NewNameLabel()).Grow()}).Name("GItem"),
             Row{Captioned("Numer &Partii", Bind(EPartName, Record.PartName)),
                 Captioned("Numer &Serii", Bind(ESerial, Record.SerialNumber)),
                 Captioned("&Data przydatności", Bind(EUseTerm, Record.UseTerm))},

@@ -98,8 +98,10 @@ private:
                 Row{Captioned("&Klucz", Bind(EKey, Record.CommCodeId)).Valid(hasKey), Captioned("Numer", ENumber),
                     Captioned("&Opis", Bind(EInfo, Record.Code)),
                     Captioned("Koop&erant", Bind(ESupplier, Record.AgentId)).Grow()},
-                Row{Captioned("(Pół) &Wyrób", Bind(EIndex, Record.VocabularyId)).Valid(hasProduct),
-                    Captioned(" ", EIndex->NewNameLabel()).Grow()},
+                Captioned("(Pół) &Wyrób",
+                          Row{Bind(EIndex, Record.VocabularyId), FormItem(EIndex->NewNameLabel()).Grow()})
+                    .Name("GIndex")
+                    .Valid(hasProduct),
                 Row{Captioned("&Ilość", Row{Bind(ECount, Record.Count), CUnit,
                                             FormItem(LDiv).Visible([this] { return m_multiplicity > 0; }),
                                             Watch(BtnUseCompaund), Stretch{}})
