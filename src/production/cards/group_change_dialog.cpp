@@ -54,21 +54,12 @@ public:
                 .Hint("Składniki zamieniające\r\r*mogą pozostać niewypełnione\r"
                       "(w tym przypadku wykona się usuwanie zamienianego składnika)"),
         });
-        KeepOneTicked(ECards, ETemplates);
-        KeepOneTicked(ETemplates, ECards);
+        KeepOneChecked(ECards, ETemplates);
         BtnOk->SetCaption("Wykonaj");
         MarkModified();
     }
 
 private:
-    static void KeepOneTicked(TCheckBox* box, TCheckBox* other)
-    {
-        box->OnChange += [box, other] {
-            if (!box->Value())
-                other->SetValue(true);
-        };
-    }
-
     bool HasScope() const { return m_replaced.IsChosen() || EItem->Value() != 0 || !EIndex->IsBlank(); }
     bool AnyChosenFrom(size_t row) const
     {
