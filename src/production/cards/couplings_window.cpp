@@ -29,7 +29,7 @@ public:
                 .Hint("Symbol sprzężenia składa się z dwóch dowolnych znaków oraz indeksu wykorzystywanego materiału")
                 .Valid([this] { return m_coupling.SourceItemId != 0 && m_coupling.Code.size() == CodeLength; }),
             Row{Captioned("&Składnik", Bind(EItem, Key.ComponentId))
-                    .Hint("Składnik sprzężenia\r(tylko wyroby lub półwyroby)")
+                    .Hint("Skladnik sprzężenia\r(tylko wyroby lub półwyroby)")
                     .Valid([this] { return Key.ComponentId != 0; }),
                 Captioned("&Ilość", Bind(ECount, m_count)).Hint("Ilość składnika do wykonania w sprzężeniu")},
         });

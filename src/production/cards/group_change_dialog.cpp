@@ -51,7 +51,7 @@ public:
                                      return !m_replaced.IsChosen() || m_replaced.Count->Value() > 0;
                                  })}),
             Framed("Na", Grid{NewMaterialRow(0), NewMaterialRow(1), NewMaterialRow(2)})
-                .Hint("Składniki zamieniające\r\r*mogą pozostać niewypełnione\r"
+                .Hint("Składniki zameniające\r\r*mogą pozostać niewypełnione\r"
                       "(w tym przypadku wykona się usuwanie zamienianego składnika)"),
         });
         KeepOneChecked(ECards, ETemplates);

@@ -26,7 +26,7 @@ public:
     static constexpr TRights RequiredRights = CardEditRights;
 
     TALimitEdit(const Limit& card, TId lineId, TId parentId)
-        : EditDialog("TALimitEdit", "Edycja składnika ...", {560, 0}),
+        : EditDialog("TALimitEdit", "Edycja skladnika ...", {560, 0}),
           Record(GetLimitLine(lineId).value_or(TLimitItem{.Id = lineId, .ParentId = parentId})),
           m_card(GetLimit(card.Id).value_or(card))
     {
@@ -156,7 +156,7 @@ private:
     TIntegerEdit* EWeight = new TIntegerEdit(
         "EWeight",
         {.Max = 9999,
-         .Hint = "Liczba używana do pozycjonowania składnika na karcie technologicznej\r\n(nie musi być unikalna)"});
+         .Hint = "Liczba uzywana do pozycjonowania składnika na karcie technologicznej\r\n(nie musi być unikalna)"});
     Command* BtnLast =
         AddCommand({.Name = "BtnLast", .Caption = " <--- wstaw 999", .Icon = Icon::Bottom, .Run = [this] {
                         EWeight->SetValue(LastLimitStep);

@@ -47,7 +47,7 @@ public:
             Captioned("&Opis", Bind(EInfo, Record.Name)),
             Captioned("&Konto księgowania", Bind(EAccount, Record.AccountId)),
         });
-        SetHint(EType, "Określenie rodzaju zlecenia dla klucza");
+        SetHint(EType, "Okreslenie rodzaju zlecenia dla klucza");
         EType->setEnabled(IsNew());
         ECode->SetReadOnly(!IsNew());
     }

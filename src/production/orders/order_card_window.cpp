@@ -55,13 +55,13 @@ ColumnsOf<CardNode> Columns()
             .Hint("Zarezerwowano w magazynach lub zaplanowano operacje"),
         ProgressColumn("Realizacja ", &CardNode::Realised)
             .StyleBy(OperationStyle)
-            .Hint("Wydania na zlecenie lub wykonanie DetaloOperacji (Dt)"),
+            .Hint("Wydania na zlecenie lub wykonanie DetaloOpracji (Dt)"),
         ProgressColumn("Pozostało", &CardNode::Remaining)
             .Style({.Bold = true, .Italic = true, .Color = Qt::darkGreen})
             .Hint("Ilość pozostała do wydania z magazynów lub ilość DetaloOperacji do wykonania (Dt)"),
         CardCol::WorkCentre(),
         CardCol::Assignment(),
-        CardCol::Waste("Odpady-norma").Hint("Zakładane odpady technologiczne"),
+        CardCol::Waste("Odpady-norma").Hint("Zakładane odpaty technologiczne"),
         CardCol::Waste("Odpady-przyjęto", &CardNode::DoneWaste).Hint("Przyjęto do magazynu odpadów"),
         CardCol::Info(),
     });
@@ -173,7 +173,7 @@ private:
                                      .Key = Qt::Key_Insert,
                                      .Icon = Icon::Refresh,
                                      .Hint = "Aktualizuj kartę zleceniową na podstawie karty technologicznej\n"
-                                             "(jeżeli jeszcze nie zarejestrowano dokumentów na to zlecenie)",
+                                             "(jeżeli jeszcze nie zarejestrowano dokumentow na to zlecenie)",
                                      .Enabled = [this] { return !m_order.HasDocuments; },
                                      .Run = [this] { Rebuild(); }});
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
@@ -198,7 +198,7 @@ private:
          .Caption = "Pozyskaj",
          .Key = Qt::Key_F6,
          .Icon = Icon::Reservation,
-         .Hint = "Pozyskaj indeks z: \n- zamówień do dostawców \n- zleceń produkcyjnych \n- rezerwuj w magazynach",
+         .Hint = "Pozyskaj indeks z:: \n- zamówień do dostawców \n- zleceń produkcyjnych \n- rezerwuj w magazynach",
          .Enabled = [this] { return m_mode.Sources && ExecuteReservationWait && OnMaterial(); },
          .Run = ThenReload([this] {
              ExecuteReservationWait(VList->FocusedLine()->Item().Id, m_order.Id, TReservationMode::CommisionNeed);
@@ -226,7 +226,11 @@ private:
                                  .Enabled = [this] { return AcceptsFocused(); },
                                  .Visible = [this] { return bool(m_mode.Accepts); },
                                  .Run = [this] { accept(); }});
-    Command* MnuRefresh = AddCommand(RefreshCommand([this] { Reload(); }));
+    Command* MnuRefresh = AddCommand([this] {
+        CommandInfo refresh = RefreshCommand([this] { Reload(); });
+        refresh.Caption = "Odswież";
+        return refresh;
+    }());
 };
 
 } // namespace

@@ -60,7 +60,7 @@ QToolButton* NewMultiplicityLabel()
     font.setBold(true);
     font.setItalic(true);
     label->setFont(font);
-    SetHint(label, "Kliknij, aby dopasować ilość do sprzężenia,\njeżeli zaznaczone \"Korzystaj ze sprzężenia\"");
+    SetHint(label, "Klikinj aby dopasować ilość do sprzężenia,\njeżeli zaznaczone \"Korzystaj ze sprzężenia\"");
     return label;
 }
 
@@ -273,8 +273,8 @@ private:
     Command* BtnShow = AddCommand({.Name = "BtnShow",
                                    .Caption = "&Pokaż kartę T/Z",
                                    .Icon = Icon::Technology,
-                                   .Hint = "Pokaż:\n- Kartę technologiczną - dla zlecenia w trakcie tworzenia\n"
-                                           "- Kartę zleceniową - dla zlecenia uruchomionego ",
+                                   .Hint = "Pokaż:\n- Kartę technologiczną - dla zlecenia w trakcie tworzonia\n"
+                                           "- Kartę zleceniowa - dla zlecenia uruchomionego ",
                                    .Enabled = [this] { return Record.VocabularyId != 0; },
                                    .Visible = [this] { return m_offersCard; },
                                    .Run = [this] { ShowCard(); }});

@@ -126,7 +126,8 @@ public:
                           .DeleteRights = CommisionEditRights,
                           .AddCaption = "Nowe",
                           .Export = true,
-                          .EditHint = "Nagłówek zlecenia"},
+                          .EditHint = "Nagłówek zlecenia",
+                          .RefreshCaption = "Odswież"},
           })
     {
         SetFirstSize({1300, 620});
