@@ -119,7 +119,7 @@ private:
                                  .Visible = [this] { return m_selectMode; },
                                  .Run = [this] { accept(); }});
     Command* MnuRefresh = AddCommand(
-        {.Name = "MnuRefresh", .Caption = "Odswież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
+        {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
              Reload(m_selected);
          }});
 };

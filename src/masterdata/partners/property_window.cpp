@@ -90,7 +90,7 @@ private:
                                   .Caption = "Dodaj",
                                   .Key = Qt::Key_Insert,
                                   .Icon = Icon::Add,
-                                  .Hint = "Dodaj nową własciwość w grupie",
+                                  .Hint = "Dodaj nową właściwość w grupie",
                                   .Enabled = m_hasRow,
                                   .Run = [this] { EditName(VList->Focused()->GroupId, 0); }});
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
@@ -114,7 +114,7 @@ private:
                                  .Visible = [this] { return m_selected != nullptr; },
                                  .Run = [this] { accept(); }});
     Command* MnuRefresh = AddCommand(
-        {.Name = "MnuRefresh", .Caption = "Odswież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
+        {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
              Reload();
          }});
 };

@@ -247,7 +247,7 @@ private:
                                      .Enabled = [this] { return !VList->IsEmpty(); },
                                      .Run = [this] { VList->Export(); }});
     Command* MnuBase = AddJump("MnuBase", "Dokument bazowy", Qt::CTRL | Qt::Key_Backspace, &HistoryLine::Origin);
-    Command* MnuPrevious = AddJump("MnuPrevious", "Dokumnet poprzedni", Qt::Key_Backspace, &HistoryLine::Previous);
+    Command* MnuPrevious = AddJump("MnuPrevious", "Dokument poprzedni", Qt::Key_Backspace, &HistoryLine::Previous);
     Command* MnuRefresh = AddCommand(
         {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
              Reload();

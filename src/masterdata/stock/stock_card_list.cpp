@@ -91,8 +91,7 @@ public:
                               },
                           .DeleteRights = IndexEditRights,
                           .AddCaption = "Dodaj",
-                          .CanAdd = [this] { return HasStock(); },
-                          .RefreshCaption = "Odswież"},
+                          .CanAdd = [this] { return HasStock(); }},
           })
     {
         SetFirstSize({1100, 640});
