@@ -162,6 +162,8 @@ TEST_F(ContractorWindows, ANewCardIsSavedWithAllItsPages)
         Type(card, "ECity", "Poznań");
         Type(card, "EStreet", "ul. Krótka 2");
         Shot(card, "card_2");
+        Choose(card, "PageControl", "Bankowe");
+        Shot(card, "card_bank");
         Type(card, "EDiscount", "7,50");
         Type(card, "EVat", "8%");
         Shot(card, "card_3");
@@ -283,6 +285,7 @@ TEST_F(ContractorWindows, TheHubOffersWhatSuitsTheRoleAndClosesOnADeletedContrac
     });
     ExpectDialog("TAAgentService", [](QWidget& hub) {
         EXPECT_FALSE(IsEnabled(hub, "BtnDiscounts") || IsEnabled(hub, "BtnReceiverDocuments"));
+        Shot(hub, "hub_settings");
         Choose(hub, "PageControl", "Analizy");
         Shot(hub, "hub");
         Click(hub, "BtnSupplierDocuments");

@@ -82,6 +82,10 @@ TEST_F(PeopleWindows, AWorkerNeedsAPinTwiceAndTakesTheNameOfTheLinkedPerson)
         EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
         Type(dialog, "EPinAgain", "4321");
         Shot(dialog, "employee_1");
+        for (const char* page : {"Adres", "Informacje"}) {
+            Choose(dialog, "PageControl", page);
+            Shot(dialog, QString("employee_") + page);
+        }
         Click(dialog, "BtnOk");
     });
     ASSERT_TRUE(EditEmployer(0));
