@@ -15,6 +15,7 @@
 #include "ui/lists/details_pane.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
+#include "ui/standard_commands.h"
 
 #include <QApplication>
 #include <QSplitter>
@@ -316,24 +317,17 @@ private:
         .Hint = "Utwórz nowy indeks kopiując symbol i nazwę", .Scope = VList,
         .Enabled = [this] { return HasTarget(); }, .Visible = [this] { return m_inList; },
         .Run = [this] { ShowNewItem(CopyIndex(VList->FocusedId())); }});
-    Command* BtnEdit = AddCommand({
-        .Name = "BtnEdit", .Caption = "Edytuj", .Key = Qt::Key_Space, .Icon = Icon::Edit,
-        .Enabled = [this] { return HasTarget(); }, .Run = [this] { Edit(); }});
-    Command* BtnDelete = AddCommand({
-        .Name = "BtnDelete", .Caption = "Usuń", .Key = Qt::Key_Delete, .Icon = Icon::Delete,
-        .Enabled = [this] { return HasTarget(); }, .Run = [this] { Delete(); }});
+    Command* BtnEdit = AddCommand(EditCommand([this] { return HasTarget(); }, [this] { Edit(); }));
+    Command* BtnDelete = AddCommand(DeleteCommand([this] { return HasTarget(); }, [this] { Delete(); }));
     Command* BtnExport = AddCommand({
         .Name = "BtnExport", .Caption = "Eksportuj", .Key = Qt::Key_F8, .Icon = Icon::Export,
         .Hint = "Kopiuj do schowka", .Visible = [this] { return !m_pick; }, .Run = [this] { VList->Export(); }});
-    Command* BtnPrint = AddCommand({
-        .Name = "BtnPrint", .Caption = "Drukuj", .Key = Qt::Key_F9, .Icon = Icon::Print, .Run = PrintIndexes});
+    Command* BtnPrint = AddCommand(PrintCommand({}, PrintIndexes));
     Command* BtnOk = AddCommand({
         .Name = "BtnOk", .Caption = "Akceptuj", .Key = Qt::Key_Return, .Icon = Icon::Accept,
         .Enabled = [this] { return m_filterDelay->IsPending() || CanAccept(); },
         .Visible = [this] { return m_pick.has_value(); }, .Run = [this] { Accept(); }});
-    Command* MnuRefresh = AddCommand({
-        .Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh,
-        .Run = [this] { Reload(); }});
+    Command* MnuRefresh = AddCommand(RefreshCommand([this] { Reload(); }));
     // clang-format on
     Command* BtnShortcut = AddAttachedFiles(this, TShortcutGroup::Item, [this] {
         const CatalogueItem* item = VList->Focused();

@@ -7,6 +7,7 @@
 #include "ui/lists/list_view.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
+#include "ui/standard_commands.h"
 
 #include <QSet>
 
@@ -118,10 +119,7 @@ private:
                                  .Enabled = m_oneSelected,
                                  .Visible = [this] { return m_selectMode; },
                                  .Run = [this] { accept(); }});
-    Command* MnuRefresh = AddCommand(
-        {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
-             Reload(m_selected);
-         }});
+    Command* MnuRefresh = AddCommand(RefreshCommand([this] { Reload(m_selected); }));
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
+#include "ui/standard_commands.h"
 
 namespace {
 
@@ -86,13 +87,8 @@ private:
                                     .Icon = Icon::Folder,
                                     .Hint = "Utwórz nową grupę właściwości",
                                     .Run = [this] { EditGroup(0); }});
-    Command* BtnAdd = AddCommand({.Name = "BtnAdd",
-                                  .Caption = "Dodaj",
-                                  .Key = Qt::Key_Insert,
-                                  .Icon = Icon::Add,
-                                  .Hint = "Dodaj nową właściwość w grupie",
-                                  .Enabled = m_hasRow,
-                                  .Run = [this] { EditName(VList->Focused()->GroupId, 0); }});
+    Command* BtnAdd = AddCommand(AddRecordCommand(
+        m_hasRow, [this] { EditName(VList->Focused()->GroupId, 0); }, "Dodaj nową właściwość w grupie"));
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
                                    .Caption = "Edytuj",
                                    .Key = Qt::Key_Space,
@@ -113,10 +109,7 @@ private:
                                  .Icon = Icon::Accept,
                                  .Visible = [this] { return m_selected != nullptr; },
                                  .Run = [this] { accept(); }});
-    Command* MnuRefresh = AddCommand(
-        {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
-             Reload();
-         }});
+    Command* MnuRefresh = AddCommand(RefreshCommand([this] { Reload(); }));
 };
 
 } // namespace

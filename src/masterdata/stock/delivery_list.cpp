@@ -7,6 +7,7 @@
 #include "masterdata/stock/sum_edit.h"
 #include "ui/lists/list_view.h"
 #include "ui/open_window.h"
+#include "ui/standard_commands.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ public:
             Row{Captioned("Razem ilość", ESumCount), Captioned("Razem wartość", ESumValue), Stretch{}},
             isPicker ? Buttons{Stretch{}, AddAcceptCommand([this] { return CanAccept(); })} : FormItem(),
         });
-        SetPopupMenu(
-            VList,
-            {AddCommand(
-                {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
-                     Reload();
-                 }})});
+        SetPopupMenu(VList, {AddCommand(RefreshCommand([this] { Reload(); }))});
         ESumValue->SetHint(GetBaseValutCodeName().value_or(CodeName()).Code);
         VList->OnActivate += [this] { TurnToFocusedStock(); };
 

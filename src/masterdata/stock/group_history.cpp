@@ -11,6 +11,7 @@
 #include "ui/edits/date_edit.h"
 #include "ui/lists/list_view.h"
 #include "ui/open_window.h"
+#include "ui/standard_commands.h"
 
 #include <array>
 
@@ -76,12 +77,7 @@ public:
             Row{Stretch{}, Total(CountIn, "ECountIn"), Total(CountOut, "ECountOut"), Total(ValueIn, "EValueIn"),
                 Total(ValueOut, "EValueOut")},
         });
-        SetPopupMenu(
-            EList,
-            {AddCommand(
-                {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
-                     Reload();
-                 }})});
+        SetPopupMenu(EList, {AddCommand(RefreshCommand([this] { Reload(); }))});
         m_selector->Restore(*this, stockId, itemId);
         Reload();
         for (Event<>* changed : {&m_selector->OnChange, &EFrom->OnChange, &ETo->OnChange})

@@ -12,6 +12,7 @@
 #include "ui/edits/number_edit.h"
 #include "ui/lists/details_pane.h"
 #include "ui/open_window.h"
+#include "ui/standard_commands.h"
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
@@ -248,10 +249,7 @@ private:
                                      .Run = [this] { VList->Export(); }});
     Command* MnuBase = AddJump("MnuBase", "Dokument bazowy", Qt::CTRL | Qt::Key_Backspace, &HistoryLine::Origin);
     Command* MnuPrevious = AddJump("MnuPrevious", "Dokument poprzedni", Qt::Key_Backspace, &HistoryLine::Previous);
-    Command* MnuRefresh = AddCommand(
-        {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
-             Reload();
-         }});
+    Command* MnuRefresh = AddCommand(RefreshCommand([this] { Reload(); }));
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/lists/list_view.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
+#include "ui/standard_commands.h"
 
 #include <numeric>
 
@@ -117,13 +118,8 @@ private:
         {.Value = 60, .Min = 1, .Max = 999, .Hint = "Ilość dni do ustalania minimum\n1 - tylko data systemowa"});
     ListView<Minimum>* VList = new ListView<Minimum>("VList", MinimumColumns(), {.MultiSelect = true});
     Timer* m_calculation = AddTimer([this] { Calculate(); });
-    Command* BtnAdd = AddCommand({.Name = "BtnAdd",
-                                  .Caption = "Dodaj",
-                                  .Key = Qt::Key_Insert,
-                                  .Icon = Icon::Add,
-                                  .Hint = "Dodaj indeksy wg szablonu",
-                                  .Enabled = [this] { return EStock->Value() != 0; },
-                                  .Run = [this] { AddByMask(); }});
+    Command* BtnAdd = AddCommand(AddRecordCommand([this] { return EStock->Value() != 0; }, [this] { AddByMask(); },
+                                                  "Dodaj indeksy wg szablonu"));
     Command* BtnDelete = AddCommand({.Name = "BtnDelete",
                                      .Caption = "Usuń",
                                      .Key = Qt::Key_Delete,
