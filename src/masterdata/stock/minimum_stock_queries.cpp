@@ -1,6 +1,7 @@
 #include "masterdata/stock/minimum_stock_queries.h"
 
 #include "core/sql/sql.h"
+#include "data/items/item_sql.h"
 
 TStockMinIndexList LoadStockMinimums(TId stockId, const QString& mask, TIndexKinds kinds)
 {

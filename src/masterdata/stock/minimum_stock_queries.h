@@ -1,7 +1,8 @@
 // What the calculation of minimum stock reads.
 #pragma once
 
-#include "data/items/item_sql.h"
+#include "core/definitions/kinds.h"
+#include "core/types.h"
 
 #include <QHash>
 
