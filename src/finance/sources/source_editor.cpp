@@ -68,9 +68,9 @@ private:
     }
 
     PaymentCodeNumbers m_numbers;
-    TextEdit* ECode = new TextEdit("ECode", {.MaxLength = 8, .Case = LetterCase::Upper, .Hint = "Symbol źródła"});
+    TextEdit* ECode = new TextEdit("ECode", {.MaxLength = 8, .Case = LetterCase::Upper, .Hint = "Symbol żródła"});
     TComboBox* EKind = new TComboBox("EKind", {"Bank", "Kasa", "Inny"});
-    TextEdit* EInfo = new TextEdit("EInfo", {.MaxLength = 32, .Hint = "Opis źródła"});
+    TextEdit* EInfo = new TextEdit("EInfo", {.MaxLength = 32, .Hint = "Opis żródła"});
     MoneyEdit* EValue = new MoneyEdit("EValue", {.Max = MaxOpeningBalance});
     DateEdit* EDate = new DateEdit("EDate");
     TAutoAdjust* EValut = new TAutoAdjust("EValut", ValutLookup());

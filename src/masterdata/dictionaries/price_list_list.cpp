@@ -11,7 +11,7 @@ public:
         : ListWindow({
               .Name = "TAPriceLists",
               .Caption = "Lista cenników ...",
-              .Columns = {Col::Text("Nazwa", &PriceList::Name), Col::Text("Waluta", &PriceList::ValutCode).Tight()},
+              .Columns = {Col::Text("Nazwa", &PriceList::Name), Col::Text("Valuta", &PriceList::ValutCode).Tight()},
               .List = {.SortColumn = Unsorted},
               .Load = LoadPriceListList,
               .Actions = {.Edit = EditPriceList,

@@ -9,7 +9,7 @@ namespace {
 const QString AwkwardCharacters = "?*<\\|/>\":_";
 const QString WarningHint = "Użycie w symbolu indeksu następujących znaków:\r\n" +
                             QString(AwkwardCharacters).remove('|') +
-                            " oraz kreska pionowa\r\nutrudni pracę z plikami zewnętrznymi, np dokumentacja.";
+                            " oraz kreska pionowa\r\nutrudni pracę z plikami zewnętrzymi, np dokumentacja.";
 
 bool IsAwkward(const QString& code)
 {

@@ -141,7 +141,7 @@ private:
     FormItem ContactPage()
     {
         return Column{
-            Captioned("Informacje &kontaktowe ", Bind(EContact, Record.Contact)),
+            Captioned("Informacje &kontaktaktowe ", Bind(EContact, Record.Contact)),
             Captioned("&Uwagi", Bind(EInfo, Record.Info)),
             Row{Captioned("Główny adres poczty &elektronicznej ", Bind(EMail, Record.Email)),
                 Captioned("Główna &osoba do kontaktu ", Bind(EPersonName, Record.PersonName))},
@@ -292,7 +292,7 @@ private:
                                    .Caption = "Kopiuj",
                                    .Key = Qt::Key_F8,
                                    .Icon = Icon::Copy,
-                                   .Hint = "Kopiuj nazwę i adres firmy do schowka",
+                                   .Hint = "Kopiuj nazwe i adres firmy do schowka",
                                    .Run = [this] { CopyAddress(); }});
     Command* BtnSupplierPrices =
         AddCommand({.Name = "BtnSupplierPrices",

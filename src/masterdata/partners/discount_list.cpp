@@ -119,7 +119,10 @@ private:
                                  .Enabled = m_oneSelected,
                                  .Visible = [this] { return m_selectMode; },
                                  .Run = [this] { accept(); }});
-    Command* MnuRefresh = AddCommand(RefreshCommand([this] { Reload(m_selected); }));
+    Command* MnuRefresh = AddCommand(
+        {.Name = "MnuRefresh", .Caption = "Odswież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
+             Reload(m_selected);
+         }});
 };
 
 } // namespace

@@ -177,7 +177,7 @@ private:
         AddCommand({.Name = "BtnOperations",
                     .Caption = "Op&eracje",
                     .Icon = Icon::Operation,
-                    .Hint = "Indywidualne przypisanie listy wykonywanych operacji.",
+                    .Hint = "Iindywidualnie przypisanie listy wykonywanych operacji.",
                     .Enabled = [] { return bool(ExecuteEngineConnection); },
                     .Visible = [this] { return !IsNew(); },
                     .Run = [this] { ExecuteEngineConnection(Record.Id, TResourceKind::Employer); }});

@@ -10,7 +10,7 @@ namespace {
 class TATagCardEdit : public EditDialog {
 public:
     explicit TATagCardEdit(TId id)
-        : EditDialog("TATagCardEdit", " Edycja grupy właściwości ..."),
+        : EditDialog("TATagCardEdit", " Edycja grupy wlaściwości ..."),
           Record(LoadTagCard(id).value_or(TagCard{.Id = id}))
     {
         SetHeading(IsNew(), [this] { return Record.Code; });
@@ -46,7 +46,7 @@ private:
 class TATagNameEdit : public EditDialog {
 public:
     TATagNameEdit(TId groupId, TId id)
-        : EditDialog("TATagNameEdit", " Edycja właściwości obiektów ..."),
+        : EditDialog("TATagNameEdit", " Edycja wlaściwości obiektów ..."),
           Record(LoadTagName(id).value_or(TagName{.Id = id, .TagCardsId = groupId}))
     {
         SetHeading(IsNew(), [this] { return Record.Code; });

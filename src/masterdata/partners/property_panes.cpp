@@ -38,7 +38,7 @@ TATagFinder::TATagFinder(const QString& name, TTagKind kind)
       m_tree(new TagTreeView("VFinder", {.Ticks = TagTicks::Search, .Hint = "Podwójny klik - odświeżenie"}))
 {
     setObjectName(name);
-    FillWidget(this, Captioned("Wyszukiwanie właściwości", m_tree));
+    FillWidget(this, Captioned("Wyszukiwanie właściwosci", m_tree));
     m_tree->OnTick += [this] { CollectTicks(); };
     m_tree->OnActivate += [this] { Reload(); };
     Reload();

@@ -88,7 +88,7 @@ private:
                                     .Hint = "Utwórz nową grupę właściwości",
                                     .Run = [this] { EditGroup(0); }});
     Command* BtnAdd = AddCommand(AddRecordCommand(
-        m_hasRow, [this] { EditName(VList->Focused()->GroupId, 0); }, "Dodaj nową właściwość w grupie"));
+        m_hasRow, [this] { EditName(VList->Focused()->GroupId, 0); }, "Dodaj nową własciwość w grupie"));
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
                                    .Caption = "Edytuj",
                                    .Key = Qt::Key_Space,
@@ -109,7 +109,10 @@ private:
                                  .Icon = Icon::Accept,
                                  .Visible = [this] { return m_selected != nullptr; },
                                  .Run = [this] { accept(); }});
-    Command* MnuRefresh = AddCommand(RefreshCommand([this] { Reload(); }));
+    Command* MnuRefresh = AddCommand(
+        {.Name = "MnuRefresh", .Caption = "Odswież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
+             Reload();
+         }});
 };
 
 } // namespace

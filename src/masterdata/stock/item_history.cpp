@@ -248,7 +248,7 @@ private:
                                      .Enabled = [this] { return !VList->IsEmpty(); },
                                      .Run = [this] { VList->Export(); }});
     Command* MnuBase = AddJump("MnuBase", "Dokument bazowy", Qt::CTRL | Qt::Key_Backspace, &HistoryLine::Origin);
-    Command* MnuPrevious = AddJump("MnuPrevious", "Dokument poprzedni", Qt::Key_Backspace, &HistoryLine::Previous);
+    Command* MnuPrevious = AddJump("MnuPrevious", "Dokumnet poprzedni", Qt::Key_Backspace, &HistoryLine::Previous);
     Command* MnuRefresh = AddCommand(RefreshCommand([this] { Reload(); }));
 };
 

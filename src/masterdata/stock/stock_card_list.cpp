@@ -91,7 +91,8 @@ public:
                               },
                           .DeleteRights = IndexEditRights,
                           .AddCaption = "Dodaj",
-                          .CanAdd = [this] { return HasStock(); }},
+                          .CanAdd = [this] { return HasStock(); },
+                          .RefreshCaption = "Odswież"},
           })
     {
         SetFirstSize({1100, 640});

@@ -23,10 +23,10 @@ constexpr KindRow KindRows[] = {
     {TIndexKind::SemiProduct, "Półwyroby:  ", Icon::Technology, {WeightedAverage, Fifo, Lifo, RegisteredPrice}},
     {TIndexKind::Product, "Wyroby Gotowe:  ", Icon::Production, {WeightedAverage, Fifo, Lifo, RegisteredPrice}},
     {TIndexKind::Goods, "Towary:  ", Icon::Item, {WeightedAverage, Fifo, Lifo}},
-    {TIndexKind::Tool, "Narzędzia:  ", Icon::Tool, {WeightedAverage, Fifo, Lifo}},
-    {TIndexKind::ExternalService, "Usługi obce:  ", Icon::Contractor, Fifo},
+    {TIndexKind::Tool, "Narzedzia:  ", Icon::Tool, {WeightedAverage, Fifo, Lifo}},
+    {TIndexKind::ExternalService, "Uslugi obce:  ", Icon::Contractor, Fifo},
     {TIndexKind::Operation, "Robocizna:  ", Icon::Operation, Fifo},
-    {TIndexKind::OwnService, "Usługi własne:  ", Icon::Employee, RegisteredPrice},
+    {TIndexKind::OwnService, "Uslugi własne:  ", Icon::Employee, RegisteredPrice},
 };
 
 constexpr std::pair<TValuation, const char*> MethodColumns[] = {
