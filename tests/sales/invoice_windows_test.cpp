@@ -66,7 +66,7 @@ TEST_F(InvoiceWindows, AnInvoiceSettlesAnAdvanceAndIsCorrectedAfterAReturn)
                     ElementsAre("1 | Zawias meblowy | szt | 7,000 | 12,34 | 5,5 | 81,62 | 23% | 18,77 | 100,39",
                                 "2 | Klej stolarski | kg | 2,500 | 19,99 | 0,0 | 49,98 | 8% | 4,00 | 53,98"));
         EXPECT_EQ(Shown(window, "ESum"), "154,37");
-        EXPECT_EQ(Shown(window, "EPrevInvoice"), "Nierozliczone faktury zaliczkwe (1)");
+        EXPECT_EQ(Shown(window, "EPrevInvoice"), "Nierozliczone faktury zaliczkowe (1)");
         Shot(window, "invoice_new");
         ClickCaption(window, "GSum");
         EXPECT_EQ(Shown(window, "ESum"), "131,60");
@@ -113,6 +113,7 @@ TEST_F(InvoiceWindows, AnInvoiceSettlesAnAdvanceAndIsCorrectedAfterAReturn)
                                     "7,000", "Ma być", "5,000", "Wartość korekty", "Razem: -23,32 -5,36 -28,68",
                                     "Ogółem do zwrotu: 28,68 PLN"}));
         EXPECT_THAT(ListCells(window, "Ilość", "EList"), ElementsAre("7,000", "5,000"));
+        Shot(window, "correction_registered");
     });
     const TId correction = EditInvoiceLocalQ(invoice, true).value();
     EXPECT_EQ(GetInvoiceNumber(correction), "FVK/00001/2026");
@@ -269,6 +270,7 @@ TEST_F(InvoiceWindows, AnExportInvoiceIsRegisteredAtTheRateJustTypedAndCorrected
         ChangeLines(window, {"Zawias meblowy"}, [](QWidget& dialog) { Type(dialog, "EPrice", "2"); });
         EXPECT_THAT(ListCells(window, "Cena", "EList"), ElementsAre("10,00", "2,00"));
         EXPECT_EQ(Shown(window, "ESum") + Shown(window, "CUnit"), "-80,00EUR");
+        Shot(window, "export_correction");
         EXPECT_TRUE(
             Register(window, "Cena poniżej minimalnej")
                 .Reads({"korygująca/Corrective invoice FEK/00001/2026", "Było / Before", "Total to repay: 80,00 EUR"}));
@@ -302,6 +304,7 @@ TEST_F(InvoiceWindows, AReceiptTakesVatOutOfTheGrossAndSoDoesItsCorrection)
     Correct(issue, {Against(issue, 0, -1'000)});
     ExpectDialog("TAInvoiceReceiptQ", [](QWidget& window) {
         EXPECT_EQ(Shown(window, "ESum"), "-1,00");
+        Shot(window, "receipt_correction");
         EXPECT_TRUE(Register(window).Reads({"Paragon korygująca PAK/00001/2026", "Ogółem do zwrotu: 1,00 PLN"}));
     });
     EXPECT_THAT(StoredRows(EditInvoiceReceiptQ(receipt, true).value()), ElementsAre("-1000|8130|0|-10000"));

@@ -104,6 +104,7 @@ TEST_F(PrepaidInvoices, AProformaInACurrencyTakesAnOrderAndIsStoredInTheBaseCurr
         Click(window, "BtnAddOrder");
         EXPECT_THAT(ListCells(window, "Brutto", "EList"), ElementsAre("98,40", "172,80"));
         EXPECT_FALSE(IsShown(window, "EPrevInvoice"));
+        Shot(window, "proforma_new");
         EXPECT_TRUE(Register(window).Reads(
             {"Pro Forma / Proforma invoice FP/00001/2026", "20,00 40,00 8% 3,20 43,20", "67,80 EUR", "4 PLN/EUR"}));
     });
@@ -131,6 +132,7 @@ TEST_F(PrepaidInvoices, ACorrectionChangesTakesOutAndAddsLines)
             Click(dialog, "BtnOk");
         });
         Click(window, "BtnEdit");
+        Shot(window, "prepaid_correction");
         EXPECT_TRUE(Register(window).Reads({"FZK/00001/2026", "Ma być", "2 Dopłata", "Ogółem do zapłaty: 12,30 PLN"}));
     });
     EXPECT_THAT(StoredRows(EditInvoicePrepaidQ(advance, true).value()),

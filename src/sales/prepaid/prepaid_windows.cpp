@@ -41,7 +41,7 @@ FormItems AddLineCommands(InvoiceLineList* list, const LineActions& actions)
                                       .Caption = "Usuń",
                                       .Key = Qt::Key_Delete,
                                       .Icon = Icon::Delete,
-                                      .Hint = "Usuń wszystkie zanaczone",
+                                      .Hint = "Usuń wszystkie zaznaczone",
                                       .Enabled = [list] { return list->selectionModel()->hasSelection(); },
                                       .Visible = actions.Offered,
                                       .Run =
