@@ -79,6 +79,8 @@ TEST_F(InvoiceLists, OnlyAnUnsettledAdvanceMayBeCorrected)
     EXPECT_FALSE(IsEnabled(list, "BtnCorect"));
     FocusRow(list, "00002");
     EXPECT_TRUE(IsEnabled(list, "BtnCorect"));
+    FlushTimers();
+    Shot(list, "prepaid_list");
 }
 
 TEST_F(InvoiceLists, TheHistoryShowsACorrectionAsItsDifference)

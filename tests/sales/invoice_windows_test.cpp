@@ -5,6 +5,7 @@
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
 #include "data/sales/sales_symbols.h"
+#include "entries/menu.h"
 #include "entries/sales.h"
 #include "sales/bindings.h"
 #include "sales/invoices/invoice_windows.h"
@@ -308,6 +309,11 @@ TEST_F(InvoiceWindows, AReceiptTakesVatOutOfTheGrossAndSoDoesItsCorrection)
         EXPECT_TRUE(Register(window).Reads({"Paragon korygująca PAK/00001/2026", "Ogółem do zwrotu: 1,00 PLN"}));
     });
     EXPECT_THAT(StoredRows(EditInvoiceReceiptQ(receipt, true).value()), ElementsAre("-1000|8130|0|-10000"));
+    MenuOpeners[TMenuItem::InvoiceReceiptDocs]();
+    QWidget& list = ShownWindow("TAInvoiceReceiptDocs");
+    EXPECT_THAT(ListCells(list, "Dok."), ElementsAre("PA", "PAK"));
+    FlushTimers();
+    Shot(list, "receipt_list");
 }
 
 TEST_F(InvoiceWindows, AFailureOfTheFiscalPrinterLeavesTheReceiptToBeTriedAgain)

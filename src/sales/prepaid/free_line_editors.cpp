@@ -6,6 +6,7 @@
 #include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/open_window.h"
+#include "ui/rules.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ private:
         });
         CValut->SetValue(m_valut.Code);
         SetHint(CValut, m_valut.Name);
+        EnableWhen(EPrice->Button(), [this] { return !IsText() && EItem->Value() != 0; });
     }
 
     // What an existing line is for never changes.
