@@ -31,7 +31,7 @@ public:
         SetLayout(Column{
             Row{EmployeeField(), NumberField(), SymbolField(), RegDateField()},
             Row{BuyerField(), PaymentFormField(), CashBoxField()},
-            Row{DocumentsField().Grow(), Column{BtnLogin, BtnCashState, BtnLogout},
+            Row{DocumentsField().Grow(), Captioned({}, Column{BtnLogin, BtnCashState, BtnLogout, Stretch{}}),
                 Column{LCodeInfo, LPrinterInfo}.Width(28)}
                 .Lines(7),
             LinesField(),
