@@ -78,6 +78,14 @@ void InvoiceFrame::FollowBuyersTerms()
     EKind->OnChange += [this] { FollowPaymentForm(); };
 }
 
+void InvoiceFrame::KeepChosenCashBox()
+{
+    ESource->OnChange += [this] {
+        if (ESource->Value() != 0)
+            UsualCashBoxId = ESource->Value();
+    };
+}
+
 FormItem InvoiceFrame::BuyerField()
 {
     return Captioned("&Nabywca", EBayer).Valid([this] { return Record.BuyerId != 0; });

@@ -25,6 +25,8 @@ protected:
 
     // On a new invoice the buyer brings the payment form, term and currency, and the form brings the cash box.
     void FollowBuyersTerms();
+    // A cash box chosen by hand becomes the one that the form brings.
+    void KeepChosenCashBox();
 
     FormItem BuyerField();
     FormItem PaymentFormField();

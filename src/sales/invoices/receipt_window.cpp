@@ -42,10 +42,7 @@ public:
         EBayer->OnChange += [this] { FollowBuyer(); };
         ECode->OnChange += [this] { ShowSymbolKind(); };
         EKind->OnChange += [this] { RefillCashBox(); };
-        ESource->OnChange += [this] {
-            if (ESource->Value() != 0)
-                UsualCashBoxId = ESource->Value();
-        };
+        KeepChosenCashBox();
         ESource->OnExit += [this] {
             if (IsPaidInCash())
                 RefillCashBox();

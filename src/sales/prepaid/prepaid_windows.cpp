@@ -84,10 +84,7 @@ public:
         LayOut();
         Bind(ECode, Record.Code);
         FollowBuyersTerms();
-        ESource->OnChange += [this] {
-            if (ESource->Value() != 0)
-                UsualCashBoxId = ESource->Value();
-        };
+        KeepChosenCashBox();
         for (Event<>* change : {&EBayer->OnChange, &EKind->OnChange, &ESource->OnChange, &EValut->OnChange})
             *change += [this] { OfferProformas(); };
         EReprice->OnChange += [this] { ShowLines(); };
