@@ -175,12 +175,11 @@ private:
             EPriceBrutto->SetValue(GrossUnitPrice(TypedTerms()));
     }
 
-    // No net price gives a gross one under a full discount.
     void DeriveNet()
     {
         const QScopedValueRollback guard(m_derivingNet, true);
-        if (const qint64 factor = (HundredPercent + m_vat.VatPercent) * (HundredPercent - EDiscount->Value()))
-            EPrice->SetValue(MulDiv(EPriceBrutto->Value(), HundredPercent * HundredPercent, factor));
+        if (const auto net = NetPriceOfGross(EPriceBrutto->Value(), EDiscount->Value(), m_vat.VatPercent))
+            EPrice->SetValue(*net);
     }
 
     void Calculate(PriceEdit* edit)

@@ -1,6 +1,5 @@
 #include "sales/prepaid/prepaid_windows.h"
 
-#include "core/numbers.h"
 #include "data/dictionaries/firm_accounts.h"
 #include "data/items/items.h"
 #include "data/orders/order_lines.h"
@@ -149,9 +148,7 @@ private:
         LineAmounts totals;
         std::vector<InvoiceLineRow> rows;
         for (const TInvoiceData& line : LinesInBase()) {
-            LineAmounts amounts = FreeFigures(line.ToBe, RateScale).Amounts;
-            if (!line.IsTextLine())
-                amounts.Vat = MulDiv(amounts.Net, line.ToBe.Terms.VatPercent, HundredPercent);
+            const LineAmounts amounts = ShownAmountsOf(line);
             totals += amounts;
             rows.push_back(RowOfSide(int(rows.size()), line, line.ToBe, amounts));
         }

@@ -1,6 +1,7 @@
 #include "sales/rules/free_lines.h"
 
 #include "core/numbers.h"
+#include "sales/rules/printed_figures.h"
 
 namespace {
 
@@ -22,6 +23,14 @@ TMoney GrossOfItemLine(TQuantity count, TMoney price, TPercent vatPercent)
 TMoney NetOfTextLine(TMoney gross, TPercent vatPercent)
 {
     return MulDiv(gross, HundredPercent / Hundredth, HundredPercent + vatPercent) * Hundredth;
+}
+
+LineAmounts ShownAmountsOf(const TInvoiceData& line)
+{
+    LineAmounts amounts = FreeFigures(line.ToBe, RateScale).Amounts;
+    if (!line.IsTextLine())
+        amounts.Vat = MulDiv(amounts.Net, line.ToBe.Terms.VatPercent, HundredPercent);
+    return amounts;
 }
 
 InvoiceSide SideInBase(InvoiceSide side, TRate rate)

@@ -7,6 +7,9 @@
 TMoney GrossOfItemLine(TQuantity count, TMoney price, TPercent vatPercent);
 TMoney NetOfTextLine(TMoney gross, TPercent vatPercent);
 
+// As a window shows a line that is stored in the base currency: VAT on an item's net amount, the gross as stored.
+LineAmounts ShownAmountsOf(const TInvoiceData& line);
+
 // The price and the gross amount multiplied by the rate, or divided by it.
 InvoiceSide SideInBase(InvoiceSide side, TRate rate);
 InvoiceSide SideInCurrency(InvoiceSide side, TRate rate);

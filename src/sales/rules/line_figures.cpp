@@ -20,6 +20,14 @@ InvoiceTerms TermsInCurrency(InvoiceTerms terms, TRate rate)
     return terms;
 }
 
+std::optional<TMoney> NetPriceOfGross(TMoney grossUnitPrice, TPercent discount, TPercent vatPercent)
+{
+    const qint64 factor = (HundredPercent + vatPercent) * (HundredPercent - discount);
+    if (factor == 0)
+        return std::nullopt;
+    return MulDiv(grossUnitPrice, HundredPercent * HundredPercent, factor);
+}
+
 PriceWarnings WarningsOf(const TInvoiceData& line)
 {
     const InvoiceSide& side = line.ToBe;
