@@ -3,24 +3,32 @@
 #include "data/sales/invoices.h"
 #include "sales/prepaid/prepaid_windows.h"
 
+InvoiceKindWindows InvoiceWindowsOf(TInvoiceType type)
+{
+    switch (type) {
+    case TInvoiceType::FV:
+    case TInvoiceType::FW:
+        return {[type](TId id) { return EditInvoiceLocal(id, type); }, EditInvoiceLocalQ};
+    case TInvoiceType::FE:
+        return {[](TId id) { return EditInvoiceExport(id); }, EditInvoiceExportQ};
+    case TInvoiceType::PA:
+        return {[](TId id) { return EditInvoiceReceipt(id); }, EditInvoiceReceiptQ};
+    case TInvoiceType::FZ:
+        return {[](TId id) { return EditInvoicePrepaid(id, TInvoiceType::FZ); }, EditInvoicePrepaidQ};
+    case TInvoiceType::FP:
+        return {[](TId id) { return EditInvoicePrepaid(id, TInvoiceType::FP); }, nullptr};
+    default:
+        return {};
+    }
+}
+
 std::optional<TId> EditInvoiceById(TId id)
 {
     const auto header = GetInvoiceSummary(id);
     if (!header)
         return std::nullopt;
-    const bool isCorrection = header->IsCorrection();
-    switch (header->Type) {
-    case TInvoiceType::FV:
-    case TInvoiceType::FW:
-        return isCorrection ? EditInvoiceLocalQ(id, false) : EditInvoiceLocal(id, header->Type);
-    case TInvoiceType::FE:
-        return isCorrection ? EditInvoiceExportQ(id, false) : EditInvoiceExport(id);
-    case TInvoiceType::PA:
-        return isCorrection ? EditInvoiceReceiptQ(id, false) : EditInvoiceReceipt(id);
-    case TInvoiceType::FZ:
-    case TInvoiceType::FP:
-        return isCorrection ? EditInvoicePrepaidQ(id, false) : EditInvoicePrepaid(id, header->Type);
-    default:
-        return std::nullopt;
-    }
+    const InvoiceKindWindows windows = InvoiceWindowsOf(header->Type);
+    if (header->IsCorrection())
+        return windows.EditCorrection ? windows.EditCorrection(id, false) : std::nullopt;
+    return windows.Edit ? windows.Edit(id) : std::nullopt;
 }

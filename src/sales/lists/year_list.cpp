@@ -8,7 +8,6 @@
 #include "sales/invoices/invoice_windows.h"
 #include "sales/lists/cancel_dialog.h"
 #include "sales/lists/list_queries.h"
-#include "sales/prepaid/prepaid_windows.h"
 #include "sales/printouts/invoice_printouts.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_window.h"
@@ -35,9 +34,7 @@ struct YearListShape {
     QString Caption;
     ColumnsOf<ListedInvoice> Columns; // after the kind, the number, the symbol and the date of issue
     QString RemarkTitle = "Uwagi";
-    std::function<std::optional<TId>(TId id)> Edit;
-    std::function<std::optional<TId>(TId id, bool isNew)> EditCorrection; // none for a kind that is never corrected
-    RowFilter<ListedInvoice> Correctable = {};                            // where not every invoice may get one
+    RowFilter<ListedInvoice> Correctable = {}; // where not every invoice may get one
 };
 
 InvoiceColumn SaleDateColumn()
@@ -100,7 +97,7 @@ protected:
               .Load = [this] { return LoadInvoicesOfYear(m_shape.Type, int(EYearFilter->Value())); },
               .Actions = {.Add = [this] { return Issue(); }},
           }),
-          m_shape(shape)
+          m_shape(shape), m_windows(InvoiceWindowsOf(shape.Type))
     {
         AddHeader(Captioned("&Rok", ReloadOn(EYearFilter)));
         AddSearch({.Fields = SearchFields(), .MovesFocus = true, .FromLast = true, .DelayMs = SearchDelayMs});
@@ -117,13 +114,13 @@ protected:
 private:
     void AddCommands()
     {
-        if (m_shape.EditCorrection)
+        if (m_windows.EditCorrection)
             AddButton({.Name = "BtnCorect",
                        .Caption = "Koryguj",
                        .Key = Qt::CTRL | Qt::Key_Insert,
                        .Icon = Icon::Correct,
                        .Enabled = WithRow([this] { return CanCorrect(*VList->Focused()); }),
-                       .Run = [this] { ShowSaved(m_shape.EditCorrection(VList->FocusedId(), true)); }});
+                       .Run = [this] { ShowSaved(m_windows.EditCorrection(VList->FocusedId(), true)); }});
         AddButton({.Name = "BtnDelete",
                    .Caption = "Anuluj",
                    .Key = Qt::CTRL | Qt::Key_Delete,
@@ -167,12 +164,12 @@ private:
     std::optional<TId> Issue()
     {
         EYearFilter->SetValue(GetSystemYear());
-        return m_shape.Edit(0);
+        return m_windows.Edit(0);
     }
 
     void View(const ListedInvoice& row)
     {
-        ShowSaved(row.Number.IsCorrection ? m_shape.EditCorrection(row.Id, false) : m_shape.Edit(row.Id));
+        ShowSaved(row.Number.IsCorrection ? m_windows.EditCorrection(row.Id, false) : m_windows.Edit(row.Id));
     }
 
     void Cancel(TId id)
@@ -182,6 +179,7 @@ private:
     }
 
     YearListShape m_shape;
+    InvoiceKindWindows m_windows;
     TIntegerEdit* EYearFilter = new TIntegerEdit("EYearFilter", {.Value = GetSystemYear(), .Max = 9999});
 };
 
@@ -200,8 +198,6 @@ public:
               .Caption = type == TInvoiceType::FV ? "Faktury VAT ..." : "Faktury wewnętrzne ...",
               .Columns = {SaleDateColumn(), ValueColumn(), CurrencyColumn(), BuyerColumn(),
                           StarColumn("Do korekty", &ListedInvoice::CorNeed)},
-              .Edit = [type](TId id) { return EditInvoiceLocal(id, type); },
-              .EditCorrection = EditInvoiceLocalQ,
           })
     {
         OfferDiscountChoice(*this, BtnPrint, MnuDuplicate);
@@ -226,8 +222,6 @@ public:
               .Name = "TAInvoiceExportDocs",
               .Caption = "Faktury eksportowe ...",
               .Columns = {SaleDateColumn(), ValueColumn(), BuyerColumn()},
-              .Edit = [](TId id) { return EditInvoiceExport(id); },
-              .EditCorrection = EditInvoiceExportQ,
           })
     {
         OfferExportPrintouts(*this, BtnPrint);
@@ -259,8 +253,6 @@ public:
               .Caption = type == TInvoiceType::FZ ? "Faktury VAT zaliczkowe ..." : "Faktury pro formy ...",
               .Columns = {SaleDateColumn(), ValueColumn(), BuyerColumn(), StarColumn("Nie rozliczone", IsOpenAdvance)},
               .RemarkTitle = "Opis",
-              .Edit = [type](TId id) { return EditInvoicePrepaid(id, type); },
-              .EditCorrection = type == TInvoiceType::FZ ? EditInvoicePrepaidQ : nullptr,
               .Correctable = IsOpenAdvance,
           })
     {
@@ -281,8 +273,6 @@ public:
               .Name = "TAInvoiceReceiptDocs",
               .Caption = "Sprzedaż detaliczna - paragony ...",
               .Columns = {ValueColumn()},
-              .Edit = [](TId id) { return EditInvoiceReceipt(id); },
-              .EditCorrection = EditInvoiceReceiptQ,
               .Correctable = &ListedInvoice::CorNeed,
           })
     {
