@@ -94,7 +94,7 @@ TEST_F(Fiscal, ARateThatThePrinterLacksCancelsTheReceipt)
 {
     const SimulatedPrinter printer;
     Execute("update vat set Percent=70 where Code='8%%'");
-    EXPECT_EQ(RegisterReceipt().error(), "Nie zarejestrowano takiej wartości VAT");
+    EXPECT_EQ(RegisterReceipt().error(), "Nie zarejestrowano takiej wartoci VAT");
     EXPECT_THAT(printer.TakeJournal(), testing::Contains("cancel"));
     EXPECT_TRUE(Rows("select Id from invoice").isEmpty());
 }

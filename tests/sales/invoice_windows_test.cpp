@@ -67,7 +67,7 @@ TEST_F(InvoiceWindows, AnInvoiceSettlesAnAdvanceAndIsCorrectedAfterAReturn)
                     ElementsAre("1 | Zawias meblowy | szt | 7,000 | 12,34 | 5,5 | 81,62 | 23% | 18,77 | 100,39",
                                 "2 | Klej stolarski | kg | 2,500 | 19,99 | 0,0 | 49,98 | 8% | 4,00 | 53,98"));
         EXPECT_EQ(Shown(window, "ESum"), "154,37");
-        EXPECT_EQ(Shown(window, "EPrevInvoice"), "Nierozliczone faktury zaliczkowe (1)");
+        EXPECT_EQ(Shown(window, "EPrevInvoice"), "Nierozliczone faktury zaliczkwe (1)");
         Shot(window, "invoice_new");
         ClickCaption(window, "GSum");
         EXPECT_EQ(Shown(window, "ESum"), "131,60");

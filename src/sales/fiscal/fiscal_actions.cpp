@@ -53,7 +53,7 @@ Result<> FillAndClose(const Job& job, const FiscalReceipt& receipt)
     for (const FiscalLine& line : receipt.Lines) {
         const auto letter = FindVatLetter(line, rates);
         if (!letter)
-            return Refuse("Nie zarejestrowano takiej wartości VAT");
+            return Refuse("Nie zarejestrowano takiej wartoci VAT");
         if (const Result<> printed = job.Check(FP().Line(line, *letter), "element paragonu"); !printed)
             return printed;
     }

@@ -20,7 +20,7 @@ QString UnsettledWarning(const Advances& open)
 {
     QStringList kinds;
     if (const auto prepaid = std::ranges::count(open, TInvoiceType::FZ, &Advance::Type))
-        kinds << QString("zaliczkowe (%1)").arg(prepaid);
+        kinds << QString("zaliczkwe (%1)").arg(prepaid);
     if (const auto proForma = std::ranges::count(open, TInvoiceType::FP, &Advance::Type))
         kinds << QString("pro forma (%1)").arg(proForma);
     return kinds.isEmpty() ? QString() : "Nierozliczone faktury " + kinds.join(" oraz ");

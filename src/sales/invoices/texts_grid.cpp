@@ -31,7 +31,7 @@ InvoiceTextsGrid::InvoiceTextsGrid(std::vector<InvoiceTextLabel> labels)
     : QTableWidget(int(labels.size()), ColumnCount), m_labels(std::move(labels))
 {
     setObjectName("VParams");
-    SetHint(this, "<F2> - przejście w tryb edycji;\r<Enter> - zatwierdzenie zmiany;");
+    SetHint(this, "<F2> - przejscie w tryb edycji;\r<Enter> - zatwierdzienie zmiany;");
     setHorizontalHeaderLabels({"Nazwa", "Opis"});
     setEditTriggers(NoEditTriggers);
     setSelectionMode(NoSelection);

@@ -44,7 +44,7 @@ private:
     TextEdit* EDocument = new TextEdit("EDocument", {.Chars = 27, .Info = true});
     TextEdit* EPasswd = new TextEdit(
         "EPasswd",
-        {.MaxLength = 32, .Password = true, .Hint = "Wpisz swoje hasło aby potwierdzić wykonanie operacji."});
+        {.MaxLength = 32, .Password = true, .Hint = "Wpisz swoje hasło aby potwierdzic wykonanie opiercji."});
     Command* BtnOk =
         AddCommand({.Name = "BtnOk", .Caption = "Wykonaj", .Key = Qt::Key_Return, .Icon = Icon::Accept, .Run = [this] {
                         Cancel();

@@ -200,7 +200,7 @@ public:
         SetForm(Grid{
             {Captioned("&Cena/Brutto", Row{FormItem(EPrice).Enabled([this] { return ECPrice->Value(); }), currency})
                  .Name("GPrice")
-                 .Hint("Dla pozycji ze słownika - Cena\rDla pozycji \"z ręki\" - Brutto")
+                 .Hint("Dla pozycji ze słownika - Cena\rDla pozycji \"z ręki\" - Butto")
                  .Valid([this] { return !ECPrice->Value() || EPrice->Value() > 0; }),
              Captioned({}, ECPrice)},
             {Captioned("&VAT", FormItem(EVat).Enabled([this] { return ECVat->Value(); })).Name("GVAT").Valid([this] {

@@ -40,7 +40,7 @@ FormItems AddLineCommands(InvoiceLineList* list, const LineActions& actions)
                                       .Caption = "Usuń",
                                       .Key = Qt::Key_Delete,
                                       .Icon = Icon::Delete,
-                                      .Hint = "Usuń wszystkie zaznaczone",
+                                      .Hint = "Usuń wszystkie zanaczone",
                                       .Enabled = [list] { return list->selectionModel()->hasSelection(); },
                                       .Visible = actions.Offered,
                                       .Run =
