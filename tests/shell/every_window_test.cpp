@@ -3,6 +3,9 @@
 #include "sample_firm.h"
 
 #include "core/dates.h"
+#include "production/cards/card_printout.h"
+#include "production/orders/order_printouts.h"
+#include "sales/printouts/cash_voucher.h"
 #include "shell/main_window/menu_table.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
@@ -85,22 +88,139 @@ TEST_F(EveryWindow, OpensOnTheSampleFirmAndFitsASmallScreen)
     }
 }
 
+// One paper of each kind. The figures are worked out from the sample's prices: each week's materials are bought at
+// (200 + week) / 200 of their cost, rounded to the grosz, and products go into stock at their cost.
 TEST_F(EveryWindow, TheListsPrintTheSampleFirmsPapers)
 {
     StartAs(SampleUser, SamplePassword);
+    struct Paper {
+        QString Row;
+        QString Shot;
+        QStringList Reads;
+    };
     const auto print = [](QWidget& list, const QString& row, const QString& shot) {
         FocusRow(list, row);
         const Printout printout = CatchPrintout([&] { Press(list, Qt::Key_F9); });
         printout.Shot(shot);
         return printout;
     };
+    const auto printAll = [&](QWidget& list, const std::vector<Paper>& papers) {
+        for (const Paper& paper : papers) {
+            SCOPED_TRACE(paper.Row.toStdString());
+            EXPECT_TRUE(print(list, paper.Row, "sample_" + paper.Shot).Reads(paper.Reads));
+        }
+    };
+
     QWidget& documents = Open({"Dokumenty", "Magazyny", "Klasyczne"}, "TAStockDocs");
-    for (const QString number : {"PZ/00014/SUR", "RW/00012/SUR", "PW/00012/WYG", "WZ/00023/WYG"})
-        EXPECT_TRUE(print(documents, number, "sample_" + number.left(2)).Reads({number}));
+    Type(documents, "EFrom", "");
+    FlushTimers();
+    printAll(documents,
+             {
+                 {"PZ/00014/SUR", "PZ", {"PZ/00014/SUR"}},
+                 {"RW/00012/SUR", "RW", {"RW/00012/SUR"}},
+                 {"PW/00012/WYG", "PW", {"PW/00012/WYG"}},
+                 // The table of the first week and the bench of the sixth, at their cost.
+                 {"WZ/00023/WYG", "WZ", {"WZ/00023/WYG", "Razem: 990,0000"}},
+                 // A drill at 540,00 and two clamps at 75,00; three drills are the least the store should hold.
+                 {"RWN/00001/NAR", "RWN", {"RWN/00001/NAR", "Pracownik: KOWAL", "690,0000", "WKRETARKA"}},
+                 {"ZWN/00001/NAR", "ZWN", {"ZWN/00001/NAR", "75,0000"}},
+                 // Ten metres of the profile bought in the second week at 7,20 * 201 / 200.
+                 {"MW/00001/SUR", "MW", {"MW/00001/SUR", "Kontrahent: KOLOR", "7,2400 72,4000"}},
+                 {"MP/00001/SUR", "MP", {"MP/00001/SUR", "Do dokumentu: MW/00001/SUR", "72,4000"}},
+                 {"WZZ/00001/HAN", "WZZ", {"WZZ/00001/HAN", "Do dokumentu: PZ/00001/HAN", "62,0000 124,0000"}},
+                 // Four screws left over from the oldest delivery, at 0,42.
+                 {"ZW/00001/SUR", "ZW", {"ZW/00001/SUR", "Zlecenie: ", "1,6800"}},
+                 {"MM-/00001/WYG", "MM", {"MM-/00001/WYG", "Do: BRA", "115,0000", "MM+/00001/BRA", "Z: WYG"}},
+                 // Five square metres of oak at 317,75 that the supplier let go at 301,86.
+                 {"KOR/00001/SUR", "PZQ", {"KOR/00001/SUR", "Do dokumentu: PZ/00008/SUR", "Razem: -79,4500"}},
+                 // The desk left over from the second week.
+                 {"KOR/00002/WYG", "WZQ", {"KOR/00002/WYG", "Do dokumentu: WZ/00015/WYG", "Razem: -360,0000"}},
+                 // The clamp found in the workshop.
+                 {"INW/00001/NAR", "INW", {"INW/00001/NAR", "75,0000"}},
+             });
 
     // Five tables at 1890,00 and four sets of felt pads at 9,90, with 23 % on each line.
     QWidget& invoices = Open({"Dokumenty", "Faktury sprzedaży", "Krajowe"}, "TAInvoiceLocalDocs");
-    EXPECT_TRUE(print(invoices, "00001", "sample_FV").Reads({"Stolarnia Pod Dębem", "11 672,21"}));
+    printAll(invoices, {{"11 672,21", "FV", {"Stolarnia Pod Dębem", "11 672,21"}},
+                        // One desk at 940,00 comes back.
+                        {"-1 156,20", "FVQ", {"FVK/00001/2026", "-1 156,20"}}});
+    // 1890,00 and 680,00 at 4,30 PLN to the euro.
+    QWidget& exports = Open({"Dokumenty", "Faktury sprzedaży", "Eksportowe"}, "TAInvoiceExportDocs");
+    printAll(exports, {{"00001", "FE", {"FE/00001/M/2026", "439,53", "158,14", "597,67"}}});
+    ChooseMenu(exports, "MnuIntraEu");
+    printAll(exports, {{"00001", "FE_intra_eu", {"FE/00001/M/2026", "597,67"}}});
+    ChooseMenu(exports, "MnuInternal");
+    printAll(exports, {{"00001", "FE_internal", {"FE/00001/M/2026", "2 570,00"}}});
+    QWidget& advances = Open({"Dokumenty", "Faktury sprzedaży", "Zaliczkowe"}, "TAInvoicePrepaidDocs");
+    printAll(advances, {{"00001", "FZ", {"FZ/00001/M/2026", "2 460,00"}}});
+    advances.close();
+    QWidget& proFormas = Open({"Dokumenty", "Faktury sprzedaży", "Pro Forma"}, "TAInvoicePrepaidDocs");
+    printAll(proFormas, {{"00001", "FP", {"FP/00001/M/2026", "11 562,00"}}});
+    QWidget& receipts = Open({"Dokumenty", "Paragony - sprzedaż detaliczna"}, "TAInvoiceReceiptDocs");
+    printAll(receipts, {{"00001", "PA", {"PA/00001/M/2026", "242,31"}}});
+    const Printout voucher = CatchPrintout([] { PrintDocKPW(SelectValue("select max(Id) from payment")); });
+    voucher.Shot("sample_KP");
+    EXPECT_TRUE(voucher.Reads({"KP/1/2026", "z paragonu PA/00001/M/2026", "242,31 PLN"}));
+}
+
+TEST_F(EveryWindow, TheOtherWindowsPrintTheSampleFirmsPapers)
+{
+    StartAs(SampleUser, SamplePassword);
+    const auto print = [](QWidget& window, const QString& button, const QString& shot) {
+        const Printout printout = CatchPrintout([&] { Click(window, button); });
+        printout.Shot("sample_" + shot);
+        return printout;
+    };
+
+    QWidget& documents = Open({"Dokumenty", "Magazyny", "Klasyczne"}, "TAStockDocs");
+    Type(documents, "EFrom", "");
+    FlushTimers();
+    FocusRow(documents, "MM-/00001/WYG");
+    ExpectDialog("TADocMM", [&](QWidget& transfer) {
+        ChooseMenu(transfer, "MnuPriceHide");
+        EXPECT_TRUE(print(transfer, "BtnPrint", "MM_as_WZ_PZ").Reads({"WZ/", "KRZESLO", "PZ/", "KRZESLO"}));
+    });
+    Press(documents, Qt::Key_Return);
+
+    // This month's deliveries to Germany: the table and the bench at their cost.
+    QWidget& group = Open({"Dokumenty", "Magazyny", "Zbiorcze WZ"}, "TAGroupDocWZ");
+    Type(group, "EOwner", "HOLZHAUS");
+    FlushTimers();
+    EXPECT_TRUE(print(group, "BtnPrint", "group_WZ").Reads({"Zbiorcze WZ", "Razem: 990,0000", "WZ/00023/WYG"}));
+
+    // Of the shop's felt pads at 3,50 two are missing, and a tin of wax at 19,00 was found.
+    QWidget& counting = Open({"Okresowe", "Inwentaryzacja", "Spis - wprowadzanie"}, "TARemanentDesign");
+    Type(counting, "EStock", "HAN");
+    FlushTimers();
+    EXPECT_TRUE(print(counting, "BtnSheet", "stocktaking_sheet").Reads({"HAN", "FILC", "WOSK"}));
+    EXPECT_TRUE(print(counting, "BtnPrint", "stocktaking_differences").Reads({"HAN", "-7,0000", "19,0000"}));
+    EXPECT_TRUE(print(counting, "BtnReport", "stocktaking_summary").Reads({"HAN"}));
+
+    QWidget& catalogue = Open({"Słowniki", "Indeksy"}, "TAIndexes");
+    EXPECT_TRUE(print(catalogue, "BtnPrint", "catalogue").Reads({"Stół dębowy 160x90"}));
+
+    // A table takes 1,44 square metres of oak; the order still in the making is for six.
+    QWidget& cards = Open({"Kartoteki", "Biblioteka kart technologicznych"}, "TALimits");
+    FocusRow(cards, "STOL-DAB");
+    EXPECT_TRUE(print(cards, "BtnPrint", "card").Reads({"Karta Technologiczna", "Klejonka dębowa 40 mm", "1,440"}));
+    const QString order = "ZP-2600013-A";
+    QWidget& orders = Open({"Kartoteki", "Zlecenia"}, "TACommisions");
+    FocusRow(orders, "2600013");
+    EXPECT_TRUE(print(orders, "BtnPrint", "order").Reads({order, "6,000"}));
+    const TId orderId = SelectValue("select max(Id) from commision");
+    struct OrderPaper {
+        void (*Print)(TId);
+        QString Shot;
+        QStringList Reads;
+    };
+    for (const OrderPaper& paper : std::vector<OrderPaper>{{PrintCommisionCard, "order_card", {order, "8,640"}},
+                                                           {PrintItemsNotIssued, "order_not_issued", {order, "8,640"}},
+                                                           {PrintProductionGuide, "order_circulation_card", {order}},
+                                                           {PrintCommisionGuide, "order_guide", {order}}}) {
+        const Printout printout = CatchPrintout([&] { paper.Print(orderId); });
+        printout.Shot("sample_" + paper.Shot);
+        EXPECT_TRUE(printout.Reads(paper.Reads));
+    }
 }
 
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)

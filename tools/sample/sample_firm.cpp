@@ -13,11 +13,15 @@
 #include "data/dictionaries/employees.h"
 #include "data/dictionaries/firm_accounts.h"
 #include "data/dictionaries/units.h"
+#include "data/dictionaries/vat_rates.h"
 #include "data/dictionaries/warehouses.h"
+#include "data/documents/document_lines.h"
 #include "data/documents/register.h"
 #include "data/finance/payment_sources.h"
+#include "data/finance/payments.h"
 #include "data/items/catalogue.h"
 #include "data/items/item_card.h"
+#include "data/items/stock_cards.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
@@ -25,6 +29,8 @@
 #include "data/sales/invoice_writes.h"
 #include "data/sales/sales_symbols.h"
 #include "data/schema/seed.h"
+#include "data/stocktaking/differences.h"
+#include "data/stocktaking/stocktaking.h"
 #include "data/technology/card_editing.h"
 
 #include <algorithm>
@@ -36,6 +42,8 @@ constexpr int PaymentDays = 14;
 constexpr auto SalesSymbol = "M";
 constexpr auto WorkerPin = "1234";
 constexpr TMoney Hundredth = MoneyScale / 100;
+constexpr TRate EuroRate = 4'300'000;
+constexpr int OkuciaWeek = 2; // whose supplier sells fittings and goods
 
 TId UnitNamed(const QString& code)
 {
@@ -43,6 +51,15 @@ TId UnitNamed(const QString& code)
     const auto found = std::ranges::find(units, code, &Unit::Code);
     if (found == units.end())
         throw Error("no unit " + code);
+    return found->Id;
+}
+
+TId VatNamed(const QString& code)
+{
+    const std::vector<Vat> rates = LoadVatRows();
+    const auto found = std::ranges::find(rates, code, &Vat::Code);
+    if (found == rates.end())
+        throw Error("no VAT rate " + code);
     return found->Id;
 }
 
@@ -91,8 +108,9 @@ public:
             AddItems(group);
         for (const SampleCard& card : SampleCards)
             AddCard(card);
-        Buy(TStockType::HAN, Everything(TIndexKind::Goods, 60));
-        Buy(TStockType::NAR, Everything(TIndexKind::Tool, 3));
+        m_goodsReceipt = Buy(TStockType::HAN, Everything(TIndexKind::Goods, 60), OkuciaWeek);
+        Buy(TStockType::NAR, Everything(TIndexKind::Tool, 3), OkuciaWeek);
+        OrThrow(SetEdgeMinState(FindStockByType(TStockType::NAR), {{m_items.at("WKRETARKA").Id, 3}}));
     }
 
     // Each week one product is made and most of it is sold. The last order stays in the making.
@@ -108,14 +126,15 @@ public:
                                                    .EndDate = firstDay + 7},
                                                   false));
         const TFlowList materials = MaterialsOf(order);
-        Buy(TStockType::SUR, WithSpare(materials, week), week);
+        const TId purchase = Buy(TStockType::SUR, WithSpare(materials, week), week);
         if (week == Weeks - 1)
             return;
 
-        OrThrow(RegisterRW({.DocType = TDocType::RW,
-                            .StockId = FindStockByType(TStockType::SUR),
-                            .CommisionId = order,
-                            .Lines = materials}));
+        const TId issue = OrThrow(RegisterRW({.DocType = TDocType::RW,
+                                              .StockId = FindStockByType(TStockType::SUR),
+                                              .CommisionId = order,
+                                              .Lines = materials}))
+                              .Id;
         GoTo(firstDay + 2);
         const TId finished = FindStockByType(TStockType::WYG);
         OrThrow(RegisterPPW({.DocType = TDocType::PW,
@@ -125,11 +144,255 @@ public:
         GoTo(firstDay + 3);
         const TFlowList goods = Everything(TIndexKind::Goods, 4);
         const TId buyer = m_customers[week % m_customers.size()];
-        Invoice(buyer, {Deliver(buyer, finished, {.VocabularyId = product, .Count = count - QuantityScale}),
-                        Deliver(buyer, FindStockByType(TStockType::HAN), goods[week % goods.size()])});
+        const TId delivery = Deliver(buyer, finished, {.VocabularyId = product, .Count = count - QuantityScale});
+        const TId invoice =
+            Invoice(buyer, {delivery, Deliver(buyer, FindStockByType(TStockType::HAN), goods[week % goods.size()])});
+        GoTo(firstDay + 4);
+        Friday(week, {.Order = order, .Purchase = purchase, .Issue = issue, .Delivery = delivery, .Invoice = invoice});
+    }
+
+    // The stocktaking of the last day: the tools are counted and booked, the shop's goods are being counted.
+    void CountStock()
+    {
+        SetRemanentState(GetSystemDate());
+        const TId tools = FindStockByType(TStockType::NAR);
+        OrThrow(InsertRemanentEntry(
+            {.StockId = tools, .VocabularyId = Item("SCISK"), .Count = QuantityScale, .Price = 75 * MoneyScale}));
+        AcceptAll(tools, TIndexKind::Tool);
+        OrThrow(RegisterINW({.DocType = TDocType::INW,
+                             .StockId = tools,
+                             .Info = "Ścisk znaleziony w stolarni",
+                             .Lines = LoadRemanentLines(tools, TDocType::INW)}));
+
+        const TId shop = FindStockByType(TStockType::HAN);
+        const TDetailContentList pads = LoadDetailContentList(shop, Item("FILC"));
+        OrThrow(InsertRemanentEntry({.StockId = shop,
+                                     .VocabularyId = Item("FILC"),
+                                     .Count = pads.front().Count - 2 * QuantityScale,
+                                     .Price = pads.front().Price,
+                                     .DetailId = pads.front().DetailId}));
+        OrThrow(InsertRemanentEntry(
+            {.StockId = shop, .VocabularyId = Item("WOSK"), .Count = QuantityScale, .Price = 19 * MoneyScale}));
+        AcceptAll(shop, TIndexKind::Goods);
     }
 
 private:
+    // The papers of one week that the firm keeps besides its orders and sales.
+    struct WeekPapers {
+        TId Order = 0;
+        TId Purchase = 0; // of materials
+        TId Issue = 0;    // of them to the order
+        TId Delivery = 0; // of the products
+        TId Invoice = 0;
+    };
+
+    // Each Friday something out of the ordinary: tools, processing outside, returns, corrections, other sales.
+    void Friday(int week, const WeekPapers& papers)
+    {
+        const TId raw = FindStockByType(TStockType::SUR);
+        const TId tools = FindStockByType(TStockType::NAR);
+        switch (week) {
+        case 1:
+            m_toolIssue = OrThrow(RegisterRWN({.DocType = TDocType::RWN,
+                                               .StockId = tools,
+                                               .EmployerId = m_workers.front(),
+                                               .Lines = {Line("WKRETARKA", 1), Line("SCISK", 2)}}))
+                              .Id;
+            break;
+        case 2:
+            m_coating = OrThrow(RegisterMW({.DocType = TDocType::MW,
+                                            .StockId = raw,
+                                            .Info = "Do malowania proszkowego",
+                                            .AgentId = m_coater,
+                                            .Lines = {Line("PROF-25", 10)}}))
+                            .Id;
+            break;
+        case 3:
+            OrThrow(RegisterMP({.DocType = TDocType::MP,
+                                .StockId = raw,
+                                .ReferenceId = m_coating,
+                                .Lines = ReturnsOf(m_coating, "PROF-25", 10)}));
+            break;
+        case 4:
+            OrThrow(RegisterWZZ({.DocType = TDocType::WZZ,
+                                 .StockId = FindStockByType(TStockType::HAN),
+                                 .Info = "Lampki nie świecą",
+                                 .AgentId = m_suppliers[OkuciaWeek],
+                                 .Lines = ReturnsOf(m_goodsReceipt, "LAMPKA", 2)}));
+            break;
+        case 5:
+            CorrectPrice(papers.Purchase);
+            break;
+        case 6:
+            OrThrow(RegisterZW({.DocType = TDocType::ZW,
+                                .StockId = raw,
+                                .Info = "Zostało po montażu",
+                                .CommisionId = papers.Order,
+                                .Lines = ReturnsOf(papers.Issue, "SRUBA-M8", 4)}));
+            break;
+        case 7:
+            ReturnDamaged(papers);
+            break;
+        case 8:
+            OrThrow(RegisterMM({.DocType = TDocType::MMMinus,
+                                .StockId = FindStockByType(TStockType::WYG),
+                                .Info = "Pęknięta noga",
+                                .TargetStockId = FindStockByType(TStockType::BRA),
+                                .Lines = {Line("KRZESLO", 1)}}));
+            break;
+        case 9:
+            OrThrow(RegisterZWN({.DocType = TDocType::ZWN,
+                                 .StockId = tools,
+                                 .EmployerId = m_workers.front(),
+                                 .Lines = ReturnsOf(m_toolIssue, "SCISK", 1)}));
+            break;
+        case 10:
+            SellAbroad();
+            TakeAdvances();
+            break;
+        case 11:
+            SellOverTheCounter();
+            break;
+        default:
+            break;
+        }
+    }
+
+    TId Item(const QString& code) const { return m_items.at(code).Id; }
+
+    TFlowItem Line(const QString& code, int pieces) const
+    {
+        return {.VocabularyId = Item(code), .Count = pieces * QuantityScale};
+    }
+
+    // A line that returns some of the item's row on an earlier document.
+    TFlowList ReturnsOf(TId documentId, const QString& code, int pieces) const
+    {
+        for (const TFlowItem& row : LoadDocumentFlowList({documentId}, TFlowMode::Disposed)) {
+            if (row.VocabularyId == Item(code)) {
+                TFlowItem line = ReturnLine(row);
+                line.Count = pieces * QuantityScale;
+                return {line};
+            }
+        }
+        throw Error("no " + code + " to return");
+    }
+
+    // The supplier's invoice came with a lower price for the first material than the delivery note.
+    static void CorrectPrice(TId purchase)
+    {
+        const TFlowItem row = LoadDocumentFlowList({purchase}, TFlowMode::Disposed).front();
+        TFlowItem cheaper{.VocabularyId = row.VocabularyId,
+                          .Count = row.Count,
+                          .Price = RoundToHundredths(MulDiv(row.Price, 95, 100))};
+        OrThrow(RegisterPZQ({.Info = "Rabat 5 % wg faktury dostawcy",
+                             .ReferenceId = purchase,
+                             .Lines = {ReductionLine(row), cheaper}}));
+    }
+
+    // One product came back damaged: the delivery and the invoice are corrected.
+    static void ReturnDamaged(const WeekPapers& papers)
+    {
+        TFlowItem reduction = ReductionLine(LoadDocumentFlowList({papers.Delivery}, TFlowMode::Disposed).front());
+        reduction.Count = -QuantityScale;
+        OrThrow(
+            RegisterWZQ({.Info = "Uszkodzone w transporcie", .ReferenceId = papers.Delivery, .Lines = {reduction}}));
+
+        const SourceLines sources =
+            LoadOrderFlowList({.DocumentIds = LoadInvoiceDocumentIds(papers.Invoice), .ForCorrection = true});
+        const TDay today = GetSystemDate();
+        OrThrow(RegisterInvoiceCorrection(
+            {.CorrectedId = papers.Invoice,
+             .RegDate = today,
+             .DocDate = today,
+             .VatDate = today,
+             .Info = "Zwrot uszkodzonego towaru",
+             .Lines = BuildInvoiceLines(LoadInvoiceContent(papers.Invoice, CurrentInvoiceState), sources,
+                                        PricingOf(TInvoiceType::FV)),
+             .Sources = sources}));
+    }
+
+    // A shop in Germany takes a table and a bench left over from earlier orders, in euro.
+    void SellAbroad() const
+    {
+        const TId finished = FindStockByType(TStockType::WYG);
+        const TId delivery = OrThrow(RegisterWZ({.DocType = TDocType::WZ,
+                                                 .StockId = finished,
+                                                 .AgentId = m_abroad,
+                                                 .Lines = {Line("STOL-DAB", 1), Line("LAWKA", 1)}}))
+                                 .Id;
+        const InvoiceValut euro{.Rate = EuroRate, .Code = "EUR", .ValutId = m_euro};
+        NewInvoice invoice = InvoiceDraft(TInvoiceType::FE, m_abroad, {delivery}, EuroRate);
+        invoice.Valut = euro;
+        invoice.Texts = {{InvoiceTexts::CountryOfOrigin, "Polska"},
+                         {InvoiceTexts::Transport, "samochód ciężarowy"},
+                         {InvoiceTexts::NetWeight, "96 kg"},
+                         {InvoiceTexts::GrossWeight, "110 kg"},
+                         {InvoiceTexts::Packages, "2"}};
+        OrThrow(RegisterInvoice(invoice));
+    }
+
+    // The restaurant pays in advance for its chairs; the school asks for a pro forma for ten desks.
+    void TakeAdvances() const
+    {
+        const Vat vat = *GetDefaultVat();
+        const auto textLine = [&](const QString& text, int count, TMoney price) {
+            const InvoiceTerms terms{
+                .Price = price, .VatId = vat.Id, .VatPercent = vat.Percent, .VatCode = vat.Code, .AltName = text};
+            const TQuantity quantity = count * QuantityScale;
+            return TInvoiceData{
+                .Item = {.Id = 0, .Name = text},
+                .ToBe = {.Terms = terms,
+                         .Count = quantity,
+                         .Gross = ComputeLineAmounts(terms, quantity, PricingOf(TInvoiceType::FZ)).Gross}};
+        };
+        NewInvoice advance = InvoiceDraft(TInvoiceType::FZ, m_customers[2], {});
+        advance.Lines = {textLine("Zaliczka na krzesła bukowe", 1, 2'000 * MoneyScale)};
+        advance.Texts = {{0, advance.Lines.front().Item.Name}};
+        OrThrow(RegisterInvoice(advance));
+
+        NewInvoice proForma = InvoiceDraft(TInvoiceType::FP, m_customers[3], {});
+        proForma.Lines = {textLine("Biurko bukowe 140x70", 10, 940 * MoneyScale)};
+        proForma.Texts = {{0, proForma.Lines.front().Item.Name}};
+        OrThrow(RegisterInvoice(proForma));
+    }
+
+    // A passer-by buys a lamp and wax, and pays in cash.
+    void SellOverTheCounter() const
+    {
+        const TId delivery = OrThrow(RegisterWZ({.DocType = TDocType::WZ,
+                                                 .StockId = FindStockByType(TStockType::HAN),
+                                                 .AgentId = m_passerBy,
+                                                 .Lines = {Line("LAMPKA", 1), Line("WOSK", 2)}}))
+                                 .Id;
+        NewInvoice receipt = InvoiceDraft(TInvoiceType::PA, m_passerBy, {delivery});
+        receipt.Header.PayStyle = TPaymentForm::Cash;
+        receipt.Header.PayDate = receipt.Header.RegDate;
+        const InvoiceHeader registered = OrThrow(RegisterInvoice(receipt));
+        TMoney paid = 0;
+        for (const TInvoiceData& line : receipt.Lines)
+            paid += line.ToBe.Gross;
+        OrThrow(InsertPayment({.Kind = TPaymentKind::CashIn,
+                               .SrcDate = registered.RegDate,
+                               .PayDate = registered.RegDate,
+                               .CodeId = m_cashBox,
+                               .AgentId = m_passerBy,
+                               .ValutId = GetBaseValutId(),
+                               .Value = paid,
+                               .Info = "z paragonu " + registered.NumberText(),
+                               .Fis = true,
+                               .Lines = {{TSettledInvoice::Sales, registered.Id, paid}}}));
+    }
+
+    // Every item of the kind that the warehouse holds is compared; what has no entry is as in the book.
+    void AcceptAll(TId stockId, TIndexKind kind) const
+    {
+        for (const auto& [code, item] : m_items) {
+            if (item.Kind == kind)
+                OrThrow(AcceptRemanentItem(stockId, item.Id));
+        }
+    }
+
     void AddFirm()
     {
         using enum TStaticKey;
@@ -143,8 +406,9 @@ private:
                                  {TaxNumber, "7770000011"}}));
         m_account = OrThrow(
             InsertFirmAccount({.Code = "PLN", .Account = "00000000001234567890123456", .Name = "Bank Rzemiosła"}));
-        OrThrow(InsertPaymentCode({.Code = "KASA", .Info = "Kasa główna", .ValutId = GetBaseValutId()}, {},
-                                  AdministratorId));
+        m_cashBox = OrThrow(InsertPaymentCode({.Code = "KASA", .Info = "Kasa główna", .ValutId = GetBaseValutId()}, {},
+                                              AdministratorId));
+        m_euro = OrThrow(InsertValut({.Code = "EUR", .Name = "Euro"}));
         OrThrow(InsertUnit({.Code = "m2", .Name = "Metry kwadratowe"}));
         m_orderSymbol = OrThrow(InsertCommCode({.Code = "ZP", .Name = "Produkcja", .CommType = TCommType::Product}));
         m_salesSymbol = OrThrow(InsertInvoiceCode({.Code = SalesSymbol, .Name = "Sprzedaż mebli"}, AdministratorId));
@@ -152,13 +416,28 @@ private:
             {.Code = "LIS", .FirstName = "Lis", .Name = "Marta", .PIN = EmployerPinFor(TEmployerKind::Sales, {})}));
         m_suppliers = AddContractors(SampleSuppliers, true);
         m_customers = AddContractors(SampleCustomers, false);
+        m_coater = AddContractors({SampleCoater}, true).front();
+        m_abroad = OrThrow(InsertAgent({.Receiver = true,
+                                        .Domestic = false,
+                                        .Code = "HOLZHAUS",
+                                        .Name = "Holzhaus Brandt GmbH",
+                                        .NIP = "DE123456789",
+                                        .Adress = "10115\rBerlin\rInvalidenstraße 44",
+                                        .Days = PaymentDays,
+                                        .VatId = VatNamed("0%"),
+                                        .ValutId = m_euro}));
+        m_passerBy = OrThrow(InsertAgent({.Receiver = true,
+                                          .Code = "DETAL",
+                                          .Name = "Klient detaliczny",
+                                          .Adress = "62-020\rSwarzędz\r",
+                                          .ValutId = GetBaseValutId()}));
         for (const auto& [surname, firstName] :
              {std::pair{"Kowal", "Jan"}, {"Nowak", "Ewa"}, {"Sikora", "Piotr"}, {"Mazur", "Adam"}}) {
-            OrThrow(InsertEmployer({.Code = QString(surname).toUpper(),
-                                    .FirstName = surname,
-                                    .Name = firstName,
-                                    .PIN = EmployerPinFor(TEmployerKind::Production, WorkerPin),
-                                    .StakeL = 38 * MoneyScale}));
+            m_workers.push_back(OrThrow(InsertEmployer({.Code = QString(surname).toUpper(),
+                                                        .FirstName = surname,
+                                                        .Name = firstName,
+                                                        .PIN = EmployerPinFor(TEmployerKind::Production, WorkerPin),
+                                                        .StakeL = 38 * MoneyScale})));
         }
     }
 
@@ -242,12 +521,13 @@ private:
         return lines;
     }
 
-    void Buy(TStockType stock, const TFlowList& lines, int week = 0) const
+    TId Buy(TStockType stock, const TFlowList& lines, int week = 0) const
     {
-        OrThrow(RegisterPZ({.DocType = TDocType::PZ,
-                            .StockId = FindStockByType(stock),
-                            .AgentId = m_suppliers[week % m_suppliers.size()],
-                            .Lines = lines}));
+        return OrThrow(RegisterPZ({.DocType = TDocType::PZ,
+                                   .StockId = FindStockByType(stock),
+                                   .AgentId = m_suppliers[week % m_suppliers.size()],
+                                   .Lines = lines}))
+            .Id;
     }
 
     static TId Deliver(TId buyer, TId stockId, const TFlowItem& line)
@@ -255,32 +535,47 @@ private:
         return OrThrow(RegisterWZ({.DocType = TDocType::WZ, .StockId = stockId, .AgentId = buyer, .Lines = {line}})).Id;
     }
 
-    void Invoice(TId buyer, const TDatabaseIdArray& issues) const
+    TId Invoice(TId buyer, const TDatabaseIdArray& issues) const
+    {
+        return OrThrow(RegisterInvoice(InvoiceDraft(TInvoiceType::FV, buyer, issues))).Id;
+    }
+
+    // Of the documents' goods at list prices, in the base currency.
+    NewInvoice InvoiceDraft(TInvoiceType type, TId buyer, const TDatabaseIdArray& issues, TRate rate = RateScale) const
     {
         const TDay today = GetSystemDate();
-        SourceLines sources = LoadOrderFlowList({.DocumentIds = issues, .BuyerId = buyer});
+        SourceLines sources = LoadOrderFlowList({.DocumentIds = issues, .Rate = rate, .BuyerId = buyer});
         for (auto& line : sources)
             line.Terms.Price = CardOf(line.Item.Id).ListPrices.front();
-        OrThrow(RegisterInvoice({.Header = {.Type = TInvoiceType::FV,
-                                            .InvoiceCodeId = m_salesSymbol,
-                                            .Code = SalesSymbol,
-                                            .RegDate = today,
-                                            .DocDate = today,
-                                            .VatDate = today,
-                                            .PayDate = today + PaymentDays,
-                                            .PayStyle = TPaymentForm::Transfer,
-                                            .BuyerId = buyer,
-                                            .ReceiverId = buyer,
-                                            .AccountId = m_account,
-                                            .EmployerId = m_salesperson},
-                                 .Lines = BuildInvoiceLines({}, sources, PricingOf(TInvoiceType::FV)),
-                                 .DocumentIds = issues,
-                                 .Sources = sources}));
+        return {.Header = {.Type = type,
+                           .InvoiceCodeId = m_salesSymbol,
+                           .Code = SalesSymbol,
+                           .RegDate = today,
+                           .DocDate = today,
+                           .VatDate = today,
+                           .PayDate = today + PaymentDays,
+                           .PayStyle = TPaymentForm::Transfer,
+                           .BuyerId = buyer,
+                           .ReceiverId = buyer,
+                           .AccountId = m_account,
+                           .EmployerId = m_salesperson},
+                .Lines = BuildInvoiceLines({}, sources, PricingOf(type)),
+                .DocumentIds = issues,
+                .Sources = sources};
     }
 
     std::map<QString, ItemCard> m_items;
     TDatabaseIdArray m_suppliers;
     TDatabaseIdArray m_customers;
+    TDatabaseIdArray m_workers;
+    TId m_coater = 0;
+    TId m_abroad = 0;
+    TId m_passerBy = 0;
+    TId m_euro = 0;
+    TId m_cashBox = 0;
+    TId m_goodsReceipt = 0;
+    TId m_toolIssue = 0;
+    TId m_coating = 0;
     TId m_account = 0;
     TId m_salesSymbol = 0;
     TId m_salesperson = 0;
@@ -298,4 +593,5 @@ void CreateSampleFirm()
     Workshop workshop;
     for (int week = 0; week < Weeks; ++week)
         workshop.WorkWeek(week, start + week * 7);
+    workshop.CountStock();
 }

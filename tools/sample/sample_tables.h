@@ -40,6 +40,10 @@ inline const std::vector<SampleContractor> SampleSuppliers{
     {"OKUCIA", "Okucia i Lakiery Marek Wrona", "7830000038", "62-020\rSwarzędz\rul. Stolarska 3"},
 };
 
+// Paints the steel frames.
+inline const SampleContractor SampleCoater{
+    "KOLOR", "Malarnia Proszkowa Kolor s.c.", "7850000042", "62-080\rTarnowo Podgórne\rul. Przemysłowa 9"};
+
 inline const std::vector<SampleContractor> SampleCustomers{
     {"BIUROMAX", "Biuromax Wyposażenie Biur S.A.", "5210000019", "02-676\rWarszawa\rul. Postępu 18"},
     {"DOMOWO", "Salon Meblowy Domowo Anna Lis", "8940000013", "54-203\rWrocław\rul. Legnicka 58"},
