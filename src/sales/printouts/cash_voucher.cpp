@@ -34,8 +34,9 @@ void AppendDocKPW(TAPrintComposite& composite, TId paymentId)
     Report report(number, {.PageLabel = {}, .PrintTime = false, .More = false});
     report.Add(Letterhead())
         .Add(DocumentTitle(number,
-                           Fields{{words.IssueDate, FormatDate(payment->PayDate)}}.Color(TPrintColor::DatesAndPlaces)))
-        .Add(Beside{SellerBlock(words), ContractorBlock(isReceived ? "Wplacający:" : "Komu:", agent, words)})
+                           Fields{{words.IssueDate, FormatDate(payment->PayDate)}}.Color(TPrintColor::DatesAndPlaces),
+                           isReceived ? "Dowód wpłaty" : "Dowód wypłaty"))
+        .Add(Beside{SellerBlock(words), ContractorBlock(isReceived ? "Wpłacający:" : "Komu:", agent, words)})
         .Add(Remarks(payment->Info, "Tytułem:"))
         .Add(AmountDue("Wartość:", FormatDecimal2(payment->Value) + ' ' + valutCode))
         .Add(Fields{{words.InWords, AmountInWordsPl(payment->Value, valutCode)}}.Right().Color(TPrintColor::Payment))

@@ -55,7 +55,7 @@ const InvoiceWording BilingualWording{
     .Page = "Strona / Page ",
     .More = "Dalej / More ...",
     .Last = "Ostatnia / Last",
-    .Copies = "Original  /  Copy  /  Duplicate\nOryginal  /  Kopia  /  Duplikat",
+    .Copies = "Original  /  Copy  /  Duplicate\nOryginał  /  Kopia  /  Duplikat",
     .IssueDate = "Data / Date: ",
     .Concerns = "Dotyczy / Concerns: ",
     .ConcernedDate = " data / date: ",
@@ -68,7 +68,7 @@ const InvoiceWording BilingualWording{
     .DueDate = "Termin zapłaty / Date of Payment:",
     .Days = ", dni / days: ",
     .Lp = "Lp\nNo",
-    .Name = "Nazwa / Descripton of goods",
+    .Name = "Nazwa / Description of goods",
     .Pkwiu = "PKWiU /\nEKG",
     .Count = "Ilość\nQuantity",
     .Unit = "J. m.\nUnit",
@@ -121,9 +121,13 @@ Block TitleBlock(const InvoiceSheet& sheet)
 
 Block TermsBlock(const InvoiceSheet& sheet)
 {
-    const Stack terms{Fields(sheet.Payment).Color(TPrintColor::Payment), Fields(sheet.Details)};
+    // One column of values for both, so that the details line up under the payment.
+    std::vector<Field> terms;
+    for (const Field& field : sheet.Payment)
+        terms.push_back({field.Label.Color(TPrintColor::Payment), field.Value.Color(TPrintColor::Payment)});
+    terms.insert(terms.end(), sheet.Details.begin(), sheet.Details.end());
     const Block documents = Text(sheet.Documents.join('\n')).Right().Width(62).If(!sheet.Documents.isEmpty());
-    return Beside{terms, documents};
+    return Beside{Fields(std::move(terms)), documents};
 }
 
 void AddSum(Table& table, const SheetSum& sum)
