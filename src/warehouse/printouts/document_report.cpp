@@ -138,6 +138,13 @@ Block SignaturesOf(const PrintedDocument& document, DocumentSigners signers)
     return Stack({Text("Podstawa" + blank + blank.trimmed().repeated(3)).Size(8), Signatures(signatures)}, 4);
 }
 
+// Says under the number what the paper is.
+QString KindLine(const PrintedDocument& document)
+{
+    const QString& name = DocInfoTable[document.DocType].Name;
+    return document.Corect ? "Korekta: " + name.toLower() : name;
+}
+
 // A report without prices is for someone outside the firm, and so goes under the letterhead.
 Report DocumentReport(const PrintedDocument& document, const QString& number, DocumentSigners signers, bool priced)
 {
@@ -145,7 +152,7 @@ Report DocumentReport(const PrintedDocument& document, const QString& number, Do
                        {"Data dokumentu: ", FormatDate(document.DocDate)}};
     Report report(number, {.SkipEmpty = true, .External = !priced});
     report.Add(Letterhead().If(!priced))
-        .Add(DocumentTitle("Dokument: " + number, dates.Color(TPrintColor::DatesAndPlaces)))
+        .Add(DocumentTitle("Dokument: " + number, dates.Color(TPrintColor::DatesAndPlaces), KindLine(document)))
         .Add(Fields(document.TitleFields).If(!document.TitleFields.empty()))
         .Add(LinesTable(document.Lines, priced, document.OtherUnits))
         .Add(Stack({Remarks(document.Info), Gap(1), SignaturesOf(document, signers)}, 2));
