@@ -422,7 +422,7 @@ private:
                                         .Code = "HOLZHAUS",
                                         .Name = "Holzhaus Brandt GmbH",
                                         .NIP = "DE123456789",
-                                        .Adress = "10115\rBerlin\rInvalidenstraße 44",
+                                        .Adress = "Invalidenstraße 44\r10115 Berlin\rNiemcy",
                                         .Days = PaymentDays,
                                         .VatId = VatNamed("0%"),
                                         .ValutId = m_euro}));

@@ -104,7 +104,7 @@ QString AddressLines(const AgentHeader& agent)
         return {};
     if (!agent.Domestic || !agent.Adress.contains('\r'))
         return agent.Adress;
-    const QString city = agent.Adress.section('\r', 0, 0) + ", " + agent.Adress.section('\r', 1, 1);
+    const QString city = agent.Adress.section('\r', 0, 0) + ' ' + agent.Adress.section('\r', 1, 1);
     return (agent.Adress.section('\r', 2) + '\r' + city).trimmed();
 }
 
@@ -147,7 +147,7 @@ Table LinesTable(const InvoiceSheet& sheet)
                 ShortColumn(words.Pkwiu),
                 QuantityColumn(words.Count),
                 ShortColumn(words.Unit),
-                PercentColumn("Ra bat").If(sheet.ShowsDiscount),
+                PercentColumn("Rabat").If(sheet.ShowsDiscount),
                 MoneyColumn(words.UnitPrice),
                 MoneyColumn(words.Net),
                 ShortColumn(words.TaxRate).Center().Under(words.Tax),
