@@ -334,7 +334,7 @@ TEST_F(InvoiceWindows, AFailureOfTheFiscalPrinterLeavesTheReceiptToBeTriedAgain)
         const SimulatedPrinter working;
         const Printout voucher = Register(window);
         voucher.Shot("voucher");
-        EXPECT_TRUE(voucher.Reads({"KP/1/2026", "Wpłacający:", "z paragonu PA/00001/SKLEP/2026", "154,36 PLN"}));
+        EXPECT_TRUE(voucher.Reads({"KP/1/2026", "Wplacający:", "z paragonu PA/00001/SKLEP/2026", "154,36 PLN"}));
         EXPECT_THAT(TextOf(window, "LPrinterInfo"), HasText("NOWAK/Administrator"));
         Shot(window, "receipt_registered");
     });

@@ -36,7 +36,7 @@ void AppendDocKPW(TAPrintComposite& composite, TId paymentId)
         .Add(DocumentTitle(number,
                            Fields{{words.IssueDate, FormatDate(payment->PayDate)}}.Color(TPrintColor::DatesAndPlaces),
                            isReceived ? "Dowód wpłaty" : "Dowód wypłaty"))
-        .Add(Beside{SellerBlock(words), ContractorBlock(isReceived ? "Wpłacający:" : "Komu:", agent, words)})
+        .Add(Beside{SellerBlock(words), ContractorBlock(isReceived ? "Wplacający:" : "Komu:", agent, words)})
         .Add(Remarks(payment->Info, "Tytułem:"))
         .Add(AmountDue("Wartość:", FormatDecimal2(payment->Value) + ' ' + valutCode))
         .Add(Fields{{words.InWords, AmountInWordsPl(payment->Value, valutCode)}}.Right().Color(TPrintColor::Payment))

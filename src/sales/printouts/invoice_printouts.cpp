@@ -119,7 +119,7 @@ void AddBank(FilledSheet& sheet, TId accountId)
 void AddWeights(FilledSheet& sheet, const Invoice& invoice)
 {
     for (const auto& [label, kind] : {std::pair{"Waga netto / Net Weight:", InvoiceTexts::NetWeight},
-                                      {"Waga brutto / Gross Weight:", InvoiceTexts::GrossWeight},
+                                      {"Waga brutto / Cross Weight:", InvoiceTexts::GrossWeight},
                                       {"Ilość opakowań / Colli:", InvoiceTexts::Packages}}) {
         if (const QString text = TextOf(invoice, kind); !text.isEmpty())
             sheet.Weights.push_back({label, text});
@@ -273,7 +273,7 @@ void PrintDocInvoiceExportQ(TId correctionId, bool showDiscount)
                                                     .Formula = DiscountThenConvert,
                                                     .ShowsDiscount = showDiscount});
     sheet.Title.replace("eksportowa/Invoice korygująca", "korygująca/Corrective invoice");
-    sheet.Words.Copies = "Original  /  Copy  /  Duplicate";
+    sheet.Words.Copies = "Oryginal  /  Copy  /  Duplicate";
     sheet.Words.ToPay = "Ogółem do zapłaty / Total to pay: ";
     sheet.Words.ReceiverSignature = "Data, podpis odbiorcy\nDate, signature of receiver";
     HideReceiversTaxNumber(sheet);

@@ -55,7 +55,7 @@ const InvoiceWording BilingualWording{
     .Page = "Strona / Page ",
     .More = "Dalej / More ...",
     .Last = "Ostatnia / Last",
-    .Copies = "Original  /  Copy  /  Duplicate\nOryginał  /  Kopia  /  Duplikat",
+    .Copies = "Original  /  Copy  /  Duplicate\nOryginal  /  Kopia  /  Duplikat",
     .IssueDate = "Data / Date: ",
     .Concerns = "Dotyczy / Concerns: ",
     .ConcernedDate = " data / date: ",
@@ -68,7 +68,7 @@ const InvoiceWording BilingualWording{
     .DueDate = "Termin zapłaty / Date of Payment:",
     .Days = ", dni / days: ",
     .Lp = "Lp\nNo",
-    .Name = "Nazwa / Description of goods",
+    .Name = "Nazwa / Descripton of goods",
     .Pkwiu = "PKWiU /\nEKG",
     .Count = "Ilość\nQuantity",
     .Unit = "J. m.\nUnit",
@@ -104,7 +104,7 @@ QString AddressLines(const AgentHeader& agent)
         return {};
     if (!agent.Domestic || !agent.Adress.contains('\r'))
         return agent.Adress;
-    const QString city = agent.Adress.section('\r', 0, 0) + ' ' + agent.Adress.section('\r', 1, 1);
+    const QString city = agent.Adress.section('\r', 0, 0) + ", " + agent.Adress.section('\r', 1, 1);
     return (agent.Adress.section('\r', 2) + '\r' + city).trimmed();
 }
 
@@ -147,7 +147,7 @@ Table LinesTable(const InvoiceSheet& sheet)
                 ShortColumn(words.Pkwiu),
                 QuantityColumn(words.Count),
                 ShortColumn(words.Unit),
-                PercentColumn("Rabat").If(sheet.ShowsDiscount),
+                PercentColumn("Ra bat").If(sheet.ShowsDiscount),
                 MoneyColumn(words.UnitPrice),
                 MoneyColumn(words.Net),
                 ShortColumn(words.TaxRate).Center().Under(words.Tax),

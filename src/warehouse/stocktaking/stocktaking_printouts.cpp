@@ -29,7 +29,7 @@ struct OutcomeTexts {
 
 constexpr std::array<OutcomeTexts, 4> Outcomes{{
     {Shortage, "Niedobory", "Niedobory:"},
-    {Surplus, "Nadwyżki", "Nadwyżki:"},
+    {Surplus, "Nadwyżki", "Nadwyzki:"},
     {ValueMismatch, "Niezgodności wartościowe", "Niezgodności wartościowe:"},
     {Agreement, "", "Zgodności:"},
 }};
