@@ -206,6 +206,7 @@ TEST_F(TradeDocuments, ReturnsGoAgainstTheChosenDocumentAndCanBeCorrected)
     const TId fromReceiver = InDocument("TADocPZZ", {PZZ, Han}, [&](QWidget& window) {
         ChooseEntry(window, "EReceiver", "ODB");
         TakeLine(window, "Śruba M8", "TAContentZW", {});
+        Shot(window, "pzz_new");
         ExpectRegistration(PZZ);
         Click(window, "BtnOk");
     });
@@ -213,12 +214,13 @@ TEST_F(TradeDocuments, ReturnsGoAgainstTheChosenDocumentAndCanBeCorrected)
 
     for (const auto& [id, name, dialog] :
          {std::tuple{toSupplier, "TADocWZZQ", "TAContentWZZQ"}, {fromReceiver, "TADocPZZQ", "TAContentPKQ"}}) {
-        InNewCorrection(name, id, [dialog](QWidget& window) {
+        InNewCorrection(name, id, [dialog, name](QWidget& window) {
             EXPECT_FALSE(IsShown(window, "BtnAdd"));
             TakeLine(window, "Śruba M8", dialog, {{"ECount", "0"}});
             EXPECT_FALSE(IsEnabled(window, "BtnOk"));
             ExpectLine(dialog, {{"ECount", "-1"}});
             Press(window, Qt::Key_Space);
+            Shot(window, name);
             ExpectRegistration(CorrectionDocType);
             Click(window, "BtnOk");
         });
@@ -238,6 +240,7 @@ TEST_F(TradeDocuments, APriceIsCorrectedEvenWhenTheGoodsAreGone)
         ExpectLine("TAContentPZ", {{"EPrice", "11"}});
         Click(window, "BtnAdd");
         EXPECT_FALSE(RowStyle(window, "-10,000", 4).Italic);
+        Shot(window, "pz_correction");
         ExpectRegistration(CorrectionDocType);
         Click(window, "BtnOk");
         EXPECT_EQ(TextOf(window, "ESum"), "10,0000");
@@ -260,6 +263,7 @@ TEST_F(TradeDocuments, AReceiptLineNeedsAPriceUnlessZeroIsAcceptedOrTheRecordPri
         });
         ExpectDialog("TAContentPZ", [](QWidget&) {});
         Press(window, Qt::Key_Insert);
+        Shot(window, "pk_new");
         ExpectRegistration(PK);
         Press(window, Qt::Key_Return);
     });
@@ -317,7 +321,8 @@ TEST_F(TradeDocuments, WhoeverInvoicesMayIssueInHisOwnWarehousesButNotReceive)
         Click(window, "BtnOk");
     });
     InDocument("TADocSU", {.DocType = SU, .StockId = services, .AgentId = receiver}, [&](QWidget& window) {
-        AddLine(window, "TAContentWZ", {{"EItem", "07-01-01-U"}, {"ECount", "2"}});
+        AddLine(window, "TAContentWZ", {{"EItem", "07-01-01-U"}, {"ECount", "2"}}, "line_su");
+        Shot(window, "su_new");
         ExpectRegistration(SU);
         Click(window, "BtnOk");
     });
