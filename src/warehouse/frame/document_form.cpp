@@ -1,6 +1,7 @@
 // The look of a document window: its rows, lists and buttons.
 #include "core/numbers.h"
 #include "masterdata/dictionaries/warehouse_list.h"
+#include "ui/standard_commands.h"
 #include "warehouse/frame/document_window.h"
 
 #include <algorithm>
@@ -153,46 +154,24 @@ FormItem DocumentWindow::FooterRow()
 
 FormItem DocumentWindow::ButtonRow()
 {
+    CommandInfo add = AddRecordCommand([this] { return CanAddLines(); }, [this] { AddLines(); });
+    add.Visible = [this] { return IsNew() && Shape.Add.Execute; };
     const auto hasLine = [this] { return HasFocusedNewLine(); };
-    Command* BtnAdd = AddCommand({.Name = "BtnAdd",
-                                  .Caption = "Dodaj",
-                                  .Key = Qt::Key_Insert,
-                                  .Icon = Icon::Add,
-                                  .Enabled = [this] { return CanAddLines(); },
-                                  .Visible = [this] { return IsNew() && Shape.Add.Execute; },
-                                  .Run = [this] { AddLines(); }});
-    const auto showsEditing = [this] { return IsNew() && (Shape.Add.Execute || Shape.Take.Execute); };
-    Command* BtnDelete = AddCommand({.Name = "BtnDelete",
-                                     .Caption = "Usuń",
-                                     .Key = Qt::Key_Delete,
-                                     .Icon = Icon::Delete,
-                                     .Scope = VList,
-                                     .Enabled = hasLine,
-                                     .Visible = showsEditing,
-                                     .Run = [this] { DeleteLine(); }});
-    Command* BtnEdit = AddCommand({.Name = "BtnEdit",
-                                   .Caption = "Edytuj",
-                                   .Key = Qt::Key_Space,
-                                   .Icon = Icon::Edit,
-                                   .Scope = VList,
-                                   .Enabled = hasLine,
-                                   .Visible = showsEditing,
-                                   .Run = [this] { ChangeLine(VList->FocusedIndex()); }});
-    Command* BtnExport = AddCommand({.Name = "BtnExport",
-                                     .Caption = "Eksportuj",
-                                     .Key = Qt::Key_F8,
-                                     .Icon = Icon::Export,
-                                     .Hint = "Kopiuj do schowka",
-                                     .Visible = [this] { return !IsNew() && Shape.Exports; },
-                                     .Run = [this] { Export(); }});
-    Command* BtnPrint =
-        AddCommand({.Name = "BtnPrint",
-                    .Caption = "Drukuj",
-                    .Key = Qt::Key_F9,
-                    .Icon = Icon::Print,
-                    .Enabled = [this] { return bool(DocumentKinds[Record.DocType].Printout(Record.Corect)); },
-                    .Visible = [this] { return !IsNew(); },
-                    .Run = [this] { Print(); }});
+    CommandInfo remove = DeleteCommand(hasLine, [this] { DeleteLine(); });
+    CommandInfo edit = EditCommand(hasLine, [this] { ChangeLine(VList->FocusedIndex()); });
+    remove.Scope = edit.Scope = VList;
+    remove.Visible = edit.Visible = [this] { return IsNew() && (Shape.Add.Execute || Shape.Take.Execute); };
+    CommandInfo exporting = ExportCommand({}, [this] { Export(); });
+    exporting.Visible = [this] { return !IsNew() && Shape.Exports; };
+    CommandInfo print = PrintCommand([this] { return bool(DocumentKinds[Record.DocType].Printout(Record.Corect)); },
+                                     [this] { Print(); });
+    print.Visible = [this] { return !IsNew(); };
+
+    Command* BtnAdd = AddCommand(add);
+    Command* BtnDelete = AddCommand(remove);
+    Command* BtnEdit = AddCommand(edit);
+    Command* BtnExport = AddCommand(exporting);
+    Command* BtnPrint = AddCommand(print);
     CommandList linesMenu{BtnAdd, BtnDelete, BtnEdit};
     CompleteCommands(*BtnPrint, linesMenu);
     SetPopupMenu(VList, linesMenu);

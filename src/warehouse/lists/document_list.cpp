@@ -7,6 +7,7 @@
 #include "masterdata/dictionaries/document_symbols.h"
 #include "ui/attached_files/attached_files.h"
 #include "ui/lists/list_window.h"
+#include "ui/standard_commands.h"
 #include "warehouse/document_kinds.h"
 #include "warehouse/lists/document_list_parts.h"
 
@@ -83,12 +84,8 @@ private:
                    .Icon = Icon::Correct,
                    .Enabled = WithRow([this] { return CanCorrect(*VList->Focused()); }),
                    .Run = [this] { ShowSaved(FocusedKind().Correct(VList->FocusedId(), true)); }});
-        AddButton({.Name = "BtnPrint",
-                   .Caption = "Drukuj",
-                   .Key = Qt::Key_F9,
-                   .Icon = Icon::Print,
-                   .Enabled = WithRow([this] { return bool(FocusedPrintout()); }),
-                   .Run = [this] { FocusedPrintout()(VList->FocusedId()); }});
+        AddButton(PrintCommand(WithRow([this] { return bool(FocusedPrintout()); }),
+                               [this] { FocusedPrintout()(VList->FocusedId()); }));
         AddButton({.Name = "BtnGuide",
                    .Caption = "Przewodnik",
                    .Icon = Icon::BarCode,

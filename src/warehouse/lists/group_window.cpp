@@ -7,6 +7,7 @@
 #include "masterdata/partners/contractor_list.h"
 #include "masterdata/stock/sum_edit.h"
 #include "ui/open_window.h"
+#include "ui/standard_commands.h"
 #include "warehouse/document_kinds.h"
 #include "warehouse/lists/document_list_parts.h"
 #include "warehouse/lists/group_queries.h"
@@ -146,22 +147,9 @@ private:
                     .Run = [this] { ShowFocused(); }});
     Command* BtnAll = AddTicking("BtnAll", "Zaznacz", Icon::SelectAll, true);
     Command* BtnNone = AddTicking("BtnNone", "Odznacz", Icon::SelectNone, false);
-    Command* BtnExport = AddCommand({.Name = "BtnExport",
-                                     .Caption = "Eksportuj",
-                                     .Key = Qt::Key_F8,
-                                     .Icon = Icon::Export,
-                                     .Enabled = [this] { return !VSums->IsEmpty(); },
-                                     .Run = [this] { VSums->Export(); }});
-    Command* BtnPrint = AddCommand({.Name = "BtnPrint",
-                                    .Caption = "Drukuj",
-                                    .Key = Qt::Key_F9,
-                                    .Icon = Icon::Print,
-                                    .Enabled = [this] { return !VSums->IsEmpty(); },
-                                    .Run = [this] { Print(); }});
-    Command* MnuRefresh = AddCommand(
-        {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
-             Refresh();
-         }});
+    Command* BtnExport = AddCommand(ExportCommand([this] { return !VSums->IsEmpty(); }, [this] { VSums->Export(); }));
+    Command* BtnPrint = AddCommand(PrintCommand([this] { return !VSums->IsEmpty(); }, [this] { Print(); }));
+    Command* MnuRefresh = AddCommand(RefreshCommand([this] { Refresh(); }));
 };
 
 struct TAGroupDocRW : GroupWindow {

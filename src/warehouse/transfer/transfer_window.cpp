@@ -2,12 +2,13 @@
 
 #include "data/admin/messages.h"
 #include "masterdata/dictionaries/warehouse_list.h"
+#include "ui/standard_commands.h"
 #include "ui/stored_choice.h"
 #include "warehouse/frame/document_window.h"
 #include "warehouse/frame/line_dialog.h"
 #include "warehouse/frame/order_field.h"
 #include "warehouse/printouts/document_report.h"
-#include "warehouse/transfer/deposit_lines.h"
+#include "warehouse/transfer/deposit_queries.h"
 #include "warehouse/transfer/transfer_rules.h"
 
 #include <QScopedValueRollback>
@@ -154,10 +155,7 @@ private:
     {
         print.SetMenu(AddChoices(*this, &print, PrintForms()));
         AddRule(this, [this, &print] { print.SetCaption(PrintsDeliveryNote() ? "Drukuj wz" : "Drukuj"); });
-        linesMenu.push_back(AddCommand(
-            {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
-                 ShowLines();
-             }}));
+        linesMenu.push_back(AddCommand(RefreshCommand([this] { ShowLines(); })));
     }
 
     // A registration prints the default form, whichever one the button is set to.

@@ -1,4 +1,4 @@
-#include "warehouse/transfer/deposit_lines.h"
+#include "warehouse/transfer/deposit_queries.h"
 
 #include "core/sql/sql.h"
 #include "data/items/items.h"
