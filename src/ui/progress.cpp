@@ -5,15 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
-
-namespace {
-
-QColor Inverse(const QColor& color)
-{
-    return QColor(~color.rgb());
-}
-
-} // namespace
+#include <tuple>
 
 TProgress::TProgress(const QString& name)
 {
@@ -82,11 +74,15 @@ void TProgress::paintEvent(QPaintEvent*)
     if (m_showText && OnShowText)
         OnShowText(text);
 
+    // The colours change places under the text: it is in the bar's colour over the empty part, and in the empty
+    // part's colour over the bar.
+    const QColor empty = palette().base().color();
     QPainter painter(this);
-    for (const auto& [area, color] : {std::pair(rect(), palette().base().color()), {FilledRect(), m_foreColor}}) {
+    for (const auto& [area, color, pen] :
+         {std::tuple(rect(), empty, m_foreColor), {FilledRect(), m_foreColor, empty}}) {
         painter.setClipRect(area);
         painter.fillRect(area, color);
-        painter.setPen(Inverse(color));
+        painter.setPen(pen);
         painter.drawText(rect(), Qt::AlignCenter, text);
     }
 }

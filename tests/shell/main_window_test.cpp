@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QTest>
 
@@ -50,6 +52,14 @@ TEST_F(MainStrip, EveryBoundCommandIsInTheMenuAndEveryCommandOfTheShellIsBound)
         EXPECT_TRUE(tags.contains(item)) << static_cast<int>(item);
     for (const MenuTag tag : tags)
         EXPECT_TRUE(std::holds_alternative<TMenuItem>(tag) || Strip().Commands.IsEnabled(tag));
+
+    const auto topMenus = Find<QMenuBar>(Strip(), "MainMenu").actions();
+    for (int i = 0; i < topMenus.size(); ++i) {
+        QMenu& menu = *topMenus[i]->menu();
+        menu.popup(Strip().mapToGlobal(QPoint(0, Strip().height())));
+        Shot(menu, QString("main_menu_%1").arg(i + 1));
+        menu.close();
+    }
 }
 
 TEST_F(MainStrip, MenuTopicsSpeedBarAndBlockerShareOneCommand)
@@ -77,6 +87,8 @@ TEST_F(MainStrip, TheBlockerFillsTheDesktopBelowTheStripUntilSwitchedOff)
     const QRect strip = Strip().frameGeometry();
     EXPECT_EQ(strip, QRect(0, 0, 1366, strip.height()));
     EXPECT_EQ(ShownWindow("TAScreenBlocker").geometry(), QRect(0, strip.height(), 1366, 768 - strip.height()));
+    Shot(Strip(), "main_window");
+    Shot(ShownWindow("TAScreenBlocker"), "screen_blocker");
     EXPECT_GT(Open({"Słowniki", "Stawki VAT"}, "TAVats").y(), strip.bottom());
     {
         const BusyState busy("Praca ...");
@@ -144,11 +156,13 @@ TEST_F(MainStrip, OnlyTheSplashClosesUnderTheMouseAndNotAtOnce)
         return IsWindowShown("TAAbout");
     };
     Open({"Pomoc", "O programie"}, "TAAbout");
+    Shot(ShownWindow("TAAbout"), "about");
     EXPECT_TRUE(hover());
     Click(ShownWindow("TAAbout"), "BOk");
     Quit();
 
     const StartUpChain program({"two", "arguments"});
+    Shot(ShownWindow("TAAbout"), "splash");
     EXPECT_TRUE(hover());
     FlushTimers();
     EXPECT_FALSE(hover());

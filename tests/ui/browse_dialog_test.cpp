@@ -6,7 +6,10 @@ using BrowseDialogTest = UiTest;
 TEST_F(BrowseDialogTest, GivesTheFolderWithASeparatorAtItsEndOrNothingWhenCancelled)
 {
     const QTemporaryDir folder;
-    ExpectDialog("TBrowseDialog", [](QWidget& dialog) { Press(dialog, Qt::Key_Return); });
+    ExpectDialog("TBrowseDialog", [](QWidget& dialog) {
+        Shot(dialog, "browse_dialog");
+        Press(dialog, Qt::Key_Return);
+    });
     EXPECT_EQ(BrowseForFolder("Wskaż folder", folder.path()), folder.path() + '/');
 
     ExpectDialog("TBrowseDialog", [](QWidget& dialog) { Press(dialog, Qt::Key_Escape); });

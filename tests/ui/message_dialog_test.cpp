@@ -41,6 +41,7 @@ TEST_F(MessageDialog, EnterPressesTheFirstButtonWhileEscAndTheTimeOutCancel)
     ExpectDialog("TMsgDialog", [](QWidget& dialog) { Press(dialog, Qt::Key_Escape); });
     EXPECT_FALSE(AskYesNo("Dalej?"));
     ExpectDialog("TMsgDialog", [](QWidget& dialog) {
+        Shot(dialog, "message_plain");
         EXPECT_EQ(dialog.windowTitle(), " Varnel");
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
     });
