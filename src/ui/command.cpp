@@ -120,12 +120,6 @@ void Command::SetCaption(const QString& caption)
     ShowFace();
 }
 
-void Command::SetIcon(Icon icon)
-{
-    m_info.Icon = icon;
-    ShowFace();
-}
-
 void Command::SetHint(const QString& hint)
 {
     m_info.Hint = hint;

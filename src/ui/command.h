@@ -44,7 +44,6 @@ public:
     void Execute();
 
     void SetCaption(const QString& caption);
-    void SetIcon(Icon icon);
     void SetHint(const QString& hint);
     // Makes the command open a menu of other commands, from its button or as a submenu.
     void SetMenu(const CommandList& commands);

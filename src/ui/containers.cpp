@@ -92,11 +92,6 @@ bool TGroupCaption::IsValid() const
     return !m_isValid || m_isValid();
 }
 
-void TGroupCaption::SetValid(bool valid)
-{
-    SetValidWhen([valid] { return valid; });
-}
-
 void TGroupCaption::SetValidWhen(Predicate condition)
 {
     m_isValid = std::move(condition);

@@ -31,7 +31,6 @@ public:
     QLabel* Label() const { return m_label; }
 
     bool IsValid() const;
-    void SetValid(bool valid);
     void SetValidWhen(Predicate condition);
     // Colours the caption without making it invalid.
     void SetWarnWhen(Predicate condition);

@@ -14,7 +14,7 @@ MenuNodes TopicMenu()
         {"Pro Forma", InvoiceProFormaDocs},
     }};
     const MenuNode salesAnalyses{"Analizy sprzedaży", {
-        {"Wg Dokumentow", AnalizeSellDocument},
+        {"Wg Dokumentów", AnalizeSellDocument},
         {"Struktura", AnalizeSellIndex},
         {"Wg Kontrahentów", AnalizeSellAgent},
         {"Przekrojowa", AnalizeSellAgregate},
@@ -27,6 +27,19 @@ MenuNodes TopicMenu()
         {"Ilość i koszty wytworzenia produkcji - dla zleceń", SplitOrderProduction},
         {"Koszty w produktach na stanie magazynów", SplitStockCosts},
     }};
+    // The orders as production sees them; its settlement adds two overviews.
+    const MenuNodes productionOrders{
+        {"Kartoteka zleceń", Commisions},
+        {"Niezgodności wydań na zleceniach", CommisionUncomformance},
+        {"Analiza zlecenia - Kontrola wydań", AnalizeCommision},
+        {"Analiza zlecenia - Wydania a technologia", CommisionFlow},
+        {"Niekompletne wydania materiałów", AnalizeNeed},
+    };
+    MenuNodes settledOrders = productionOrders;
+    settledOrders.insert(settledOrders.end(), {
+        {"Stan prac", AnalizeWorkFlow},
+        {"Zestawienie zleceń", AnalizeCommisionList},
+    });
     return {
         {"Zaopatrzenie", {
             {"Analiza braku materiałów dla produkcji", AnalizeStockMin},
@@ -168,13 +181,7 @@ MenuNodes TopicMenu()
             }},
         }},
         {"Realizacja Produkcji", {
-            {"Zlecenia", {
-                {"Kartoteka zleceń", Commisions},
-                {"Niezgodności wydań na zleceniach", CommisionUncomformance},
-                {"Analiza zlecenia - Kontrola wydań", AnalizeCommision},
-                {"Analiza zlecenia - Wydania a technologia", CommisionFlow},
-                {"Niekompletne wydania materiałów", AnalizeNeed},
-            }},
+            {"Zlecenia", productionOrders},
             separator,
             {"Dokumenty", {
                 {"Magazynowe", StockDocs},
@@ -196,15 +203,7 @@ MenuNodes TopicMenu()
             {"Narzędzia - wg pracowników", EmployerTool},
         }},
         {"Rozliczenie Produkcji", {
-            {"Zlecenia", {
-                {"Kartoteka zleceń", Commisions},
-                {"Niezgodności wydań na zleceniach", CommisionUncomformance},
-                {"Analiza zlecenia - Kontrola wydań", AnalizeCommision},
-                {"Analiza zlecenia - Wydania a technologia", CommisionFlow},
-                {"Niekompletne wydania materiałów", AnalizeNeed},
-                {"Stan prac", AnalizeWorkFlow},
-                {"Zestawienie zleceń", AnalizeCommisionList},
-            }},
+            {"Zlecenia", settledOrders},
             separator,
             {"Zużycie wg zleceń", AnalizeIntake},
             productionSettlement,
