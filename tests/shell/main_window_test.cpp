@@ -110,6 +110,7 @@ TEST_F(MainStrip, ThePollBringsTheDateAndMessagesOfOtherWorkstations)
     FlushTimers();
     EXPECT_EQ(TextOf(Strip(), "PDate"), "2026-03-11");
     EXPECT_TRUE(Strip().IsMessageWaiting());
+    Shot(FindWidget(Strip(), "Alert"), "message_alert");
     QTest::mouseClick(&FindWidget(Strip(), "Alert"), Qt::LeftButton);
     EXPECT_TRUE(IsWindowShown("TAMessageReceiveList"));
 

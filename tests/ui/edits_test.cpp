@@ -349,6 +349,7 @@ TEST_F(Edits, ScannerHandsEachFieldToItsHandler)
     scanner->SetDefaultKind(BarCodeKind::ProductionOrder);
     ExpectDialog("InputBox", [](QWidget& dialog) {
         TypeText(dialog, "12..5");
+        Shot(dialog, "input_box");
         Press(dialog, Qt::Key_Return);
     });
     Press(*Form, Qt::Key_F3);
