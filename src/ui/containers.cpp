@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int Spacing = 6;
 constexpr int CaptionGap = 2;
 
 void CollectTabStops(QWidget* widget, std::vector<QWidget*>& stops);
@@ -55,7 +54,7 @@ TLayout::TLayout(Qt::Orientation orientation)
     : m_box(new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this))
 {
     m_box->setContentsMargins({});
-    m_box->setSpacing(Spacing);
+    m_box->setSpacing(FormSpacing);
     m_box->setAlignment(orientation == Qt::Horizontal ? Qt::AlignTop | Qt::AlignLeft : Qt::AlignTop);
 }
 
@@ -113,7 +112,7 @@ void TGroupCaption::ShowValidity()
 TGroupLayout::TGroupLayout(const QString& caption, QWidget* content) : QGroupBox(caption)
 {
     auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(Spacing, Spacing, Spacing, Spacing);
+    box->setContentsMargins(FormSpacing, FormSpacing, FormSpacing, FormSpacing);
     box->setAlignment(Qt::AlignTop);
     box->addWidget(content);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

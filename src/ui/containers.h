@@ -9,6 +9,9 @@
 
 class QLabel;
 
+// The gap between the parts of a form, and around the content of a frame.
+inline constexpr int FormSpacing = 6;
+
 // A panel that stacks its children. Until one of them can grow, they keep to its start.
 class TLayout : public QWidget {
 public:

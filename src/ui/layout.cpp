@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int Spacing = 6;
 constexpr int PageMargin = 8;
 constexpr int ControlFrame = 14;
 constexpr int EditPadding = 10;
@@ -121,7 +120,7 @@ struct FormBuilder {
         auto* table = new TLayout(Qt::Horizontal);
         auto* grid = new QGridLayout;
         table->Box()->addLayout(grid);
-        grid->setSpacing(Spacing);
+        grid->setSpacing(FormSpacing);
         for (int row = 0; row < std::ssize(rows); ++row) {
             int column = 0;
             for (const FormItem& item : rows[row]) {
@@ -150,7 +149,7 @@ struct FormBuilder {
     {
         auto* splitter = new QSplitter(orientation);
         splitter->setChildrenCollapsible(false);
-        splitter->setHandleWidth(Spacing);
+        splitter->setHandleWidth(FormSpacing);
         splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         for (const FormItem& pane : panes) {
             if (!pane.Widget())
