@@ -31,6 +31,8 @@ TEST_F(UserWindows, TheAdministratorAddsAUserWithRightsAndAnArea)
         Choose(dialog, "EPages", "Obszary");
         TickRow(dialog, "SUR", "VAreas");
         Shot(dialog, "user_areas");
+        Choose(dialog, "EPages", "Wiadomości");
+        Shot(dialog, "user_messages");
         Type(dialog, "EInfo", "Jan Nowak / magazyn");
         Click(dialog, "BtnOk");
     });

@@ -3,11 +3,15 @@
 #include "ui/layout.h"
 
 #include <QPushButton>
+#include <QStyle>
 
 #include <numeric>
 
 namespace {
 constexpr int ButtonWidth = 36;
+// Room beside an entry's text: the cell's padding, the list's frame and its scroll bar.
+constexpr int EntryPadding = 14;
+constexpr int WidestEntry = 60; // in digits
 
 std::vector<int> Sequence(int first, qsizetype count)
 {
@@ -69,10 +73,18 @@ TwoListMover::TwoListMover(const QString& name, const Options& options)
     SetValue({});
 }
 
+// Each list is wide enough for the longest entry, as every entry may come to stand in either.
 TwoListMover::List* TwoListMover::NewList(const QString& name)
 {
-    return new List(name, {Col::Text({}, &Entry::Text)},
-                    {.MultiSelect = true, .SortColumn = Unsorted, .Sortable = false, .Header = false});
+    auto* list = new List(name, {Col::Text({}, &Entry::Text)},
+                          {.MultiSelect = true, .SortColumn = Unsorted, .Sortable = false, .Header = false});
+    const QFontMetrics metrics = list->fontMetrics();
+    int widest = 0;
+    for (const QString& entry : m_entries)
+        widest = std::max(widest, metrics.horizontalAdvance(entry));
+    const int frame = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    list->setMinimumWidth(std::min(widest, WidestEntry * metrics.horizontalAdvance('0')) + EntryPadding + frame);
+    return list;
 }
 
 // Of several movers on the pages of one window, the keys work the one on show.
