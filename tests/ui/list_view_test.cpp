@@ -1,6 +1,7 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "ui/lists/detail_set.h"
+#include "ui/lists/two_list_mover.h"
 #include "ui/window.h"
 
 #include <QClipboard>
@@ -166,4 +167,17 @@ TEST_F(ListViewTest, TheDetailChooserMovesAndOrdersEntriesButTakesNoEmptyChoice)
     });
     EXPECT_TRUE(ExecuteDetailSet(details));
     EXPECT_EQ(DetailsToLetters(details), "BAD");
+}
+
+TEST_F(ListViewTest, AMoverHasRoomForItsLongestEntryOnEitherSide)
+{
+    const QString longest = "Wykonano analizę braku materiałów w magazynach";
+    auto* mover = new TwoListMover("EKinds", {"&Przypisane", "&Dostępne", {"Krótka", longest}});
+    mover->SetValue({1});
+    Form.SetLayout(Column{mover});
+    Show(Form);
+    for (const char* side : {"EKindsChosen", "EKindsAvailable"}) {
+        const auto& list = Find<ListViewBase>(Form, side);
+        EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(longest)) << side;
+    }
 }
