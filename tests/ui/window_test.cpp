@@ -260,6 +260,19 @@ TEST_F(WindowBase, AProgressBarKeepsWithinItsRangeAndFillsInItsDirection)
 
     bar.SetValue(200);
     EXPECT_EQ(bar.Value(), 100);
+    // Over a full bar the text is in the colour of the empty part: every pixel lies between the two.
+    const QColor empty = bar.palette().base().color();
+    const QImage full = bar.grab().toImage();
+    int strays = 0;
+    for (int y = 0; y < full.height(); ++y) {
+        for (int x = 0; x < full.width(); ++x) {
+            const QColor pixel = full.pixelColor(x, y);
+            const double share = pixel.red() / double(empty.red());
+            strays += std::abs(pixel.green() - (0x80 + share * (empty.green() - 0x80))) > 3 ||
+                      std::abs(pixel.blue() - share * empty.blue()) > 3;
+        }
+    }
+    EXPECT_EQ(strays, 0);
     bar.SetMaxValue(-5);
     EXPECT_EQ(bar.Value(), 1);
     bar.SetMaxValue(0);
