@@ -113,6 +113,7 @@ TEST_F(DatabaseLifeCycle, RestoresWhatItSavedAfterClosingTheWindows)
 
     ExpectDialog("QFileDialog", [](QWidget& dialog) {
         Type(dialog, "fileNameEdit", "kopia.zap"); // in the remembered folder
+        Shot(dialog, "restore_file_dialog");
         static_cast<QDialog&>(dialog).accept();
     });
     EXPECT_TRUE(ExecuteRestore());
