@@ -1,5 +1,7 @@
 #include "ui/browse_dialog.h"
 
+#include "ui/file_dialog.h"
+
 #include <QFileDialog>
 
 std::optional<QString> BrowseForFolder(const QString& title, const QString& directory)
@@ -9,6 +11,7 @@ std::optional<QString> BrowseForFolder(const QString& title, const QString& dire
     dialog.setObjectName("TBrowseDialog");
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
+    FitFileColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString folder = dialog.selectedFiles().first();

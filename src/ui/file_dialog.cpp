@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 
 QString AskFileName(const FileKind& kind, const QString& title, const QString& proposedName)
 {
@@ -11,6 +14,7 @@ QString AskFileName(const FileKind& kind, const QString& title, const QString& p
     QFileDialog dialog(nullptr, title, folders.Text(kind.Suffix, QApplication::applicationDirPath()),
                        QString("%1 (*.%2);;Wszystkie pliki (*)").arg(kind.Name, kind.Suffix));
     dialog.setDefaultSuffix(kind.Suffix);
+    FitFileColumns(dialog);
     if (proposedName.isEmpty()) {
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
@@ -22,6 +26,19 @@ QString AskFileName(const FileKind& kind, const QString& title, const QString& p
     const QString fileName = dialog.selectedFiles().value(0);
     folders.Set(kind.Suffix, QFileInfo(fileName).absolutePath());
     return fileName;
+}
+
+void FitFileColumns(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!view || !model)
+        return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
+        for (int column = 1; column < view->header()->count(); ++column)
+            view->resizeColumnToContents(column);
+        view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    });
 }
 
 Error ReadFailure(const QFile& file)
