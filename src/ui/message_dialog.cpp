@@ -35,7 +35,7 @@ constexpr Face KindFaces[] = {{"Ostrzeżenie", Icon::Warning},
                               {"Potwierdzenie", Icon::Question}};
 
 constexpr Face ButtonFaces[] = {{"Tak", Icon::Accept},      {"Nie", Icon::Remove},          {"Ok", Icon::Accept},
-                                {"Rezygnuj", Icon::Cancel}, {"Przerwij", Icon::Stop},       {"Powtórz", Icon::Refresh},
+                                {"Rezygnuj", Icon::Cancel}, {"Przerwij", Icon::Stop},       {"Powtorz", Icon::Refresh},
                                 {"Ignoruj", Icon::Right},   {"Wszystkie", Icon::SelectAll}, {"Pomoc", Icon::Help}};
 
 class MessageText : public TLabel {

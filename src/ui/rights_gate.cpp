@@ -29,7 +29,7 @@ public:
         ShowRequired();
         SetLayout(Column{
             new TLabel("LInfo",
-                       "Żądana przez ciebie czynność wymaga dodatkowych uprawnień, może to być jedno z następujących "
+                       "Żądana przez ciebie czynność wymaga dodatkowych uprawnien, może to byc jedno z następujących "
                        "uprawnień:",
                        LabelStyle::Notice),
             ERights,

@@ -20,7 +20,7 @@ constexpr int FirstMomentMs = 500;
 constexpr int ProductPoints = 36;
 constexpr int InformationPoints = 12;
 constexpr int ScrollMs = 40;
-constexpr auto Information = "Program do obsługi\nprodukcji\nmagazynów\ni\nsprzedaży.";
+constexpr auto Information = "Program do obslugi\nprodukcji\nmagazynów\ni\nsprzedaży.";
 
 // The lines rise through the panel, over and over.
 class ScrollingText : public QWidget {

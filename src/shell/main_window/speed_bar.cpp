@@ -21,7 +21,7 @@ struct SpeedItem {
 };
 
 constexpr SpeedItem SpeedItems[] = {
-    {"BtnIndexes", "Słownik indeksów", Icon::Catalogue, 2, TMenuItem::Indexes},
+    {"BtnIndexes", "Slownik indeksów", Icon::Catalogue, 2, TMenuItem::Indexes},
     {"BtnCatalogues", "Karty magazynowe", Icon::Warehouse, 34, TMenuItem::Catalogues},
     {"BtnStockDocs", "Dokumenty magazynowe", Icon::Documents, 66, TMenuItem::StockDocs},
     {"BtnAgents", "Kontrahenci", Icon::Contractor, 98, TMenuItem::Agents},

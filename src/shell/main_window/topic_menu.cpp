@@ -14,7 +14,7 @@ MenuNodes TopicMenu()
         {"Pro Forma", InvoiceProFormaDocs},
     }};
     const MenuNode salesAnalyses{"Analizy sprzedaży", {
-        {"Wg Dokumentów", AnalizeSellDocument},
+        {"Wg Dokumentow", AnalizeSellDocument},
         {"Struktura", AnalizeSellIndex},
         {"Wg Kontrahentów", AnalizeSellAgent},
         {"Przekrojowa", AnalizeSellAgregate},
