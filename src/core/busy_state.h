@@ -11,7 +11,7 @@ void ResetStatus();
 // Keeps the busy state on for a scope, whichever way the scope is left.
 class BusyState {
 public:
-    explicit BusyState(const QString& text = "System wykonuje działanie o wysokim priorytecie ...");
+    explicit BusyState(const QString& text);
     ~BusyState();
     BusyState(const BusyState&) = delete;
     BusyState& operator=(const BusyState&) = delete;

@@ -1,4 +1,3 @@
-#include "core/session.h"
 #include "data/dictionaries/price_lists.h"
 #include "data/dictionaries/reason_codes.h"
 #include "data/dictionaries/units.h"

@@ -66,7 +66,6 @@ enum class TPaymentForm {
 
 // The state of a customer's order or of an order to a supplier.
 enum class TOrderState { Empty, Created, Sent, Confirmed, InProgress, Closed };
-using TOrderStates = EnumSet<TOrderState>;
 
 extern const CodeTable<TMessageKind, QString, 37> MessageKindNames;
 extern const CodeTable<TPaymentForm, QString, 14> PaymentFormNames;

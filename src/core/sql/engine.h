@@ -12,8 +12,7 @@ class TMySqlEngine;
 struct st_mysql;
 struct st_mysql_res;
 
-// Error numbers of the server that callers tell apart.
-inline constexpr int DuplicateKeyError = 1062;
+// An error number of the server that a caller tells apart.
 inline constexpr int NoSuchTableError = 1146;
 
 // A statement failed. The text is "Błąd wewnętrzny ", the error number and the client's message.

@@ -2,11 +2,15 @@
 
 #include "core/sql/sql.h"
 
+namespace {
+
 TIntrastatKind StoredIntrastatKind(TIntrastatKind kind)
 {
     const bool isCountry = kind == TIntrastatKind::ShippingCountry || kind == TIntrastatKind::OriginCountry;
     return isCountry ? TIntrastatKind::Country : kind;
 }
+
+} // namespace
 
 LookupList LoadIntrastatCodeLookup(TIntrastatKind kind)
 {

@@ -5,6 +5,4 @@
 #include "core/types.h"
 
 // The countries of dispatch and of origin are both views of the one dictionary of countries.
-TIntrastatKind StoredIntrastatKind(TIntrastatKind kind);
-
 LookupList LoadIntrastatCodeLookup(TIntrastatKind kind);

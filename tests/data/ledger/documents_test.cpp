@@ -5,18 +5,11 @@
 #include "data/documents/document_lists.h"
 #include "data/documents/stock.h"
 #include "ledger_test.h"
+#include "support/lookups.h"
 
 namespace {
 
 using LedgerDocuments = LedgerTest;
-
-Texts NumbersOf(const LookupList& list)
-{
-    Texts numbers;
-    for (const LookupItem& item : list)
-        numbers << item.Short;
-    return numbers;
-}
 
 TEST_F(LedgerDocuments, ARefusedDocumentSaysWhyAndChangesNothing)
 {
@@ -185,13 +178,13 @@ TEST_F(LedgerDocuments, SourceListsOfferTheOwnersDocumentsAndNoCorrections)
     Execute("update document set RegDate=%d where Id=%d", ToDay(2025, 12, 31), issue(RWN, Stock, 0));
     const TId sale = issue(WZ, Stock, 0);
 
-    EXPECT_EQ(NumbersOf(LoadDocumentSourceList(RW, Stock)), (Texts{"RW/00001/SUR", "RW/00003/SUR"}));
-    EXPECT_EQ(NumbersOf(LoadCommisionSourceList(RW, Stock, commision)), Texts{"RW/00001/SUR"});
-    EXPECT_EQ(NumbersOf(LoadCommisionSourceListAnyStock(RW, commision)), (Texts{"RW/00001/SUR", "RW/00002/BRA"}));
-    EXPECT_EQ(NumbersOf(LoadEmployerSourceList(RWN, Stock, worker, false)), Texts{});
-    EXPECT_EQ(NumbersOf(LoadEmployerSourceList(RWN, Stock, worker, true)), Texts{"RWN/00001/SUR"});
-    EXPECT_EQ(NumbersOf(LoadAgentSourceList(WZ, Stock, Receiver, 0)), Texts{"WZ/00001/SUR"});
-    EXPECT_EQ(NumbersOf(LoadAgentSourceList(WZ, Stock, Receiver, 7)), Texts{});
+    EXPECT_EQ(ShortTexts(LoadDocumentSourceList(RW, Stock)), (Texts{"RW/00001/SUR", "RW/00003/SUR"}));
+    EXPECT_EQ(ShortTexts(LoadCommisionSourceList(RW, Stock, commision)), Texts{"RW/00001/SUR"});
+    EXPECT_EQ(ShortTexts(LoadCommisionSourceListAnyStock(RW, commision)), (Texts{"RW/00001/SUR", "RW/00002/BRA"}));
+    EXPECT_EQ(ShortTexts(LoadEmployerSourceList(RWN, Stock, worker, false)), Texts{});
+    EXPECT_EQ(ShortTexts(LoadEmployerSourceList(RWN, Stock, worker, true)), Texts{"RWN/00001/SUR"});
+    EXPECT_EQ(ShortTexts(LoadAgentSourceList(WZ, Stock, Receiver, 0)), Texts{"WZ/00001/SUR"});
+    EXPECT_EQ(ShortTexts(LoadAgentSourceList(WZ, Stock, Receiver, 7)), Texts{});
 
     EXPECT_EQ(LoadAgentsAwaitingInvoice(), TDatabaseIdArray{Receiver});
     Correct(sale, {Against(sale, 0, -1'000)});

@@ -121,6 +121,15 @@ Movements JoinOrder(const LedgerEntry& entry, const LedgerFacts& facts, const Mo
     return joined;
 }
 
+// The price of a production receipt that is priced from its order's cost.
+std::optional<TMoney> CostPrice(const LedgerEntry& entry, const LedgerFacts& facts)
+{
+    if (!facts.Cost)
+        return std::nullopt;
+    const TQuantity open = facts.Output.Count - facts.Output.Done;
+    return open > 0 ? MulDiv(*facts.Cost, QuantityScale, std::max(open, NetCount(entry.Document.Lines))) : 0;
+}
+
 } // namespace
 
 Result<Movements> PlanMovements(const LedgerEntry& entry, const LedgerFacts& facts)
@@ -154,14 +163,6 @@ Result<Movements> PlanMovements(const LedgerEntry& entry, const LedgerFacts& fac
     std::ranges::stable_partition(
         movements, [&](const Movement& movement) { return movement.TakesStock() != entry.IsCorrection; });
     return movements;
-}
-
-std::optional<TMoney> CostPrice(const LedgerEntry& entry, const LedgerFacts& facts)
-{
-    if (!facts.Cost)
-        return std::nullopt;
-    const TQuantity open = facts.Output.Count - facts.Output.Done;
-    return open > 0 ? MulDiv(*facts.Cost, QuantityScale, std::max(open, NetCount(entry.Document.Lines))) : 0;
 }
 
 TQuantity NetCount(const TFlowList& lines)

@@ -34,9 +34,6 @@ Result<Movements> PlanMovements(const LedgerEntry& entry, const LedgerFacts& fac
 Result<> CheckMovements(const LedgerEntry& entry, const LedgerFacts& facts, const Movements& movements,
                         const StockBook& stock);
 
-// The price of a production receipt that is priced from its order's cost.
-std::optional<TMoney> CostPrice(const LedgerEntry& entry, const LedgerFacts& facts);
-
 // The sum of the lines, reductions included.
 TQuantity NetCount(const TFlowList& lines);
 
