@@ -2,7 +2,7 @@
 
 #include "core/dates.h"
 #include "core/session.h"
-#include "core/sql/sql.h"
+#include "core/sql/bulk.h"
 #include "core/texts.h"
 
 #include <map>
@@ -49,10 +49,8 @@ void SendMessage(TId senderId, const TDatabaseIdArray& recipients, TMessageKind 
     OrThrow(LockedWrite(Sql(), [&]() -> Result<> {
         const TId id = Insert("insert into message set UserId=%d,SendDate=%d,Kind=%d,Data='%s'", senderId,
                               CurrentMinute(), kind, data);
-        std::vector<Sql> rows;
-        for (const TId recipient : std::set(recipients.begin(), recipients.end()))
-            rows.push_back(Sql("(%d,%d)", id, recipient));
-        Execute("insert into messagesend (MessageId,UserId) values %s", Sql::Join(rows, ","));
+        InsertRows(Sql("messagesend (MessageId,UserId)"), std::set(recipients.begin(), recipients.end()),
+                   [&](TId recipient) { return Sql("%d,%d", id, recipient); });
         return {};
     }));
 }

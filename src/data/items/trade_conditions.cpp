@@ -1,6 +1,6 @@
 #include "data/items/trade_conditions.h"
 
-#include "core/sql/sql.h"
+#include "core/sql/bulk.h"
 #include "data/dictionaries/contractors.h"
 #include "data/items/items.h"
 
@@ -33,11 +33,10 @@ void SetPairValues(PairTable table, TId agentId, const TDatabaseIdArray& items, 
         Execute("delete from %s where AgentId=%d and VocabularyId in (%s)", Sql(table.Name), agentId, items);
         return;
     }
-    std::vector<Sql> rows;
-    for (const TId item : items)
-        rows.push_back(Sql("(%d,%d,%s)", agentId, item, value));
-    Execute("insert into %s (AgentId,VocabularyId,%s) values %s on duplicate key update %1:s=values(%1:s)",
-            Sql(table.Name), Sql(table.Column), Sql::Join(rows, ","));
+    InsertRows(
+        Sql("%s (AgentId,VocabularyId,%s)", Sql(table.Name), Sql(table.Column)), items,
+        [&](TId item) { return Sql("%d,%d,%s", agentId, item, value); },
+        Sql("on duplicate key update %s=values(%0:s)", Sql(table.Column)));
 }
 
 void SetPairNumber(PairTable table, AgentItem key, bool present, qint64 number)

@@ -1,6 +1,6 @@
 #include "data/production/requirements.h"
 
-#include "core/sql/sql.h"
+#include "core/sql/bulk.h"
 #include "data/technology/cards.h"
 #include "data/technology/replacements.h"
 
@@ -38,15 +38,11 @@ void InsertRequests(const Recipe& recipe, TId commisionId, TQuantity quantity)
     const auto requestIds = CopyLines(recipe.Lines, [&](const TLimitItem& line) {
         return InsertRequestRow(commisionId, ScaleLine(line, recipe.Count, quantity));
     });
-    std::vector<Sql> rows;
-    for (const LimitReplacement& row : recipe.Replacements) {
-        rows.push_back(Sql("(%d,%d,%d,%d,%d)", requestIds.at(row.Key.ContentId), row.Key.VocabularyId, row.Nominator,
-                           row.Denominator, row.Base));
-    }
-    if (!rows.empty()) {
-        Execute("insert into commisionreplacement (ContentId,VocabularyId,Nominator,Denominator,Base) values %s",
-                Sql::Join(rows, ","));
-    }
+    InsertRows(Sql("commisionreplacement (ContentId,VocabularyId,Nominator,Denominator,Base)"), recipe.Replacements,
+               [&](const LimitReplacement& row) {
+                   return Sql("%d,%d,%d,%d,%d", requestIds.at(row.Key.ContentId), row.Key.VocabularyId, row.Nominator,
+                              row.Denominator, row.Base);
+               });
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "data/sales/invoice_sources.h"
 
-#include "core/sql/sql.h"
+#include "core/sql/bulk.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/vat_rates.h"
 #include "data/documents/document_number.h"
@@ -99,16 +99,14 @@ SourceLines LoadOrderFlowList(const SourceQuery& query)
 
 void UpdateOrderContentPrices(const SourceLines& lines, TRate rate)
 {
-    if (lines.empty())
-        return;
-    std::vector<Sql> rows;
-    for (const SourceLine& line : lines) {
-        const InvoiceTerms& terms = line.Terms;
-        rows.push_back(Sql("(%d,%d,%d,%d,'%s')", line.FlowId,
-                           line.InCurrency ? OrderPriceInCurrency(terms.Price, rate) : terms.Price, terms.Discount,
-                           terms.VatId, terms.AltName));
-    }
-    Execute("insert into ordercontent (FlowId,Price,Discount,VatId,AltName) values %s on duplicate key update"
-            " Price=values(Price),Discount=values(Discount),VatId=values(VatId),AltName=values(AltName)",
-            Sql::Join(rows, ","));
+    InsertRows(
+        Sql("ordercontent (FlowId,Price,Discount,VatId,AltName)"), lines,
+        [&](const SourceLine& line) {
+            const InvoiceTerms& terms = line.Terms;
+            return Sql("%d,%d,%d,%d,'%s'", line.FlowId,
+                       line.InCurrency ? OrderPriceInCurrency(terms.Price, rate) : terms.Price, terms.Discount,
+                       terms.VatId, terms.AltName);
+        },
+        Sql("on duplicate key update Price=values(Price),Discount=values(Discount),VatId=values(VatId),"
+            "AltName=values(AltName)"));
 }

@@ -2,7 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
-#include "core/sql/sql.h"
+#include "core/sql/bulk.h"
 #include "data/admin/number_series.h"
 #include "data/finance/book_entries.h"
 #include "data/sales/correction_need.h"
@@ -99,12 +99,6 @@ Result<> CheckStartsFromCurrentState(const NewCorrection& correction)
     return {};
 }
 
-void InsertRows(const Sql& intoTable, const std::vector<Sql>& rows)
-{
-    if (!rows.empty())
-        Execute("insert into %s values %s", intoTable, Sql::Join(rows, ","));
-}
-
 InvoiceHeader InsertHeader(InvoiceHeader header)
 {
     header.Number = NextSeriesNumber(SeriesOf(header));
@@ -119,28 +113,25 @@ InvoiceHeader InsertHeader(InvoiceHeader header)
 
 void InsertLines(TId invoiceId, const TInvoiceList& lines)
 {
-    std::vector<Sql> rows;
-    for (const auto& [itemId, side] : DifferenceRows(lines)) {
-        rows.push_back(Sql("(%d,%d,%d,%d,%d,%d,%d,%d,'%s')", invoiceId, itemId, side.Terms.VatId, side.Terms.Discount,
-                           side.Terms.Price, side.Count, side.Value, side.Gross, side.Terms.AltName));
-    }
-    InsertRows(Sql("invoicecontent (InvoiceId,VocabularyId,VatId,Discount,Price,Count,Value,Brutto,AltName)"), rows);
+    InsertRows(Sql("invoicecontent (InvoiceId,VocabularyId,VatId,Discount,Price,Count,Value,Brutto,AltName)"),
+               DifferenceRows(lines), [&](const InvoiceRow& row) {
+                   const InvoiceSide& side = row.Side;
+                   return Sql("%d,%d,%d,%d,%d,%d,%d,%d,'%s'", invoiceId, row.ItemId, side.Terms.VatId,
+                              side.Terms.Discount, side.Terms.Price, side.Count, side.Value, side.Gross,
+                              side.Terms.AltName);
+               });
 }
 
 void InsertTexts(TId invoiceId, const TInvoiceStrings& texts)
 {
-    std::vector<Sql> rows;
-    for (const auto& [kind, text] : texts)
-        rows.push_back(Sql("(%d,%d,'%s')", invoiceId, kind, text));
-    InsertRows(Sql("invoicetext (InvoiceId,TextType,Info)"), rows);
+    InsertRows(Sql("invoicetext (InvoiceId,TextType,Info)"), texts,
+               [&](const auto& text) { return Sql("%d,%d,'%s'", invoiceId, text.first, text.second); });
 }
 
 void InsertLinks(TId invoiceId, const NewInvoice& invoice)
 {
-    std::vector<Sql> rows;
-    for (const TId documentId : invoice.DocumentIds)
-        rows.push_back(Sql("(%d,%d)", invoiceId, documentId));
-    InsertRows(Sql("documentinvoice (InvoiceId,DocumentId)"), rows);
+    InsertRows(Sql("documentinvoice (InvoiceId,DocumentId)"), invoice.DocumentIds,
+               [&](TId documentId) { return Sql("%d,%d", invoiceId, documentId); });
     Execute("update invoice set PrevInvoiceId=%d where Id in (%s)", invoiceId, invoice.AttachedIds);
     if (invoice.Valut) {
         Execute("insert into invoicevalut set InvoiceId=%d, Reprice=%d, Valut='%s'", invoiceId, invoice.Valut->Rate,

@@ -1,7 +1,7 @@
 #include "data/technology/group_change.h"
 
 #include "core/numbers.h"
-#include "core/sql/sql.h"
+#include "core/sql/bulk.h"
 #include "data/items/item_sql.h"
 #include "data/technology/card_lines.h"
 #include "data/technology/cards.h"
@@ -20,12 +20,10 @@ TDatabaseIdArray FindCards(const LimitGroupChange& change)
                holding(change.ContainedItemId), holding(change.Replaced.ItemId)}));
 }
 
+// Each row holds the values of one line, without brackets.
 void InsertMaterials(const std::vector<Sql>& rows)
 {
-    if (!rows.empty()) {
-        Execute("insert into limitcontent (LimitId,VocabularyId,ParentId,Count,Waste,Weight,NoMul) values %s",
-                Sql::Join(rows, ","));
-    }
+    InsertRows(Sql("limitcontent (LimitId,VocabularyId,ParentId,Count,Waste,Weight,NoMul)"), rows, std::identity());
 }
 
 void AddMaterials(const TDatabaseIdArray& cards, const std::vector<MaterialAmount>& materials)
@@ -33,7 +31,7 @@ void AddMaterials(const TDatabaseIdArray& cards, const std::vector<MaterialAmoun
     std::vector<Sql> rows;
     for (const TId cardId : cards) {
         for (const MaterialAmount& material : materials)
-            rows.push_back(Sql("(%d,%d,0,%d,0,%d,0)", cardId, material.ItemId, material.Count, LastLimitStep));
+            rows.push_back(Sql("%d,%d,0,%d,0,%d,0", cardId, material.ItemId, material.Count, LastLimitStep));
     }
     InsertMaterials(rows);
 }
@@ -49,7 +47,7 @@ void ReplaceMaterial(const TDatabaseIdArray& cards, const LimitGroupChange& chan
     for (const auto& [cardId, line] : lines) {
         lineIds.push_back(line.Id);
         for (const MaterialAmount& material : change.NewMaterials | std::views::drop(1)) {
-            further.push_back(Sql("(%d,%d,%d,%d,%d,%d,%d)", cardId, material.ItemId, line.ParentId,
+            further.push_back(Sql("%d,%d,%d,%d,%d,%d,%d", cardId, material.ItemId, line.ParentId,
                                   MulDiv(line.Count, material.Count, change.Replaced.Count),
                                   MulDiv(line.Waste, material.Count, change.Replaced.Count), line.Weight, line.NoMul));
         }
