@@ -95,6 +95,11 @@ Sql SqlIf(bool condition, Sql fragment)
     return condition ? std::move(fragment) : Sql();
 }
 
+Sql EitherOr(bool first, const Sql& firstCondition, bool second, const Sql& secondCondition)
+{
+    return SqlIf(first != second, first ? firstCondition : secondCondition);
+}
+
 QString EscapeLikePattern(QString text)
 {
     return text.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");

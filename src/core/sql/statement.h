@@ -164,6 +164,8 @@ Sql Where(const std::vector<Sql>& conditions);
 
 // The fragment when the condition holds, else an empty one.
 Sql SqlIf(bool condition, Sql fragment);
+// The condition of a pair of opposite filter boxes; none when both are ticked, or neither.
+Sql EitherOr(bool first, const Sql& firstCondition, bool second, const Sql& secondCondition);
 
 // Makes "%", "_" and "\" of a text stand for themselves in a "like" pattern.
 QString EscapeLikePattern(QString text);

@@ -148,8 +148,3 @@ const DictionaryReference* DictionaryTable::FindUse(TId id) const
     }
     return nullptr;
 }
-
-Sql EitherOr(bool first, const Sql& firstCondition, bool second, const Sql& secondCondition)
-{
-    return SqlIf(first != second, first ? firstCondition : secondCondition);
-}

@@ -163,6 +163,3 @@ private:
 
     std::vector<DictionaryColumn<Record>> m_columns;
 };
-
-// The condition of a pair of opposite filter boxes; none when both are ticked, or neither.
-Sql EitherOr(bool first, const Sql& firstCondition, bool second, const Sql& secondCondition);

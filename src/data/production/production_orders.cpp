@@ -1,9 +1,9 @@
 #include "data/production/production_orders.h"
 
 #include "core/numbers.h"
+#include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/dictionaries/contractors.h"
-#include "data/dictionaries/dictionary.h"
 #include "data/technology/card_lines.h"
 
 #include <QStringList>
