@@ -3,6 +3,7 @@
 #include "sample_firm.h"
 
 #include "core/dates.h"
+#include "data/finance/payments.h"
 #include "production/cards/card_printout.h"
 #include "production/orders/order_printouts.h"
 #include "sales/printouts/cash_voucher.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -117,6 +119,19 @@ TEST_F(EveryWindow, TheListsPrintTheSampleFirmsPapers)
     printAll(documents,
              {
                  {"PZ/00014/SUR", "PZ", {"PZ/00014/SUR"}},
+                 // The sander that a partner brought in, at 380,00.
+                 {"PK/00001/NAR", "PK", {"PK/00001/NAR", "SZLIF", "380,0000"}},
+                 // Ten metres of profile painted at 6,50, charged to the shelves of the fourth week.
+                 {"RU/00001/UOB", "RU", {"RU/00001/UOB", "Zlecenie: ZP-2600004-A", "6,5000 65,0000"}},
+                 // A metre of oak batten that split, taken in as a reject without value.
+                 {"PB/00001/BRA",
+                  "PB",
+                  {"PB/00001/BRA", "Zlecenie: ZP-2600006-A", "Do dokumentu: RW/00006/SUR", "KANT-DAB", "1,000 0,0000"}},
+                 // One of the shelves sent to the showroom in the tenth week comes back at its cost of 310,00.
+                 {"PZZ/00001/WYG",
+                  "PZZ",
+                  {"PZZ/00001/WYG", "Adres ul. Legnicka 58, 54-203 Wrocław", "Do dokumentu: WZ/00019/WYG",
+                   "Razem: 310,0000"}},
                  {"RW/00012/SUR", "RW", {"RW/00012/SUR"}},
                  {"PW/00012/WYG", "PW", {"PW/00012/WYG"}},
                  // The table of the first week and the bench of the sixth, at their cost.
@@ -152,15 +167,23 @@ TEST_F(EveryWindow, TheListsPrintTheSampleFirmsPapers)
     ChooseMenu(exports, "MnuInternal");
     printAll(exports, {{"00001", "FE_internal", {"FE/00001/M/2026", "2 570,00"}}});
     QWidget& advances = Open({"Dokumenty", "Faktury sprzedaży", "Zaliczkowe"}, "TAInvoicePrepaidDocs");
-    printAll(advances, {{"00001", "FZ", {"FZ/00001/M/2026", "2 460,00"}}});
+    // 2000,00 for ten chairs with 23 %, lowered by 400,00 when the restaurant took eight.
+    printAll(advances, {{"FZ", "FZ", {"FZ/00001/M/2026", "2 460,00"}},
+                        {"FZK", "FZQ", {"FZK/00001/2026", "1 968,00", "-492,00"}}});
     advances.close();
     QWidget& proFormas = Open({"Dokumenty", "Faktury sprzedaży", "Pro Forma"}, "TAInvoicePrepaidDocs");
     printAll(proFormas, {{"00001", "FP", {"FP/00001/M/2026", "11 562,00"}}});
     QWidget& receipts = Open({"Dokumenty", "Paragony - sprzedaż detaliczna"}, "TAInvoiceReceiptDocs");
-    printAll(receipts, {{"00001", "PA", {"PA/00001/M/2026", "242,31"}}});
-    const Printout voucher = CatchPrintout([] { PrintDocKPW(SelectValue("select max(Id) from payment")); });
-    voucher.Shot("sample_KP");
-    EXPECT_TRUE(voucher.Reads({"KP/1/2026", "z paragonu PA/00001/M/2026", "242,31 PLN"}));
+    // One tin of wax at 39,00 and 23 % is brought back.
+    printAll(receipts, {{"PA", "PA", {"PA/00001/M/2026", "242,31"}}, {"PAK", "PAQ", {"PAK/00001/2026", "-47,97"}}});
+    for (const auto& [kind, shot, reads] : std::vector<std::tuple<TPaymentKind, QString, QStringList>>{
+             {TPaymentKind::CashIn, "KP", {"KP/1/2026", "Dowód wpłaty", "z paragonu PA/00001/M/2026", "242,31 PLN"}},
+             {TPaymentKind::CashOut, "KW", {"KW/1/2026", "Dowód wypłaty", "korekty PAK/00001/2026", "47,97 PLN"}}}) {
+        const Printout voucher =
+            CatchPrintout([&] { PrintDocKPW(SelectValue("select Id from payment where Kind=%d", kind)); });
+        voucher.Shot("sample_" + shot);
+        EXPECT_TRUE(voucher.Reads(reads));
+    }
 }
 
 TEST_F(EveryWindow, TheOtherWindowsPrintTheSampleFirmsPapers)

@@ -192,6 +192,9 @@ private:
         const TId raw = FindStockByType(TStockType::SUR);
         const TId tools = FindStockByType(TStockType::NAR);
         switch (week) {
+        case 0:
+            BringInSander();
+            break;
         case 1:
             m_toolIssue = OrThrow(RegisterRWN({.DocType = TDocType::RWN,
                                                .StockId = tools,
@@ -212,6 +215,7 @@ private:
                                 .StockId = raw,
                                 .ReferenceId = m_coating,
                                 .Lines = ReturnsOf(m_coating, "PROF-25", 10)}));
+            ChargeCoating(papers.Order);
             break;
         case 4:
             OrThrow(RegisterWZZ({.DocType = TDocType::WZZ,
@@ -222,6 +226,7 @@ private:
             break;
         case 5:
             CorrectPrice(papers.Purchase);
+            TakeInReject(papers);
             break;
         case 6:
             OrThrow(RegisterZW({.DocType = TDocType::ZW,
@@ -245,6 +250,7 @@ private:
                                  .StockId = tools,
                                  .EmployerId = m_workers.front(),
                                  .Lines = ReturnsOf(m_toolIssue, "SCISK", 1)}));
+            TakeBackShelf(m_customers[week % m_customers.size()], papers.Delivery);
             break;
         case 10:
             SellAbroad();
@@ -252,6 +258,7 @@ private:
             break;
         case 11:
             SellOverTheCounter();
+            LowerAdvance();
             break;
         default:
             break;
@@ -293,23 +300,81 @@ private:
     // One product came back damaged: the delivery and the invoice are corrected.
     static void ReturnDamaged(const WeekPapers& papers)
     {
-        TFlowItem reduction = ReductionLine(LoadDocumentFlowList({papers.Delivery}, TFlowMode::Disposed).front());
-        reduction.Count = -QuantityScale;
-        OrThrow(
-            RegisterWZQ({.Info = "Uszkodzone w transporcie", .ReferenceId = papers.Delivery, .Lines = {reduction}}));
+        const TFlowItem row = LoadDocumentFlowList({papers.Delivery}, TFlowMode::Disposed).front();
+        TakeBack(papers.Delivery, row.VocabularyId, "Uszkodzone w transporcie");
+        CorrectAfterReturn(papers.Invoice, TInvoiceType::FV, "Zwrot uszkodzonego towaru");
+    }
 
+    // One piece of the item's row on the delivery comes back into stock.
+    static void TakeBack(TId delivery, TId itemId, const QString& info)
+    {
+        for (const TFlowItem& row : LoadDocumentFlowList({delivery}, TFlowMode::Disposed)) {
+            if (row.VocabularyId == itemId) {
+                TFlowItem reduction = ReductionLine(row);
+                reduction.Count = -QuantityScale;
+                OrThrow(RegisterWZQ({.Info = info, .ReferenceId = delivery, .Lines = {reduction}}));
+                return;
+            }
+        }
+        throw Error("nothing to take back");
+    }
+
+    // The invoice follows its corrected deliveries.
+    static InvoiceHeader CorrectAfterReturn(TId invoice, TInvoiceType type, const QString& info)
+    {
         const SourceLines sources =
-            LoadOrderFlowList({.DocumentIds = LoadInvoiceDocumentIds(papers.Invoice), .ForCorrection = true});
+            LoadOrderFlowList({.DocumentIds = LoadInvoiceDocumentIds(invoice), .ForCorrection = true});
         const TDay today = GetSystemDate();
-        OrThrow(RegisterInvoiceCorrection(
-            {.CorrectedId = papers.Invoice,
+        return OrThrow(RegisterInvoiceCorrection(
+            {.CorrectedId = invoice,
              .RegDate = today,
              .DocDate = today,
              .VatDate = today,
-             .Info = "Zwrot uszkodzonego towaru",
-             .Lines = BuildInvoiceLines(LoadInvoiceContent(papers.Invoice, CurrentInvoiceState), sources,
-                                        PricingOf(TInvoiceType::FV)),
+             .Info = info,
+             .Lines = BuildInvoiceLines(LoadInvoiceContent(invoice, CurrentInvoiceState), sources, PricingOf(type)),
              .Sources = sources}));
+    }
+
+    // A partner brings his own sander into the company.
+    void BringInSander() const
+    {
+        OrThrow(RegisterPK(
+            {.DocType = TDocType::PK,
+             .StockId = FindStockByType(TStockType::NAR),
+             .Info = "Wniesiona aportem przez wspólnika",
+             .Lines = {{.VocabularyId = Item("SZLIF"), .Count = QuantityScale, .Price = 380 * MoneyScale}}}));
+    }
+
+    // A batten split while it was planed: it goes to the rejects, worth nothing.
+    void TakeInReject(const WeekPapers& papers) const
+    {
+        OrThrow(RegisterZW({.DocType = TDocType::PB,
+                            .StockId = FindStockByType(TStockType::BRA),
+                            .Info = "Pęknięta przy struganiu",
+                            .CommisionId = papers.Order,
+                            .Lines = ReturnsOf(papers.Issue, "KANT-DAB", 1)}));
+    }
+
+    // The showroom ordered one shelf too many and sends it back.
+    void TakeBackShelf(TId buyer, TId delivery) const
+    {
+        OrThrow(RegisterPZZ({.DocType = TDocType::PZZ,
+                             .StockId = FindStockByType(TStockType::WYG),
+                             .Info = "Zamówiony ponad potrzebę",
+                             .AgentId = buyer,
+                             .Lines = ReturnsOf(delivery, "REGAL", 1)}));
+    }
+
+    // The painter's bill for the profiles of this week's shelves is charged to their order.
+    void ChargeCoating(TId order) const
+    {
+        const TId services = FindStockByType(TStockType::UOB);
+        OrThrow(RegisterPZ({.DocType = TDocType::ZU,
+                            .StockId = services,
+                            .AgentId = m_coater,
+                            .Lines = Everything(TIndexKind::ExternalService, 10)}));
+        OrThrow(RegisterRW(
+            {.DocType = TDocType::RU, .StockId = services, .CommisionId = order, .Lines = {Line("MALOWANIE", 10)}}));
     }
 
     // A shop in Germany takes a table and a bench left over from earlier orders, in euro.
@@ -333,7 +398,7 @@ private:
     }
 
     // The restaurant pays in advance for its chairs; the school asks for a pro forma for ten desks.
-    void TakeAdvances() const
+    void TakeAdvances()
     {
         const Vat vat = *GetDefaultVat();
         const auto textLine = [&](const QString& text, int count, TMoney price) {
@@ -349,7 +414,7 @@ private:
         NewInvoice advance = InvoiceDraft(TInvoiceType::FZ, m_customers[2], {});
         advance.Lines = {textLine("Zaliczka na krzesła bukowe", 1, 2'000 * MoneyScale)};
         advance.Texts = {{0, advance.Lines.front().Item.Name}};
-        OrThrow(RegisterInvoice(advance));
+        m_advance = OrThrow(RegisterInvoice(advance)).Id;
 
         NewInvoice proForma = InvoiceDraft(TInvoiceType::FP, m_customers[3], {});
         proForma.Lines = {textLine("Biurko bukowe 140x70", 10, 940 * MoneyScale)};
@@ -357,7 +422,24 @@ private:
         OrThrow(RegisterInvoice(proForma));
     }
 
-    // A passer-by buys a lamp and wax, and pays in cash.
+    // The restaurant wants eight chairs instead of ten, and the advance is lowered by two hundred a chair.
+    void LowerAdvance() const
+    {
+        TInvoiceList lines = LoadInvoiceContent(m_advance, CurrentInvoiceState);
+        InvoiceSide& side = lines.front().ToBe;
+        side.Terms.Price = 1'600 * MoneyScale;
+        side.Gross = ComputeLineAmounts(side.Terms, side.Count, PricingOf(TInvoiceType::FZ)).Gross;
+        const TDay today = GetSystemDate();
+        OrThrow(RegisterInvoiceCorrection({.CorrectedId = m_advance,
+                                           .RegDate = today,
+                                           .DocDate = today,
+                                           .VatDate = today,
+                                           .Info = "Zamówienie zmniejszone do 8 krzeseł",
+                                           .Lines = lines}));
+    }
+
+    // A passer-by buys a lamp and wax, and pays in cash. A tin of the wax, bought by mistake, is brought back and
+    // the money for it paid out.
     void SellOverTheCounter() const
     {
         const TId delivery = OrThrow(RegisterWZ({.DocType = TDocType::WZ,
@@ -382,6 +464,20 @@ private:
                                .Info = "z paragonu " + registered.NumberText(),
                                .Fis = true,
                                .Lines = {{TSettledInvoice::Sales, registered.Id, paid}}}));
+
+        TakeBack(delivery, Item("WOSK"), "Kupiony omyłkowo");
+        const InvoiceHeader correction = CorrectAfterReturn(registered.Id, TInvoiceType::PA, "Zwrot wosku");
+        TMoney refund = 0;
+        for (const TInvoiceData& line : LoadInvoiceContent(registered.Id, correction.Id))
+            refund += line.Was.Gross - line.ToBe.Gross;
+        OrThrow(InsertPayment({.Kind = TPaymentKind::CashOut,
+                               .SrcDate = correction.RegDate,
+                               .PayDate = correction.RegDate,
+                               .CodeId = m_cashBox,
+                               .AgentId = m_passerBy,
+                               .ValutId = GetBaseValutId(),
+                               .Value = refund,
+                               .Info = "zwrot do korekty " + correction.NumberText()}));
     }
 
     // Every item of the kind that the warehouse holds is compared; what has no entry is as in the book.
@@ -576,6 +672,7 @@ private:
     TId m_goodsReceipt = 0;
     TId m_toolIssue = 0;
     TId m_coating = 0;
+    TId m_advance = 0;
     TId m_account = 0;
     TId m_salesSymbol = 0;
     TId m_salesperson = 0;

@@ -97,6 +97,9 @@ inline const std::vector<SampleGroup> SampleGroups{
         {"SZLIF", "Szlifierka oscylacyjna", "szt", 42000},
         {"SCISK", "Ścisk stolarski 600 mm", "szt", 7500},
     }},
+    {TIndexKind::ExternalService, "05-01-01", "Usługi obce/Obróbka/Usługi malarni", {
+        {"MALOWANIE", "Malowanie proszkowe profili", "m", 650},
+    }},
     {TIndexKind::Operation, "06-01-01", "Operacje/Warsztat/Stolarnia i ślusarnia", {
         {"CIECIE", "Cięcie i struganie", "h", 7000},
         {"SPAWANIE", "Spawanie stelaża", "h", 9000},
