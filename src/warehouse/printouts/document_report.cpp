@@ -33,20 +33,6 @@ struct PrintedDocument : DocumentHeader {
     }
 };
 
-// A domestic address is stored as the post code, the city and the street; a foreign one as it is printed.
-QString AddressLine(const Agent& agent)
-{
-    if (!agent.Domestic) {
-        QStringList lines = agent.Adress.split('\r', Qt::SkipEmptyParts);
-        for (QString& line : lines)
-            line = line.simplified();
-        return lines.join(", ");
-    }
-    const QString city = (agent.Adress.section('\r', 0, 0) + ' ' + agent.Adress.section('\r', 1, 1)).simplified();
-    const QString street = agent.Adress.section('\r', 2).simplified();
-    return street.isEmpty() ? city : street + ", " + city;
-}
-
 void AddContractor(PrintedDocument& document, TId agentId)
 {
     const std::optional<Agent> agent = LoadAgent(agentId);
@@ -54,7 +40,7 @@ void AddContractor(PrintedDocument& document, TId agentId)
         return;
     document.HasContractor = true;
     document.AddField("Kontrahent: ", agent->Code + " (" + agent->Name + ')');
-    document.AddField("Adres", AddressLine(*agent));
+    document.AddField("Adres", agent->Adress.simplified());
 }
 
 void AddCommision(PrintedDocument& document, TitleRows rows)
