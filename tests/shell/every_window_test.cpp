@@ -130,7 +130,7 @@ TEST_F(EveryWindow, TheListsPrintTheSampleFirmsPapers)
                  // One of the shelves sent to the showroom in the tenth week comes back at its cost of 310,00.
                  {"PZZ/00001/WYG",
                   "PZZ",
-                  {"PZZ/00001/WYG", "Adres ul. Legnicka 58, 54-203 Wrocław", "Do dokumentu: WZ/00019/WYG",
+                  {"PZZ/00001/WYG", "Adres 54-203 Wrocław ul. Legnicka 58", "Do dokumentu: WZ/00019/WYG",
                    "Razem: 310,0000"}},
                  {"RW/00012/SUR", "RW", {"RW/00012/SUR"}},
                  {"PW/00012/WYG", "PW", {"PW/00012/WYG"}},
