@@ -198,6 +198,8 @@ TEST_F(Edits, ItemMaskKeepsBlanksAndDashes)
 TEST_F(Edits, DateCanBeEmptyAndAWrongOneIsNeverSaved)
 {
     auto& edit = Open<DateEdit>(DateOptions{});
+    EXPECT_FALSE(IsRed());
+    Type(*Form, "E", "2000-01");
     EXPECT_TRUE(IsRed());
     Type(*Form, "E", "2000-01-01");
     EXPECT_EQ(edit.Value(), 36526);
@@ -218,6 +220,30 @@ TEST_F(Edits, DateCanBeEmptyAndAWrongOneIsNeverSaved)
     PickDate(*Form, "E", ToDay(2026, 2, 10));
     EXPECT_EQ(edit.text(), "2026-02-28");
     EXPECT_TRUE(Form->isVisible());
+}
+
+// An empty date may be optional, or only shown: it is red where its caption says that a date is missing.
+TEST_F(Edits, AnEmptyDateIsRedOnlyUnderAnInvalidCaption)
+{
+    auto* required = new DateEdit("ERequired");
+    auto* optional = new DateEdit("EOptional");
+    auto* shown = new DateEdit("EShown", {.ReadOnly = true});
+    Window form("Form", "Próba");
+    form.SetLayout(Row{
+        Captioned("Wymagana", required).Valid([=] { return required->Value() > 0; }),
+        Captioned("Do dnia", optional).Warn([] { return true; }),
+        Captioned("Pokazana", shown).Valid([] { return false; }),
+    });
+    Show(form);
+    ApplyRules(&form);
+    const auto isRed = [&](const char* name) { return Find(form, name).palette().color(QPalette::Text) == Qt::red; };
+    EXPECT_TRUE(isRed("ERequired"));
+    EXPECT_FALSE(isRed("EOptional"));
+    EXPECT_FALSE(isRed("EShown"));
+
+    required->SetValue(ToDay(2026, 3, 10));
+    ApplyRules(&form);
+    EXPECT_FALSE(isRed("ERequired"));
 }
 
 TEST_F(Edits, TimeStaysWithinADayAndDurationDoesNot)

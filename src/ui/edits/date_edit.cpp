@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "ui/colors.h"
+#include "ui/containers.h"
 #include "ui/edits/edit_support.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ DateEdit::DateEdit(const QString& name, const DateOptions& options)
 {
     DateEdit::SetReadOnly(options.ReadOnly);
     SetValue(options.Value);
+    AddRule(this, [this] { ReadCaption(); });
 }
 
 void DateEdit::SetValue(TDay value)
@@ -107,9 +109,30 @@ bool DateEdit::IsEnterOnUnfinishedDate(const QKeyEvent& key) const
 
 void DateEdit::Store(TDay value)
 {
-    SetTextColor(this, value ? QColor() : Qt::red);
-    if (std::exchange(m_value, value) != value)
+    const bool changed = std::exchange(m_value, value) != value;
+    ShowColor();
+    if (changed)
         OnChange();
+}
+
+void DateEdit::ShowColor()
+{
+    const bool isWrong = !m_value && (!IsBlank() || (!isReadOnly() && m_captionIsInvalid));
+    if (isWrong != (palette().color(QPalette::Text) == Qt::red))
+        SetTextColor(this, isWrong ? QColor(Qt::red) : QColor());
+}
+
+// An empty edit is missing a date only where its caption says that something is missing.
+void DateEdit::ReadCaption()
+{
+    m_captionIsInvalid = false;
+    for (const QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        if (const auto* caption = dynamic_cast<const TGroupCaption*>(above)) {
+            m_captionIsInvalid = !caption->IsValid();
+            break;
+        }
+    }
+    ShowColor();
 }
 
 void DateEdit::OpenCalendar()

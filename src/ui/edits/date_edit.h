@@ -12,7 +12,8 @@ struct DateOptions {
     std::function<void()> Click;
 };
 
-// The text is red while it is no date. Leaving such a text, or pressing Enter on it, brings the earlier date back.
+// The text is red while it is no date, but an empty edit is red only while its caption is invalid: an empty date may
+// well be optional. Leaving such a text, or pressing Enter on it, brings the earlier date back.
 class DateEdit : public MaskedInput {
 public:
     explicit DateEdit(const QString& name, const DateOptions& options = {});
@@ -32,10 +33,13 @@ private:
     void keyPressEvent(QKeyEvent* event) override;
     bool IsEnterOnUnfinishedDate(const QKeyEvent& key) const;
     void Store(TDay value);
+    void ShowColor();
+    void ReadCaption();
     void OpenCalendar();
 
     TDay m_value = 0;
     // The value before the typing now under way.
     TDay m_settled = 0;
+    bool m_captionIsInvalid = false;
     bool m_opensCalendar;
 };
