@@ -134,6 +134,23 @@ TEST_F(ListViewTest, TheExportHasEveryColumnAndOneLinePerRow)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Nazwa\tWartość\r\nDwie linie i tab\t1234,50\r\n");
 }
 
+// No blank header tail is left after the last column, and a text column takes the room before a figure does.
+TEST_F(ListViewTest, ColumnsThatDoNotStretchStillReachTheRightEdge)
+{
+    List = new ListView<Goods>("VList", {Col::Code("Nazwa", &Goods::Name), Col::Money("Wartość", &Goods::Value)});
+    Form.SetLayout(Column{List});
+    List->SetRows(Sample);
+    Show(Form);
+    const auto rightEdge = [&](int column) { return List->columnViewportPosition(column) + List->columnWidth(column); };
+    EXPECT_EQ(rightEdge(1), List->viewport()->width());
+    EXPECT_GT(List->columnWidth(0), List->columnWidth(1)) << "the text takes the room, the figure keeps by it";
+
+    List->header()->moveSection(1, 0);
+    EXPECT_EQ(rightEdge(0), List->viewport()->width());
+    List->ShowColumn(0, false);
+    EXPECT_EQ(rightEdge(1), List->viewport()->width());
+}
+
 TEST_F(ListViewTest, TheStoredLayoutRestoresOrderWidthsAndSortingAndSurvivesNonsense)
 {
     Open();

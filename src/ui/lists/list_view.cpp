@@ -49,6 +49,7 @@ ListViewBase::ListViewBase(const QString& name, ListRules rules, std::vector<Lis
     header()->setSortIndicatorShown(kept.Sortable);
     connect(header(), &QHeaderView::sectionClicked, this,
             [this](int column) { SortTreeByColumn(column, QGuiApplication::keyboardModifiers()); });
+    connect(header(), &QHeaderView::sectionMoved, this, [this] { FitColumns(); });
     connect(header(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         if (!m_fitting && width > 0 && column < std::ssize(m_columns))
             m_columns[column].UserWidth = width;

@@ -172,6 +172,7 @@ private:
     int MeasureColumn(int column) const;
     void MeasureColumns();
     void FitColumns();
+    int RoomTaker() const;
 
     ListModel* m_model;
     std::vector<ColumnState> m_columns;

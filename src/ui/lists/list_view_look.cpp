@@ -120,6 +120,27 @@ void ListViewBase::FitColumns()
         room -= columnWidth(column);
         wanted -= content;
     }
+    // Where no column stretches, one takes what is left, so that the titles run to the edge.
+    const int taker = RoomTaker();
+    if (room > 0 && taker != -1)
+        setColumnWidth(taker, columnWidth(taker) + room);
+}
+
+// The last column on show that the user has not sized, and the last such text among them: a figure stays by its
+// neighbours.
+int ListViewBase::RoomTaker() const
+{
+    int taker = -1;
+    for (int place = ColumnCount() - 1; place >= 0; --place) {
+        const int column = header()->logicalIndex(place);
+        if (isColumnHidden(column) || m_columns[column].UserWidth > 0)
+            continue;
+        if (ColumnAt(column).Alignment & Qt::AlignLeft)
+            return column;
+        if (taker == -1)
+            taker = column;
+    }
+    return taker;
 }
 
 void ListViewBase::resizeEvent(QResizeEvent* event)
