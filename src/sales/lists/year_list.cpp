@@ -61,15 +61,12 @@ InvoiceColumn StarColumn(const QString& title, RowFilter<ListedInvoice> starred)
 
 ColumnsOf<ListedInvoice> AllColumns(const YearListShape& shape)
 {
-    InvoiceColumn symbol = Col::Code("Symbol", [](const ListedInvoice& row) { return row.Number.Code; });
-    // Where no buyer takes the room that is left, the symbol does.
-    symbol.Stretches = std::ranges::none_of(shape.Columns, &ListColumn::Stretches);
     ColumnsOf<ListedInvoice> columns{
         Col::Code("Dok.",
                   [](const ListedInvoice& row) { return GetInvoiceSymbol(row.Number.Type, row.Number.IsCorrection); }),
         Col::Code("Numer", [](const ListedInvoice& row) { return ZeroPadInt(row.Number.Number, NumberDigits); })
             .SortBy([](const ListedInvoice& row) { return row.Number.Number; }),
-        symbol,
+        Col::Code("Symbol", [](const ListedInvoice& row) { return row.Number.Code; }),
         Col::Date("Data Rej.", [](const ListedInvoice& row) { return row.Number.RegDate; }),
     };
     columns.insert(columns.end(), shape.Columns.begin(), shape.Columns.end());
