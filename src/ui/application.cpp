@@ -13,6 +13,7 @@
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
+#include <QStyleOption>
 #include <QThread>
 #include <QTranslator>
 #include <QWidget>
@@ -37,6 +38,30 @@ public:
             return '*';
         return hint == SH_ToolTip_WakeUpDelay ? HintPauseMs : QProxyStyle::styleHint(hint, option, widget, data);
     }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        return element == SE_ItemViewItemText && IsPadded(widget) ? rect.adjusted(CellMargin, 0, -CellMargin, 0) : rect;
+    }
+
+    // The base style places a title by itself, so its room is narrowed here.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* title = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element != CE_HeaderLabel || !title || !IsPadded(widget))
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        // A cell's text stands its focus frame's margin off its edge, a title only the header's margin.
+        const int margin = CellMargin + pixelMetric(PM_FocusFrameHMargin, option, widget) + 1 -
+                           pixelMetric(PM_HeaderMargin, option, widget);
+        QStyleOptionHeader padded = *title;
+        padded.rect.adjust(margin, 0, -margin, 0);
+        QProxyStyle::drawControl(element, &padded, painter, widget);
+    }
+
+private:
+    static bool IsPadded(const QWidget* widget) { return widget && widget->property(PaddedCells).toBool(); }
 };
 
 // The same look on every desktop: the colours that carry a meaning are chosen for a light one.

@@ -15,6 +15,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// A list view and its header that carry this property keep their texts a little off the column lines.
+inline constexpr char PaddedCells[] = "PaddedCells";
+inline constexpr int CellMargin = 3;
+
 // Where the main window shows the text of the busy state (core/busy_state.h); empty when it ends.
 void SetStatusDisplay(std::function<void(const QString& text)> display);
 

@@ -1,5 +1,6 @@
 #include "ui/lists/list_view.h"
 
+#include "ui/application.h"
 #include "ui/lists/cell_delegate.h"
 #include "ui/lists/list_model.h"
 #include "ui/message_dialog.h"
@@ -43,6 +44,8 @@ ListViewBase::ListViewBase(const QString& name, ListRules rules, std::vector<Lis
     setHeaderHidden(!kept.Header);
     viewport()->setAttribute(Qt::WA_Hover);
 
+    for (QWidget* padded : {static_cast<QWidget*>(this), static_cast<QWidget*>(header())})
+        padded->setProperty(PaddedCells, true);
     header()->setStretchLastSection(false);
     header()->setFirstSectionMovable(!isTree);
     header()->setSectionsClickable(kept.Sortable);

@@ -1,4 +1,5 @@
 // The columns of a list, their widths and stored layout, and the painting of its rows.
+#include "ui/application.h"
 #include "ui/lists/cell_delegate.h"
 #include "ui/lists/list_model.h"
 #include "ui/lists/list_view.h"
@@ -14,7 +15,7 @@ constexpr QRgb GridColor = 0xDCDCDC;
 constexpr QRgb IdleSelectionColor = 0xB4BFCA;
 
 constexpr int RowPadding = 5;
-constexpr int CellPadding = 14;
+constexpr int CellPadding = 14 + 2 * CellMargin;
 constexpr int TitlePadding = 28;
 constexpr int MarkWidth = 22;
 constexpr int MeasuredRows = 400;
