@@ -77,7 +77,7 @@ constexpr std::pair<Icon, const char*> ThemeNames[] = {
     {Icon::Mail, "mail-message"},
     {Icon::Unread, "mail-unread"},
     {Icon::Attachment, "mail-attachment"},
-    {Icon::Document, "document-new"},
+    {Icon::Document, "x-office-document"},
     {Icon::Documents, "document-multiple"},
     {Icon::Invoice, "view-financial-list"},
     {Icon::Order, "view-task"},
