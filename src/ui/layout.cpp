@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 
 #include <QGridLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 
@@ -14,6 +15,32 @@ namespace {
 constexpr int PageMargin = 8;
 constexpr int ControlFrame = 14;
 constexpr int EditPadding = 10;
+
+// A bar drawn as a thin line across the window: a grip of dots in its middle would seem to belong to whatever stands
+// centred above it, such as a button.
+class SplitterHandle : public QSplitterHandle {
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QColor color = palette().color(QPalette::Midlight);
+        if (orientation() == Qt::Vertical)
+            painter.fillRect(0, height() / 2, width(), 1, color);
+        else
+            painter.fillRect(width() / 2, 0, 1, height(), color);
+    }
+};
+
+class PaneSplitter : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+
+protected:
+    QSplitterHandle* createHandle() override { return new SplitterHandle(orientation(), this); }
+};
 
 int WidthOfCharacters(const QWidget* widget, int characters)
 {
@@ -147,7 +174,7 @@ struct FormBuilder {
 
     static QWidget* Splitter(Qt::Orientation orientation, const FormItems& panes)
     {
-        auto* splitter = new QSplitter(orientation);
+        auto* splitter = new PaneSplitter(orientation);
         splitter->setChildrenCollapsible(false);
         splitter->setHandleWidth(FormSpacing);
         splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
