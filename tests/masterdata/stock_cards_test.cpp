@@ -74,6 +74,21 @@ TEST_F(StockCardsTest, ACardSumsItsLotsAndOnlyItsOwnWarehousesReservations)
     Shot(cards, "stock_cards");
 }
 
+TEST_F(StockCardsTest, TheWarehouseIsTypedFirstUntilOneIsChosen)
+{
+    EnsureEdge({han, screw});
+    ShowStockCards();
+    QWidget& cards = ShownWindow("TACatalogues");
+    EXPECT_EQ(FocusedName(cards), "EStock");
+    TypeText(cards, "HAN");
+    Press(cards, Qt::Key_Tab);
+    EXPECT_EQ(ListCells(cards, "Nazwa"), Lines{"Śruba M8"});
+    Press(cards, Qt::Key_Escape);
+
+    ShowStockCards();
+    EXPECT_EQ(FocusedName(ShownWindow("TACatalogues")), "VList");
+}
+
 TEST_F(StockCardsTest, OnlyAnEmptyCardIsDeletedAndNotByAViewer)
 {
     Receive(han, screw, 1'000, 100'000);

@@ -10,6 +10,7 @@
 #include "masterdata/stock/item_history.h"
 #include "ui/edits/input_box.h"
 #include "ui/lists/list_window.h"
+#include "ui/window.h"
 
 #include <QApplication>
 
@@ -111,6 +112,11 @@ public:
         EStock->OnChange += [this] {
             FollowStock();
             Reload();
+        };
+        // Without a warehouse the list stays empty, so the warehouse is what the user gives first.
+        OnFirstShow += [this] {
+            if (!HasStock())
+                FocusControl(EStock);
         };
     }
 
