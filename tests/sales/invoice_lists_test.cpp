@@ -90,12 +90,19 @@ TEST_F(InvoiceLists, TheHistoryShowsACorrectionAsItsDifference)
     Correct(issue, {Against(issue, 0, -2'000)});
     Registered(CorrectionOf(invoice));
     ExpectDialog("TAInvoiceHistory", [](QWidget& window) {
+        EXPECT_EQ(FocusedName(window), "VList");
         EXPECT_THAT(ListCells(window, "Wartość"), ElementsAre("81,62", "49,98", "-23,32"));
         Shot(window, "sales_history");
         ExpectDialog("TAInvoiceLocal", [](QWidget&) {});
         Click(window, "BtnView");
     });
     ExecuteInvoiceHistory(Alfa);
+}
+
+TEST_F(InvoiceLists, TheHistoryFromTheMenuAsksForTheItemFirst)
+{
+    QWidget& history = OpenList(TMenuItem::InvoiceHistory, "TAInvoiceHistory");
+    EXPECT_EQ(FocusedName(history), "EItem");
 }
 
 TEST_F(InvoiceLists, ALongInvoiceInACurrencyPrintsBothOfItsForms)

@@ -9,6 +9,7 @@
 #include "sales/lists/list_queries.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_window.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -74,6 +75,11 @@ public:
         AddViewButton([this] { return CanOpen(VList->Focused()->Number); },
                       [this] { EditInvoiceById(Focused().InvoiceId); });
         SetFirstSize({980, 520});
+        // Nothing is listed before an item or a receiver is given, so the item is what the user gives first.
+        OnFirstShow += [this] {
+            if (!HasSubject())
+                FocusControl(EItem);
+        };
     }
 
 private:
