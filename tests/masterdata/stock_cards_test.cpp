@@ -74,7 +74,7 @@ TEST_F(StockCardsTest, ACardSumsItsLotsAndOnlyItsOwnWarehousesReservations)
     Shot(cards, "stock_cards");
 }
 
-TEST_F(StockCardsTest, TheWarehouseIsTypedFirstUntilOneIsChosen)
+TEST_F(StockCardsTest, TheWarehouseIsTypedFirstAndAltLStillLeadsToTheList)
 {
     EnsureEdge({han, screw});
     ShowStockCards();
@@ -83,6 +83,8 @@ TEST_F(StockCardsTest, TheWarehouseIsTypedFirstUntilOneIsChosen)
     TypeText(cards, "HAN");
     Press(cards, Qt::Key_Tab);
     EXPECT_EQ(ListCells(cards, "Nazwa"), Lines{"Śruba M8"});
+    Press(cards, Qt::ALT | Qt::Key_L);
+    EXPECT_EQ(FocusedName(cards), "VList");
     Press(cards, Qt::Key_Escape);
 
     ShowStockCards();

@@ -105,6 +105,7 @@ public:
                    .DelayMs = SearchDelayMs});
         AddDetails(CardDetailSet(), ReadCardDetails);
         AddCardCommands();
+        KeepListKey();
 
         if (stockId != 0)
             EStock->SelectById(stockId);
@@ -129,6 +130,12 @@ private:
         const std::optional<Stock> stock = GetStock(EStock->Value());
         m_stockType = stock ? std::optional(stock->StockType) : std::nullopt;
         SetListCaption(stock ? QString(stock->Name).replace("&", "&&") : "&Lista");
+    }
+
+    // The warehouse's name in place of "&Lista" has no Alt key, so Alt+L keeps leading to the list.
+    void KeepListKey()
+    {
+        AddCommand({.Name = "MnuList", .Key = Qt::ALT | Qt::Key_L, .Run = [this] { VList->setFocus(); }});
     }
 
     void AddCardCommands()
