@@ -143,6 +143,17 @@ TEST_F(MainStrip, ARearrangedSpeedBarIsTidiedAndComesBack)
               (std::vector{66, 98, 130}));
 }
 
+TEST_F(MainStrip, AMenuLetterPassesOverTheDisabledItemsThatShareIt)
+{
+    // "&Stany magazynowe" is not built yet, and "Historia &sprzedaży" shares its letter.
+    for (QAction* top : Find<QMenuBar>(Strip(), "MainMenu").actions()) {
+        if (top->text() == "&Raporty")
+            top->menu()->popup(Strip().mapToGlobal(QPoint(0, Strip().height())));
+    }
+    Press(Strip(), Qt::Key_S);
+    EXPECT_TRUE(IsWindowShown("TAInvoiceHistory"));
+}
+
 TEST(SpeedBarText, EntriesThatNameNoButtonArePassedOver)
 {
     const SpeedBarLayout places = ApplySpeedBarText({{2}, {34}}, "1:0:2:500;0:7:2:500;0:x;0:1:36:90;;");
