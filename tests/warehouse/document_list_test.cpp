@@ -146,6 +146,11 @@ TEST_F(DocumentLists, AGroupSumsWhatItsTickedDocumentsStillAmountTo)
     EXPECT_EQ(TextOf(window, "ESum"), "20,2500");
     Click(window, "BtnNone");
     EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
+    Focus(window, "VList");
+    Press(window, Qt::CTRL | Qt::Key_A);
+    EXPECT_EQ(TextOf(window, "ESum"), "140,3800");
+    Press(window, Qt::CTRL | Qt::SHIFT | Qt::Key_A);
+    EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
 }
 
 TEST_F(DocumentLists, InternalIssuesAreGroupedByProductionOrder)

@@ -119,11 +119,13 @@ private:
                             VSums->SortedRows()});
     }
 
-    Command* AddTicking(const QString& name, const QString& caption, Icon icon, bool ticked)
+    Command* AddTicking(const QString& name, const QString& caption, QKeyCombination key, Icon icon, bool ticked)
     {
         return AddCommand({.Name = name,
                            .Caption = caption,
+                           .Key = key,
                            .Icon = icon,
+                           .Scope = VList,
                            .Enabled = [this] { return !VList->IsEmpty(); },
                            .Run = [this, ticked] { TickAll(ticked); }});
     }
@@ -145,8 +147,8 @@ private:
                     .Scope = VList,
                     .Enabled = [this] { return VList->HasFocusedRow() && CanShowDocument(*VList->Focused()); },
                     .Run = [this] { ShowFocused(); }});
-    Command* BtnAll = AddTicking("BtnAll", "Zaznacz", Icon::SelectAll, true);
-    Command* BtnNone = AddTicking("BtnNone", "Odznacz", Icon::SelectNone, false);
+    Command* BtnAll = AddTicking("BtnAll", "Zaznacz", Qt::CTRL | Qt::Key_A, Icon::SelectAll, true);
+    Command* BtnNone = AddTicking("BtnNone", "Odznacz", Qt::CTRL | Qt::SHIFT | Qt::Key_A, Icon::SelectNone, false);
     Command* BtnExport = AddCommand(ExportCommand([this] { return !VSums->IsEmpty(); }, [this] { VSums->Export(); }));
     Command* BtnPrint = AddCommand(PrintCommand([this] { return !VSums->IsEmpty(); }, [this] { Print(); }));
     Command* MnuRefresh = AddCommand(RefreshCommand([this] { Refresh(); }));
