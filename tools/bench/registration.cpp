@@ -44,6 +44,7 @@ Result<> WriteBareReceipt()
     });
 }
 
+// One run: the workstations share 400 documents, a receipt and an issue in turn each.
 double DocumentsPerSecond(int workstations)
 {
     constexpr int Documents = 400;
@@ -92,6 +93,11 @@ void MeasureStatements()
 
 void MeasureThroughput()
 {
-    for (const int workstations : {1, 8})
-        PrintFigure(QString("documents_per_s_%1").arg(workstations), DocumentsPerSecond(workstations), "1/s");
+    constexpr int Runs = 21;
+    for (const int workstations : {1, 8}) {
+        std::vector<double> samples;
+        for (int run = 0; run < Runs; ++run)
+            samples.push_back(DocumentsPerSecond(workstations));
+        PrintFigure(QString("documents_per_s_%1").arg(workstations), Median(samples), "1/s");
+    }
 }
