@@ -45,22 +45,24 @@ constexpr TMoney Hundredth = MoneyScale / 100;
 constexpr TRate EuroRate = 4'300'000;
 constexpr int OkuciaWeek = 2; // whose supplier sells fittings and goods
 
+// The id of the row whose code is given, in a dictionary that the firm was just given.
+template <class Row>
+TId IdOfCode(const std::vector<Row>& rows, const QString& code, const QString& what)
+{
+    const auto found = std::ranges::find(rows, code, &Row::Code);
+    if (found == rows.end())
+        throw Error("no " + what + " " + code);
+    return found->Id;
+}
+
 TId UnitNamed(const QString& code)
 {
-    const std::vector<Unit> units = LoadUnitList();
-    const auto found = std::ranges::find(units, code, &Unit::Code);
-    if (found == units.end())
-        throw Error("no unit " + code);
-    return found->Id;
+    return IdOfCode(LoadUnitList(), code, "unit");
 }
 
 TId VatNamed(const QString& code)
 {
-    const std::vector<Vat> rates = LoadVatRows();
-    const auto found = std::ranges::find(rates, code, &Vat::Code);
-    if (found == rates.end())
-        throw Error("no VAT rate " + code);
-    return found->Id;
+    return IdOfCode(LoadVatRows(), code, "VAT rate");
 }
 
 TId EnsureGroup(const SampleGroup& sample)
@@ -454,30 +456,32 @@ private:
         TMoney paid = 0;
         for (const TInvoiceData& line : receipt.Lines)
             paid += line.ToBe.Gross;
-        OrThrow(InsertPayment({.Kind = TPaymentKind::CashIn,
-                               .SrcDate = registered.RegDate,
-                               .PayDate = registered.RegDate,
-                               .CodeId = m_cashBox,
-                               .AgentId = m_passerBy,
-                               .ValutId = GetBaseValutId(),
-                               .Value = paid,
-                               .Info = "z paragonu " + registered.NumberText(),
-                               .Fis = true,
-                               .Lines = {{TSettledInvoice::Sales, registered.Id, paid}}}));
+        Payment receiptPayment = CashBoxPayment(TPaymentKind::CashIn, registered.RegDate, paid);
+        receiptPayment.Info = "z paragonu " + registered.NumberText();
+        receiptPayment.Fis = true;
+        receiptPayment.Lines = {{TSettledInvoice::Sales, registered.Id, paid}};
+        OrThrow(InsertPayment(receiptPayment));
 
         TakeBack(delivery, Item("WOSK"), "Kupiony omyłkowo");
         const InvoiceHeader correction = CorrectAfterReturn(registered.Id, TInvoiceType::PA, "Zwrot wosku");
         TMoney refund = 0;
         for (const TInvoiceData& line : LoadInvoiceContent(registered.Id, correction.Id))
             refund += line.Was.Gross - line.ToBe.Gross;
-        OrThrow(InsertPayment({.Kind = TPaymentKind::CashOut,
-                               .SrcDate = correction.RegDate,
-                               .PayDate = correction.RegDate,
-                               .CodeId = m_cashBox,
-                               .AgentId = m_passerBy,
-                               .ValutId = GetBaseValutId(),
-                               .Value = refund,
-                               .Info = "zwrot do korekty " + correction.NumberText()}));
+        Payment refundPayment = CashBoxPayment(TPaymentKind::CashOut, correction.RegDate, refund);
+        refundPayment.Info = "zwrot do korekty " + correction.NumberText();
+        OrThrow(InsertPayment(refundPayment));
+    }
+
+    // A payment of the passer-by at the cash box, on the day given.
+    Payment CashBoxPayment(TPaymentKind kind, TDay day, TMoney value) const
+    {
+        return {.Kind = kind,
+                .SrcDate = day,
+                .PayDate = day,
+                .CodeId = m_cashBox,
+                .AgentId = m_passerBy,
+                .ValutId = GetBaseValutId(),
+                .Value = value};
     }
 
     // Every item of the kind that the warehouse holds is compared; what has no entry is as in the book.
