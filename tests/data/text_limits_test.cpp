@@ -18,18 +18,12 @@ namespace {
 
 using TextLimits = DatabaseTest;
 
-template <class T>
-Result<> Plain(const Result<T>& result)
-{
-    return result ? Result<>() : Refuse(result.error());
-}
-
 // A writer given a text for one of its columns; it makes whatever the write needs first.
 struct LongTextCase {
     const char* Writer;
     QString Caption;
     int Length;
-    std::function<Result<>(const QString& text)> Write;
+    std::function<QString(const QString& text)> Write; // gives the refusal
 };
 
 TDocument ReceiptWith(const std::function<void(TDocument&)>& change)
@@ -67,69 +61,75 @@ std::vector<LongTextCase> Cases()
 {
     return {
         {"InsertAgent", "Nazwa", 96,
-         [](const QString& t) { return Plain(InsertAgent({.Code = NewCode(), .Name = t})); }},
+         [](const QString& t) { return RefusalOf(InsertAgent({.Code = NewCode(), .Name = t})); }},
         {"InsertAgent", "Adres", 255,
-         [](const QString& t) { return Plain(InsertAgent({.Code = NewCode(), .Name = "A", .Adress = t})); }},
+         [](const QString& t) { return RefusalOf(InsertAgent({.Code = NewCode(), .Name = "A", .Adress = t})); }},
         {"InsertAgent", "NIP", 20,
-         [](const QString& t) { return Plain(InsertAgent({.Code = NewCode(), .Name = "A", .NIP = t})); }},
+         [](const QString& t) { return RefusalOf(InsertAgent({.Code = NewCode(), .Name = "A", .NIP = t})); }},
         {"InsertAgent", "Numer konta", 32,
-         [](const QString& t) { return Plain(InsertAgent({.Code = NewCode(), .Name = "A", .Account = t})); }},
+         [](const QString& t) { return RefusalOf(InsertAgent({.Code = NewCode(), .Name = "A", .Account = t})); }},
         {"UpdateAgent", "Nazwa", 96,
          [](const QString& t) {
              Agent agent = LoadAgent(AddAgent(NewCode())).value();
              agent.Name = t;
-             return UpdateAgent(agent, {});
+             return RefusalOf(UpdateAgent(agent, {}));
          }},
         {"SaveItemCard", "Nazwa", 64,
-         [](const QString& t) { return Plain(SaveItemCard(CardOf(AddItem(), [&](ItemCard& c) { c.Name = t; }))); }},
+         [](const QString& t) { return RefusalOf(SaveItemCard(CardOf(AddItem(), [&](ItemCard& c) { c.Name = t; }))); }},
         {"SaveItemCard", "Nazwa międzynarodowa", 64,
          [](const QString& t) {
-             return Plain(SaveItemCard(CardOf(AddItem(), [&](ItemCard& c) { c.AlterName = t; })));
+             return RefusalOf(SaveItemCard(CardOf(AddItem(), [&](ItemCard& c) { c.AlterName = t; })));
          }},
         {"SaveItemCard", "Kod kreskowy", 48,
-         [](const QString& t) { return Plain(SaveItemCard(CardOf(AddItem(), [&](ItemCard& c) { c.BarCode = t; }))); }},
+         [](const QString& t) {
+             return RefusalOf(SaveItemCard(CardOf(AddItem(), [&](ItemCard& c) { c.BarCode = t; })));
+         }},
         {"SaveItemCard", "PKWiU", 20,
-         [](const QString& t) { return Plain(SaveItemCard(CardOf(AddItem(), [&](ItemCard& c) { c.Pkwiu = t; }))); }},
+         [](const QString& t) {
+             return RefusalOf(SaveItemCard(CardOf(AddItem(), [&](ItemCard& c) { c.Pkwiu = t; })));
+         }},
         {"InsertCatalogueGroup", "Nazwa grupy", 64,
          [](const QString& t) {
-             return Plain(
+             return RefusalOf(
                  InsertCatalogueGroup({.Key = {1, 0}, .Code = "ZZ", .Name = t, .Kind = TIndexKind::RawMaterial}));
          }},
-        {"InsertUnit", "Nazwa", 255, [](const QString& t) { return Plain(InsertUnit({.Code = "X", .Name = t})); }},
-        {"InsertUnit", "Symbol", 4, [](const QString& t) { return Plain(InsertUnit({.Code = t, .Name = "X"})); }},
+        {"InsertUnit", "Nazwa", 255, [](const QString& t) { return RefusalOf(InsertUnit({.Code = "X", .Name = t})); }},
+        {"InsertUnit", "Symbol", 4, [](const QString& t) { return RefusalOf(InsertUnit({.Code = t, .Name = "X"})); }},
         {"UpdateUnit", "Nazwa", 255,
          [](const QString& t) {
              Unit unit = GetUnit(UnitId("szt")).value();
              unit.Name = t;
-             return UpdateUnit(unit);
+             return RefusalOf(UpdateUnit(unit));
          }},
         {"InsertStock", "Nazwa", 48,
-         [](const QString& t) { return Plain(InsertStock({.Code = "M9", .Name = t}, AdministratorId)); }},
-        {"InsertValut", "Nazwa", 255, [](const QString& t) { return Plain(InsertValut({.Code = "CHF", .Name = t})); }},
+         [](const QString& t) { return RefusalOf(InsertStock({.Code = "M9", .Name = t}, AdministratorId)); }},
+        {"InsertValut", "Nazwa", 255,
+         [](const QString& t) { return RefusalOf(InsertValut({.Code = "CHF", .Name = t})); }},
         {"InsertPerson", "Stanowisko", 255,
-         [](const QString& t) { return Plain(InsertPerson({.FirstName = "Kos", .Position = t})); }},
-        {"InsertPriceList", "Nazwa", 32, [](const QString& t) { return Plain(InsertPriceList({.Name = t})); }},
-        {"InsertUser", "Login", 16, [](const QString& t) { return Plain(InsertUser({.Name = t}, "x")); }},
+         [](const QString& t) { return RefusalOf(InsertPerson({.FirstName = "Kos", .Position = t})); }},
+        {"InsertPriceList", "Nazwa", 32, [](const QString& t) { return RefusalOf(InsertPriceList({.Name = t})); }},
+        {"InsertUser", "Login", 16, [](const QString& t) { return RefusalOf(InsertUser({.Name = t}, "x")); }},
         {"RegisterPZ", "Opis", 255,
-         [](const QString& t) { return Plain(RegisterPZ(ReceiptWith([&](TDocument& d) { d.Info = t; }))); }},
+         [](const QString& t) { return RefusalOf(RegisterPZ(ReceiptWith([&](TDocument& d) { d.Info = t; }))); }},
         {"RegisterPZ", "Dokument dostawcy", 255,
-         [](const QString& t) { return Plain(RegisterPZ(ReceiptWith([&](TDocument& d) { d.Extention = t; }))); }},
+         [](const QString& t) { return RefusalOf(RegisterPZ(ReceiptWith([&](TDocument& d) { d.Extention = t; }))); }},
         {"UpdateDocumentHeader", "Opis", 255,
          [](const QString& t) {
-             return UpdateDocumentHeader({.Id = Receive(StockOf(TStockType::SUR), AddItem(), 1'000, 10'000),
-                                          .DocDate = GetSystemDate(),
-                                          .Info = t});
+             return RefusalOf(UpdateDocumentHeader({.Id = Receive(StockOf(TStockType::SUR), AddItem(), 1'000, 10'000),
+                                                    .DocDate = GetSystemDate(),
+                                                    .Info = t}));
          }},
         {"UpdateDocumentExtention", "Dokument dostawcy", 255,
          [](const QString& t) {
              const TId receipt = Receive(StockOf(TStockType::SUR), AddItem(), 1'000, 10'000);
-             return UpdateDocumentExtention({.Id = receipt, .DocDate = GetSystemDate()}, t);
+             return RefusalOf(UpdateDocumentExtention({.Id = receipt, .DocDate = GetSystemDate()}, t));
          }},
         {"RegisterInvoice", "Tekst faktury", 255,
-         [](const QString& t) { return Plain(RegisterInvoice(SaleWith([&](NewInvoice& i) { i.Texts[0] = t; }))); }},
+         [](const QString& t) { return RefusalOf(RegisterInvoice(SaleWith([&](NewInvoice& i) { i.Texts[0] = t; }))); }},
         {"RegisterInvoice", "Alternatywna nazwa na fakturze", 255,
          [](const QString& t) {
-             return Plain(RegisterInvoice(SaleWith([&](NewInvoice& i) { i.Lines.front().ToBe.Terms.AltName = t; })));
+             return RefusalOf(
+                 RegisterInvoice(SaleWith([&](NewInvoice& i) { i.Lines.front().ToBe.Terms.AltName = t; })));
          }},
     };
 }
@@ -141,8 +141,6 @@ TEST_F(TextLimits, EveryWriterRefusesATextOneCharacterTooLongForItsColumn)
 {
     for (const LongTextCase& row : Cases()) {
         SCOPED_TRACE(QString("%1, %2").arg(row.Writer, row.Caption).toStdString());
-        const Result<> result = row.Write(QString(row.Length + 1, u'ż'));
-        ASSERT_FALSE(result);
-        EXPECT_EQ(result.error(), TextTooLongText(row.Caption, row.Length));
+        EXPECT_EQ(row.Write(QString(row.Length + 1, u'ż')), TextTooLongText(row.Caption, row.Length));
     }
 }
