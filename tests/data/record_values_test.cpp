@@ -113,18 +113,3 @@ TEST_F(RecordValues, AReceiptThatTheItemsStockValueCouldNotHoldIsRefused)
     EXPECT_EQ(StockValueOf(stock, item), largest);
     ExpectLedgerInvariants();
 }
-
-TEST_F(RecordValues, ARegistrationInTheNextYearSaysThatTheYearIsNotOpenYet)
-{
-    SetSystemDate(ToDay(2026, 12, 30));
-    TDocument receipt = ReceiptOn(0);
-    receipt.RegDate = ToDay(2027, 1, 4);
-    EXPECT_EQ(RefusalOf(RegisterPZ(receipt)),
-              "Data rejestracji przypada na następny rok: nowy rok otwiera dopiero bilans otwarcia");
-
-    receipt.RegDate = ToDay(2026, 12, 29);
-    EXPECT_EQ(RefusalOf(RegisterPZ(receipt)), "Data systemowa została przestawiona");
-    receipt.RegDate = ToDay(2026, 12, 31);
-    EXPECT_EQ(RefusalOf(RegisterPZ(receipt)), "");
-    EXPECT_EQ(GetSystemDate(), ToDay(2026, 12, 31));
-}

@@ -8,6 +8,7 @@
 #include "data/documents/document_header.h"
 #include "data/items/catalogue.h"
 #include "data/items/item_card.h"
+#include "data/schema/structure.h"
 #include "support/database.h"
 #include "support/invoices.h"
 #include "support/items.h"
@@ -143,4 +144,19 @@ TEST_F(TextLimits, EveryWriterRefusesATextOneCharacterTooLongForItsColumn)
         SCOPED_TRACE(QString("%1, %2").arg(row.Writer, row.Caption).toStdString());
         EXPECT_EQ(row.Write(QString(row.Length + 1, u'ż')), TextTooLongText(row.Caption, row.Length));
     }
+}
+
+// The refusal names the field by the caption stated beside the column.
+TEST(TextLimitsOfTheStructure, EveryTextColumnNamesItsField)
+{
+    QStringList uncaptioned;
+    for (const SchemaTable& table : SchemaTables()) {
+        for (const SchemaColumn& column : table.Columns) {
+            const bool holdsText =
+                column.Kind == StorageKind::Text && !QByteArrayView(column.Definition).startsWith("bigint");
+            if (holdsText && QByteArrayView(column.Caption).isEmpty())
+                uncaptioned << QString("%1.%2").arg(table.Name, column.Name);
+        }
+    }
+    EXPECT_THAT(uncaptioned, testing::IsEmpty());
 }

@@ -19,7 +19,7 @@ const QString NoLinesText = QStringLiteral("Dokument nie zawiera żadnej pozycji
 const QString StockValueTooLargeText =
     QStringLiteral("Wartość zapasu indeksu w magazynie przekroczyłaby dopuszczalny zakres");
 const QString LaterYearText =
-    QStringLiteral("Data rejestracji przypada na następny rok: nowy rok otwiera dopiero bilans otwarcia");
+    QStringLiteral("Data rejestracji przypada na późniejszy rok: nowy rok otwiera dopiero bilans otwarcia");
 
 LedgerEntry EntryOf(TDocument document, const KindRule& rule)
 {
