@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <array>
+#include <optional>
+
 namespace {
 
 struct Limits {
@@ -283,27 +286,24 @@ private:
     // Reads one value up to the comma, bracket or word that ends it.
     void CheckValue(const TextLimitColumn* column)
     {
-        std::vector<Token> head;
-        int depth = 0;
-        for (; m_token.Kind != Token::End; Advance()) {
+        std::array<Token, 3> head;
+        qsizetype tokens = 0;
+        for (int depth = 0; m_token.Kind != Token::End; Advance(), ++tokens) {
             if (depth == 0 && (m_token.Is(',') || m_token.Is(')') || IsEndOfValues()))
                 break;
             depth += m_token.Is('(') ? 1 : m_token.Is(')') ? -1 : 0;
-            if (head.size() < 4)
-                head.push_back(m_token);
-            else
-                head.push_back({});
+            if (tokens < qsizetype(head.size()))
+                head[tokens] = m_token;
         }
         if (!column || column->Length == 0)
             return;
         std::optional<qsizetype> stored;
-        if (head.size() == 1 && head[0].Kind == Token::Text)
+        if (tokens == 1 && head[0].Kind == Token::Text)
             stored = head[0].Length;
-        else if (head.size() >= 3 && head[0].Is("nullif") && head[1].Is('(') && head[2].Kind == Token::Text)
+        else if (head[0].Is("nullif") && head[1].Is('(') && head[2].Kind == Token::Text)
             stored = head[2].Length;
         if (stored && *stored > column->Length)
-            throw Error(
-                TextTooLongText(column->Caption.isEmpty() ? QString(column->Name) : column->Caption, column->Length));
+            throw Error(TextTooLongText(column->Caption, column->Length));
     }
 
     bool IsEndOfValues() const
