@@ -1,7 +1,6 @@
 #include "data/items/trade_conditions.h"
 #include "masterdata/dictionaries/currency_list.h"
 #include "masterdata/dictionaries/price_list_list.h"
-#include "masterdata/dictionaries/sales_symbol_editor.h"
 #include "masterdata/dictionaries/sales_symbol_list.h"
 #include "masterdata/partners/discount_editors.h"
 #include "masterdata/partners/discount_list.h"

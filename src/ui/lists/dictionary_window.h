@@ -39,7 +39,7 @@ struct DictionaryData {
 
 template <class T>
 class DictionaryEditor;
-template <class T>
+template <class T, class Row = T>
 class DictionaryList;
 
 template <class T>
@@ -59,25 +59,29 @@ struct DictionaryEditorSetup {
     TId NewId = 0;
 };
 
-template <class T>
+// The list shows rows of its own type where the editor's records are more than the list needs.
+template <class T, class Row = T>
 struct DictionaryWindows {
     DictionaryData<T> Data;
     // Load, Edit and Delete default to those of the data and the editor.
-    ListSetup<T> List;
+    ListSetup<Row> List;
     DictionaryEditorSetup<T> Editor;
     // Those that open the list; the picker asks for the same.
     TRights ListRights = {};
     // Refinements of the list, such as details, made in its constructor.
-    std::function<void(DictionaryList<T>&)> ExtendList = {};
+    std::function<void(DictionaryList<T, Row>&)> ExtendList = {};
     // List.Active marks the rows of the list only: the picker shows every row as one that may be picked.
     bool ActiveOutsidePicker = false;
+    // The rows that may be edited and deleted, where not all may.
+    RowFilter<Row> Changeable = {};
 
-    void Show() const
+    // Starts on the row `first`, in place of the one remembered.
+    void Show(std::optional<TId> first = {}) const
     {
-        ShowSingleWindow(List.Name, [this] { return Build(); });
+        ShowSingleWindow(List.Name, [this, first] { return Build(first); });
     }
 
-    std::optional<T> Pick(TId current, RowFilter<T> filter = {}) const
+    std::optional<Row> Pick(TId current, RowFilter<Row> filter = {}) const
     {
         const auto window = Build();
         return window ? window->Pick(current, std::move(filter)) : std::nullopt;
@@ -88,59 +92,78 @@ struct DictionaryWindows {
     {
         if (!TACheckRights::Check(Editor.Rights))
             return std::nullopt;
-        const auto editor = std::make_unique<DictionaryEditor<T>>(*this, id);
+        const auto editor = std::make_unique<DictionaryEditor<T>>(Editor, Data, id);
         return editor->ShowModal() ? std::optional(editor->Record.Id) : std::nullopt;
     }
 
-private:
-    std::unique_ptr<DictionaryList<T>> Build() const
+    // The list, not yet shown; null when refused.
+    std::unique_ptr<DictionaryList<T, Row>> Build(std::optional<TId> first = {}) const
     {
-        return TACheckRights::Check(ListRights) ? std::make_unique<DictionaryList<T>>(*this) : nullptr;
+        if (!TACheckRights::Check(ListRights))
+            return nullptr;
+        auto list = std::make_unique<DictionaryList<T, Row>>(*this);
+        if (first)
+            list->FirstFocus = first;
+        return list;
     }
 };
 
 template <class T>
 class DictionaryEditor : public RecordEditor<T> {
 public:
-    DictionaryEditor(const DictionaryWindows<T>& row, TId id)
-        : RecordEditor<T>(row.Editor.Name, row.Editor.Caption, row.Editor.MinimumSize,
-                          row.Data.Get(id).value_or(row.Editor.New(id)),
-                          row.Editor.Writes.Insert ? row.Editor.Writes : row.Data.Writes, row.Editor.NewId)
+    DictionaryEditor(const DictionaryEditorSetup<T>& setup, const DictionaryData<T>& data, TId id)
+        : RecordEditor<T>(setup.Name, setup.Caption, setup.MinimumSize, data.Get(id).value_or(setup.New(id)),
+                          setup.Writes.Insert ? setup.Writes : data.Writes, setup.NewId)
     {
-        if (const auto& heading = row.Editor.Heading)
+        if (const auto& heading = setup.Heading)
             EditDialog::SetHeading(this->IsNew(), [this, heading] { return heading(this->Record); });
         else if constexpr (requires { &T::Code; })
             this->SetHeading(&T::Code);
-        row.Editor.Form(*this);
+        setup.Form(*this);
     }
+
+    // A part of the form that is not a control, kept as long as the dialog.
+    template <class Part>
+    Part& Keep(std::shared_ptr<Part> part)
+    {
+        m_parts.push_back(part);
+        return *part;
+    }
+
+private:
+    std::vector<std::shared_ptr<void>> m_parts;
 };
 
-template <class T>
-class DictionaryList : public ListWindow<T> {
+template <class T, class Row>
+class DictionaryList : public ListWindow<Row> {
 public:
-    explicit DictionaryList(const DictionaryWindows<T>& row) : ListWindow<T>(Setup(row, this))
+    explicit DictionaryList(const DictionaryWindows<T, Row>& row) : ListWindow<Row>(Setup(row, this))
     {
         if (row.ExtendList)
             row.ExtendList(*this);
     }
 
-    using ListWindow<T>::AddDetails;
-    using ListWindow<T>::VList;
+    using ListWindow<Row>::AddDetails;
+    using ListWindow<Row>::VList;
     using ListWindowBase::FirstFocus;
 
 private:
-    static ListSetup<T> Setup(const DictionaryWindows<T>& row, DictionaryList* self)
+    static ListSetup<Row> Setup(const DictionaryWindows<T, Row>& row, DictionaryList* self)
     {
-        ListSetup<T> setup = row.List;
+        ListSetup<Row> setup = row.List;
         ListActions& actions = setup.Actions;
         if (!actions.Edit)
             actions.Edit = [&row](TId id) { return row.Edit(id); };
         if (!actions.Delete)
             actions.Delete = row.Data.Delete;
-        if (!setup.Load)
-            setup.Load = row.Data.Load;
+        if constexpr (std::is_same_v<T, Row>) {
+            if (!setup.Load)
+                setup.Load = row.Data.Load;
+        }
+        if (const RowFilter<Row>& changeable = row.Changeable)
+            actions.CanEdit = actions.CanDelete = [self, changeable] { return changeable(self->Focused()); };
         if (row.ActiveOutsidePicker)
-            setup.Active = [self, active = setup.Active](const T& record) {
+            setup.Active = [self, active = setup.Active](const Row& record) {
                 return self->IsPicker() || active(record);
             };
         return setup;
