@@ -35,6 +35,10 @@ TEST_F(TradeTermWindows, ANewCurrencyCannotDisplaceABaseInUse)
     EXPECT_EQ(FocusedLine(list), "EUR | Euro | ");
     EXPECT_EQ(ListCells(list, "Rozl."), (Lines{"", "Tak"}));
     Shot(list, "currency_list");
+
+    // The picker offers every currency alike.
+    ExpectDialog("TAValuts", [](QWidget& picker) { EXPECT_FALSE(RowStyle(picker, "EUR").Italic); });
+    EXPECT_FALSE(PickValut(0));
 }
 
 TEST_F(TradeTermWindows, ANewPriceListIsCopiedWithAFactorAndBuiltInOnesStay)

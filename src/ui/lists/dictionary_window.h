@@ -144,7 +144,6 @@ public:
     }
 
     using ListWindow<Row>::AddDetails;
-    using ListWindow<Row>::VList;
     using ListWindowBase::FirstFocus;
 
 private:
