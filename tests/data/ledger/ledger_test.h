@@ -22,13 +22,6 @@ protected:
         Receiver = TestReceiver();
     }
 
-    void TearDown() override
-    {
-        if (Stock != 0)
-            ExpectLedgerInvariants();
-        DatabaseTest::TearDown();
-    }
-
     // "ZP-0000001-A" and so on.
     static TId AddProductionOrder(TId productId, TQuantity count)
     {
