@@ -8,6 +8,7 @@
 #include "ui/colors.h"
 #include "ui/message_dialog.h"
 #include "ui/starting_number_dialog.h"
+#include "warehouse/frame/line_columns.h"
 
 #include <algorithm>
 
@@ -40,15 +41,9 @@ ColumnsOf<ShownLine> LineColumns(bool withMarks)
     const auto uncounted = [](const ShownLine& row) {
         return row.Line.NotCompared ? CellStyle{.Bold = true, .Color = Qt::red} : CellStyle{};
     };
-    ColumnsOf<ShownLine> columns{
-        Col::Position<ShownLine>(),
-        Col::Code("Indeks", [](const ShownLine& row) { return row.Line.Code; }).StyleBy(uncounted),
-        Col::Text("Nazwa", [](const ShownLine& row) { return row.Line.Name; }).StyleBy(uncounted),
-        Col::Text("J.m.", [](const ShownLine& row) { return row.Line.UnitCode; }).Tight(),
-        Col::Quantity("Ilość", [](const ShownLine& row) { return row.Line.Count; }).StyleBy(shortage),
-        Col::Price("Cena", [](const ShownLine& row) { return row.Line.Price; }).OnlyIf(&ShownLine::Priced),
-        Col::Price("Wartość", [](const ShownLine& row) { return LineValue(row.Line); }).OnlyIf(&ShownLine::Priced),
-    };
+    ColumnsOf<ShownLine> columns = LineColumns<ShownLine>(
+        &ShownLine::Line,
+        {.Numbered = true, .Priced = &ShownLine::Priced, .CodeStyle = uncounted, .CountStyle = shortage});
     if (withMarks) {
         columns.push_back(Col::Text("*", [](const ShownLine&) { return QString(); })
                               .Width(3)
