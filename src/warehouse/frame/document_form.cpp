@@ -86,8 +86,7 @@ ListView<TFlowItem>* DocumentWindow::MakeOtherList()
         return line.Id != 0 || DocInfoTable[Record.DocType].Direction == TDirection::In;
     };
     return Remember(new ListView<TFlowItem>(
-        "VOther",
-        LineColumns({.Priced = isPriced}),
+        "VOther", LineColumns({.Priced = isPriced}),
         {.ByIndex = true,
          .Style = [this](const TFlowItem& line) { return CellStyle{.Bold = LineTakenFrom(line) != NewLine}; },
          .Hint =

@@ -9,9 +9,9 @@
 
 template <class Row>
 struct LineColumnOptions {
-    bool Numbered = false;                  // "Lp" first
-    RowField<Row, bool> Priced = {};        // Cena and Wartość stay empty in the other rows.
-    std::function<bool()> PricesShown = {}; // Cena and Wartość are left out while it says no.
+    bool Numbered = false;                   // "Lp" first
+    RowField<Row, bool> Priced = {};         // Cena and Wartość stay empty in the other rows.
+    std::function<bool()> PricesShown = {};  // Cena and Wartość are left out while it says no.
     RowField<Row, CellStyle> CodeStyle = {}; // of Indeks and Nazwa
     RowField<Row, CellStyle> CountStyle = {};
     RowField<Row, QStringList> UnitsBelow = {}; // On paper, other units under J.m., and the quantity in them.
