@@ -80,11 +80,14 @@ Block PrintedCell(const ListColumn& column, const void* row, int index)
 } // namespace
 
 Table ListTable(const std::vector<const ListColumn*>& columns, const std::vector<bool>& shown,
-                const std::vector<const void*>& rows)
+                const std::vector<const void*>& rows, const QString& total)
 {
     std::vector<TableColumn> printed;
-    for (std::size_t column = 0; column < columns.size(); ++column)
+    bool sums = false;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
         printed.push_back(PrintedColumn(*columns[column], shown[column]));
+        sums |= columns[column]->Summed && shown[column];
+    }
     Table table(std::move(printed));
     for (int index = 0; index < std::ssize(rows); ++index) {
         Blocks cells;
@@ -94,6 +97,8 @@ Table ListTable(const std::vector<const ListColumn*>& columns, const std::vector
         }
         table.Add(std::move(cells));
     }
+    if (sums)
+        table.AddTotal(total);
     return table;
 }
 

@@ -224,11 +224,7 @@ TEST_F(Reports, AListPrintsTheColumnsThatItShowsAndItsConditionsAreAskedAtEveryL
                            {.ByIndex = true});
     const std::vector<Shipped> rows{{"01-SRUBA", "Śruba", {"M8", "ocynk"}, 4'000, 50, 1'234'500, true, true},
                                     {"02-NAKR", "Nakrętka", {}, 10'000, 0, 990'000, false}};
-    const auto print = [&] {
-        Table table = ListTable(list);
-        table.AddTotal();
-        return Previewed(TableReport("Wysyłka", {}, std::move(table)));
-    };
+    const auto print = [&] { return Previewed(TableReport("Wysyłka", {}, ListTable(list))); };
     constexpr int DiscountColumn = 4;
 
     list.SetRows(rows);

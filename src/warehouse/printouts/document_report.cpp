@@ -119,14 +119,11 @@ Table LinesTable(const TFlowList& lines, bool priced, const FurtherUnits& otherU
             counts << FormatDecimal3(FromBaseQuantity(line.Count, unit.Factors));
         return counts;
     };
-    Table table = ListTable(LineColumns({.Numbered = true,
-                                         .PricesShown = [priced] { return priced; },
-                                         .UnitsBelow = unitsBelow,
-                                         .CountsBelow = countsBelow}),
-                            lines);
-    if (priced)
-        table.AddTotal();
-    return table;
+    return ListTable(LineColumns({.Numbered = true,
+                                  .PricesShown = [priced] { return priced; },
+                                  .UnitsBelow = unitsBelow,
+                                  .CountsBelow = countsBelow}),
+                     lines);
 }
 
 Block SignaturesOf(const PrintedDocument& document, DocumentSigners signers)
