@@ -33,7 +33,7 @@ QString CaptionOf(TDocType docType)
     return "Dokument " + DocInfoTable[docType].Symbol + " - " + DocInfoTable[docType].Name + " ...";
 }
 
-ColumnsOf<ShownLine> LineColumns(bool withMarks)
+ColumnsOf<ShownLine> ShownLineColumns(bool withMarks)
 {
     const auto shortage = [](const ShownLine& row) {
         return row.Missing > 0 ? CellStyle{.Bold = true, .Italic = true, .Color = NewRecordColor} : CellStyle{};
@@ -72,7 +72,7 @@ DocumentWindow::DocumentWindow(const DocumentRequest& request, DocumentShape sha
 DocumentWindow::DocumentWindow(DocumentHeader document, DocumentShape shape)
     : EditDialog(shape.Name, shape.Caption.isEmpty() ? CaptionOf(document.DocType) : shape.Caption, shape.MinimumSize),
       Record(std::move(document)), Shape(std::move(shape)),
-      VList(Remember(new ListView<ShownLine>("VList", LineColumns(Shape.MarksLines),
+      VList(Remember(new ListView<ShownLine>("VList", ShownLineColumns(Shape.MarksLines),
                                              {.ByIndex = true, .Hint = &ShownLine::Hint}))),
       m_baseValut(GetBaseValutCodeName().value_or(CodeName{}))
 {
