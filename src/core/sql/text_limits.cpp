@@ -39,7 +39,11 @@ struct Token {
     QByteArrayView Spelling; // a word or a symbol
     qsizetype Length = 0;    // of a text, unescaped
 
-    bool Is(const char* word) const { return Kind == Word && Spelling.compare(word, Qt::CaseInsensitive) == 0; }
+    bool Is(const char* word) const
+    {
+        return Kind == Word && Spelling.size() == qsizetype(qstrlen(word)) &&
+               Spelling.compare(word, Qt::CaseInsensitive) == 0;
+    }
     bool Is(char symbol) const { return Kind == Symbol && Spelling.front() == symbol; }
 };
 

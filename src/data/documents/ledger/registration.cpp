@@ -9,6 +9,7 @@
 #include "data/documents/document_links.h"
 #include "data/documents/ledger/booking.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -92,13 +93,16 @@ Result<> CheckLinks(const LedgerEntry& entry)
     return {};
 }
 
-// Every sum over an item's lots must still fit 64 bits, though each lot may. The lots are already written: a refusal
-// rolls them back.
+// Every sum over an item's lots must still fit 64 bits, though each lot may. Only goods brought in can raise it. The
+// lots are already written: a refusal rolls them back.
 Result<> CheckStockValues(const TDocument& document)
 {
-    if (Exists("select 1 from content where StockId in (%d,%d) and VocabularyId in (%s)"
+    TDatabaseIdArray stockIds{document.StockId};
+    if (document.TargetStockId != 0)
+        stockIds.push_back(document.TargetStockId);
+    if (Exists("select 1 from content force index (StockId) where StockId in (%s) and VocabularyId in (%s)"
                " group by StockId,VocabularyId having sum(floor(0.001*Count*Price+0.5))>%d",
-               document.StockId, document.TargetStockId, ItemIdsOf(document.Lines), std::numeric_limits<qint64>::max()))
+               stockIds, ItemIdsOf(document.Lines), std::numeric_limits<qint64>::max()))
         return Refuse(StockValueTooLargeText);
     return {};
 }
@@ -150,7 +154,8 @@ Result<RegisteredDocument> Register(LedgerEntry entry)
         SetSystemDate(entry.Document.RegDate);
     RegisteredDocument registered = WriteHeaders(entry, facts.FreeIds.Document);
     WriteBooking(entry, facts, booking);
-    OrThrow(CheckStockValues(entry.Document));
+    if (std::ranges::any_of(booking.Rows, [](const FlowRow& row) { return row.Kind == FlowRowKind::CreatedPortion; }))
+        OrThrow(CheckStockValues(entry.Document));
     registered.Served.assign(booking.Served.begin(), booking.Served.end());
     return registered;
 }
