@@ -270,6 +270,8 @@ private:
     }
 
     Result<InvoiceHeader> Register() override { return RegisterLines(); }
+    // A registered correction is saved with the invoice's texts as they stood up to it.
+    TInvoiceStrings Texts() const override { return LoadInvoiceStrings(Corrected.Id, Record.Id); }
     void Print() override { PrintDocInvoicePrepaidQ(Record.Id); }
 };
 
