@@ -13,6 +13,7 @@
 #include "support/ui/rights.h"
 #include "warehouse/document_kinds.h"
 
+#include <QScreen>
 #include <QTableWidget>
 
 using testing::ElementsAre;
@@ -120,6 +121,20 @@ TEST_F(InvoiceWindows, AnInvoiceSettlesAnAdvanceAndIsCorrectedAfterAReturn)
     EXPECT_EQ(GetInvoiceNumber(correction), "FVK/00001/2026");
     EXPECT_THAT(StoredRows(correction), ElementsAre("-2000|123400|55|-286800"));
     EXPECT_THAT(Rows("select P7 from bookcontent order by Id"), ElementsAre("406500", "909500", "-233200"));
+}
+
+// The main window's strip is 77 pixels high, and some desktops draw frames of 40 around it and around the window.
+TEST_F(InvoiceWindows, TheVatInvoiceFitsBelowTheMainWindowOnASmallScreen)
+{
+    constexpr int StripAndFrames = 77 + 2 * 40;
+    for (const QString name : {"TAInvoiceLocal", "TAInvoiceExport"}) {
+        ExpectDialog(name, [](QWidget& window) {
+            EXPECT_LE(StripAndFrames + window.height(), window.screen()->availableGeometry().height());
+            EXPECT_GE(window.height(), window.minimumHeight());
+        });
+    }
+    EditInvoiceLocal(0);
+    EditInvoiceExport(0);
 }
 
 TEST_F(InvoiceWindows, EachWrongFieldBarsRegistering)

@@ -33,10 +33,14 @@ LookupOptions FirmAccountLookup()
             .Hint = "Pole do wprowadzenia symbolu konta bankowego"};
 }
 
-template <class Control>
-Control* If(bool wanted, const std::function<Control*()>& make)
+LookupOptions SalespersonLookup()
 {
-    return wanted ? make() : nullptr;
+    return EmployerLookup(TEmployerKind::Sales, "Pole do wprowadzenia symbolu handlowca");
+}
+
+LookupOptions ReceiverLookup(AgentOrigin origin)
+{
+    return CustomerLookup(origin, false, "Pole do wprowadzenia symbolu odbiorcy");
 }
 
 } // namespace
@@ -56,22 +60,11 @@ InvoiceFrame::InvoiceFrame(const InvoiceShape& shape)
       EFirmAccount(Spare(new TAutoAdjust("ESeller", FirmAccountLookup()))),
       EValut(Spare(new TAutoAdjust("EValut", ValutLookup()))),
       EList(Remember(new InvoiceLineList(shape.ShowsDiscount))),
-      ESalesperson(If<TAutoAdjust>(shape.LinesFromDocuments,
-                                   [] {
-                                       return new TAutoAdjust("EEmployer",
-                                                              EmployerLookup(TEmployerKind::Sales,
-                                                                             "Pole do wprowadzenia symbolu handlowca"));
-                                   })),
-      ESymbol(If<SymbolEdit>(shape.LinesFromDocuments, [this] { return new SymbolEdit(!IsReceipt()); })),
-      EReceiver(If<TAutoAdjust>(shape.HasReceiver,
-                                [&shape] {
-                                    return new TAutoAdjust(
-                                        "EReceiver",
-                                        CustomerLookup(shape.Origin, false, "Pole do wprowadzenia symbolu odbiorcy"));
-                                })),
-      ETexts(If<InvoiceTextsGrid>(shape.TextLabels != nullptr,
-                                  [this, &shape] { return new InvoiceTextsGrid(shape.TextLabels(BaseValut.Code)); })),
-      EAdvances(If<AdvancesEdit>(shape.Advances.has_value(), [&shape] { return new AdvancesEdit(*shape.Advances); }))
+      ESalesperson(shape.LinesFromDocuments ? new TAutoAdjust("EEmployer", SalespersonLookup()) : nullptr),
+      ESymbol(shape.LinesFromDocuments ? new SymbolEdit(!IsReceipt()) : nullptr),
+      EReceiver(shape.HasReceiver ? new TAutoAdjust("EReceiver", ReceiverLookup(shape.Origin)) : nullptr),
+      ETexts(shape.TextLabels ? new InvoiceTextsGrid(shape.TextLabels(BaseValut.Code)) : nullptr),
+      EAdvances(shape.Advances ? new AdvancesEdit(*shape.Advances) : nullptr)
 {
     if (shape.FirstSize.isValid())
         SetFirstSize(shape.FirstSize);

@@ -39,7 +39,7 @@ InvoiceShape VatInvoiceShape(const QString& name, TInvoiceType type, AgentOrigin
     return {.Name = name,
             .Type = type,
             .MinimumSize = {800, 550},
-            .FirstSize = {960, 640},
+            .FirstSize = {960, 600},
             .Origin = origin,
             .HasReceiver = true,
             .TextLabels = textLabels,

@@ -8,6 +8,7 @@
 #include "sales/frames/advances_edit.h"
 #include "sales/frames/correction_frame.h"
 #include "sales/frames/invoice_frame.h"
+#include "sales/frames/line_commands.h"
 #include "sales/prepaid/free_line_editors.h"
 #include "sales/printouts/invoice_printouts.h"
 #include "sales/rules/free_lines.h"
@@ -15,49 +16,6 @@
 #include "ui/open_window.h"
 
 namespace {
-
-struct LineActions {
-    Predicate Offered;
-    std::function<bool()> Add;
-    std::function<void(int line)> Delete;
-    std::function<bool(const std::vector<int>& lines)> Edit;
-    std::function<void()> Changed;
-};
-
-// "Dodaj", which goes on until the editor is cancelled, "Usuń" and "Edytuj".
-FormItems AddLineCommands(InvoiceLineList* list, const LineActions& actions)
-{
-    auto* add = new Command(list, {.Name = "BtnAdd",
-                                   .Caption = "Dodaj",
-                                   .Key = Qt::Key_Insert,
-                                   .Icon = Icon::Add,
-                                   .Visible = actions.Offered,
-                                   .Run = [actions] {
-                                       while (actions.Add())
-                                           actions.Changed();
-                                   }});
-    auto* remove = new Command(list, {.Name = "BtnDelete",
-                                      .Caption = "Usuń",
-                                      .Key = Qt::Key_Delete,
-                                      .Icon = Icon::Delete,
-                                      .Hint = "Usuń wszystkie zanaczone",
-                                      .Enabled = [list] { return list->selectionModel()->hasSelection(); },
-                                      .Visible = actions.Offered,
-                                      .Run =
-                                          [list, actions] {
-                                              std::vector<int> lines = list->SelectedLines();
-                                              std::ranges::sort(lines, std::greater());
-                                              std::ranges::for_each(lines, actions.Delete);
-                                              actions.Changed();
-                                          }});
-    Command* edit = list->AddChangeCommand(actions.Offered, [list, actions] {
-        if (actions.Edit(list->SelectedLines()))
-            actions.Changed();
-    });
-    edit->SetCaption("Edytuj");
-    SetPopupMenu(list, {add, remove, edit});
-    return {add, remove, edit};
-}
 
 TInvoiceList OpenLinesOfOrder(TId orderId, TRate rate)
 {
