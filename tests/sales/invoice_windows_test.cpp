@@ -13,6 +13,7 @@
 #include "support/ui/rights.h"
 #include "warehouse/document_kinds.h"
 
+#include <QLineEdit>
 #include <QScreen>
 #include <QTableWidget>
 
@@ -135,6 +136,36 @@ TEST_F(InvoiceWindows, TheVatInvoiceFitsBelowTheMainWindowOnASmallScreen)
     }
     EditInvoiceLocal(0);
     EditInvoiceExport(0);
+}
+
+// A currency first sets the rate, then offers the advances and documents in it, and last opens the rate table.
+TEST_F(InvoiceWindows, ACurrencyOnADomesticInvoiceBringsItsRateAdvancesAndRateTable)
+{
+    AddValut("EUR");
+    DeliverBoth();
+    Registered(AdvanceFor(Alfa, 500'000));
+    ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
+        const auto isOpen = [&](const QString& name) { return !Find<QLineEdit>(window, name).isReadOnly(); };
+        FillHeader(window);
+        ChooseEntry(window, "EBayer", "ALFA");
+        const std::string inBase = Shown(window, "EPrevInvoice");
+        ChooseEntry(window, "EValut", "EUR");
+        EXPECT_TRUE(isOpen("EReprice") && isOpen("EValutDate") && isOpen("EValutCode"));
+        EXPECT_NE(Shown(window, "EPrevInvoice"), inBase) << "the advance is in the base currency";
+        Type(window, "EReprice", "4");
+        Type(window, "EValutCode", "47/A/NBP");
+        FlushTimers();
+        // 2,92 EUR a hinge and 5,00 a kilogram of glue: 20,44 + 4,70 and 12,50 + 1,00.
+        EXPECT_THAT(HintOf(window, "ESumAll").toStdString(), testing::HasSubstr("EUR: 38,64"));
+
+        ChooseEntry(window, "EValut", "PLN");
+        EXPECT_EQ(Shown(window, "EReprice"), "1,000000");
+        EXPECT_EQ(Shown(window, "EValutCode"), "");
+        EXPECT_FALSE(isOpen("EReprice") || isOpen("EValutDate") || isOpen("EValutCode"));
+        EXPECT_EQ(Shown(window, "EPrevInvoice"), inBase);
+        EXPECT_EQ(Shown(window, "ESum"), "154,37");
+    });
+    EditInvoiceLocal(0);
 }
 
 TEST_F(InvoiceWindows, EachWrongFieldBarsRegistering)
