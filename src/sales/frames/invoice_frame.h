@@ -40,7 +40,8 @@ struct InvoiceShape {
 // The fields whose changes on a new invoice lead to others.
 enum class InvoiceField { Buyer, Receiver, PaymentForm, CashBox, Valut, Rate, Symbol, Documents, Advances };
 
-// A window built on it lays out its form, and ends its constructor with Start.
+// A window built on it lays out its form, and ends its constructor with Start, or one that types its lines in with Open
+// for a registered invoice.
 class InvoiceFrame : public SalesDocumentWindow {
 public:
     static constexpr TRights RequiredRights{TRight::SalesAnalyses, TRight::Invoicing};
@@ -48,7 +49,8 @@ public:
 protected:
     explicit InvoiceFrame(const InvoiceShape& shape);
 
-    // Shows the invoice `id`, or starts a new one for the buyer with what the workstation used last.
+    // For lines from documents: shows the invoice `id`, or starts a new one for the buyer with what the workstation used
+    // last.
     void Start(TId id, TId buyerId = 0);
 
     FormItem BuyerField();
@@ -77,7 +79,7 @@ protected:
 
     // After the frame's own rules for the field; the order is decided in FieldChanged alone.
     virtual void Follow(InvoiceField) {}
-    // Whether the receiver's currency replaces the one on show.
+    // Whether a new receiver's currency replaces the one on show.
     virtual bool TakesReceiversValut() const { return true; }
 
     // Offers the documents of Record's receiver and builds the lines from all of them.
