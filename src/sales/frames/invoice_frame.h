@@ -49,8 +49,8 @@ public:
 protected:
     explicit InvoiceFrame(const InvoiceShape& shape);
 
-    // For lines from documents: shows the invoice `id`, or starts a new one for the buyer with what the workstation used
-    // last.
+    // For lines from documents: shows the invoice `id`, or starts a new one for the buyer with what the workstation
+    // used last.
     void Start(TId id, TId buyerId = 0);
 
     FormItem BuyerField();
