@@ -2,6 +2,7 @@
 
 #include "core/definitions/colors.h"
 #include "data/admin/state.h"
+#include "data/sales/invoice_writes.h"
 #include "entries/menu.h"
 #include "entries/sales.h"
 #include "sales/printouts/invoice_printouts.h"
@@ -83,6 +84,22 @@ TEST_F(InvoiceLists, OnlyAnUnsettledAdvanceMayBeCorrected)
     EXPECT_TRUE(IsEnabled(list, "BtnCorect"));
     FlushTimers();
     Shot(list, "prepaid_list");
+}
+
+TEST_F(InvoiceLists, ACancelledAdvanceIsRedUpToItsDateOfIssue)
+{
+    const TId cancelled = Registered(AdvanceFor(Alfa, 100'000));
+    Registered(AdvanceFor(Alfa, 200'000));
+    OrThrow(CancelInvoice(cancelled));
+
+    QWidget& list = OpenList(TMenuItem::InvoicePrepaidDocs, "TAInvoicePrepaidDocs");
+    EXPECT_EQ(list.minimumSize(), QSize(585, 340));
+    EXPECT_THAT(ListCells(list, "Wartość"), ElementsAre("0,00", "20,00"));
+    for (int column = 0; column < 8; ++column) {
+        const QColor red = column < 4 ? QColor(0xFF, 0x00, 0x00) : QColor();
+        EXPECT_EQ(RowStyle(list, "00001", column).Color, red) << "column " << column;
+        EXPECT_EQ(RowStyle(list, "00002", column).Color, QColor()) << "column " << column;
+    }
 }
 
 TEST_F(InvoiceLists, TheHistoryShowsACorrectionAsItsDifference)

@@ -32,9 +32,11 @@ struct YearListShape {
     TInvoiceType Type{};
     QString Name;
     QString Caption;
+    QSize MinimumSize = {690, 340};
     ColumnsOf<ListedInvoice> Columns; // after the kind, the number, the symbol and the date of issue
     QString RemarkTitle = "Uwagi";
     RowFilter<ListedInvoice> Correctable = {}; // where not every invoice may get one
+    bool CancelledInFront = false;             // A cancelled invoice is red up to its date, not across its row.
 };
 
 InvoiceColumn SaleDateColumn()
@@ -59,6 +61,11 @@ InvoiceColumn StarColumn(const QString& title, RowFilter<ListedInvoice> starred)
         .Centered();
 }
 
+CellStyle RowLook(const ListedInvoice& row)
+{
+    return {.Color = row.HasLines ? QColor() : CancelledColor};
+}
+
 ColumnsOf<ListedInvoice> AllColumns(const YearListShape& shape)
 {
     ColumnsOf<ListedInvoice> columns{
@@ -69,13 +76,12 @@ ColumnsOf<ListedInvoice> AllColumns(const YearListShape& shape)
         Col::Code("Symbol", [](const ListedInvoice& row) { return row.Number.Code; }),
         Col::Date("Data Rej.", [](const ListedInvoice& row) { return row.Number.RegDate; }),
     };
+    if (shape.CancelledInFront) {
+        for (InvoiceColumn& column : columns)
+            column.StyleBy(RowLook);
+    }
     columns.insert(columns.end(), shape.Columns.begin(), shape.Columns.end());
     return columns;
-}
-
-CellStyle RowLook(const ListedInvoice& row)
-{
-    return {.Color = row.HasLines ? QColor() : CancelledColor};
 }
 
 class YearList : public ListWindow<ListedInvoice> {
@@ -87,9 +93,10 @@ protected:
         : ListWindow({
               .Name = shape.Name,
               .Caption = shape.Caption,
-              .MinimumSize = {690, 340},
+              .MinimumSize = shape.MinimumSize,
               .Columns = AllColumns(shape),
-              .List = {.Style = &RowLook, .SortColumn = Unsorted},
+              .List = {.Style = shape.CancelledInFront ? RowField<ListedInvoice, CellStyle>() : &RowLook,
+                       .SortColumn = Unsorted},
               .MarkedColumns = 0,
               .Load = [this] { return LoadInvoicesOfYear(m_shape.Type, int(EYearFilter->Value())); },
               .Actions = {.Add = [this] { return Issue(); }},
@@ -248,9 +255,11 @@ public:
               .Type = type,
               .Name = "TAInvoicePrepaidDocs",
               .Caption = type == TInvoiceType::FZ ? "Faktury VAT zaliczkowe ..." : "Faktury pro formy ...",
+              .MinimumSize = {585, 340},
               .Columns = {SaleDateColumn(), ValueColumn(), BuyerColumn(), StarColumn("Nie rozliczone", IsOpenAdvance)},
               .RemarkTitle = "Opis",
               .Correctable = IsOpenAdvance,
+              .CancelledInFront = true,
           })
     {
     }

@@ -1,5 +1,6 @@
 #include "warehouse/frame/line_dialog.h"
 
+#include "core/currency.h"
 #include "core/numbers.h"
 #include "data/documents/portions.h"
 #include "data/documents/stock.h"
@@ -161,7 +162,7 @@ void LineDialog::ShowPrice(PriceEdit& price, bool proposed)
     const bool isFixed = itemId != 0 && GetIndexValuationMethod(itemId) == TValuation::RegisteredPrice;
     price.SetReadOnly(isFixed);
     if (isFixed || proposed)
-        price.SetValue(itemId ? MulDiv(GetIndexPrice(itemId), RateScale, Request.Currency.Rate) : 0);
+        price.SetValue(itemId ? PriceInCurrency(GetIndexPrice(itemId), Request.Currency.Rate) : 0);
 }
 
 FormItem LineDialog::PortionRow()
