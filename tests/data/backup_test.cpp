@@ -1,7 +1,9 @@
 #include "data/admin/state.h"
 #include "data/schema/backup.h"
 #include "data/schema/backup_file.h"
+#include "data/schema/seed.h"
 #include "data/schema/table_swap.h"
+#include "data/schema/upgrade.h"
 #include "support/database.h"
 
 #include <QBuffer>
@@ -215,4 +217,70 @@ TEST_F(Backup, LeftBehindIsDroppedAtTheNextStartUnlessARestoreIsRunning)
     DropLeftoverTables();
     EXPECT_EQ(Rows("show tables").size(), 105);
     EXPECT_EQ(CountStatements(DropLeftoverTables), 1);
+}
+
+// The three writers of the whole database are failed at each of their statements in turn, as ExpectAllOrNothing
+// does with the others, each in the sense that it has.
+
+TEST_F(Backup, ThatFailsAtAnyStatementLeavesTheOldFileAndTheTables)
+{
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath("kopia.zap");
+    WriteBackup(fileName);
+    Execute("delete from unit");
+    const QByteArray saved = Saved();
+    ExpectAllOrNothing([&] {
+        WriteBackup(fileName);
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == saved;
+    });
+}
+
+TEST_F(Backup, RestoredAndFailedAtAnyStatementIsWholeOrChangesNothing)
+{
+    const QByteArray saved = Saved();
+    const auto damage = [] { Execute("delete from unit"); };
+    damage();
+    const QStringList before = DatabaseFingerprint();
+    for (int number = 1;; ++number) {
+        QString raised;
+        {
+            const FailingStatement failure(number);
+            raised = Restore(saved);
+            if (!failure.WasReached()) {
+                ASSERT_EQ(raised, "");
+                break;
+            }
+        }
+        if (!raised.isEmpty()) {
+            ASSERT_EQ(DatabaseFingerprint(), before) << "after the failure of statement " << number;
+            continue;
+        }
+        // Only the drop of the replaced tables may fail quietly: the restore is whole, and they go at the next start.
+        DropLeftoverTables();
+        ASSERT_EQ(SelectValue("select count(*) from unit"), 14) << "after the failure of statement " << number;
+        damage();
+        ASSERT_EQ(DatabaseFingerprint(), before) << "after the failure of statement " << number;
+    }
+    EXPECT_EQ(SelectValue("select count(*) from unit"), 14);
+    EXPECT_EQ(Rows("show tables").size(), 105);
+}
+
+TEST_F(Backup, ADatabaseWhoseCreationFailedIsOfferedAgain)
+{
+    Execute("drop table state");
+    for (int number = 1;; ++number) {
+        {
+            const FailingStatement failure(number);
+            const QString raised = RaisedBy([] { CreateDatabase("Administrator", "tajne1"); });
+            if (!failure.WasReached()) {
+                ASSERT_EQ(raised, "");
+                break;
+            }
+            ASSERT_NE(raised, "") << "the failure of statement " << number << " went unreported";
+        }
+        ASSERT_EQ(ReadDatabaseVersion(), std::nullopt) << "after the failure of statement " << number;
+    }
+    EXPECT_EQ(ReadDatabaseVersion(), ProgramVersion);
+    EXPECT_TRUE(VerifyStateIntegrity());
 }

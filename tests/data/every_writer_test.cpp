@@ -28,23 +28,32 @@
 #include "data/dictionaries/vat_rates.h"
 #include "data/dictionaries/warehouses.h"
 #include "data/documents/document_header.h"
+#include "data/documents/document_rows.h"
 #include "data/finance/payment_sources.h"
 #include "data/finance/ue_invoices.h"
 #include "data/items/batches.h"
 #include "data/items/catalogue.h"
 #include "data/items/stock_cards.h"
 #include "data/items/trade_conditions.h"
+#include "data/production/order_card.h"
+#include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
+#include "data/production/requirements.h"
 #include "data/sales/fiscal_printers.h"
 #include "data/sales/sales_symbols.h"
 #include "data/schema/structure.h"
 #include "data/schema/upgrade.h"
 #include "data/stocktaking/stocktaking.h"
+#include "data/technology/card_editing.h"
+#include "data/technology/cards.h"
+#include "data/technology/couplings.h"
 #include "data/technology/machines.h"
+#include "data/technology/replacements.h"
 #include "support/database.h"
 #include "support/items.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
+#include "support/production.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -63,6 +72,7 @@ struct WriterCase {
 };
 
 constexpr char NotYet[] = "";
+constexpr char ThisFile[] = "tests/data/every_writer_test.cpp";
 
 // What the ledger's own tests fail at every statement, kind by kind.
 constexpr char LedgerFailures[] = "tests/data/ledger/failures_test.cpp";
@@ -130,28 +140,27 @@ std::vector<WriterCase> DictionaryWriters()
                            {.Code = "7%", .Percent = 700}));
     add(RecordWriters<Valut>("InsertValut", InsertValut, "UpdateValut", UpdateValut, "DeleteValut", DeleteValut,
                              {.Code = "CHF", .Name = "Frank szwajcarski"}));
-    add(RecordWriters<Person>("InsertPerson", InsertPerson, "UpdatePerson", UpdatePerson, "DeletePerson",
-                              DeletePerson, {.FirstName = "Nowak", .Name = "Anna"}));
+    add(RecordWriters<Person>("InsertPerson", InsertPerson, "UpdatePerson", UpdatePerson, "DeletePerson", DeletePerson,
+                              {.FirstName = "Nowak", .Name = "Anna"}));
     add(RecordWriters<Employer>(
         "InsertEmployer", InsertEmployer, "UpdateEmployer", UpdateEmployer, "DeleteEmployer", DeleteEmployer,
         {.Code = "P1", .FirstName = "Nowak", .Name = "Jan", .PIN = EmployerPinFor(TEmployerKind::Production, "1234")}));
     add(RecordWriters<ReasonCode>("InsertDefect", InsertDefect, "UpdateDefect", UpdateDefect, "DeleteDefect",
                                   DeleteDefect, Reason()));
-    add(RecordWriters<ReasonCode>("InsertWaste", InsertWaste, "UpdateWaste", UpdateWaste, "DeleteWaste",
-                                  DeleteWaste, Reason()));
+    add(RecordWriters<ReasonCode>("InsertWaste", InsertWaste, "UpdateWaste", UpdateWaste, "DeleteWaste", DeleteWaste,
+                                  Reason()));
     add(RecordWriters<ReasonCode>("InsertOprRepeat", InsertOprRepeat, "UpdateOprRepeat", UpdateOprRepeat,
                                   "DeleteOprRepeat", DeleteOprRepeat, Reason()));
     add(RecordWriters<ReasonCode>("InsertBreakCode", InsertBreakCode, "UpdateBreakCode", UpdateBreakCode,
                                   "DeleteBreakCode", DeleteBreakCode, Reason()));
     add(RecordWriters<RecalcConst>("InsertRecalcConst", InsertRecalcConst, "UpdateRecalcConst", UpdateRecalcConst,
                                    "DeleteRecalcConst", DeleteRecalcConst, {.Code = "N1", .Value = 150}));
-    add(RecordWriters<Algoritm>("InsertAlgoritm", InsertAlgoritm, "UpdateAlgoritm", UpdateAlgoritm,
-                                "DeleteAlgoritm", DeleteAlgoritm, {.Code = "A1", .FormulaE = "!SUR"}));
-    add(RecordWriters<CommCode>("InsertCommCode", InsertCommCode, "UpdateCommCode", UpdateCommCode,
-                                "DeleteCommCode", DeleteCommCode,
-                                {.Code = "ZX", .Name = "Zlecenia", .CommType = TCommType::Product}));
-    add(RecordWriters<Machine>("InsertEngine", InsertEngine, "UpdateEngine", UpdateEngine, "DeleteEngine",
-                               DeleteEngine, {.Code = "M1", .Name = "Tokarka"}));
+    add(RecordWriters<Algoritm>("InsertAlgoritm", InsertAlgoritm, "UpdateAlgoritm", UpdateAlgoritm, "DeleteAlgoritm",
+                                DeleteAlgoritm, {.Code = "A1", .FormulaE = "!SUR"}));
+    add(RecordWriters<CommCode>("InsertCommCode", InsertCommCode, "UpdateCommCode", UpdateCommCode, "DeleteCommCode",
+                                DeleteCommCode, {.Code = "ZX", .Name = "Zlecenia", .CommType = TCommType::Product}));
+    add(RecordWriters<Machine>("InsertEngine", InsertEngine, "UpdateEngine", UpdateEngine, "DeleteEngine", DeleteEngine,
+                               {.Code = "M1", .Name = "Tokarka"}));
     add(RecordWriters<FirmAccount>("InsertFirmAccount", InsertFirmAccount, "UpdateFirmAccount", UpdateFirmAccount,
                                    "DeleteFirmAccount", DeleteFirmAccount,
                                    {.Code = "B1", .Account = "12 1234 5678", .Name = "Bank"}));
@@ -159,9 +168,10 @@ std::vector<WriterCase> DictionaryWriters()
                                   DeleteFisPrn, {.Code = "D1"}));
     add(RecordWriters<TagCard>("InsertTagCard", InsertTagCard, "UpdateTagCard", UpdateTagCard, "DeleteTagCard",
                                DeleteTagCard, {.Code = "Kolor", .UsableMask = {TTagKind::Agent}}));
-    add(RecordWriters<Agent>("InsertAgent", [](const Agent& agent) { return InsertAgent(agent); }, "UpdateAgent",
-                             [](const Agent& agent) { return UpdateAgent(agent, {}); }, "DeleteAgent", DeleteAgent,
-                             {.Supplier = true, .Code = "K1", .Name = "Kontrahent"}));
+    add(RecordWriters<Agent>(
+        "InsertAgent", [](const Agent& agent) { return InsertAgent(agent); }, "UpdateAgent",
+        [](const Agent& agent) { return UpdateAgent(agent, {}); }, "DeleteAgent", DeleteAgent,
+        {.Supplier = true, .Code = "K1", .Name = "Kontrahent"}));
 
     const auto stock = [] { return Stock{.Code = "MAG2", .Name = "Drugi", .StockType = TStockType::SUR}; };
     const auto newStock = [=] { return OrThrow(InsertStock(stock(), CurrentUserId)); };
@@ -205,7 +215,10 @@ std::vector<WriterCase> DictionaryWriters()
          },
          newSource},
         {"DeletePaymentCode", [](TId id) { return Ok(DeletePaymentCode(id)); }, newSource},
-        {"InsertPriceList", [=](TId) { return Ok(InsertPriceList(list(), {RetailPriceList, 1'100'000})); }},
+        {"InsertPriceList",
+         [=](TId) {
+             return Ok(InsertPriceList(list(), {RetailPriceList, 1'100'000}));
+         }},
         {"UpdatePriceList",
          [=](TId id) {
              PriceList changed = list();
@@ -253,8 +266,8 @@ std::vector<WriterCase> AdminWriters()
          [] { return StockOf(TStockType::SUR); }},
         {"UpdateUser",
          [](TId id) {
-             return Ok(UpdateUser({.Id = id, .Info = "magazyn"}, "nowe",
-                                  {{TAreaKind::Warehouse, StockOf(TStockType::SUR)}}));
+             return Ok(
+                 UpdateUser({.Id = id, .Info = "magazyn"}, "nowe", {{TAreaKind::Warehouse, StockOf(TStockType::SUR)}}));
          },
          newUser},
         {"DeleteUser", [](TId id) { return Ok(DeleteUser(id)); },
@@ -267,11 +280,15 @@ std::vector<WriterCase> AdminWriters()
          [](TId) { return Done([] { SendMessage(AdministratorId, {AdministratorId}, TMessageKind::Text, "x"); }); }},
         {"SendTextMessage", [](TId) { return Done([] { SendTextMessage(AdministratorId, AdministratorId, "x"); }); }},
         {"SendTextMessageToMany",
-         [](TId user) { return Done([&] { SendTextMessageToMany(AdministratorId, {AdministratorId, user}, "x"); }); },
+         [](TId user) { return Done([&] {
+                            SendTextMessageToMany(AdministratorId, {AdministratorId, user}, "x");
+                        }); },
          newUser},
         {"NotifyUsers", [](TId) { return Done([] { NotifyUsers(TMessageKind::Text, "Zmiana"); }); }},
         {"NotifyUsersOfRecord", [](TId) { return Done([] { NotifyUsersOfRecord(TMessageKind::Text, 5); }); }},
-        {"NotifyUsersOfIds", [](TId) { return Done([] { NotifyUsersOfIds(TMessageKind::Text, {5, 6}); }); }},
+        {"NotifyUsersOfIds", [](TId) { return Done([] {
+                                           NotifyUsersOfIds(TMessageKind::Text, {5, 6});
+                                       }); }},
         {"NotifyDocument", [](TId) { return Done([] { NotifyDocument(TDocType::PZ, 5); }); }},
         {"SetStateValue", [](TId) { return Done([] { SetStateValue(StateKeys::OrderNumber, 12); }); }},
         {"ResetCounterGroup", [](TId) { return Done([] { ResetCounterGroup(StateGroups::DocumentNumbers); }); },
@@ -279,20 +296,32 @@ std::vector<WriterCase> AdminWriters()
         {"NextSeriesNumber", [](TId) { return Done([] { NextSeriesNumber(StateKeys::OrderNumber); }); }},
         {"NextDocumentNumber", [](TId) { return Done([] { NextDocumentNumber(TDocType::WZ); }); }},
         {"ReleaseInvoiceNumber",
-         [](TId number) { return ReleaseInvoiceNumber({StateGroups::CorrectionNumbers, 0}, number); },
-         [] { return NextSeriesNumber({StateGroups::CorrectionNumbers, 0}); }},
-        {"SetStartingNumber", [](TId) { return Ok(SetStartingNumber({StateGroups::CorrectionNumbers, 0}, 50)); }},
+         [](TId number) {
+             return ReleaseInvoiceNumber({StateGroups::CorrectionNumbers, 0}, number);
+         },
+         [] {
+             return NextSeriesNumber({StateGroups::CorrectionNumbers, 0});
+         }},
+        {"SetStartingNumber",
+         [](TId) {
+             return Ok(SetStartingNumber({StateGroups::CorrectionNumbers, 0}, 50));
+         }},
         {"SetSystemDate", [](TId) { return Done([] { SetSystemDate(ToDay(2026, 3, 11)); }); }},
         {"VerifyStateIntegrity", [](TId) { return VerifyStateIntegrity(); },
          [] { return Execute("delete from state where Id=1 and Sub=-1"); }},
         {"ResetStateChecksum", [](TId) { return Done([] { ResetStateChecksum(ProgramVersion); }); }},
         {"SaveValuationMethods",
-         [](TId) { return Ok(SaveValuationMethods({{TIndexKind::RawMaterial, TValuation::Lifo}})); }},
+         [](TId) {
+             return Ok(SaveValuationMethods({{TIndexKind::RawMaterial, TValuation::Lifo}}));
+         }},
         {"SetStaticValues",
          [](TId) {
              return Ok(SetStaticValues({{TStaticKey::City, "00-001 Warszawa"}, {TStaticKey::Street, "Polna 1"}}));
          }},
-        {"MoveWorkingDate", [](TId) { return Ok(MoveWorkingDate({ToDay(2026, 3, 10), ToDay(2026, 3, 11)})); }},
+        {"MoveWorkingDate",
+         [](TId) {
+             return Ok(MoveWorkingDate({ToDay(2026, 3, 10), ToDay(2026, 3, 11)}));
+         }},
         {"SetRemanentState", [](TId) { return Done([] { SetRemanentState(ToDay(2026, 3, 10)); }); }},
     };
 }
@@ -303,19 +332,34 @@ std::vector<WriterCase> ItemWriters()
     const auto newGroup = [=] { return OrThrow(InsertCatalogueGroup(group())); };
     return {
         {"InsertCatalogueGroup", [=](TId) { return Ok(InsertCatalogueGroup(group())); }},
-        {"RenameCatalogueGroup", [](TId id) { return Ok(RenameCatalogueGroup({1, id}, "Inne")); }, newGroup},
-        {"DeleteCatalogueNode", [](TId id) { return Ok(DeleteCatalogueNode({1, id})); }, newGroup},
+        {"RenameCatalogueGroup",
+         [](TId id) {
+             return Ok(RenameCatalogueGroup({1, id}, "Inne"));
+         },
+         newGroup},
+        {"DeleteCatalogueNode",
+         [](TId id) {
+             return Ok(DeleteCatalogueNode({1, id}));
+         },
+         newGroup},
         {"SetEdgeMinState",
-         [](TId itemId) { return Ok(SetEdgeMinState(StockOf(TStockType::SUR), {{itemId, 5'000}})); },
+         [](TId itemId) {
+             return Ok(SetEdgeMinState(StockOf(TStockType::SUR), {{itemId, 5'000}}));
+         },
          [] { return AddItem(); }},
-        {"DeleteEdge", [](TId itemId) { return Ok(DeleteEdge({StockOf(TStockType::SUR), itemId})); },
+        {"DeleteEdge",
+         [](TId itemId) {
+             return Ok(DeleteEdge({StockOf(TStockType::SUR), itemId}));
+         },
          [] {
              const TId itemId = AddItem();
              OrThrow(SetEdgeMinState(StockOf(TStockType::SUR), {{itemId, 5'000}}));
              return itemId;
          }},
         {"SaveExPrice",
-         [](TId itemId) { return Ok(SaveExPrice({.AgentId = TestSupplier(), .VocabularyId = itemId, .Price = 12'000})); },
+         [](TId itemId) {
+             return Ok(SaveExPrice({.AgentId = TestSupplier(), .VocabularyId = itemId, .Price = 12'000}));
+         },
          [] {
              TestSupplier();
              return AddItem();
@@ -331,19 +375,278 @@ std::vector<WriterCase> ItemWriters()
     };
 }
 
-std::vector<WriterCase> Writers()
+TId ItemCoded(const QString& code)
 {
-    std::vector<WriterCase> rows;
-    for (auto part : {DictionaryWriters(), AdminWriters(), ItemWriters()})
-        rows.insert(rows.end(), part.begin(), part.end());
-    const std::vector<WriterCase> elsewhere = {
+    return SelectValue("select Id from vocabulary4 where Code='%s'", code);
+}
+
+TId Warehouse()
+{
+    return StockOf(TStockType::SUR);
+}
+
+// A PZ of 10 of a new item, which is counted as 9 when `counted`.
+TId Received()
+{
+    return Receive(Warehouse(), AddItem(), 10'000, 10'000);
+}
+
+TId Counted()
+{
+    const TId itemId = AddItem();
+    Receive(Warehouse(), itemId, 10'000, 10'000);
+    OrThrow(InsertRemanentEntry({.StockId = Warehouse(),
+                                 .VocabularyId = itemId,
+                                 .Count = 9'000,
+                                 .DetailId = SelectValue("select max(Id) from detail")}));
+    return itemId;
+}
+
+DocumentEdit EditOf(TId documentId)
+{
+    return {.Id = documentId, .DocDate = ToDay(2026, 3, 9), .Info = "Uwagi"};
+}
+
+std::vector<WriterCase> DocumentWriters()
+{
+    return {
+        {"UpdateDocumentHeader", [](TId id) { return Ok(UpdateDocumentHeader(EditOf(id))); }, Received},
+        {"UpdateDocumentAgent", [](TId id) { return Ok(UpdateDocumentAgent(EditOf(id), TestReceiver())); },
+         [] {
+             TestReceiver();
+             return Received();
+         }},
+        {"UpdateDocumentEmployer",
+         [](TId id) { return Ok(UpdateDocumentEmployer(EditOf(id), SelectValue("select max(Id) from employer"))); },
+         [] {
+             AddEmployee("P1");
+             return Received();
+         }},
+        {"UpdateDocumentEmployerDefect",
+         [](TId id) {
+             return Ok(UpdateDocumentEmployerDefect(EditOf(id), SelectValue("select max(Id) from employer"),
+                                                    SelectValue("select max(Id) from defect")));
+         },
+         [] {
+             AddEmployee("P1");
+             OrThrow(InsertDefect(Reason()));
+             return Received();
+         }},
+        {"UpdateDocumentHeaderWaste",
+         [](TId id) { return Ok(UpdateDocumentHeaderWaste(EditOf(id), SelectValue("select max(Id) from waste"))); },
+         [] {
+             OrThrow(InsertWaste(Reason()));
+             return Received();
+         }},
+        {"UpdateDocumentExtention", [](TId id) { return Ok(UpdateDocumentExtention(EditOf(id), "Dodatek")); },
+         Received},
+        {"UpdateTransferHeader", [](TId id) { return Ok(UpdateTransferHeader(EditOf(id))); },
+         [] {
+             const TId itemId = AddItem();
+             Receive(Warehouse(), itemId, 10'000, 10'000);
+             return Post({.DocType = TDocType::MMMinus,
+                          .StockId = Warehouse(),
+                          .TargetStockId = AddStock("MAG2", TStockType::SUR),
+                          .Lines = {LineOf(itemId, 1'000)}});
+         }},
+        {"InsertDocumentRow",
+         [](TId) {
+             return Locked([] { InsertDocumentRow({.DocType = TDocType::PZ, .StockId = Warehouse(), .Number = 9}); });
+         }},
+        {"InsertRemanentEntry",
+         [](TId itemId) {
+             return Ok(InsertRemanentEntry({.StockId = Warehouse(),
+                                            .VocabularyId = itemId,
+                                            .Count = 9'000,
+                                            .DetailId = SelectValue("select max(Id) from detail")}));
+         },
+         [] {
+             const TId itemId = AddItem();
+             Receive(Warehouse(), itemId, 10'000, 10'000);
+             return itemId;
+         }},
+        {"UpdateRemanentEntry",
+         [](TId) {
+             const TId id = SelectValue("select max(Id) from remanent");
+             return Ok(UpdateRemanentEntry({.Id = id,
+                                            .StockId = Warehouse(),
+                                            .VocabularyId = SelectValue("select VocabularyId from remanent"),
+                                            .Count = 8'000,
+                                            .DetailId = SelectValue("select DetailId from remanent")}));
+         },
+         Counted},
+        {"DeleteRemanentEntry",
+         [](TId) { return Ok(DeleteRemanentEntry(SelectValue("select max(Id) from remanent"))); }, Counted},
+        {"MarkRemanentPortionMissing",
+         [](TId) { return Ok(MarkRemanentPortionMissing(SelectValue("select max(Id) from detail"))); },
+         [] { return Received(); }},
+        {"AcceptRemanentItem", [](TId itemId) { return Ok(AcceptRemanentItem(Warehouse(), itemId)); }, Counted},
+        {"WithdrawRemanentItem", [](TId itemId) { return Ok(WithdrawRemanentItem(Warehouse(), itemId)); }, Counted},
+        {"InsertUeInvoice",
+         [](TId itemId) {
+             return Ok(InsertUeInvoice(
+                 {.AgentId = TestSupplier(),
+                  .Code = "F/1/2026",
+                  .RegDate = ToDay(2026, 3, 10),
+                  .ValutId = GetBaseValutId(),
+                  .Recount = RateScale,
+                  .Lines = {{.VocabularyId = itemId, .Count = 1'000, .Price = 10'000, .VatId = VatId("23%")}}}));
+         },
+         [] {
+             TestSupplier();
+             return AddItem();
+         }},
+    };
+}
+
+std::vector<WriterCase> ProductionWriters()
+{
+    const auto frame = [] { return AddFrameCard().Frame; };
+    const auto steelLine = [] { return AddFrameCard().SteelLine; };
+    const auto order = [] {
+        const FrameCard card = AddFrameCard();
+        AddReplacement(card.SteelLine, card.Screw, 2'000);
+        return AddCommision({.ProductId = card.Frame, .Count = 10'000});
+    };
+    const auto coupling = [] {
+        const TId first = AddItem({.Kind = TIndexKind::Product, .Code = "P1"});
+        AddItem({.Kind = TIndexKind::Product, .Code = "P2"});
+        return OrThrow(InsertCompaund({.Code = "S1", .SourceItemId = first}, {first, 1}));
+    };
+    const auto limitOf = [](TId lineId) { return SelectValue("select LimitId from limitcontent where Id=%d", lineId); };
+    return {
+        {"AddLimitLine",
+         [](TId frameId) {
+             return Ok(AddLimitLine(*GetLimit(FindLimit(frameId)),
+                                    {.VocabularyId = ItemCoded("SRUBA"), .Count = 2'000, .Weight = 9}));
+         },
+         frame},
+        {"UpdateLimitLine",
+         [](TId lineId) {
+             TLimitItem line = *GetLimitLine(lineId);
+             line.Count = 13'000;
+             return Ok(UpdateLimitLine(line));
+         },
+         steelLine},
+        {"DeleteLimitLines", [=](TId lineId) { return Ok(DeleteLimitLines(limitOf(lineId), {lineId})); }, steelLine},
+        {"MultiplyLimitLines",
+         [=](TId lineId) { return Ok(MultiplyLimitLines(limitOf(lineId), {lineId}, 2 * RateScale)); }, steelLine},
+        {"SetLimitLinesParent", [](TId lineId) { return Ok(SetLimitLinesParent({lineId}, 0)); }, steelLine},
+        {"DeleteLimitReplacement",
+         [](TId lineId) {
+             return Ok(DeleteLimitReplacement({lineId, ItemCoded("SRUBA")}));
+         },
+         [] {
+             const FrameCard card = AddFrameCard();
+             AddReplacement(card.SteelLine, card.Screw, 2'000);
+             return card.SteelLine;
+         }},
+        {"InsertCompaund",
+         [](TId) {
+             const TId first = ItemCoded("P1");
+             return Ok(InsertCompaund({.Code = "S1", .SourceItemId = first}, {first, 1}));
+         },
+         [] {
+             AddItem({.Kind = TIndexKind::Product, .Code = "P1"});
+             return TId{0};
+         }},
+        {"AddCompaundItem",
+         [](TId id) {
+             return Ok(AddCompaundItem(id, {ItemCoded("P2"), 2}));
+         },
+         coupling},
+        {"UpdateCompaundItem",
+         [](TId id) {
+             return Ok(UpdateCompaundItem(id, {ItemCoded("P1"), 3}));
+         },
+         coupling},
+        {"DeleteCompaundItem",
+         [](TId id) {
+             return Ok(DeleteCompaundItem({id, ItemCoded("P2")}));
+         },
+         [=] {
+             const TId id = coupling();
+             OrThrow(AddCompaundItem(id, {ItemCoded("P2"), 2}));
+             return id;
+         }},
+        {"InsertCommision",
+         [](TId frameId) {
+             return Ok(InsertCommision(
+                 {.CommCodeId = CommCodeOf(TCommType::Product), .Code = "A", .VocabularyId = frameId, .Count = 10'000},
+                 false));
+         },
+         [=] {
+             CommCodeOf(TCommType::Product);
+             return frame();
+         }},
+        {"UpdateCommision",
+         [](TId id) {
+             return Ok(UpdateCommision({.Id = id,
+                                        .CommCodeId = CommCodeOf(TCommType::Product),
+                                        .Code = "B",
+                                        .VocabularyId = ItemCoded("RAMA"),
+                                        .Count = 20'000},
+                                       false));
+         },
+         order},
+        {"DeleteCommision", [](TId id) { return Ok(DeleteCommision(id)); }, order},
+        {"RebuildCommisionCard", [](TId id) { return Ok(RebuildCommisionCard(id)); }, order},
+        {"UpdateCommisionRequestCount",
+         [](TId id) { return Ok(UpdateCommisionRequestCount(RequestOf(id, ItemCoded("STAL")), 30'000)); }, order},
+        {"ApplyCommisionReplacement",
+         [](TId id) { return Ok(ApplyCommisionReplacement(RequestOf(id, ItemCoded("STAL")), ItemCoded("SRUBA"))); },
+         order},
+        {"BuildCommisionRequests",
+         [](TId id) {
+             return Locked([&] {
+                 BuildCommisionRequests(
+                     {.VocabularyId = ItemCoded("RAMA"), .CommisionId = id, .DeleteOld = true, .Quantity = 8'000});
+             });
+         },
+         order},
+        {"RunUpgradeProcedures", [](TId) { return Done([] { RunUpgradeProcedures(PackVersion(3, 4, 4)); }); }},
+    };
+}
+
+// Failed at every statement by tests that have the stories these writers need.
+std::vector<WriterCase> FailedElsewhere()
+{
+    std::vector<WriterCase> rows = {
         Elsewhere("CreateDatabase", WholeDatabase),
         Elsewhere("WriteBackup", WholeDatabase),
         Elsewhere("RestoreBackup", WholeDatabase),
+        // An upgrade is not undone but resumed at its failed step, each step all or nothing.
         Elsewhere("RunUpgradeSteps", "tests/data/upgrade_test.cpp"),
         Elsewhere("MigrateTechnologyCards", "tests/data/upgrade_test.cpp"),
+        Elsewhere("SeedPropertyCards", "tests/data/upgrade_test.cpp"),
+        Elsewhere("RegisterInvoice", "tests/data/sales/invoices_test.cpp"),
+        Elsewhere("UpdateInvoiceHeader", "tests/data/sales/invoices_test.cpp"),
+        Elsewhere("RegisterInvoiceCorrection", "tests/data/sales/invoices_test.cpp"),
+        Elsewhere("CancelInvoice", "tests/data/sales/invoices_test.cpp"),
+        Elsewhere("InsertPayment", "tests/data/sales/invoices_test.cpp"),
+        Elsewhere("SetLimitCount", "tests/data/technology_test.cpp"),
+        Elsewhere("ExpandLimitLines", "tests/data/technology_test.cpp"),
+        Elsewhere("CopyLimit", "tests/data/technology_test.cpp"),
+        Elsewhere("SaveLimitReplacement", "tests/data/technology_test.cpp"),
+        Elsewhere("RebuildCommisionRequestsForItem", "tests/data/technology_test.cpp"),
+        Elsewhere("ChangeLimitGroup", "tests/production/cards_test.cpp"),
+        Elsewhere("FinishRemanent", "tests/data/ledger/stocktaking_test.cpp"),
     };
-    rows.insert(rows.end(), elsewhere.begin(), elsewhere.end());
+    for (const char* ledger : {"RegisterDocument", "RegisterCorrection", "RegisterPZ",  "RegisterPZQ", "RegisterPK",
+                               "RegisterWZZ",      "RegisterWZZQ",       "RegisterWZ",  "RegisterWZQ", "RegisterPZZ",
+                               "RegisterPZZQ",     "RegisterRW",         "RegisterRWQ", "RegisterZW",  "RegisterZWQ",
+                               "RegisterPPW",      "RegisterPPWQ",       "RegisterRWN", "RegisterZWN", "RegisterMW",
+                               "RegisterMWQ",      "RegisterMP",         "RegisterMPQ", "RegisterMM",  "RegisterINW"})
+        rows.push_back(Elsewhere(ledger, LedgerFailures));
+    return rows;
+}
+
+std::vector<WriterCase> Writers()
+{
+    std::vector<WriterCase> rows;
+    for (auto part : {DictionaryWriters(), AdminWriters(), ItemWriters(), DocumentWriters(), ProductionWriters(),
+                      FailedElsewhere()})
+        rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }
 
@@ -382,13 +685,14 @@ TEST(EveryWriter, IsListed)
         EXPECT_TRUE(listed.insert(writer.Name).second) << writer.Name << " is listed twice";
         EXPECT_TRUE(found.contains(writer.Name))
             << writer.Name << " is no public writer of src/data any more: rename or remove its row in Writers() of "
-            << __FILE__;
+            << ThisFile << " and in docs/all-or-nothing.md";
     }
     for (const auto& [name, header] : found) {
         EXPECT_TRUE(listed.contains(name))
             << name.toStdString() << ", declared in src/" << header.toStdString()
-            << ", writes but has no row in Writers() of " << __FILE__
-            << ": add one that calls it with what it needs, so that it is failed at every statement";
+            << ", writes but has no row in Writers() of " << ThisFile
+            << ": add one that calls it with what it needs, so that it is failed at every statement, and its line to"
+               " docs/all-or-nothing.md";
     }
 }
 
@@ -402,9 +706,10 @@ TEST(EveryWriter, IsInTheList)
     for (const QRegularExpressionMatch& match : row.globalMatch(text))
         documented[match.captured(1)] = match.captured(2);
     for (const WriterCase& writer : Writers()) {
-        const QString where = writer.Write ? "here" : *writer.TestedIn ? QString("`%1`").arg(writer.TestedIn) : "—";
-        EXPECT_EQ(documented[writer.Name], where) << "docs/all-or-nothing.md should have the row | `" << writer.Name
-                                                  << "` | " << where.toStdString() << " |";
+        const QString test = writer.Write ? ThisFile : writer.TestedIn;
+        const QString where = test.isEmpty() ? "not yet" : "`" + test + "`";
+        EXPECT_EQ(documented[writer.Name], where)
+            << "docs/all-or-nothing.md should have the row | `" << writer.Name << "` | " << where.toStdString() << " |";
         documented.erase(writer.Name);
     }
     for (const auto& [name, where] : documented)
