@@ -92,9 +92,9 @@ qint64 StageBackup(QIODevice& device, const SchemaProgress& progress)
     return version;
 }
 
-// A backup of this version was written from tables that passed these checks, and the checksum of its file catches
-// most damage since; these catch the rest, and a file of an older program that has none. An older structure is left
-// to its conversion, which trusts what it converts.
+// The file's checksum catches damage since it was written; these catch tables that were already wrong then, and damage
+// to a file of an older program, which has no checksum. A backup of an older structure is left to its conversion, which
+// trusts what it converts: older programs wrote their rows by older rules.
 void CheckStagedTables()
 {
     constexpr char Kept[] = "Kopia zapasowa nie została odtworzona, baza danych pozostała bez zmian.\n";
@@ -106,7 +106,7 @@ void CheckStagedTables()
     for (const QString& violation : LedgerViolations(StagedPrefix))
         broken << "- " + violation.section(':', 0, 0);
     if (!broken.isEmpty())
-        throw Error(QString(Kept) + "Dane magazynowe w kopii są niespójne. Nie zgadza się:\n" + broken.join('\n'));
+        throw Error(QString(Kept) + "Dane magazynowe w kopii są niespójne, nie spełniają zasad:\n" + broken.join('\n'));
 }
 
 void ConvertOrSwapBack(qint64 version)
