@@ -687,6 +687,14 @@ TEST(EveryWriter, IsListed)
             << writer.Name << " is no public writer of src/data any more: rename or remove its row in Writers() of "
             << ThisFile << " and in docs/all-or-nothing.md";
     }
+    for (const WriterCase& writer : Writers()) {
+        if (writer.Write || !*writer.TestedIn)
+            continue;
+        QFile test(SourceFolder() + "/../" + writer.TestedIn);
+        const QByteArray code = test.open(QIODevice::ReadOnly) ? test.readAll() : QByteArray();
+        EXPECT_TRUE(code.contains("ExpectAllOrNothing") || code.contains("FailingStatement"))
+            << writer.Name << " is said to be failed in " << writer.TestedIn << ", which fails no statement";
+    }
     for (const auto& [name, header] : found) {
         EXPECT_TRUE(listed.contains(name))
             << name.toStdString() << ", declared in src/" << header.toStdString()

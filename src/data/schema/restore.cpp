@@ -95,7 +95,7 @@ qint64 StageBackup(QIODevice& device, const SchemaProgress& progress)
 // The file's checksum catches damage since it was written; these catch tables that were already wrong then, and damage
 // to a file of an older program, which has no checksum. A backup of an older structure is left to its conversion, which
 // trusts what it converts: older programs wrote their rows by older rules.
-void CheckStagedTables()
+void CheckStagedTables(const SchemaProgress& progress)
 {
     constexpr char Kept[] = "Kopia zapasowa nie została odtworzona, baza danych pozostała bez zmian.\n";
     if (!StateChecksumHolds(StagedPrefix))
@@ -103,7 +103,7 @@ void CheckStagedTables()
                     "Liczniki i ustawienia w kopii nie zgadzają się z ich sumą kontrolną: kopia została "
                     "zmieniona lub uszkodzona.");
     QStringList broken;
-    for (const QString& violation : LedgerViolations(StagedPrefix))
+    for (const QString& violation : LedgerViolations(StagedPrefix, progress))
         broken << "- " + violation.section(':', 0, 0);
     if (!broken.isEmpty())
         throw Error(QString(Kept) + "Dane magazynowe w kopii są niespójne, nie spełniają zasad:\n" + broken.join('\n'));
@@ -166,7 +166,7 @@ void RestoreBackup(const SoundBackup& backup, const SchemaProgress& progress)
     const auto dropStaged = qScopeGuard([] { DropQuietly(StagedPrefix); });
     const qint64 version = StageBackup(backup.Device, progress);
     if (version == ProgramVersion)
-        CheckStagedTables();
+        CheckStagedTables(progress);
     SwapInStagedTables();
     if (version != ProgramVersion)
         ConvertOrSwapBack(version);

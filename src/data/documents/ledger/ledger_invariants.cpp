@@ -99,13 +99,15 @@ QStringList RowsOf(const Sql& select)
 
 } // namespace
 
-QStringList LedgerViolations(const QString& tablePrefix)
+QStringList LedgerViolations(const QString& tablePrefix, const std::function<void(qint64 done, qint64 total)>& progress)
 {
     QStringList violations;
-    for (const auto& [name, select] : Invariants) {
+    for (qint64 done = 0; const auto& [name, select] : Invariants) {
         const QString statement = WithPrefix(QString(Movements) + select, tablePrefix);
         if (const QStringList ids = RowsOf(Sql::Trusted(statement)); !ids.isEmpty())
             violations << QString(name) + ": " + ids.join(", ");
+        if (progress)
+            progress(++done, std::ssize(Invariants));
     }
     return violations;
 }
