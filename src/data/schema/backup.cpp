@@ -34,11 +34,12 @@ void WriteBackup(QIODevice& device, const SchemaProgress& progress)
 
     OrThrow(LockedWrite(Sql::Join(locks, ","), [&]() -> Result<> {
         BackupWriter writer(device);
-        writer.WriteInteger(ProgramVersion);
+        writer.WriteHeader(ProgramVersion);
         for (qint64 done = 0; const SchemaTable& table : SchemaTables()) {
             WriteTable(writer, table);
             progress(++done, std::ssize(SchemaTables()));
         }
+        writer.WriteChecksum();
         return {};
     }));
 }
