@@ -619,6 +619,7 @@ std::vector<WriterCase> FailedElsewhere()
         Elsewhere("RunUpgradeSteps", "tests/data/upgrade_test.cpp"),
         Elsewhere("MigrateTechnologyCards", "tests/data/upgrade_test.cpp"),
         Elsewhere("SeedPropertyCards", "tests/data/upgrade_test.cpp"),
+        Elsewhere("RegisterSupplierReceipt", "tests/data/ledger/supplier_receipt_test.cpp"),
         Elsewhere("RegisterInvoice", "tests/data/sales/invoices_test.cpp"),
         Elsewhere("UpdateInvoiceHeader", "tests/data/sales/invoices_test.cpp"),
         Elsewhere("RegisterInvoiceCorrection", "tests/data/sales/invoices_test.cpp"),

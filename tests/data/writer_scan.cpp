@@ -64,8 +64,16 @@ Scope ScopeOf(const QString& head, QString& name)
         R"(([A-Za-z_~][\w~]*(?:::[A-Za-z_~][\w~]*)*)\s*\(.*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:->[^;{}]*)?$)",
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression type(R"(\b(class|struct|union|enum)\b)");
+    // A named lambda, such as `inline constexpr auto InsertDefect = [](...) { ... };`, counts as a function.
+    static const QRegularExpression lambda(
+        R"(\bauto\s+([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*(?:\(.*\))?\s*(?:->[^;{}]*)?$)",
+        QRegularExpression::DotMatchesEverythingOption);
     if (anonymous.match(head).hasMatch())
         return Scope::Anonymous;
+    if (const QRegularExpressionMatch match = lambda.match(head); match.hasMatch()) {
+        name = match.captured(1);
+        return Scope::Function;
+    }
     if (named.match(head).hasMatch())
         return Scope::Namespace;
     if (const QRegularExpressionMatch match = function.match(head); match.hasMatch()) {
@@ -168,7 +176,7 @@ std::map<QString, QString> FindPublicWriters(const QString& sourceFolder)
     for (const Function& function : functions) {
         if (!function.Public || !writers.contains(function.Name) || function.Name == "LockedWrite")
             continue;
-        const QRegularExpression declaration("\\b" + function.Name + "\\s*\\(");
+        const QRegularExpression declaration("\\b" + function.Name + "\\s*(\\(|=\\s*\\[)");
         for (const auto& [header, code] : headers) {
             if (code.contains(declaration)) {
                 found[function.Name] = header;
