@@ -122,12 +122,12 @@ Sql DictionaryTable::Table() const
     return Sql::Trusted(m_rules.Table);
 }
 
-// The server takes each table once, and a write lock covers reading.
+// The server takes each table once. Even the tables that are only read are locked for write, as every list locks them.
 Sql DictionaryTable::DeleteLocks() const
 {
     QMap<QString, QString> modes;
     for (const DictionaryReference& use : m_rules.UsedBy)
-        modes[use.Table] = "read";
+        modes[use.Table] = "write";
     for (const auto* changed : {&m_rules.Owned, &m_rules.Detached}) {
         for (const DictionaryReference& rows : *changed)
             modes[rows.Table] = "write";
