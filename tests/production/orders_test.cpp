@@ -180,6 +180,19 @@ TEST_F(OrderWindows, TheListFiltersSearchesAndDeletes)
     MessageOpeners[TMessageKind::ProductionOrderStarted](QString("%1|2025").arg(old));
 }
 
+TEST_F(OrderWindows, TheKeyEditorOpensAtItsNarrowSizeWithNothingCut)
+{
+    QWidget& keys = Open(TMenuItem::CommCodes, "TACommCodes");
+    ExpectDialog("TACommCodeEdit", [](QWidget& dialog) {
+        EXPECT_EQ(dialog.size(), QSize(260, 212)) << "the fields need 8 pixels more height than 204";
+        for (const char* name : {"EType", "ECode", "EInfo", "EAccount", "BtnOk", "BtnCancel"}) {
+            const QWidget& control = FindWidget(dialog, name);
+            EXPECT_GE(control.width(), control.minimumSizeHint().width()) << name;
+        }
+    });
+    Press(keys, Qt::Key_Insert);
+}
+
 TEST_F(OrderWindows, TheAttachedFilesButtonSaysWhatItHoldsAndWhereTheyLie)
 {
     Order();

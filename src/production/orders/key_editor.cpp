@@ -35,7 +35,7 @@ public:
     static constexpr TRights RequiredRights{TRight::ProductionOrderSymbols, TRight::ProductionOrdersEdit};
 
     explicit TACommCodeEdit(TId id)
-        : EditDialog("TACommCodeEdit", " Edycja klucza ...", {360, 204}),
+        : EditDialog("TACommCodeEdit", " Edycja klucza ...", {260, 204}),
           Record(GetCommCode(id).value_or(CommCode{.Id = id}))
     {
         SetHeading(IsNew(), [this] { return Record.Code; });
