@@ -195,9 +195,9 @@ TEST_F(Cards, TheLibrarySortsByKindCardsFirstThenTemplatesThenItemsWithout)
 
     ClickTitle(library, "K-W");
     EXPECT_THAT(ListCells(library, "K-W"), ElementsAre("KT", "KT", "WZ", ""));
+    Shot(library, "card_library_by_kind");
     ClickTitle(library, "K-W");
     EXPECT_THAT(ListCells(library, "K-W"), ElementsAre("", "WZ", "KT", "KT"));
-    Shot(library, "card_library_by_kind");
 }
 
 TEST_F(Cards, ACouplingComesWithItsFirstComponentAndGoesWithItsLast)
