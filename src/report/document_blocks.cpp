@@ -97,9 +97,8 @@ Block Filters(std::vector<Field> filters)
 
 Block Party(const QString& caption, const QString& name, const Blocks& lines)
 {
-    return Stack({Text(caption).Size(8).Italic().Color(TPrintColor::Formal), Text(name).Size(10).Bold(),
-                  Stack(lines, FieldSpacing)},
-                 FieldSpacing)
+    return Stack({Text(caption).Size(8).Italic(), Text(name).Size(10).Bold(), Stack(lines, FieldSpacing)}, FieldSpacing)
+        .Color(TPrintColor::Formal)
         .Boxed();
 }
 

@@ -31,7 +31,8 @@ struct Fields : Block {
 // The filter lines under the title of an analysis.
 Block Filters(std::vector<Field> filters);
 
-// A seller, a buyer or a receiver: a framed name with the lines under it. Empty lines take no room.
+// A seller, a buyer or a receiver: a framed name with the lines under it, all in the colour of parties. Empty lines
+// take no room.
 Block Party(const QString& caption, const QString& name, const Blocks& lines);
 
 // A small caption over its value, for `Boxes`. Without a value it leaves room for handwriting.

@@ -218,9 +218,9 @@ TEST_F(Dictionaries, AWorkersLoadCountsOnlyHisShareOfOpenAndOfTheDaysWork)
 
 TEST_F(Dictionaries, ADocumentHasAtMostOneReason)
 {
-    const TId crack = OrThrow(InsertDefect({.Code = "PEK"}));
-    const TId rust = OrThrow(InsertDefect({.Code = "RDZA", .Enabled = false}));
-    EXPECT_THAT(ShortTexts(LoadDefectLookup(true)), ElementsAre("PEK"));
+    const TId crack = OrThrow(DefectDictionary.Insert({.Code = "PEK"}));
+    const TId rust = OrThrow(DefectDictionary.Insert({.Code = "RDZA", .Enabled = false}));
+    EXPECT_THAT(ShortTexts(LoadReasonLookup(DefectDictionary, true)), ElementsAre("PEK"));
 
     SetDocumentDefect(7, crack);
     SetDocumentDefect(8, crack);

@@ -30,13 +30,12 @@ void PrintTo(const Family& family, std::ostream* out)
     *out << family.Table;
 }
 
-Family Reasons(const char* table, Result<TId> (*insert)(const ReasonCode&), Result<> (*update)(const ReasonCode&),
-               Result<> (*remove)(TId), Family rest)
+Family Reasons(const char* table, const Dictionary<ReasonCode>& reasons, Family rest)
 {
     rest.Table = table;
-    rest.Insert = [=] { return insert({0, "A", "a", true, true}); };
-    rest.Update = [=](TId id) { return update({id, "B", "b", false, false}); };
-    rest.Delete = remove;
+    rest.Insert = [&reasons] { return reasons.Insert({0, "A", "a", true, true}); };
+    rest.Update = [&reasons](TId id) { return reasons.Update({id, "B", "b", false, false}); };
+    rest.Delete = [&reasons](TId id) { return reasons.Delete(id); };
     return rest;
 }
 
@@ -146,7 +145,7 @@ const Family Families[] = {
      },
      DeleteTagName, "TagCardsId,Code,Info", "1|A|a", "1|A|b", "Taka nazwa tagu już istnieje",
      "Nazwa została skasowana"},
-    Reasons("defect", InsertDefect, UpdateDefect, DeleteDefect,
+    Reasons("defect", DefectDictionary,
             {.Columns = "Code,Name,Flag,Enabled",
              .Inserted = "A|a|1|1",
              .Updated = "A|b|1|0",
@@ -154,7 +153,7 @@ const Family Families[] = {
              .Gone = "Symbol został skasowany",
              .InUse = "Kod jest użyty",
              .Uses = "operationout.DefectId documentdefect.DefectId"}),
-    Reasons("waste", InsertWaste, UpdateWaste, DeleteWaste,
+    Reasons("waste", WasteDictionary,
             {.Columns = "Code,Name,Flag,Enabled",
              .Inserted = "A|a|1|1",
              .Updated = "A|b|1|0",
@@ -162,7 +161,7 @@ const Family Families[] = {
              .Gone = "Kod został skasowany",
              .InUse = "Kod jest użyty",
              .Uses = "documentwaste.WasteId"}),
-    Reasons("oprrepeat", InsertOprRepeat, UpdateOprRepeat, DeleteOprRepeat,
+    Reasons("oprrepeat", OprRepeatDictionary,
             {.Columns = "Code,Name,Enabled",
              .Inserted = "A|a|1",
              .Updated = "A|b|0",
@@ -170,7 +169,7 @@ const Family Families[] = {
              .Gone = "Kod został skasowany",
              .InUse = "Kod jest użyty",
              .Uses = "operationflow.OprRepeatId operationout.OprRepeatId"}),
-    Reasons("breakcode", InsertBreakCode, UpdateBreakCode, DeleteBreakCode,
+    Reasons("breakcode", BreakCodeDictionary,
             {.Columns = "Code,Name",
              .Inserted = "A|a",
              .Updated = "A|b",

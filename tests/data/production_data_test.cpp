@@ -29,8 +29,9 @@ protected:
     };
 
     // A document of the order with this one line, whose id is returned.
-    static TId AddLine(const Line& line)
+    TId AddLine(const Line& line)
     {
+        LedgerByHand = true;
         const TId document =
             Insert("insert into document set StockId=1,DocType=%d,Corect=%d,Number=12,RegDate=%d,DocDate=%2:d",
                    line.Type, line.Corrected != 0, line.Date);

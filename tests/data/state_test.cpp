@@ -74,6 +74,7 @@ TEST_F(StateTest, OnlyTheLastNumberCanBeGivenBack)
 
 TEST_F(StateTest, ASeriesTakesAStartingNumberOnlyBeforeItsFirstInTheFirstYear)
 {
+    LedgerByHand = true;
     Execute("insert into document set Id=1, DocType=%d, RegDate=44000", TDocType::REM);
     Execute("insert into flow set DocumentId=1, ActualCount=1000");
     EXPECT_TRUE(CanSetStartingNumber(Series));

@@ -162,6 +162,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(EmptyDatabaseTest::SetUp());
+        LedgerByHand = true; // the oldest rows hold only what their conversion needs
         for (const SchemaTable& table : SchemaTables()) {
             if (ExistsInVersion(table, Oldest))
                 CreateOldestTable(table);

@@ -1,5 +1,5 @@
 #include "data/dictionaries/price_lists.h"
-#include "masterdata/dictionaries/unit_editor.h"
+#include "masterdata/dictionaries/unit_list.h"
 #include "masterdata/items/catalogue_window.h"
 #include "masterdata/stock/stock_card_list.h"
 #include "support/items.h"

@@ -47,7 +47,8 @@ TEST_F(StockCardsTest, ACardSumsItsLotsAndOnlyItsOwnWarehousesReservations)
     Receive(han, screw, 2'500, 123'457);
     Receive(other, screw, 7'000, 100'000);
     EnsureEdge({han, nut});
-    Execute("insert into reservationwait (VocabularyId,ExStockId,Count) values (%d,%d,1000),(%d,%d,500),(%d,%d,4000)",
+    Execute("insert into reservationwait (OrderId,VocabularyId,ExStockId,Count) values (1,%d,%d,1000),(1,%d,%d,500),"
+            "(1,%d,%d,4000)",
             screw, han, screw, han, screw, other);
     Execute("insert into recount set VocabularyId=%d,Pos=1,UnitId=%d,Nominator=250000,Denominator=10000", screw,
             UnitId("kg"));

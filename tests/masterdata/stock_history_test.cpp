@@ -87,6 +87,7 @@ TEST_F(StockHistoryTest, EachKindOfDocumentShowsItsOwnLinks)
         const DocumentBasis shown = LoadItemHistory({han, item, today, today}).at(2).Document;
         EXPECT_EQ(shown.Basis + '|' + shown.Concerns + '|' + shown.Counterpart, expected);
     }
+    Execute("update document set DocType=%d where Id=%d", WZ, issue);
 }
 
 TEST_F(StockHistoryTest, AReturnLeadsBackToItsIssueAndToTheDelivery)
@@ -134,6 +135,7 @@ TEST_F(StockHistoryTest, SumsByKindShowTheDeviationAndLeaveOutOpeningBalances)
 {
     const TId other = AddItem({.Kind = TIndexKind::Goods});
     Receive(han, other, 1'000, 20'000);
+    LedgerByHand = true; // an opening balance without the closing document of the year before
     Execute("update document set DocType=%d where Id=%d", TDocType::BO, Receive(han, item, 9'000, 10'000));
     ExpectDialog("TAGroupHistory", [](QWidget& window) {
         EXPECT_EQ(ListLines(window, "EList"),

@@ -1,7 +1,6 @@
 #include "data/items/trade_conditions.h"
 #include "masterdata/dictionaries/currency_list.h"
 #include "masterdata/dictionaries/price_list_list.h"
-#include "masterdata/dictionaries/sales_symbol_editor.h"
 #include "masterdata/dictionaries/sales_symbol_list.h"
 #include "masterdata/partners/discount_editors.h"
 #include "masterdata/partners/discount_list.h"
@@ -36,6 +35,10 @@ TEST_F(TradeTermWindows, ANewCurrencyCannotDisplaceABaseInUse)
     EXPECT_EQ(FocusedLine(list), "EUR | Euro | ");
     EXPECT_EQ(ListCells(list, "Rozl."), (Lines{"", "Tak"}));
     Shot(list, "currency_list");
+
+    // The picker offers every currency alike.
+    ExpectDialog("TAValuts", [](QWidget& picker) { EXPECT_FALSE(RowStyle(picker, "EUR").Italic); });
+    EXPECT_FALSE(PickValut(0));
 }
 
 TEST_F(TradeTermWindows, ANewPriceListIsCopiedWithAFactorAndBuiltInOnesStay)

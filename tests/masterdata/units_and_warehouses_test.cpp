@@ -1,6 +1,5 @@
 #include "masterdata/dictionaries/document_symbols.h"
 #include "masterdata/dictionaries/unit_list.h"
-#include "masterdata/dictionaries/warehouse_editor.h"
 #include "masterdata/dictionaries/warehouse_list.h"
 #include "support/items.h"
 #include "support/master_data.h"

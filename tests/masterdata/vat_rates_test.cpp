@@ -1,4 +1,3 @@
-#include "masterdata/dictionaries/vat_editor.h"
 #include "masterdata/dictionaries/vat_list.h"
 #include "support/master_data.h"
 #include "support/ui/harness.h"

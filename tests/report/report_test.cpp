@@ -2,6 +2,7 @@
 #include "core/numbers.h"
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
+#include "report/list_table.h"
 #include "report/print_composite.h"
 #include "support/ui/harness.h"
 #include "support/ui/printout.h"
@@ -192,4 +193,51 @@ TEST_F(Reports, ADocumentIsPutTogetherFromBlocks)
                                 "Razem: 1 050,00 234,00 1 284,00", "Ogółem do zapłaty: 1 284,00 PLN", "Anna Nowak"}));
     EXPECT_FALSE(printout.Text().contains("Odbiorca:"));
     EXPECT_EQ(printout.BarCodes(), QStringList{"0000056789.4"});
+}
+
+namespace {
+struct Shipped {
+    QString Code;
+    QString Name;
+    QStringList Sizes;
+    TQuantity Count = 0;
+    TPercent Discount = 0;
+    TMoney Value = 0;
+    bool Priced = true;
+    bool Sent = false;
+};
+} // namespace
+
+TEST_F(Reports, AListPrintsTheColumnsThatItShowsAndItsConditionsAreAskedAtEveryLoad)
+{
+    bool withDiscounts = false;
+    ListView<Shipped> list("VList",
+                           {
+                               Col::Position<Shipped>(),
+                               Col::Code("Indeks", &Shipped::Code),
+                               Col::Text("Nazwa", &Shipped::Name).Below(&Shipped::Sizes),
+                               Col::Quantity("Ilość", &Shipped::Count),
+                               Col::Percent("Rabat", &Shipped::Discount).ShownWhen([&] { return withDiscounts; }),
+                               Col::Money("Wartość", &Shipped::Value).OnlyIf(&Shipped::Priced).Sum(),
+                               Col::YesNo("Wysłano", &Shipped::Sent),
+                           },
+                           {.ByIndex = true});
+    const std::vector<Shipped> rows{{"01-SRUBA", "Śruba", {"M8", "ocynk"}, 4'000, 50, 1'234'500, true, true},
+                                    {"02-NAKR", "Nakrętka", {}, 10'000, 0, 990'000, false}};
+    const auto print = [&] { return Previewed(TableReport("Wysyłka", {}, ListTable(list))); };
+    constexpr int DiscountColumn = 4;
+
+    list.SetRows(rows);
+    withDiscounts = true; // Not before the next load.
+    EXPECT_TRUE(list.isColumnHidden(DiscountColumn));
+    const Printout without = print();
+    EXPECT_TRUE(without.Reads({"Lp Indeks Nazwa Ilość Wartość Wysłano", "1 01-SRUBA Śruba 4,000 123,45 Tak", "M8",
+                               "ocynk", "2 02-NAKR Nakrętka 10,000 Nie", "Razem: 123,45"}));
+    EXPECT_FALSE(without.Text().contains("Rabat"));
+
+    list.SetRows(rows);
+    EXPECT_FALSE(list.isColumnHidden(DiscountColumn));
+    const Printout with = print();
+    with.Shot("list_table");
+    EXPECT_TRUE(with.Reads({"Rabat", "1 01-SRUBA Śruba 4,000 5,0% 123,45 Tak", "2 02-NAKR Nakrętka 10,000 0,0% Nie"}));
 }

@@ -1,5 +1,7 @@
 #include "invoice_test.h"
 
+#include "core/definitions/colors.h"
+#include "data/admin/state.h"
 #include "entries/menu.h"
 #include "entries/sales.h"
 #include "sales/printouts/invoice_printouts.h"
@@ -121,4 +123,21 @@ TEST_F(InvoiceLists, ALongInvoiceInACurrencyPrintsBothOfItsForms)
     EXPECT_TRUE(printout.Reads({"2,36 7,08 23% 1,63 8,71", "Dalej ...", "Kontynuacja \"FV/00001/2026\" ...",
                                 "522,60 EUR", "kurs przeliczeniowy z dnia 2026-03-09, 1 EUR = 4 PLN",
                                 "9,46 28,38 23% 6,53 34,91", "2 094,60 PLN", "Ostatnia"}));
+}
+
+TEST_F(InvoiceLists, AnInvoicePrintsItsPartiesAndWhatIsToBePaidInTheFirmsColours)
+{
+    // Stored as 0xBBGGRR: red for the parties, blue for the payment and the totals.
+    SetStateValue({StateGroups::PrintColours, int(TPrintColor::Formal)}, 0x0000FF);
+    SetStateValue({StateGroups::PrintColours, int(TPrintColor::Payment)}, 0xFF0000);
+    const TId id = Registered(InvoiceFor(Alfa, {DeliverBoth()}));
+
+    const Printout printout = CatchPrintout([&] { PrintDocInvoiceLocal(id); });
+    printout.Shot("invoice_colours");
+    for (const QString party :
+         {"Sprzedawca:", "Stolarnia Dąb sp. z o.o.", "Nabywca:", "Alfa S.A.", "ul. Prosta 12", "NIP: 5260001246"})
+        EXPECT_EQ(printout.ColorOf(party), 0xFF0000u) << party.toStdString();
+    for (const QString payment : {"Razem:", "W tym:", "Ogółem do zapłaty:", "Słownie:"})
+        EXPECT_EQ(printout.ColorOf(payment), 0x0000FFu) << payment.toStdString();
+    EXPECT_EQ(printout.ColorOf("Zawias meblowy"), 0u);
 }

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "data/admin/state.h"
 #include "data/schema/seed.h"
+#include "support/ledger.h"
 
 #include <QScopeGuard>
 #include <QUuid>
@@ -29,9 +30,21 @@ void EmptyDatabaseTest::TearDown()
     CurrentUserName.clear();
     if (DatabaseName.isEmpty())
         return;
+    if (!LedgerByHand)
+        ExpectSoundLedger();
     TMySqlEngine engine;
     OrThrow(engine.Connect(ServerAccount()));
     engine.Execute(Sql("drop database if exists %s", Sql::Trusted(DatabaseName)));
+}
+
+// Whatever the test did to its own connection, a new one sees what the test has left.
+void EmptyDatabaseTest::ExpectSoundLedger() const
+{
+    SqlEngine = NewConnection();
+    const auto disconnect = qScopeGuard([] { SqlEngine.reset(); });
+    if (Exists("select 1 from information_schema.tables where table_schema=database() and table_name='flow'") &&
+        Exists("select Id from flow"))
+        ExpectLedgerInvariants();
 }
 
 ConnectionParameters EmptyDatabaseTest::ServerAccount()

@@ -6,7 +6,8 @@
 
 #include <QStringList>
 
-// Connects SqlEngine to a new database without tables, and drops it afterwards.
+// Connects SqlEngine to a new database without tables, and drops it afterwards. Whenever the test has left rows in
+// `flow`, the tear-down checks the ledger's invariants, so that every test that moves stock checks them.
 class EmptyDatabaseTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -20,6 +21,12 @@ protected:
     void OnWorkstations(int count, const std::function<void(int workstation)>& work) const;
 
     QString DatabaseName;
+    // Set by a test that writes rows of `flow` by hand, as fragments for a query to read rather than a ledger: the
+    // tear-down then leaves the invariants unchecked.
+    bool LedgerByHand = false;
+
+private:
+    void ExpectSoundLedger() const;
 };
 
 // A newly created database, with the administrator logged in.

@@ -109,7 +109,7 @@ TEST_F(Output, EachKindOffersItsOwnOrdersAndDefectsAreNamedInTheirWarehouse)
         });
     }
 
-    const TId crack = InsertDefect({.Code = "PEK", .Name = "Pęknięcie"}).value();
+    const TId crack = DefectDictionary.Insert({.Code = "PEK", .Name = "Pęknięcie"}).value();
     TDatabaseIdArray watched;
     const QScopedValueRollback<Entry<void(TId)>> watch(WatchNeedItem, [&](TId id) { watched.push_back(id); });
     const TId id = InDocument("TADocPPW", {PP, StockOf(TStockType::BRA)}, [&](QWidget& window) {

@@ -63,6 +63,7 @@ TEST_F(DocumentPrintouts, EveryKindButLabourPrintsAndEveryCorrectionDoes)
                     MessageOpeners[TMessageKind::PZ](QString::number(FirstReceipt));
                 }).Reads({"Dokument: PZ/00001/SUR"}));
     EXPECT_THROW(MessageOpeners[TMessageKind::WZ]("999"), Error);
+    EXPECT_TRUE(CatchPrintout([&] { PrintDocPZ(FirstReceipt); }).Reads({"Dokument: PZ/00001/SUR"}));
 }
 
 TEST_F(DocumentPrintouts, ReturnsAndTheirCorrectionsPrintTheirOwnValues)

@@ -139,8 +139,8 @@ TEST_F(ProductionReturns, TheOrdersMenuSwitchesToTheClosedOnes)
 
 TEST_F(ProductionReturns, WasteMayComeInFreeAndItsCodeStaysEditable)
 {
-    const TId cutting = InsertWaste({.Code = "CIE", .Name = "Cięcie"}).value();
-    const TId rust = InsertWaste({.Code = "RDZ", .Name = "Rdza"}).value();
+    const TId cutting = WasteDictionary.Insert({.Code = "CIE", .Name = "Cięcie"}).value();
+    const TId rust = WasteDictionary.Insert({.Code = "RDZ", .Name = "Rdza"}).value();
     const TId waste = InDocument("TADocZW", {TDocType::PO, StockOf(ODP)}, [&](QWidget& window) {
         ChooseOrder(window, Order);
         Type(window, "EWaste", "CIE");

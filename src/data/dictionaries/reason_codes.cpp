@@ -1,6 +1,5 @@
 #include "data/dictionaries/reason_codes.h"
 
-#include "data/dictionaries/dictionary.h"
 #include "data/documents/document_links.h"
 
 namespace {
@@ -10,7 +9,9 @@ const DictionaryColumn<ReasonCode> NameColumn("Name", &ReasonCode::Name);
 const DictionaryColumn<ReasonCode> FlagColumn("Flag", &ReasonCode::Flag, ColumnRole::Fixed);
 const DictionaryColumn<ReasonCode> EnabledColumn("Enabled", &ReasonCode::Enabled);
 
-const Dictionary<ReasonCode> Defects(
+} // namespace
+
+const Dictionary<ReasonCode> DefectDictionary(
     {
         .Table = "defect",
         .CodeTaken = "Taki symbol defektu już istnieje",
@@ -20,7 +21,7 @@ const Dictionary<ReasonCode> Defects(
     },
     {CodeColumn, NameColumn, FlagColumn, EnabledColumn});
 
-const Dictionary<ReasonCode> Wastes(
+const Dictionary<ReasonCode> WasteDictionary(
     {
         .Table = "waste",
         .CodeTaken = "Taki symbol konta już istnieje",
@@ -30,7 +31,7 @@ const Dictionary<ReasonCode> Wastes(
     },
     {CodeColumn, NameColumn, FlagColumn, EnabledColumn});
 
-const Dictionary<ReasonCode> OprRepeats(
+const Dictionary<ReasonCode> OprRepeatDictionary(
     {
         .Table = "oprrepeat",
         .CodeTaken = "Taki symbol konta już istnieje",
@@ -40,7 +41,7 @@ const Dictionary<ReasonCode> OprRepeats(
     },
     {CodeColumn, NameColumn, EnabledColumn});
 
-const Dictionary<ReasonCode> BreakCodes(
+const Dictionary<ReasonCode> BreakCodeDictionary(
     {
         .Table = "breakcode",
         .CodeTaken = "Takie kod już istnieje",
@@ -50,146 +51,9 @@ const Dictionary<ReasonCode> BreakCodes(
     },
     {CodeColumn, NameColumn});
 
-LookupList ReasonLookup(const DictionaryTable& reasons, bool enabledOnly)
+LookupList LoadReasonLookup(const Dictionary<ReasonCode>& reasons, bool enabledOnly)
 {
     return reasons.Lookup(SqlIf(enabledOnly, Sql("Enabled<>0")));
-}
-
-} // namespace
-
-bool DefectExists(TId id)
-{
-    return Defects.Exists(id);
-}
-
-Result<TId> InsertDefect(const ReasonCode& defect)
-{
-    return Defects.Insert(defect);
-}
-
-Result<> UpdateDefect(const ReasonCode& defect)
-{
-    return Defects.Update(defect);
-}
-
-Result<> DeleteDefect(TId id)
-{
-    return Defects.Delete(id);
-}
-
-std::optional<ReasonCode> GetDefect(TId id)
-{
-    return Defects.Get(id);
-}
-
-std::vector<ReasonCode> LoadDefectList()
-{
-    return Defects.List();
-}
-
-LookupList LoadDefectLookup(bool enabledOnly)
-{
-    return ReasonLookup(Defects, enabledOnly);
-}
-
-bool WasteExists(TId id)
-{
-    return Wastes.Exists(id);
-}
-
-Result<TId> InsertWaste(const ReasonCode& waste)
-{
-    return Wastes.Insert(waste);
-}
-
-Result<> UpdateWaste(const ReasonCode& waste)
-{
-    return Wastes.Update(waste);
-}
-
-Result<> DeleteWaste(TId id)
-{
-    return Wastes.Delete(id);
-}
-
-std::optional<ReasonCode> GetWaste(TId id)
-{
-    return Wastes.Get(id);
-}
-
-std::vector<ReasonCode> LoadWasteList()
-{
-    return Wastes.List();
-}
-
-LookupList LoadWasteLookup(bool enabledOnly)
-{
-    return ReasonLookup(Wastes, enabledOnly);
-}
-
-bool OprRepeatExists(TId id)
-{
-    return OprRepeats.Exists(id);
-}
-
-Result<TId> InsertOprRepeat(const ReasonCode& reason)
-{
-    return OprRepeats.Insert(reason);
-}
-
-Result<> UpdateOprRepeat(const ReasonCode& reason)
-{
-    return OprRepeats.Update(reason);
-}
-
-Result<> DeleteOprRepeat(TId id)
-{
-    return OprRepeats.Delete(id);
-}
-
-std::optional<ReasonCode> GetOprRepeat(TId id)
-{
-    return OprRepeats.Get(id);
-}
-
-std::vector<ReasonCode> LoadOprRepeatList()
-{
-    return OprRepeats.List();
-}
-
-LookupList LoadOprRepeatLookup(bool enabledOnly)
-{
-    return ReasonLookup(OprRepeats, enabledOnly);
-}
-
-bool BreakCodeExists(TId id)
-{
-    return BreakCodes.Exists(id);
-}
-
-Result<TId> InsertBreakCode(const ReasonCode& reason)
-{
-    return BreakCodes.Insert(reason);
-}
-
-Result<> UpdateBreakCode(const ReasonCode& reason)
-{
-    return BreakCodes.Update(reason);
-}
-
-Result<> DeleteBreakCode(TId id)
-{
-    return BreakCodes.Delete(id);
-}
-
-std::optional<ReasonCode> GetBreakCode(TId id)
-{
-    return BreakCodes.Get(id);
-}
-
-std::vector<ReasonCode> LoadBreakCodeList()
-{
-    return BreakCodes.List();
 }
 
 TId GetDocumentDefect(TId documentId)

@@ -1,10 +1,6 @@
 #include "data/dictionaries/units.h"
 
-#include "data/dictionaries/dictionary.h"
-
-namespace {
-
-const Dictionary<Unit> Units(
+const Dictionary<Unit> UnitDictionary(
     {
         .Table = "unit",
         .CodeTaken = "Taka jednostka już istnieje",
@@ -20,41 +16,29 @@ const Dictionary<Unit> Units(
         {"Enabled", &Unit::Enabled},
     });
 
-} // namespace
-
-bool UnitExists(TId id)
-{
-    return Units.Exists(id);
-}
-
 TId InsertUnitRow(const Unit& unit)
 {
-    return Units.InsertRow(unit);
+    return UnitDictionary.InsertRow(unit);
 }
 
 Result<TId> InsertUnit(const Unit& unit)
 {
-    return Units.Insert(unit);
+    return UnitDictionary.Insert(unit);
 }
 
 Result<> UpdateUnit(const Unit& unit)
 {
-    return Units.Update(unit);
+    return UnitDictionary.Update(unit);
 }
 
 Result<> DeleteUnit(TId id)
 {
-    return Units.Delete(id);
+    return UnitDictionary.Delete(id);
 }
 
 std::optional<Unit> GetUnit(TId id)
 {
-    return Units.Get(id);
-}
-
-std::optional<CodeName> GetUnitCodeName(TId id)
-{
-    return Units.GetCodeName(id);
+    return UnitDictionary.Get(id);
 }
 
 TSeconds GetUnitTime(TId id)
@@ -75,10 +59,11 @@ std::optional<Recount> GetRecount(TId vocabularyId, TId unitId)
 
 std::vector<Unit> LoadUnitList()
 {
-    return Units.List();
+    return UnitDictionary.List();
 }
 
 LookupList LoadUnitLookup(bool enabledOnly, TId exceptId1, TId exceptId2)
 {
-    return Units.Lookup(Sql("Id not in (%d,%d)", exceptId1, exceptId2) + SqlIf(enabledOnly, Sql(" and Enabled=1")));
+    return UnitDictionary.Lookup(Sql("Id not in (%d,%d)", exceptId1, exceptId2) +
+                                 SqlIf(enabledOnly, Sql(" and Enabled=1")));
 }

@@ -3,7 +3,7 @@
 
 #include "core/result.h"
 #include "core/types.h"
-#include "data/dictionaries/code_name.h"
+#include "data/dictionaries/dictionary.h"
 
 #include <optional>
 #include <vector>
@@ -23,7 +23,10 @@ struct Recount {
     qint64 Denominator = 1;
 };
 
-bool UnitExists(TId id);
+extern const Dictionary<Unit> UnitDictionary;
+
+inline constexpr auto UnitExists = [](TId id) { return UnitDictionary.Exists(id); };
+inline constexpr auto GetUnitCodeName = [](TId id) { return UnitDictionary.GetCodeName(id); };
 
 // Without a lock or a check, for building a database.
 TId InsertUnitRow(const Unit& unit);
@@ -33,7 +36,6 @@ Result<> UpdateUnit(const Unit& unit);
 Result<> DeleteUnit(TId id);
 
 std::optional<Unit> GetUnit(TId id);
-std::optional<CodeName> GetUnitCodeName(TId id);
 TSeconds GetUnitTime(TId id);
 QString GetUnitExtCode(TId id);
 std::optional<Recount> GetRecount(TId vocabularyId, TId unitId);

@@ -2,6 +2,7 @@
 
 #include "core/sql/sql.h"
 #include "data/admin/valuation.h"
+#include "data/documents/ledger/valuation_rules.h"
 #include "data/items/item_sql.h"
 #include "data/orders/reservations.h"
 
@@ -62,7 +63,7 @@ std::map<TId, ItemAvailability> LoadAvailability(TId stockId, const TDatabaseIdA
         ItemAvailability& item = items[itemId];
         item.Stock += count;
         item.ByPrice[price] += count;
-        item.Averaged = methods[kind] == TValuation::WeightedAverage;
+        item.Averaged = ValuationRuleOf(methods[kind]).MergesLots;
     }
     return items;
 }

@@ -3,9 +3,9 @@
 #include "core/session.h"
 #include "data/finance/payment_sources.h"
 #include "masterdata/dictionaries/currency_list.h"
-#include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/open_window.h"
+#include "ui/record_editor.h"
 
 namespace {
 
@@ -19,14 +19,17 @@ TIntegerEdit* NewNumberEdit(const QString& name, const QString& hint)
     return new TIntegerEdit(name, {.Min = 1, .Max = MaxNextNumber, .Hint = hint});
 }
 
-class TAPaymentCodeEdit : public EditDialog {
+class TAPaymentCodeEdit : public RecordEditor<PaymentCode> {
 public:
     explicit TAPaymentCodeEdit(TId id)
-        : EditDialog("TAPaymentCodeEdit", " Edycja symbolu ..."),
-          Record(GetPaymentCodeRecord(id).value_or(PaymentCode{.Id = id, .ValutId = GetBaseValutId()})),
+        : RecordEditor(
+              "TAPaymentCodeEdit", " Edycja symbolu ...", {},
+              GetPaymentCodeRecord(id).value_or(PaymentCode{.Id = id, .ValutId = GetBaseValutId()}),
+              {[this](const PaymentCode& source) { return InsertPaymentCode(source, m_numbers, CurrentUserId); },
+               UpdatePaymentCode}),
           m_numbers(GetPaymentCodeNumbers(id))
     {
-        SetHeading(IsNew(), [this] { return Record.Code; });
+        SetHeading(&PaymentCode::Code);
         SetForm(Column{
             Row{Captioned("&Symbol", Bind(ECode, Record.Code)).Valid([this] { return !Record.Code.isEmpty(); }),
                 Captioned("R&odzaj", Watch(EKind))},
@@ -46,11 +49,7 @@ public:
             LockFixedFields();
     }
 
-    PaymentCode Record;
-
 private:
-    bool IsNew() const { return Record.Id == 0; }
-
     void LockFixedFields()
     {
         ECode->SetInfoLook();
@@ -59,12 +58,6 @@ private:
         for (TIntegerEdit* number : {EKP, EKW, EKR})
             number->SetReadOnly(true);
         FocusControl(EValue);
-    }
-
-    Result<> Save() override
-    {
-        return IsNew() ? KeepId(InsertPaymentCode(Record, m_numbers, CurrentUserId), Record.Id)
-                       : UpdatePaymentCode(Record);
     }
 
     PaymentCodeNumbers m_numbers;

@@ -8,7 +8,6 @@
 #include "data/dictionaries/warehouses.h"
 #include "data/items/item_card.h"
 #include "data/items/items.h"
-#include "masterdata/dictionaries/unit_editor.h"
 #include "masterdata/dictionaries/unit_list.h"
 #include "masterdata/dictionaries/vat_list.h"
 #include "masterdata/dictionaries/warehouse_list.h"

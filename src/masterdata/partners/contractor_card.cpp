@@ -13,9 +13,9 @@
 #include "masterdata/partners/mail_edit.h"
 #include "masterdata/partners/person_editor.h"
 #include "masterdata/partners/property_panes.h"
-#include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/open_window.h"
+#include "ui/record_editor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -52,12 +52,14 @@ LookupOptions CountryLookup()
     return options;
 }
 
-class TAAgentEdit : public EditDialog {
+class TAAgentEdit : public RecordEditor<Agent> {
 public:
     static constexpr TRights RequiredRights = AgentEditRights;
 
     TAAgentEdit(TId id, const AgentPreset& preset)
-        : EditDialog("TAAgentEdit", "Edycja danych kontrahenta ..."), Record(AgentToEdit(id, preset))
+        : RecordEditor("TAAgentEdit", "Edycja danych kontrahenta ...", {}, AgentToEdit(id, preset),
+                       {[this](const Agent& agent) { return InsertAgent(ToStore(agent), EProperty->Value()); },
+                        [this](const Agent& agent) { return UpdateAgent(ToStore(agent), EProperty->Value()); }})
     {
         SetHeading(IsNew(), [this] { return Record.Code.isEmpty() && IsNew() ? "Nowy" : Record.Code; });
         SetForm(Tabs(PageControl, {{"Ogólne", GeneralPage()},
@@ -76,10 +78,7 @@ public:
             FocusControl(Record.Retail ? ENIP : ECode);
     }
 
-    Agent Record;
-
 private:
-    bool IsNew() const { return Record.Id == 0; }
     Predicate FilledUnlessRetail(const QString& field) const
     {
         return [this, &field] { return Record.Retail || !field.isEmpty(); };
@@ -227,14 +226,13 @@ private:
         PageControl->setFocus();
     }
 
-    Result<> Save() override
+    // The address is stored as one text, and a domestic contractor has no country.
+    Agent ToStore(Agent agent) const
     {
-        Agent agent = Record;
         agent.Adress = agent.Domestic ? DomesticAddressText() : EAdress->Value();
         if (agent.Domestic)
             agent.CountryId = 0;
-        return IsNew() ? KeepId(InsertAgent(agent, EProperty->Value()), Record.Id)
-                       : UpdateAgent(agent, EProperty->Value());
+        return agent;
     }
 
     Predicate m_isDomestic = [this] { return Record.Domestic; };

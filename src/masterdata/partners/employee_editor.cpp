@@ -5,9 +5,9 @@
 #include "entries/production.h"
 #include "masterdata/partners/person_list.h"
 #include "report/code39.h"
-#include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/open_window.h"
+#include "ui/record_editor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -37,20 +37,21 @@ private:
     void mouseDoubleClickEvent(QMouseEvent*) override { QGuiApplication::clipboard()->setPixmap(pixmap()); }
 };
 
-class TAEmployerEdit : public EditDialog {
+class TAEmployerEdit : public RecordEditor<Employer> {
 public:
     static constexpr TRights RequiredRights{TRight::DocumentsEdit, TRight::Invoicing};
 
     TAEmployerEdit(TId id, TEmployerKind kindOfNew)
-        : EditDialog("TAEmployerEdit", "Edycja pracownika ..."),
-          Record(GetEmployer(id).value_or(Employer{.Id = id, .Code = "NOWY", .PIN = EmployerPinFor(kindOfNew)}))
+        : RecordEditor("TAEmployerEdit", "Edycja pracownika ...", {},
+                       GetEmployer(id).value_or(Employer{.Id = id, .Code = "NOWY", .PIN = EmployerPinFor(kindOfNew)}),
+                       {InsertEmployer, UpdateEmployer})
     {
         EKind->SetValue(int(OfferedKinds.indexOf(Record.Kind())));
         if (IsWorker()) {
             EPin->SetValue(Record.PIN);
             EPinAgain->SetValue(Record.PIN);
         }
-        SetHeading(IsNew(), [this] { return Record.Code; });
+        SetHeading(&Employer::Code);
         SetForm(Tabs(PageControl, {{"Ogólne", GeneralPage()},
                                    {"Dane osobowe", NamesPage()},
                                    {"Adres", AddressPage()},
@@ -71,10 +72,7 @@ public:
             FocusControl(ECode);
     }
 
-    Employer Record;
-
 private:
-    bool IsNew() const { return Record.Id == 0; }
     TEmployerKind Kind() const { return OfferedKinds.at(EKind->Value()); }
     bool IsWorker() const { return Kind() == TEmployerKind::Production; }
 
@@ -154,7 +152,7 @@ private:
     Result<> Save() override
     {
         Record.PIN = EmployerPinFor(Kind(), EPin->Value());
-        return IsNew() ? KeepId(InsertEmployer(Record), Record.Id) : UpdateEmployer(Record);
+        return RecordEditor::Save();
     }
 
     TPageControl* PageControl = new TPageControl("PageControl");

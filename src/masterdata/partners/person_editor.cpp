@@ -3,9 +3,9 @@
 #include "data/dictionaries/persons.h"
 #include "masterdata/partners/contractor_list.h"
 #include "masterdata/partners/mail_edit.h"
-#include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/open_window.h"
+#include "ui/record_editor.h"
 
 namespace {
 
@@ -22,11 +22,12 @@ LookupOptions OwnerLookup()
     return options;
 }
 
-class TAPersonEdit : public EditDialog {
+class TAPersonEdit : public RecordEditor<Person> {
 public:
     TAPersonEdit(TId id, std::optional<TId> agentId)
-        : EditDialog("TAPersonEdit", " Edycja danych osobowych ..."),
-          Record(LoadPerson(id).value_or(Person{.Id = id, .AgentId = agentId.value_or(0)}))
+        : RecordEditor("TAPersonEdit", " Edycja danych osobowych ...", {},
+                       LoadPerson(id).value_or(Person{.Id = id, .AgentId = agentId.value_or(0)}),
+                       {InsertPerson, UpdatePerson})
     {
         SetHeading(IsNew(), [this] { return Record.FullName(); });
         SetForm(Column{
@@ -45,12 +46,7 @@ public:
         EAgent->SetReadOnly(!IsNew() || agentId);
     }
 
-    Person Record;
-
 private:
-    bool IsNew() const { return Record.Id == 0; }
-    Result<> Save() override { return IsNew() ? KeepId(InsertPerson(Record), Record.Id) : UpdatePerson(Record); }
-
     TextEdit* EName = new TextEdit("EName", {.MaxLength = NameLength});
     TextEdit* EFirstName = new TextEdit("EFirstName", {.MaxLength = NameLength});
     TextEdit* EMail = NewMailEdit("EMail");

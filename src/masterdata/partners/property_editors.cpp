@@ -1,19 +1,19 @@
 #include "masterdata/partners/property_editors.h"
 
 #include "data/dictionaries/properties.h"
-#include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/open_window.h"
+#include "ui/record_editor.h"
 
 namespace {
 
-class TATagCardEdit : public EditDialog {
+class TATagCardEdit : public RecordEditor<TagCard> {
 public:
     explicit TATagCardEdit(TId id)
-        : EditDialog("TATagCardEdit", " Edycja grupy wlaściwości ..."),
-          Record(LoadTagCard(id).value_or(TagCard{.Id = id}))
+        : RecordEditor("TATagCardEdit", " Edycja grupy wlaściwości ...", {},
+                       LoadTagCard(id).value_or(TagCard{.Id = id}), {InsertTagCard, UpdateTagCard})
     {
-        SetHeading(IsNew(), [this] { return Record.Code; });
+        SetHeading(&TagCard::Code);
         SetForm(Column{
             Captioned("&Nazwa", Bind(ECode, Record.Code)).MinWidth(32).Valid([this] { return !Record.Code.isEmpty(); }),
             Framed("&Zastosowanie", UsageRow(TTagKind::Agent, "Kontrahent")),
@@ -21,12 +21,7 @@ public:
         ECode->SetReadOnly(!IsNew());
     }
 
-    TagCard Record;
-
 private:
-    bool IsNew() const { return Record.Id == 0; }
-    Result<> Save() override { return IsNew() ? KeepId(InsertTagCard(Record), Record.Id) : UpdateTagCard(Record); }
-
     FormItem UsageRow(TTagKind kind, const QString& caption)
     {
         auto* usable = new TCheckBox("EUsable", caption, Record.UsableMask.Has(kind));
@@ -43,13 +38,14 @@ private:
     TextEdit* ECode = new TextEdit("ECode", {.MaxLength = 32});
 };
 
-class TATagNameEdit : public EditDialog {
+class TATagNameEdit : public RecordEditor<TagName> {
 public:
     TATagNameEdit(TId groupId, TId id)
-        : EditDialog("TATagNameEdit", " Edycja wlaściwości obiektów ..."),
-          Record(LoadTagName(id).value_or(TagName{.Id = id, .TagCardsId = groupId}))
+        : RecordEditor("TATagNameEdit", " Edycja wlaściwości obiektów ...", {},
+                       LoadTagName(id).value_or(TagName{.Id = id, .TagCardsId = groupId}),
+                       {InsertTagName, UpdateTagName})
     {
-        SetHeading(IsNew(), [this] { return Record.Code; });
+        SetHeading(&TagName::Code);
         SetForm(Column{
             Row{Captioned("&Nazwa", Bind(ECode, Record.Code)).MinWidth(28).Valid([this] {
                     return !Record.Code.isEmpty();
@@ -61,12 +57,7 @@ public:
         EGroup->SetValue(GetTagCardCode(Record.TagCardsId));
     }
 
-    TagName Record;
-
 private:
-    bool IsNew() const { return Record.Id == 0; }
-    Result<> Save() override { return IsNew() ? KeepId(InsertTagName(Record), Record.Id) : UpdateTagName(Record); }
-
     TextEdit* ECode = new TextEdit("ECode", {.MaxLength = 64});
     TextEdit* EGroup = new TextEdit("EGroup", {.ReadOnly = true});
     Memo* EInfo = new Memo("EInfo", {.MaxLength = TinyTextLength});

@@ -3,9 +3,9 @@
 #include "core/dates.h"
 #include "data/items/batches.h"
 #include "masterdata/stock/item_selector.h"
-#include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/open_window.h"
+#include "ui/record_editor.h"
 
 namespace {
 
@@ -23,11 +23,11 @@ QString Shortened(const QString& symbol)
     return symbol.size() > HeadingLength ? symbol.left(HeadingLength) + " ..." : symbol;
 }
 
-class TABasePartEdit : public EditDialog {
+class TABasePartEdit : public RecordEditor<Batch> {
 public:
     TABasePartEdit(TId id, TId itemId)
-        : EditDialog("TABasePartEdit", "Edycja opisu partii ...", {520, 240}),
-          Record(GetPart(id).value_or(Batch{.VocabularyId = itemId, .Code = "Nowy"}))
+        : RecordEditor("TABasePartEdit", "Edycja opisu partii ...", {520, 240},
+                       GetPart(id).value_or(Batch{.VocabularyId = itemId, .Code = "Nowy"}), {InsertPart, UpdatePart})
     {
         SetHeading(IsNew(), [this] { return Shortened(Record.Code); });
         SetForm(Column{
@@ -49,12 +49,7 @@ public:
         }
     }
 
-    Batch Record;
-
 private:
-    bool IsNew() const { return Record.Id == 0; }
-    Result<> Save() override { return IsNew() ? KeepId(InsertPart(Record), Record.Id) : UpdatePart(Record); }
-
     bool m_composes = IsNew();
 
     ItemEdit* EItem = new ItemEdit("EItem", {.CatalogueOnly = true, .ReadOnly = true});

@@ -15,11 +15,11 @@
 #include "production/orders/key_list.h"
 #include "production/orders/order_card_window.h"
 #include "ui/colors.h"
-#include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_view.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
+#include "ui/record_editor.h"
 
 #include <QToolButton>
 
@@ -64,13 +64,17 @@ QToolButton* NewMultiplicityLabel()
     return label;
 }
 
-class TACommisionEdit : public EditDialog {
+class TACommisionEdit : public RecordEditor<Commision> {
 public:
     static constexpr TRights RequiredRights = CommisionEditRights;
 
     TACommisionEdit(const Commision& order, bool offersCard)
-        : EditDialog("TACommisionEdit", " Edycja zlecenia ...", {640, 444}), Record(order), m_offersCard(offersCard),
-          m_lastBatchId(order.PartId), m_heldProductId(order.VocabularyId), m_heldCount(order.Count)
+        : RecordEditor(
+              "TACommisionEdit", " Edycja zlecenia ...", {640, 444}, order,
+              {[this](const Commision& stored) { return Insert(stored); },
+               [this](const Commision& stored) { return UpdateCommision(Counted(stored), BtnUseCompaund->Value()); }}),
+          m_offersCard(offersCard), m_lastBatchId(order.PartId), m_heldProductId(order.VocabularyId),
+          m_heldCount(order.Count)
     {
         if (IsNew())
             Record.RegDate = GetSystemDate();
@@ -82,8 +86,6 @@ public:
         if (IsNew() && Record.VocabularyId != 0)
             MarkModified();
     }
-
-    Commision Record;
 
 private:
     void BuildForm()
@@ -148,7 +150,6 @@ private:
         });
     }
 
-    bool IsNew() const { return Record.Id == 0; }
     // The quantity and the subcontractor can no longer change.
     bool IsSettled() const { return m_storedCloseDate > 0 || Record.HasDocuments; }
     bool CarriesProduct() const { return CommTypesWithProduct.Has(m_kind); }
@@ -214,21 +215,24 @@ private:
         BtnClose->setFocus();
     }
 
-    Result<> Save() override
+    // A quantity that the order cannot have is stored as none.
+    Commision Counted(Commision order) const
     {
-        Commision order = Record;
         if (ECount->isReadOnly())
             order.Count = 0;
-        if (!IsNew())
-            return UpdateCommision(order, BtnUseCompaund->Value());
-        const Result<> saved = KeepId(InsertCommision(order, BtnUseCompaund->Value()), Record.Id);
-        if (saved) {
+        return order;
+    }
+
+    Result<TId> Insert(const Commision& order) const
+    {
+        const Result<TId> inserted = InsertCommision(Counted(order), BtnUseCompaund->Value());
+        if (inserted) {
             // The order stands even when the message cannot be sent.
-            RunGuarded([this] {
-                NotifyUsers(TMessageKind::ProductionOrderStarted, QString("%1|%2").arg(Record.Id).arg(GetSystemYear()));
+            RunGuarded([id = *inserted] {
+                NotifyUsers(TMessageKind::ProductionOrderStarted, QString("%1|%2").arg(id).arg(GetSystemYear()));
             });
         }
-        return saved;
+        return inserted;
     }
 
     bool CanClose() override { return true; }

@@ -2,9 +2,9 @@
 
 #include "core/definitions/names.h"
 #include "data/sales/fiscal_printers.h"
-#include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_window.h"
+#include "ui/record_editor.h"
 
 namespace {
 
@@ -18,13 +18,13 @@ TFisPrnRec PrinterToEdit(TId id, bool copy)
     return printer;
 }
 
-class TAFisPrnEdit : public EditDialog {
+class TAFisPrnEdit : public RecordEditor<TFisPrnRec> {
 public:
     TAFisPrnEdit(TId id, bool copy)
-        : EditDialog("TAFisPrnEdit", "Edycja ustawień drukarki fiskalnej ...", {420, 130}),
-          Record(PrinterToEdit(id, copy))
+        : RecordEditor("TAFisPrnEdit", "Edycja ustawień drukarki fiskalnej ...", {420, 130}, PrinterToEdit(id, copy),
+                       {InsertFisPrn, UpdateFisPrn})
     {
-        SetHeading(IsNew(), [this] { return Record.Code; });
+        SetHeading(&TFisPrnRec::Code);
         SetForm(Grid{
             {Captioned("&Symbol", Bind(ECode, Record.Code)).Valid([this] { return !Record.Code.isEmpty(); }),
              Captioned("&Rodzaj", Bind(EKind, Record.Kind))},
@@ -36,12 +36,7 @@ public:
         FocusControl(IsNew() ? static_cast<QWidget*>(ECode) : EDriver);
     }
 
-    TFisPrnRec Record;
-
 private:
-    bool IsNew() const { return Record.Id == 0; }
-    Result<> Save() override { return IsNew() ? KeepId(InsertFisPrn(Record), Record.Id) : UpdateFisPrn(Record); }
-
     TextEdit* ECode = new TextEdit("ECode", {.MaxLength = 16});
     TComboBox* EKind = new TComboBox("EKind", {FisPrinterMaker});
     TComboBox* EDriver = new TComboBox("EDriver", QStringList(FisPrinterModels.begin(), FisPrinterModels.end()));

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int ReloadDelayMs = 2000;
 
-enum HistoryColumn { ReceiverCodeColumn = 2, ReceiverNameColumn, ItemCodeTextColumn, ItemNameColumn };
-
 InvoiceTerms TermsOf(const SoldLine& line)
 {
     return {.Price = line.Price, .Discount = line.Discount};
@@ -27,15 +25,17 @@ TMoney NetValue(const SoldLine& line)
     return ComputeLineAmounts(TermsOf(line), line.Count, TPricing::FromNet).Net;
 }
 
-ColumnsOf<SoldLine> HistoryColumns()
+// The receiver's columns are shown while the list is not of one receiver, and the item's while it is not of one item.
+ColumnsOf<SoldLine> HistoryColumns(const std::function<bool()>& ofAnyReceiver, const std::function<bool()>& ofAnyItem)
 {
     return {
         Col::Code("Dokument", [](const SoldLine& line) { return FormatInvoiceNumber(line.Number); }),
         Col::Date("Data Rej.", [](const SoldLine& line) { return line.Number.RegDate; }),
-        Col::Code("Odbiorca", [](const SoldLine& line) { return ShownAgentCode(line.ReceiverCode); }),
-        Col::Text("Nazwa odbiorcy", &SoldLine::ReceiverName),
-        Col::Code("Indeks", [](const SoldLine& line) { return line.Item.Code; }),
-        Col::Text("Nazwa indeksu", [](const SoldLine& line) { return line.Item.Name; }),
+        Col::Code("Odbiorca", [](const SoldLine& line) { return ShownAgentCode(line.ReceiverCode); })
+            .ShownWhen(ofAnyReceiver),
+        Col::Text("Nazwa odbiorcy", &SoldLine::ReceiverName).ShownWhen(ofAnyReceiver),
+        Col::Code("Indeks", [](const SoldLine& line) { return line.Item.Code; }).ShownWhen(ofAnyItem),
+        Col::Text("Nazwa indeksu", [](const SoldLine& line) { return line.Item.Name; }).ShownWhen(ofAnyItem),
         Col::Text("j.m.", [](const SoldLine& line) { return line.Item.UnitCode; }).Tight(),
         Col::Quantity("Ilość", &SoldLine::Count).Reversed(),
         Col::Money("Cena", [](const SoldLine& line) { return NetUnitPrice(TermsOf(line)); }).Reversed(),
@@ -52,7 +52,7 @@ public:
               .Name = "TAInvoiceHistory",
               .Caption = "Historia sprzedaży ...",
               .MinimumSize = {690, 340},
-              .Columns = HistoryColumns(),
+              .Columns = HistoryColumns([this] { return EAgent->Value() == 0; }, [this] { return m_itemId == 0; }),
               .List = {.SortColumn = Unsorted},
               .MarkedColumns = 0,
               .Load = [this] { return Load(); },
@@ -90,10 +90,6 @@ private:
 
     std::vector<SoldLine> Load()
     {
-        for (const int column : {ReceiverCodeColumn, ReceiverNameColumn})
-            VList->ShowColumn(column, EAgent->Value() == 0);
-        for (const int column : {ItemCodeTextColumn, ItemNameColumn})
-            VList->ShowColumn(column, m_itemId == 0);
         if (!HasSubject() || IsReversed())
             return {};
         return LoadSalesHistory({.ItemId = m_itemId,

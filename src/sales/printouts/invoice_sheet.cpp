@@ -136,7 +136,7 @@ void AddSum(Table& table, const SheetSum& sum)
     const bool inFull = sum.Kind != SheetSum::Look::GrossOnly;
     table.AddSummary({Text(sum.Label).Right().Span(LabelColumns), inFull ? Text(sum.Amounts.Net) : Block(), sum.VatCode,
                       inFull ? Text(sum.Amounts.Vat) : Block(), sum.Amounts.Gross},
-                     {.Bold = sum.Kind == SheetSum::Look::Total});
+                     {.Bold = sum.Kind == SheetSum::Look::Total, .Color = TPrintColor::Payment});
 }
 
 Table LinesTable(const InvoiceSheet& sheet)
@@ -177,9 +177,9 @@ Block DueBlock(const InvoiceSheet& sheet)
     if (words.WithEnglish)
         inWords += '\n' + AmountInWordsEn(amount, sheet.ValutCode);
     return Stack({AmountDue(isRepaid ? words.ToRepay : words.ToPay, FormatDecimal2(amount) + ' ' + sheet.ValutCode),
-                  Fields{{words.InWords, inWords}}.Right().Color(TPrintColor::Payment),
-                  Text(sheet.RateNote).Right().Color(TPrintColor::Payment).If(!sheet.RateNote.isEmpty())},
-                 2);
+                  Fields{{words.InWords, inWords}}.Right(), Text(sheet.RateNote).Right().If(!sheet.RateNote.isEmpty())},
+                 2)
+        .Color(TPrintColor::Payment);
 }
 
 Block SignatureBlock(const InvoiceSheet& sheet)

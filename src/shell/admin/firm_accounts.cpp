@@ -2,24 +2,25 @@
 
 #include "core/texts.h"
 #include "data/dictionaries/firm_accounts.h"
-#include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_window.h"
+#include "ui/record_editor.h"
 
 namespace {
 
 constexpr TRights AccountRights{TRight::Manager, TRight::Invoicing};
 const TextOptions BankText{.MaxLength = 128};
 
-class TAAccountEdit : public EditDialog {
+class TAAccountEdit : public RecordEditor<FirmAccount> {
 public:
     static constexpr TRights RequiredRights = AccountRights;
 
     explicit TAAccountEdit(TId id)
-        : EditDialog("TAAccountEdit", "Edycja konta bankowego ...", {480, 0}),
-          Record(GetFirmAccount(id).value_or(FirmAccount{.Id = id, .Code = "Nowe"}))
+        : RecordEditor("TAAccountEdit", "Edycja konta bankowego ...", {480, 0},
+                       GetFirmAccount(id).value_or(FirmAccount{.Id = id, .Code = "Nowe"}),
+                       {InsertFirmAccount, UpdateFirmAccount})
     {
-        SetHeading(IsNew(), [this] { return Record.Code; });
+        SetHeading(&FirmAccount::Code);
         SetForm(Column{
             Row{Captioned("&Symbol", Bind(ECode, Record.Code)).Valid([this] { return !Record.Code.isEmpty(); }),
                 Captioned("&Numer konta", Bind(EAccount, Record.Account))},
@@ -30,15 +31,7 @@ public:
         ECode->SetReadOnly(!IsNew());
     }
 
-    FirmAccount Record;
-
 private:
-    bool IsNew() const { return Record.Id == 0; }
-    Result<> Save() override
-    {
-        return IsNew() ? KeepId(InsertFirmAccount(Record), Record.Id) : UpdateFirmAccount(Record);
-    }
-
     TextEdit* ECode = new TextEdit("ECode", {.MaxLength = 16});
     MaskEdit* EAccount = new MaskEdit("EAccount", {.Mask = "00 0000 0000 0000 0000 0000 0000;0;_"});
     TextEdit* ESwift = new TextEdit("ESwift", BankText);

@@ -2,10 +2,10 @@
 
 #include "data/admin/users.h"
 #include "masterdata/partners/person_list.h"
-#include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/two_list_mover.h"
 #include "ui/open_window.h"
+#include "ui/record_editor.h"
 
 namespace {
 
@@ -67,13 +67,18 @@ User NewUser()
     return {.Name = "Nowy", .MsgNeed = TMessageKind::Text};
 }
 
-class TAUserEdit : public EditDialog {
+class TAUserEdit : public RecordEditor<User> {
 public:
     TAUserEdit(User user, TId areasOf)
-        : EditDialog("TAUserEdit", "Edycja danych użytkownika ...", {620, 460}), Record(std::move(user))
+        : RecordEditor("TAUserEdit", "Edycja danych użytkownika ...", {620, 460}, std::move(user),
+                       {[this](const User& record) { return InsertUser(record, EPasswd->Value(), TickedAreas()); },
+                        [this](const User& record) {
+                            return UpdateUser(record, SetsPassword() ? std::optional(EPasswd->Value()) : std::nullopt,
+                                              TickedAreas());
+                        }})
     {
         VAreas->SetRows(LoadAreaTree(areasOf));
-        SetHeading(IsNew(), [this] { return Record.Name; });
+        SetHeading(&User::Name);
         SetForm(Column{LoginRow(), Pages().Grow()});
         ECode->SetReadOnly(!IsNew());
         VAreas->OnTick += [this] { MarkModified(); };
@@ -87,10 +92,7 @@ public:
         FocusControl(IsNew() ? static_cast<QWidget*>(ECode) : ERights);
     }
 
-    User Record;
-
 private:
-    bool IsNew() const { return Record.Id == 0; }
     bool SetsPassword() const { return IsNew() || BtnChgPasswd->Value(); }
 
     FormItem LoginRow()
@@ -130,16 +132,14 @@ private:
             EPersonName->SetValue(person->FullName());
     }
 
-    Result<> Save() override
+    std::vector<UserArea> TickedAreas() const
     {
         std::vector<UserArea> areas;
         for (const AreaNode& node : VAreas->TickedRows()) {
             if (node.Level() > 0)
                 areas.push_back(node.Area);
         }
-        if (IsNew())
-            return KeepId(InsertUser(Record, EPasswd->Value(), areas), Record.Id);
-        return UpdateUser(Record, SetsPassword() ? std::optional(EPasswd->Value()) : std::nullopt, areas);
+        return areas;
     }
 
     TextEdit* ECode = new TextEdit("ECode", {.MaxLength = 16, .Chars = 18});

@@ -1,6 +1,7 @@
 // The columns of a list. Each kind knows its format, alignment and sort key:
 //     Col::Money("Netto", &Invoice::Net).BlankZero()
 //     Col::Code("Numer", NumberText).SortBy(&Invoice::Year, &Invoice::Number)
+// The same columns make the table of its printout (`report/list_table.h`), which is why a column also knows its sum.
 #pragma once
 
 #include "ui/lists/row_field.h"
@@ -8,6 +9,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -53,6 +55,9 @@ struct ListColumn {
     // The cell of `row`, which is number `index` of the loaded rows.
     QString CellText(const void* row, int index) const;
 
+    // Asked at every load of the list and when it is printed; a hidden column is never shown.
+    bool IsShown() const { return Visible && (!Showing || Showing()); }
+
     ListColumnKind Kind;
     QString Title;
     QString TitleHint;
@@ -61,6 +66,8 @@ struct ListColumn {
     std::vector<SortKey> Keys;
     RowReader<CellStyle> Styler;
     RowReader<bool> Filled;
+    RowReader<QStringList> LinesBelow;
+    std::function<bool()> Showing;
     CellStyle Look;
     Qt::Alignment Alignment = Qt::AlignLeft;
     int Characters = 0;
@@ -68,6 +75,7 @@ struct ListColumn {
     bool SortsInReverse = false;
     bool ZeroIsBlank = false;
     bool Visible = true;
+    bool Summed = false;
 };
 
 // A column over rows of one type, with chainable refinements.
@@ -82,6 +90,12 @@ struct ColumnOf : ListColumn {
     ColumnOf& Right() { return Alignment = Qt::AlignRight, Stretches = false, *this; }
     ColumnOf& Centered() { return Alignment = Qt::AlignHCenter, Stretches = false, *this; }
     ColumnOf& Hidden(bool hidden = true) { return Visible = !hidden, *this; }
+    // Shown while the condition holds, which the list asks at every load; a printout asks it when it is made.
+    ColumnOf& ShownWhen(std::function<bool()> condition) { return Showing = std::move(condition), *this; }
+    // Summed on paper.
+    ColumnOf& Sum() { return Summed = true, *this; }
+    // On paper, further lines in italics under the cell's value, such as the quantity in other units.
+    ColumnOf& Below(RowField<Row, QStringList> lines) { return LinesBelow = std::move(lines), *this; }
     // Its ascending order runs from the greatest value down.
     ColumnOf& Reversed() { return SortsInReverse = true, *this; }
     ColumnOf& BlankZero() { return ZeroIsBlank = true, *this; }

@@ -84,6 +84,7 @@ void ListViewBase::Load(RowStore rows, std::optional<TId> focus)
             expandAll();
         else
             ExpandIds(expanded);
+        ShowColumnsThatHold();
         MeasureColumns();
         FocusIndex(RowToFocus(focus));
     }

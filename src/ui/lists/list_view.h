@@ -169,6 +169,7 @@ private:
     int RowToFocus(std::optional<TId> id) const;
     void NoticeFocus();
     QColor RowColor(const QModelIndex& index) const;
+    void ShowColumnsThatHold();
     int MeasureColumn(int column) const;
     void MeasureColumns();
     void FitColumns();

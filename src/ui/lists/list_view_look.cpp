@@ -68,6 +68,16 @@ void ListViewBase::ShowColumn(int column, bool visible)
     FitColumns();
 }
 
+// The columns whose visibility is a condition follow it at every load.
+void ListViewBase::ShowColumnsThatHold()
+{
+    for (int column = 0; column < ColumnCount(); ++column) {
+        const ListColumn& shown = ColumnAt(column);
+        if (shown.Showing && shown.IsShown() == isColumnHidden(column))
+            ShowColumn(column, shown.IsShown());
+    }
+}
+
 // Measures the longest text among rows spread over the whole list.
 int ListViewBase::MeasureColumn(int column) const
 {

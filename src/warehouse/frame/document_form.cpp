@@ -3,6 +3,7 @@
 #include "masterdata/dictionaries/warehouse_list.h"
 #include "ui/standard_commands.h"
 #include "warehouse/frame/document_window.h"
+#include "warehouse/frame/line_columns.h"
 
 #include <algorithm>
 
@@ -85,15 +86,7 @@ ListView<TFlowItem>* DocumentWindow::MakeOtherList()
         return line.Id != 0 || DocInfoTable[Record.DocType].Direction == TDirection::In;
     };
     return Remember(new ListView<TFlowItem>(
-        "VOther",
-        {
-            Col::Code("Indeks", &TFlowItem::Code),
-            Col::Text("Nazwa", &TFlowItem::Name),
-            Col::Text("J.m.", &TFlowItem::UnitCode).Tight(),
-            Col::Quantity("Ilość", &TFlowItem::Count),
-            Col::Price("Cena", &TFlowItem::Price).OnlyIf(isPriced),
-            Col::Price("Wartość", &LineValue).OnlyIf(isPriced),
-        },
+        "VOther", LineColumns({.Priced = isPriced}),
         {.ByIndex = true,
          .Style = [this](const TFlowItem& line) { return CellStyle{.Bold = LineTakenFrom(line) != NewLine}; },
          .Hint =

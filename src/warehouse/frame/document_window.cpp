@@ -8,6 +8,7 @@
 #include "ui/colors.h"
 #include "ui/message_dialog.h"
 #include "ui/starting_number_dialog.h"
+#include "warehouse/frame/line_columns.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ QString CaptionOf(TDocType docType)
     return "Dokument " + DocInfoTable[docType].Symbol + " - " + DocInfoTable[docType].Name + " ...";
 }
 
-ColumnsOf<ShownLine> LineColumns(bool withMarks)
+ColumnsOf<ShownLine> ShownLineColumns(bool withMarks)
 {
     const auto shortage = [](const ShownLine& row) {
         return row.Missing > 0 ? CellStyle{.Bold = true, .Italic = true, .Color = NewRecordColor} : CellStyle{};
@@ -40,15 +41,9 @@ ColumnsOf<ShownLine> LineColumns(bool withMarks)
     const auto uncounted = [](const ShownLine& row) {
         return row.Line.NotCompared ? CellStyle{.Bold = true, .Color = Qt::red} : CellStyle{};
     };
-    ColumnsOf<ShownLine> columns{
-        Col::Position<ShownLine>(),
-        Col::Code("Indeks", [](const ShownLine& row) { return row.Line.Code; }).StyleBy(uncounted),
-        Col::Text("Nazwa", [](const ShownLine& row) { return row.Line.Name; }).StyleBy(uncounted),
-        Col::Text("J.m.", [](const ShownLine& row) { return row.Line.UnitCode; }).Tight(),
-        Col::Quantity("Ilość", [](const ShownLine& row) { return row.Line.Count; }).StyleBy(shortage),
-        Col::Price("Cena", [](const ShownLine& row) { return row.Line.Price; }).OnlyIf(&ShownLine::Priced),
-        Col::Price("Wartość", [](const ShownLine& row) { return LineValue(row.Line); }).OnlyIf(&ShownLine::Priced),
-    };
+    ColumnsOf<ShownLine> columns = LineColumns<ShownLine>(
+        &ShownLine::Line,
+        {.Numbered = true, .Priced = &ShownLine::Priced, .CodeStyle = uncounted, .CountStyle = shortage});
     if (withMarks) {
         columns.push_back(Col::Text("*", [](const ShownLine&) { return QString(); })
                               .Width(3)
@@ -77,7 +72,7 @@ DocumentWindow::DocumentWindow(const DocumentRequest& request, DocumentShape sha
 DocumentWindow::DocumentWindow(DocumentHeader document, DocumentShape shape)
     : EditDialog(shape.Name, shape.Caption.isEmpty() ? CaptionOf(document.DocType) : shape.Caption, shape.MinimumSize),
       Record(std::move(document)), Shape(std::move(shape)),
-      VList(Remember(new ListView<ShownLine>("VList", LineColumns(Shape.MarksLines),
+      VList(Remember(new ListView<ShownLine>("VList", ShownLineColumns(Shape.MarksLines),
                                              {.ByIndex = true, .Hint = &ShownLine::Hint}))),
       m_baseValut(GetBaseValutCodeName().value_or(CodeName{}))
 {

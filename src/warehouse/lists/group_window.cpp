@@ -9,6 +9,7 @@
 #include "ui/open_window.h"
 #include "ui/standard_commands.h"
 #include "warehouse/document_kinds.h"
+#include "warehouse/frame/line_columns.h"
 #include "warehouse/lists/document_list_parts.h"
 #include "warehouse/lists/group_queries.h"
 #include "warehouse/printouts/document_report.h"
@@ -32,13 +33,6 @@ LookupOptions AnyCommisionLookup()
     if (PickCommision)
         lookup.Pick = [](TId current) { return PickCommision(current, [](const CommisionChoice&) { return true; }); };
     return lookup;
-}
-
-ColumnsOf<TFlowItem> SumColumns()
-{
-    return {Col::Code("Indeks", &TFlowItem::Code),           Col::Text("Nazwa", &TFlowItem::Name),
-            Col::Text("J.m.", &TFlowItem::UnitCode).Tight(), Col::Quantity("Ilość", &TFlowItem::Count),
-            Col::Price("Cena", &TFlowItem::Price),           Col::Price("Wartość", LineValue)};
 }
 
 class GroupWindow : public Window {
@@ -136,7 +130,7 @@ private:
         new DocumentFilterBar(*this, DocInfoTable[m_shape.DocType].StockKinds, m_shape.OwnerCaption, EOwner);
     ListView<DocumentSummary>* VList = new ListView<DocumentSummary>(
         "VList", DocumentColumns(), {.Ticks = TickMode::Plain, .SortColumn = DocumentOrderColumn});
-    ListView<TFlowItem>* VSums = new ListView<TFlowItem>("VSums", SumColumns(), {.ByIndex = true});
+    ListView<TFlowItem>* VSums = new ListView<TFlowItem>("VSums", LineColumns(), {.ByIndex = true});
     TextEdit* ESum = NewSumEdit("ESum");
     // Space belongs to the tick boxes.
     Command* BtnShow =

@@ -6,52 +6,69 @@
 #include "warehouse/document_kinds.h"
 #include "warehouse/printouts/stock_alarm.h"
 
+#include <algorithm>
+
+namespace {
+
 using enum TDocType;
+using enum PrintedPaper;
 using enum DocumentTitleRow;
 using enum DocumentExtra;
 
 // clang-format off
-//                                     kinds                title rows                          extras
-constexpr DocumentPrintout PrintDocPZ {{PZ, ZU},            {Contractor, Order, SupplierPaper}, StockAlarm};
-constexpr DocumentPrintout PrintDocWZZ{WZZ,                 {Contractor, Order, Sources},       StockAlarm};
-constexpr DocumentPrintout PrintDocWZ {{WZ, SU},            {Contractor, Order},                {ReceiverCopy, StockAlarm}};
-constexpr DocumentPrintout PrintDocPZZ{PZZ,                 {Contractor, Order, Sources},       StockAlarm};
-constexpr DocumentPrintout PrintDocPK {{PK, BO},            {},                                 StockAlarm,
-                                       DocumentSigners::Author};
-constexpr DocumentPrintout PrintDocRW {{RW, RWD, RZ},       {Commision, OrderedCount, Subcontractor},
-                                       {OtherUnits, DeliveryNote, StockAlarm}};
-constexpr DocumentPrintout PrintDocRU {RU,                  {Commision, OrderedCount},          {OtherUnits, StockAlarm}};
-constexpr DocumentPrintout PrintDocZW {{ZW, ZWR, PO, PWR},  Commision,                          {}};
-constexpr DocumentPrintout PrintDocPB {PB,                  {Commision, Sources},               {}};
-constexpr DocumentPrintout PrintDocPPW{{PP, PW, ZPP, ZPW},  {Commision, Subcontractor},         {DeliveryNote, StockAlarm}};
-constexpr DocumentPrintout PrintDocRWN{RWN,                 Employee,                           StockAlarm};
-constexpr DocumentPrintout PrintDocZWN{ZWN,                 Employee,                           StockAlarm};
-constexpr DocumentPrintout PrintDocMW {{MW, PZL},           Contractor,                         {DeliveryNote, StockAlarm}};
-constexpr DocumentPrintout PrintDocMP {MP,                  Sources,                            StockAlarm};
-constexpr DocumentPrintout PrintDocMM {{MMPlus, MMMinus},   OtherStock,                         {OtherHalf, StockAlarm}};
-constexpr DocumentPrintout PrintDocINW{{INW, REM},          {},                                 StockAlarm,
-                                       DocumentSigners::Unnamed};
-
-constexpr DocumentPrintout PrintDocQInp{{PZ, PZZ, ZW, ZWR, PO, ZWN, PK, MP, PP, PW, PPN, PWR, PB, ZU, ZPP, ZPW},
-                                        {Contractor, Sources}, StockAlarm};
-constexpr DocumentPrintout PrintDocQOut{{WZZ, WZ, RW, RWN, MW, PZL, RWD, SU, RPN, RU, RZ},
-                                        {Contractor, Sources}, StockAlarm};
+constexpr DocumentPrintout Printouts[]{
+//   kinds                                           paper        title rows                          extras
+    {{PZ, ZU},                                       Documents,   {Contractor, Order, SupplierPaper}, StockAlarm},
+    {WZZ,                                            Documents,   {Contractor, Order, Sources},       StockAlarm},
+    {{WZ, SU},                                       Documents,   {Contractor, Order},                {ReceiverCopy, StockAlarm}},
+    {PZZ,                                            Documents,   {Contractor, Order, Sources},       StockAlarm},
+    {{PK, BO},                                       Documents,   {},                                 StockAlarm,
+                                                                                                      DocumentSigners::Author},
+    {{RW, RWD, RZ},                                  Documents,   {Commision, OrderedCount, Subcontractor},
+                                                                                                      {OtherUnits, DeliveryNote, StockAlarm}},
+    {RU,                                             Documents,   {Commision, OrderedCount},          {OtherUnits, StockAlarm}},
+    {{ZW, ZWR, PO, PWR},                             Documents,   Commision,                          {}},
+    {PB,                                             Documents,   {Commision, Sources},               {}},
+    {{PP, PW, ZPP, ZPW},                             Documents,   {Commision, Subcontractor},         {DeliveryNote, StockAlarm}},
+    {RWN,                                            Documents,   Employee,                           StockAlarm},
+    {ZWN,                                            Documents,   Employee,                           StockAlarm},
+    {{MW, PZL},                                      Documents,   Contractor,                         {DeliveryNote, StockAlarm}},
+    {MP,                                             Documents,   Sources,                            StockAlarm},
+    {{MMPlus, MMMinus},                              Documents,   OtherStock,                         {OtherHalf, StockAlarm}},
+    {{INW, REM},                                     Documents,   {},                                 StockAlarm,
+                                                                                                      DocumentSigners::Unnamed},
+    {{PZ, PZZ, ZW, ZWR, PO, ZWN, PK, MP, PP, PW, PPN, PWR, PB, ZU, ZPP, ZPW},
+                                                     Corrections, {Contractor, Sources},              StockAlarm},
+    {{WZZ, WZ, RW, RWN, MW, PZL, RWD, SU, RPN, RU, RZ},
+                                                     Corrections, {Contractor, Sources},              StockAlarm},
+};
 // clang-format on
+
+} // namespace
+
+void KindPrintout::operator()(TId id) const
+{
+    const PrintedPaper paper = Correction ? Corrections : Documents;
+    const auto row = std::ranges::find_if(Printouts, [&](const DocumentPrintout& printout) {
+        return printout.Paper == paper && printout.Kinds.Has(Kind);
+    });
+    if (row == std::end(Printouts))
+        throw std::logic_error("A warehouse document kind has no printout");
+    (*row)(id);
+}
 
 void BindDocumentPrintouts()
 {
-    for (const DocumentPrintout& printout :
-         {PrintDocPZ, PrintDocWZZ, PrintDocWZ, PrintDocPZZ, PrintDocPK, PrintDocRW, PrintDocRU, PrintDocZW, PrintDocPB,
-          PrintDocPPW, PrintDocRWN, PrintDocZWN, PrintDocMW, PrintDocMP, PrintDocMM, PrintDocINW}) {
+    for (const DocumentPrintout& printout : Printouts) {
         for (const TDocType kind : printout.Kinds) {
+            if (printout.Paper == Corrections) {
+                DocumentKinds[kind].PrintCorrection = printout;
+                continue;
+            }
             DocumentKinds[kind].Print = printout;
             if (const auto message = DocumentMessageKind(kind))
                 MessageOpeners[*message] = [printout](const QString& data) { printout(TextToInt64(data)); };
         }
-    }
-    for (const DocumentPrintout& printout : {PrintDocQInp, PrintDocQOut}) {
-        for (const TDocType kind : printout.Kinds)
-            DocumentKinds[kind].PrintCorrection = printout;
     }
     MessageOpeners[TMessageKind::StockAlarm] = PrintEdgeFromMessage;
 }

@@ -8,7 +8,9 @@
 #include "data/documents/document_header.h"
 #include "data/documents/document_lines.h"
 #include "data/production/production_orders.h"
+#include "report/list_table.h"
 #include "report/print_composite.h"
+#include "warehouse/frame/line_columns.h"
 #include "warehouse/printouts/printout_queries.h"
 #include "warehouse/printouts/stock_alarm.h"
 
@@ -105,25 +107,23 @@ std::vector<PrintedDocument> LoadDocuments(TId id, const DocumentPrintout& print
 
 Table LinesTable(const TFlowList& lines, bool priced, const FurtherUnits& otherUnits = {})
 {
-    Table table{NumberColumn(),
-                CodeColumn("Indeks"),
-                TextColumn("Nazwa"),
-                ShortColumn("J.m."),
-                QuantityColumn("Ilość"),
-                PriceColumn("Cena").If(priced),
-                PriceColumn("Wartość").Sum().If(priced)};
-    for (const TFlowItem& line : lines) {
-        Blocks units{Text(line.UnitCode)};
-        Blocks counts{Text(line.Count)};
-        for (const CountingUnit& unit : otherUnits.value(line.VocabularyId)) {
-            units.push_back(Text(unit.Code).Italic());
-            counts.push_back(Text(FromBaseQuantity(line.Count, unit.Factors)).Italic());
-        }
-        table.Add({line.Code, line.Name, Stack(units), Stack(counts), line.Price, LineValue(line)});
-    }
-    if (priced)
-        table.AddTotal();
-    return table;
+    const auto unitsBelow = [&otherUnits](const TFlowItem& line) {
+        QStringList codes;
+        for (const CountingUnit& unit : otherUnits.value(line.VocabularyId))
+            codes << unit.Code;
+        return codes;
+    };
+    const auto countsBelow = [&otherUnits](const TFlowItem& line) {
+        QStringList counts;
+        for (const CountingUnit& unit : otherUnits.value(line.VocabularyId))
+            counts << FormatDecimal3(FromBaseQuantity(line.Count, unit.Factors));
+        return counts;
+    };
+    return ListTable(LineColumns({.Numbered = true,
+                                  .PricesShown = [priced] { return priced; },
+                                  .UnitsBelow = unitsBelow,
+                                  .CountsBelow = countsBelow}),
+                     lines);
 }
 
 Block SignaturesOf(const PrintedDocument& document, DocumentSigners signers)

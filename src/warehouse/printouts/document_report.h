@@ -31,8 +31,12 @@ enum class DocumentExtra {
     StockAlarm,
 };
 
+// Whether a printout is for documents or for their corrections.
+enum class PrintedPaper { Documents, Corrections };
+
 struct DocumentPrintout {
     TDocTypes Kinds;
+    PrintedPaper Paper = PrintedPaper::Documents;
     EnumSet<DocumentTitleRow> Rows;
     EnumSet<DocumentExtra> Extras;
     DocumentSigners Signers = DocumentSigners::Handover;

@@ -1,8 +1,7 @@
 #include "warehouse/trade/receipt_window.h"
 
-#include "core/numbers.h"
 #include "data/dictionaries/contractors.h"
-#include "data/finance/ue_invoices.h"
+#include "data/documents/supplier_receipt.h"
 #include "data/orders/order_lines.h"
 #include "data/orders/reservations.h"
 #include "entries/analyses.h"
@@ -128,37 +127,10 @@ private:
 
     Result<RegisteredDocument> Register() override
     {
-        TDocument document = Record;
-        if (IsForeign()) {
-            document.Valut = EValut->Item().Short;
-            document.Reprice = ERate->Value();
-            for (TFlowItem& line : document.Lines)
-                line.Price = MulDiv(line.Price, document.Reprice, RateScale);
-        }
-        const auto registered = RegisterPZ(document);
-        if (registered && MakesUeInvoice())
-            RunGuarded([this] { CheckResult(InsertUeInvoice(UeInvoiceOfReceipt())); });
-        return registered;
-    }
-
-    UeInvoice UeInvoiceOfReceipt() const
-    {
-        UeInvoice invoice{.AgentId = Record.AgentId,
-                          .Code = Record.Extention,
-                          .RegDate = Record.RegDate,
-                          .GetDate = Record.DocDate,
-                          .VatDate = Record.DocDate,
-                          .PayDate = Record.DocDate + GetAgentPaymentDays(Record.AgentId),
-                          .ValutId = EValut->Value(),
-                          .Recount = ERate->Value(),
-                          .Info = Record.Info};
-        for (const TFlowItem& line : Record.Lines) {
-            invoice.Lines.push_back({.VocabularyId = line.VocabularyId,
-                                     .Count = line.Count,
-                                     .Price = RoundToHundredths(line.Price),
-                                     .VatId = ResolveVatId(Record.AgentId, line.VocabularyId)});
-        }
-        return invoice;
+        return RegisterSupplierReceipt({.Document = Record,
+                                        .ValutId = IsForeign() ? EValut->Value() : 0,
+                                        .Rate = ERate->Value(),
+                                        .UeInvoice = MakesUeInvoice()});
     }
 
     void AfterRegistration(const RegisteredDocument& registered) override

@@ -2,11 +2,44 @@
 #pragma once
 
 #include "data/documents/document_lines.h"
+#include "data/documents/document_rows.h"
 #include "support/database.h"
 #include "support/items.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
 #include "support/orders.h"
+
+// A row of `flow` by the names of its columns; the fields left out of an expectation are 0.
+struct BookedRow {
+    TId Id = 0;
+    TId DocumentId = 0;
+    TId DoqumentId = 0;
+    TId ReferenceId = 0;
+    TQuantity Count = 0;
+    TQuantity ActualCount = 0;
+    TQuantity DisposedCount = 0;
+    TMoney Price = 0;
+    TMoney Difference = 0;
+    TId DetailId = 0;
+    FlowRowKind Kind = FlowRowKind::CreatedPortion;
+
+    bool operator==(const BookedRow&) const = default;
+};
+
+// A row that nothing has reduced or been returned against.
+inline BookedRow Whole(BookedRow row)
+{
+    row.ActualCount = row.DisposedCount = row.Count;
+    return row;
+}
+
+inline void PrintTo(const BookedRow& row, std::ostream* out)
+{
+    *out << "row " << row.Id << " of document " << row.DocumentId << " (corrects " << row.DoqumentId << ", against "
+         << row.ReferenceId << "): " << row.Count << " (actual " << row.ActualCount << ", disposed "
+         << row.DisposedCount << ") at " << row.Price << ", difference " << row.Difference << ", portion "
+         << row.DetailId << ", kind " << int(row.Kind);
+}
 
 class LedgerTest : public DatabaseTest {
 protected:
@@ -20,13 +53,6 @@ protected:
         Item = AddItem();
         Supplier = TestSupplier();
         Receiver = TestReceiver();
-    }
-
-    void TearDown() override
-    {
-        if (Stock != 0)
-            ExpectLedgerInvariants();
-        DatabaseTest::TearDown();
     }
 
     // "ZP-0000001-A" and so on.
@@ -64,6 +90,12 @@ protected:
     static QStringList RowsOf(TId documentId)
     {
         return Rows("select Count,Price from flow where DocumentId=%d order by Id", documentId);
+    }
+
+    static std::vector<BookedRow> BookedRows()
+    {
+        return SelectAll<BookedRow>("select Id,DocumentId,DoqumentId,ReferenceId,Count,ActualCount,DisposedCount,Price,"
+                                    "Difference,DetailId,Kind from flow order by Id");
     }
 
     static QStringList LotsOf(TId stockId, TId itemId)

@@ -14,15 +14,29 @@ TEST_F(LedgerValuation, APriceCorrectionOfGoodsThatAreGoneLeavesTheIssueAsItWas)
     const TId issue = Issue(Stock, Item, 12'500);
     const TId correction = Correct(first, {Against(first, 0, -10'000), LineOf(Item, 10'000, 110'000)});
 
-    EXPECT_EQ(Rows("select Id,DocumentId,DoqumentId,ReferenceId,Count,ActualCount,DisposedCount,Price,Difference,"
-                   "DetailId,Kind from flow order by Id"),
-              (Texts{
-                  "1|1|0|0|10000|0|0|100000|0|1|0",
-                  "2|2|0|0|5000|5000|5000|123457|0|2|0",
-                  "3|3|0|0|10000|10000|10000|100000|0|1|1",
-                  "4|3|0|0|2500|2500|2500|123457|1|2|1",
-                  "5|4|1|0|10000|10000|10000|110000|0|3|0",
-                  "6|4|0|1|-10000|-10000|-10000|100000|-100000|3|1",
+    // The first receipt is reduced to nothing, and what was issued of it stays at its old price.
+    constexpr FlowRowKind Took = FlowRowKind::TookFromPortion;
+    EXPECT_EQ(BookedRows(),
+              (std::vector<BookedRow>{
+                  {.Id = 1, .DocumentId = 1, .Count = 10'000, .Price = 100'000, .DetailId = 1},
+                  Whole({.Id = 2, .DocumentId = 2, .Count = 5'000, .Price = 123'457, .DetailId = 2}),
+                  Whole({.Id = 3, .DocumentId = 3, .Count = 10'000, .Price = 100'000, .DetailId = 1, .Kind = Took}),
+                  Whole({.Id = 4,
+                         .DocumentId = 3,
+                         .Count = 2'500,
+                         .Price = 123'457,
+                         .Difference = 1,
+                         .DetailId = 2,
+                         .Kind = Took}),
+                  Whole({.Id = 5, .DocumentId = 4, .DoqumentId = 1, .Count = 10'000, .Price = 110'000, .DetailId = 3}),
+                  Whole({.Id = 6,
+                         .DocumentId = 4,
+                         .ReferenceId = 1,
+                         .Count = -10'000,
+                         .Price = 100'000,
+                         .Difference = -100'000,
+                         .DetailId = 3,
+                         .Kind = Took}),
               }));
     EXPECT_EQ(Rows("select Id,Count,Price from content"), Texts{"2|2500|123457"});
     EXPECT_EQ(Rows("select Id,ContentId,FlowId,Count from detail order by Id"),

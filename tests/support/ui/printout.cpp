@@ -69,6 +69,17 @@ testing::AssertionResult Printout::Reads(const QStringList& texts) const
     return testing::AssertionSuccess();
 }
 
+QRgb Printout::ColorOf(const QString& text) const
+{
+    for (const Rpt::Page& page : m_pages) {
+        for (const Rpt::Mark& mark : page.Marks) {
+            if (mark.Kind == Rpt::Mark::Shape::Text && mark.Text.trimmed() == text.trimmed())
+                return mark.Color;
+        }
+    }
+    return 0;
+}
+
 QStringList Printout::BarCodes(int page) const
 {
     QStringList payloads;

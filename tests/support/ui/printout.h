@@ -23,6 +23,9 @@ public:
     // Whether the texts occur in this order; a failure shows the whole printout.
     testing::AssertionResult Reads(const QStringList& texts) const;
 
+    // The colour of the first line of text that reads `text`, blanks at its ends aside; 0 when there is none.
+    QRgb ColorOf(const QString& text) const;
+
     // The payloads on a page in sorted order, their check characters verified and removed.
     QStringList BarCodes(int page = 1) const;
 

@@ -247,7 +247,7 @@ void Booker::SetRecordPrice(const Movement& move)
     const bool bringsPrice = move.Action == StockAction::Put && (!move.Source || m_document.DocType == TDocType::MP);
     if (!bringsPrice || move.Price <= 0)
         return;
-    if (m_facts.Cost || m_facts.Valuations.at(move.ItemId()) != TValuation::RegisteredPrice)
+    if (m_facts.Cost || !ValuationRuleOf(m_facts.Valuations.at(move.ItemId())).FixedPrice)
         m_booking.RecordPrices[move.ItemId()] = move.Price;
 }
 

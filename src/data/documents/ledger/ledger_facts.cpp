@@ -70,7 +70,7 @@ std::vector<TId> ItemsWhoseLotsMatter(const LedgerEntry& entry, const LedgerFact
     TDatabaseIdArray ids = ItemIdsOf(entry.Document.Lines);
     if (entry.Rule.Lines == LineRule::Receive && !entry.IsCorrection) {
         std::erase_if(ids, [&](TId id) {
-            return !facts.Valuations.contains(id) || facts.Valuations.at(id) != TValuation::WeightedAverage;
+            return !facts.Valuations.contains(id) || !ValuationRuleOf(facts.Valuations.at(id)).MergesLots;
         });
     }
     return ids;

@@ -71,7 +71,7 @@ TMoney PriceAgainst(const LedgerEntry& entry, const TFlowItem& line, const Sourc
 TMoney OwnPrice(const LedgerEntry& entry, const LedgerFacts& facts, const TFlowItem& line)
 {
     const bool fixed =
-        entry.Rule.Lines == LineRule::Service || facts.Valuations.at(line.VocabularyId) == TValuation::RegisteredPrice;
+        entry.Rule.Lines == LineRule::Service || ValuationRuleOf(facts.Valuations.at(line.VocabularyId)).FixedPrice;
     return fixed ? facts.RecordPrices.at(line.VocabularyId) : line.Price;
 }
 

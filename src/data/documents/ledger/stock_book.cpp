@@ -57,7 +57,7 @@ void StockBook::Take(FlowRow row, TId portionId)
 
 void StockBook::TakeAt(FlowRow row, TId portionId)
 {
-    Remove(row, portionId, Valuation(row.VocabularyId) == TValuation::WeightedAverage);
+    Remove(row, portionId, Rule(row.VocabularyId).MergesLots);
 }
 
 void StockBook::Note(FlowRow row)
@@ -88,7 +88,7 @@ std::vector<StockPortion> StockBook::Portions(TId stockId, TId itemId) const
             portions.push_back(Portion(id));
     }
     std::ranges::sort(portions, {}, [](const StockPortion& each) { return std::pair(each.LotId, each.Id); });
-    if (Valuation(itemId) == TValuation::Lifo)
+    if (Rule(itemId).Taking == LotOrder::NewestFirst)
         std::ranges::reverse(portions);
     return portions;
 }
@@ -96,7 +96,7 @@ std::vector<StockPortion> StockBook::Portions(TId stockId, TId itemId) const
 bool StockBook::HoldsPrice(const StockPortion& portion, TMoney price) const
 {
     const StockLot& lot = m_lots.at(portion.LotId);
-    return lot.Price == price || Valuation(lot.ItemId) == TValuation::WeightedAverage;
+    return lot.Price == price || Rule(lot.ItemId).MergesLots;
 }
 
 std::vector<StockLot> StockBook::ChangedLots() const
@@ -109,17 +109,16 @@ std::vector<StockPortion> StockBook::ChangedPortions() const
     return Pick(m_portions, m_changedPortions);
 }
 
-TValuation StockBook::Valuation(TId itemId) const
+const ValuationRule& StockBook::Rule(TId itemId) const
 {
     const auto found = m_valuations.find(itemId);
-    return found == m_valuations.end() ? TValuation::Fifo : found->second;
+    return ValuationRuleOf(found == m_valuations.end() ? TValuation::Fifo : found->second);
 }
 
 StockLot& StockBook::LotToFill(TId stockId, const FlowRow& row)
 {
     std::vector<TId>& lots = m_shelves[{stockId, row.VocabularyId}].Lots;
-    const bool merges = Valuation(row.VocabularyId) == TValuation::WeightedAverage;
-    if (merges && !lots.empty() && m_lots.at(lots.back()).Count > 0)
+    if (Rule(row.VocabularyId).MergesLots && !lots.empty() && m_lots.at(lots.back()).Count > 0)
         return m_lots.at(lots.back());
 
     const TId id = m_freeIds.Lot++;

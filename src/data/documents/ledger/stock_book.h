@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/documents/document_rows.h"
+#include "data/documents/ledger/valuation_rules.h"
 
 #include <map>
 #include <optional>
@@ -67,7 +68,7 @@ private:
         std::vector<TId> Portions;
     };
 
-    TValuation Valuation(TId itemId) const;
+    const ValuationRule& Rule(TId itemId) const;
     StockLot& LotToFill(TId stockId, const FlowRow& row);
     void Remove(FlowRow row, TId portionId, bool reprice);
     void Move(StockLot& lot, TQuantity change, FlowRow row, bool reprice);
