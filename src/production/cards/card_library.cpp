@@ -29,6 +29,12 @@ QString KindMark(const LibraryRow& row)
     return row.Card.Id == 0 ? "" : row.Card.Template ? "WZ" : "KT";
 }
 
+// Cards first, then templates, then the items that have neither.
+qint64 KindOrder(const LibraryRow& row)
+{
+    return row.Card.Id == 0 ? 2 : row.Card.Template ? 1 : 0;
+}
+
 CellStyle KindStyle(const LibraryRow& row)
 {
     return row.Card.Template ? CellStyle{.Color = Qt::darkRed} : CellStyle{.Bold = true};
@@ -36,7 +42,10 @@ CellStyle KindStyle(const LibraryRow& row)
 
 ColumnsOf<LibraryRow> Columns()
 {
-    return {Col::Code("K-W", &KindMark).StyleBy(KindStyle).Hint("KT - karta technologiczna; WZ - wzorzec"),
+    return {Col::Code("K-W", &KindMark)
+                .SortBy(KindOrder)
+                .StyleBy(KindStyle)
+                .Hint("KT - karta technologiczna; WZ - wzorzec"),
             Col::Code("Indeks", [](const LibraryRow& row) { return row.Item.Code; }),
             Col::Text("Nazwa", [](const LibraryRow& row) { return row.Item.Name; }),
             Col::Code("Numer katalogowy", &LibraryRow::CatNumber),
