@@ -1,5 +1,9 @@
 #include "data/admin/state.h"
 #include "data/schema/backup.h"
+#include "data/schema/backup_file.h"
+#include "data/schema/seed.h"
+#include "data/schema/table_swap.h"
+#include "data/schema/upgrade.h"
 #include "support/database.h"
 
 #include <QBuffer>
@@ -33,7 +37,21 @@ QByteArray Patched(QByteArray bytes, qsizetype at, const char* hex)
     return bytes.replace(at, patch.size(), patch);
 }
 
+QByteArray Flipped(QByteArray bytes, qsizetype at)
+{
+    bytes[at] = static_cast<char>(bytes[at] ^ 1);
+    return bytes;
+}
+
 const QByteArray CurrencyName = QByteArray::fromHex("05000000 5AB36F7465");
+constexpr qsizetype ChecksumSize = 32;
+const QString DamagedText = ErrorText(EDamagedBackup());
+
+// The same backup as an older program wrote it, without the checksum.
+QByteArray WithoutChecksum(const QByteArray& saved)
+{
+    return Patched(saved.chopped(ChecksumSize), 4, "00");
+}
 
 } // namespace
 
@@ -47,7 +65,7 @@ TEST_F(Backup, ComesBackByteForByte)
     Execute("insert into flow set Price=9223372036854775807, Count=-1");
 
     const QByteArray saved = Saved();
-    EXPECT_EQ(saved.left(10).toHex(), "05040300000000000000"); // the version and two empty tables
+    EXPECT_EQ(saved.left(10).toHex(), "05040300010000000000"); // the version, the checksum's flag, two empty tables
     EXPECT_TRUE(saved.contains(CurrencyName));
     EXPECT_TRUE(saved.contains(QByteArray::fromHex("04000000") + "-125"));
 
@@ -68,13 +86,18 @@ TEST_F(Backup, ThatIsDamagedIsRefusedBeforeAnyStatement)
         Patched(saved, 0, "020103"),
         Patched(saved, 0, "000050"),
         Patched(saved, 8, "02"),
-        Patched(saved, saved.size() - 1, "01"),
+        Patched(saved, saved.size() - ChecksumSize - 1, "01"),
         Patched(saved, length, "FFFFFFFF"),
         Patched(saved, length, "FFFFFF7F"),
         Patched(saved, length, "00100000"),
     };
     for (qsizetype size = 0; size < saved.size(); ++size)
         damaged.push_back(saved.left(size));
+    const std::vector<QByteArray> changed = {
+        Flipped(saved, length + 6),                                                // a letter of a name
+        Flipped(saved, saved.indexOf(QByteArray::fromHex("0504030000000000"), 8)), // the version in `state`
+        Flipped(saved, saved.size() - 1),                                          // the checksum itself
+    };
     Execute("update user set Id=2");
     damaged.push_back(Saved());
     Execute("update user set Id=1");
@@ -84,6 +107,8 @@ TEST_F(Backup, ThatIsDamagedIsRefusedBeforeAnyStatement)
     EXPECT_EQ(CountStatements([&] {
                   for (const QByteArray& bytes : damaged)
                       ASSERT_EQ(Restore(bytes), "Nieodpowiedni plik") << &bytes - damaged.data();
+                  for (const QByteArray& bytes : changed)
+                      EXPECT_EQ(Restore(bytes), DamagedText) << &bytes - changed.data();
                   EXPECT_THAT(Restore(Patched(saved, 0, "06")), HasText("nowszą wersją programu (3.4.6)"));
               }),
               0);
@@ -99,14 +124,19 @@ TEST_F(Backup, SurvivesRandomDamage)
             bytes[8 + random() % (bytes.size() - 8)] = static_cast<char>(random());
         QBuffer file(&bytes);
         file.open(QIODevice::ReadOnly);
-        ASSERT_THAT(RaisedBy([&] { CheckBackup(file); }), testing::AnyOf("", "Nieodpowiedni plik"));
+        const QString raised = RaisedBy([&] { CheckBackup(file); });
+        if (bytes == saved)
+            ASSERT_EQ(raised, "");
+        else
+            ASSERT_THAT(raised, testing::AnyOf("Nieodpowiedni plik", DamagedText));
     }
 }
 
 TEST_F(Backup, WithARowTheServerRefusesChangesNothing)
 {
-    const QByteArray bytes = Saved().replace(QByteArray::fromHex("0D000000") + "Administrator",
-                                             QByteArray::fromHex("14000000") + QByteArray(20, 'x'));
+    // Without a checksum, which would refuse the change before any statement.
+    const QByteArray bytes = WithoutChecksum(Saved()).replace(QByteArray::fromHex("0D000000") + "Administrator",
+                                                              QByteArray::fromHex("14000000") + QByteArray(20, 'x'));
     Execute("delete from unit");
     const QStringList before = DatabaseFingerprint();
     const QString raised = Restore(bytes);
@@ -138,4 +168,119 @@ TEST_F(Backup, ReplacesAFileOnlyWhenComplete)
     ASSERT_TRUE(fullDisk.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     EXPECT_THAT(RaisedBy([&] { WriteBackup(fullDisk); }), HasText("Nie można zapisać"));
     EXPECT_EQ(RaisedBy([] { Execute("delete from unit"); }), "") << "the tables are still locked";
+}
+
+TEST_F(Backup, WithoutAChecksumComesBackAsBefore)
+{
+    Execute("insert into employer set Code='A', FirstName='', Name='Łódź', Postal='', City='', PIN='', StakeL=7");
+    const QByteArray saved = Saved();
+    Execute("delete from employer");
+    ASSERT_EQ(Restore(WithoutChecksum(saved)), "");
+    EXPECT_TRUE(Saved() == saved);
+}
+
+TEST_F(Backup, WhoseTablesBreakTheLedgerOrTheStateIsRefused)
+{
+    const struct {
+        const char* Break;
+        const char* Repair;
+        const char* Refusal;
+    } cases[] = {
+        {"update state set Value=Value+1 where Id=1 and Sub=2", "update state set Value=Value-1 where Id=1 and Sub=2",
+         "Liczniki i ustawienia w kopii nie zgadzają się"},
+        {"insert into content set Id=7, StockId=1, VocabularyId=1, Count=1000, Price=10000",
+         "delete from content where Id=7", "- partia składa się ze swoich porcji i ma kartotekę"},
+    };
+    for (const auto& [breaking, repair, refusal] : cases) {
+        Execute(Sql::Trusted(breaking));
+        // A file whose checksum holds: the tables were wrong when it was written.
+        const QByteArray saved = Saved();
+        Execute(Sql::Trusted(repair));
+        const QStringList before = DatabaseFingerprint();
+        EXPECT_THAT(Restore(saved), testing::AllOf(HasText("baza danych pozostała bez zmian"), HasText(refusal)));
+        EXPECT_EQ(DatabaseFingerprint(), before) << breaking;
+    }
+    EXPECT_TRUE(VerifyStateIntegrity());
+}
+
+TEST_F(Backup, LeftBehindIsDroppedAtTheNextStartUnlessARestoreIsRunning)
+{
+    CreateAllTables(ReplacedPrefix);
+    CreateAllTables(StagedPrefix);
+    const QStringList before = DatabaseFingerprint();
+    {
+        const auto restoring = NewConnection();
+        restoring->Execute(Sql("do get_lock(concat('varnel structure ',md5(database())),0)"));
+        DropLeftoverTables();
+        EXPECT_EQ(DatabaseFingerprint(), before);
+    }
+    DropLeftoverTables();
+    EXPECT_EQ(Rows("show tables").size(), 105);
+    EXPECT_EQ(CountStatements(DropLeftoverTables), 1);
+}
+
+// The three writers of the whole database are failed at each of their statements in turn, as ExpectAllOrNothing
+// does with the others, each in the sense that it has.
+
+TEST_F(Backup, ThatFailsAtAnyStatementLeavesTheOldFileAndTheTables)
+{
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath("kopia.zap");
+    WriteBackup(fileName);
+    Execute("delete from unit");
+    const QByteArray saved = Saved();
+    ExpectAllOrNothing([&] {
+        WriteBackup(fileName);
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == saved;
+    });
+}
+
+TEST_F(Backup, RestoredAndFailedAtAnyStatementIsWholeOrChangesNothing)
+{
+    const QByteArray saved = Saved();
+    const auto damage = [] { Execute("delete from unit"); };
+    damage();
+    const QStringList before = DatabaseFingerprint();
+    for (int number = 1;; ++number) {
+        QString raised;
+        {
+            const FailingStatement failure(number);
+            raised = Restore(saved);
+            if (!failure.WasReached()) {
+                ASSERT_EQ(raised, "");
+                break;
+            }
+        }
+        if (!raised.isEmpty()) {
+            ASSERT_EQ(DatabaseFingerprint(), before) << "after the failure of statement " << number;
+            continue;
+        }
+        // Only the drop of the replaced tables may fail quietly: the restore is whole, and they go at the next start.
+        DropLeftoverTables();
+        ASSERT_EQ(SelectValue("select count(*) from unit"), 14) << "after the failure of statement " << number;
+        damage();
+        ASSERT_EQ(DatabaseFingerprint(), before) << "after the failure of statement " << number;
+    }
+    EXPECT_EQ(SelectValue("select count(*) from unit"), 14);
+    EXPECT_EQ(Rows("show tables").size(), 105);
+}
+
+TEST_F(Backup, ADatabaseWhoseCreationFailedIsOfferedAgain)
+{
+    Execute("drop table state");
+    for (int number = 1;; ++number) {
+        {
+            const FailingStatement failure(number);
+            const QString raised = RaisedBy([] { CreateDatabase("Administrator", "tajne1"); });
+            if (!failure.WasReached()) {
+                ASSERT_EQ(raised, "");
+                break;
+            }
+            ASSERT_NE(raised, "") << "the failure of statement " << number << " went unreported";
+        }
+        ASSERT_EQ(ReadDatabaseVersion(), std::nullopt) << "after the failure of statement " << number;
+    }
+    EXPECT_EQ(ReadDatabaseVersion(), ProgramVersion);
+    EXPECT_TRUE(VerifyStateIntegrity());
 }

@@ -131,7 +131,7 @@ TEST_F(MessagesData, NotificationsReachOnlyEnabledUsersWhoAskedForThem)
     const TId wants = AddRecipient("ewa", {TMessageKind::MP, TMessageKind::CustomerOrderAnalysis});
     OrThrow(InsertUser({.Name = "ola", .MsgNeed = TMessageKind::MP, .Enabled = false}, "x"));
 
-    OrThrow(LockedWrite("user read, message write, messagesend write", []() -> Result<> {
+    OrThrow(LockedWrite("user write, message write, messagesend write", []() -> Result<> {
         for (const TDocType docType : DocInfoTable.Codes())
             NotifyDocument(docType, 77);
         return {};

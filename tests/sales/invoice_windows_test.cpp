@@ -13,6 +13,8 @@
 #include "support/ui/rights.h"
 #include "warehouse/document_kinds.h"
 
+#include <QLineEdit>
+#include <QScreen>
 #include <QTableWidget>
 
 using testing::ElementsAre;
@@ -120,6 +122,50 @@ TEST_F(InvoiceWindows, AnInvoiceSettlesAnAdvanceAndIsCorrectedAfterAReturn)
     EXPECT_EQ(GetInvoiceNumber(correction), "FVK/00001/2026");
     EXPECT_THAT(StoredRows(correction), ElementsAre("-2000|123400|55|-286800"));
     EXPECT_THAT(Rows("select P7 from bookcontent order by Id"), ElementsAre("406500", "909500", "-233200"));
+}
+
+// The main window's strip is 77 pixels high, and some desktops draw frames of 40 around it and around the window.
+TEST_F(InvoiceWindows, TheVatInvoiceFitsBelowTheMainWindowOnASmallScreen)
+{
+    constexpr int StripAndFrames = 77 + 2 * 40;
+    for (const QString name : {"TAInvoiceLocal", "TAInvoiceExport"}) {
+        ExpectDialog(name, [](QWidget& window) {
+            EXPECT_LE(StripAndFrames + window.height(), window.screen()->availableGeometry().height());
+            EXPECT_GE(window.height(), window.minimumHeight());
+        });
+    }
+    EditInvoiceLocal(0);
+    EditInvoiceExport(0);
+}
+
+// A currency first sets the rate, then offers the advances and documents in it, and last opens the rate table.
+TEST_F(InvoiceWindows, ACurrencyOnADomesticInvoiceBringsItsRateAdvancesAndRateTable)
+{
+    AddValut("EUR");
+    DeliverBoth();
+    Registered(AdvanceFor(Alfa, 500'000));
+    ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
+        const auto isOpen = [&](const QString& name) { return !Find<QLineEdit>(window, name).isReadOnly(); };
+        FillHeader(window);
+        ChooseEntry(window, "EBayer", "ALFA");
+        const std::string inBase = Shown(window, "EPrevInvoice");
+        ChooseEntry(window, "EValut", "EUR");
+        EXPECT_TRUE(isOpen("EReprice") && isOpen("EValutDate") && isOpen("EValutCode"));
+        EXPECT_NE(Shown(window, "EPrevInvoice"), inBase) << "the advance is in the base currency";
+        Type(window, "EReprice", "4");
+        Type(window, "EValutCode", "47/A/NBP");
+        FlushTimers();
+        // 2,92 EUR a hinge and 5,00 a kilogram of glue: 20,44 + 4,70 and 12,50 + 1,00.
+        EXPECT_THAT(HintOf(window, "ESumAll").toStdString(), testing::HasSubstr("EUR: 38,64"));
+
+        ChooseEntry(window, "EValut", "PLN");
+        EXPECT_EQ(Shown(window, "EReprice"), "1,000000");
+        EXPECT_EQ(Shown(window, "EValutCode"), "");
+        EXPECT_FALSE(isOpen("EReprice") || isOpen("EValutDate") || isOpen("EValutCode"));
+        EXPECT_EQ(Shown(window, "EPrevInvoice"), inBase);
+        EXPECT_EQ(Shown(window, "ESum"), "154,37");
+    });
+    EditInvoiceLocal(0);
 }
 
 TEST_F(InvoiceWindows, EachWrongFieldBarsRegistering)

@@ -139,3 +139,21 @@ TEST_F(PrepaidInvoices, ACorrectionChangesTakesOutAndAddsLines)
                 ElementsAre("0|-1000|1000000|-1230000|Zaliczka", "0|1000|1230000|1230000|Zaliczka",
                             "-1|1000|123000|123000|Dopłata"));
 }
+
+TEST_F(PrepaidInvoices, ARegisteredCorrectionShowsItsGroupsAndIsSavedWithTheInvoicesTexts)
+{
+    const TId advance = Registered(AdvanceFor(Alfa, 1'230'000));
+    ExpectDialog("TAInvoicePrepaidQ", [&](QWidget& window) {
+        EXPECT_EQ(TextOf(window, "FRange"), "zmiany (Ma być)");
+        SelectRows(window, {"Zaliczka"}, "EList");
+        Click(window, "BtnDelete");
+        Register(window);
+        EXPECT_EQ(TextOf(window, "FRange"), "grupy (Było)");
+        Type(window, "EInfo", "Zwrot zaliczki");
+        EXPECT_TRUE(CatchPrintout([&] { Click(window, "BtnOk"); }).Reads({"FZK/00001/2026"}));
+    });
+    const TId correction = EditInvoicePrepaidQ(advance, true).value();
+    EXPECT_THAT(Rows("select TextType,Info from invoicetext where InvoiceId=%d", correction),
+                ElementsAre("0|Zaliczka"));
+    EXPECT_THAT(Rows("select Info from invoice where Id=%d", correction), ElementsAre("Zwrot zaliczki"));
+}

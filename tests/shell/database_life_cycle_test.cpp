@@ -1,7 +1,9 @@
 #include "core/dates.h"
 #include "core/session.h"
 #include "data/admin/state.h"
+#include "data/schema/schema.h"
 #include "data/schema/structure.h"
+#include "data/schema/table_swap.h"
 #include "shell/database/long_operation.h"
 #include "shell/database/maintenance.h"
 #include "shell/database/version_check.h"
@@ -88,6 +90,13 @@ TEST_F(DatabaseLifeCycle, RefusesWhatItCannotReadOrUpgrade)
     Engine().BeforeStatement = [](const Sql&) { throw EQuery(1205, "Lock wait timeout exceeded"); };
     ExpectMessage("1205");
     EXPECT_EQ(CheckDatabaseVersion(), VersionVerdict::Refused);
+}
+
+TEST_F(DatabaseLifeCycle, DropsTheTablesThatARestoreLeftBehind)
+{
+    CreateAllTables(ReplacedPrefix);
+    EXPECT_EQ(CheckDatabaseVersion(), VersionVerdict::Accepted);
+    EXPECT_EQ(Rows("show tables").size(), 105);
 }
 
 TEST_F(DatabaseLifeCycle, RestoresWhatItSavedAfterClosingTheWindows)

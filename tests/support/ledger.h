@@ -7,6 +7,7 @@
 //   ExpectLedgerInvariants();
 #pragma once
 
+#include "data/documents/ledger/ledger_invariants.h"
 #include "data/documents/register.h"
 
 #include <QStringList>
@@ -34,6 +35,5 @@ TQuantity StockCountOf(TId stockId, TId itemId);
 TMoney StockValueOf(TId stockId, TId itemId);
 void SetValuation(TIndexKind kind, TValuation method);
 
-// Each broken invariant with the rows that break it.
-QStringList LedgerViolations();
+// Fails the test with each broken rule of data/documents/ledger/ledger_invariants.h.
 void ExpectLedgerInvariants();

@@ -15,11 +15,12 @@ struct Checksums {
     bool Agree() const { return !Stored || *Stored == Computed; }
 };
 
-Checksums ReadChecksums()
+Checksums ReadChecksums(const QString& tablePrefix = {})
 {
     Checksums checksums;
     QByteArray values;
-    for (auto rows = Engine().OpenQuery(Sql("select Id,Sub,Value from state order by Id,Sub")); rows.Next();) {
+    const Sql select("select Id,Sub,Value from %s order by Id,Sub", Sql::Trusted(tablePrefix + "state"));
+    for (auto rows = Engine().OpenQuery(select); rows.Next();) {
         if (rows.Integer(0) == Checksum.Id && rows.Integer(1) == Checksum.Sub)
             checksums.Stored = rows.Integer(2);
         else
@@ -91,6 +92,11 @@ bool VerifyStateIntegrity()
         return checksums.Agree();
     });
     return verified.value_or(false);
+}
+
+bool StateChecksumHolds(const QString& tablePrefix)
+{
+    return ReadChecksums(tablePrefix).Agree();
 }
 
 void ResetStateChecksum(qint64 version)

@@ -51,6 +51,9 @@ qint64 NextSeriesNumber(StateKey counter);
 qint32 ComputeStateChecksum();
 // False when the table was changed by hand or cannot be locked. Stores a checksum when there is none. Never raises.
 bool VerifyStateIntegrity();
+// Whether the stored checksum, if there is one, fits the values, in a second set of tables such as a restore fills
+// (data/schema/table_swap.h). Takes no lock, and stores nothing.
+bool StateChecksumHolds(const QString& tablePrefix);
 // For trusted bulk changes: drops the checksum until the next verification, and stamps the structure version.
 void ResetStateChecksum(qint64 version);
 

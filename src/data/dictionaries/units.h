@@ -25,6 +25,9 @@ struct Recount {
 
 extern const Dictionary<Unit> UnitDictionary;
 
+inline constexpr auto UnitExists = [](TId id) { return UnitDictionary.Exists(id); };
+inline constexpr auto GetUnitCodeName = [](TId id) { return UnitDictionary.GetCodeName(id); };
+
 // Without a lock or a check, for building a database.
 TId InsertUnitRow(const Unit& unit);
 

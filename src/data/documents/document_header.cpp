@@ -26,7 +26,7 @@ Result<> UpdateWithLinks(const DocumentEdit& edit, std::initializer_list<std::pa
     Sql locks("document write");
     for (const auto& [link, targetId] : links)
         locks +=
-            Sql(",%s write,%s read", Sql::Trusted(LinkTableOf(link).Table), Sql::Trusted(LinkTableOf(link).Target));
+            Sql(",%s write,%s write", Sql::Trusted(LinkTableOf(link).Table), Sql::Trusted(LinkTableOf(link).Target));
 
     return LockedWrite(locks, [&]() -> Result<> {
         for (const auto& [link, targetId] : links) {
@@ -128,7 +128,7 @@ Result<> UpdateDocumentHeader(const DocumentEdit& edit)
 
 Result<> UpdateTransferHeader(const DocumentEdit& edit)
 {
-    return LockedWrite("document write,document Q read,document P read", [&]() -> Result<> {
+    return LockedWrite("document write,document Q write,document P write", [&]() -> Result<> {
         const TId partnerId = GetTransferPartner(edit.Id);
         if (partnerId == 0)
             return Refuse("Błąd danych");

@@ -1,5 +1,6 @@
 #include "data/documents/supplier_receipt.h"
 
+#include "core/currency.h"
 #include "core/numbers.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/contractors.h"
@@ -41,7 +42,7 @@ Result<RegisteredDocument> RegisterSupplierReceipt(const SupplierReceipt& receip
         document.Valut = valut->Code;
         document.Reprice = receipt.Rate;
         for (TFlowItem& line : document.Lines)
-            line.Price = MulDiv(line.Price, receipt.Rate, RateScale);
+            line.Price = PriceInBase(line.Price, receipt.Rate);
     }
     std::optional<UeInvoice> invoice;
     int paymentDays = 0;

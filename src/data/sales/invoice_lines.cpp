@@ -1,5 +1,6 @@
 #include "data/sales/invoice_lines.h"
 
+#include "core/currency.h"
 #include "core/numbers.h"
 
 #include <unordered_map>
@@ -137,7 +138,7 @@ TMoney OrderPriceInBase(TMoney price, TRate rate)
 TMoney OrderPriceInCurrency(TMoney basePrice, TRate rate)
 {
     const TMoney rounded = Hundredths(Wide(basePrice) * RateScale, rate);
-    return OrderPriceInBase(rounded, rate) == basePrice ? rounded : MulDiv(basePrice, RateScale, rate);
+    return OrderPriceInBase(rounded, rate) == basePrice ? rounded : PriceInCurrency(basePrice, rate);
 }
 
 TInvoiceList BuildInvoiceLines(const TInvoiceList& current, const SourceLines& sources, TPricing pricing)

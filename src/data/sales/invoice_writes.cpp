@@ -18,8 +18,8 @@ template <class Work>
 auto WriteInvoices(Work work)
 {
     return LockedWrite("state write, invoice write, invoicecontent write, invoicetext write, invoicevalut write,"
-                       " documentinvoice write, ordercontent write, bookcontent write, bookevent read,"
-                       " invoicecode read, paymentcontent read, vat read, flow read",
+                       " documentinvoice write, ordercontent write, bookcontent write, bookevent write,"
+                       " invoicecode write, paymentcontent write, vat write, flow write",
                        std::move(work));
 }
 

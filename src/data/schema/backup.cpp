@@ -28,17 +28,19 @@ void WriteTable(BackupWriter& writer, const SchemaTable& table)
 
 void WriteBackup(QIODevice& device, const SchemaProgress& progress)
 {
+    // For write, as every other list locks them: a read lock would refuse their write locks in the server.
     std::vector<Sql> locks;
     for (const SchemaTable& table : SchemaTables())
-        locks.push_back(Sql("%s read", TableName(table)));
+        locks.push_back(Sql("%s write", TableName(table)));
 
     OrThrow(LockedWrite(Sql::Join(locks, ","), [&]() -> Result<> {
         BackupWriter writer(device);
-        writer.WriteInteger(ProgramVersion);
+        writer.WriteHeader(ProgramVersion);
         for (qint64 done = 0; const SchemaTable& table : SchemaTables()) {
             WriteTable(writer, table);
             progress(++done, std::ssize(SchemaTables()));
         }
+        writer.WriteChecksum();
         return {};
     }));
 }

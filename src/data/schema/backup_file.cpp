@@ -8,6 +8,9 @@ namespace {
 constexpr quint8 EndOfTable = 0;
 constexpr quint8 StartOfRow = 1;
 constexpr qint32 LongestText = 0xFFFFFF; // what a mediumtext holds
+constexpr qint64 ChecksumFollows = qint64{1} << 32;
+constexpr qint64 VersionBits = ChecksumFollows - 1;
+constexpr qint64 ChecksumSize = 32;
 
 Error ReadFailure(const QIODevice& device)
 {
@@ -16,10 +19,26 @@ Error ReadFailure(const QIODevice& device)
 
 } // namespace
 
+EDamagedBackup::EDamagedBackup()
+    : EBadBackup("Kopia zapasowa jest uszkodzona: jej zawartość nie zgadza się z zapisaną w niej sumą kontrolną.")
+{
+}
+
 void BackupWriter::Write(QByteArrayView bytes)
 {
     if (!bytes.isEmpty() && m_device.write(bytes.data(), bytes.size()) != bytes.size())
         throw Error("Nie można zapisać kopii zapasowej: " + m_device.errorString());
+    m_hash.addData(bytes);
+}
+
+void BackupWriter::WriteHeader(qint64 version)
+{
+    WriteNumber(version | ChecksumFollows);
+}
+
+void BackupWriter::WriteChecksum()
+{
+    Write(m_hash.result());
 }
 
 template <class Number>
@@ -63,7 +82,17 @@ void BackupReader::Read(void* target, qint64 count)
         throw EBadBackup();
     if (count > 0 && m_device.read(static_cast<char*>(target), count) != count)
         throw ReadFailure(m_device);
+    m_hash.addData(QByteArrayView(static_cast<const char*>(target), count));
     m_position += count;
+}
+
+qint64 BackupReader::ReadHeader()
+{
+    const auto header = ReadNumber<qint64>();
+    if ((header & ~VersionBits) != 0 && (header & ~VersionBits) != ChecksumFollows)
+        throw EBadBackup();
+    m_checksummed = (header & ChecksumFollows) != 0;
+    return header & VersionBits;
 }
 
 template <class Number>
@@ -97,8 +126,15 @@ QByteArray BackupReader::ReadText()
     return text;
 }
 
-void BackupReader::ExpectEnd() const
+void BackupReader::ExpectEnd()
 {
-    if (m_position != m_size)
+    if (m_position != m_size - (m_checksummed ? ChecksumSize : 0))
         throw EBadBackup();
+    if (!m_checksummed)
+        return;
+    const QByteArray computed = m_hash.result();
+    QByteArray stored(ChecksumSize, Qt::Uninitialized);
+    Read(stored.data(), ChecksumSize);
+    if (stored != computed)
+        throw EDamagedBackup();
 }

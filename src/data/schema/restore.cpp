@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
+#include "data/documents/ledger/ledger_invariants.h"
 #include "data/schema/backup_file.h"
 #include "data/schema/structure_lock.h"
 #include "data/schema/table_swap.h"
@@ -19,7 +20,7 @@ constexpr qint64 ImplausibleVersion = PackVersion(80, 0, 0);
 
 qint64 ReadVersion(BackupReader& reader)
 {
-    const qint64 version = reader.ReadInteger();
+    const qint64 version = reader.ReadHeader();
     if (version == ProgramVersion || IsUpgradeVersion(version))
         return version;
     if (version > ProgramVersion && version < ImplausibleVersion)
@@ -91,6 +92,23 @@ qint64 StageBackup(QIODevice& device, const SchemaProgress& progress)
     return version;
 }
 
+// The file's checksum catches damage since it was written; these catch tables that were already wrong then, and damage
+// to a file of an older program, which has no checksum. A backup of an older structure is left to its conversion, which
+// trusts what it converts: older programs wrote their rows by older rules.
+void CheckStagedTables(const SchemaProgress& progress)
+{
+    constexpr char Kept[] = "Kopia zapasowa nie została odtworzona, baza danych pozostała bez zmian.\n";
+    if (!StateChecksumHolds(StagedPrefix))
+        throw Error(QString(Kept) +
+                    "Liczniki i ustawienia w kopii nie zgadzają się z ich sumą kontrolną: kopia została "
+                    "zmieniona lub uszkodzona.");
+    QStringList broken;
+    for (const QString& violation : LedgerViolations(StagedPrefix, progress))
+        broken << "- " + violation.section(':', 0, 0);
+    if (!broken.isEmpty())
+        throw Error(QString(Kept) + "Dane magazynowe w kopii są niespójne, nie spełniają zasad:\n" + broken.join('\n'));
+}
+
 void ConvertOrSwapBack(qint64 version)
 {
     try {
@@ -147,6 +165,8 @@ void RestoreBackup(const SoundBackup& backup, const SchemaProgress& progress)
     UndoInterruptedSwap();
     const auto dropStaged = qScopeGuard([] { DropQuietly(StagedPrefix); });
     const qint64 version = StageBackup(backup.Device, progress);
+    if (version == ProgramVersion)
+        CheckStagedTables(progress);
     SwapInStagedTables();
     if (version != ProgramVersion)
         ConvertOrSwapBack(version);

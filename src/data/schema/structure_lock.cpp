@@ -8,9 +8,14 @@ namespace {
 constexpr char LockName[] = "concat('varnel structure ',md5(database()))";
 constexpr int WaitSeconds = 60;
 
+bool GetLock(int waitSeconds)
+{
+    return SelectValue<bool>("select get_lock(%s,%d)", Sql(LockName), waitSeconds);
+}
+
 TMySqlEngine& EngineHoldingLock()
 {
-    if (!SelectValue<bool>("select get_lock(%s,%d)", Sql(LockName), WaitSeconds))
+    if (!GetLock(WaitSeconds))
         throw Error("Inne stanowisko modyfikuje właśnie strukturę bazy danych. Spróbuj ponownie za chwilę.");
     return Engine();
 }
@@ -19,7 +24,10 @@ TMySqlEngine& EngineHoldingLock()
 
 StructureLock::StructureLock() : m_pinned(EngineHoldingLock()) {}
 
+StructureLock::StructureLock(IfFree) : m_pinned(Engine()), m_held(GetLock(0)) {}
+
 StructureLock::~StructureLock()
 {
-    Engine().CleanUp(Sql("do release_lock(%s)", Sql(LockName)));
+    if (m_held)
+        Engine().CleanUp(Sql("do release_lock(%s)", Sql(LockName)));
 }

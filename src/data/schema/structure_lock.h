@@ -8,8 +8,14 @@
 class StructureLock {
 public:
     StructureLock();
+    // Does not wait: Held() tells whether it got the lock.
+    struct IfFree {};
+    explicit StructureLock(IfFree);
     ~StructureLock();
+
+    bool Held() const { return m_held; }
 
 private:
     PinnedSession m_pinned;
+    bool m_held = true;
 };

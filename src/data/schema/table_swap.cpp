@@ -3,6 +3,7 @@
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
 #include "data/schema/schema.h"
+#include "data/schema/structure_lock.h"
 
 #include <QSet>
 
@@ -53,4 +54,22 @@ void UndoInterruptedSwap()
         return;
     SwapBackReplacedTables();
     DropAllTables(StagedPrefix);
+}
+
+void DropLeftoverTables()
+{
+    if (!Exists("select 1 from information_schema.tables where table_schema=database() and"
+                " (table_name like '%s%%' or table_name like '%s%%')",
+                EscapeLikePattern(ReplacedPrefix), EscapeLikePattern(StagedPrefix)))
+        return;
+    const StructureLock lock(StructureLock::IfFree{});
+    if (!lock.Held())
+        return;
+    UndoInterruptedSwap();
+    // They only take room, so a failure is left for the next start.
+    try {
+        DropAllTables(ReplacedPrefix);
+        DropAllTables(StagedPrefix);
+    } catch (const EQuery&) {
+    }
 }

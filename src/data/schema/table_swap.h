@@ -11,3 +11,7 @@ void SwapBackReplacedTables();
 
 // Puts the replaced tables back if a workstation died between swapping in an old backup and converting it.
 void UndoInterruptedSwap();
+
+// At the start of a workstation: what an interrupted restore, or one whose last drop failed, left behind is put back
+// or dropped. Does nothing while another workstation restores or upgrades.
+void DropLeftoverTables();

@@ -1,5 +1,6 @@
 #include "masterdata/items/calculators.h"
 
+#include "core/currency.h"
 #include "core/numbers.h"
 #include "data/dictionaries/currencies.h"
 #include "data/items/unit_conversion.h"
@@ -119,7 +120,7 @@ public:
             m_target += '/' + BaseUnitCode();
             currency += '/';
         }
-        EPrice->SetClampedValue(MulDiv(options.Value, RateScale, m_rate));
+        EPrice->SetClampedValue(PriceInCurrency(options.Value, m_rate));
         CInfo->setAlignment(Qt::AlignCenter);
         SetForm(m_target,
                 Column{Row{Captioned(hasItem ? "&Cena" : "&Wartość", Row{EPrice, new TLabel("CValut", currency)})

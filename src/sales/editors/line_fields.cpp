@@ -1,5 +1,6 @@
 #include "sales/editors/line_fields.h"
 
+#include "core/currency.h"
 #include "core/numbers.h"
 #include "data/dictionaries/vat_rates.h"
 #include "data/items/items.h"
@@ -60,11 +61,11 @@ InvoiceTerms WithVat(InvoiceTerms terms, TId vatId)
 void RepriceEdit(TFixedFloatEdit& edit, TId itemId, const InvoiceValut& valut)
 {
     const auto price = ExecuteReprice({.ItemId = itemId,
-                                       .Value = MulDiv(edit.Value(), valut.Rate, RateScale),
+                                       .Value = PriceInBase(edit.Value(), valut.Rate),
                                        .Min = edit.MinValue(),
                                        .Max = edit.MaxValue(),
                                        .ValutId = valut.ValutId,
                                        .Rate = valut.Rate});
     if (price)
-        edit.SetValue(MulDiv(*price, RateScale, valut.Rate));
+        edit.SetValue(PriceInCurrency(*price, valut.Rate));
 }

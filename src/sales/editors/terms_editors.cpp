@@ -1,5 +1,6 @@
 #include "sales/editors/terms_editors.h"
 
+#include "core/currency.h"
 #include "core/numbers.h"
 #include "data/items/items.h"
 #include "masterdata/items/item_editor.h"
@@ -150,8 +151,7 @@ private:
     Result<> Save() override
     {
         InvoiceTerms typed = TypedTerms();
-        typed.Price =
-            m_fourDecimals ? MulDiv(typed.Price, Valut.Rate, RateScale) : OrderPriceInBase(typed.Price, Valut.Rate);
+        typed.Price = m_fourDecimals ? PriceInBase(typed.Price, Valut.Rate) : OrderPriceInBase(typed.Price, Valut.Rate);
         ChangeTicked([&](InvoiceTerms& terms) { terms = typed; });
         return {};
     }

@@ -138,5 +138,7 @@ Result<InvoiceHeader> CorrectionFrame::RegisterLines(const SourceLines& sources,
 void CorrectionFrame::ShowRegistered(const Invoice& invoice)
 {
     Lines = invoice.Lines;
+    // Also right after the registration, when the order was that of a new correction.
+    FRange->SetValue(int(TCorrectionOrder::Groups));
     ShowLines();
 }

@@ -4,11 +4,9 @@
 #include "data/admin/messages.h"
 #include "data/dictionaries/contractors.h"
 #include "sales/fiscal/fiscal_dialogs.h"
-#include "sales/frames/advances_edit.h"
+#include "sales/frames/invoice_frame.h"
 #include "sales/frames/print_choices.h"
-#include "sales/invoices/delivery_invoice_frame.h"
 #include "sales/invoices/invoice_windows.h"
-#include "sales/invoices/texts_grid.h"
 #include "sales/printouts/invoice_printouts.h"
 #include "ui/open_window.h"
 
@@ -17,14 +15,6 @@
 namespace {
 
 constexpr int RateTableLength = 64;
-
-struct VatInvoiceKind {
-    QString Name;
-    AgentOrigin Origin{};
-    std::vector<InvoiceTextLabel> (*TextLabels)(const QString& baseCode);
-    QString AdvancesCaption;
-    bool SettlesPrepaid = false;
-};
 
 std::vector<InvoiceTextLabel> DomesticTextLabels(const QString&)
 {
@@ -42,145 +32,45 @@ std::vector<InvoiceTextLabel> ExportTextLabels(const QString& baseCode)
     return labels;
 }
 
-const VatInvoiceKind DomesticKind{"TAInvoiceLocal", AgentOrigin::Domestic, DomesticTextLabels,
-                                  "Rozliczanie &faktur zaliczkowych oraz/lub pro form", true};
-const VatInvoiceKind ExportKind{"TAInvoiceExport", AgentOrigin::Foreign, ExportTextLabels,
-                                "Rozliczanie &faktur pro form", false};
-
 // An invoice with a receiver, a term, a currency, supplementary texts and advances.
-class VatInvoiceWindow : public DeliveryInvoiceFrame {
-protected:
-    VatInvoiceWindow(const VatInvoiceKind& kind, TInvoiceType type)
-        : DeliveryInvoiceFrame({.Name = kind.Name, .Type = type, .MinimumSize = {800, 550}, .Origin = kind.Origin}),
-          EPrevInvoice(new AdvancesEdit({.TakesPrepaid = kind.SettlesPrepaid, .WarnsOfPrepaid = true})),
-          m_advancesCaption(kind.AdvancesCaption),
-          EReceiver(new TAutoAdjust("EReceiver",
-                                    CustomerLookup(kind.Origin, false, "Pole do wprowadzenia symbolu odbiorcy"))),
-          VParams(new InvoiceTextsGrid(kind.TextLabels(BaseValut.Code)))
-    {
-        SetFirstSize({960, 640});
-        FollowBuyersTerms();
-        Bind(EReceiver, Record.ReceiverId)->OnChange += [this] { FollowReceiver(); };
-        EValut->OnChange += [this] { FollowReceiver(); };
-        EBayer->OnChange += [this] { FollowBuyer(); };
-        EKind->OnChange += [this] {
-            if (IsNew() && !IsPaidInCash())
-                EReceiver->SetValue(Record.BuyerId);
-        };
-        Watch(EPrevInvoice)->OnChange += [this] { ShowTotals(); };
-        Watch(VParams);
-    }
+InvoiceShape VatInvoiceShape(const QString& name, TInvoiceType type, AgentOrigin origin,
+                             std::vector<InvoiceTextLabel> (*textLabels)(const QString&), bool settlesPrepaid)
+{
+    return {.Name = name,
+            .Type = type,
+            .MinimumSize = {800, 550},
+            .FirstSize = {960, 600},
+            .Origin = origin,
+            .HasReceiver = true,
+            .TextLabels = textLabels,
+            .Advances = AdvancesOptions{.TakesPrepaid = settlesPrepaid, .WarnsOfPrepaid = true}};
+}
 
-    void LayOut(const FormItem& currencyRow, const FormItem& total, const FormItem& advancesRow)
-    {
-        SetLayout(Column{
-            Row{EmployeeField(), NumberField(), SymbolField(), RegDateField(), DocDateField(), VatDateField()},
-            Row{BuyerField(), Captioned("Od&biorca", EReceiver).Valid([this] { return Record.ReceiverId != 0; }),
-                PaymentFormField().Width(20), CashBoxField(), TermField(), AccountField()},
-            currencyRow,
-            Row{Captioned("Dane &uzupełniające", VParams).Grow(), DocumentsField().Grow()}.Lines(7),
-            LinesField(),
-            Row{InfoField(), total},
-            advancesRow,
-            ButtonRow(),
-        });
-    }
-
-    FormItem AdvancesField() { return Captioned(m_advancesCaption, EPrevInvoice); }
-
-    LineAmounts TotalsInCurrency() const
-    {
-        LineAmounts totals;
-        for (const TInvoiceData& line : Lines)
-            totals += AmountsInCurrency(line.ToBe, EReprice->Value());
-        return totals;
-    }
-
-    // Whether the receiver's currency replaces the one on show.
-    virtual bool TakesReceiversValut() const = 0;
-
-    TInvoiceStrings Texts() const override { return VParams->Value(); }
-
-    void ShowRegistered(const Invoice& invoice) override
-    {
-        DeliveryInvoiceFrame::ShowRegistered(invoice);
-        EReceiver->SetReadOnly(true);
-        VParams->SetValue(invoice.Texts);
-        EPrevInvoice->ShowSettledBy(Record.Id);
-    }
-
-    AdvancesEdit* const EPrevInvoice;
-
-private:
-    Result<InvoiceHeader> Register() override
-    {
-        CatchUpWithRate();
-        if (!CanSave() || !ConfirmRegistration(PriceWarning()))
-            return Refuse({});
-        NewInvoice invoice = Draft();
-        invoice.AttachedIds = EPrevInvoice->Ids();
-        return RegisterWithPayment(std::move(invoice), EPrevInvoice->Sums());
-    }
-
-    void FollowSymbol(const InvoiceCode& symbol) override
-    {
-        if (m_isBuyerChosen)
-            return;
-        EBayer->SelectById(symbol.AgentId);
-        m_isBuyerChosen = false;
-    }
-
-    void FollowBuyer()
-    {
-        if (!IsNew())
-            return;
-        m_isBuyerChosen = Record.BuyerId != 0;
-        // The same receiver's rows may take other VAT rates from another buyer.
-        if (Record.ReceiverId == Record.BuyerId)
-            FollowReceiver();
-        else
-            EReceiver->SetValue(Record.BuyerId);
-    }
-
-    void FollowReceiver()
-    {
-        if (!IsNew())
-            return;
-        if (TakesReceiversValut()) {
-            const auto own = GetAgentValut(Record.ReceiverId);
-            EValut->SelectById(own ? own->Id : BaseValut.ValutId);
-        }
-        EPrevInvoice->Offer(Record.ReceiverId, Currency().Code);
-        OfferDocuments();
-    }
-
-    const QString m_advancesCaption;
-    bool m_isBuyerChosen = false;
-    TAutoAdjust* const EReceiver;
-    InvoiceTextsGrid* const VParams;
-};
-
-class TAInvoiceLocal : public VatInvoiceWindow {
+class TAInvoiceLocal : public InvoiceFrame {
 public:
-    TAInvoiceLocal(TId id, TInvoiceType type, TId buyerId) : VatInvoiceWindow(DomesticKind, type)
+    TAInvoiceLocal(TId id, TInvoiceType type, TId buyerId)
+        : InvoiceFrame(VatInvoiceShape("TAInvoiceLocal", type, AgentOrigin::Domestic, DomesticTextLabels, true))
     {
         Record.Info = GetStaticValue(TStaticKey::InvoiceDescription);
         OfferLongRemark();
         OfferDiscountChoice(*this, BtnPrint, MnuDuplicate);
-        LayOut(Row{ValutField(), RateField(), Captioned("Data kursu", Watch(EValutDate)),
-                   Captioned("Tabela kursów", Watch(EValutCode))}
-                   .Visible([this] { return IsNew() || IsForeign(); }),
-               ESum->SwitchingField(BaseValut),
-               Row{AdvancesField(), ESumAll->Field("Do zapłaty", BaseValut)}.Visible(
-                   [this] { return IsNew() || !IsForeign(); }));
-        EValut->OnChange += [this] {
-            if (IsNew())
-                OpenRateTable(IsForeign());
-        };
+        LayOutWithReceiver(Row{ValutField(), RateField(), Captioned("Data kursu", Watch(EValutDate)),
+                               Captioned("Tabela kursów", Watch(EValutCode))}
+                               .Visible([this] { return IsNew() || IsForeign(); }),
+                           ESum->SwitchingField(BaseValut),
+                           Row{AdvancesField("Rozliczanie &faktur zaliczkowych oraz/lub pro form"),
+                               ESumAll->Field("Do zapłaty", BaseValut)}
+                               .Visible([this] { return IsNew() || !IsForeign(); }));
         Start(id, buyerId);
     }
 
 private:
+    void Follow(InvoiceField field) override
+    {
+        if (field == InvoiceField::Valut && IsNew())
+            OpenRateTable(IsForeign());
+    }
+
     // An edit that is being typed over is empty for a moment.
     bool TakesReceiversValut() const override { return EValut->Value() == 0 && !EValut->hasFocus(); }
 
@@ -196,7 +86,7 @@ private:
 
     TInvoiceStrings Texts() const override
     {
-        TInvoiceStrings texts = VatInvoiceWindow::Texts();
+        TInvoiceStrings texts = InvoiceFrame::Texts();
         if (!EValutCode->Value().isEmpty())
             texts[InvoiceTexts::RateTable] = EValutCode->Value();
         if (EValutDate->Value() != 0)
@@ -206,7 +96,7 @@ private:
 
     void ShowRegistered(const Invoice& invoice) override
     {
-        VatInvoiceWindow::ShowRegistered(invoice);
+        InvoiceFrame::ShowRegistered(invoice);
         TInvoiceStrings texts = invoice.Texts;
         OpenRateTable(false);
         EValutCode->SetValue(texts[InvoiceTexts::RateTable]);
@@ -218,7 +108,7 @@ private:
         const LineAmounts inCurrency = TotalsInCurrency();
         const QString code = IsForeign() ? Currency().Code : QString();
         ESum->ShowTotals(Totals, inCurrency, code);
-        ESumAll->SetValue(Totals.Gross - EPrevInvoice->Sums().PrepaidGross);
+        ESumAll->SetValue(Totals.Gross - EAdvances->Sums().PrepaidGross);
         ESumAll->SetHint(IsForeign() ? code + ": " + FormatDecimal2(inCurrency.Gross) : QString());
     }
 
@@ -245,19 +135,20 @@ private:
     Command* MnuDuplicate = AddDuplicateSwitch(*this);
 };
 
-class TAInvoiceExport : public VatInvoiceWindow {
+class TAInvoiceExport : public InvoiceFrame {
 public:
-    TAInvoiceExport(TId id, TId buyerId) : VatInvoiceWindow(ExportKind, TInvoiceType::FE)
+    TAInvoiceExport(TId id, TId buyerId)
+        : InvoiceFrame(
+              VatInvoiceShape("TAInvoiceExport", TInvoiceType::FE, AgentOrigin::Foreign, ExportTextLabels, false))
     {
         setWindowTitle("Faktura eksportowa ...");
         OfferExportPrintouts(*this, BtnPrint);
-        LayOut(Row{ValutField(), RateField(), AdvancesField()}, ESum->Field("Razem brutto", BaseValut), {});
+        LayOutWithReceiver(Row{ValutField(), RateField(), AdvancesField("Rozliczanie &faktur pro form")},
+                           ESum->Field("Razem brutto", BaseValut), {});
         Start(id, buyerId);
     }
 
 private:
-    bool TakesReceiversValut() const override { return true; }
-
     QString PriceWarning() const override
     {
         const auto isTooLow = [](const TInvoiceData& line) { return WarningsOf(line).BelowMinimum; };

@@ -2,7 +2,7 @@
 #include "core/session.h"
 #include "data/admin/firm_settings.h"
 #include "sales/fiscal/fiscal_actions.h"
-#include "sales/invoices/delivery_invoice_frame.h"
+#include "sales/frames/invoice_frame.h"
 #include "sales/invoices/invoice_windows.h"
 #include "sales/printouts/cash_voucher.h"
 #include "sales/printouts/invoice_printouts.h"
@@ -14,22 +14,24 @@ namespace {
 
 constexpr QColor PrinterInfoColor{0x00, 0x80, 0x00};
 
-class TAInvoiceReceipt : public DeliveryInvoiceFrame {
+class TAInvoiceReceipt : public InvoiceFrame {
 public:
     TAInvoiceReceipt(TId id, TId buyerId)
-        : DeliveryInvoiceFrame({.Name = "TAInvoiceReceipt",
-                                .Type = TInvoiceType::PA,
-                                .MinimumSize = {640, 550},
-                                .Origin = AgentOrigin::Domestic,
-                                .Retail = true})
+        : InvoiceFrame({.Name = "TAInvoiceReceipt",
+                        .Type = TInvoiceType::PA,
+                        .MinimumSize = {640, 550},
+                        .FirstSize = {860, 600},
+                        .Origin = AgentOrigin::Domestic,
+                        .Retail = true,
+                        .TakesBuyersTerms = false,
+                        .KeepsChosenCashBox = true})
     {
         Record.Info = GetStaticValue(TStaticKey::InvoiceDescription);
-        EKind->SetValue(int(TPaymentForm::Cash));
+        EPaymentForm->SetValue(int(TPaymentForm::Cash));
         OfferLongRemark();
         SetTextColor(LPrinterInfo, PrinterInfoColor);
-        SetFirstSize({860, 600});
         SetLayout(Column{
-            Row{EmployeeField(), NumberField(), SymbolField(), RegDateField()},
+            Row{SalespersonField(), NumberField(), SymbolField(), RegDateField()},
             Row{BuyerField(), PaymentFormField(), CashBoxField()},
             Row{DocumentsField().Grow(), Captioned({}, Column{BtnLogin, BtnCashState, BtnLogout, Stretch{}}),
                 Column{LCodeInfo, LPrinterInfo}.Width(28)}
@@ -39,11 +41,7 @@ public:
             ButtonRow(),
         });
 
-        EBayer->OnChange += [this] { FollowBuyer(); };
-        ECode->OnChange += [this] { ShowSymbolKind(); };
-        EKind->OnChange += [this] { RefillCashBox(); };
-        KeepChosenCashBox();
-        ESource->OnExit += [this] {
+        ECashBox->OnExit += [this] {
             if (IsPaidInCash())
                 RefillCashBox();
         };
@@ -51,38 +49,36 @@ public:
     }
 
 private:
-    void FollowSymbol(const InvoiceCode& symbol) override { EBayer->SelectById(symbol.AgentId); }
-
-    void FollowBuyer()
+    void Follow(InvoiceField field) override
     {
-        if (!IsNew())
-            return;
-        Record.ReceiverId = Record.BuyerId;
-        OfferDocuments();
+        if (field == InvoiceField::Symbol)
+            ShowSymbolKind();
+        else if (field == InvoiceField::PaymentForm)
+            RefillCashBox();
     }
 
     void RefillCashBox()
     {
-        if (IsNew() && ESource->Value() == 0)
-            ESource->SelectById(UsualCashBoxId);
+        if (IsNew() && ECashBox->Value() == 0)
+            ECashBox->SelectById(UsualCashBoxId);
     }
 
     void ShowSymbolKind()
     {
-        const auto symbol = GetInvoiceCode(ECode->SymbolId());
+        const auto symbol = GetInvoiceCode(ESymbol->SymbolId());
         LCodeInfo->SetValue(!symbol ? "" : symbol->FisPrnId ? "Paragon fiskalizowany" : "Paragon zwykły");
     }
 
     void Annotate(InvoiceLineRow& row, const TInvoiceData& line) const override
     {
-        DeliveryInvoiceFrame::Annotate(row, line);
+        InvoiceFrame::Annotate(row, line);
         row.Warnings.NoPrice &= !row.Warnings.BelowMinimum && !row.Warnings.BelowCost;
     }
 
     void ShowRegistered(const Invoice& invoice) override
     {
-        DeliveryInvoiceFrame::ShowRegistered(invoice);
-        EKind->setEnabled(false);
+        InvoiceFrame::ShowRegistered(invoice);
+        EPaymentForm->setEnabled(false);
     }
 
     Result<InvoiceHeader> Register() override
@@ -118,7 +114,7 @@ private:
             PrintDocKPW(CashPaymentId);
     }
 
-    Cashier OwnCashier() const { return {EEmployer->Item().Short + '/' + CurrentUserName, ESource->Item().Short}; }
+    Cashier OwnCashier() const { return {ESalesperson->Item().Short + '/' + CurrentUserName, ECashBox->Item().Short}; }
 
     void ShowCashier(const Cashier& cashier) { LPrinterInfo->SetValue(cashier.Name + '\r' + cashier.Register); }
 

@@ -32,6 +32,7 @@ struct YearListShape {
     TInvoiceType Type{};
     QString Name;
     QString Caption;
+    QSize MinimumSize = {690, 340};
     ColumnsOf<ListedInvoice> Columns; // after the kind, the number, the symbol and the date of issue
     QString RemarkTitle = "Uwagi";
     RowFilter<ListedInvoice> Correctable = {}; // where not every invoice may get one
@@ -59,6 +60,12 @@ InvoiceColumn StarColumn(const QString& title, RowFilter<ListedInvoice> starred)
         .Centered();
 }
 
+// A cancelled invoice has no lines. It is red in the four columns that name it, up to its date of issue.
+CellStyle CancelledLook(const ListedInvoice& row)
+{
+    return {.Color = row.HasLines ? QColor() : CancelledColor};
+}
+
 ColumnsOf<ListedInvoice> AllColumns(const YearListShape& shape)
 {
     ColumnsOf<ListedInvoice> columns{
@@ -69,13 +76,10 @@ ColumnsOf<ListedInvoice> AllColumns(const YearListShape& shape)
         Col::Code("Symbol", [](const ListedInvoice& row) { return row.Number.Code; }),
         Col::Date("Data Rej.", [](const ListedInvoice& row) { return row.Number.RegDate; }),
     };
+    for (InvoiceColumn& column : columns)
+        column.StyleBy(CancelledLook);
     columns.insert(columns.end(), shape.Columns.begin(), shape.Columns.end());
     return columns;
-}
-
-CellStyle RowLook(const ListedInvoice& row)
-{
-    return {.Color = row.HasLines ? QColor() : CancelledColor};
 }
 
 class YearList : public ListWindow<ListedInvoice> {
@@ -87,9 +91,9 @@ protected:
         : ListWindow({
               .Name = shape.Name,
               .Caption = shape.Caption,
-              .MinimumSize = {690, 340},
+              .MinimumSize = shape.MinimumSize,
               .Columns = AllColumns(shape),
-              .List = {.Style = &RowLook, .SortColumn = Unsorted},
+              .List = {.SortColumn = Unsorted},
               .MarkedColumns = 0,
               .Load = [this] { return LoadInvoicesOfYear(m_shape.Type, int(EYearFilter->Value())); },
               .Actions = {.Add = [this] { return Issue(); }},
@@ -248,6 +252,7 @@ public:
               .Type = type,
               .Name = "TAInvoicePrepaidDocs",
               .Caption = type == TInvoiceType::FZ ? "Faktury VAT zaliczkowe ..." : "Faktury pro formy ...",
+              .MinimumSize = {585, 340},
               .Columns = {SaleDateColumn(), ValueColumn(), BuyerColumn(), StarColumn("Nie rozliczone", IsOpenAdvance)},
               .RemarkTitle = "Opis",
               .Correctable = IsOpenAdvance,

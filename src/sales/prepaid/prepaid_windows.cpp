@@ -8,6 +8,7 @@
 #include "sales/frames/advances_edit.h"
 #include "sales/frames/correction_frame.h"
 #include "sales/frames/invoice_frame.h"
+#include "sales/frames/line_commands.h"
 #include "sales/prepaid/free_line_editors.h"
 #include "sales/printouts/invoice_printouts.h"
 #include "sales/rules/free_lines.h"
@@ -15,49 +16,6 @@
 #include "ui/open_window.h"
 
 namespace {
-
-struct LineActions {
-    Predicate Offered;
-    std::function<bool()> Add;
-    std::function<void(int line)> Delete;
-    std::function<bool(const std::vector<int>& lines)> Edit;
-    std::function<void()> Changed;
-};
-
-// "Dodaj", which goes on until the editor is cancelled, "Usuń" and "Edytuj".
-FormItems AddLineCommands(InvoiceLineList* list, const LineActions& actions)
-{
-    auto* add = new Command(list, {.Name = "BtnAdd",
-                                   .Caption = "Dodaj",
-                                   .Key = Qt::Key_Insert,
-                                   .Icon = Icon::Add,
-                                   .Visible = actions.Offered,
-                                   .Run = [actions] {
-                                       while (actions.Add())
-                                           actions.Changed();
-                                   }});
-    auto* remove = new Command(list, {.Name = "BtnDelete",
-                                      .Caption = "Usuń",
-                                      .Key = Qt::Key_Delete,
-                                      .Icon = Icon::Delete,
-                                      .Hint = "Usuń wszystkie zanaczone",
-                                      .Enabled = [list] { return list->selectionModel()->hasSelection(); },
-                                      .Visible = actions.Offered,
-                                      .Run =
-                                          [list, actions] {
-                                              std::vector<int> lines = list->SelectedLines();
-                                              std::ranges::sort(lines, std::greater());
-                                              std::ranges::for_each(lines, actions.Delete);
-                                              actions.Changed();
-                                          }});
-    Command* edit = list->AddChangeCommand(actions.Offered, [list, actions] {
-        if (actions.Edit(list->SelectedLines()))
-            actions.Changed();
-    });
-    edit->SetCaption("Edytuj");
-    SetPopupMenu(list, {add, remove, edit});
-    return {add, remove, edit};
-}
 
 TInvoiceList OpenLinesOfOrder(TId orderId, TRate rate)
 {
@@ -77,22 +35,40 @@ TInvoiceList OpenLinesOfOrder(TId orderId, TRate rate)
 class TAInvoicePrepaid : public InvoiceFrame {
 public:
     TAInvoicePrepaid(TId id, TInvoiceType type)
-        : InvoiceFrame({.Name = "TAInvoicePrepaid", .Type = type, .MinimumSize = {800, 400}, .PaymentForms = 5})
+        : InvoiceFrame({.Name = "TAInvoicePrepaid",
+                        .Type = type,
+                        .MinimumSize = {800, 400},
+                        .FirstSize = {900, 600},
+                        .PaymentForms = 5,
+                        .KeepsChosenCashBox = true,
+                        .LinesFromDocuments = false,
+                        .ShowsDiscount = false,
+                        .Advances = AdvancesOptions{.BrowsesSettled = true, .WarningColor = Qt::darkGray}})
     {
-        SetFirstSize({900, 600});
         LayOut();
         Bind(ECode, Record.Code);
-        FollowBuyersTerms();
-        KeepChosenCashBox();
-        for (Event<>* change : {&EBayer->OnChange, &EKind->OnChange, &ESource->OnChange, &EValut->OnChange})
-            *change += [this] { OfferProformas(); };
-        EReprice->OnChange += [this] { ShowLines(); };
-        Watch(EPrevInvoice)->OnChange += [this] { ESumAll->SetValue(EPrevInvoice->Sums().ProformaGross); };
         id != 0 ? Open(id) : Propose();
     }
 
 private:
     bool IsPrepaid() const { return Record.Type == TInvoiceType::FZ; }
+
+    void Follow(InvoiceField field) override
+    {
+        switch (field) {
+        case InvoiceField::Buyer:
+        case InvoiceField::PaymentForm:
+        case InvoiceField::CashBox:
+        case InvoiceField::Valut:
+            return OfferProformas();
+        case InvoiceField::Rate:
+            return ShowLines();
+        case InvoiceField::Advances:
+            return ESumAll->SetValue(EAdvances->Sums().ProformaGross);
+        default:
+            return;
+        }
+    }
 
     void LayOut()
     {
@@ -109,7 +85,7 @@ private:
             Row{ValutField(), RateField(), Stretch{}},
             EList->Field([this] { return !m_lines.empty(); }),
             Row{InfoField(), Captioned("Netto", ENetto), Captioned("Vat", EVat), ESum->Field("Do zapłaty", BaseValut)},
-            Row{Captioned("Rozliczanie &faktur pro form", EPrevInvoice),
+            Row{AdvancesField("Rozliczanie &faktur pro form"),
                 ESumAll->Field("Razem zapłacono", BaseValut).Valid([this] {
                     return !IsNew() || ESumAll->Value() <= ESum->Value();
                 })}
@@ -122,16 +98,16 @@ private:
     void Propose()
     {
         Remember(ECode);
-        Remember(ESeller);
-        if (const LookupList accounts = LoadFirmAccountLookup(); ESeller->Value() == 0 && !accounts.empty())
-            ESeller->SelectById(accounts.front().Id);
-        OnFirstShow += [this] { EBayer->FocusAndSelect(); };
+        Remember(EFirmAccount);
+        if (const LookupList accounts = LoadFirmAccountLookup(); EFirmAccount->Value() == 0 && !accounts.empty())
+            EFirmAccount->SelectById(accounts.front().Id);
+        OnFirstShow += [this] { EBuyer->FocusAndSelect(); };
     }
 
     void OfferProformas()
     {
         if (IsNew() && IsPrepaid())
-            EPrevInvoice->Offer(Record.BuyerId, Currency().Code);
+            EAdvances->Offer(Record.BuyerId, Currency().Code);
     }
 
     // A registered invoice was stored in the base currency already.
@@ -191,20 +167,19 @@ private:
     {
         if (!ConfirmRegistration())
             return Refuse({});
-        NewInvoice invoice{.Lines = LinesInBase(), .AttachedIds = EPrevInvoice->Ids()};
+        NewInvoice invoice{.Lines = LinesInBase(), .AttachedIds = EAdvances->Ids()};
         invoice.Texts = NumberTextLines(invoice.Lines);
-        return RegisterWithPayment(std::move(invoice), EPrevInvoice->Sums());
+        return RegisterWithPayment(std::move(invoice), EAdvances->Sums());
     }
 
     void ShowRegistered(const Invoice& invoice) override
     {
         m_lines = invoice.Lines;
         InvoiceFrame::ShowRegistered(invoice);
-        for (TPanelEdit* edit : std::initializer_list<TPanelEdit*>{ECode, ESeller, EPayDate, EPayDays})
+        for (TPanelEdit* edit : std::initializer_list<TPanelEdit*>{ECode, EFirmAccount, EPayDate, EPayDays})
             edit->SetReadOnly(true);
-        EKind->setEnabled(false);
-        EPrevInvoice->ShowSettledBy(Record.Id);
-        ESumAll->SetValue(EPrevInvoice->Sums().ProformaGross);
+        EPaymentForm->setEnabled(false);
+        ESumAll->SetValue(EAdvances->Sums().ProformaGross);
         ShowLines();
     }
 
@@ -212,12 +187,9 @@ private:
 
     TInvoiceList m_lines; // of a new invoice in its own currency
     TextEdit* ECode = new TextEdit("ECode", {.MaxLength = 12, .Chars = 13});
-    InvoiceLineList* EList = Remember(new InvoiceLineList(false));
     AmountEdit* ENetto = new AmountEdit("ENetto");
     AmountEdit* EVat = new AmountEdit("EVat");
-    AmountEdit* ESum = new AmountEdit("ESum");
     AmountEdit* ESumAll = new AmountEdit("ESumAll");
-    AdvancesEdit* EPrevInvoice = new AdvancesEdit({.BrowsesSettled = true, .WarningColor = Qt::darkGray});
     Command* BtnAddOrder = AddCommand({.Name = "BtnAddOrder",
                                        .Caption = "Z zamówienia",
                                        .Icon = Icon::Insert,
@@ -270,6 +242,8 @@ private:
     }
 
     Result<InvoiceHeader> Register() override { return RegisterLines(); }
+    // A registered correction is saved with the invoice's texts as they stood up to it.
+    TInvoiceStrings Texts() const override { return LoadInvoiceStrings(Corrected.Id, Record.Id); }
     void Print() override { PrintDocInvoicePrepaidQ(Record.Id); }
 };
 

@@ -1,14 +1,15 @@
 #include "sales/rules/free_lines.h"
 
+#include "core/currency.h"
 #include "core/numbers.h"
 #include "sales/rules/printed_figures.h"
 
 namespace {
 
-InvoiceSide Scaled(InvoiceSide side, qint64 factor, qint64 divisor)
+InvoiceSide Converted(InvoiceSide side, TMoney (*convert)(TMoney, TRate), TRate rate)
 {
-    side.Terms.Price = MulDiv(side.Terms.Price, factor, divisor);
-    side.Gross = MulDiv(side.Gross, factor, divisor);
+    side.Terms.Price = convert(side.Terms.Price, rate);
+    side.Gross = convert(side.Gross, rate);
     return side;
 }
 
@@ -35,12 +36,12 @@ LineAmounts ShownAmountsOf(const TInvoiceData& line)
 
 InvoiceSide SideInBase(InvoiceSide side, TRate rate)
 {
-    return Scaled(std::move(side), rate, RateScale);
+    return Converted(std::move(side), PriceInBase, rate);
 }
 
 InvoiceSide SideInCurrency(InvoiceSide side, TRate rate)
 {
-    return Scaled(std::move(side), RateScale, rate);
+    return Converted(std::move(side), PriceInCurrency, rate);
 }
 
 void RecomputeFreeLine(TInvoiceData& line, std::optional<TMoney> amount)

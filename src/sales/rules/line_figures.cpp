@@ -1,5 +1,6 @@
 #include "sales/rules/line_figures.h"
 
+#include "core/currency.h"
 #include "core/numbers.h"
 
 TMoney NetUnitPriceInCurrency(const InvoiceTerms& terms, TRate rate)
@@ -16,7 +17,7 @@ LineAmounts AmountsInCurrency(const InvoiceSide& side, TRate rate)
 
 InvoiceTerms TermsInCurrency(InvoiceTerms terms, TRate rate)
 {
-    terms.Price = MulDiv(terms.Price, RateScale, rate);
+    terms.Price = PriceInCurrency(terms.Price, rate);
     return terms;
 }
 

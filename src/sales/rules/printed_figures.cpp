@@ -1,5 +1,6 @@
 #include "sales/rules/printed_figures.h"
 
+#include "core/currency.h"
 #include "core/number_words.h"
 #include "core/numbers.h"
 #include "sales/rules/line_figures.h"
@@ -50,8 +51,8 @@ PrintedFigures ExportFigures(const InvoiceSide& side, TRate rate)
 
 PrintedFigures FreeFigures(const InvoiceSide& side, TRate rate)
 {
-    const TMoney price = MulDiv(side.Terms.Price, RateScale, rate);
-    const TMoney gross = MulDiv(side.Gross, RateScale, rate);
+    const TMoney price = PriceInCurrency(side.Terms.Price, rate);
+    const TMoney gross = PriceInCurrency(side.Gross, rate);
     const TMoney net = MulDiv(side.Count, price, QuantityScale * Hundredth) * Hundredth;
     return {price, {net, gross - net, gross}};
 }

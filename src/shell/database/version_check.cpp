@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/session.h"
 #include "data/schema/seed.h"
+#include "data/schema/table_swap.h"
 #include "data/schema/upgrade.h"
 #include "shell/database/database_creator.h"
 #include "shell/database/long_operation.h"
@@ -62,6 +63,7 @@ VersionVerdict CheckDatabaseVersion()
 {
     VersionVerdict verdict = VersionVerdict::Refused;
     RunGuarded([&] {
+        DropLeftoverTables();
         const std::optional<qint64> version = ReadDatabaseVersion();
         if (!version)
             verdict = OfferCreation();

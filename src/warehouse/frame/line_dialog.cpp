@@ -1,6 +1,8 @@
 #include "warehouse/frame/line_dialog.h"
 
+#include "core/currency.h"
 #include "core/numbers.h"
+#include "data/documents/ledger/valuation_rules.h"
 #include "data/documents/portions.h"
 #include "data/documents/stock.h"
 #include "data/items/batches.h"
@@ -158,10 +160,10 @@ FormItem LineDialog::PriceRow()
 void LineDialog::ShowPrice(PriceEdit& price, bool proposed)
 {
     const TId itemId = EItem->Value();
-    const bool isFixed = itemId != 0 && GetIndexValuationMethod(itemId) == TValuation::RegisteredPrice;
+    const bool isFixed = itemId != 0 && ValuationRuleOf(GetIndexValuationMethod(itemId)).FixedPrice;
     price.SetReadOnly(isFixed);
     if (isFixed || proposed)
-        price.SetValue(itemId ? MulDiv(GetIndexPrice(itemId), RateScale, Request.Currency.Rate) : 0);
+        price.SetValue(itemId ? PriceInCurrency(GetIndexPrice(itemId), Request.Currency.Rate) : 0);
 }
 
 FormItem LineDialog::PortionRow()

@@ -44,8 +44,8 @@ DocumentShape OutputShape(TDocType docType)
 
 LookupOptions DefectLookup()
 {
-    LookupOptions options{.Load = [] { return LoadReasonLookup(DefectDictionary, true); },
-                          .LoadAll = [] { return LoadReasonLookup(DefectDictionary, false); },
+    LookupOptions options{.Load = [] { return LoadDefectLookup(true); },
+                          .LoadAll = [] { return LoadDefectLookup(false); },
                           .Hint = "Kod przyczyny braku"};
     if (PickDefect)
         options.Pick = [](TId current) { return PickDefect(current); };

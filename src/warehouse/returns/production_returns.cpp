@@ -44,7 +44,7 @@ ReturnShape ProductionReturn(const QString& name, TFlowKind mode, LookupList (*l
 
 TAutoAdjust* MakeWasteEdit(const DocumentHeader&)
 {
-    return new TAutoAdjust("EWaste", {.Load = [] { return LoadReasonLookup(WasteDictionary, false); },
+    return new TAutoAdjust("EWaste", {.Load = [] { return LoadWasteLookup(false); },
                                       .Pick = PickWaste,
                                       .Glyph = Icon::Waste,
                                       .Chars = WasteWidth,

@@ -170,9 +170,9 @@ Sql LedgerTables()
                "documentvalut write,documentwaste write,reservationwait write,"
                "ordercard write,orderrequest write,ordercontent write,exorderrequest write,exordercontent write,"
                "commision write,commisionrequest write,commisioncontent write,invoice write,"
-               "vocabulary4 D write,vocabulary3 C read,vocabulary2 B read,vocabulary1 A read,unit U read,"
-               "static read,stock read,agent read,employer read,defect read,waste read,part read,unit read,"
-               "recount read,exordercard read,operationout read,documentinvoice read,invoicecontent read");
+               "vocabulary4 D write,vocabulary3 C write,vocabulary2 B write,vocabulary1 A write,unit U write,"
+               "static write,stock write,agent write,employer write,defect write,waste write,part write,unit write,"
+               "recount write,exordercard write,operationout write,documentinvoice write,invoicecontent write");
 }
 
 Result<RegisteredDocument> RegisterDocument(const TDocument& document, TDocTypes kinds)
