@@ -160,7 +160,7 @@ private:
 
 } // namespace
 
-void ExpectAllOrNothing(const std::function<bool()>& write)
+void ExpectAllOrNothing(const std::function<bool()>& write, TextsOf texts)
 {
     const QStringList before = DatabaseFingerprint();
     TextLimitWatch watch;
@@ -168,7 +168,8 @@ void ExpectAllOrNothing(const std::function<bool()>& write)
         bool succeeded = false;
         {
             const FailingStatement failure(number);
-            watch.Watch();
+            if (texts == TextsOf::TheStructure)
+                watch.Watch();
             const QString raised = RaisedBy([&] { succeeded = write(); });
             if (!failure.WasReached()) {
                 EXPECT_TRUE(succeeded) << "the undisturbed write failed " << raised;
