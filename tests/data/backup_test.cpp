@@ -77,6 +77,24 @@ TEST_F(Backup, ComesBackByteForByte)
     EXPECT_TRUE(VerifyStateIntegrity());
 }
 
+// Keys are built after the rows of a table that takes more than one statement to fill.
+TEST_F(Backup, ALargeTableComesBackWithItsKeys)
+{
+    Execute("insert into document (Id,StockId,DocType,Number,Info) select seq,seq%%7,0,seq,'' from seq_1_to_40000");
+    const auto keys = [] {
+        return Rows("select index_name,non_unique,group_concat(column_name order by seq_in_index) from "
+                    "information_schema.statistics where table_schema=database() and table_name='document' "
+                    "group by 1,2 order by 1");
+    };
+    const QStringList before = keys();
+    const QByteArray saved = Saved();
+    ASSERT_GT(saved.size(), 2 << 20);
+    Execute("delete from document");
+    ASSERT_EQ(Restore(saved), "");
+    EXPECT_EQ(keys(), before);
+    EXPECT_TRUE(Saved() == saved);
+}
+
 TEST_F(Backup, ThatIsDamagedIsRefusedBeforeAnyStatement)
 {
     const QByteArray saved = Saved();

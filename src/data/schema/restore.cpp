@@ -58,24 +58,39 @@ Sql ReadValues(BackupReader& reader, const SchemaTable& table, qint64 version)
 }
 
 // The message leaves the statement out: it would show password hashes and PINs.
-void InsertStaged(const SchemaTable& table, const Sql& rows)
+void Stage(const SchemaTable& table, const std::function<void()>& statement)
 {
     try {
-        Execute("insert into %s (%s) values %s", TableName(table, StagedPrefix), ColumnList(table), rows);
+        statement();
     } catch (const EQuery& error) {
         throw Error(QString("Nie można odtworzyć tabeli \"%1\".\n%2").arg(table.Name, ErrorText(error)));
     }
 }
 
+// A table of more than one batch gets its secondary keys after its rows.
 void StageTable(BackupReader& reader, const SchemaTable& table, qint64 version, const SchemaProgress& progress)
 {
-    for (bool more = reader.NextRow(); more;) {
+    bool more = ExistsInVersion(table, version) && reader.NextRow();
+    if (!more) {
+        CreateTable(table, StagedPrefix, SecondaryKeys::WithTable);
+        return;
+    }
+    bool keysLater = false;
+    for (bool first = true; more; first = false) {
         Sql rows = ReadValues(reader, table, version);
         while ((more = reader.NextRow()) && rows.Bytes().size() < BatchBytes)
             rows += Sql(",%s", ReadValues(reader, table, version));
-        InsertStaged(table, rows);
+        if (first) {
+            keysLater = more;
+            CreateTable(table, StagedPrefix, keysLater ? SecondaryKeys::AddedLater : SecondaryKeys::WithTable);
+        }
+        Stage(table, [&] {
+            Execute("insert into %s (%s) values %s", TableName(table, StagedPrefix), ColumnList(table), rows);
+        });
         progress(reader.Position(), reader.Size());
     }
+    if (keysLater)
+        Stage(table, [&] { AddSecondaryKeys(table, StagedPrefix); });
 }
 
 // Returns the backup's version.
@@ -83,11 +98,9 @@ qint64 StageBackup(QIODevice& device, const SchemaProgress& progress)
 {
     BackupReader reader(device);
     const qint64 version = ReadVersion(reader);
-    CreateAllTables(StagedPrefix);
-    for (const SchemaTable& table : SchemaTables()) {
-        if (ExistsInVersion(table, version))
-            StageTable(reader, table, version, progress);
-    }
+    DropAllTables(StagedPrefix);
+    for (const SchemaTable& table : SchemaTables())
+        StageTable(reader, table, version, progress);
     reader.ExpectEnd();
     return version;
 }
