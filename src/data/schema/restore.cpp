@@ -42,19 +42,28 @@ void SkimRow(BackupReader& reader, const SchemaTable& table, qint64 version, std
     }
 }
 
-Sql ReadValues(BackupReader& reader, const SchemaTable& table, qint64 version)
+const Sql& Comma()
 {
-    std::vector<Sql> values;
-    values.reserve(table.Columns.size());
-    for (const SchemaColumn& column : table.Columns) {
+    static const Sql comma = Sql::Trusted(",");
+    return comma;
+}
+
+// Appends one row in parentheses. A batch is a megabyte of these, so they are written straight into it.
+void AppendValues(Sql& rows, BackupReader& reader, const SchemaTable& table, qint64 version)
+{
+    static const Sql open = Sql::Trusted("(");
+    static const Sql close = Sql::Trusted(")");
+    for (bool first = true; const SchemaColumn& column : table.Columns) {
+        rows += first ? open : Comma();
+        first = false;
         if (!ExistsInVersion(column, version))
-            values.push_back(Sql::Trusted(column.RestoreDefault));
+            rows += Sql::Trusted(column.RestoreDefault);
         else if (column.Kind == StorageKind::Text)
-            values.push_back(Sql("'%s'", reader.ReadText()));
+            rows += Sql("'%s'", reader.ReadText());
         else
-            values.push_back(Sql("%d", reader.ReadInteger()));
+            rows += Sql("%d", reader.ReadInteger());
     }
-    return Sql("(%s)", Sql::Join(values, ","));
+    rows += close;
 }
 
 // The message leaves the statement out: it would show password hashes and PINs.
@@ -77,9 +86,12 @@ void StageTable(BackupReader& reader, const SchemaTable& table, qint64 version, 
     }
     bool keysLater = false;
     for (bool first = true; more; first = false) {
-        Sql rows = ReadValues(reader, table, version);
-        while ((more = reader.NextRow()) && rows.Bytes().size() < BatchBytes)
-            rows += Sql(",%s", ReadValues(reader, table, version));
+        Sql rows;
+        AppendValues(rows, reader, table, version);
+        while ((more = reader.NextRow()) && rows.Bytes().size() < BatchBytes) {
+            rows += Comma();
+            AppendValues(rows, reader, table, version);
+        }
         if (first) {
             keysLater = more;
             CreateTable(table, StagedPrefix, keysLater ? SecondaryKeys::AddedLater : SecondaryKeys::WithTable);
