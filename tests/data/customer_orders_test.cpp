@@ -166,7 +166,7 @@ TEST_F(CustomerOrders, TheListTellsTheStateTheFirstDeliveryAndTheQuantitiesOfAnI
     };
     const auto listed = [](const CustomerOrderFilter& filter) {
         std::vector<Listed> rows;
-        for (const CustomerOrderRow& row : LoadCustomerOrderList(filter))
+        for (const TOrderData& row : LoadCustomerOrderList(filter))
             rows.push_back({row.Id, row.Status, row.FirstDelivery, row.ToDeliver, row.Ordered});
         return rows;
     };

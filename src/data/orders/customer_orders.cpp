@@ -83,9 +83,9 @@ Result<> DeleteCustomerOrder(TId id)
                        });
 }
 
-std::vector<CustomerOrderRow> LoadCustomerOrderList(const CustomerOrderFilter& filter)
+TOrderList LoadCustomerOrderList(const CustomerOrderFilter& filter)
 {
-    auto rows = SelectAll<CustomerOrderRow>(
+    auto rows = SelectAll<TOrderData>(
         "select O.Id,O.Number,O.Code,O.AgentId,ifnull(A.Code,''),ifnull(A.Name,''),ifnull(G.Discount,0),"
         "ifnull(G.Name,''),O.AgentCode,O.RegDate,O.DoneDate,ifnull(min(if(R.DoneDate<>0,R.DoneDate,O.DoneDate)),0),"
         "O.Closed<>0,ifnull(O.Info,''),ifnull(sum(if(R.VocabularyId=%d,R.Count-R.Done,0)),0),"
@@ -94,7 +94,7 @@ std::vector<CustomerOrderRow> LoadCustomerOrderList(const CustomerOrderFilter& f
         " left join orderrequest R on R.OrderId=O.Id %s group by O.Id order by O.Id",
         filter.ItemId, Where({StateCondition(filter)}));
     const std::set<TId> reserved = filter.Open ? OrdersWithReservations() : std::set<TId>();
-    for (CustomerOrderRow& row : rows) {
+    for (TOrderData& row : rows) {
         row.AgentKey = ShownAgentCode(row.AgentKey);
         if (row.FirstDelivery == 0)
             row.FirstDelivery = row.DoneDate;

@@ -42,7 +42,8 @@ struct CustomerOrderFilter {
     TId ItemId = 0; // whose quantities the rows give
 };
 
-struct CustomerOrderRow {
+// A row of the register.
+struct TOrderData {
     TId Id = 0;
     qint64 Number = 0;
     QString Code;
@@ -64,7 +65,9 @@ struct CustomerOrderRow {
     TCustomerOrderStatus Status = TCustomerOrderStatus::Empty;
 };
 
-std::vector<CustomerOrderRow> LoadCustomerOrderList(const CustomerOrderFilter& filter);
+using TOrderList = std::vector<TOrderData>;
+
+TOrderList LoadCustomerOrderList(const CustomerOrderFilter& filter);
 
 // The lines' terms, each with its own VAT rate.
 std::vector<OrderLineTerms> LoadCustomerOrderTerms(TId orderId);

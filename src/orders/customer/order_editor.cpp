@@ -27,7 +27,7 @@ public:
                 Captioned("&Numer", ENumber), Stretch{}},
             Captioned("&Odbiorca", Bind(EReceiver, Record.AgentId)).Valid([this] { return Record.AgentId != 0; }),
             Captioned("&Nabywca", Bind(EBuyer, Record.PayAgentId)).Valid([this] { return Record.PayAgentId != 0; }),
-            Captioned("Symbol obcy", Bind(ERcvCode, Record.AgentCode)),
+            Row{Captioned("Symbol obcy", Bind(ERcvCode, Record.AgentCode)), Stretch{}},
             Captioned("&Uwagi", Bind(EInfo, Record.Info)).Grow(),
             Row{Captioned("&Termin realizacji", Bind(ECloseDate, Record.DoneDate)).Valid([this] {
                     return Record.DoneDate == 0 || IsNew() || Record.DoneDate >= Record.RegDate;
@@ -73,16 +73,18 @@ private:
 
     bool m_forStock = false;
 
-    TextEdit* ECode = new TextEdit("ECode", {.MaxLength = OrderCodeLength, .Case = LetterCase::Upper});
+    TextEdit* ECode =
+        new TextEdit("ECode", {.MaxLength = OrderCodeLength, .Case = LetterCase::Upper, .Chars = OrderCodeLength + 2});
     TextEdit* ENumber = new TextEdit("ENumber", {.Chars = NumberDigits + 2, .ReadOnly = true});
     TAutoAdjust* EReceiver =
         new TAutoAdjust("EReceiver", AgentLookup({.Role = AgentRole::Receiver,
                                                   .Hint = "Przy wyborze kontrahenta detalicznego\nzostanie utworzone\n"
                                                           "zamówienie wewnętrzne - na magazyn."}));
     TAutoAdjust* EBuyer = new TAutoAdjust("EBuyer", AgentLookup({.Role = AgentRole::Receiver}));
-    TextEdit* ERcvCode = new TextEdit(
-        "ERcvCode",
-        {.MaxLength = OrderAgentCodeLength, .Case = LetterCase::Upper, .Hint = "Symbol zamówienia u odbiorcy"});
+    TextEdit* ERcvCode = new TextEdit("ERcvCode", {.MaxLength = OrderAgentCodeLength,
+                                                   .Case = LetterCase::Upper,
+                                                   .Chars = OrderAgentCodeLength + 2,
+                                                   .Hint = "Symbol zamówienia u odbiorcy"});
     Memo* EInfo = new Memo("EInfo", {.Lines = 4});
     DateEdit* ECloseDate = new DateEdit("ECloseDate");
     TCheckBox* BtnClosed = new TCheckBox("BtnClosed", "Zam&knięte");

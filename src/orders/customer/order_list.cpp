@@ -8,7 +8,7 @@
 
 namespace {
 
-using Order = CustomerOrderRow;
+using Order = TOrderData;
 
 constexpr int PickedColumns = 2;
 constexpr int UrgentDays = 2;
