@@ -145,7 +145,7 @@ void FillOrders(const History& history)
             Contractors, Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.CustomerOrders),
             Numbers(history.CustomerOrders));
     Execute("insert into orderrequest (OrderId,VocabularyId,Count,Done,Price,VatId)"
-            " select O.Id,(O.Id*%d+seq) mod %d+1,10000,if(O.Closed,10000,0),100000,%d from ordercard O,%s"
+            " select O.Id,(O.Id*%d+seq) mod %d+1,10000,0,100000,%d from ordercard O,%s"
             " order by O.Id,seq",
             LinesPerOrder, history.Goods, VatId("23%"), Numbers(LinesPerOrder));
     Execute("insert into reservationwait (Priority,OrderId,ExStockId,VocabularyId,Count)"

@@ -11,7 +11,7 @@ struct History {
     qint64 Products = 0; // each with a technology card
     qint64 Rounds = 0;
     qint64 ProductionOrders = 0;
-    qint64 CustomerOrders = 0; // of ten goods each; a quarter closed and delivered, a fifth with a reservation
+    qint64 CustomerOrders = 0; // of ten goods each; a quarter closed by hand, a fifth with a reservation
     bool Invoiced = false;     // every issue has its invoice
 
     qint64 Items() const { return Goods + Materials + Products; }
