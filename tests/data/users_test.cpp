@@ -84,7 +84,8 @@ TEST_F(UsersData, ASalesSymbolIsGrantedToItsCreatorForAsLongAsItExists)
 
 TEST_F(UsersData, AFailedInsertIsNotMistakenForADuplicate)
 {
-    EXPECT_THAT(RefusalOf(InsertUser({.Name = QString(17, 'a')}, "x")), HasText("Błąd wewnętrzny 1406"));
+    EXPECT_THAT(RefusalOf(InsertUser({.Name = QString(17, 'a')}, "x")),
+                HasText("Pole „Login” może mieć najwyżej 16 znaków"));
 }
 
 TEST_F(UsersData, ADeletedUserLeavesNothingBehind)

@@ -1,5 +1,6 @@
 #include "data/documents/document_header.h"
 
+#include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/documents/document_links.h"
 #include "data/documents/document_number.h"
@@ -13,8 +14,10 @@ TId GetLink(DocumentLink link, TId documentId)
                        documentId);
 }
 
+// Refuses, by raising, a date that no document may bear.
 void WriteEdit(const DocumentEdit& edit)
 {
+    OrThrow(CheckRecordDay(edit.DocDate, DocumentDateCaption));
     Execute("update document set DocDate=%d, Info=nullif('%s','') where Id=%d", edit.DocDate, edit.Info, edit.Id);
 }
 
