@@ -165,6 +165,7 @@ TEST_F(CustomerOrderWindows, ARetailReceiverMakesAnOrderForStockAndAClosedHeader
     ExpectDialog("TAOrderEdit", [](QWidget& dialog) {
         Click(dialog, "BtnClosed");
         EXPECT_TRUE(Find<Memo>(dialog, "EInfo").isReadOnly());
+        Shot(dialog, "order_editor_closed");
         Click(dialog, "BtnOk");
     });
     EXPECT_TRUE(EditOrder(order));

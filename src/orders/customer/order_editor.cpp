@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "masterdata/partners/contractor_list.h"
+#include "ui/controls.h"
 #include "ui/edits/edits.h"
 #include "ui/open_window.h"
 #include "ui/record_editor.h"
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr int NumberDigits = 6;
+constexpr int ContractorChars = 18;
 // The customer's symbol of an order that only fills the warehouse, for a retail receiver.
 const QString ForStockText = "»» na magazyn";
 
@@ -25,8 +27,12 @@ public:
         SetForm(Column{
             Row{Captioned("&Symbol", Bind(ECode, Record.Code)).Valid([this] { return !Record.Code.isEmpty(); }),
                 Captioned("&Numer", ENumber), Stretch{}},
-            Captioned("&Odbiorca", Bind(EReceiver, Record.AgentId)).Valid([this] { return Record.AgentId != 0; }),
-            Captioned("&Nabywca", Bind(EBuyer, Record.PayAgentId)).Valid([this] { return Record.PayAgentId != 0; }),
+            Captioned("&Odbiorca",
+                      Row{FormItem(Bind(EReceiver, Record.AgentId)).Width(ContractorChars), FormItem(CReceiver).Grow()})
+                .Valid([this] { return Record.AgentId != 0; }),
+            Captioned("&Nabywca",
+                      Row{FormItem(Bind(EBuyer, Record.PayAgentId)).Width(ContractorChars), FormItem(CBuyer).Grow()})
+                .Valid([this] { return Record.PayAgentId != 0; }),
             Row{Captioned("Symbol obcy", Bind(ERcvCode, Record.AgentCode)), Stretch{}},
             Captioned("&Uwagi", Bind(EInfo, Record.Info)).Grow(),
             Row{Captioned("&Termin realizacji", Bind(ECloseDate, Record.DoneDate)).Valid([this] {
@@ -46,6 +52,8 @@ public:
         };
         EReceiver->OnChange += [this] { FollowReceiver(); };
         BtnClosed->OnChange += [this] { FollowClosing(); };
+        AddRule(CReceiver, [this] { CReceiver->SetValue(EReceiver->Item().Long); });
+        AddRule(CBuyer, [this] { CBuyer->SetValue(EBuyer->Item().Long); });
         // A proposal with its contractors may be saved as it stands.
         if (IsNew() && Record.AgentId != 0 && !Record.Code.isEmpty())
             MarkModified();
@@ -81,6 +89,8 @@ private:
                                                   .Hint = "Przy wyborze kontrahenta detalicznego\nzostanie utworzone\n"
                                                           "zamówienie wewnętrzne - na magazyn."}));
     TAutoAdjust* EBuyer = new TAutoAdjust("EBuyer", AgentLookup({.Role = AgentRole::Receiver}));
+    TLabel* CReceiver = new TLabel("CReceiver");
+    TLabel* CBuyer = new TLabel("CBuyer");
     TextEdit* ERcvCode = new TextEdit("ERcvCode", {.MaxLength = OrderAgentCodeLength,
                                                    .Case = LetterCase::Upper,
                                                    .Chars = OrderAgentCodeLength + 2,
