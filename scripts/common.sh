@@ -3,9 +3,11 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PATH=$PATH:/usr/sbin
 
+# install_packages [PACKAGE...]: those named, or else those of packages.txt, unless they are there already.
 install_packages() {
-    local package missing=() as_root=()
-    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
+    local package missing=() as_root=() wanted=("$@")
+    [ $# -gt 0 ] || mapfile -t wanted < <(grep -v -e '^#' -e '^$' "$root/scripts/packages.txt")
+    for package in "${wanted[@]}"; do
         [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
@@ -66,3 +68,15 @@ use_temporary_server() {
     start_server "$temporary_server" "$@"
     export MYSQL_UNIX_PORT=$temporary_server/socket
 }
+
+# store_connection SETTINGS ACCOUNT PASSWORD DATABASE: makes it the last connection of the program's connection dialog,
+# on "localhost", which is the server that MYSQL_UNIX_PORT leads to. The program scrambles the password as it starts.
+store_connection() (
+    umask 077
+    mkdir -p "$(dirname "$1")"
+    grep -qsx '\[TAConnection\]' "$1" || printf '\n[TAConnection]\n' >>"$1"
+    sed -i -E -f - "$1" <<SED
+/^\[TAConnection\]$/a EServer.Text=localhost\nEUser.Text=$2\nEName.Text=$4\nEPassword_Text=$3
+/^\[TAConnection\]$/,/^\[/{/^(EServer\.Text|EUser\.Text|EName\.Text|EPassword_Text)=/d}
+SED
+)

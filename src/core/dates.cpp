@@ -23,6 +23,29 @@ TDay ToDay(int year, int month, int day)
     return ToDay(QDate(year, month, day));
 }
 
+TDay FirstRecordDay()
+{
+    return ToDay(1990, 1, 1);
+}
+
+TDay LastRecordDay()
+{
+    return ToDay(2099, 12, 31);
+}
+
+bool IsRecordDay(TDay day)
+{
+    return day >= FirstRecordDay() && day <= LastRecordDay();
+}
+
+Result<> CheckRecordDay(TDay day, const QString& caption)
+{
+    if (IsRecordDay(day))
+        return {};
+    return Refuse(QString("%1 musi mieścić się między %2 a %3")
+                      .arg(caption, FormatDate(FirstRecordDay()), FormatDate(LastRecordDay())));
+}
+
 QDate ToDate(TDay day)
 {
     return day == 0 ? QDate() : CalendarDate(day);

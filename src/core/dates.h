@@ -1,6 +1,7 @@
 // Day numbers, their texts, and the workstation's clock.
 #pragma once
 
+#include "core/result.h"
 #include "core/types.h"
 
 #include <QDateTime>
@@ -17,6 +18,14 @@ TDay FirstDayOfMonth(TDay day);
 TDay LastDayOfMonth(TDay day);
 TDay FirstDayOfYear(int year);
 TDay LastDayOfYear(int year);
+
+// The days that a record may bear, 1990-01-01 to 2099-12-31. Any other is a slip of the keyboard, and the year change,
+// the numbering and the printouts know nothing of it.
+TDay FirstRecordDay();
+TDay LastRecordDay();
+bool IsRecordDay(TDay day);
+// Refuses another day, naming the date: "Data dokumentu musi mieścić się między 1990-01-01 a 2099-12-31".
+Result<> CheckRecordDay(TDay day, const QString& caption);
 
 // "2026-03-10"; empty for day 0.
 QString FormatDate(TDay day);

@@ -2,16 +2,28 @@
 
 #include "ui/settings.h"
 
-#include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QStandardPaths>
 #include <QTreeView>
+
+namespace {
+
+// The program's own folder is no place for a user's files, and may not be writable.
+QString FirstFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+} // namespace
 
 QString AskFileName(const FileKind& kind, const QString& title, const QString& proposedName)
 {
     const Settings folders("Folders");
-    QFileDialog dialog(nullptr, title, folders.Text(kind.Suffix, QApplication::applicationDirPath()),
+    QFileDialog dialog(nullptr, title, folders.Text(kind.Suffix, FirstFolder()),
                        QString("%1 (*.%2);;Wszystkie pliki (*)").arg(kind.Name, kind.Suffix));
     dialog.setDefaultSuffix(kind.Suffix);
     FitFileColumns(dialog);

@@ -7,7 +7,7 @@
 
 class QFileDialog;
 
-// Each kind remembers the folder last used for it.
+// Each kind remembers the folder last used for it, and starts in the user's documents.
 struct FileKind {
     const char* Suffix;
     const char* Name;

@@ -1,7 +1,11 @@
 #include "core/item_code.h"
 #include "support/database.h"
 
+#include <QScopeGuard>
+
+#include <atomic>
 #include <set>
+#include <thread>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -125,6 +129,79 @@ TEST_F(SqlTest, ReconnectsOnlyOutsideALock)
     });
     EXPECT_THAT(RefusalOf(result), HasText("Błąd wewnętrzny "));
     EXPECT_THAT(Rows("select Text from note"), ElementsAre("kept"));
+}
+
+TEST_F(SqlTest, ALockThatAnotherWorkstationHoldsIsAskedForAgainBeforeItIsRefused)
+{
+    const auto other = NewConnection();
+    other->Execute(Sql("lock tables note write"));
+    // Refused at once instead of after the usual wait.
+    Execute("set lock_wait_timeout=0");
+    int lockStatements = 0;
+    bool letGo = false;
+    Engine().BeforeStatement = [&](const Sql& statement) {
+        if (!statement.Bytes().startsWith("lock tables"))
+            return;
+        if (++lockStatements == 2 && letGo)
+            other->Execute(Sql("unlock tables"));
+    };
+
+    EXPECT_EQ(RefusalOf(AddNote("a")), DatabaseBusyText);
+    EXPECT_GT(lockStatements, 1);
+
+    lockStatements = 0;
+    letGo = true;
+    EXPECT_TRUE(Succeeded(AddNote("b")));
+    EXPECT_EQ(lockStatements, 2);
+    Engine().BeforeStatement = nullptr;
+    EXPECT_THAT(Rows("select Text from note"), ElementsAre("b"));
+}
+
+// Lists that name the same tables in two modes refuse each other with a deadlock now and then, which the server breaks
+// by refusing one of the two lock statements. The writer's is asked for again.
+TEST_F(SqlTest, AWriterGetsThroughLocksThatRefuseItsOwn)
+{
+    QStringList writes;
+    QStringList reads;
+    for (int table = 1; table <= 12; ++table) {
+        Execute("create table m%d (Id int)", table);
+        writes << QString("m%1 write").arg(table);
+        reads << QString("m%1 read").arg(table);
+    }
+    std::atomic<bool> done = false;
+    std::jthread reader([&, connection = NewConnection()] {
+        connection->Execute(Sql("set autocommit=0"));
+        while (!done) {
+            RaisedBy([&] { connection->Execute(Sql("lock tables %s", Sql::Trusted(reads.join(',')))); });
+            connection->Execute(Sql("unlock tables"));
+        }
+    });
+    const auto stop = qScopeGuard([&] { done = true; });
+
+    int lockStatements = 0;
+    Engine().BeforeStatement = [&](const Sql& statement) { lockStatements += statement.Bytes().startsWith("lock"); };
+    int written = 0;
+    for (; written == lockStatements && written < 20'000; ++written)
+        ASSERT_TRUE(Succeeded(LockedWrite(Sql::Trusted(writes.join(',')), [] { return Result<>(); })));
+    Engine().BeforeStatement = nullptr;
+    EXPECT_GT(lockStatements, written) << "no lock statement was refused";
+}
+
+TEST_F(SqlTest, ADeadlockInsideTheWorkRollsBackAndIsReportedInPolish)
+{
+    Engine().BeforeStatement = [](const Sql& statement) {
+        if (statement.Bytes().contains("'b'"))
+            throw EQuery(1213, "Deadlock found when trying to get lock; try restarting transaction");
+    };
+    const auto result = LockedWrite("note N write, note write", [] {
+        OrThrow(AddNote("a"));
+        return AddNote("b");
+    });
+    Engine().BeforeStatement = nullptr;
+    EXPECT_EQ(RefusalOf(result), DatabaseBusyText);
+    EXPECT_THAT(Rows("select * from note"), IsEmpty());
+    EXPECT_THAT(GivenLockLists(),
+                testing::IsSupersetOf({QByteArray("note N write, note write"), QByteArray("note write")}));
 }
 
 TEST_F(SqlTest, ReportsWhyItCannotConnect)

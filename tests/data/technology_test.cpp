@@ -349,7 +349,7 @@ TEST_F(RequirementsTest, ARebuildTouchesOnlyOpenProductionOrdersWithoutDocuments
     for (const TId order : {closed, started, service})
         EXPECT_EQ(Requests(order), QStringList{"KLEJ||0|1|0"}) << order;
 
-    EXPECT_TRUE(Succeeded(LockedWrite(Sql("commision read,%s", CommisionRequestLocks()), [&]() -> Result<> {
+    EXPECT_TRUE(Succeeded(LockedWrite(Sql("commision write,%s", CommisionRequestLocks()), [&]() -> Result<> {
         BuildCommisionRequests({.VocabularyId = Top, .CommisionId = started, .DeleteOld = true, .Quantity = 8000});
         return {};
     })));

@@ -84,7 +84,8 @@ TEST_F(UsersData, ASalesSymbolIsGrantedToItsCreatorForAsLongAsItExists)
 
 TEST_F(UsersData, AFailedInsertIsNotMistakenForADuplicate)
 {
-    EXPECT_THAT(RefusalOf(InsertUser({.Name = QString(17, 'a')}, "x")), HasText("Błąd wewnętrzny 1406"));
+    EXPECT_THAT(RefusalOf(InsertUser({.Name = QString(17, 'a')}, "x")),
+                HasText("Pole „Login” może mieć najwyżej 16 znaków"));
 }
 
 TEST_F(UsersData, ADeletedUserLeavesNothingBehind)
@@ -130,7 +131,7 @@ TEST_F(MessagesData, NotificationsReachOnlyEnabledUsersWhoAskedForThem)
     const TId wants = AddRecipient("ewa", {TMessageKind::MP, TMessageKind::CustomerOrderAnalysis});
     OrThrow(InsertUser({.Name = "ola", .MsgNeed = TMessageKind::MP, .Enabled = false}, "x"));
 
-    OrThrow(LockedWrite("user read, message write, messagesend write", []() -> Result<> {
+    OrThrow(LockedWrite("user write, message write, messagesend write", []() -> Result<> {
         for (const TDocType docType : DocInfoTable.Codes())
             NotifyDocument(docType, 77);
         return {};

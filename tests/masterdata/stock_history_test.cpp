@@ -131,6 +131,15 @@ TEST_F(StockHistoryTest, TheStockColumnsNeedTheOrderOfRegistrationAndStayBesideT
     ExecuteIndexHistory(han, item);
 }
 
+TEST_F(StockHistoryTest, AWarehouseThatKeepsNoStockShowsNoValuesAndNoLots)
+{
+    ExpectDialog("TAIndexHistory", [](QWidget& window) {
+        EXPECT_EQ(ListTitles(window), (Lines{"Dokument", "Data Rej.", "Przychód {Ilość}", "Rozchód {Ilość}", "Podstawa",
+                                             "Dotyczy", "Kontrahent"}));
+    });
+    ExecuteIndexHistory(StockOf(TStockType::USL), item);
+}
+
 TEST_F(StockHistoryTest, SumsByKindShowTheDeviationAndLeaveOutOpeningBalances)
 {
     const TId other = AddItem({.Kind = TIndexKind::Goods});

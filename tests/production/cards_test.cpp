@@ -181,6 +181,25 @@ TEST_F(Cards, TheLibraryFindsUsesPrintsAndUnfoldsTheStructure)
               "Zapętlenie Kart Technologicznych");
 }
 
+TEST_F(Cards, TheLibrarySortsByKindCardsFirstThenTemplatesThenItemsWithout)
+{
+    const TId withTemplate = AddItem({.Kind = TIndexKind::Product, .Code = "A"});
+    AddCard(withTemplate, {{.ItemId = AddItem()}});
+    Execute("insert into limits set VocabularyId=%d, Template=1, Count=1", withTemplate);
+    AddItem({.Kind = TIndexKind::Product, .Code = "B"});
+    AddCard(AddItem({.Kind = TIndexKind::SemiProduct, .Code = "C"}), {{.ItemId = AddItem()}});
+    ShowLimits();
+    QWidget& library = ShownWindow("TALimits");
+    Click(library, "EOnlyCards");
+    FlushTimers();
+
+    ClickTitle(library, "K-W");
+    EXPECT_THAT(ListCells(library, "K-W"), ElementsAre("KT", "KT", "WZ", ""));
+    Shot(library, "card_library_by_kind");
+    ClickTitle(library, "K-W");
+    EXPECT_THAT(ListCells(library, "K-W"), ElementsAre("", "WZ", "KT", "KT"));
+}
+
 TEST_F(Cards, ACouplingComesWithItsFirstComponentAndGoesWithItsLast)
 {
     const TId sheet = AddItem({.Code = "BLACHA"});

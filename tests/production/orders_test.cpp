@@ -14,6 +14,7 @@
 #include "support/ui/edits.h"
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
+#include "ui/attached_files/attached_files.h"
 
 namespace {
 
@@ -177,6 +178,31 @@ TEST_F(OrderWindows, TheListFiltersSearchesAndDeletes)
     ExpectDialog("TACommisions",
                  [](QWidget& shown) { EXPECT_THAT(FocusedLine(shown), testing::HasSubstr("2500007")); });
     MessageOpeners[TMessageKind::ProductionOrderStarted](QString("%1|2025").arg(old));
+}
+
+TEST_F(OrderWindows, TheKeyEditorOpensAtItsNarrowSizeWithNothingCut)
+{
+    QWidget& keys = Open(TMenuItem::CommCodes, "TACommCodes");
+    ExpectDialog("TACommCodeEdit", [](QWidget& dialog) {
+        EXPECT_EQ(dialog.size(), QSize(260, 212)) << "the fields need 8 pixels more height than 204";
+        for (const char* name : {"EType", "ECode", "EInfo", "EAccount", "BtnOk", "BtnCancel"}) {
+            const QWidget& control = FindWidget(dialog, name);
+            EXPECT_GE(control.width(), control.minimumSizeHint().width()) << name;
+        }
+    });
+    Press(keys, Qt::Key_Insert);
+}
+
+TEST_F(OrderWindows, TheAttachedFilesButtonSaysWhatItHoldsAndWhereTheyLie)
+{
+    Order();
+    const QString hint = "Załączone pliki w dowolnych formatach";
+    QWidget& list = Open(TMenuItem::Commisions, "TACommisions");
+    EXPECT_EQ(HintOf(list, "BtnShortcut"), hint);
+    list.close();
+
+    StorePathTemplate(TShortcutGroup::ProductionOrder, "/zlecenia/%zl.sy%/");
+    EXPECT_EQ(HintOf(Open(TMenuItem::Commisions, "TACommisions"), "BtnShortcut"), hint + "\n/zlecenia/ZP-2600001-A/");
 }
 
 TEST_F(OrderWindows, ThePickersAcceptOnlyWhatTheirFiltersDo)

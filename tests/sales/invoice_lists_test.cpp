@@ -78,6 +78,7 @@ TEST_F(InvoiceLists, OnlyAnUnsettledAdvanceMayBeCorrected)
     Registered(AdvanceFor(Alfa, 200'000));
 
     QWidget& list = OpenList(TMenuItem::InvoicePrepaidDocs, "TAInvoicePrepaidDocs");
+    EXPECT_EQ(list.minimumSize(), QSize(585, 340));
     EXPECT_THAT(ListCells(list, "Nie rozliczone"), ElementsAre("", "*"));
     EXPECT_FALSE(IsEnabled(list, "BtnCorect"));
     FocusRow(list, "00002");
@@ -86,19 +87,31 @@ TEST_F(InvoiceLists, OnlyAnUnsettledAdvanceMayBeCorrected)
     Shot(list, "prepaid_list");
 }
 
-TEST_F(InvoiceLists, ACancelledAdvanceIsRedUpToItsDateOfIssue)
+TEST_F(InvoiceLists, ACancelledInvoiceIsRedUpToItsDateOfIssueInEveryYearList)
 {
-    const TId cancelled = Registered(AdvanceFor(Alfa, 100'000));
-    Registered(AdvanceFor(Alfa, 200'000));
-    OrThrow(CancelInvoice(cancelled));
+    struct YearList {
+        TInvoiceType Type;
+        TMenuItem Item;
+        const char* Name;
+    };
+    for (const YearList& kind : {YearList{TInvoiceType::FV, TMenuItem::InvoiceLocalDocs, "TAInvoiceLocalDocs"},
+                                 {TInvoiceType::FE, TMenuItem::InvoiceExportDocs, "TAInvoiceExportDocs"},
+                                 {TInvoiceType::FZ, TMenuItem::InvoicePrepaidDocs, "TAInvoicePrepaidDocs"},
+                                 {TInvoiceType::PA, TMenuItem::InvoiceReceiptDocs, "TAInvoiceReceiptDocs"}}) {
+        SCOPED_TRACE(kind.Name);
+        const TId cancelled = Registered(AdvanceFor(Alfa, 100'000, kind.Type));
+        Registered(AdvanceFor(Alfa, 200'000, kind.Type));
+        OrThrow(CancelInvoice(cancelled));
 
-    QWidget& list = OpenList(TMenuItem::InvoicePrepaidDocs, "TAInvoicePrepaidDocs");
-    EXPECT_EQ(list.minimumSize(), QSize(585, 340));
-    EXPECT_THAT(ListCells(list, "Wartość"), ElementsAre("0,00", "20,00"));
-    for (int column = 0; column < 8; ++column) {
-        const QColor red = column < 4 ? QColor(0xFF, 0x00, 0x00) : QColor();
-        EXPECT_EQ(RowStyle(list, "00001", column).Color, red) << "column " << column;
-        EXPECT_EQ(RowStyle(list, "00002", column).Color, QColor()) << "column " << column;
+        QWidget& list = OpenList(kind.Item, kind.Name);
+        EXPECT_THAT(ListCells(list, "Wartość"), ElementsAre("0,00", "20,00"));
+        FocusRow(list, "00002");
+        Shot(list, QString(kind.Name) + "_cancelled");
+        for (int column = 0; column < int(ListTitles(list).size()); ++column) {
+            const QColor red = column < 4 ? QColor(0xFF, 0x00, 0x00) : QColor();
+            EXPECT_EQ(RowStyle(list, "00001", column).Color, red) << "column " << column;
+            EXPECT_EQ(RowStyle(list, "00002", column).Color, QColor()) << "column " << column;
+        }
     }
 }
 

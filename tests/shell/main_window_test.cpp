@@ -6,8 +6,11 @@
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
 #include "shell/main_window/speed_bar.h"
+#include "ui/application.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -152,6 +155,69 @@ TEST_F(MainStrip, AMenuLetterPassesOverTheDisabledItemsThatShareIt)
     }
     Press(Strip(), Qt::Key_S);
     EXPECT_TRUE(IsWindowShown("TAInvoiceHistory"));
+}
+
+TEST_F(MainStrip, TheGuideOpensInTheViewerOrTellsWhereItLies)
+{
+    const QString guide = QDir(QApplication::applicationDirPath()).filePath("pierwsze_kroki.pdf");
+    ASSERT_TRUE(QFile::exists(guide)) << "the build places the guide beside the tests";
+    Menu({"Pomoc", "Pierwsze kroki"});
+    EXPECT_EQ(Ui.OpenedUrls, QList{QUrl::fromLocalFile(guide)});
+
+    SetUrlOpener([](const QUrl&) { return false; });
+    ExpectMessage("Na tym komputerze nie zainstalowano programu do wyświetlania plików PDF.\r\n"
+                  "Przewodnik \"Pierwsze kroki\" jest w pliku \"" +
+                  guide + "\".");
+    Menu({"Pomoc", "Pierwsze kroki"});
+}
+
+// The user's folders as the desktop names them, for as long as it lives.
+class UserFolders {
+public:
+    UserFolders() : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", Home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", Home.filePath(".config").toLocal8Bit());
+    }
+    ~UserFolders()
+    {
+        qputenv("HOME", m_home);
+        qputenv("XDG_CONFIG_HOME", m_config);
+    }
+
+    QTemporaryDir Home;
+
+private:
+    QByteArray m_home;
+    QByteArray m_config;
+};
+
+TEST_F(MainStrip, TheFileDialogsStartInTheDocumentsUntilTheyRememberAFolder)
+{
+    const UserFolders user;
+    const QString documents = user.Home.filePath("Documents");
+    const QTemporaryDir chosen;
+    // Chooses a file when given one, and otherwise cancels.
+    const auto expectStartIn = [](const QString& folder, const QString& fileName = {}) {
+        ExpectDialog("QFileDialog", [=](QWidget& dialog) {
+            EXPECT_EQ(static_cast<QFileDialog&>(dialog).directory().absolutePath(), folder);
+            if (fileName.isEmpty())
+                return;
+            Type(dialog, "fileNameEdit", fileName);
+            static_cast<QDialog&>(dialog).accept();
+        });
+    };
+    expectStartIn(user.Home.path());
+    Menu({"Konfiguracja", "Serwis awaryjny"});
+
+    ASSERT_TRUE(QDir().mkpath(documents));
+    expectStartIn(documents, chosen.filePath("kopia.zap"));
+    Menu({"System", "Backup (kopia)", "Zapisz"});
+    ASSERT_TRUE(QFile::exists(chosen.filePath("kopia.zap")));
+    expectStartIn(chosen.path());
+    Menu({"System", "Backup (kopia)", "Odtwórz"});
+    expectStartIn(documents);
+    Menu({"Konfiguracja", "Serwis awaryjny"});
 }
 
 TEST(SpeedBarText, EntriesThatNameNoButtonArePassedOver)

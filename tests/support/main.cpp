@@ -1,4 +1,6 @@
 // The entry point of the tests that need no widgets.
+#include "support/lock_modes.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -6,6 +8,7 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    CheckLockModesAtTheEnd();
     const QCoreApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include "core/code_page.h"
 #include "core/sql/client_library.h"
+#include "core/sql/text_limits.h"
 
 #include <QScopeGuard>
 
@@ -212,6 +213,7 @@ TMySqlQuery TMySqlEngine::ReadResult()
 
 qint64 TMySqlEngine::Execute(const Sql& statement, Retry retry)
 {
+    CheckTextLimits(statement.Bytes());
     Send(statement, retry);
     if (m_client->FieldCount(m_handle) == 0)
         return static_cast<qint64>(m_client->AffectedRows(m_handle));

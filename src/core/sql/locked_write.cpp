@@ -2,11 +2,24 @@
 
 #include "core/sql/engine.h"
 
+#include <QMutex>
+#include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSet>
+
+#include <chrono>
+#include <thread>
+
+const QString DatabaseBusyText = "Baza danych jest zajęta przez inne stanowisko - spróbuj ponownie";
 
 namespace {
 
 using Work = std::function<Result<>()>;
+
+constexpr int DeadlockError = 1213;
+constexpr int LockWaitTimeoutError = 1205;
+// The first try included. A deadlock is broken at once, and the other workstation is done within milliseconds.
+constexpr int LockAttempts = 3;
 
 struct Transaction {
     std::optional<QString> NestedFailure;
@@ -14,10 +27,35 @@ struct Transaction {
 
 thread_local Transaction* OpenTransaction = nullptr;
 
+struct LockListRegistry {
+    QMutex Mutex;
+    QSet<QByteArray> Lists;
+};
+
+LockListRegistry& Registry()
+{
+    static LockListRegistry registry;
+    return registry;
+}
+
+void Record(const Sql& locks)
+{
+    LockListRegistry& registry = Registry();
+    const QMutexLocker locker(&registry.Mutex);
+    registry.Lists.insert(locks.Bytes());
+}
+
+bool IsBusy(const EQuery& error)
+{
+    return error.Number == DeadlockError || error.Number == LockWaitTimeoutError;
+}
+
 Result<> Attempt(const Work& work)
 {
     try {
         return work();
+    } catch (const EQuery& error) {
+        return Refuse(IsBusy(error) ? DatabaseBusyText : ErrorText(error));
     } catch (const std::exception& error) {
         return Refuse(ErrorText(error));
     }
@@ -29,6 +67,22 @@ Result<> RunNested(const Work& work)
     if (!result && !OpenTransaction->NestedFailure)
         OpenTransaction->NestedFailure = result.error();
     return result;
+}
+
+// Nothing has been written while the lock is refused, so it can be asked for again. The pause is random, so that two
+// workstations that refused each other do not meet again at once.
+void LockTables(TMySqlEngine& engine, const Sql& locks)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            engine.Execute(Sql("lock tables %s", locks));
+            return;
+        } catch (const EQuery& error) {
+            if (!IsBusy(error) || attempt == LockAttempts)
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(5, 30 * attempt)));
+    }
 }
 
 // "start transaction" would drop the table locks, and "unlock tables" commits: hence autocommit and this order.
@@ -50,7 +104,7 @@ Result<> RunOutermost(const Sql& locks, const Work& work)
     });
 
     if (!locks.IsEmpty())
-        engine.Execute(Sql("lock tables %s", locks));
+        LockTables(engine, locks);
     if (Result<> result = work(); !result)
         return result;
     if (transaction.NestedFailure)
@@ -64,5 +118,14 @@ Result<> RunOutermost(const Sql& locks, const Work& work)
 
 Result<> SqlDetail::RunLocked(const Sql& locks, const Work& work)
 {
+    if (!locks.IsEmpty())
+        Record(locks);
     return OpenTransaction ? RunNested(work) : Attempt([&] { return RunOutermost(locks, work); });
+}
+
+std::vector<QByteArray> GivenLockLists()
+{
+    LockListRegistry& registry = Registry();
+    const QMutexLocker locker(&registry.Mutex);
+    return {registry.Lists.begin(), registry.Lists.end()};
 }

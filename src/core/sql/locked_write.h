@@ -7,16 +7,23 @@
 #include <functional>
 #include <optional>
 
+// What a locked write reports when another workstation holds the tables too long or the server breaks a deadlock.
+extern const QString DatabaseBusyText;
+
 namespace SqlDetail {
 Result<> RunLocked(const Sql& locks, const std::function<Result<>()>& work);
 }
 
-// Runs `work`, which returns a Result, as one transaction under table locks such as "unit write, vocabulary4 D read".
-// The list names every table and alias that the work touches; an empty one locks nothing.
+// Runs `work`, which returns a Result, as one transaction under table locks such as "unit write, vocabulary4 D write".
+// The list names every table and alias that the work touches; an empty one locks nothing. A table is locked in the
+// same mode by every list that names it, under every alias: lists that name one table in two modes refuse each other
+// in the server's metadata locks.
 //
-// A refusal or an exception rolls everything back and becomes the result's text. A call inside another joins it and
-// relies on its locks, and its failure fails the outer one too. Other workstations wait meanwhile, so the work must
-// not show a dialog or run the event loop.
+// A lock refused by a deadlock or a lock wait is tried again a few times, after a short random pause; nothing has been
+// written then. A refusal or an exception rolls everything back and becomes the result's text, and a deadlock or lock
+// wait inside the work becomes DatabaseBusyText. A call inside another joins it and relies on its locks, and its
+// failure fails the outer one too. Other workstations wait meanwhile, so the work must not show a dialog or run the
+// event loop.
 template <class Work>
 std::invoke_result_t<Work> LockedWrite(const Sql& locks, Work work)
 {
@@ -37,3 +44,7 @@ std::invoke_result_t<Work> LockedWrite(SqlFormat<> locks, Work work)
 {
     return LockedWrite(Sql(locks), std::move(work));
 }
+
+// Every distinct list that LockedWrite has been given in this process, nested calls included, in the code page. The
+// tests check them against each other and against the lists written in the sources.
+std::vector<QByteArray> GivenLockLists();

@@ -10,7 +10,7 @@
 // `message.SendDate` counts minutes from day 0.
 inline constexpr qint64 MinutesPerDay = 24 * 60;
 
-// Inside a locked write, sending needs "user read, message write, messagesend write".
+// Inside a locked write, sending needs "user write, message write, messagesend write".
 
 // Stores nothing without recipients. A failure is thrown.
 void SendMessage(TId senderId, const TDatabaseIdArray& recipients, TMessageKind kind, const QString& data);

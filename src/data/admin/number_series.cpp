@@ -45,7 +45,7 @@ bool CanSetStartingNumber(StateKey series)
 
 Result<> SetStartingNumber(StateKey series, qint64 number)
 {
-    return LockedWrite("state write, document read, flow read", [&]() -> Result<> {
+    return LockedWrite("state write, document write, flow write", [&]() -> Result<> {
         if (CanSetStartingNumber(series))
             SetStateValue(series, number);
         return {};

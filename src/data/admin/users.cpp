@@ -39,7 +39,7 @@ const AreaTable AreaTables[] = {
     {TAreaKind::PaymentSource, Sql("paymentcode"), Sql("Info")},
 };
 
-const Sql UserLocks("user write, userarea write, stock read, invoicecode read, paymentcode read");
+const Sql UserLocks("user write, userarea write, stock write, invoicecode write, paymentcode write");
 
 Sql PasswordAssignment(const QString& password)
 {
@@ -108,7 +108,7 @@ Result<> DeleteUser(TId id)
         return Refuse("Nie można usunąć administratora");
 
     const Sql locks(
-        "user write, message write, messagesend write, reservationwait write, document read, userarea write");
+        "user write, message write, messagesend write, reservationwait write, document write, userarea write");
     return LockedWrite(locks, [&]() -> Result<> {
         OrThrow(Users.Delete(id));
         DeleteReceivedMessages(id);

@@ -24,7 +24,7 @@ bool IndexKindHasNoStock(TIndexKind kind)
 
 Result<> SaveValuationMethods(const std::map<TIndexKind, TValuation>& chosen)
 {
-    return LockedWrite(Sql("state write, content read, %s", ItemReadLocks()), [&]() -> Result<> {
+    return LockedWrite(Sql("state write, content write, %s", ItemReadLocks()), [&]() -> Result<> {
         const TValuationMethods current = LoadValuationMethods();
         for (const auto& [kind, method] : chosen) {
             if (method != current[kind] && !IndexKindHasNoStock(kind))

@@ -74,7 +74,7 @@ bool DateChange::ChangesMonth() const
 
 Result<> MoveWorkingDate(const DateChange& change)
 {
-    const Sql locks("state write, user read, stock read, content read, document write, flow write, %s",
+    const Sql locks("state write, user write, stock write, content write, document write, flow write, %s",
                     ItemReadLocks());
     return LockedWrite(locks, [&]() -> Result<> {
         if (GetSystemDate() != change.From)

@@ -64,7 +64,7 @@ const Dictionary<Agent> Agents(
 constexpr QChar RetailMark(1);
 constexpr int NipLength = 10;
 
-const Sql AgentLocks("agent write, tagnames read, tagconnect write");
+const Sql AgentLocks("agent write, tagnames write, tagconnect write");
 
 Sql FilteredAndOrdered(const AgentFilter& filter)
 {

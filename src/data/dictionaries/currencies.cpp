@@ -61,8 +61,8 @@ Result<TId> InsertValut(const Valut& valut)
 
 Result<> UpdateValut(const Valut& valut)
 {
-    const Sql locks("valut write, pricelist write, agent read, ueinvoice read, exinvoice read, payment read,"
-                    " paymentcode read, imordercard read, exordercard read");
+    const Sql locks("valut write, pricelist write, agent write, ueinvoice write, exinvoice write, payment write,"
+                    " paymentcode write, imordercard write, exordercard write");
     return LockedWrite(locks, [&]() -> Result<> {
         OrThrow(Valuts.Update(valut));
         const TId baseId = GetBaseValutId();

@@ -1,6 +1,6 @@
 #include "data/dictionaries/dictionary.h"
 
-#include <QMap>
+#include <QStringList>
 
 namespace {
 
@@ -122,22 +122,17 @@ Sql DictionaryTable::Table() const
     return Sql::Trusted(m_rules.Table);
 }
 
-// The server takes each table once, and a write lock covers reading.
+// The server takes each table once. Even the tables that are only read are locked for write, as every list locks them.
 Sql DictionaryTable::DeleteLocks() const
 {
-    QMap<QString, QString> modes;
-    for (const DictionaryReference& use : m_rules.UsedBy)
-        modes[use.Table] = "read";
-    for (const auto* changed : {&m_rules.Owned, &m_rules.Detached}) {
-        for (const DictionaryReference& rows : *changed)
-            modes[rows.Table] = "write";
+    QStringList tables{m_rules.Table};
+    for (const auto* references : {&m_rules.UsedBy, &m_rules.Owned, &m_rules.Detached}) {
+        for (const DictionaryReference& rows : *references)
+            tables << rows.Table;
     }
-    modes[m_rules.Table] = "write";
-
-    std::vector<Sql> locks;
-    for (const auto& [table, mode] : modes.asKeyValueRange())
-        locks.push_back(Sql::Trusted(table + ' ' + mode));
-    return Sql::Join(locks, ",");
+    tables.sort();
+    tables.removeDuplicates();
+    return Sql::Trusted(tables.join(" write,") + " write");
 }
 
 const DictionaryReference* DictionaryTable::FindUse(TId id) const

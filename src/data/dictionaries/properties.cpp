@@ -94,7 +94,7 @@ LookupList LoadTagCardLookup(TTagKind kind, bool multiple)
 
 Result<TId> InsertTagName(const TagName& name)
 {
-    return LockedWrite("tagcards read, tagnames write", [&]() -> Result<TId> {
+    return LockedWrite("tagcards write, tagnames write", [&]() -> Result<TId> {
         if (!TagCards.Exists(name.TagCardsId))
             return Refuse(GroupGone);
         return TagNames.Insert(name);

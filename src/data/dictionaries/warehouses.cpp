@@ -61,7 +61,7 @@ Result<TId> InsertStock(const Stock& stock, TId creatorId)
 
 Result<> UpdateStock(const Stock& stock)
 {
-    return LockedWrite("stock write, content read, document read", [&]() -> Result<> {
+    return LockedWrite("stock write, content write, document write", [&]() -> Result<> {
         const std::optional<TStockType> type = GetStockType(stock.Id);
         if (type && type != stock.StockType && StockTypeChangeBlocked(stock.Id, stock.StockType))
             return Refuse("Rodzaj magazynu nie może się zmienić");

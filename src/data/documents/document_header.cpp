@@ -1,5 +1,6 @@
 #include "data/documents/document_header.h"
 
+#include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/documents/document_links.h"
 #include "data/documents/document_number.h"
@@ -13,8 +14,10 @@ TId GetLink(DocumentLink link, TId documentId)
                        documentId);
 }
 
+// Refuses, by raising, a date that no document may bear.
 void WriteEdit(const DocumentEdit& edit)
 {
+    OrThrow(CheckRecordDay(edit.DocDate, DocumentDateCaption));
     Execute("update document set DocDate=%d, Info=nullif('%s','') where Id=%d", edit.DocDate, edit.Info, edit.Id);
 }
 
@@ -23,7 +26,7 @@ Result<> UpdateWithLinks(const DocumentEdit& edit, std::initializer_list<std::pa
     Sql locks("document write");
     for (const auto& [link, targetId] : links)
         locks +=
-            Sql(",%s write,%s read", Sql::Trusted(LinkTableOf(link).Table), Sql::Trusted(LinkTableOf(link).Target));
+            Sql(",%s write,%s write", Sql::Trusted(LinkTableOf(link).Table), Sql::Trusted(LinkTableOf(link).Target));
 
     return LockedWrite(locks, [&]() -> Result<> {
         for (const auto& [link, targetId] : links) {
@@ -125,7 +128,7 @@ Result<> UpdateDocumentHeader(const DocumentEdit& edit)
 
 Result<> UpdateTransferHeader(const DocumentEdit& edit)
 {
-    return LockedWrite("document write,document Q read,document P read", [&]() -> Result<> {
+    return LockedWrite("document write,document Q write,document P write", [&]() -> Result<> {
         const TId partnerId = GetTransferPartner(edit.Id);
         if (partnerId == 0)
             return Refuse("Błąd danych");

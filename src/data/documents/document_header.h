@@ -37,6 +37,9 @@ TId GetDocumentReference(TId id);
 TId GetTransferPartner(TId id);
 
 // What every registered document lets one change.
+// How a refusal names a document's date.
+inline constexpr char DocumentDateCaption[] = "Data dokumentu";
+
 struct DocumentEdit {
     TId Id = 0;
     TDay DocDate = 0;

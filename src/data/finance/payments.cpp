@@ -46,7 +46,7 @@ Result<TId> InsertCheckedPayment(const Payment& payment)
 
 Result<TId> InsertPayment(const Payment& payment)
 {
-    return LockedWrite("state write, valut read, agent read, paymentcode read, cashboxrpt read, payment write,"
+    return LockedWrite("state write, valut write, agent write, paymentcode write, cashboxrpt write, payment write,"
                        " paymentcontent write",
                        [&] { return InsertCheckedPayment(payment); });
 }

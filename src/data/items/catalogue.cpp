@@ -67,7 +67,7 @@ Result<> CheckNewSymbol(CatalogueKey parent, const QString& code)
 Result<TId> InsertCatalogueGroup(const CatalogueGroup& group)
 {
     const int level = group.Key.Level;
-    const Sql locks = SqlIf(level > 1, Sql("vocabulary%d read,", level - 1)) + Sql("vocabulary%d write", level);
+    const Sql locks = SqlIf(level > 1, Sql("vocabulary%d write,", level - 1)) + Sql("vocabulary%d write", level);
     return LockedWrite(locks, [&]() -> Result<TId> {
         OrThrow(CheckNewSymbol({level - 1, group.Parent}, group.Code));
         return Insert("insert into vocabulary%d set %s=%d,Code='%s',Name='%s'", level,

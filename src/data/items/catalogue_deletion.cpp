@@ -74,7 +74,7 @@ Sql DeletionLocks(int topLevel)
         locks << QString("vocabulary%1 write").arg(level);
     for (const IndexUsage& usage : IndexUsageTable) {
         for (const QString& table : usage.Tables)
-            locks << table + " read";
+            locks << table + " write";
     }
     for (const QString& table : OwnedTables)
         locks << table + " write";

@@ -126,8 +126,8 @@ std::optional<ItemCard> GetItemCard(TId id)
 
 Result<TId> SaveItemCard(const ItemCard& card)
 {
-    const Sql locks("vocabulary3 read,vocabulary4 write,catalogue write,barcode write,edge write,recount write,"
-                    "vat read");
+    const Sql locks("vocabulary3 write,vocabulary4 write,catalogue write,barcode write,edge write,recount write,"
+                    "vat write");
     return LockedWrite(locks, [&]() -> Result<TId> {
         ItemCard saved = card;
         (card.Id == 0 ? InsertItemRow : UpdateItemRow)(saved);

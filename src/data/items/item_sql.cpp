@@ -71,7 +71,7 @@ Sql JoinItemLevels(SqlFormat<> idColumn, SqlFormat<> prefix)
 
 Sql ItemReadLocks()
 {
-    return Sql("vocabulary1 A read,vocabulary2 B read,vocabulary3 C read,vocabulary4 D read,unit U read");
+    return Sql("vocabulary1 A write,vocabulary2 B write,vocabulary3 C write,vocabulary4 D write,unit U write");
 }
 
 Sql ItemKindCondition(TIndexKinds kinds, SqlFormat<> prefix)

@@ -37,7 +37,7 @@ Sql LeftJoinItem(SqlFormat<> idColumn, SqlFormat<> prefix = "");
 // JoinItem without the unit.
 Sql JoinItemLevels(SqlFormat<> idColumn, SqlFormat<> prefix = "");
 
-// Read locks on A to D and U, for the list of a LockedWrite.
+// Locks on A to D and U, for the list of a LockedWrite that reads items. They are write locks, as everywhere.
 Sql ItemReadLocks();
 
 Sql ItemKindCondition(TIndexKinds kinds, SqlFormat<> prefix = "");

@@ -34,7 +34,7 @@ Result<> SetEdgeMinState(TId stockId, const std::map<TId, qint64>& minStates)
 
 Result<> DeleteEdge(EdgeKey key)
 {
-    return LockedWrite("edge write, content read", [&]() -> Result<> {
+    return LockedWrite("edge write, content write", [&]() -> Result<> {
         if (Exists("select Id from content where StockId=%d and VocabularyId=%d", key.StockId, key.VocabularyId))
             return Refuse("Indeks jest na stanie magazynu");
         Execute("delete from edge where StockId=%d and VocabularyId=%d", key.StockId, key.VocabularyId);

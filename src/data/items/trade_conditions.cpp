@@ -127,7 +127,7 @@ std::vector<AgentIndexConditionsRow> LoadAgentIndexConditions(TId agentId)
 
 Result<> SaveAgentIndexConditions(AgentItem key, const AgentIndexConditions& conditions)
 {
-    return LockedWrite("vocabulary4 D read,agent read,othervat write,discount write,sign write,agprice write", [&] {
+    return LockedWrite("vocabulary4 D write,agent write,othervat write,discount write,sign write,agprice write", [&] {
         return CheckBothExist(key).map([&] {
             SetPairNumber(OtherVats, key, conditions.VatId > 0, conditions.VatId);
             SetPairNumber(Discounts, key, !conditions.General, conditions.Discount);
@@ -139,7 +139,7 @@ Result<> SaveAgentIndexConditions(AgentItem key, const AgentIndexConditions& con
 
 Result<> SetAgentDiscounts(TId agentId, const TDatabaseIdArray& items, TPercent discount)
 {
-    return LockedWrite("agent read,discount write", [&]() -> Result<> {
+    return LockedWrite("agent write,discount write", [&]() -> Result<> {
         if (!AgentExists(agentId))
             return Refuse(AgentDeletedText);
         SetPairValues(Discounts, agentId, items, SqlIf(discount >= 0, Sql("%d", discount)));
@@ -179,7 +179,7 @@ std::vector<ExPriceRow> LoadIndexSuppliers(TId vocabularyId)
 Result<> SaveExPrice(const ExPrice& price)
 {
     const AgentItem key{price.AgentId, price.VocabularyId};
-    return LockedWrite("vocabulary4 D read,agent read,exprice write,sign write", [&] {
+    return LockedWrite("vocabulary4 D write,agent write,exprice write,sign write", [&] {
         return CheckBothExist(key).map([&] {
             Execute("replace into exprice set AgentId=%d,VocabularyId=%d,UnitId=%d,Price=%d,MinValue=%d,DivValue=%d,"
                     "DelayDay=%d,Weight=%d",

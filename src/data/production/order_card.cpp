@@ -138,7 +138,7 @@ LookupList LoadCommisionOperationGroups(TId commisionId)
 
 Result<> UpdateCommisionRequestCount(TId requestId, TQuantity newCount)
 {
-    return LockedWrite("commisionrequest write,commisioncontent read,reservationwait read", [&]() -> Result<> {
+    return LockedWrite("commisionrequest write,commisioncontent write,reservationwait write", [&]() -> Result<> {
         if (!CanChangeCommisionRequest(requestId, newCount))
             return Refuse("Zmiana normy nie jest możliwa: ");
         Execute("update commisionrequest set Count=%d where Id=%d", newCount, requestId);
@@ -161,7 +161,7 @@ ReplacementRatio GetReplacementRatio(TId requestId, TId itemId)
 
 Result<> ApplyCommisionReplacement(TId requestId, TId itemId)
 {
-    return LockedWrite("commisionrequest write,commisionreplacement read,reservationwait read", [&]() -> Result<> {
+    return LockedWrite("commisionrequest write,commisionreplacement write,reservationwait write", [&]() -> Result<> {
         const auto line = GetStoredRequest(requestId);
         if (!line)
             return Refuse(CommisionChangedText);

@@ -130,7 +130,8 @@ Result<> UpdateCoupledOrders(const Commision& stored, const Commision& changed)
 
 Result<TId> InsertCommision(const Commision& order, bool useCompaund)
 {
-    const Sql locks("state write,vocabulary4 D read,compaundcontent read,commision write,%s", CommisionRequestLocks());
+    const Sql locks("state write,vocabulary4 D write,compaundcontent write,commision write,%s",
+                    CommisionRequestLocks());
     return LockedWrite(locks, [&]() -> Result<TId> {
         if (!CommCodeExists(order.CommCodeId))
             return Refuse("Kod zlecenia został skasowany");
@@ -152,7 +153,7 @@ Result<TId> InsertCommision(const Commision& order, bool useCompaund)
 
 Result<> UpdateCommision(const Commision& order, bool useCompaund)
 {
-    return LockedWrite(Sql("documentcommision read,%s", CardLocks()), [&]() -> Result<> {
+    return LockedWrite(Sql("documentcommision write,%s", CardLocks()), [&]() -> Result<> {
         const auto stored = GetCommisionHeader(order.Id);
         if (!stored)
             return Refuse(CommisionDeletedText);
@@ -175,7 +176,7 @@ Result<> UpdateCommision(const Commision& order, bool useCompaund)
 
 Result<> DeleteCommision(TId id)
 {
-    return LockedWrite(Sql("state write,documentcommision read,%s", CardLocks()), [&]() -> Result<> {
+    return LockedWrite(Sql("state write,documentcommision write,%s", CardLocks()), [&]() -> Result<> {
         if (CommisionHasDocuments(id))
             return Refuse("Zlecenie użyte w dokumentach");
         if (const auto order = GetCommisionHeader(id))

@@ -60,7 +60,7 @@ TId GetCommisionOfRequest(TId requestId)
 
 Sql CommisionRequestLocks()
 {
-    return Sql("commcode read,limits read,limitcontent read,limitreplacement read,commisionrequest write,"
+    return Sql("commcode write,limits write,limitcontent write,limitreplacement write,commisionrequest write,"
                "commisionreplacement write");
 }
 
@@ -83,7 +83,7 @@ void DeleteCommisionRequests(TId commisionId)
 
 Result<> RebuildCommisionRequestsForItem(TId vocabularyId)
 {
-    return LockedWrite(Sql("commision read,%s", CommisionRequestLocks()), [&]() -> Result<> {
+    return LockedWrite(Sql("commision write,%s", CommisionRequestLocks()), [&]() -> Result<> {
         const auto card = FindLimitWithCount(vocabularyId);
         if (!card)
             return {};

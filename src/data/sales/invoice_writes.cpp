@@ -18,8 +18,8 @@ template <class Work>
 auto WriteInvoices(Work work)
 {
     return LockedWrite("state write, invoice write, invoicecontent write, invoicetext write, invoicevalut write,"
-                       " documentinvoice write, ordercontent write, bookcontent write, bookevent read,"
-                       " invoicecode read, paymentcontent read, vat read, flow read",
+                       " documentinvoice write, ordercontent write, bookcontent write, bookevent write,"
+                       " invoicecode write, paymentcontent write, vat write, flow write",
                        std::move(work));
 }
 
@@ -99,8 +99,37 @@ Result<> CheckStartsFromCurrentState(const NewCorrection& correction)
     return {};
 }
 
+// A registration, VAT or due date of 0 stands for none here: the first is settled against the working date.
+Result<> CheckDates(const InvoiceHeader& header)
+{
+    OrThrow(CheckRecordDay(header.DocDate, header.IsCorrection() ? "Data dokumentu" : "Data sprzedaży"));
+    const std::pair<TDay, const char*> others[] = {
+        {header.RegDate, header.IsCorrection() ? "Data rejestracji" : "Data wystawienia"},
+        {header.VatDate, "Data obowiązku VAT"},
+        {header.PayDate, "Termin płatności"},
+    };
+    for (const auto& [day, caption] : others) {
+        if (day != 0)
+            OrThrow(CheckRecordDay(day, caption));
+    }
+    return {};
+}
+
+// An advance of 0 is allowed.
+Result<> CheckAdvance(const NewInvoice& invoice)
+{
+    if (invoice.Header.Type != TInvoiceType::FZ)
+        return {};
+    for (const TInvoiceData& line : invoice.Lines) {
+        if (line.ToBe.Gross < 0 || line.ToBe.Count < 0 || line.ToBe.Terms.Price < 0)
+            return Refuse("Kwota zaliczki nie może być ujemna");
+    }
+    return {};
+}
+
 InvoiceHeader InsertHeader(InvoiceHeader header)
 {
+    OrThrow(CheckDates(header));
     header.Number = NextSeriesNumber(SeriesOf(header));
     header.Id = Insert("insert into invoice set InvoiceType=%d, CorectedId=%d, Number=%d, InvoiceCodeId=%d, Code='%s',"
                        " RegDate=%d, DocDate=%d, VatDate=%d, PayDate=%d, PayStyle=%d, AgentId=%d, PayAgentId=%d,"
@@ -168,6 +197,7 @@ Result<InvoiceHeader> RegisterInvoice(const NewInvoice& invoice)
         OrThrow(AdvanceWorkingDate(invoice.Header.RegDate));
         OrThrow(CheckSymbol(invoice.Header));
         OrThrow(CheckStillOpen(invoice));
+        OrThrow(CheckAdvance(invoice));
 
         const InvoiceHeader header = InsertHeader(invoice.Header);
         InsertLines(header.Id, invoice.Lines);
@@ -208,6 +238,7 @@ Result<InvoiceHeader> RegisterInvoiceCorrection(const NewCorrection& correction)
 Result<> UpdateInvoiceHeader(const InvoiceHeader& header, const TInvoiceStrings& texts)
 {
     return WriteInvoices([&]() -> Result<> {
+        OrThrow(CheckDates(header));
         Execute("update invoice set DocDate=%d, VatDate=%d, PayDate=%d, PayStyle=%d, AccountId=%d, EmployerId=%d,"
                 " Info=nullif('%s','') where Id=%d",
                 header.DocDate, header.VatDate, header.PayDate, header.PayStyle, header.AccountId, header.EmployerId,

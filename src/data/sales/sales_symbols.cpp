@@ -34,7 +34,7 @@ bool InvoiceCodeExists(TId id)
 
 Result<TId> InsertInvoiceCode(const InvoiceCode& symbol, TId creatorId)
 {
-    return LockedWrite("invoicecode write, invoice read, userarea write", [&]() -> Result<TId> {
+    return LockedWrite("invoicecode write, invoice write, userarea write", [&]() -> Result<TId> {
         // Invoices may carry a symbol as free text; a new series of that name would repeat their numbers.
         if (Exists("select Id from invoice where Code='%s'", symbol.Code))
             return Refuse(SymbolTaken);

@@ -28,9 +28,10 @@ void WriteTable(BackupWriter& writer, const SchemaTable& table)
 
 void WriteBackup(QIODevice& device, const SchemaProgress& progress)
 {
+    // For write, as every other list locks them: a read lock would refuse their write locks in the server.
     std::vector<Sql> locks;
     for (const SchemaTable& table : SchemaTables())
-        locks.push_back(Sql("%s read", TableName(table)));
+        locks.push_back(Sql("%s write", TableName(table)));
 
     OrThrow(LockedWrite(Sql::Join(locks, ","), [&]() -> Result<> {
         BackupWriter writer(device);

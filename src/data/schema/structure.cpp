@@ -1,5 +1,7 @@
 #include "data/schema/structure.h"
 
+#include "core/sql/text_limits.h"
+
 namespace {
 
 using enum StorageKind;
@@ -19,8 +21,8 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Parent", Integer, "int not null default 0"},
             {"Kind", Integer, "tinyint unsigned not null default 0"},
             {"NodeOption", Integer, "tinyint unsigned not null default 0"},
-            {"Code", Text, "char(8) not null"},
-            {"Name", Text, "tinytext"},
+            {"Code", Text, "char(8) not null", "Konto"},
+            {"Name", Text, "tinytext", "Nazwa konta"},
         }, "unique key (Parent,Code), unique key (Parent,Id)"},
         // Accounting posting schemes.
         {"accountscheme", V(3, 3, 0), {
@@ -45,17 +47,17 @@ const std::vector<SchemaTable>& SchemaTables()
             {"H", Integer, "tinyint unsigned not null default 0", V(2, 0, 3), "0"},
             {"Conn", Integer, "tinyint unsigned not null default 0", V(3, 3, 0), "0"},
             {"CountryId", Integer, "int not null default 0", V(2, 0, 3), "0"},
-            {"Code", Text, "char(20) not null unique key"},
-            {"Name", Text, "char(96) not null"},
-            {"NIP", Text, "char(20) not null"},
-            {"Regon", Text, "char(9) not null"},
-            {"Adress", Text, "tinytext"},
-            {"Email", Text, "tinytext", V(2, 0, 4), "''"},
-            {"PersonName", Text, "tinytext", V(2, 0, 6), "''"},
-            {"Bank", Text, "char(48) not null"},
-            {"Account", Text, "char(32) not null"},
-            {"Contact", Text, "tinytext"},
-            {"Info", Text, "mediumtext"},
+            {"Code", Text, "char(20) not null unique key", "Symbol"},
+            {"Name", Text, "char(96) not null", "Nazwa"},
+            {"NIP", Text, "char(20) not null", "NIP"},
+            {"Regon", Text, "char(9) not null", "Regon"},
+            {"Adress", Text, "tinytext", "Adres"},
+            {"Email", Text, "tinytext", "E-mail", V(2, 0, 4), "''"},
+            {"PersonName", Text, "tinytext", "Osoba do kontaktu", V(2, 0, 6), "''"},
+            {"Bank", Text, "char(48) not null", "Nazwa banku"},
+            {"Account", Text, "char(32) not null", "Numer konta"},
+            {"Contact", Text, "tinytext", "Kontakt"},
+            {"Info", Text, "mediumtext", "Uwagi"},
             {"Status", Integer, "tinyint not null default 0"},
             {"Days", Integer, "int not null default 0"},
             {"ValutId", Integer, "int not null default 0"},
@@ -72,19 +74,19 @@ const std::vector<SchemaTable>& SchemaTables()
         // Price-calculation algorithms with four formulas.
         {"algoritm", Original, {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(8) unique key"},
-            {"Info", Text, "tinytext"},
-            {"FormulaE", Text, "tinytext"},
-            {"FormulaM", Text, "tinytext"},
-            {"FormulaH", Text, "tinytext"},
-            {"FormulaD", Text, "tinytext"},
+            {"Code", Text, "char(8) unique key", "Symbol"},
+            {"Info", Text, "tinytext", "Opis"},
+            {"FormulaE", Text, "tinytext", "Formuła E"},
+            {"FormulaM", Text, "tinytext", "Formuła M"},
+            {"FormulaH", Text, "tinytext", "Formuła H"},
+            {"FormulaD", Text, "tinytext", "Formuła D"},
             {"Expand", Integer, "tinyint unsigned not null default 0"},
             {"Average", Integer, "tinyint unsigned not null default 0"},
         }},
         // Bar code of an item.
         {"barcode", Original, {
             {"VocabularyId", Integer, "int not null default 0 primary key"},
-            {"Code", Text, "char(48) not null"},
+            {"Code", Text, "char(48) not null", "Kod kreskowy"},
         }},
         // Revenue-and-expense ledger entries.
         {"bookcontent", V(2, 1, 0), {
@@ -102,21 +104,21 @@ const std::vector<SchemaTable>& SchemaTables()
             {"P12", Integer, "bigint not null default 0"},
             {"P13", Integer, "bigint not null default 0"},
             {"P15", Integer, "bigint not null default 0"},
-            {"Code", Text, "tinytext"},
-            {"Info", Text, "tinytext"},
+            {"Code", Text, "tinytext", "Numer dowodu"},
+            {"Info", Text, "tinytext", "Opis"},
         }, "unique key (Year,Month,Id), unique key (Year,Month,DocDate,Id)"},
         // Ledger event kinds.
         {"bookevent", V(2, 1, 0), {
             {"Id", Integer, "int auto_increment primary key", V(2, 3, 1), "null"},
-            {"Code", Text, "char(8) not null"},
+            {"Code", Text, "char(8) not null", "Symbol"},
             {"Kind", Integer, "tinyint not null default 0"},
-            {"Info", Text, "tinytext"},
+            {"Info", Text, "tinytext", "Opis"},
         }},
         // Break reason codes of shop-floor work records.
         {"breakcode", V(3, 1, 1), {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(12) not null unique key"},
-            {"Name", Text, "tinytext"},
+            {"Code", Text, "char(12) not null unique key", "Kod"},
+            {"Name", Text, "tinytext", "Nazwa"},
         }},
         // Cash reports.
         {"cashboxrpt", V(3, 2, 3), {
@@ -130,7 +132,7 @@ const std::vector<SchemaTable>& SchemaTables()
         {"catalogue", Original, {
             {"VocabularyId", Integer, "int not null default 0 primary key"},
             {"VatId", Integer, "int not null default 0"},
-            {"Pkwiu", Text, "char(20) not null"},
+            {"Pkwiu", Text, "char(20) not null", "PKWiU"},
             {"Price16", Integer, "bigint not null default 0", V(3, 2, 0), "0"},
             {"Price15", Integer, "bigint not null default 0", V(3, 2, 0), "0"},
             {"Price14", Integer, "bigint not null default 0", V(3, 2, 0), "0"},
@@ -154,8 +156,8 @@ const std::vector<SchemaTable>& SchemaTables()
         // Production-order symbols.
         {"commcode", Original, {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(2) not null unique key"},
-            {"Name", Text, "tinytext"},
+            {"Code", Text, "char(2) not null unique key", "Symbol"},
+            {"Name", Text, "tinytext", "Nazwa"},
             {"CommType", Integer, "tinyint unsigned not null default 0"},
             {"AccountId", Integer, "int not null default 0", V(3, 3, 0), "0"},
         }},
@@ -164,7 +166,7 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Id", Integer, "int auto_increment primary key"},
             {"CommCodeId", Integer, "int not null default 0"},
             {"Number", Integer, "int unsigned not null default 0 unique key"},
-            {"Code", Text, "char(12) not null"},
+            {"Code", Text, "char(12) not null", "Kod zlecenia"},
             {"VocabularyId", Integer, "int not null default 0"},
             {"AgentId", Integer, "int not null default 0", V(2, 0, 7), "0"},
             {"Count", Integer, "bigint not null default 0"},
@@ -176,7 +178,7 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Doc", Integer, "tinyint unsigned not null default 0"},
             {"CompaundId", Integer, "int not null default 0"},
             {"CompaundCode", Integer, "int not null default 0"},
-            {"Info", Text, "tinytext", V(1, 2, 1), "''"},
+            {"Info", Text, "tinytext", "Uwagi", V(1, 2, 1), "''"},
         }},
         // Document lines linked to production orders and their requirement rows.
         {"commisioncontent", Original, {
@@ -208,12 +210,12 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Waste", Integer, "bigint not null default 0", V(2, 3, 0), "0"},
             {"Done", Integer, "bigint not null default 0"},
             {"DoneWaste", Integer, "bigint not null default 0", V(2, 3, 0), "0"},
-            {"Info", Text, "mediumtext", V(3, 2, 2), "''"},
+            {"Info", Text, "mediumtext", "Uwagi", V(3, 2, 2), "''"},
         }, "key (CommisionId,VocabularyId), key (Pmr,CommisionId)"},
         // Couplings of coupled semi-products.
         {"compaund", Original, {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(2) not null"},
+            {"Code", Text, "char(2) not null", "Symbol sprzężenia"},
             {"VocabularyId", Integer, "int not null default 0"},
         }, "unique key(Code,VocabularyId)"},
         // Members of a coupling.
@@ -238,8 +240,8 @@ const std::vector<SchemaTable>& SchemaTables()
         // Defect codes.
         {"defect", V(2, 3, 0), {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(4) unique key"},
-            {"Name", Text, "tinytext"},
+            {"Code", Text, "char(4) unique key", "Kod"},
+            {"Name", Text, "tinytext", "Nazwa"},
             {"Flag", Integer, "tinyint unsigned not null default 0"},
             {"Enabled", Integer, "tinyint unsigned not null default 0"},
         }},
@@ -269,7 +271,7 @@ const std::vector<SchemaTable>& SchemaTables()
             {"DocDate", Integer, "int not null default 0"},
             {"UserId", Integer, "int not null default 0", V(1, 1, 176), "1"},
             {"BookContentId", Integer, "int not null default 0", V(3, 3, 0), "0"},
-            {"Info", Text, "tinytext"},
+            {"Info", Text, "tinytext", "Opis"},
         }, "unique key (StockId,DocType,Id), unique key (DocType,StockId,Id)"},
         // Document to contractor link.
         {"documentagent", Original, {
@@ -299,7 +301,7 @@ const std::vector<SchemaTable>& SchemaTables()
         // Extra text of a document.
         {"documentextention", Original, {
             {"DocumentId", Integer, "int not null default 0 primary key"},
-            {"Extention", Text, "tinytext"},
+            {"Extention", Text, "tinytext", "Dokument dostawcy"},
         }},
         // Document to sales invoice link.
         {"documentinvoice", Original, {
@@ -325,7 +327,7 @@ const std::vector<SchemaTable>& SchemaTables()
         {"documentvalut", Original, {
             {"DocumentId", Integer, "int not null default 0 primary key"},
             {"Reprice", Integer, "bigint not null default 0"},
-            {"Valut", Text, "char(4) not null"},
+            {"Valut", Text, "char(4) not null", "Waluta"},
         }},
         // Document to waste code link.
         {"documentwaste", V(2, 3, 1), {
@@ -338,23 +340,23 @@ const std::vector<SchemaTable>& SchemaTables()
             {"StockId", Integer, "int not null default 0"},
             {"MinState", Integer, "int unsigned not null default 0"},
             {"MaxState", Integer, "int unsigned not null default 0"},
-            {"Info", Text, "tinytext"},
+            {"Info", Text, "tinytext", "Opis karty magazynowej"},
         }, "primary key (VocabularyId,StockId)"},
         // Employees.
         {"employer", Original, {
             {"Id", Integer, "int auto_increment primary key"},
             {"PersonId", Integer, "int not null default 0", V(3, 4, 2), "0"},
-            {"Code", Text, "char(16) not null unique key"},
-            {"FirstName", Text, "char(48) not null"},
-            {"Name", Text, "char(32) not null"},
-            {"Postal", Text, "char(6) not null"},
-            {"City", Text, "char(32) not null"},
-            {"Street", Text, "tinytext"},
-            {"Contact", Text, "tinytext"},
+            {"Code", Text, "char(16) not null unique key", "Symbol"},
+            {"FirstName", Text, "char(48) not null", "Imię"},
+            {"Name", Text, "char(32) not null", "Nazwisko"},
+            {"Postal", Text, "char(6) not null", "Kod pocztowy"},
+            {"City", Text, "char(32) not null", "Miasto"},
+            {"Street", Text, "tinytext", "Ulica"},
+            {"Contact", Text, "tinytext", "Kontakt"},
             {"StakeL", Text, "bigint not null default 0", V(2, 3, 0), "0"},
             {"StakeM", Text, "bigint not null default 0", V(2, 3, 0), "0"},
             {"StakeH", Text, "bigint not null default 0", V(2, 3, 0), "0"},
-            {"PIN", Text, "char(8) not null"},
+            {"PIN", Text, "char(8) not null", "Kod PIN"},
         }, "unique key (PersonId,Id)"},
         // Operations an employee may perform.
         {"employeroperation", V(2, 3, 0), {
@@ -364,20 +366,20 @@ const std::vector<SchemaTable>& SchemaTables()
         // Machines.
         {"engine", V(2, 3, 0), {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(16) not null unique key"},
-            {"Name", Text, "tinytext"},
-            {"Manufacturer", Text, "tinytext"},
-            {"SerialNumber", Text, "tinytext"},
-            {"InventoryNumber", Text, "tinytext"},
+            {"Code", Text, "char(16) not null unique key", "Symbol"},
+            {"Name", Text, "tinytext", "Nazwa"},
+            {"Manufacturer", Text, "tinytext", "Producent"},
+            {"SerialNumber", Text, "tinytext", "Numer seryjny"},
+            {"InventoryNumber", Text, "tinytext", "Numer inwentarzowy"},
             {"Year", Integer, "int unsigned not null default 0"},
             {"BuyDate", Integer, "int unsigned not null default 0"},
             {"Price", Integer, "bigint not null default 0"},
             {"StakeL", Integer, "bigint not null default 0"},
             {"StakeM", Integer, "bigint not null default 0"},
             {"StakeH", Integer, "bigint not null default 0"},
-            {"UDTNumber", Text, "char(16) not null"},
+            {"UDTNumber", Text, "char(16) not null", "Numer UDT"},
             {"UDTDate", Integer, "int unsigned not null default 0"},
-            {"Info", Text, "tinytext"},
+            {"Info", Text, "tinytext", "Uwagi"},
             {"Enabled", Integer, "tinyint unsigned not null default 0"},
         }},
         // Operations a machine performs, with the default-machine flag.
@@ -391,7 +393,7 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Id", Integer, "int auto_increment primary key"},
             {"Cor", Integer, "tinyint not null default 0"},
             {"AgentId", Integer, "int not null default 0"},
-            {"Code", Text, "char(32)"},
+            {"Code", Text, "char(32)", "Numer faktury"},
             {"RegDate", Integer, "int not null default 0"},
             {"VatDate", Integer, "int not null default 0"},
             {"IncDate", Integer, "int not null default 0", V(3, 3, 0), "0"},
@@ -401,13 +403,13 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Brutto", Integer, "bigint not null default 0"},
             {"PayPart", Integer, "bigint not null default 0"},
             {"BookContentId", Integer, "int not null default 0", V(3, 3, 0), "0"},
-            {"Info", Text, "tinytext"},
+            {"Info", Text, "tinytext", "Uwagi"},
         }},
         // Purchase-invoice register codes.
         {"exinvoicecode", V(2, 0, 4), {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(8)"},
-            {"Info", Text, "tinytext"},
+            {"Code", Text, "char(8)", "Symbol"},
+            {"Info", Text, "tinytext", "Opis"},
         }},
         // Purchase-invoice register lines.
         {"exinvoicecontent", V(2, 0, 4), {
@@ -423,19 +425,19 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Kind", Integer, "tinyint not null default 1", V(3, 3, 0), "0"},
             {"AccountId", Integer, "int not null default 0", V(3, 3, 0), "0"},
             {"CommisionId", Integer, "int not null default 0", V(3, 3, 0), "0"},
-            {"Info", Text, "tinytext", V(3, 3, 0), "''"},
+            {"Info", Text, "tinytext", "Opis", V(3, 3, 0), "''"},
         }},
         // Customers' requests for quotation: header.
         {"emordercard", V(2, 2, 1), {
             {"Id", Integer, "int auto_increment primary key"},
             {"Number", Integer, "int unsigned not null default 0 unique key"},
-            {"Code", Text, "char(12) not null"},
+            {"Code", Text, "char(12) not null", "Symbol"},
             {"AgentId", Integer, "int not null default 0"},
             {"PayAgentId", Integer, "int not null default 0", V(3, 4, 4), "0"},
-            {"AgentCode", Text, "char(24) not null"},
+            {"AgentCode", Text, "char(24) not null", "Kod u odbiorcy"},
             {"RegDate", Integer, "int not null default 0"},
             {"DoneDate", Integer, "int not null default 0"},
-            {"Info", Text, "mediumtext"},
+            {"Info", Text, "mediumtext", "Uwagi"},
         }, "unique key(AgentId,Id), unique key(PayAgentId,Id)"},
         // Items of a customer's request for quotation.
         {"emorderrequest", V(2, 2, 1), {
@@ -448,18 +450,18 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Discount", Integer, "smallint not null default 0"},
             {"VatId", Integer, "int not null default 0"},
             {"DoneDate", Integer, "int not null default 0"},
-            {"Info", Text, "tinytext"},
+            {"Info", Text, "tinytext", "Uwagi"},
         }, "unique key (OrderId,VocabularyId)"},
         // Orders to suppliers: header.
         {"exordercard", Original, {
             {"Id", Integer, "int auto_increment primary key"},
             {"Number", Integer, "int unsigned not null default 0 unique key"},
-            {"Code", Text, "char(12) not null"},
+            {"Code", Text, "char(12) not null", "Symbol"},
             {"AgentId", Integer, "int not null default 0"},
             {"ValutId", Integer, "int not null default 0"},
             {"SendDate", Integer, "int not null default 0"},
             {"AcceptDate", Integer, "int not null default 0"},
-            {"Info", Text, "mediumtext"},
+            {"Info", Text, "mediumtext", "Uwagi"},
         }},
         // Receipt document lines linked to a supplier order.
         {"exordercontent", Original, {
@@ -490,11 +492,11 @@ const std::vector<SchemaTable>& SchemaTables()
         // Fiscal printers.
         {"fisprn", V(3, 2, 3), {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(16) not null"},
+            {"Code", Text, "char(16) not null", "Symbol"},
             {"Kind", Integer, "tinyint not null"},
             {"Driver", Integer, "int not null"},
-            {"Port", Text, "char(8) not null"},
-            {"Info", Text, "tinytext"},
+            {"Port", Text, "char(8) not null", "Port"},
+            {"Info", Text, "tinytext", "Opis"},
         }},
         // Document lines (stock movements).
         {"flow", Original, {
@@ -517,12 +519,12 @@ const std::vector<SchemaTable>& SchemaTables()
         {"imordercard", V(2, 0, 7), {
             {"Id", Integer, "int auto_increment primary key"},
             {"Number", Integer, "int unsigned not null default 0 unique key"},
-            {"Code", Text, "char(12) not null"},
+            {"Code", Text, "char(12) not null", "Symbol"},
             {"AgentId", Integer, "int not null default 0"},
             {"ValutId", Integer, "int not null default 0"},
             {"SendDate", Integer, "int not null default 0"},
             {"AcceptDate", Integer, "int not null default 0"},
-            {"Info", Text, "mediumtext"},
+            {"Info", Text, "mediumtext", "Uwagi"},
         }},
         // Items of a request for quotation to a supplier.
         {"imorderrequest", V(2, 0, 7), {
@@ -551,16 +553,16 @@ const std::vector<SchemaTable>& SchemaTables()
         {"intrastatcode", V(2, 0, 3), {
             {"Id", Integer, "int auto_increment primary key"},
             {"Kind", Integer, "tinyint not null default 0"},
-            {"Code", Text, "char(8) not null"},
-            {"Info", Text, "tinytext"},
+            {"Code", Text, "char(8) not null", "Kod"},
+            {"Info", Text, "tinytext", "Opis"},
         }, "unique key (Kind,Code)"},
         // Sales-invoice series.
         {"invoicecode", V(1, 2, 0), {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(12) not null unique key"},
-            {"Name", Text, "tinytext"},
+            {"Code", Text, "char(12) not null unique key", "Symbol"},
+            {"Name", Text, "tinytext", "Nazwa"},
             {"FisPrnId", Integer, "int not null default 0", V(3, 2, 3), "0"},
-            {"Port", Text, "char(8) not null default ''", V(3, 2, 3), "''"},
+            {"Port", Text, "char(8) not null default ''", "Port", V(3, 2, 3), "''"},
             {"AgentId", Integer, "int not null default 0", V(3, 2, 3), "0"},
             {"PayCodeId", Integer, "int not null default 0", V(3, 2, 3), "0"},
         }, "unique key (FisPrnId,Id)"},
@@ -572,7 +574,7 @@ const std::vector<SchemaTable>& SchemaTables()
             {"CorectedId", Integer, "int not null default 0"},
             {"InvoiceCodeId", Integer, "int not null default 0", V(1, 2, 0), "0"},
             {"Number", Integer, "int unsigned not null default 0"},
-            {"Code", Text, "char(12) not null"},
+            {"Code", Text, "char(12) not null", "Symbol"},
             {"RegDate", Integer, "int not null default 0"},
             {"DocDate", Integer, "int not null default 0"},
             {"AccountId", Integer, "int not null default 0"},
@@ -583,7 +585,7 @@ const std::vector<SchemaTable>& SchemaTables()
             {"PayDate", Integer, "int not null default 0"},
             {"VatDate", Integer, "int not null default 0", V(2, 0, 3), "RegDate"},
             {"BookContentId", Integer, "int not null default 0", V(3, 3, 0), "0"},
-            {"Info", Text, "mediumtext"},
+            {"Info", Text, "mediumtext", "Uwagi"},
             {"CorNeed", Integer, "tinyint not null default 0"},
         }, "unique key (RegDate,Id), unique key (InvoiceType,RegDate,Id)"},
         // Sales-invoice lines.
@@ -597,7 +599,7 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Discount", Integer, "smallint not null default 0"},
             {"Value", Integer, "bigint not null default 0"},
             {"Brutto", Integer, "bigint not null default 0"},
-            {"AltName", Text, "tinytext", V(3, 1, 0), "NULL"},
+            {"AltName", Text, "tinytext", "Alternatywna nazwa na fakturze", V(3, 1, 0), "NULL"},
         }, "unique key (InvoiceId,Id)"},
         // Unused; kept for the backup format.
         {"invoicereference", Original, {
@@ -608,7 +610,7 @@ const std::vector<SchemaTable>& SchemaTables()
         {"invoicetext", Original, {
             {"InvoiceId", Integer, "int not null default 0"},
             {"TextType", Integer, "smallint not null default 0"},
-            {"Info", Text, "tinytext"},
+            {"Info", Text, "tinytext", "Tekst faktury"},
         }, "primary key (InvoiceId,TextType)"},
         // Unused; kept for the backup format.
         {"invoicevalue", Original, {
@@ -620,7 +622,7 @@ const std::vector<SchemaTable>& SchemaTables()
         {"invoicevalut", Original, {
             {"InvoiceId", Integer, "int not null default 0 primary key"},
             {"Reprice", Integer, "bigint not null default 0"},
-            {"Valut", Text, "char(4) not null"},
+            {"Valut", Text, "char(4) not null", "Waluta"},
         }},
         // Technology-card rows.
         {"limitcontent", Original, {
@@ -633,7 +635,7 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Waste", Integer, "bigint not null default 0", V(2, 0, 1), "0"},
             {"Count", Integer, "bigint not null default 0"},
             {"ParentId", Integer, "bigint not null default 0"},
-            {"Info", Text, "mediumtext", V(3, 2, 2), "''"},
+            {"Info", Text, "mediumtext", "Uwagi", V(3, 2, 2), "''"},
         }, "key (LimitId,VocabularyId)"},
         // Substitute items of a technology-card row.
         {"limitreplacement", V(3, 1, 0), {
@@ -656,7 +658,7 @@ const std::vector<SchemaTable>& SchemaTables()
             {"UserId", Integer, "int not null default 0"},
             {"SendDate", Integer, "int not null default 0"},
             {"Kind", Integer, "tinyint not null default 0"},
-            {"Data", Text, "mediumtext"},
+            {"Data", Text, "mediumtext", "Wiadomość"},
         }},
         // Recipients of internal messages.
         {"messagesend", V(2, 0, 5), {
@@ -666,11 +668,11 @@ const std::vector<SchemaTable>& SchemaTables()
         // The firm's own bank accounts.
         {"myaccount", Original, {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(16) not null unique key"},
-            {"Account", Text, "char(26) not null"},
-            {"Swift", Text, "tinytext", V(2, 0, 7), "''"},
-            {"Name", Text, "tinytext", V(2, 0, 7), "''"},
-            {"Address", Text, "tinytext", V(2, 0, 7), "''"},
+            {"Code", Text, "char(16) not null unique key", "Symbol"},
+            {"Account", Text, "char(26) not null", "Numer konta"},
+            {"Swift", Text, "tinytext", "BIC (SWIFT)", V(2, 0, 7), "''"},
+            {"Name", Text, "tinytext", "Nazwa banku", V(2, 0, 7), "''"},
+            {"Address", Text, "tinytext", "Adres banku", V(2, 0, 7), "''"},
         }},
         // Operation data of a production receipt line.
         {"operationflow", V(2, 3, 0), {
@@ -711,13 +713,13 @@ const std::vector<SchemaTable>& SchemaTables()
         {"ordercard", Original, {
             {"Id", Integer, "int auto_increment primary key"},
             {"Number", Integer, "int unsigned not null default 0 unique key"},
-            {"Code", Text, "char(12) not null"},
+            {"Code", Text, "char(12) not null", "Symbol"},
             {"AgentId", Integer, "int not null default 0"},
             {"PayAgentId", Integer, "int not null default 0", V(3, 4, 4), "0"},
-            {"AgentCode", Text, "char(24) not null"},
+            {"AgentCode", Text, "char(24) not null", "Kod u odbiorcy"},
             {"RegDate", Integer, "int not null default 0"},
             {"DoneDate", Integer, "int not null default 0"},
-            {"Info", Text, "mediumtext"},
+            {"Info", Text, "mediumtext", "Uwagi"},
             {"Closed", Integer, "tinyint unsigned not null default 0"},
         }, "unique key(AgentId,Id), unique key(PayAgentId,Id)"},
         // Issue document lines linked to a customer order.
@@ -729,7 +731,7 @@ const std::vector<SchemaTable>& SchemaTables()
             {"UseValut", Integer, "tinyint unsigned not null default 0", V(2, 0, 7), "0"},
             {"Discount", Integer, "smallint not null default 0"},
             {"VatId", Integer, "int not null default 0"},
-            {"AltName", Text, "tinytext", V(3, 1, 0), "NULL"},
+            {"AltName", Text, "tinytext", "Alternatywna nazwa na fakturze", V(3, 1, 0), "NULL"},
         }, "unique key (OrderId,FlowId)"},
         // Items of a customer order.
         {"orderrequest", Original, {
@@ -743,7 +745,7 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Discount", Integer, "smallint not null default 0"},
             {"VatId", Integer, "int not null default 0"},
             {"DoneDate", Integer, "int not null default 0", V(2, 2, 0), "0"},
-            {"Info", Text, "tinytext", V(2, 2, 0), "''"},
+            {"Info", Text, "tinytext", "Uwagi", V(2, 2, 0), "''"},
         }, "unique key (OrderId,VocabularyId)"},
         // VAT rate of an item for one supplier.
         {"othervat", Original, {
@@ -755,11 +757,11 @@ const std::vector<SchemaTable>& SchemaTables()
         {"part", V(3, 0, 1), {
             {"Id", Integer, "bigint auto_increment primary key"},
             {"VocabularyId", Integer, "int not null default 0"},
-            {"Code", Text, "char(96) not null"},
+            {"Code", Text, "char(96) not null", "Kod partii"},
             {"UseTerm", Integer, "int not null default 0"},
-            {"PartName", Text, "tinytext"},
-            {"SerialNumber", Text, "tinytext"},
-            {"Barcode", Text, "tinytext"},
+            {"PartName", Text, "tinytext", "Numer partii"},
+            {"SerialNumber", Text, "tinytext", "Numer serii"},
+            {"Barcode", Text, "tinytext", "Kod kreskowy"},
         }, "unique key (VocabularyId,Code)"},
         // Payments (cash and bank operations).
         {"payment", V(2, 0, 4), {
@@ -772,17 +774,17 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Kind", Integer, "tinyint not null default 0"},
             {"ValutId", Integer, "int not null default 0"},
             {"Value", Integer, "bigint not null default 0"},
-            {"Info", Text, "tinytext"},
+            {"Info", Text, "tinytext", "Opis"},
             {"Fis", Integer, "tinyint not null default 0", V(3, 2, 3), "0"},
             {"CashBoxRptId", Integer, "int not null default 0", V(3, 2, 3), "0"},
         }, "unique key (SrcDate,Id), unique key (CodeId,SrcDate,Id), unique key (ValutId,Id)"},
         // Payment codes: cash boxes and bank accounts.
         {"paymentcode", V(2, 0, 4), {
             {"Id", Integer, "int auto_increment primary key", V(2, 0, 4), "null"},
-            {"Code", Text, "char(8) not null"},
+            {"Code", Text, "char(8) not null", "Symbol"},
             {"Value", Integer, "bigint not null", V(3, 2, 1), "0"},
             {"Date", Integer, "int not null", V(3, 2, 1), "0"},
-            {"Info", Text, "tinytext"},
+            {"Info", Text, "tinytext", "Opis"},
             {"CashBox", Integer, "tinyint not null default 0", V(3, 2, 3), "0"},
             {"StorId", Integer, "int not null default 0", V(3, 2, 3), "0"},
             {"ValutId", Integer, "int not null default 0", V(3, 2, 3), "0"},
@@ -799,27 +801,27 @@ const std::vector<SchemaTable>& SchemaTables()
         {"person", V(3, 4, 2), {
             {"Id", Integer, "int auto_increment primary key"},
             {"AgentId", Integer, "int not null default 0"},
-            {"FirstName", Text, "tinytext"},
-            {"Name", Text, "tinytext"},
-            {"EMail", Text, "tinytext"},
-            {"Phone1", Text, "tinytext"},
-            {"Phone2", Text, "tinytext"},
-            {"Fax", Text, "tinytext"},
-            {"Position", Text, "tinytext"},
-            {"Info", Text, "tinytext"},
+            {"FirstName", Text, "tinytext", "Imię"},
+            {"Name", Text, "tinytext", "Nazwisko"},
+            {"EMail", Text, "tinytext", "E-mail"},
+            {"Phone1", Text, "tinytext", "Telefon stacjonarny"},
+            {"Phone2", Text, "tinytext", "Telefon komórkowy"},
+            {"Fax", Text, "tinytext", "Fax"},
+            {"Position", Text, "tinytext", "Stanowisko"},
+            {"Info", Text, "tinytext", "Uwagi"},
             {"Enabled", Integer, "tinyint unsigned not null default 1"},
         }},
         // Price-list names and currencies.
         {"pricelist", V(3, 2, 0), {
             {"Id", Integer, "tinyint not null primary key"},
-            {"Name", Text, "char(32) not null unique key"},
+            {"Name", Text, "char(32) not null unique key", "Nazwa"},
             {"ValutId", Integer, "int not null"},
         }},
         // Constants of the price calculation.
         {"recalcconst", Original, {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(4) not null unique key"},
-            {"Name", Text, "tinytext"},
+            {"Code", Text, "char(4) not null unique key", "Symbol"},
+            {"Name", Text, "tinytext", "Nazwa"},
             {"Value", Integer, "int not null default 0"},
         }},
         // Alternative units of an item with conversion ratios.
@@ -854,20 +856,20 @@ const std::vector<SchemaTable>& SchemaTables()
             {"VocabularyId", Integer, "int not null default 0"},
             {"UserId", Integer, "int not null default 0"},
             {"Count", Integer, "bigint not null default 0"},
-            {"Info", Text, "tinytext"},
+            {"Info", Text, "tinytext", "Uwagi"},
         }},
         // Operation-repeat reason codes.
         {"oprrepeat", V(2, 3, 0), {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(4) not null unique key"},
-            {"Name", Text, "tinytext"},
+            {"Code", Text, "char(4) not null unique key", "Symbol"},
+            {"Name", Text, "tinytext", "Nazwa"},
             {"Enabled", Integer, "tinyint unsigned not null default 0"},
         }},
         // A contractor's own symbol of an item.
         {"sign", Original, {
             {"VocabularyId", Integer, "int not null default 0"},
             {"AgentId", Integer, "int not null default 0"},
-            {"Sign", Text, "char(64) not null"},
+            {"Sign", Text, "char(64) not null", "Kod u odbiorcy"},
         }, "primary key (VocabularyId,AgentId)"},
         // Integer key-value store (Id, Sub to Value) with its checksum row.
         {"state", Original, {
@@ -879,13 +881,13 @@ const std::vector<SchemaTable>& SchemaTables()
         {"static", Original, {
             {"Id", Integer, "int not null default 0"},
             {"Sub", Integer, "int not null default 0"},
-            {"Value", Text, "mediumtext"},
+            {"Value", Text, "mediumtext", "Wartość ustawienia"},
         }, "unique key (Id,Sub)"},
         // Warehouses.
         {"stock", Original, {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(4) not null unique key"},
-            {"Name", Text, "char(48) not null"},
+            {"Code", Text, "char(4) not null unique key", "Symbol"},
+            {"Name", Text, "char(48) not null", "Nazwa"},
             {"StockType", Integer, "tinyint not null default 0"},
             {"AccountId", Integer, "int not null default 0", V(3, 3, 0), "0"},
         }},
@@ -894,7 +896,7 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Id", Integer, "int auto_increment primary key"},
             {"UsableMask", Integer, "bigint unsigned not null"},
             {"MultiplyMask", Integer, "bigint unsigned not null"},
-            {"Code", Text, "char(32) not null unique key"},
+            {"Code", Text, "char(32) not null unique key", "Symbol"},
         }},
         // Property values assigned to objects.
         {"tagconnect", V(3, 4, 2), {
@@ -906,15 +908,15 @@ const std::vector<SchemaTable>& SchemaTables()
         {"tagnames", V(3, 4, 2), {
             {"Id", Integer, "int auto_increment primary key"},
             {"TagCardsId", Integer, "int not null"},
-            {"Code", Text, "char(64) not null"},
-            {"Info", Text, "tinytext"},
+            {"Code", Text, "char(64) not null", "Nazwa właściwości"},
+            {"Info", Text, "tinytext", "Opis"},
         }, "unique key (TagCardsId,Id), unique key (TagCardsId,Code), unique key (Code,TagCardsId)"},
         // Intra-community acquisition invoices.
         {"ueinvoice", V(2, 0, 3), {
             {"Id", Integer, "int auto_increment primary key"},
             {"Number", Integer, "int not null default 0"},
             {"AgentId", Integer, "int not null default 0"},
-            {"Code", Text, "char(32) not null"},
+            {"Code", Text, "char(32) not null", "Numer faktury"},
             {"RegDate", Integer, "int not null default 0"},
             {"GetDate", Integer, "int not null default 0"},
             {"VatDate", Integer, "int not null default 0"},
@@ -922,7 +924,7 @@ const std::vector<SchemaTable>& SchemaTables()
             {"PayStyle", Integer, "tinyint not null default 0"},
             {"ValutId", Integer, "int not null default 0"},
             {"Recount", Integer, "bigint not null default 0"},
-            {"Info", Text, "tinytext"},
+            {"Info", Text, "tinytext", "Uwagi"},
         }, "unique key (AgentId,Code)"},
         // Lines of intra-community acquisition invoices.
         {"ueinvoicecontent", V(2, 0, 3), {
@@ -936,9 +938,9 @@ const std::vector<SchemaTable>& SchemaTables()
         // Units of measure.
         {"unit", Original, {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(4) not null unique key"},
-            {"ExtCode", Text, "char(4) not null", V(3, 2, 3), "''"},
-            {"Name", Text, "tinytext"},
+            {"Code", Text, "char(4) not null unique key", "Symbol"},
+            {"ExtCode", Text, "char(4) not null", "Kod zewnętrzny", V(3, 2, 3), "''"},
+            {"Name", Text, "tinytext", "Nazwa"},
             {"Time", Integer, "bigint not null default 0", V(2, 3, 0), "0"},
             {"Enabled", Integer, "tinyint unsigned not null default 0"},
         }},
@@ -946,12 +948,12 @@ const std::vector<SchemaTable>& SchemaTables()
         {"user", Original, {
             {"Id", Integer, "int auto_increment primary key"},
             {"PersonId", Integer, "int not null default 0", V(3, 4, 2), "0"},
-            {"Name", Text, "char(16) not null unique key"},
-            {"Passwd", Text, "char(48) not null"},
-            {"PersonName", Text, "tinytext", V(2, 0, 6), "''"},
-            {"Phone", Text, "tinytext", V(2, 0, 6), "''"},
-            {"Info", Text, "tinytext"},
-            {"Signature", Text, "mediumtext", V(3, 4, 1), "''"},
+            {"Name", Text, "char(16) not null unique key", "Login"},
+            {"Passwd", Text, "char(48) not null", "Hasło"},
+            {"PersonName", Text, "tinytext", "Imię i nazwisko", V(2, 0, 6), "''"},
+            {"Phone", Text, "tinytext", "Telefon", V(2, 0, 6), "''"},
+            {"Info", Text, "tinytext", "Uwagi"},
+            {"Signature", Text, "mediumtext", "Podpis", V(3, 4, 1), "''"},
             {"Rights", Integer, "bigint not null default 0"},
             {"MsgNeed", Integer, "bigint not null default 0", V(2, 0, 5), "1"},
             {"Enabled", Integer, "tinyint unsigned not null default 0"},
@@ -965,62 +967,62 @@ const std::vector<SchemaTable>& SchemaTables()
         // Currencies with the base-currency flag.
         {"valut", Original, {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(4) not null unique key"},
-            {"Name", Text, "tinytext"},
+            {"Code", Text, "char(4) not null unique key", "Symbol"},
+            {"Name", Text, "tinytext", "Nazwa"},
             {"Base", Integer, "tinyint unsigned not null default 0"},
         }},
         // VAT rates.
         {"vat", Original, {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(6) not null unique key"},
+            {"Code", Text, "char(6) not null unique key", "Symbol"},
             {"Percent", Integer, "int not null default 0"},
-            {"FisCode", Text, "char(1) not null default ''", V(3, 2, 3), "''"},
+            {"FisCode", Text, "char(1) not null default ''", "Kod fiskalny", V(3, 2, 3), "''"},
             {"Enabled", Integer, "tinyint unsigned not null default 0"},
         }},
         // Item code level 1 (item kind in WordType).
         {"vocabulary1", Original, {
             {"Id", Integer, "int auto_increment primary key"},
             {"WordType", Integer, "tinyint unsigned not null default 0"},
-            {"Code", Text, "char(2) not null unique key"},
-            {"Name", Text, "char(64) not null"},
+            {"Code", Text, "char(2) not null unique key", "Kod grupy"},
+            {"Name", Text, "char(64) not null", "Nazwa grupy"},
         }, "unique key (WordType,Code)"},
         // Item code level 2.
         {"vocabulary2", Original, {
             {"Id", Integer, "int auto_increment primary key"},
             {"Parent", Integer, "int not null default 0"},
-            {"Code", Text, "char(2) not null"},
-            {"Name", Text, "char(64) not null"},
+            {"Code", Text, "char(2) not null", "Kod grupy"},
+            {"Name", Text, "char(64) not null", "Nazwa grupy"},
         }, "unique key (Parent,Code)"},
         // Item code level 3.
         {"vocabulary3", Original, {
             {"Id", Integer, "int auto_increment primary key"},
             {"Parent", Integer, "int not null default 0"},
-            {"Code", Text, "char(2) not null"},
-            {"Name", Text, "char(64) not null"},
+            {"Code", Text, "char(2) not null", "Kod grupy"},
+            {"Name", Text, "char(64) not null", "Nazwa grupy"},
         }, "unique key (Parent,Code)"},
         // Item code level 4: the items.
         {"vocabulary4", Original, {
             {"Id", Integer, "int auto_increment primary key"},
             {"Parent", Integer, "int not null default 0"},
-            {"Code", Text, "char(12) not null"},
-            {"Name", Text, "char(64) not null"},
-            {"AlterName", Text, "char(64) not null"},
+            {"Code", Text, "char(12) not null", "Kod indeksu"},
+            {"Name", Text, "char(64) not null", "Nazwa"},
+            {"AlterName", Text, "char(64) not null", "Nazwa międzynarodowa"},
             {"UnitId", Integer, "int not null default 0"},
             {"AlgoritmId", Integer, "int not null default 0"},
             {"Price", Integer, "bigint not null default 0"},
             {"Deposit", Integer, "int not null default 0"},
-            {"CatNumber", Text, "char(32) not null", V(2, 3, 0), "''"},
-            {"PicNumber", Text, "tinytext", V(2, 3, 0), "''"},
-            {"Info", Text, "tinytext", V(2, 3, 0), "''"},
-            {"Char1", Text, "tinytext", V(2, 3, 0), "''"},
-            {"Char2", Text, "tinytext", V(2, 3, 0), "''"},
-            {"Char3", Text, "tinytext", V(2, 3, 0), "''"},
+            {"CatNumber", Text, "char(32) not null", "Numer katalogowy", V(2, 3, 0), "''"},
+            {"PicNumber", Text, "tinytext", "Numer rysunku", V(2, 3, 0), "''"},
+            {"Info", Text, "tinytext", "Dodatkowe informacje o indeksie", V(2, 3, 0), "''"},
+            {"Char1", Text, "tinytext", "Cecha 1", V(2, 3, 0), "''"},
+            {"Char2", Text, "tinytext", "Cecha 2", V(2, 3, 0), "''"},
+            {"Char3", Text, "tinytext", "Cecha 3", V(2, 3, 0), "''"},
         }, "unique key (Parent,Code)"},
         // Waste codes.
         {"waste", V(2, 3, 0), {
             {"Id", Integer, "int auto_increment primary key"},
-            {"Code", Text, "char(4) not null unique key"},
-            {"Name", Text, "tinytext"},
+            {"Code", Text, "char(4) not null unique key", "Symbol"},
+            {"Name", Text, "tinytext", "Nazwa"},
             {"Flag", Integer, "tinyint unsigned not null default 0"},
             {"Enabled", Integer, "tinyint unsigned not null default 0"},
         }},
@@ -1028,3 +1030,39 @@ const std::vector<SchemaTable>& SchemaTables()
     // clang-format on
     return tables;
 }
+
+namespace {
+
+// In characters, which are bytes in the code page; 0 for a column that holds no text.
+qsizetype TextLength(QByteArrayView definition)
+{
+    for (const char* fixed : {"char(", "varchar("}) {
+        if (definition.startsWith(fixed))
+            return definition.sliced(qstrlen(fixed)).toByteArray().split(')').front().toLongLong();
+    }
+    if (definition.startsWith("tinytext"))
+        return 255;
+    if (definition.startsWith("mediumtext"))
+        return 16'777'215;
+    if (definition.startsWith("text"))
+        return 65'535;
+    return 0;
+}
+
+std::vector<TextLimitTable> TextLimitsOfSchema()
+{
+    std::vector<TextLimitTable> tables;
+    for (const SchemaTable& table : SchemaTables()) {
+        TextLimitTable& limits = tables.emplace_back(TextLimitTable{table.Name, {}});
+        for (const SchemaColumn& column : table.Columns) {
+            const qsizetype length = column.Kind == StorageKind::Text ? TextLength(column.Definition) : 0;
+            limits.Columns.push_back({column.Name, length, QString::fromUtf8(column.Caption)});
+        }
+    }
+    return tables;
+}
+
+// Given as soon as the data layer is loaded, so that no statement of any writer escapes the check.
+[[maybe_unused]] const bool TextLimitsGiven = (SetTextLimits(TextLimitsOfSchema()), true);
+
+} // namespace

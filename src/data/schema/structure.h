@@ -17,11 +17,25 @@ enum class StorageKind { Integer, Text };
 // Version, in a table or a column, is the newest structure version that lacks it; a table of the very first
 // structure carries ProgramVersion, and a column that came with its table carries 0.
 struct SchemaColumn {
+    constexpr SchemaColumn(const char* name, StorageKind kind, const char* definition, qint64 version = 0,
+                           const char* restoreDefault = "")
+        : Name(name), Kind(kind), Definition(definition), Version(version), RestoreDefault(restoreDefault)
+    {
+    }
+    // A text column names the field as the user knows it, for the refusal of a text that is too long.
+    constexpr SchemaColumn(const char* name, StorageKind kind, const char* definition, const char* caption,
+                           qint64 version = 0, const char* restoreDefault = "")
+        : SchemaColumn(name, kind, definition, version, restoreDefault)
+    {
+        Caption = caption;
+    }
+
     const char* Name;
     StorageKind Kind;
     const char* Definition;
     qint64 Version = 0;
     const char* RestoreDefault = ""; // SQL expression that fills the column from a backup that lacks it
+    const char* Caption = "";
 };
 
 struct SchemaTable {

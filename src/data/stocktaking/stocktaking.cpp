@@ -9,7 +9,7 @@ namespace {
 template <class Work>
 auto WriteEntries(Work work)
 {
-    return LockedWrite("remanent write,stock read,vocabulary4 read,part read,detail read,content read", work);
+    return LockedWrite("remanent write,stock write,vocabulary4 write,part write,detail write,content write", work);
 }
 
 bool IsGone(const Sql& table, TId id)

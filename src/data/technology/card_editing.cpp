@@ -9,7 +9,7 @@ namespace {
 const QString CardDeletedText = "Karta została skasowana";
 const QString CountMismatchText = "Brak zgodności ilości technologicznych";
 
-constexpr const char* CardLocks = "vocabulary4 D read,limits write,limitcontent write,limitreplacement write";
+constexpr const char* CardLocks = "vocabulary4 D write,limits write,limitcontent write,limitreplacement write";
 
 // The stage of expanded operations whose semi-product was attached to none.
 constexpr int FirstStage = 1;
@@ -164,7 +164,7 @@ Result<> SetLimitLinesParent(const TDatabaseIdArray& lines, TId parentId)
 
 Result<> MultiplyLimitLines(TId limitId, const TDatabaseIdArray& lines, TRate factor)
 {
-    return LockedWrite("limits read,limitcontent write", [&]() -> Result<> {
+    return LockedWrite("limits write,limitcontent write", [&]() -> Result<> {
         if (!LimitExists(limitId))
             return Refuse(CardDeletedText);
         if (SelectValue("select count(*) from limitcontent where Id in (%s)", lines) < std::ssize(lines))

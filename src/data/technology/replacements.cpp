@@ -6,7 +6,7 @@
 namespace {
 
 constexpr const char* Columns = "ContentId,VocabularyId,Nominator,Denominator,Base";
-constexpr const char* Locks = "limitcontent read,limitreplacement write";
+constexpr const char* Locks = "limitcontent write,limitreplacement write";
 
 void DeleteRow(ReplacementKey key)
 {

@@ -6,6 +6,7 @@
 #include "data/dictionaries/units.h"
 #include "data/dictionaries/vat_rates.h"
 #include "data/dictionaries/warehouses.h"
+#include "data/documents/ledger/valuation_rules.h"
 #include "data/items/item_card.h"
 #include "data/items/items.h"
 #include "masterdata/dictionaries/unit_list.h"
@@ -62,7 +63,7 @@ QString PriceEditName(TId list)
 QString RecordPriceHint(TValuation method)
 {
     return QString("Cena %1\rużywana:\r - w kalkulacjach (\"ostatnia\")\r - jako propozycja przychodu")
-        .arg(method == TValuation::RegisteredPrice ? "ewidencyjna" : "ostatniego przychodu");
+        .arg(ValuationRuleOf(method).FixedPrice ? "ewidencyjna" : "ostatniego przychodu");
 }
 
 class TAIndexEdit : public EditDialog {

@@ -65,7 +65,8 @@ private:
     {
         return PortionColumns(
             {
-                Col::Code("Magazyn", &Portion::StockCode),
+                // The lots of every warehouse are listed while none is chosen.
+                Col::Code("Magazyn", &Portion::StockCode).ShownWhen([this] { return m_selector->StockId() == 0; }),
                 Col::Quantity("Ilość", &Portion::Count),
                 Col::Price("Cena", &Portion::Price),
                 Col::Price("Wartość", ValueOf),
@@ -84,7 +85,6 @@ private:
     {
         const Item& item = m_selector->ChosenItem();
         VList->SetColumnTitle(CountColumn, item.Id != 0 ? "Ilość {" + item.Unit.Code + '}' : "Ilość");
-        VList->ShowColumn(StockColumn, m_selector->StockId() == 0);
         const int position = VList->FocusedIndex();
         VList->SetRows(item.Id != 0 ? LoadDetailContentList(m_selector->StockId(), item.Id) : TDetailContentList());
         if (position >= VList->Count())

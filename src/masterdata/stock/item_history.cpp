@@ -68,17 +68,20 @@ ColumnOf<HistoryLine> LinkColumn(const QString& title, FlowLink HistoryLine::*li
         });
 }
 
-ColumnsOf<HistoryLine> HistoryColumns()
+// The values and the lots are there only for a warehouse that keeps stock, and the running stock only in the order of
+// registration, in which alone it makes sense.
+ColumnsOf<HistoryLine> HistoryColumns(const Predicate& keepsStock, const Predicate& inOrderOfRegistration)
 {
-    return {
+    const Predicate runningStock = [=] { return keepsStock() && inOrderOfRegistration(); };
+    ColumnsOf<HistoryLine> columns{
         Col::Code("Dokument", &HistoryLine::Number),
         Col::Date("Data Rej.", &HistoryLine::RegDate).SortBy(&HistoryLine::Id),
         TurnoverColumn(Col::Quantity, true, CountOf),
         TurnoverColumn(Col::Quantity, false, CountOf),
-        Col::Quantity({}, &HistoryLine::StockCount).Style({.Bold = true}),
-        TurnoverColumn(Col::Price, true, ValueOf),
-        TurnoverColumn(Col::Price, false, ValueOf),
-        Col::Price({}, &HistoryLine::StockValue).Style({.Bold = true}),
+        Col::Quantity({}, &HistoryLine::StockCount).Style({.Bold = true}).ShownWhen(runningStock),
+        TurnoverColumn(Col::Price, true, ValueOf).ShownWhen(keepsStock),
+        TurnoverColumn(Col::Price, false, ValueOf).ShownWhen(keepsStock),
+        Col::Price({}, &HistoryLine::StockValue).Style({.Bold = true}).ShownWhen(runningStock),
         BasisText("Podstawa", &DocumentBasis::Basis),
         BasisText("Dotyczy", &DocumentBasis::Concerns),
         BasisText("Kontrahent", &DocumentBasis::Counterpart),
@@ -89,6 +92,9 @@ ColumnsOf<HistoryLine> HistoryColumns()
         LinkColumn("Pochodzenie", &HistoryLine::Origin),
         LinkColumn("Poprzedni", &HistoryLine::Previous),
     };
+    for (auto lot = columns.begin() + FirstLotColumn; lot != columns.end(); ++lot)
+        lot->ShownWhen(keepsStock);
+    return columns;
 }
 
 RowDetails DetailsOf(const HistoryLine& line)
@@ -140,29 +146,18 @@ private:
             VList->SetColumnTitle(CountInColumn + offset, TitleInUnit(title, item.Unit.Code));
             VList->SetColumnTitle(ValueInColumn + offset++, TitleInUnit(title, m_currency));
         }
-        ShowColumns();
         VList->SetRows(filter.StockId != 0 && item.Id != 0 ? LoadItemHistory(filter) : std::vector<HistoryLine>());
         if (!VList->HasFocusedRow())
             VList->FocusWhere([](const HistoryLine&) { return true; });
     }
 
-    void ShowColumns()
-    {
-        const bool keepsStock = StockKeepingTypes.Has(m_selector->StockType().value_or(TStockType::SUR));
-        for (const int column : {ValueInColumn, ValueOutColumn})
-            VList->ShowColumn(column, keepsStock);
-        for (int column = FirstLotColumn; column < VList->ColumnCount(); ++column)
-            VList->ShowColumn(column, keepsStock);
-        // The running stock makes sense only in the order of registration.
-        for (const int column : {CountStockColumn, ValueStockColumn})
-            VList->ShowColumn(column, keepsStock && VList->SortColumn() == DateColumn);
-    }
+    bool KeepsStock() const { return StockKeepingTypes.Has(m_selector->StockType().value_or(TStockType::SUR)); }
 
     void FollowSorting()
     {
         if (VList->SortColumn() == CountStockColumn || VList->SortColumn() == ValueStockColumn)
             VList->SortBy(DateColumn);
-        ShowColumns();
+        VList->ShowColumnsThatHold();
     }
 
     // Takes back a drag of a title that parts the three quantities, or the three values.
@@ -213,8 +208,9 @@ private:
     Timer* m_reload = AddTimer([this] { Reload(); });
     StockItemSelector* m_selector = new StockItemSelector({.Item = {.WithUnitOnly = false}});
     TIntegerEdit* EYearFilter = new TIntegerEdit("EYearFilter", {.Value = GetSystemYear(), .Max = 9999});
-    ListView<HistoryLine>* VList =
-        new ListView<HistoryLine>("VList", HistoryColumns(), {.MultiSelect = true, .SortColumn = DateColumn});
+    ListView<HistoryLine>* VList = new ListView<HistoryLine>(
+        "VList", HistoryColumns([this] { return KeepsStock(); }, [this] { return VList->SortColumn() == DateColumn; }),
+        {.MultiSelect = true, .SortColumn = DateColumn});
     Command* BtnShow = AddCommand({.Name = "BtnShow",
                                    .Caption = "Pokaż",
                                    .Key = Qt::Key_Space,

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int FilterDelayMs = 1000;
-constexpr int SearchedCountColumn = 5;
 
 using LibraryRow = LimitLibraryRow;
 
@@ -29,20 +28,31 @@ QString KindMark(const LibraryRow& row)
     return row.Card.Id == 0 ? "" : row.Card.Template ? "WZ" : "KT";
 }
 
+// Cards first, then templates, then the items that have neither.
+qint64 KindOrder(const LibraryRow& row)
+{
+    return row.Card.Id == 0 ? 2 : row.Card.Template ? 1 : 0;
+}
+
 CellStyle KindStyle(const LibraryRow& row)
 {
     return row.Card.Template ? CellStyle{.Color = Qt::darkRed} : CellStyle{.Bold = true};
 }
 
-ColumnsOf<LibraryRow> Columns()
+// The quantity of the component is there while one is chosen.
+ColumnsOf<LibraryRow> Columns(Predicate componentChosen)
 {
-    return {Col::Code("K-W", &KindMark).StyleBy(KindStyle).Hint("KT - karta technologiczna; WZ - wzorzec"),
-            Col::Code("Indeks", [](const LibraryRow& row) { return row.Item.Code; }),
-            Col::Text("Nazwa", [](const LibraryRow& row) { return row.Item.Name; }),
-            Col::Code("Numer katalogowy", &LibraryRow::CatNumber),
-            Col::Text("J.m.", [](const LibraryRow& row) { return row.Item.UnitCode; }).Tight(),
-            Col::Quantity("Ilość składnika", &LibraryRow::SearchedCount).BlankZero(),
-            Col::Text("Nr rysunku", &LibraryRow::PicNumber).Tight()};
+    return {
+        Col::Code("K-W", &KindMark)
+            .SortBy(KindOrder)
+            .StyleBy(KindStyle)
+            .Hint("KT - karta technologiczna; WZ - wzorzec"),
+        Col::Code("Indeks", [](const LibraryRow& row) { return row.Item.Code; }),
+        Col::Text("Nazwa", [](const LibraryRow& row) { return row.Item.Name; }),
+        Col::Code("Numer katalogowy", &LibraryRow::CatNumber),
+        Col::Text("J.m.", [](const LibraryRow& row) { return row.Item.UnitCode; }).Tight(),
+        Col::Quantity("Ilość składnika", &LibraryRow::SearchedCount).BlankZero().ShownWhen(std::move(componentChosen)),
+        Col::Text("Nr rysunku", &LibraryRow::PicNumber).Tight()};
 }
 
 class TALimits : public ListWindow<LibraryRow> {
@@ -52,7 +62,7 @@ public:
                       .Caption = "Biblioteka kart technologicznych ...",
                       .MinimumSize = {700, 230},
                       .ListCaption = "Lista",
-                      .Columns = Columns(),
+                      .Columns = Columns([this] { return EItem->Value() != 0; }),
                       .List = {.Id = &KeyOf, .SortColumn = 1},
                       .MarkedColumns = 0,
                       .Load = [this] { return Load(); },
@@ -116,7 +126,6 @@ private:
 
     std::vector<LibraryRow> Load()
     {
-        VList->ShowColumn(SearchedCountColumn, EItem->Value() != 0);
         const QString mask = EIndex->Value().replace('-', ' ').replace(u'•', ' ');
         const QString picture = EPicture->Value();
         std::vector<LibraryRow> rows = LoadLimitLibrary(EItem->Value());

@@ -72,7 +72,7 @@ const DictionaryWindows<CommCode> CommCodes{
              .Actions = {.AddCaption = "Dodaj"}},
     .Editor = {.Name = "TACommCodeEdit",
                .Caption = " Edycja klucza ...",
-               .MinimumSize = {360, 204},
+               .MinimumSize = {260, 204},
                .Rights = {TRight::ProductionOrderSymbols, TRight::ProductionOrdersEdit},
                .New = [](TId id) { return CommCode{.Id = id}; },
                .Form = CommCodeForm},

@@ -188,7 +188,9 @@ private:
                        }});
         AddButton(PrintCommand(
             WithRow(), [this] { PrintCommision(VList->FocusedId()); }, "Drukuj dokument"));
-        AddButton(AddAttachedFiles(this, TShortcutGroup::ProductionOrder, [this] { return AttachmentValues(); }));
+        AddButton(AddAttachedFiles(
+            this, TShortcutGroup::ProductionOrder, [this] { return AttachmentValues(); },
+            "Załączone pliki w dowolnych formatach"));
     }
 
     QStringList AttachmentValues() const

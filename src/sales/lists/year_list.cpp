@@ -36,7 +36,6 @@ struct YearListShape {
     ColumnsOf<ListedInvoice> Columns; // after the kind, the number, the symbol and the date of issue
     QString RemarkTitle = "Uwagi";
     RowFilter<ListedInvoice> Correctable = {}; // where not every invoice may get one
-    bool CancelledInFront = false;             // A cancelled invoice is red up to its date, not across its row.
 };
 
 InvoiceColumn SaleDateColumn()
@@ -61,7 +60,8 @@ InvoiceColumn StarColumn(const QString& title, RowFilter<ListedInvoice> starred)
         .Centered();
 }
 
-CellStyle RowLook(const ListedInvoice& row)
+// A cancelled invoice has no lines. It is red in the four columns that name it, up to its date of issue.
+CellStyle CancelledLook(const ListedInvoice& row)
 {
     return {.Color = row.HasLines ? QColor() : CancelledColor};
 }
@@ -76,10 +76,8 @@ ColumnsOf<ListedInvoice> AllColumns(const YearListShape& shape)
         Col::Code("Symbol", [](const ListedInvoice& row) { return row.Number.Code; }),
         Col::Date("Data Rej.", [](const ListedInvoice& row) { return row.Number.RegDate; }),
     };
-    if (shape.CancelledInFront) {
-        for (InvoiceColumn& column : columns)
-            column.StyleBy(RowLook);
-    }
+    for (InvoiceColumn& column : columns)
+        column.StyleBy(CancelledLook);
     columns.insert(columns.end(), shape.Columns.begin(), shape.Columns.end());
     return columns;
 }
@@ -95,8 +93,7 @@ protected:
               .Caption = shape.Caption,
               .MinimumSize = shape.MinimumSize,
               .Columns = AllColumns(shape),
-              .List = {.Style = shape.CancelledInFront ? RowField<ListedInvoice, CellStyle>() : &RowLook,
-                       .SortColumn = Unsorted},
+              .List = {.SortColumn = Unsorted},
               .MarkedColumns = 0,
               .Load = [this] { return LoadInvoicesOfYear(m_shape.Type, int(EYearFilter->Value())); },
               .Actions = {.Add = [this] { return Issue(); }},
@@ -259,7 +256,6 @@ public:
               .Columns = {SaleDateColumn(), ValueColumn(), BuyerColumn(), StarColumn("Nie rozliczone", IsOpenAdvance)},
               .RemarkTitle = "Opis",
               .Correctable = IsOpenAdvance,
-              .CancelledInFront = true,
           })
     {
     }

@@ -67,11 +67,16 @@ void IgnoringErrors(const std::function<void()>& action)
     }
 }
 
+// A desktop without a viewer refuses the file itself, which is then still there to be read by other means.
 void OpenFirstSteps()
 {
     const QString guide = QDir(QApplication::applicationDirPath()).filePath("pierwsze_kroki.pdf");
-    if (!QFile::exists(guide) || !OpenUrl(QUrl::fromLocalFile(guide)))
-        ShowError(QString("Nie można otworzyć pliku \"%1\"").arg(guide));
+    if (!QFile::exists(guide))
+        return ShowError(QString("Brak pliku \"%1\"").arg(guide));
+    if (!OpenUrl(QUrl::fromLocalFile(guide)))
+        ShowError(QString("Na tym komputerze nie zainstalowano programu do wyświetlania plików PDF.\r\n"
+                          "Przewodnik \"Pierwsze kroki\" jest w pliku \"%1\".")
+                      .arg(guide));
 }
 
 FormItem Packed(const FormItem& form)

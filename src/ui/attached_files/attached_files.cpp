@@ -56,14 +56,16 @@ void OpenLocal(const QString& path)
 
 class TAShortcutManager : public QObject {
 public:
-    TAShortcutManager(QWidget* window, TShortcutGroup kind, std::function<QStringList()> values)
-        : QObject(window), m_kind(kind), m_values(std::move(values)), m_template(LoadPathTemplate(kind))
+    TAShortcutManager(QWidget* window, TShortcutGroup kind, std::function<QStringList()> values, QString hint)
+        : QObject(window), m_kind(kind), m_values(std::move(values)), m_template(LoadPathTemplate(kind)),
+          m_ownHint(std::move(hint))
     {
         BtnShortcut =
             new Command(window, {.Name = "BtnShortcut",
                                  .Caption = "Pliki obce",
                                  .Key = Qt::Key_F12,
                                  .Icon = Icon::Attachment,
+                                 .Hint = m_ownHint,
                                  .Enabled = [this] { return m_template.isEmpty() ? bool(ExecuteFirmData) : HasPath(); },
                                  .Run = [this] { Open(); }});
         const auto item = [&](const QString& name, const QString& caption, Icon icon, std::function<void()> run) {
@@ -95,7 +97,10 @@ private:
 
     void ShowPath()
     {
-        if (const QString hint = HasPath() ? Path() : QString(); std::exchange(m_hint, hint) != hint)
+        QString hint = m_ownHint;
+        if (HasPath())
+            hint += (hint.isEmpty() ? "" : "\n") + Path();
+        if (std::exchange(m_hint, hint) != hint)
             BtnShortcut->SetHint(hint);
     }
 
@@ -135,14 +140,16 @@ private:
     TShortcutGroup m_kind;
     std::function<QStringList()> m_values;
     QString m_template;
+    QString m_ownHint;
     QString m_hint;
 };
 
 } // namespace
 
-Command* AddAttachedFiles(QWidget* window, TShortcutGroup kind, std::function<QStringList()> values)
+Command* AddAttachedFiles(QWidget* window, TShortcutGroup kind, std::function<QStringList()> values,
+                          const QString& hint)
 {
-    return (new TAShortcutManager(window, kind, std::move(values)))->BtnShortcut;
+    return (new TAShortcutManager(window, kind, std::move(values), hint))->BtnShortcut;
 }
 
 QString ShortcutKindName(TShortcutGroup kind)

@@ -109,6 +109,9 @@ public:
     const ListColumn& ColumnAt(int column) const;
     void SetColumnTitle(int column, const QString& title);
     void ShowColumn(int column, bool visible);
+    // Asks the columns' `.ShownWhen` again. Every load does, so this is for a condition that changes between loads,
+    // such as one on the sort order.
+    void ShowColumnsThatHold();
 
     int SortColumn() const;
     Qt::SortOrder SortOrder() const;
@@ -169,7 +172,6 @@ private:
     int RowToFocus(std::optional<TId> id) const;
     void NoticeFocus();
     QColor RowColor(const QModelIndex& index) const;
-    void ShowColumnsThatHold();
     int MeasureColumn(int column) const;
     void MeasureColumns();
     void FitColumns();

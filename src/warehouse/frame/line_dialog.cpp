@@ -2,6 +2,7 @@
 
 #include "core/currency.h"
 #include "core/numbers.h"
+#include "data/documents/ledger/valuation_rules.h"
 #include "data/documents/portions.h"
 #include "data/documents/stock.h"
 #include "data/items/batches.h"
@@ -159,7 +160,7 @@ FormItem LineDialog::PriceRow()
 void LineDialog::ShowPrice(PriceEdit& price, bool proposed)
 {
     const TId itemId = EItem->Value();
-    const bool isFixed = itemId != 0 && GetIndexValuationMethod(itemId) == TValuation::RegisteredPrice;
+    const bool isFixed = itemId != 0 && ValuationRuleOf(GetIndexValuationMethod(itemId)).FixedPrice;
     price.SetReadOnly(isFixed);
     if (isFixed || proposed)
         price.SetValue(itemId ? PriceInCurrency(GetIndexPrice(itemId), Request.Currency.Rate) : 0);

@@ -27,7 +27,8 @@ TEST_F(LedgerDocuments, ARefusedDocumentSaysWhyAndChangesNothing)
 
     const std::pair<TDocument, QString> cases[] = {
         {{.DocType = PK, .RegDate = ToDay(2026, 3, 9), .Lines = {one}}, SystemDateChangedText},
-        {{.DocType = PK, .RegDate = ToDay(2027, 1, 1), .Lines = {one}}, SystemDateChangedText},
+        {{.DocType = PK, .RegDate = ToDay(2027, 1, 1), .Lines = {one}},
+         "Data rejestracji przypada na późniejszy rok: nowy rok otwiera dopiero bilans otwarcia"},
         {{.DocType = BO, .Lines = {one}}, "Niewłaściwy rodzaj dokumentu"},
         {{.DocType = PK, .StockId = Gone, .Lines = {one}}, StockDeletedText},
         {{.DocType = MMMinus, .TargetStockId = Gone, .Lines = {one}}, StockDeletedText},

@@ -1,9 +1,11 @@
 #include "core/definitions/fixed_texts.h"
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
+#include "data/sales/invoice_sources.h"
 #include "data/stocktaking/differences.h"
 #include "data/stocktaking/stocktaking.h"
 #include "ledger_test.h"
+#include "support/invoices.h"
 
 #include <atomic>
 #include <csignal>
@@ -126,20 +128,40 @@ TEST_F(LedgerFailures, EightWorkstationsShareTheSameGoodsAndNumbers)
     SetValuation(TIndexKind::Goods, TValuation::WeightedAverage);
     const TId averaged = AddItem({.Kind = TIndexKind::Goods});
     std::atomic<TQuantity> expected = 0;
+    std::atomic<int> documents = 0;
     std::atomic<int> refused = 0;
+    std::atomic<int> invoiced = 0;
+
+    // An invoice is made of the newest issue that is still uninvoiced, as another workstation may be doing too.
+    const auto invoiceAnIssue = [&] {
+        const std::vector<SourceDocument> issues = LoadUninvoicedDocumentList(Receiver);
+        if (issues.empty())
+            return;
+        const auto result = RegisterInvoice(InvoiceFor(Receiver, {issues.back().Id}));
+        if (result)
+            ++invoiced;
+        else
+            EXPECT_EQ(result.error(), "Przynajmniej do jednego z dokumentów już wystawiono fakturę");
+    };
 
     OnWorkstations(8, [&](int workstation) {
         for (int round = 0; round < 24; ++round) {
             // More is asked for than comes in, so the workstations compete.
-            const TDocType kind = std::array{PZ, WZ, MMMinus}[(workstation + round) % 3];
+            const int task = (workstation + round) % 4;
+            if (task == 3) {
+                invoiceAnIssue();
+                continue;
+            }
+            const TDocType kind = std::array{PZ, WZ, MMMinus}[task];
             const TQuantity count = kind == PZ ? 1'000 : 1'300;
-            const bool here = (workstation + round / 3) % 2 == 0;
+            const bool here = (workstation + round / 4) % 2 == 0;
             TFlowList lines{LineOf(Item, count, 10'001 + round), LineOf(averaged, count, 7'777 * workstation)};
             if (workstation % 2 == 0)
                 std::ranges::reverse(lines);
+            ++documents;
             const auto result = TryPost({.DocType = kind,
                                          .StockId = here ? Stock : OtherStock,
-                                         .AgentId = Supplier,
+                                         .AgentId = kind == PZ ? Supplier : Receiver,
                                          .TargetStockId = here ? OtherStock : Stock,
                                          .Lines = lines});
             if (!result) {
@@ -152,10 +174,13 @@ TEST_F(LedgerFailures, EightWorkstationsShareTheSameGoodsAndNumbers)
     });
 
     EXPECT_GT(refused, 0);
+    EXPECT_GT(invoiced, 0);
     for (const TId item : {Item, averaged})
         EXPECT_EQ(StockCountOf(Stock, item) + StockCountOf(OtherStock, item), expected);
     EXPECT_EQ(Rows("select DocType from document group by DocType having max(Number)<>count(*)"), Texts{});
-    EXPECT_EQ(SelectValue("select count(*) from document where DocType<>%d", MMPlus), 8 * 24 - refused);
+    EXPECT_EQ(SelectValue("select count(*) from document where DocType<>%d", MMPlus), documents - refused);
+    EXPECT_EQ(SelectValue("select count(*) from invoice"), invoiced);
+    EXPECT_EQ(SelectValue("select count(distinct DocumentId) from documentinvoice"), invoiced);
     EXPECT_TRUE(VerifyStateIntegrity());
 }
 

@@ -3,9 +3,31 @@
 #include "data/admin/state.h"
 #include "data/documents/stock.h"
 #include "data/orders/order_lines.h"
+#include "data/orders/reservations.h"
 #include "ledger_test.h"
 
 namespace {
+
+// A reservation by what it is for, what it waits for (a supplier's or a production order, or else goods in a
+// warehouse), its priority and its quantity.
+struct Reservation {
+    TId OrderId = 0;
+    TId CommisionId = 0;
+    TId ExOrderId = 0;
+    TId ExCommisionId = 0;
+    TId ExStockId = 0;
+    int Priority = 0;
+    TQuantity Count = 0;
+
+    bool operator==(const Reservation&) const = default;
+};
+
+void PrintTo(const Reservation& row, std::ostream* out)
+{
+    *out << "for order " << row.OrderId << " or production order " << row.CommisionId << ", waiting for order "
+         << row.ExOrderId << " or production order " << row.ExCommisionId << " or in warehouse " << row.ExStockId
+         << ": " << row.Count << " at priority " << row.Priority;
+}
 
 class LedgerOrders : public LedgerTest {
 protected:
@@ -15,10 +37,10 @@ protected:
             .value(0);
     }
 
-    static Texts Reservations()
+    static std::vector<Reservation> Reservations()
     {
-        return Rows("select OrderId,CommisionId,ExOrderId,ExCommisionId,ExStockId,Priority,Count from reservationwait "
-                    "order by Id");
+        return SelectAll<Reservation>("select OrderId,CommisionId,ExOrderId,ExCommisionId,ExStockId,Priority,Count "
+                                      "from reservationwait order by Id");
     }
 
     static QString CardState(TId requestId)
@@ -115,7 +137,14 @@ TEST_F(LedgerOrders, AReceiptServesWaitingReservationsByPriorityAndIssuesUseThem
 
     const RegisteredDocument receipt = OrThrow(
         RegisterPZ(Purchase(PZ, purchase, {Ordered(LineOf(Item, 5'500, 10'000)), LineOf(Item, 1'000, 10'000)})));
-    EXPECT_EQ(Reservations(), (Texts{"1|0|1|0|0|0|1500", "0|1|0|0|1|3|3000", "1|0|0|0|1|3|2500"}));
+    // The production order comes first and takes all it asked for; the customer's order takes the rest.
+    constexpr int InStock = StockReservationPriority;
+    const Reservation orderWaits{.OrderId = order, .ExOrderId = purchase, .Count = 1'500};
+    EXPECT_EQ(Reservations(), (std::vector<Reservation>{
+                                  orderWaits,
+                                  {.CommisionId = commision, .ExStockId = Stock, .Priority = InStock, .Count = 3'000},
+                                  {.OrderId = order, .ExStockId = Stock, .Priority = InStock, .Count = 2'500},
+                              }));
     EXPECT_EQ(LoadConsumerNumbers(receipt.Served), (Texts{"000001-ZAM", "ZP-0000001-A"}));
     EXPECT_EQ(GetAvailableCount(Stock, Item), 1'000);
     EXPECT_EQ(GetAvailableCount(Stock, Item, {.OrderId = order}), 3'500);
@@ -125,11 +154,13 @@ TEST_F(LedgerOrders, AReceiptServesWaitingReservationsByPriorityAndIssuesUseThem
     EXPECT_EQ(RefusalOf(TryPost(Sale(WZ, order, {Ordered(LineOf(Item, 3'501))}))), StockShortageText);
     Post(Sale(WZ, order, {Ordered(LineOf(Item, 3'500))}));
     Post(Production(RWD, commision, {LineOf(Item, 1'000)}));
-    EXPECT_EQ(Reservations(), (Texts{"1|0|1|0|0|0|1500", "0|1|0|0|1|3|2000"}));
+    const std::vector<Reservation> afterIssues{
+        orderWaits, {.CommisionId = commision, .ExStockId = Stock, .Priority = InStock, .Count = 2'000}};
+    EXPECT_EQ(Reservations(), afterIssues);
 
     // A new price takes nothing from those who wait, and serves nobody anew.
     Correct(receipt.Id, {Against(receipt.Id, 0, -5'500), LineOf(Item, 5'500, 12'000)});
-    EXPECT_EQ(Reservations(), (Texts{"1|0|1|0|0|0|1500", "0|1|0|0|1|3|2000"}));
+    EXPECT_EQ(Reservations(), afterIssues);
 }
 
 TEST_F(LedgerOrders, AnOrderForStockIsFulfilledByTheReceiptItself)
@@ -140,7 +171,7 @@ TEST_F(LedgerOrders, AnOrderForStockIsFulfilledByTheReceiptItself)
     AddReservation({.OrderId = order, .ExCommisionId = commision, .VocabularyId = Item, .Count = 2'000});
 
     Post(Production(PP, commision, {LineOf(Item, 3'000, 10'000)}));
-    EXPECT_EQ(Reservations(), Texts{});
+    EXPECT_EQ(Reservations(), std::vector<Reservation>{});
     EXPECT_EQ(StateOf(order), "2000|1");
 }
 

@@ -1,4 +1,5 @@
 // The entry point of the tests that need widgets. Their windows open off the screen.
+#include "support/lock_modes.h"
 #include "ui/application.h"
 
 #include <QTemporaryFile>
@@ -25,6 +26,7 @@ void SkipPlatformComplaints(QtMsgType type, const QMessageLogContext& context, c
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    CheckLockModesAtTheEnd();
     QTemporaryFile screen;
     screen.open();
     screen.write(SmallestScreen);

@@ -9,11 +9,18 @@
 #include "data/documents/document_links.h"
 #include "data/documents/ledger/booking.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const QString WrongKindText = QStringLiteral("Niewłaściwy rodzaj dokumentu");
 const QString NotCorrectableText = QStringLiteral("Tego dokumentu nie można korygować");
 const QString NoLinesText = QStringLiteral("Dokument nie zawiera żadnej pozycji");
+const QString StockValueTooLargeText =
+    QStringLiteral("Wartość zapasu indeksu w magazynie przekroczyłaby dopuszczalny zakres");
+const QString LaterYearText =
+    QStringLiteral("Data rejestracji przypada na późniejszy rok: nowy rok otwiera dopiero bilans otwarcia");
 
 LedgerEntry EntryOf(TDocument document, const KindRule& rule)
 {
@@ -54,9 +61,11 @@ Result<> SettleDates(TDocument& document, TDay workingDate)
         document.RegDate = workingDate;
     if (document.DocDate == 0)
         document.DocDate = workingDate;
-    if (document.RegDate < workingDate || YearOf(document.RegDate) != YearOf(workingDate))
+    if (document.RegDate < workingDate)
         return Refuse(SystemDateChangedText);
-    return {};
+    if (YearOf(document.RegDate) != YearOf(workingDate))
+        return Refuse(LaterYearText);
+    return CheckRecordDay(document.DocDate, DocumentDateCaption);
 }
 
 Result<> CheckLinks(const LedgerEntry& entry)
@@ -81,6 +90,20 @@ Result<> CheckLinks(const LedgerEntry& entry)
         !Exists("select 1 from %s where Id=%d and AgentId=%d", isSale ? Sql("ordercard") : Sql("exordercard"),
                 document.OrderId, document.AgentId))
         return Refuse(OrderDeletedText);
+    return {};
+}
+
+// Every sum over an item's lots must still fit 64 bits, though each lot may. Only goods brought in can raise it. The
+// lots are already written: a refusal rolls them back.
+Result<> CheckStockValues(const TDocument& document)
+{
+    TDatabaseIdArray stockIds{document.StockId};
+    if (document.TargetStockId != 0)
+        stockIds.push_back(document.TargetStockId);
+    if (Exists("select 1 from content force index (StockId) where StockId in (%s) and VocabularyId in (%s)"
+               " group by StockId,VocabularyId having sum(floor(0.001*Count*Price+0.5))>%d",
+               stockIds, ItemIdsOf(document.Lines), std::numeric_limits<qint64>::max()))
+        return Refuse(StockValueTooLargeText);
     return {};
 }
 
@@ -131,6 +154,8 @@ Result<RegisteredDocument> Register(LedgerEntry entry)
         SetSystemDate(entry.Document.RegDate);
     RegisteredDocument registered = WriteHeaders(entry, facts.FreeIds.Document);
     WriteBooking(entry, facts, booking);
+    if (std::ranges::any_of(booking.Rows, [](const FlowRow& row) { return row.Kind == FlowRowKind::CreatedPortion; }))
+        OrThrow(CheckStockValues(entry.Document));
     registered.Served.assign(booking.Served.begin(), booking.Served.end());
     return registered;
 }
@@ -145,9 +170,9 @@ Sql LedgerTables()
                "documentvalut write,documentwaste write,reservationwait write,"
                "ordercard write,orderrequest write,ordercontent write,exorderrequest write,exordercontent write,"
                "commision write,commisionrequest write,commisioncontent write,invoice write,"
-               "vocabulary4 D write,vocabulary3 C read,vocabulary2 B read,vocabulary1 A read,unit U read,"
-               "static read,stock read,agent read,employer read,defect read,waste read,part read,unit read,"
-               "recount read,exordercard read,operationout read,documentinvoice read,invoicecontent read");
+               "vocabulary4 D write,vocabulary3 C write,vocabulary2 B write,vocabulary1 A write,unit U write,"
+               "static write,stock write,agent write,employer write,defect write,waste write,part write,unit write,"
+               "recount write,exordercard write,operationout write,documentinvoice write,invoicecontent write");
 }
 
 Result<RegisteredDocument> RegisterDocument(const TDocument& document, TDocTypes kinds)

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -147,10 +148,10 @@ void StockBook::Move(StockLot& lot, TQuantity change, FlowRow row, bool reprice)
     const TMoney before = StockValue(lot.Count, lot.Price);
     lot.Count += change;
     if (reprice && lot.Count > 0) {
-        const TMoney moved = StockValue(std::abs(change), row.Price);
-        const TMoney value = change > 0 ? before + moved : before - moved;
-        if (value >= 0)
-            lot.Price = MulDiv(value, QuantityScale, lot.Count);
+        const Wide moved = StockValue(std::abs(change), row.Price);
+        const Wide value = change > 0 ? before + moved : before - moved;
+        if (value >= 0 && value <= std::numeric_limits<qint64>::max())
+            lot.Price = MulDiv(static_cast<qint64>(value), QuantityScale, lot.Count);
     }
     m_changedLots.insert(lot.Id);
 

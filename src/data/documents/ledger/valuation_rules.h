@@ -1,5 +1,5 @@
-// What a valuation method decides when stock is booked. Each method is one row of answers, and the ledger asks only
-// these questions of it.
+// What a valuation method decides when stock is booked. Each method is one row of answers, and the ledger and the
+// windows ask only these questions of it.
 #pragma once
 
 #include "core/definitions/kinds.h"
