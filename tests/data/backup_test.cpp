@@ -208,12 +208,19 @@ TEST_F(Backup, WhoseTablesBreakTheLedgerOrTheStateIsRefused)
          "Liczniki i ustawienia w kopii nie zgadzają się"},
         {"insert into content set Id=7, StockId=1, VocabularyId=1, Count=1000, Price=10000",
          "delete from content where Id=7", "- partia składa się ze swoich porcji i ma kartotekę"},
+        // Found only when the rows are joined to the backup's documents, not to the live ones.
+        {"insert into document set Id=1, StockId=1, DocType=5, Number=1; insert into flow set Id=1, DocumentId=1",
+         "delete from flow; delete from document", "- rodzaj ruchu wynika z jego znaku"},
+    };
+    const auto execute = [](const char* statements) {
+        for (const QString& statement : QString(statements).split("; "))
+            Execute(Sql::Trusted(statement));
     };
     for (const auto& [breaking, repair, refusal] : cases) {
-        Execute(Sql::Trusted(breaking));
+        execute(breaking);
         // A file whose checksum holds: the tables were wrong when it was written.
         const QByteArray saved = Saved();
-        Execute(Sql::Trusted(repair));
+        execute(repair);
         const QStringList before = DatabaseFingerprint();
         EXPECT_THAT(Restore(saved), testing::AllOf(HasText("baza danych pozostała bez zmian"), HasText(refusal)));
         EXPECT_EQ(DatabaseFingerprint(), before) << breaking;
