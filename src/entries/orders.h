@@ -23,6 +23,10 @@ struct OrderPicking {
 // Customer orders.
 inline Entry<std::optional<TId>(const OrderPicking& picking)> PickOrder;
 inline Entry<bool(TId orderId)> EditOrder;
+// The window of an order's lines.
+inline Entry<void(TId orderId)> ExecuteOrderContain;
+// The order's confirmation for the customer, with prices for the kind 0 and without them for 1.
+inline Entry<void(TId orderId, int kind)> PrintOrder;
 
 // Supplier orders.
 inline Entry<std::optional<TId>(const OrderPicking& picking)> PickExOrder;

@@ -2,6 +2,7 @@
 
 #include "finance/bindings.h"
 #include "masterdata/bindings.h"
+#include "orders/bindings.h"
 #include "production/bindings.h"
 #include "sales/bindings.h"
 #include "shell/bindings.h"
@@ -13,6 +14,7 @@ void BindAllEntries()
     BindWarehouseEntries();
     BindSalesEntries();
     BindProductionEntries();
+    BindOrderEntries();
     BindFinanceEntries();
     BindShellEntries();
 }

@@ -2,13 +2,15 @@
 
 #include <QAction>
 
-CommandList AddChoices(Window& window, Command* button, const StoredChoice& stored)
+CommandList AddChoices(Window& window, Command* button, const StoredChoice& stored, bool runsButton)
 {
     CommandList items;
     for (const MenuChoice& choice : stored.Choices) {
         items.push_back(
             window.AddCommand({.Name = choice.Name, .Caption = choice.Caption, .Hint = choice.Hint, .Run = [=] {
                                    stored.Section.Set(stored.Key, choice.Value);
+                                   if (runsButton)
+                                       button->Execute();
                                }}));
         items.back()->Action()->setCheckable(true);
     }

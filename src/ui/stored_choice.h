@@ -19,5 +19,6 @@ struct StoredChoice {
     qint64 Value() const { return Section.Number(Key, Choices.front().Value); }
 };
 
-// The ticked items for the menu of `button`, which takes the hint of the chosen one.
-CommandList AddChoices(Window& window, Command* button, const StoredChoice& stored);
+// The ticked items for the menu of `button`, which takes the hint of the chosen one. With `runsButton` a choice also
+// runs the button, when it may run.
+CommandList AddChoices(Window& window, Command* button, const StoredChoice& stored, bool runsButton = false);

@@ -35,6 +35,7 @@
 #include "data/items/catalogue.h"
 #include "data/items/stock_cards.h"
 #include "data/items/trade_conditions.h"
+#include "data/orders/customer_orders.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
@@ -53,6 +54,7 @@
 #include "support/items.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
+#include "support/orders.h"
 #include "support/production.h"
 
 #include <QFile>
@@ -642,11 +644,36 @@ std::vector<WriterCase> FailedElsewhere()
     return rows;
 }
 
+std::vector<WriterCase> OrderWriters()
+{
+    const auto agent = [] {
+        AddRecipient("handlowiec", TMessageKind::CustomerOrder);
+        return AddAgent("ALFA");
+    };
+    const auto order = [] {
+        const TId itemId = AddItem();
+        const TId id = AddOrder(AddAgent("ALFA"), {{.ItemId = itemId, .Count = 5'000}});
+        AddReservation({.OrderId = id, .ExStockId = StockOf(TStockType::HAN), .VocabularyId = itemId, .Count = 1'000});
+        return id;
+    };
+    return {
+        {"InsertCustomerOrder",
+         [](TId agentId) {
+             return Ok(InsertCustomerOrder({.Code = "ZO", .AgentId = agentId, .PayAgentId = agentId, .Info = "a"}));
+         },
+         agent},
+        {"UpdateCustomerOrder",
+         [](TId id) { return Ok(UpdateCustomerOrder({.Id = id, .AgentCode = "Z/1", .Info = "b", .Closed = true})); },
+         order},
+        {"DeleteCustomerOrder", [](TId id) { return Ok(DeleteCustomerOrder(id)); }, order},
+    };
+}
+
 std::vector<WriterCase> Writers()
 {
     std::vector<WriterCase> rows;
     for (auto part : {DictionaryWriters(), AdminWriters(), ItemWriters(), DocumentWriters(), ProductionWriters(),
-                      FailedElsewhere()})
+                      OrderWriters(), FailedElsewhere()})
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }

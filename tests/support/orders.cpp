@@ -5,8 +5,9 @@
 
 TId AddOrder(TId agentId, const std::vector<TestOrderLine>& lines)
 {
-    const TId id = Insert("insert into ordercard set Number=%d, Code='ZAM', AgentId=%d, AgentCode='', RegDate=%d",
-                          NextSeriesNumber(StateKeys::OrderNumber), agentId, GetSystemDate());
+    const TId id =
+        Insert("insert into ordercard set Number=%d, Code='ZAM', AgentId=%d, PayAgentId=%1:d, AgentCode='', RegDate=%d",
+               NextSeriesNumber(StateKeys::OrderNumber), agentId, GetSystemDate());
     for (const TestOrderLine& line : lines)
         Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, Discount=%d, VatId=1",
                 id, line.ItemId, line.Count, line.Price, line.Discount);

@@ -137,6 +137,22 @@ void FillProduction(const History& history)
             " join limits L on L.VocabularyId=M.VocabularyId join limitcontent C on C.LimitId=L.Id order by M.Id,C.Id");
 }
 
+void FillOrders(const History& history)
+{
+    constexpr qint64 LinesPerOrder = 10;
+    Execute("insert into ordercard (Id,Number,Code,AgentId,PayAgentId,AgentCode,RegDate,DoneDate,Info,Closed)"
+            " select seq+1,100000+seq,'ZO',seq mod %d+1,seq mod %0:d+1,'',%s,%1:s+14,'',seq mod 4=0 from %s",
+            Contractors, Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.CustomerOrders),
+            Numbers(history.CustomerOrders));
+    Execute("insert into orderrequest (OrderId,VocabularyId,Count,Done,Price,VatId)"
+            " select O.Id,(O.Id*%d+seq) mod %d+1,10000,0,100000,%d from ordercard O,%s"
+            " order by O.Id,seq",
+            LinesPerOrder, history.Goods, VatId("23%"), Numbers(LinesPerOrder));
+    Execute("insert into reservationwait (Priority,OrderId,ExStockId,VocabularyId,Count)"
+            " select 3,Id,%d,(Id*%d) mod %d+1,2000 from ordercard where Closed=0 and Id mod 5=0",
+            StockOf(TStockType::HAN), LinesPerOrder, history.Goods);
+}
+
 } // namespace
 
 void FillHistory(const History& history)
@@ -150,6 +166,8 @@ void FillHistory(const History& history)
     FillSales(history);
     if (history.Products > 0)
         FillProduction(history);
+    if (history.CustomerOrders > 0)
+        FillOrders(history);
 
     for (const SchemaTable& table : SchemaTables())
         Execute("analyze table %s", TableName(table));

@@ -11,19 +11,21 @@ struct History {
     qint64 Products = 0; // each with a technology card
     qint64 Rounds = 0;
     qint64 ProductionOrders = 0;
-    bool Invoiced = false; // every issue has its invoice
+    qint64 CustomerOrders = 0; // of ten goods each; a quarter closed by hand, a fifth with a reservation
+    bool Invoiced = false;     // every issue has its invoice
 
     qint64 Items() const { return Goods + Materials + Products; }
 };
 
 // 100,000 lines.
 inline constexpr History SmallHistory{.Goods = 2'000, .Rounds = 25};
-// 1,000,000 lines and 100,000 invoices.
+// 1,000,000 lines, 100,000 invoices and 20,000 customer orders.
 inline constexpr History LargeHistory{.Goods = 20'000,
                                       .Materials = 20'000,
                                       .Products = 10'000,
                                       .Rounds = 10,
                                       .ProductionOrders = 20'000,
+                                      .CustomerOrders = 20'000,
                                       .Invoiced = true};
 
 // Supplies and buys.

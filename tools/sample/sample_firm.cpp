@@ -5,8 +5,10 @@
 #include "core/dates.h"
 #include "core/numbers.h"
 #include "core/session.h"
+#include "core/sql/sql.h"
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
+#include "data/admin/users.h"
 #include "data/admin/working_date.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
@@ -22,6 +24,7 @@
 #include "data/items/catalogue.h"
 #include "data/items/item_card.h"
 #include "data/items/stock_cards.h"
+#include "data/orders/customer_orders.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
@@ -154,6 +157,41 @@ public:
     }
 
     // The stocktaking of the last day: the tools are counted and booked, the shop's goods are being counted.
+    // The salesperson takes the customers' orders that are still open, and one is already done.
+    void TakeOrders() const
+    {
+        OrThrow(InsertUser({.Name = "marta",
+                            .PersonName = "Marta Lis",
+                            .Rights = {TRight::CustomerOrdersView, TRight::CustomerOrdersEdit, TRight::Invoicing,
+                                       TRight::ContractorsEdit},
+                            .MsgNeed = {TMessageKind::CustomerOrder}},
+                           SamplePassword));
+        const TDay today = GetSystemDate();
+        const auto order = [&](TId customer, const QString& code, TDay due, const QString& info,
+                               const std::vector<std::tuple<QString, TQuantity, TPercent>>& lines) {
+            const TId id = OrThrow(InsertCustomerOrder({.Code = code,
+                                                        .AgentId = customer,
+                                                        .PayAgentId = customer,
+                                                        .AgentCode = code + "/" + QString::number(lines.size()),
+                                                        .DoneDate = due,
+                                                        .Info = info}));
+            for (const auto& [item, count, discount] : lines) {
+                const ItemCard& card = CardOf(m_items.at(item).Id);
+                Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, Discount=%d,"
+                        " VatId=%d",
+                        id, card.Id, count, card.ListPrices.front(), discount, VatNamed("23%"));
+            }
+            return id;
+        };
+        order(m_customers[0], "BIURO", today + 21, "Wyposażenie nowego piętra",
+              {{"BIURKO", 6'000, 50}, {"KRZESLO", 12'000, 50}, {"LAMPKA", 6'000, 0}});
+        order(m_customers[2], "SALA", today + 2, "Sala na parterze, dostawa do 10:00",
+              {{"KRZESLO", 24'000, 0}, {"LAWKA", 4'000, 0}});
+        const TId done = order(m_customers[3], "KLASA", today - 10, {}, {{"REGAL", 2'000, 0}});
+        OrThrow(UpdateCustomerOrder({.Id = done, .AgentCode = "KLASA/1", .DoneDate = today - 10, .Closed = true}));
+        order(m_customers[1], "SALON", 0, {}, {});
+    }
+
     void CountStock()
     {
         SetRemanentState(GetSystemDate());
@@ -695,4 +733,5 @@ void CreateSampleFirm()
     for (int week = 0; week < Weeks; ++week)
         workshop.WorkWeek(week, start + week * 7);
     workshop.CountStock();
+    workshop.TakeOrders();
 }

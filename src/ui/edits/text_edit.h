@@ -37,6 +37,7 @@ public:
     // The length limit applies to typing only: a longer value is kept whole.
     void SetValue(const QString& value);
     void SetMaxLength(int maxLength) { m_maxLength = maxLength; }
+    void SetCase(LetterCase letterCase) { m_case = letterCase; }
     void SetPasswordShown(bool shown);
 
 private:

@@ -1,0 +1,16 @@
+#include "orders/bindings.h"
+
+#include "entries/menu.h"
+#include "entries/messages.h"
+#include "entries/orders.h"
+#include "orders/customer/order_editor.h"
+#include "orders/customer/order_list.h"
+
+void BindOrderEntries()
+{
+    MenuOpeners[TMenuItem::Orders] = ShowCustomerOrders;
+    MessageOpeners[TMessageKind::CustomerOrder] = ExecuteOrdersFromMessage;
+
+    PickOrder = PickCustomerOrder;
+    EditOrder = [](TId id) { return EditCustomerOrder(id).has_value(); };
+}
