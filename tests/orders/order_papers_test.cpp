@@ -41,7 +41,7 @@ protected:
             SetStaticValue(key, text);
         CurrentUserId = OrThrow(InsertUser({.Name = "marta",
                                             .PersonName = "Marta Lis",
-                                            .Phone = "tel. 61 817 00 00",
+                                            .Phone = "61 817 00 00",
                                             .Rights = {TRight::CustomerOrdersView}},
                                            "m"));
         Alfa = AddAgent({.Receiver = true,
@@ -101,6 +101,7 @@ TEST_F(OrderPapers, TheConfirmationPricesTheLinesLessTheirDiscountAndSumsThem)
 
     // The choice of the other kind is remembered.
     const Printout withoutPrices = CatchPrintout([&] { ChooseMenu(list, "MnuWithoutPrices"); });
+    withoutPrices.Shot("order_confirmation_without_prices");
     EXPECT_TRUE(withoutPrices.Reads({"Lp Kod towaru i Nazwa J.m. Ilość Data realiz.",
                                      "1 ZM-12 Zawias meblowy szt 30,000 2025-03-20", "Termin dostawy: 2025-03-31"}));
     for (const char* price : {"Cena", "11,11", "PLN", "Razem"})
