@@ -74,12 +74,13 @@ private:
     FormItem Remarks()
     {
         if (!m_shape.Footer)
-            return Stretch{};
+            return {};
         return Column{
             FormItem(AddCommand({.Name = "BtnList",
                                  .Caption = "<<",
                                  .Hint = "Wstaw szablon uwag dla ofert",
-                                 .Run = [this] { EInfo->SetValue(GetStaticValue(TStaticKey::OfferRemarks)); }})),
+                                 .Run = [this] { EInfo->SetValue(GetStaticValue(TStaticKey::OfferRemarks)); }}))
+                .Width(4),
             Stretch{}};
     }
 
@@ -92,7 +93,7 @@ private:
                                .Run = [this] { m_shape.Footer(); }});
         if (m_shape.ClosedBox)
             return Bind(BtnClosed, Record.Closed);
-        return Stretch{};
+        return {};
     }
 
     // A retail receiver makes the order one for stock, which has no customer's symbol.
