@@ -45,9 +45,14 @@ const OrderHeaderShape OfferHeader{.Name = "TAEmOrderEdit",
 
 } // namespace
 
-std::optional<TId> EditEmOrder(TId id, const Offer& preset)
+std::optional<TId> EditEmOrder(TId id)
 {
-    return EditOrderHeader(OfferHeader, id, preset);
+    return EditOrderHeader(OfferHeader, id);
+}
+
+std::optional<TId> EditEmOrderPreset(const Offer& preset)
+{
+    return EditOrderHeader(OfferHeader, 0, preset);
 }
 
 bool ExecuteSignatureEdit()

@@ -3,8 +3,10 @@
 
 #include "data/orders/offers.h"
 
-// The id 0 opens a new offer with the preset's fields. Gives the id of the saved offer.
-std::optional<TId> EditEmOrder(TId id, const Offer& preset = {});
+// The id 0 opens a new offer. Gives the id of the saved offer.
+std::optional<TId> EditEmOrder(TId id);
+// A new offer with the preset's fields.
+std::optional<TId> EditEmOrderPreset(const Offer& preset);
 
 // The logged-in user's footer; true when it was saved.
 bool ExecuteSignatureEdit();

@@ -55,7 +55,7 @@ std::optional<TId> CopyOffer(TId offerId, int target)
                        .AgentCode = source.AgentCode,
                        .DoneDate = source.DoneDate,
                        .Info = source.Info};
-    const std::optional<TId> id = target == ToOffer ? EditEmOrder(0, preset) : EditOrderWithPresets(preset);
+    const std::optional<TId> id = target == ToOffer ? EditEmOrderPreset(preset) : EditOrderWithPresets(preset);
     if (!id)
         return std::nullopt;
     const Result<> copied = target == ToOffer ? CopyOfferToOffer(offerId, *id) : CopyOfferToOrder(offerId, *id);
@@ -76,7 +76,7 @@ public:
                        .MinimumSize = {640, 330},
                        .Columns = Columns(),
                        .Load = LoadOfferList,
-                       .Actions = {.Edit = [](TId id) { return EditEmOrder(id); },
+                       .Actions = {.Edit = EditEmOrder,
                                    .Delete = DeleteOffer,
                                    .DeleteRights = OrderEditRights,
                                    .AddCaption = "Nowe",
