@@ -52,7 +52,6 @@ public:
                 EReceiver->SetValue(Record.PayAgentId);
         };
         EReceiver->OnChange += [this] { FollowReceiver(); };
-        BtnClosed->OnChange += [this] { FollowClosing(); };
         AddRule(CReceiver, [this] { CReceiver->SetValue(EReceiver->Item().Long); });
         AddRule(CBuyer, [this] { CBuyer->SetValue(EBuyer->Item().Long); });
     }
@@ -91,8 +90,11 @@ private:
                                .Caption = "Podpis użytkownika",
                                .Hint = "Stopka własna wystawiajacego ofertę",
                                .Run = [this] { m_shape.Footer(); }});
-        if (m_shape.ClosedBox)
-            return Bind(BtnClosed, Record.Closed);
+        if (m_shape.ClosedBox) {
+            BtnClosed = Bind(new TCheckBox("BtnClosed", "Zam&knięte"), Record.Closed);
+            BtnClosed->OnChange += [this] { FollowClosing(); };
+            return BtnClosed;
+        }
         return {};
     }
 
@@ -134,7 +136,7 @@ private:
                                                    .Hint = "Symbol zamówienia u odbiorcy"});
     Memo* EInfo = new Memo("EInfo", {.Lines = 4});
     DateEdit* ECloseDate = new DateEdit("ECloseDate");
-    TCheckBox* BtnClosed = new TCheckBox("BtnClosed", "Zam&knięte");
+    TCheckBox* BtnClosed = nullptr; // of an order only
 };
 
 const OrderHeaderShape CustomerOrderHeader{.Name = "TAOrderEdit",
