@@ -5,11 +5,13 @@
 #include "entries/orders.h"
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
+#include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
 
 void BindOrderEntries()
 {
     MenuOpeners[TMenuItem::Orders] = ShowCustomerOrders;
+    MenuOpeners[TMenuItem::EmOrders] = ShowOffers;
     MessageOpeners[TMessageKind::CustomerOrder] = ExecuteOrdersFromMessage;
 
     PickOrder = PickCustomerOrder;
