@@ -51,15 +51,16 @@ protected:
     explicit OrderLinesWindow(OrderLinesShape<Line> shape) : Base(Prepared(shape, this)), m_shape(std::move(shape))
     {
         ReadHeading();
+        const Predicate foreign = [this] { return m_foreign; };
         Base::AddHeader(FormItem(CAgent).Grow());
-        Base::SetFooter(Row{Stretch{}, Captioned("Ku&rs waluty", EReprice), Captioned("Netto", ENetto),
-                            Captioned("Brutto", EBrutto), FormItem(CValut), FormItem(BtnFreeze)});
+        Base::SetFooter(Row{Stretch{}, Captioned("Ku&rs waluty", EReprice).Visible(foreign), Captioned("Netto", ENetto),
+                            Captioned("Brutto", EBrutto), FormItem(CValut), FormItem(BtnFreeze).Visible(foreign)});
         Base::ReloadOn(EReprice);
         Base::ReloadOn(BtnFreeze);
         Base::VList->OnLoad += [this] { ShowTotals(); };
         AddCommands();
         KeepRowFocused(*Base::VList);
-        Base::SetFirstSize({1000, 460});
+        Base::SetFirstSize({1100, 460});
     }
 
     // Whether prices and values are shown in the buyer's currency.
@@ -124,8 +125,6 @@ private:
         } else {
             Base::SetListCaption({});
         }
-        EReprice->setVisible(m_foreign);
-        BtnFreeze->setVisible(m_foreign);
     }
 
     std::vector<Shown> LoadLines()
