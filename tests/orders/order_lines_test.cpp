@@ -102,6 +102,44 @@ TEST_F(OrderLineWindows, ALineIsAddedAndLoweredWithItsValues)
               QStringList{"20000|123400|100"});
 }
 
+// Of a price list kept in euros the price is the customer's; a line in his currency keeps the discount it was saved
+// with, not the customer's general one. Line after line, the catalogue is read once.
+TEST_F(OrderLineWindows, APriceInACurrencyIsMarkedSoAndKeepsItsDiscount)
+{
+    const TId euro = AddValut("EUR");
+    Execute("insert into pricelist set Id=2, Name='Eksport', ValutId=%d", euro);
+    Execute("update catalogue set Price01=25000 where VocabularyId=%d", Goods);
+    Execute("update agent set Status=2, Discount=100, ValutId=%d where Id=%d", euro, Alfa);
+    const TId other = AddItem({.Kind = TIndexKind::Goods, .Code = "B"});
+    Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=1000, Price=30000, UseValut=1, "
+            "Discount=50",
+            Order, other);
+    ExpectDialog("TAOrderContain", [](QWidget& window) {
+        EXPECT_TRUE(IsShown(window, "BtnFreeze"));
+        ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
+            EXPECT_GT(CountStatements([&] { Type(dialog, "EItem", "9"); }), 0);
+            ChooseEntry(dialog, "EItem", "03-01-01-A");
+            EXPECT_EQ(TextOf(dialog, "EPrice"), "2,50");
+            EXPECT_TRUE(IsChecked(dialog, "BtnFreeze"));
+            Type(dialog, "ECount", "1");
+            Click(dialog, "BtnOk");
+        });
+        ExpectDialog("TAOrderContainEdit",
+                     [](QWidget& dialog) { EXPECT_EQ(CountStatements([&] { Type(dialog, "EItem", "9"); }), 0); });
+        Press(window, Qt::Key_Insert);
+        FocusRow(window, "03-01-01-B");
+        ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
+            EXPECT_EQ(TextOf(dialog, "EDiscount"), "5,0");
+            Type(dialog, "ECount", "2");
+            Click(dialog, "BtnOk");
+        });
+        Press(window, Qt::Key_Space);
+    });
+    ExecuteOrderContain(Order);
+    EXPECT_EQ(Rows("select VocabularyId,Count,Price,UseValut,Discount from orderrequest order by Id"),
+              (QStringList{QString("%1|2000|30000|1|50").arg(other), QString("%1|1000|25000|1|100").arg(Goods)}));
+}
+
 TEST_F(OrderLineWindows, ALoweredLineKeepsReservationsOnlyForWhatIsLeftToDeliver)
 {
     Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=10000, Done=4000, Price=10000", Order,

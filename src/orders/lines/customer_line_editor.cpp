@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr TIndexKinds OrderedKinds{TIndexKind::RawMaterial, TIndexKind::SemiProduct, TIndexKind::Product,
-                                   TIndexKind::Goods,       TIndexKind::Tool,        TIndexKind::OwnService};
 constexpr TMoney HighestLinePrice = 99'999'999'900;
 constexpr TQuantity HighestLineCount = 999'999'999;
 constexpr TPercent HighestLineDiscount = 999;
@@ -31,7 +29,9 @@ class TAOrderContainEdit : public EditDialog {
 public:
     static constexpr TRights RequiredRights = OrderEditRights;
 
-    TAOrderContainEdit(TId orderId, TId itemId) : EditDialog("TAOrderContainEdit", "Edycja skladnika ...")
+    TAOrderContainEdit(TId orderId, TId itemId, SharedOfferedItems items)
+        : EditDialog("TAOrderContainEdit", "Edycja skladnika ..."),
+          EItem(new ItemEdit("EItem", {.Kinds = OrderedKinds, .WithUnitOnly = false, .Load = Loader(std::move(items))}))
     {
         const std::optional<OrderLineSetting> setting = GetOrderLineSetting(orderId);
         m_setting = setting.value_or(OrderLineSetting{});
@@ -107,6 +107,13 @@ protected:
     }
 
 private:
+    static std::function<LookupList()> Loader(SharedOfferedItems items)
+    {
+        if (!items)
+            return {};
+        return [items] { return items->Items(); };
+    }
+
     // Within the order's dates; a date never touched is left as it is.
     bool DateFits() const
     {
@@ -191,6 +198,7 @@ private:
     OrderLineSetting m_setting;
     CustomerOrderLine m_line;
     bool m_new = true;
+    ItemEdit* EItem;
     bool m_priceTouched = false;
     bool m_dateTouched = false;
     CataloguePrices m_prices{};
@@ -201,7 +209,6 @@ private:
                                        .Caption = "Rabaty / &Kody",
                                        .Hint = "Przypisanie (indywidualnie dla odbiorcy)",
                                        .Run = [this] { ChooseDiscount(); }});
-    ItemEdit* EItem = new ItemEdit("EItem", {.Kinds = OrderedKinds, .WithUnitOnly = false});
     QuantityEdit* ECount = new QuantityEdit(
         "ECount", {.Max = HighestLineCount, .Button = {.Click = [this] { ExecuteRecount(*ECount, EItem->Value()); }}});
     TLabel* CUnit = new TLabel("CUnit");
@@ -218,9 +225,9 @@ private:
 
 } // namespace
 
-std::optional<TId> EditOrderLine(TId orderId, TId itemId)
+std::optional<TId> EditOrderLine(TId orderId, TId itemId, SharedOfferedItems items)
 {
-    const auto dialog = BuildWindow<TAOrderContainEdit>(orderId, itemId);
+    const auto dialog = BuildWindow<TAOrderContainEdit>(orderId, itemId, std::move(items));
     if (!dialog || !dialog->ShowModal())
         return std::nullopt;
     return dialog->ItemId();

@@ -8,6 +8,8 @@
 namespace {
 
 using Line = TOrderContainData;
+
+constexpr int QuantityChars = 11;
 using Row = ShownLine<Line>;
 
 RowField<Row, bool> Positive(TQuantity Line::*field)
@@ -17,7 +19,9 @@ RowField<Row, bool> Positive(TQuantity Line::*field)
 
 ColumnOf<Row> QuantityColumn(const QString& title, TQuantity Line::*field)
 {
-    return Col::Quantity(title, [field](const Row& row) { return row.Data.*field; }).Style({.FixedPitch = true});
+    return Col::Quantity(title, [field](const Row& row) { return row.Data.*field; })
+        .Width(QuantityChars)
+        .Style({.FixedPitch = true});
 }
 
 class TAOrderContain : public OrderLinesWindow<Line> {
@@ -46,7 +50,8 @@ public:
                   },
               .Trailing = {Col::Date("Ternin", [](const Row& row) { return qint64(row.Data.DoneDate); }),
                            Col::Text("Uwagi", [](const Row& row) { return row.Data.Info; })},
-              .Edit = [orderId](TId itemId) { return EditOrderLine(orderId, itemId); },
+              .Edit = [orderId, items = std::make_shared<OfferedItems>(OrderedKinds)](
+                          TId itemId) { return EditOrderLine(orderId, itemId, items); },
               .AddHint = "Dodaj zamawiany składnik:\n- wyrób, półwyrób\n- towar, surowiec, narzędzie\n- usługę",
               .Delete = [orderId](const TDatabaseIdArray& items) { return DeleteCustomerOrderLines(orderId, items); },
               .Source = {.Run =
