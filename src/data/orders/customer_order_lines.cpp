@@ -40,7 +40,7 @@ std::optional<OrderLinesHeading> GetCustomerOrderLinesHeading(TId orderId)
     return heading;
 }
 
-std::vector<TOrderContainData> LoadCustomerOrderLineRows(TId orderId)
+TOrderContainList LoadCustomerOrderLineRows(TId orderId)
 {
     auto rows = SelectAll<TOrderContainData>(
         "select %s,ifnull(U.Id,0),R.VatId,R.Count,R.Done,R.Price,R.UseValut<>0,R.Discount,ifnull(V.Percent,0),"

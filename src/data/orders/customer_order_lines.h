@@ -37,8 +37,10 @@ struct TOrderContainData {
     TQuantity Waiting = 0;  // on supplier orders and production orders
 };
 
+using TOrderContainList = std::vector<TOrderContainData>;
+
 // In the order of the lines, with the reservations read once for all of them.
-std::vector<TOrderContainData> LoadCustomerOrderLineRows(TId orderId);
+TOrderContainList LoadCustomerOrderLineRows(TId orderId);
 
 // Deletes the lines of these items with their reservations; a line already issued against the order stays.
 Result<> DeleteCustomerOrderLines(TId orderId, const TDatabaseIdArray& itemIds);

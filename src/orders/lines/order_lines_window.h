@@ -80,7 +80,10 @@ private:
         columns.insert(columns.end(), shape.Quantities.begin(), shape.Quantities.end());
         columns.insert(
             columns.end(),
-            {Col::Money("Cena", &Shown::ShownPrice).Style(fixed),
+            {Col::Money("Cena", &Shown::ShownPrice)
+                 .Style(fixed)
+                 .SortBy([window](const Shown& row) { return qint64(window->ShowsCurrency() && row.Data.UseValut); },
+                         &Shown::ShownPrice),
              Col::Text("", [window](const Shown& row) { return window->CurrencyMark(row); })
                  .Tight()
                  .ShownWhen([window] { return window->ShowsCurrency(); }),
