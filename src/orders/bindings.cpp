@@ -6,6 +6,7 @@
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
 #include "orders/lines/customer_order_lines.h"
+#include "orders/printouts/customer_papers.h"
 
 void BindOrderEntries()
 {
@@ -15,4 +16,5 @@ void BindOrderEntries()
     PickOrder = PickCustomerOrder;
     EditOrder = [](TId id) { return EditCustomerOrder(id).has_value(); };
     ExecuteOrderContain = ExecuteCustomerOrderContain;
+    PrintOrder = PrintCustomerOrder;
 }
