@@ -192,6 +192,31 @@ TEST_F(OrderLineWindows, DeletingAsksForTheEditorsRightAndSparesIssuedLines)
     EXPECT_EQ(Rows("select VocabularyId from reservationwait"), QStringList{QString::number(Goods)});
 }
 
+// At 4,000000 a line stored at 8,00 of the base currency shows 2,00 in the buyer's, and one of his at 2,00 shows 8,00
+// with its mark.
+TEST_F(OrderLineWindows, ABuyerInACurrencySeesPricesInEitherAtTheRate)
+{
+    Execute("update agent set ValutId=%d where Id=%d", AddValut("EUR"), Alfa);
+    const TId other = AddItem({.Kind = TIndexKind::Goods, .Code = "B"});
+    Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=1000, Price=80000", Order, Goods);
+    Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=1000, Price=20000, UseValut=1", Order,
+            other);
+    ExpectDialog("TAOrderContain", [](QWidget& window) {
+        Type(window, "EReprice", "4");
+        FlushTimers();
+        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"8,00", "8,00"}));
+        EXPECT_EQ(TextOf(window, "CValut"), "PLN");
+        Click(window, "BtnFreeze");
+        FlushTimers();
+        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"2,00", "2,00"}));
+        EXPECT_EQ(ListCells(window, ""), (Lines{"  ", " *"}));
+        EXPECT_EQ(TextOf(window, "CValut"), "EUR");
+        EXPECT_EQ(TextOf(window, "ENetto"), "4,00");
+        Shot(window, "order_lines_in_currency");
+    });
+    ExecuteOrderContain(Order);
+}
+
 TEST_F(OrderLineWindows, ABuyerWithoutACurrencyOfHisOwnPaysInTheBaseOne)
 {
     Execute("update agent set ValutId=0 where Id=%d", Alfa);
