@@ -85,7 +85,7 @@ private:
                  .SortBy([window](const Shown& row) { return qint64(window->ShowsCurrency() && row.Data.UseValut); },
                          &Shown::ShownPrice),
              Col::Text("", [window](const Shown& row) { return window->CurrencyMark(row); })
-                 .Tight()
+                 .Width(2)
                  .ShownWhen([window] { return window->ShowsCurrency(); }),
              Col::Percent("%Rabatu", [](const Shown& row) { return qint64(row.Data.Discount); }).Style(fixed),
              Col::Money("Wartość", [](const Shown& row) { return row.Amounts.Net; }).Style(fixed),
