@@ -5,6 +5,7 @@
 #include "entries/orders.h"
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
+#include "orders/lines/customer_order_lines.h"
 #include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
 
@@ -16,5 +17,6 @@ void BindOrderEntries()
 
     PickOrder = PickCustomerOrder;
     EditOrder = [](TId id) { return EditCustomerOrder(id).has_value(); };
+    ExecuteOrderContain = ExecuteCustomerOrderContain;
     PrintOrder = PrintCustomerOrder;
 }

@@ -35,6 +35,7 @@
 #include "data/items/catalogue.h"
 #include "data/items/stock_cards.h"
 #include "data/items/trade_conditions.h"
+#include "data/orders/customer_order_lines.h"
 #include "data/orders/customer_orders.h"
 #include "data/orders/offers.h"
 #include "data/production/order_card.h"
@@ -695,6 +696,28 @@ std::vector<WriterCase> OrderWriters()
          }},
         {"SetUserSignature", [](TId id) { return Ok(SetUserSignature(id, "Jan Nowak")); },
          [] { return AddUser("jan", {}); }},
+        {"InsertCustomerOrderLine",
+         [](TId id) {
+             const TId itemId = SelectValue("select max(Id) from vocabulary4");
+             return Ok(InsertCustomerOrderLine({.OrderId = id, .ItemId = itemId, .Count = 1'000, .Info = "c"}));
+         },
+         [order] {
+             const TId id = order();
+             AddItem();
+             return id;
+         }},
+        {"UpdateCustomerOrderLine",
+         [](TId id) {
+             const TId itemId = SelectValue("select VocabularyId from orderrequest where OrderId=%d", id);
+             return Ok(UpdateCustomerOrderLine({.OrderId = id, .ItemId = itemId, .Count = 500, .Info = "d"}));
+         },
+         order},
+        {"DeleteCustomerOrderLines",
+         [](TId id) {
+             const TId itemId = SelectValue("select VocabularyId from orderrequest where OrderId=%d", id);
+             return Ok(DeleteCustomerOrderLines(id, {itemId}));
+         },
+         order},
     };
 }
 

@@ -68,6 +68,8 @@ TEST_F(CustomerOrderWindows, ANewOrderGetsItsNumberAndItsValuesAtTheLinesRate)
         Shot(dialog, "order_editor_new");
         Click(dialog, "BtnOk");
     });
+    // A new header goes on to its lines.
+    ExpectDialog("TAOrderContain", [](QWidget& lines) { EXPECT_EQ(TextOf(lines, "CAgent"), "ALFA - Alfa Meble"); });
     Press(list, Qt::Key_Insert);
     EXPECT_EQ(FocusedLine(list), "250001 | ZO | Alfa Meble | Alfa Meble | Z/7 | 2025-03-10 |  |  | puste | pilne");
     EXPECT_EQ(Rows("select Data from message M join messagesend S on S.MessageId=M.Id where S.UserId=%d", seller),

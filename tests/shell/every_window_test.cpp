@@ -252,6 +252,25 @@ TEST_F(EveryWindow, TheOtherWindowsPrintTheSampleFirmsPapers)
     }
 }
 
+// The salesperson's order for a new floor: six desks and twelve chairs at half a percent off, six lamps.
+TEST_F(EveryWindow, OpensTheLinesOfAnOrderAndTheirEditor)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& orders = Open({"Kartoteki", "Zamówienia", "Od odbiorców"}, "TAOrders");
+    FocusRow(orders, "BIURO");
+    ExpectDialog("TAOrderContain", [](QWidget& lines) {
+        EXPECT_EQ(ListCells(lines, "Zamówiono"), (Lines{"6,000", "12,000", "6,000"}));
+        EXPECT_LE(lines.width(), SmallScreen.width());
+        Shot(lines, "sample_order_lines");
+        ExpectDialog("TAOrderContainEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "ECount"), "6,000");
+            Shot(editor, "sample_order_line_editor");
+        });
+        Press(lines, Qt::Key_Space);
+    });
+    Press(orders, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
+}
+
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
 {
     AddUser("gosc");

@@ -1,5 +1,7 @@
 #include "measure.h"
 
+#include "core/sql/sql.h"
+#include "entries/orders.h"
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
 #include "support/master_data.h"
@@ -72,6 +74,19 @@ Opening OpenAndClose(const std::function<void()>& open)
     return opening;
 }
 
+// Prints the median of the openings, and gives it.
+double MeasureOpening(const QString& name, const std::function<void()>& open)
+{
+    std::vector<double> samples;
+    Opening opening;
+    while (std::ssize(samples) < Samples) {
+        opening = OpenAndClose(open);
+        samples.push_back(opening.Milliseconds);
+    }
+    PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 rows)").arg(opening.Rows)));
+    return Median(samples);
+}
+
 using NamedItem = std::pair<QString, TMenuItem>;
 
 void CollectItems(const MenuNodes& nodes, const QString& path, std::vector<NamedItem>& items)
@@ -100,16 +115,19 @@ void MeasureWindows(const QString& filter)
     double slowest = 0;
     double slowestStocktaking = 0;
     for (const auto& [name, item] : items) {
-        std::vector<double> samples;
-        Opening opening;
-        while (std::ssize(samples) < Samples) {
-            opening = OpenAndClose(MenuOpeners[item]);
-            samples.push_back(opening.Milliseconds);
-        }
-        PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 rows)").arg(opening.Rows)));
+        const double median = MeasureOpening(name, MenuOpeners[item]);
         const bool isStocktaking = item == TMenuItem::RemanentDesign || item == TMenuItem::RemanentDifferences;
         double& record = isStocktaking ? slowestStocktaking : slowest;
-        record = std::max(record, Median(samples));
+        record = std::max(record, median);
+    }
+    // Windows opened from another one, on a record of the history.
+    const std::vector<std::pair<QString, std::function<void()>>> opened{
+        {"Kartoteki/Zamówienia/Od_odbiorców/Składniki",
+         [] { ExecuteOrderContain(SelectValue("select max(OrderId) from orderrequest")); }},
+    };
+    for (const auto& [name, open] : opened) {
+        if (name.contains(filter))
+            slowest = std::max(slowest, MeasureOpening(name, open));
     }
     PrintFigure("slowest_window_ms", slowest, "ms");
     PrintFigure("slowest_stocktaking_ms", slowestStocktaking, "ms");

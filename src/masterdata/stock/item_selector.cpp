@@ -46,7 +46,12 @@ LookupOptions ItemEdit::LookupFor(ItemEdit* edit, const ItemEditOptions& options
     for (const OtherItemSource& other : options.OtherSources)
         modes.push_back(other.Mode);
     return {
-        .Load = [edit] { return LoadIndexLookupWithKind(edit->OfferedKinds(), edit->m_options.WithUnitOnly); },
+        .Load =
+            [edit] {
+                const ItemEditOptions& options = edit->m_options;
+                return options.Load ? options.Load()
+                                    : LoadIndexLookupWithKind(edit->OfferedKinds(), options.WithUnitOnly);
+            },
         // Given the picked id, the look-up would load every item only to name that one.
         .Pick =
             [edit](TId) {

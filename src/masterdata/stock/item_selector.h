@@ -36,6 +36,8 @@ struct ItemEditOptions {
     bool PicksAnyKind = false;  // the pickers let any item be chosen, though the edit takes only one it offers
     std::vector<OtherItemSource> OtherSources = {};
     bool ReadOnly = false; // the button then opens the item's card
+    // In place of reading the offered items, such as a list that several openings of a dialog share.
+    std::function<LookupList()> Load = {};
 };
 
 // The list of items is loaded only when the user types, so neither opening a window nor picking waits for it.

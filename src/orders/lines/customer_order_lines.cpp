@@ -1,0 +1,79 @@
+#include "orders/lines/customer_order_lines.h"
+
+#include "entries/orders.h"
+#include "entries/production.h"
+#include "orders/customer/order_editor.h"
+#include "orders/lines/order_lines_window.h"
+
+namespace {
+
+using Line = TOrderContainData;
+
+constexpr int QuantityChars = 11;
+using Row = ShownLine<Line>;
+
+RowField<Row, bool> Positive(TQuantity Line::*field)
+{
+    return [field](const Row& row) { return row.Data.*field > 0; };
+}
+
+ColumnOf<Row> QuantityColumn(const QString& title, TQuantity Line::*field)
+{
+    return Col::Quantity(title, [field](const Row& row) { return row.Data.*field; })
+        .Width(QuantityChars)
+        .Style({.FixedPitch = true});
+}
+
+class TAOrderContain : public OrderLinesWindow<Line> {
+public:
+    static constexpr TRights RequiredRights{TRight::CustomerOrdersView, TRight::CustomerOrdersEdit};
+
+    explicit TAOrderContain(TId orderId)
+        : OrderLinesWindow({
+              .Name = "TAOrderContain",
+              .Caption = "Składniki zamówienia odbiorcy ...",
+              .EditRights = OrderEditRights,
+              .Heading = [orderId] { return GetCustomerOrderLinesHeading(orderId); },
+              .Load = [orderId] { return LoadCustomerOrderLineRows(orderId); },
+              .Quantities =
+                  {
+                      QuantityColumn("Zamówiono", &Line::Count),
+                      QuantityColumn("Pozyskano", &Line::Waiting)
+                          .OnlyIf(Positive(&Line::Waiting))
+                          .Hint("Rezerwacja w toku - ze zleceń lub zamówień do dostawców"),
+                      QuantityColumn("Zarezerwowano", &Line::Reserved)
+                          .OnlyIf(Positive(&Line::Reserved))
+                          .Hint("Rezerwacja w magazynie"),
+                      QuantityColumn("Zrealizowano", &Line::Done)
+                          .OnlyIf(Positive(&Line::Done))
+                          .Hint("Wydano odbiorcy -  WZ  lub wyprodukowano \"na magazyn\" - PW"),
+                  },
+              .Trailing = {Col::Date("Ternin", [](const Row& row) { return qint64(row.Data.DoneDate); }),
+                           Col::Text("Uwagi", [](const Row& row) { return row.Data.Info; })},
+              .Edit = [orderId, items = std::make_shared<OfferedItems>(OrderedKinds)](
+                          TId itemId) { return EditOrderLine(orderId, itemId, items); },
+              .AddHint = "Dodaj zamawiany składnik:\n- wyrób, półwyrób\n- towar, surowiec, narzędzie\n- usługę",
+              .Delete = [orderId](const TDatabaseIdArray& items) { return DeleteCustomerOrderLines(orderId, items); },
+              .Source = {.Run =
+                             [orderId](TId itemId) {
+                                 ExecuteReservationWait(itemId, orderId, TReservationMode::OrderNeed);
+                             },
+                         .Ready = [] { return bool(ExecuteReservationWait); }},
+              .SourceHint = "Pozyskaj składnik z: \n- zamówień do dostawców \n- zleceń produkcyjnych \n- rezerwuj w "
+                            "magazynach",
+              .Generator = {.Run = [orderId](TId) { ExecuteTotalGenerator(orderId, TGeneratorSource::CustomerOrder); },
+                            .Ready = [] { return bool(ExecuteTotalGenerator); }},
+              .GeneratorHint = "Generuj kompleksową obsługę zapotrzebowań:\n- zamówienia do dostawców\n- zlecenia "
+                               "produkcyjne\n- rezerwuj w magazynie",
+          })
+    {
+    }
+};
+
+} // namespace
+
+void ExecuteCustomerOrderContain(TId orderId)
+{
+    if (const auto window = BuildWindow<TAOrderContain>(orderId))
+        window->ShowModal();
+}

@@ -1,0 +1,25 @@
+// The items that the line editors of one lines window offer: read when the user first types, and kept while the window
+// is open, so that adding line after line reads the catalogue once.
+#pragma once
+
+#include "data/items/items.h"
+
+#include <memory>
+
+class OfferedItems {
+public:
+    explicit OfferedItems(TIndexKinds kinds) : m_kinds(kinds) {}
+
+    const LookupList& Items()
+    {
+        if (!m_items)
+            m_items = LoadIndexLookupWithKind(m_kinds, false);
+        return *m_items;
+    }
+
+private:
+    TIndexKinds m_kinds;
+    std::optional<LookupList> m_items;
+};
+
+using SharedOfferedItems = std::shared_ptr<OfferedItems>;

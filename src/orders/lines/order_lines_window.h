@@ -1,0 +1,235 @@
+// The frame of the windows that list an order's or an offer's lines: the buyer over the list, the number as its
+// caption, prices and values in the base or the buyer's currency at a rate, the sums below, and the lines' editor
+// under Ins (again and again, until it is cancelled) and Space. A window states its columns, its data and its
+// commands.
+#pragma once
+
+#include "data/dictionaries/currencies.h"
+#include "data/orders/customer_order_lines.h"
+#include "data/orders/order_amounts.h"
+#include "data/orders/order_number.h"
+#include "orders/frame/order_list_window.h"
+#include "ui/message_dialog.h"
+#include "ui/rights_gate.h"
+
+// A line as the window shows it. The window's own rows have `Item`, `Count`, `Price`, `UseValut`, `Discount`,
+// `VatPercent` and `VatCode`.
+template <class Line>
+struct ShownLine {
+    Line Data;
+    TId Id = 0; // the item's
+    TMoney ShownPrice = 0;
+    OrderAmounts Amounts;
+};
+
+template <class Line>
+struct OrderLinesShape {
+    QString Name;
+    QString Caption;
+    TRights EditRights;
+    std::function<std::optional<OrderLinesHeading>()> Heading;
+    std::function<std::vector<Line>()> Load;
+    // Between "J.m." and "Cena", and after "VAT".
+    ColumnsOf<ShownLine<Line>> Quantities;
+    ColumnsOf<ShownLine<Line>> Trailing;
+    // Gives the item of the saved line; 0 opens a new one.
+    std::function<std::optional<TId>(TId itemId)> Edit;
+    QString AddHint;
+    std::function<Result<>(const TDatabaseIdArray& itemIds)> Delete;
+    OrderCommand Source = {};
+    QString SourceHint;
+    OrderCommand Generator = {};
+    QString GeneratorHint;
+};
+
+template <class Line>
+class OrderLinesWindow : public ListWindow<ShownLine<Line>> {
+    using Shown = ShownLine<Line>;
+    using Base = ListWindow<Shown>;
+
+protected:
+    explicit OrderLinesWindow(OrderLinesShape<Line> shape) : Base(Prepared(shape, this)), m_shape(std::move(shape))
+    {
+        ReadHeading();
+        const Predicate foreign = [this] { return m_foreign; };
+        Base::AddHeader(FormItem(CAgent).Grow());
+        Base::SetFooter(Row{Stretch{}, Captioned("Ku&rs waluty", EReprice).Visible(foreign), Captioned("Netto", ENetto),
+                            Captioned("Brutto", EBrutto), FormItem(CValut), FormItem(BtnFreeze).Visible(foreign)});
+        Base::ReloadOn(EReprice);
+        Base::ReloadOn(BtnFreeze);
+        Base::VList->OnLoad += [this] { ShowTotals(); };
+        AddCommands();
+        KeepRowFocused(*Base::VList);
+        Base::SetFirstSize({1100, 460});
+    }
+
+    // Whether prices and values are shown in the buyer's currency.
+    bool InBuyerCurrency() const { return m_foreign && BtnFreeze->Value(); }
+    bool ShowsCurrency() const { return m_foreign; }
+
+private:
+    static ListSetup<Shown> Prepared(OrderLinesShape<Line>& shape, OrderLinesWindow* window)
+    {
+        const CellStyle fixed{.FixedPitch = true};
+        ColumnsOf<Shown> columns{
+            Col::Position<Shown>().Style(fixed),
+            Col::Code("Indeks", [](const Shown& row) { return row.Data.Item.Code; }),
+            Col::Text("Nazwa", [](const Shown& row) { return row.Data.Item.Name; }),
+            Col::Text("J.m.", [](const Shown& row) { return row.Data.Item.UnitCode; }).Tight(),
+        };
+        columns.insert(columns.end(), shape.Quantities.begin(), shape.Quantities.end());
+        columns.insert(
+            columns.end(),
+            {Col::Money("Cena", &Shown::ShownPrice)
+                 .Style(fixed)
+                 .SortBy([window](const Shown& row) { return qint64(window->ShowsCurrency() && row.Data.UseValut); },
+                         &Shown::ShownPrice),
+             Col::Text("", [window](const Shown& row) { return window->CurrencyMark(row); })
+                 .Width(2)
+                 .ShownWhen([window] { return window->ShowsCurrency(); }),
+             Col::Percent("%Rabatu", [](const Shown& row) { return qint64(row.Data.Discount); }).Style(fixed),
+             Col::Money("Wartość", [](const Shown& row) { return row.Amounts.Net; }).Style(fixed),
+             Col::Code("VAT", [](const Shown& row) { return row.Data.VatCode; })});
+        columns.insert(columns.end(), shape.Trailing.begin(), shape.Trailing.end());
+        return {.Name = shape.Name,
+                .Caption = shape.Caption,
+                .MinimumSize = {800, 300},
+                .Columns = columns,
+                .List = {.MultiSelect = true, .SortColumn = Unsorted},
+                .Load = [window] { return window->LoadLines(); },
+                .Actions = {.Edit = [window](TId id) { return window->EditLine(id); },
+                            .Add = [window] { return window->AddLines(); },
+                            .AddCaption = "Dodaj",
+                            .AddHint = shape.AddHint,
+                            .CanEdit = [window] { return window->OneSelected(); },
+                            .Export = true,
+                            .RefreshCaption = "Odswież"}};
+    }
+
+    QString CurrencyMark(const Shown& row) const { return row.Data.UseValut ? " *" : "  "; }
+
+    bool OneSelected() const { return Base::VList->SelectedIndexes().size() == 1 && Base::VList->HasFocusedRow(); }
+
+    void ReadHeading()
+    {
+        const std::optional<OrderLinesHeading> heading = m_shape.Heading();
+        const Valut base = GetBaseValut().value_or(Valut{});
+        m_base = base;
+        m_buyer = base;
+        if (heading) {
+            Base::SetListCaption(FormatOrderNumber(heading->Number, heading->Code));
+            CAgent->setText(heading->BuyerCode + " - " + heading->BuyerName);
+            // A buyer without a currency of his own pays in the base one.
+            if (heading->BuyerValutId != 0 && heading->BuyerValutId != base.Id)
+                if (const std::optional<Valut> valut = GetValut(heading->BuyerValutId)) {
+                    m_buyer = *valut;
+                    m_foreign = true;
+                }
+        } else {
+            Base::SetListCaption({});
+        }
+    }
+
+    std::vector<Shown> LoadLines()
+    {
+        const double rate = double(EReprice->Value()) / 1e6;
+        const bool inBuyer = InBuyerCurrency();
+        std::vector<Shown> rows;
+        for (Line& line : m_shape.Load()) {
+            Shown& row = rows.emplace_back(Shown{.Data = std::move(line)});
+            row.Id = row.Data.Item.Id;
+            row.ShownPrice = ShownLinePrice(row.Data.Price, row.Data.UseValut, inBuyer, rate);
+            row.Amounts = OrderLineAmounts(
+                {row.Data.Count, row.ShownPrice, row.Data.Discount, static_cast<TPercent>(row.Data.VatPercent)});
+        }
+        return rows;
+    }
+
+    void ShowTotals()
+    {
+        OrderAmounts total;
+        for (const Shown& row : Base::VList->Rows()) {
+            total.Net += row.Amounts.Net;
+            total.Gross += row.Amounts.Gross;
+        }
+        ENetto->SetValue(total.Net);
+        EBrutto->SetValue(total.Gross);
+        const Valut& shown = InBuyerCurrency() ? m_buyer : m_base;
+        CValut->setText(shown.Code);
+        CValut->setToolTip(shown.Name);
+    }
+
+    std::optional<TId> EditLine(TId itemId) { return m_shape.Edit(itemId); }
+
+    // New lines one after another, each shown at once, until the editor is cancelled.
+    std::optional<TId> AddLines()
+    {
+        std::optional<TId> last;
+        while (const std::optional<TId> added = m_shape.Edit(0)) {
+            last = added;
+            Base::Reload(added);
+        }
+        return last;
+    }
+
+    void DeleteSelected()
+    {
+        if (!TACheckRights::Check(m_shape.EditRights) || !Confirm())
+            return;
+        const Result<> deleted = m_shape.Delete(Base::VList->SelectedIds());
+        Base::Reload();
+        CheckResult(deleted);
+    }
+
+    void RunOnFocused(const OrderCommand& command)
+    {
+        const TId itemId = Base::VList->FocusedId();
+        command.Run(itemId);
+        Base::Reload(itemId);
+    }
+
+    void AddCommands()
+    {
+        Base::AddButton({.Name = "BtnDelete",
+                         .Caption = "Usuń",
+                         .Key = Qt::Key_Delete,
+                         .Icon = Icon::Delete,
+                         .Scope = Base::VList,
+                         .Enabled = [this] { return !Base::VList->SelectedIndexes().empty(); },
+                         .Run = [this] { DeleteSelected(); }});
+        if (m_shape.Source.Run)
+            Base::AddButton({.Name = "BtnReserve",
+                             .Caption = "Pozyskaj",
+                             .Key = Qt::Key_F6,
+                             .Icon = Icon::Link,
+                             .Hint = m_shape.SourceHint,
+                             .Enabled = [this] { return OneSelected() && m_shape.Source.Ready(); },
+                             .Run = [this] { RunOnFocused(m_shape.Source); }});
+        if (m_shape.Generator.Run)
+            Base::AddButton({.Name = "BtnGenerator",
+                             .Caption = "Generator",
+                             .Key = QKeyCombination(Qt::ControlModifier, Qt::Key_F7),
+                             .Icon = Icon::Generate,
+                             .Hint = m_shape.GeneratorHint,
+                             .Enabled = m_shape.Generator.Ready,
+                             .Run = [this] {
+                                 m_shape.Generator.Run(0);
+                                 Base::Reload();
+                             }});
+    }
+
+    OrderLinesShape<Line> m_shape;
+    Valut m_base;
+    Valut m_buyer;
+    bool m_foreign = false;
+    TLabel* CAgent = new TLabel("CAgent", {}, LabelStyle::Bold);
+    RateEdit* EReprice =
+        new RateEdit("EReprice", {.Value = 1'000'000,
+                                  .Min = 1,
+                                  .Max = 999'999'999'999,
+                                  .Hint = "Kurs waluty - do wyliczania cen i wartości z/na walutę odbiorcy."});
+    MoneyEdit* ENetto = new MoneyEdit("ENetto", {.Info = true});
+    MoneyEdit* EBrutto = new MoneyEdit("EBrutto", {.Info = true});
+    TLabel* CValut = new TLabel("CValut");
+    TCheckBox* BtnFreeze = new TCheckBox("BtnFreeze", "W &walucie nabywcy");
+};

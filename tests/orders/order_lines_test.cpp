@@ -1,0 +1,230 @@
+#include "core/dates.h"
+#include "core/sql/sql.h"
+#include "data/admin/state.h"
+#include "data/orders/order_line_rules.h"
+#include "entries/orders.h"
+#include "orders/bindings.h"
+#include "support/items.h"
+#include "support/master_data.h"
+#include "support/orders.h"
+#include "support/ui/edits.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+#include "support/ui/rights.h"
+#include "ui/lists/list_view.h"
+
+namespace {
+
+// Stories of a lowered line: what is still to deliver is the need, and the highest priorities keep their share.
+TEST(ReservationCut, KeepsTheHighestPrioritiesWithinTheNeed)
+{
+    struct Story {
+        const char* name;
+        TQuantity count;
+        TQuantity done;
+        ReservationCut cut;
+    };
+    const std::vector<ReservationShare> shares{{1, 3'000}, {2, 4'000}, {3, 2'000}};
+    for (const Story& story : std::vector<Story>{
+             {"one reduced, the last deleted", 6'000, 0, {ReservationShare{2, 3'000}, {3}}},
+             {"exactly the first two", 7'000, 0, {std::nullopt, {3}}},
+             {"exactly the first one", 3'000, 0, {std::nullopt, {2, 3}}},
+             {"all fit", 9'000, 0, {}},
+             {"delivered goods need none", 10'000, 4'000, {ReservationShare{2, 3'000}, {3}}},
+             {"all delivered", 5'000, 5'000, {std::nullopt, {1, 2, 3}}},
+         })
+        EXPECT_EQ(CutReservations(shares, LineNeed(story.count, story.done)), story.cut) << story.name;
+}
+
+TEST(LinePrice, ComesFromTheContractOrThePriceListInItsCurrency)
+{
+    CataloguePrices prices{};
+    prices[0] = 100'000;
+    prices[2] = 25'000;
+    EXPECT_EQ(ProposeLinePrice(70'000, 0, prices, false), (PriceProposal{70'000, true}));
+    EXPECT_EQ(ProposeLinePrice({}, 0, prices, false), (PriceProposal{100'000, false}));
+    EXPECT_EQ(ProposeLinePrice({}, 2, prices, true), (PriceProposal{25'000, true}));
+    EXPECT_EQ(ProposeLinePrice({}, NoPriceLevel, prices, false), std::nullopt);
+    // At 4,000000 a base price of 8,00 is 2,00 of the buyer's, and back.
+    EXPECT_EQ(ShownLinePrice(80'000, false, true, 4.0), 20'000);
+    EXPECT_EQ(ShownLinePrice(20'000, true, false, 4.0), 80'000);
+    EXPECT_EQ(ShownLinePrice(20'000, true, true, 4.0), 20'000);
+    EXPECT_EQ(OpeningDiscount(50, 100), 50);
+    EXPECT_EQ(OpeningDiscount({}, 100), 100);
+}
+
+class OrderLineWindows : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindOrderEntries();
+        SetClock(QDateTime({2025, 3, 10}, {9, 0}));
+        SetSystemDate(ToDay(2025, 3, 10));
+        Alfa = AddAgent("ALFA", "Alfa Meble");
+        Goods = AddItem({.Kind = TIndexKind::Goods, .Code = "A", .VatId = VatId("23%")});
+        Order = AddOrder(Alfa, {});
+    }
+
+    TId Alfa = 0;
+    TId Goods = 0;
+    TId Order = 0;
+};
+
+// 12,34 less 10 % is 11,11 a piece: 30 make 333,30 net and 409,96 gross at 23 %; 20 make 222,20 and 273,31.
+TEST_F(OrderLineWindows, ALineIsAddedAndLoweredWithItsValues)
+{
+    ExpectDialog("TAOrderContain", [](QWidget& window) {
+        ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
+            ChooseEntry(dialog, "EItem", "03-01-01-A");
+            Type(dialog, "ECount", "30");
+            Type(dialog, "EPrice", "12,34");
+            Type(dialog, "EDiscount", "10");
+            Shot(dialog, "order_line_editor");
+            Click(dialog, "BtnOk");
+        });
+        ExpectDialog("TAOrderContainEdit", [](QWidget&) {});
+        Press(window, Qt::Key_Insert);
+        EXPECT_EQ(TextOf(window, "ENetto"), "333,30");
+        EXPECT_EQ(TextOf(window, "EBrutto"), "409,96");
+        EXPECT_FALSE(IsShown(window, "BtnFreeze"));
+        ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
+            Type(dialog, "ECount", "20");
+            Click(dialog, "BtnOk");
+        });
+        Press(window, Qt::Key_Space);
+        EXPECT_EQ(TextOf(window, "ENetto"), "222,20");
+        EXPECT_EQ(TextOf(window, "EBrutto"), "273,31");
+        Shot(window, "order_lines");
+    });
+    ExecuteOrderContain(Order);
+    EXPECT_EQ(Rows("select Count,Price,Discount from orderrequest where OrderId=%d", Order),
+              QStringList{"20000|123400|100"});
+}
+
+// Of a price list kept in euros the price is the customer's; a line in his currency keeps the discount it was saved
+// with, not the customer's general one. Line after line, the catalogue is read once.
+TEST_F(OrderLineWindows, APriceInACurrencyIsMarkedSoAndKeepsItsDiscount)
+{
+    const TId euro = AddValut("EUR");
+    Execute("insert into pricelist set Id=2, Name='Eksport', ValutId=%d", euro);
+    Execute("update catalogue set Price01=25000 where VocabularyId=%d", Goods);
+    Execute("update agent set Status=2, Discount=100, ValutId=%d where Id=%d", euro, Alfa);
+    const TId other = AddItem({.Kind = TIndexKind::Goods, .Code = "B"});
+    Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=1000, Price=30000, UseValut=1, "
+            "Discount=50",
+            Order, other);
+    ExpectDialog("TAOrderContain", [](QWidget& window) {
+        EXPECT_TRUE(IsShown(window, "BtnFreeze"));
+        ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
+            EXPECT_GT(CountStatements([&] { Type(dialog, "EItem", "9"); }), 0);
+            ChooseEntry(dialog, "EItem", "03-01-01-A");
+            EXPECT_EQ(TextOf(dialog, "EPrice"), "2,50");
+            EXPECT_TRUE(IsChecked(dialog, "BtnFreeze"));
+            Type(dialog, "ECount", "1");
+            Click(dialog, "BtnOk");
+        });
+        ExpectDialog("TAOrderContainEdit",
+                     [](QWidget& dialog) { EXPECT_EQ(CountStatements([&] { Type(dialog, "EItem", "9"); }), 0); });
+        Press(window, Qt::Key_Insert);
+        FocusRow(window, "03-01-01-B");
+        ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
+            EXPECT_EQ(TextOf(dialog, "EDiscount"), "5,0");
+            Type(dialog, "ECount", "2");
+            Click(dialog, "BtnOk");
+        });
+        Press(window, Qt::Key_Space);
+    });
+    ExecuteOrderContain(Order);
+    EXPECT_EQ(Rows("select VocabularyId,Count,Price,UseValut,Discount from orderrequest order by Id"),
+              (QStringList{QString("%1|2000|30000|1|50").arg(other), QString("%1|1000|25000|1|100").arg(Goods)}));
+}
+
+TEST_F(OrderLineWindows, ALoweredLineKeepsReservationsOnlyForWhatIsLeftToDeliver)
+{
+    Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=10000, Done=4000, Price=10000", Order,
+            Goods);
+    for (const auto& [priority, count] : {std::pair{2, 3'000}, {1, 4'000}, {0, 2'000}})
+        AddReservation({.Priority = priority, .OrderId = Order, .ExStockId = 1, .VocabularyId = Goods, .Count = count});
+    ExpectDialog("TAOrderContain", [](QWidget& window) {
+        EXPECT_EQ(ListCells(window, "Zarezerwowano"), Lines{"9,000"});
+        ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
+            Type(dialog, "ECount", "3");
+            ExpectMessage("Została już zrealizowana większa ilość");
+            Click(dialog, "BtnOk");
+            Type(dialog, "ECount", "8");
+            Click(dialog, "BtnOk");
+        });
+        Press(window, Qt::Key_Space);
+        EXPECT_EQ(ListCells(window, "Zarezerwowano"), Lines{"4,000"});
+    });
+    ExecuteOrderContain(Order);
+    EXPECT_EQ(Rows("select Priority,Count from reservationwait order by Priority desc"),
+              (QStringList{"2|3000", "1|1000"}));
+}
+
+TEST_F(OrderLineWindows, DeletingAsksForTheEditorsRightAndSparesIssuedLines)
+{
+    LedgerByHand = true; // one issued row, only for the question whether the line was issued
+    const TId other = AddItem({.Kind = TIndexKind::Goods, .Code = "B"});
+    for (const TId item : {Goods, other}) {
+        Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=1000", Order, item);
+        AddReservation({.OrderId = Order, .ExStockId = 1, .VocabularyId = item, .Count = 1'000});
+    }
+    Execute("insert into flow set Id=1, VocabularyId=%d", Goods);
+    Execute("insert into ordercontent set FlowId=1, AgentId=%d, OrderId=%d", Alfa, Order);
+    LogInWith({TRight::CustomerOrdersView});
+    ExpectDialog("TAOrderContain", [](QWidget& window) {
+        ExpectRightsRefusal();
+        Press(window, Qt::Key_Delete);
+        EXPECT_EQ(ListCells(window, "Indeks").size(), 2u);
+    });
+    ExecuteOrderContain(Order);
+
+    LogInWith({TRight::CustomerOrdersView, TRight::CustomerOrdersEdit});
+    ExpectDialog("TAOrderContain", [](QWidget& window) {
+        Find<ListViewBase>(window, "VList").Select({0, 1});
+        ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+        Press(window, Qt::Key_Delete);
+        EXPECT_EQ(ListCells(window, "Indeks"), Lines{"03-01-01-A"});
+    });
+    ExecuteOrderContain(Order);
+    EXPECT_EQ(Rows("select VocabularyId from reservationwait"), QStringList{QString::number(Goods)});
+}
+
+// At 4,000000 a line stored at 8,00 of the base currency shows 2,00 in the buyer's, and one of his at 2,00 shows 8,00
+// with its mark.
+TEST_F(OrderLineWindows, ABuyerInACurrencySeesPricesInEitherAtTheRate)
+{
+    Execute("update agent set ValutId=%d where Id=%d", AddValut("EUR"), Alfa);
+    const TId other = AddItem({.Kind = TIndexKind::Goods, .Code = "B"});
+    Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=1000, Price=80000", Order, Goods);
+    Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=1000, Price=20000, UseValut=1", Order,
+            other);
+    ExpectDialog("TAOrderContain", [](QWidget& window) {
+        Type(window, "EReprice", "4");
+        FlushTimers();
+        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"8,00", "8,00"}));
+        EXPECT_EQ(TextOf(window, "CValut"), "PLN");
+        Click(window, "BtnFreeze");
+        FlushTimers();
+        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"2,00", "2,00"}));
+        EXPECT_EQ(ListCells(window, ""), (Lines{"  ", " *"}));
+        EXPECT_EQ(TextOf(window, "CValut"), "EUR");
+        EXPECT_EQ(TextOf(window, "ENetto"), "4,00");
+        Shot(window, "order_lines_in_currency");
+    });
+    ExecuteOrderContain(Order);
+}
+
+TEST_F(OrderLineWindows, ABuyerWithoutACurrencyOfHisOwnPaysInTheBaseOne)
+{
+    Execute("update agent set ValutId=0 where Id=%d", Alfa);
+    ExpectDialog("TAOrderContain", [](QWidget& window) {
+        EXPECT_FALSE(IsShown(window, "BtnFreeze"));
+        EXPECT_EQ(TextOf(window, "CValut"), "PLN");
+    });
+    ExecuteOrderContain(Order);
+}
+
+} // namespace
