@@ -5,6 +5,7 @@
 #include "entries/orders.h"
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
+#include "orders/reservations/reservation_window.h"
 
 void BindOrderEntries()
 {
@@ -13,4 +14,5 @@ void BindOrderEntries()
 
     PickOrder = PickCustomerOrder;
     EditOrder = [](TId id) { return EditCustomerOrder(id).has_value(); };
+    ExecuteReservationWait = ExecuteReservationWindow;
 }
