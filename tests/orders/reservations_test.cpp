@@ -2,8 +2,10 @@
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
 #include "data/orders/reservation_list.h"
+#include "entries/menu.h"
 #include "entries/orders.h"
 #include "orders/bindings.h"
+#include "production/bindings.h"
 #include "support/assertions.h"
 #include "support/items.h"
 #include "support/ledger.h"
@@ -171,6 +173,10 @@ TEST_F(Reservations, AReservationTakesNoMoreThanTheSourceHasAndTheConsumerNeeds)
     EXPECT_EQ(RefusalOf(InsertReservation({.OrderId = other, .ExStockId = Han, .VocabularyId = Goods, .Count = 1'000})),
               ReservationNotAvailableText);
 
+    // Released meanwhile on another workstation: a change is not reported as saved.
+    EXPECT_TRUE(DeleteReservation(id));
+    EXPECT_EQ(RefusalOf(UpdateReservation({.Id = id, .Priority = 3, .Count = 1'000})), "Rezerwacja została skasowana");
+
     Execute("delete from ordercard where Id=%d", other);
     EXPECT_EQ(RefusalOf(InsertReservation({.OrderId = other, .ExStockId = Han, .VocabularyId = Goods, .Count = 1})),
               "Zamówienie od odbiorcy zostało skasowano");
@@ -204,6 +210,105 @@ TEST_F(Reservations, APriorityChangeNeedsItsRight)
     });
     ExecuteReservationWait(Goods, order, TReservationMode::OrderNeed);
     EXPECT_EQ(StoredReservation().Priority, 0);
+}
+
+// Each caller's mode: what the window is called, what it offers and what saving the offer reserves. The material's 6
+// leave 2 of the warehouse's 8 for the order of 3.
+TEST_F(Reservations, EveryModeReservesWhatItsFirstCandidateOffers)
+{
+    LogInWith({TRight::OrderGeneration});
+    Receive(Han, Goods, 8'000, 100'000);
+    const TId product = AddItem({.Kind = TIndexKind::Product, .Code = "STOL"});
+    const TId making = AddCommision({.ProductId = product, .Count = 4'000});
+    const TId needing = AddCommision({.ProductId = product, .Count = 1'000, .Code = "B"});
+    Execute("insert into commisionrequest set CommisionId=%d, VocabularyId=%d, Count=6000", needing, Goods);
+    const TId tableOrder = AddOrder(Alfa, {{.ItemId = product, .Count = 5'000}});
+    const TId goodsOrder = AddOrder(AddAgent("BETA"), {{.ItemId = Goods, .Count = 3'000}});
+
+    struct Case {
+        TReservationMode Mode;
+        TId ItemId;
+        TId ObjectId;
+        QString Caption;
+        QString Insert;
+        QString Proposed;
+        ReservationRow Saved;
+    };
+    for (const Case& mode : std::vector<Case>{
+             {TReservationMode::CommisionNeed,
+              Goods,
+              needing,
+              "Pozyskanie indeksu ...",
+              "Pozyskanie",
+              "6,000",
+              {.CommisionId = needing, .ExStockId = Han, .Count = 6'000}},
+             {TReservationMode::CommisionSupply,
+              product,
+              making,
+              "Przeznaczanie indeksu ...",
+              "Przeznaczenie",
+              "4,000",
+              {.OrderId = tableOrder, .ExCommisionId = making, .Count = 4'000}},
+             {TReservationMode::Stock,
+              Goods,
+              Han,
+              "Rezerwacja indeksu ...",
+              "Rezerwacja",
+              "2,000",
+              {.OrderId = goodsOrder, .ExStockId = Han, .Count = 2'000}},
+         }) {
+        SCOPED_TRACE(mode.Caption.toStdString());
+        ExpectDialog("TAReservationWait", [&](QWidget& window) {
+            EXPECT_EQ(window.windowTitle(), mode.Caption);
+            EXPECT_EQ(TextOf(window, "BtnInsert"), mode.Insert);
+            EXPECT_EQ(IsShown(window, "BtnNew"), mode.Mode == TReservationMode::CommisionNeed);
+            Shot(window, "reservation_mode_" + QString::number(int(mode.Mode)));
+            ExpectDialog("TAReservationWaitEdit", [&](QWidget& dialog) {
+                EXPECT_EQ(TextOf(dialog, "ECount"), mode.Proposed);
+                EXPECT_EQ(IsShown(dialog, "EPriority"), mode.Saved.ExStockId == 0);
+                Click(dialog, "BtnOk");
+            });
+            Click(window, "BtnInsert");
+            Press(window, Qt::Key_Escape);
+        });
+        ExecuteReservationWait(mode.ItemId, mode.ObjectId, mode.Mode);
+        const ReservationRow saved = StoredReservation();
+        EXPECT_EQ(saved.OrderId, mode.Saved.OrderId);
+        EXPECT_EQ(saved.CommisionId, mode.Saved.CommisionId);
+        EXPECT_EQ(saved.ExCommisionId, mode.Saved.ExCommisionId);
+        EXPECT_EQ(saved.ExStockId, mode.Saved.ExStockId);
+        EXPECT_EQ(saved.Count, mode.Saved.Count);
+    }
+}
+
+// The production order list's "Przeznacz" gives what the order makes to a customer's order.
+TEST_F(Reservations, TheProductionOrderListAllocatesWhatAnOrderMakes)
+{
+    LogInWith({TRight::Reservations, TRight::ProductionOrdersEdit});
+    BindProductionEntries();
+    const TId product = AddItem({.Kind = TIndexKind::Product, .Code = "STOL"});
+    const TId making = AddCommision({.ProductId = product, .Count = 4'000});
+    const TId order = AddOrder(Alfa, {{.ItemId = product, .Count = 5'000}});
+    MenuOpeners[TMenuItem::Commisions]();
+    QWidget& list = ShownWindow("TACommisions");
+    FlushTimers();
+    FocusRow(list, "2500001");
+    ExpectDialog("TAReservationWait", [](QWidget& window) {
+        EXPECT_EQ(TextOf(window, "EFinal"), "4,000");
+        ExpectDialog("TAReservationWaitEdit", [](QWidget& dialog) {
+            ExpectRightsRefusal();
+            Choose(dialog, "EPriority", "Wysoki");
+            Click(dialog, "BtnOk");
+        });
+        Click(window, "BtnInsert");
+        EXPECT_EQ(TextOf(window, "EFinal"), "0,000");
+        Press(window, Qt::Key_Escape);
+    });
+    Click(list, "BtnReservation");
+    const ReservationRow saved = StoredReservation();
+    EXPECT_EQ(saved.OrderId, order);
+    EXPECT_EQ(saved.ExCommisionId, making);
+    EXPECT_EQ(saved.Priority, 0);
 }
 
 } // namespace

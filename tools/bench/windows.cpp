@@ -1,5 +1,7 @@
 #include "measure.h"
 
+#include "core/sql/sql.h"
+#include "entries/orders.h"
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
 #include "support/master_data.h"
@@ -110,6 +112,23 @@ void MeasureWindows(const QString& filter)
         const bool isStocktaking = item == TMenuItem::RemanentDesign || item == TMenuItem::RemanentDifferences;
         double& record = isStocktaking ? slowestStocktaking : slowest;
         record = std::max(record, Median(samples));
+    }
+    // A window that another one opens: the sourcing of an order's line, on the line of the item most reserved.
+    if (QString("Rezerwacja").contains(filter)) {
+        if (const auto line = SelectOne<TId, TId>("select R.OrderId,R.VocabularyId from orderrequest R "
+                                                  "order by R.VocabularyId=(select VocabularyId from reservationwait "
+                                                  "group by VocabularyId order by count(*) desc limit 1) desc, "
+                                                  "R.OrderId desc limit 1")) {
+            const auto [orderId, itemId] = *line;
+            std::vector<double> samples;
+            Opening opening;
+            while (std::ssize(samples) < Samples) {
+                opening = OpenAndClose([&] { ExecuteReservationWait(itemId, orderId, TReservationMode::OrderNeed); });
+                samples.push_back(opening.Milliseconds);
+            }
+            PrintFigure("Rezerwacja", Median(samples), qPrintable(QString("ms (%1 rows)").arg(opening.Rows)));
+            slowest = std::max(slowest, Median(samples));
+        }
     }
     PrintFigure("slowest_window_ms", slowest, "ms");
     PrintFigure("slowest_stocktaking_ms", slowestStocktaking, "ms");

@@ -38,9 +38,10 @@ Sql FilterConditions(const ReservationFilter& filter, const QString& table)
     return conditions.empty() ? Sql() : Sql(" and %s", Sql::Join(conditions, " and "));
 }
 
+// "(date) remarks"; without a date, the remarks alone.
 QString Described(TDay day, const QString& remarks)
 {
-    return ('(' + FormatDate(day) + ") " + remarks).trimmed();
+    return ((day != 0 ? '(' + FormatDate(day) + ") " : QString()) + remarks).trimmed();
 }
 
 Sql RecentCommision(SqlFormat<> alias)

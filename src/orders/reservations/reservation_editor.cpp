@@ -30,10 +30,10 @@ public:
         BtnOk->SetCaption("Zapisz");
         SetForm(Column{
             Grid{
-                {"Indeks", Row{FormItem(EIndex).Width(16), FormItem(CIndexName).Grow(), CUnit}},
-                {"Źródło:", Row{CSource.Kind, FormItem(CSource.Symbol).Width(16), FormItem(CSource.Name).Grow()}},
+                {"Indeks", Row{FormItem(EIndex).Width(24), FormItem(CIndexName).Grow(), CUnit}},
+                {"Źródło:", Row{CSource.Kind, FormItem(CSource.Symbol).Width(24), FormItem(CSource.Name).Grow()}},
                 {"Przeznaczenie:",
-                 Row{CConsumer.Kind, FormItem(CConsumer.Symbol).Width(16), FormItem(CConsumer.Name).Grow()}},
+                 Row{CConsumer.Kind, FormItem(CConsumer.Symbol).Width(24), FormItem(CConsumer.Name).Grow()}},
             },
             Row{Captioned("&Ilość", Bind(ECount, Record.Count)).Valid([this] { return Record.Count > 0; }), CCountUnit,
                 Captioned("&Priorytet", EPriority).Visible([this] { return !FromStock(); }), Stretch{}},

@@ -193,6 +193,7 @@ public:
           m_procurement(ProcurementOf(mode, m_item.Kind))
     {
         const ModeTexts& texts = TextsOf(mode);
+        SetFirstSize({780, 380});
         const ReservationObjectView object = ViewObject(ObjectKind(), objectId);
         m_retail = mode == Mode::OrderNeed && object.Retail;
         EIndex->SetValue(m_item.Code);
@@ -218,9 +219,9 @@ public:
         EWaited->SetHint(waitedHint);
         SetLayout(Column{
             Grid{
-                {"Indeks", Row{FormItem(EIndex).Width(16), FormItem(CIndexName).Grow(), CUnit}},
+                {"Indeks", Row{FormItem(EIndex).Width(24), FormItem(CIndexName).Grow(), CUnit}},
                 {texts.KindLabel,
-                 Row{ObjectKindCaption(ObjectKind()), FormItem(ESymbol).Width(16), FormItem(CObjectName).Grow()}},
+                 Row{ObjectKindCaption(ObjectKind()), FormItem(ESymbol).Width(24), FormItem(CObjectName).Grow()}},
             },
             Row{Captioned(texts.Base, EBase),
                 Captioned(texts.Done, EDone).Visible([this] { return !TextsOf(m_mode).Done.isEmpty(); }),
