@@ -5,6 +5,7 @@
 #include "entries/orders.h"
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
+#include "orders/printouts/customer_papers.h"
 #include "orders/reservations/reservation_window.h"
 
 void BindOrderEntries()
@@ -14,5 +15,6 @@ void BindOrderEntries()
 
     PickOrder = PickCustomerOrder;
     EditOrder = [](TId id) { return EditCustomerOrder(id).has_value(); };
+    PrintOrder = PrintCustomerOrder;
     ExecuteReservationWait = ExecuteReservationWindow;
 }

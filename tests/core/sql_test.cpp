@@ -97,10 +97,12 @@ TEST_F(SqlTest, ABrokenReadRaisesInsteadOfEndingEarly)
 
 TEST_F(SqlTest, AWriteThatFailsAtAnyStatementChangesNothing)
 {
-    ExpectAllOrNothing([] {
-        return LockedWrite("note write", [] { return AddNote("a").and_then([](TId) { return AddNote("b"); }); })
-            .has_value();
-    });
+    ExpectAllOrNothing(
+        [] {
+            return LockedWrite("note write", [] { return AddNote("a").and_then([](TId) { return AddNote("b"); }); })
+                .has_value();
+        },
+        TextsOf::TheTestsOwnTable);
     EXPECT_THAT(Rows("select Text from note order by Id"), ElementsAre("a", "b"));
 }
 

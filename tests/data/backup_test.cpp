@@ -77,6 +77,24 @@ TEST_F(Backup, ComesBackByteForByte)
     EXPECT_TRUE(VerifyStateIntegrity());
 }
 
+// Keys are built after the rows of a table that takes more than one statement to fill.
+TEST_F(Backup, ALargeTableComesBackWithItsKeys)
+{
+    Execute("insert into document (Id,StockId,DocType,Number,Info) select seq,seq%%7,0,seq,'' from seq_1_to_40000");
+    const auto keys = [] {
+        return Rows("select index_name,non_unique,group_concat(column_name order by seq_in_index) from "
+                    "information_schema.statistics where table_schema=database() and table_name='document' "
+                    "group by 1,2 order by 1");
+    };
+    const QStringList before = keys();
+    const QByteArray saved = Saved();
+    ASSERT_GT(saved.size(), 2 << 20);
+    Execute("delete from document");
+    ASSERT_EQ(Restore(saved), "");
+    EXPECT_EQ(keys(), before);
+    EXPECT_TRUE(Saved() == saved);
+}
+
 TEST_F(Backup, ThatIsDamagedIsRefusedBeforeAnyStatement)
 {
     const QByteArray saved = Saved();
@@ -190,12 +208,19 @@ TEST_F(Backup, WhoseTablesBreakTheLedgerOrTheStateIsRefused)
          "Liczniki i ustawienia w kopii nie zgadzają się"},
         {"insert into content set Id=7, StockId=1, VocabularyId=1, Count=1000, Price=10000",
          "delete from content where Id=7", "- partia składa się ze swoich porcji i ma kartotekę"},
+        // Found only when the rows are joined to the backup's documents, not to the live ones.
+        {"insert into document set Id=1, StockId=1, DocType=5, Number=1; insert into flow set Id=1, DocumentId=1",
+         "delete from flow; delete from document", "- rodzaj ruchu wynika z jego znaku"},
+    };
+    const auto execute = [](const char* statements) {
+        for (const QString& statement : QString(statements).split("; "))
+            Execute(Sql::Trusted(statement));
     };
     for (const auto& [breaking, repair, refusal] : cases) {
-        Execute(Sql::Trusted(breaking));
+        execute(breaking);
         // A file whose checksum holds: the tables were wrong when it was written.
         const QByteArray saved = Saved();
-        Execute(Sql::Trusted(repair));
+        execute(repair);
         const QStringList before = DatabaseFingerprint();
         EXPECT_THAT(Restore(saved), testing::AllOf(HasText("baza danych pozostała bez zmian"), HasText(refusal)));
         EXPECT_EQ(DatabaseFingerprint(), before) << breaking;

@@ -189,6 +189,10 @@ TEST_F(CustomerOrders, TheTermsOfTheLinesCarryTheirOwnRate)
     const TId id = AddOrder(Buyer, {{.ItemId = Goods, .Count = 30'000, .Price = 123'400, .Discount = 100}});
     Execute("update orderrequest set VatId=%d where OrderId=%d", VatId("8%"), id);
     EXPECT_EQ(OrderTotal(LoadCustomerOrderTerms(id)), (OrderAmounts{3'333'000, 3'599'600}));
+
+    // A line without a rate counts at the highest enabled one, 23 %, as its printout does.
+    Execute("update orderrequest set VatId=0 where OrderId=%d", id);
+    EXPECT_EQ(OrderTotal(LoadCustomerOrderTerms(id)), (OrderAmounts{3'333'000, 4'099'600}));
 }
 
 } // namespace

@@ -177,6 +177,12 @@ TEST_F(EveryWindow, TheListsPrintTheSampleFirmsPapers)
     QWidget& receipts = Open({"Dokumenty", "Paragony - sprzedaż detaliczna"}, "TAInvoiceReceiptDocs");
     // One tin of wax at 39,00 and 23 % is brought back.
     printAll(receipts, {{"PA", "PA", {"PA/00001/M/2026", "242,31"}}, {"PAK", "PAQ", {"PAK/00001/2026", "-47,97"}}});
+    // Six desks at 940,00 and twelve chairs at 320,00, both less 5 %, and six lamps at 119,00, with 23 % on each line.
+    QWidget& orders = Open({"Kartoteki", "Zamówienia", "Od odbiorców"}, "TAOrders");
+    printAll(orders, {{"BIURO",
+                       "order_confirmation",
+                       {"Potwierdzenie przyjęcia zamówienia - BIURO/3", "Biuromax", "893,00 PLN", "304,00 PLN",
+                        "119,00 PLN", "Razem PLN; netto: 9 720,00 brutto: 11 955,60"}}});
     for (const auto& [kind, shot, reads] : std::vector<std::tuple<TPaymentKind, QString, QStringList>>{
              {TPaymentKind::CashIn, "KP", {"KP/1/2026", "Dowód wpłaty", "z paragonu PA/00001/M/2026", "242,31 PLN"}},
              {TPaymentKind::CashOut, "KW", {"KW/1/2026", "Dowód wypłaty", "korekty PAK/00001/2026", "47,97 PLN"}}}) {

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/session.h"
+#include "core/sql/text_limits.h"
 #include "data/admin/state.h"
 #include "data/schema/seed.h"
 #include "support/ledger.h"
@@ -10,6 +11,7 @@
 #include <QUuid>
 
 #include <latch>
+#include <map>
 #include <thread>
 
 void EmptyDatabaseTest::SetUp()
@@ -124,13 +126,50 @@ FailingStatement::~FailingStatement()
         SqlEngine->BeforeStatement = nullptr;
 }
 
-void ExpectAllOrNothing(const std::function<bool()>& write)
+namespace {
+
+// Fails on every text that a write stores out of the sight of the check of lengths, which would then reach the server
+// at any length and come back in its words.
+class TextLimitWatch {
+public:
+    // Watches the statements that reach the hook which is set now.
+    void Watch()
+    {
+        Engine().BeforeStatement = [this, next = Engine().BeforeStatement](const Sql& statement) {
+            if (std::vector<QByteArray> texts = UncheckedTexts(statement.Bytes()); !texts.empty())
+                m_found.emplace(statement.Bytes(), std::move(texts));
+            if (next)
+                next(statement);
+        };
+    }
+
+    ~TextLimitWatch()
+    {
+        const char* writer = testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (const auto& [statement, texts] : m_found)
+            ADD_FAILURE()
+                << writer << " stores " << texts.front().toStdString() << (texts.size() > 1 ? " and more texts" : "")
+                << ", which no column's length checks, in\n"
+                << statement.toStdString()
+                << "\nTeach CheckTextLimits (core/sql/text_limits.cpp) the shape, or check the text in the writer";
+    }
+
+private:
+    std::map<QByteArray, std::vector<QByteArray>> m_found;
+};
+
+} // namespace
+
+void ExpectAllOrNothing(const std::function<bool()>& write, TextsOf texts)
 {
     const QStringList before = DatabaseFingerprint();
+    TextLimitWatch watch;
     for (int number = 1;; ++number) {
         bool succeeded = false;
         {
             const FailingStatement failure(number);
+            if (texts == TextsOf::TheStructure)
+                watch.Watch();
             const QString raised = RaisedBy([&] { succeeded = write(); });
             if (!failure.WasReached()) {
                 EXPECT_TRUE(succeeded) << "the undisturbed write failed " << raised;

@@ -63,5 +63,8 @@ private:
 };
 
 // Makes the write fail at each of its statements in turn, and expects it to report that and to change nothing. Its last
-// run is undisturbed and must succeed. The write returns whether it succeeded, or raises.
-void ExpectAllOrNothing(const std::function<bool()>& write);
+// run is undisturbed and must succeed. The write returns whether it succeeded, or raises. It fails too on a text that
+// the write stores where the check of lengths cannot count it (UncheckedTexts), unless it writes only a table of the
+// test's own, which the structure lacks.
+enum class TextsOf { TheStructure, TheTestsOwnTable };
+void ExpectAllOrNothing(const std::function<bool()>& write, TextsOf texts = TextsOf::TheStructure);

@@ -1,4 +1,5 @@
-// One step of ./bench, in a process of its own so that its peak memory is its own: bench DATABASE STEP [ARGUMENT]
+// One step of ./bench, in a process of its own so that its peak memory is its own: bench DATABASE STEP [ARGUMENT
+// [RUNS]]
 #include "history.h"
 #include "measure.h"
 
@@ -13,7 +14,7 @@ namespace {
 // A restore of the large history takes most of a minute, so its median is of the fewest runs that the figures allow.
 constexpr int BackupRuns = 20;
 
-void RunStep(const QString& step, const QString& argument)
+void RunStep(const QString& step, const QString& argument, int runs)
 {
     if (step == "fill") {
         FillHistory(argument == "large" ? LargeHistory : SmallHistory);
@@ -27,7 +28,9 @@ void RunStep(const QString& step, const QString& argument)
     } else if (step == "windows") {
         MeasureWindows(argument);
     } else if (step == "backup") {
-        MeasureBackup(argument, BackupRuns);
+        MeasureBackup(argument, runs);
+    } else if (step == "restore") {
+        MeasureRestore(argument, runs);
     } else {
         throw Error("unknown step " + step);
     }
@@ -43,7 +46,10 @@ int main(int argc, char** argv)
     CurrentUserId = AdministratorId;
     try {
         ConnectTo(arguments.value(1));
-        RunStep(arguments.value(2), arguments.value(3));
+        const int runs = arguments.size() > 4 ? arguments[4].toInt() : BackupRuns;
+        if (runs < 1)
+            throw Error("the number of runs must be a positive number");
+        RunStep(arguments.value(2), arguments.value(3), runs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -52,15 +52,46 @@ double MedianSeconds(int runs, const std::function<void()>& action)
     return Median(samples);
 }
 
+namespace {
+
+// Restores the file once. The restore reports its bytes and then each of its checks, so the calls after the last byte
+// time the checks: the first of them includes the check of the state.
+void RestoreOnce(const QString& fileName, std::vector<std::vector<double>>& checkSeconds)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(file.errorString());
+    const SoundBackup backup = CheckBackup(file);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::pair<qint64, double>> calls;
+    RestoreBackup(backup, [&](qint64, qint64 total) { calls.emplace_back(total, clock.nsecsElapsed() / 1e9); });
+    const auto firstCheck =
+        std::ranges::find_if(calls, [&](const auto& call) { return call.first == calls.back().first; });
+    if (firstCheck == calls.begin())
+        return;
+    checkSeconds.resize(calls.end() - firstCheck);
+    for (auto call = firstCheck; call != calls.end(); ++call)
+        checkSeconds[call - firstCheck].push_back(call->second - std::prev(call)->second);
+}
+
+} // namespace
+
+void MeasureRestore(const QString& fileName, int runs)
+{
+    std::vector<std::vector<double>> checkSeconds;
+    PrintFigure("restore_s", MedianSeconds(runs, [&] { RestoreOnce(fileName, checkSeconds); }), "s");
+    double checks = 0;
+    for (std::size_t check = 0; check < checkSeconds.size(); ++check) {
+        checks += Median(checkSeconds[check]);
+        PrintFigure(QString("restore_check_%1_s").arg(check + 1, 2, 10, QChar('0')), Median(checkSeconds[check]), "s");
+    }
+    PrintFigure("restore_checks_s", checks, "s");
+}
+
 void MeasureBackup(const QString& fileName, int runs)
 {
-    const auto restore = [&] {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            throw Error(file.errorString());
-        RestoreBackup(CheckBackup(file));
-    };
     PrintFigure("backup_s", MedianSeconds(runs, [&] { WriteBackup(fileName); }), "s");
-    PrintFigure("restore_s", MedianSeconds(runs, restore), "s");
+    MeasureRestore(fileName, runs);
     PrintFigure("backup_peak_mb", PeakMegabytes(), "MB");
 }

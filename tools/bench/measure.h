@@ -24,3 +24,5 @@ void MeasureThroughput();
 void MeasureWindows(const QString& filter);
 // Medians of `runs` backups into the file and of as many restores from it.
 void MeasureBackup(const QString& fileName, int runs);
+// Medians of `runs` restores from the file, and of each of the checks within them.
+void MeasureRestore(const QString& fileName, int runs);

@@ -2,9 +2,12 @@
 #include "measure.h"
 
 #include "core/sql/sql.h"
+#include "core/sql/text_limits.h"
 #include "support/database.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
+
+#include <QScopeGuard>
 
 #include <thread>
 
@@ -82,6 +85,22 @@ void MeasureFloor()
     PrintFigure("floor_ms", Median(samples), "ms");
 }
 
+// The check of text lengths that every statement of a registration passes before it is sent.
+double TextCheckMicroseconds(const std::vector<QByteArray>& statements)
+{
+    constexpr int Rounds = 1000;
+    std::vector<double> samples;
+    for (int sample = 0; sample < Samples; ++sample) {
+        samples.push_back(Milliseconds([&] {
+            for (int round = 0; round < Rounds; ++round) {
+                for (const QByteArray& statement : statements)
+                    CheckTextLimits(statement);
+            }
+        }));
+    }
+    return Median(samples) * 1000 / Rounds;
+}
+
 void MeasureStatements()
 {
     for (const int lines : {20, 200}) {
@@ -89,6 +108,11 @@ void MeasureStatements()
         PrintFigure(QString("statements_%1").arg(lines), CountStatements([&] { OrThrow(RegisterWZ(issue)); }),
                     "statements");
     }
+    std::vector<QByteArray> statements;
+    Engine().BeforeStatement = [&](const Sql& statement) { statements.push_back(statement.Bytes()); };
+    const auto stopRecording = qScopeGuard([] { Engine().BeforeStatement = nullptr; });
+    OrThrow(RegisterPZ(DocumentOf(TDocType::PZ, 1 + Samples * Lines + 300)));
+    PrintFigure("text_check_20_us", TextCheckMicroseconds(statements), "us");
 }
 
 void MeasureThroughput()

@@ -36,7 +36,7 @@ const TextLimitColumn* FindColumn(const TextLimitTable& table, QByteArrayView na
 
 struct Token {
     enum Type { End, Word, Text, Symbol } Kind = End;
-    QByteArrayView Spelling; // a word or a symbol
+    QByteArrayView Spelling; // a word or a symbol; a text with its quotes
     qsizetype Length = 0;    // of a text, unescaped
 
     bool Is(const char* word) const
@@ -86,6 +86,7 @@ private:
 
     Token ReadText(char quote)
     {
+        const qsizetype start = m_at;
         qsizetype length = 0;
         for (++m_at; m_at < m_text.size(); ++m_at, ++length) {
             if (m_text[m_at] == '\\') {
@@ -96,8 +97,8 @@ private:
                 ++m_at;
             }
         }
-        ++m_at;
-        return {Token::Text, {}, length};
+        m_at = std::min(m_at + 1, m_text.size());
+        return {Token::Text, m_text.sliced(start, m_at - start), length};
     }
 
     QByteArrayView m_text;
@@ -125,9 +126,15 @@ struct Target {
     }
 };
 
+// Walks the statement once. Without a list of its own it raises on the first text too long for its column; given one,
+// it gathers instead the texts that it stores without knowing their column.
 class Checker {
 public:
-    explicit Checker(QByteArrayView statement) : m_lexer(statement) { Advance(); }
+    explicit Checker(QByteArrayView statement, std::vector<QByteArray>* unchecked = nullptr)
+        : m_lexer(statement), m_unchecked(unchecked)
+    {
+        Advance();
+    }
 
     void Run()
     {
@@ -163,10 +170,12 @@ private:
         if (m_token.Kind != Token::Word)
             return;
         const TextLimitTable* table = FindTable(m_token.Spelling);
-        if (!table)
+        if (!table && !m_unchecked)
             return;
         Advance();
-        const Target target{{{table->Name, table}}};
+        Target target;
+        if (table)
+            target.Tables.push_back({table->Name, table});
 
         if (m_token.Is("set")) {
             Advance();
@@ -175,8 +184,8 @@ private:
         }
         std::vector<const TextLimitColumn*> columns;
         if (m_token.Is('(')) {
-            for (Advance(); m_token.Kind == Token::Word; Advance()) {
-                columns.push_back(FindColumn(*table, m_token.Spelling));
+            for (Advance(); m_token.Kind == Token::Word && !m_token.Is("select"); Advance()) {
+                columns.push_back(table ? FindColumn(*table, m_token.Spelling) : nullptr);
                 Advance();
                 if (!m_token.Is(','))
                     break;
@@ -184,9 +193,13 @@ private:
             if (!m_token.Is(')'))
                 return;
             Advance();
-        } else {
+        } else if (table) {
             for (const TextLimitColumn& column : table->Columns)
                 columns.push_back(&column);
+        }
+        if (m_token.Is("select")) {
+            CheckSelections(columns);
+            return;
         }
         if (!m_token.Is("values") && !m_token.Is("value"))
             return;
@@ -202,18 +215,37 @@ private:
     {
         while (m_token.Is('(')) {
             Advance();
-            for (size_t index = 0;; ++index) {
-                CheckValue(index < columns.size() ? columns[index] : nullptr);
-                if (!m_token.Is(','))
-                    break;
-                Advance();
-            }
+            CheckValues(columns);
             if (!m_token.Is(')'))
                 return;
             Advance();
             if (!m_token.Is(','))
                 return;
             Advance();
+        }
+    }
+
+    void CheckValues(const std::vector<const TextLimitColumn*>& columns)
+    {
+        for (size_t index = 0;; ++index) {
+            CheckValue(index < columns.size() ? columns[index] : nullptr);
+            if (!m_token.Is(','))
+                return;
+            Advance();
+        }
+    }
+
+    // "insert ... select": each column of every select joined by union takes the value in its place. What follows the
+    // values of a select (its tables and conditions) is only compared.
+    void CheckSelections(const std::vector<const TextLimitColumn*>& columns)
+    {
+        while (m_token.Is("select")) {
+            Advance();
+            SkipWords({"distinct", "all", "straight_join"});
+            CheckValues(columns);
+            for (int depth = 0; m_token.Kind != Token::End && !(depth == 0 && m_token.Is("union")); Advance())
+                depth += m_token.Is('(') ? 1 : m_token.Is(')') ? -1 : 0;
+            SkipWords({"union", "all", "distinct"});
         }
     }
 
@@ -241,7 +273,7 @@ private:
             if (m_token.Is("on"))
                 SkipCondition();
         }
-        if (target.Tables.empty() || !m_token.Is("set"))
+        if ((target.Tables.empty() && !m_unchecked) || !m_token.Is("set"))
             return;
         Advance();
         CheckAssignments(target);
@@ -287,36 +319,62 @@ private:
         }
     }
 
-    // Reads one value up to the comma, bracket or word that ends it.
+    // Reads one value up to the comma, bracket or word that ends it. The check knows the length that three shapes
+    // store: a text, nullif(text, ...) and left(text, n); a value that is no text of these shapes is passed on.
     void CheckValue(const TextLimitColumn* column)
     {
-        std::array<Token, 3> head;
+        std::array<Token, 6> head;
         qsizetype tokens = 0;
+        const qsizetype uncheckedBefore = m_unchecked ? qsizetype(m_unchecked->size()) : 0;
         for (int depth = 0; m_token.Kind != Token::End; Advance(), ++tokens) {
             if (depth == 0 && (m_token.Is(',') || m_token.Is(')') || IsEndOfValues()))
                 break;
             depth += m_token.Is('(') ? 1 : m_token.Is(')') ? -1 : 0;
             if (tokens < qsizetype(head.size()))
                 head[tokens] = m_token;
+            if (m_unchecked && m_token.Kind == Token::Text)
+                m_unchecked->push_back(m_token.Spelling.toByteArray());
         }
-        if (!column || column->Length == 0)
-            return;
-        std::optional<qsizetype> stored;
-        if (tokens == 1 && head[0].Kind == Token::Text)
-            stored = head[0].Length;
-        else if (head[0].Is("nullif") && head[1].Is('(') && head[2].Kind == Token::Text)
-            stored = head[2].Length;
-        if (stored && *stored > column->Length)
+        const std::optional<qsizetype> stored = StoredLength(head, tokens);
+        const bool holdsNoText = (column && column->Length == 0) || IsHash(head, tokens);
+        if (m_unchecked && (holdsNoText || (column && stored)))
+            m_unchecked->resize(uncheckedBefore);
+        if (column && stored && *stored > column->Length && !m_unchecked)
             throw Error(TextTooLongText(column->Caption, column->Length));
+    }
+
+    // A password is stored as its hash, of one length whatever the password.
+    static bool IsHash(const std::array<Token, 6>& head, qsizetype tokens)
+    {
+        return tokens == 4 && head[0].Is("password") && head[1].Is('(') && head[2].Kind == Token::Text &&
+               head[3].Is(')');
+    }
+
+    static std::optional<qsizetype> StoredLength(const std::array<Token, 6>& head, qsizetype tokens)
+    {
+        if (tokens == 1 && head[0].Kind == Token::Text)
+            return head[0].Length;
+        if (head[0].Is("nullif") && head[1].Is('(') && head[2].Kind == Token::Text)
+            return head[2].Length;
+        if (tokens == 6 && head[0].Is("left") && head[1].Is('(') && head[2].Kind == Token::Text && head[3].Is(',') &&
+            head[4].Kind == Token::Word && head[5].Is(')')) {
+            bool isNumber = false;
+            const qsizetype kept = head[4].Spelling.toLongLong(&isNumber);
+            if (isNumber)
+                return std::min(head[2].Length, kept);
+        }
+        return std::nullopt;
     }
 
     bool IsEndOfValues() const
     {
-        return m_token.Is("where") || m_token.Is("on") || m_token.Is("order") || m_token.Is("limit");
+        return m_token.Is("where") || m_token.Is("on") || m_token.Is("order") || m_token.Is("limit") ||
+               m_token.Is("from") || m_token.Is("union");
     }
 
     Lexer m_lexer;
     Token m_token;
+    std::vector<QByteArray>* m_unchecked;
 };
 
 } // namespace
@@ -335,6 +393,13 @@ void CheckTextLimits(const QByteArray& statement)
     if (Registry().Tables.empty())
         return;
     Checker(statement).Run();
+}
+
+std::vector<QByteArray> UncheckedTexts(const QByteArray& statement)
+{
+    std::vector<QByteArray> unchecked;
+    Checker(statement, &unchecked).Run();
+    return unchecked;
 }
 
 QString TextTooLongText(const QString& caption, qsizetype length)

@@ -23,8 +23,14 @@ struct TextLimitTable {
 void SetTextLimits(std::vector<TextLimitTable> tables);
 
 // Raises an Error when an insert, replace or update would store a text literal longer than its column: a literal that
-// is the whole value, or the first argument of a nullif(). A statement of any other shape is passed on unchecked.
+// is the whole value, the first argument of a nullif(), or the first of a left() with the length it keeps. A value
+// of an "insert ... select" counts as one of "values". A statement of any other shape is passed on unchecked.
 void CheckTextLimits(const QByteArray& statement);
+
+// The texts, with their quotes, that such a write would store where the check above cannot see their length: inside
+// an expression, in a column or table that the limits lack, or in a shape it does not read. Texts that are only
+// compared are not among them. The tests hold every writer to an empty list.
+std::vector<QByteArray> UncheckedTexts(const QByteArray& statement);
 
 // "Pole „Nazwa” może mieć najwyżej 96 znaków".
 QString TextTooLongText(const QString& caption, qsizetype length);

@@ -6,6 +6,7 @@
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/contractors.h"
+#include "data/dictionaries/vat_rates.h"
 #include "data/orders/order_number.h"
 
 #include <set>
@@ -106,7 +107,9 @@ TOrderList LoadCustomerOrderList(const CustomerOrderFilter& filter)
 
 std::vector<OrderLineTerms> LoadCustomerOrderTerms(TId orderId)
 {
-    return SelectAll<OrderLineTerms>("select R.Count,R.Price,R.Discount,ifnull(V.Percent,0) from orderrequest R"
+    // A line without a rate of its own counts at the default one, as the confirmation prints it.
+    const TPercent defaultRate = GetDefaultVat().value_or(Vat{}).Percent;
+    return SelectAll<OrderLineTerms>("select R.Count,R.Price,R.Discount,ifnull(V.Percent,%d) from orderrequest R"
                                      " left join vat V on V.Id=R.VatId where R.OrderId=%d order by R.Id",
-                                     orderId);
+                                     defaultRate, orderId);
 }

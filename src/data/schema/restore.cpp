@@ -42,40 +42,67 @@ void SkimRow(BackupReader& reader, const SchemaTable& table, qint64 version, std
     }
 }
 
-Sql ReadValues(BackupReader& reader, const SchemaTable& table, qint64 version)
+const Sql& Comma()
 {
-    std::vector<Sql> values;
-    values.reserve(table.Columns.size());
-    for (const SchemaColumn& column : table.Columns) {
+    static const Sql comma = Sql::Trusted(",");
+    return comma;
+}
+
+// Appends one row in parentheses. A batch is a megabyte of these, so they are written straight into it.
+void AppendValues(Sql& rows, BackupReader& reader, const SchemaTable& table, qint64 version)
+{
+    static const Sql open = Sql::Trusted("(");
+    static const Sql close = Sql::Trusted(")");
+    for (bool first = true; const SchemaColumn& column : table.Columns) {
+        rows += first ? open : Comma();
+        first = false;
         if (!ExistsInVersion(column, version))
-            values.push_back(Sql::Trusted(column.RestoreDefault));
+            rows += Sql::Trusted(column.RestoreDefault);
         else if (column.Kind == StorageKind::Text)
-            values.push_back(Sql("'%s'", reader.ReadText()));
+            rows += Sql("'%s'", reader.ReadText());
         else
-            values.push_back(Sql("%d", reader.ReadInteger()));
+            rows += Sql("%d", reader.ReadInteger());
     }
-    return Sql("(%s)", Sql::Join(values, ","));
+    rows += close;
 }
 
 // The message leaves the statement out: it would show password hashes and PINs.
-void InsertStaged(const SchemaTable& table, const Sql& rows)
+void Stage(const SchemaTable& table, const std::function<void()>& statement)
 {
     try {
-        Execute("insert into %s (%s) values %s", TableName(table, StagedPrefix), ColumnList(table), rows);
+        statement();
     } catch (const EQuery& error) {
         throw Error(QString("Nie można odtworzyć tabeli \"%1\".\n%2").arg(table.Name, ErrorText(error)));
     }
 }
 
+// A table of more than one batch gets its secondary keys after its rows.
 void StageTable(BackupReader& reader, const SchemaTable& table, qint64 version, const SchemaProgress& progress)
 {
-    for (bool more = reader.NextRow(); more;) {
-        Sql rows = ReadValues(reader, table, version);
-        while ((more = reader.NextRow()) && rows.Bytes().size() < BatchBytes)
-            rows += Sql(",%s", ReadValues(reader, table, version));
-        InsertStaged(table, rows);
+    bool more = ExistsInVersion(table, version) && reader.NextRow();
+    if (!more) {
+        CreateTable(table, StagedPrefix, SecondaryKeys::WithTable);
+        return;
+    }
+    bool keysLater = false;
+    for (bool first = true; more; first = false) {
+        Sql rows;
+        AppendValues(rows, reader, table, version);
+        while ((more = reader.NextRow()) && rows.Bytes().size() < BatchBytes) {
+            rows += Comma();
+            AppendValues(rows, reader, table, version);
+        }
+        if (first) {
+            keysLater = more;
+            CreateTable(table, StagedPrefix, keysLater ? SecondaryKeys::AddedLater : SecondaryKeys::WithTable);
+        }
+        Stage(table, [&] {
+            Execute("insert into %s (%s) values %s", TableName(table, StagedPrefix), ColumnList(table), rows);
+        });
         progress(reader.Position(), reader.Size());
     }
+    if (keysLater)
+        Stage(table, [&] { AddSecondaryKeys(table, StagedPrefix); });
 }
 
 // Returns the backup's version.
@@ -83,11 +110,9 @@ qint64 StageBackup(QIODevice& device, const SchemaProgress& progress)
 {
     BackupReader reader(device);
     const qint64 version = ReadVersion(reader);
-    CreateAllTables(StagedPrefix);
-    for (const SchemaTable& table : SchemaTables()) {
-        if (ExistsInVersion(table, version))
-            StageTable(reader, table, version, progress);
-    }
+    DropAllTables(StagedPrefix);
+    for (const SchemaTable& table : SchemaTables())
+        StageTable(reader, table, version, progress);
     reader.ExpectEnd();
     return version;
 }

@@ -36,26 +36,63 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"reservationwait", "VocabularyId"},
 };
 
-Sql KeyDefinition(const FurtherIndex& index)
+QString KeyDefinition(const FurtherIndex& index)
 {
-    return Sql("key (%s)", Sql::Trusted(index.Columns));
+    return QString("key (%1)").arg(index.Columns);
 }
 
-void CreateTable(const SchemaTable& table, const QString& prefix)
+// A table's keys, each as written, with the indexes that only add speed.
+QStringList KeysOf(const SchemaTable& table)
+{
+    QStringList keys;
+    QString key;
+    int depth = 0;
+    for (const QChar character : QString(table.Keys) + ',') {
+        depth += character == '(' ? 1 : character == ')' ? -1 : 0;
+        if (character != ',' || depth > 0) {
+            key += character;
+        } else if (!key.trimmed().isEmpty()) {
+            keys << key.trimmed();
+            key.clear();
+        }
+    }
+    for (const FurtherIndex& index : FurtherIndexes) {
+        if (index.Table == table.Name)
+            keys << KeyDefinition(index);
+    }
+    return keys;
+}
+
+bool IsPrimary(const QString& key)
+{
+    return key.startsWith("primary key");
+}
+
+} // namespace
+
+void CreateTable(const SchemaTable& table, const QString& prefix, SecondaryKeys secondaryKeys)
 {
     std::vector<Sql> definitions;
     for (const SchemaColumn& column : table.Columns)
         definitions.push_back(Sql("%s %s", Sql::Trusted(column.Name), Sql::Trusted(column.Definition)));
-    definitions.push_back(Sql::Trusted(table.Keys));
-    for (const FurtherIndex& index : FurtherIndexes) {
-        if (index.Table == table.Name)
-            definitions.push_back(KeyDefinition(index));
+    for (const QString& key : KeysOf(table)) {
+        if (secondaryKeys == SecondaryKeys::WithTable || IsPrimary(key))
+            definitions.push_back(Sql::Trusted(key));
     }
     Execute("create table %s ( %s ) engine=InnoDB%s", TableName(table, prefix), Sql::Join(definitions, ", "),
             Sql(TableCharacterSet));
 }
 
-} // namespace
+void AddSecondaryKeys(const SchemaTable& table, const QString& prefix)
+{
+    std::vector<Sql> additions;
+    for (const QString& key : KeysOf(table)) {
+        if (!IsPrimary(key))
+            additions.push_back(Sql("add %s", Sql::Trusted(key)));
+    }
+    if (!additions.empty())
+        Execute("alter table %s %s", TableName(table, prefix), Sql::Join(additions, ","));
+}
 
 Sql TableName(const SchemaTable& table, const QString& prefix)
 {
@@ -75,7 +112,7 @@ void CreateAllTables(const QString& prefix, const SchemaProgress& progress)
     DropAllTables(prefix);
     qint64 done = 0;
     for (const SchemaTable& table : SchemaTables()) {
-        CreateTable(table, prefix);
+        CreateTable(table, prefix, SecondaryKeys::WithTable);
         progress(++done, std::ssize(SchemaTables()));
     }
 }
@@ -96,6 +133,6 @@ void AddMissingIndexes()
     for (const FurtherIndex& index : FurtherIndexes) {
         const QString table = index.Table.data();
         if (std::ranges::find(present, std::tuple(table, QString(index.Columns))) == present.end())
-            Execute("alter table %s add %s", Sql::Trusted(table), KeyDefinition(index));
+            Execute("alter table %s add %s", Sql::Trusted(table), Sql::Trusted(KeyDefinition(index)));
     }
 }

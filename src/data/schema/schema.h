@@ -17,6 +17,11 @@ inline constexpr char TableCharacterSet[] = " default charset=cp1250 collate=cp1
 Sql TableName(const SchemaTable& table, const QString& prefix = {});
 Sql ColumnList(const SchemaTable& table);
 
+// A table's keys other than the primary one are quicker built over all its rows at once than kept up row by row.
+enum class SecondaryKeys { WithTable, AddedLater };
+void CreateTable(const SchemaTable& table, const QString& prefix, SecondaryKeys secondaryKeys);
+void AddSecondaryKeys(const SchemaTable& table, const QString& prefix);
+
 // Drops the tables that exist, with all their rows, and creates them empty. Raises when a statement fails.
 void CreateAllTables(const QString& prefix = {}, const SchemaProgress& progress = IgnoreProgress);
 void DropAllTables(const QString& prefix);

@@ -97,17 +97,6 @@ constexpr qsizetype ShortestName = 2;
 constexpr qsizetype ShortestAddress = 9;
 constexpr qsizetype ShortestTaxNumber = 10;
 
-// A domestic address is stored as the post code, the city and the street; a foreign one as it is to be printed.
-QString AddressLines(const AgentHeader& agent)
-{
-    if (agent.Adress.size() < ShortestAddress)
-        return {};
-    if (!agent.Domestic || !agent.Adress.contains('\r'))
-        return agent.Adress;
-    const QString city = agent.Adress.section('\r', 0, 0) + ", " + agent.Adress.section('\r', 1, 1);
-    return (agent.Adress.section('\r', 2) + '\r' + city).trimmed();
-}
-
 Block TitleBlock(const InvoiceSheet& sheet)
 {
     const QString place = GetStaticValue(TStaticKey::InvoicePlace);
@@ -191,6 +180,16 @@ Block SignatureBlock(const InvoiceSheet& sheet)
 
 } // namespace
 
+QString PrintedAddress(const AgentHeader& agent)
+{
+    if (agent.Adress.size() < ShortestAddress)
+        return {};
+    if (!agent.Domestic || !agent.Adress.contains('\r'))
+        return agent.Adress;
+    const QString city = agent.Adress.section('\r', 0, 0) + ", " + agent.Adress.section('\r', 1, 1);
+    return (agent.Adress.section('\r', 2) + '\r' + city).trimmed();
+}
+
 Block SellerBlock(const InvoiceWording& words)
 {
     return Party(
@@ -203,7 +202,7 @@ Block ContractorBlock(const QString& caption, const AgentHeader& agent, const In
     // A foreign number may be shorter than a Polish one.
     const bool hasTaxNumber = agent.NIP.size() >= (agent.Domestic ? ShortestTaxNumber : 1);
     return Party(caption, agent.Name.size() >= ShortestName ? agent.Name : QString(),
-                 {AddressLines(agent), hasTaxNumber ? words.TaxNumber + agent.NIP : QString()});
+                 {PrintedAddress(agent), hasTaxNumber ? words.TaxNumber + agent.NIP : QString()});
 }
 
 Report SheetReport(const InvoiceSheet& sheet)

@@ -78,6 +78,11 @@ struct InvoiceSheet {
 
 Rpt::Report SheetReport(const InvoiceSheet& sheet);
 
+// A domestic address, stored as the post code, the city and the street, as the street over "post code, city"; a
+// foreign one as it is stored, to be printed as it stands. Empty when it is too short to be an address. The papers of
+// orders print their parties' addresses the same way.
+QString PrintedAddress(const AgentHeader& agent);
+
 // These two serve the cash voucher too.
 Rpt::Block SellerBlock(const InvoiceWording& words);
 // Leaves out a name, an address or a tax number too short to be one.

@@ -1,0 +1,195 @@
+#include "core/dates.h"
+#include "core/session.h"
+#include "core/sql/sql.h"
+#include "data/admin/firm_settings.h"
+#include "data/admin/state.h"
+#include "data/orders/customer_orders.h"
+#include "entries/menu.h"
+#include "entries/orders.h"
+#include "orders/bindings.h"
+#include "support/items.h"
+#include "support/master_data.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+#include "support/ui/printout.h"
+
+namespace {
+
+struct PaperLine {
+    TId ItemId = 0;
+    TQuantity Count = 0;
+    TMoney Price = 0;
+    TPercent Discount = 0;
+    TId VatId = 0;
+    bool UseValut = false;
+    TDay DoneDate = 0;
+};
+
+class OrderPapers : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindOrderEntries();
+        SetClock(QDateTime({2025, 3, 10}, {9, 0}));
+        SetSystemDate(ToDay(2025, 3, 10));
+        for (const auto& [key, text] : {std::pair{TStaticKey::SellerName, "Stolarnia Dąb sp. z o.o."},
+                                        {TStaticKey::TaxNumber, "7780001234"},
+                                        {TStaticKey::Street, "ul. Leśna 4"},
+                                        {TStaticKey::City, "62-020 Swarzędz"},
+                                        {TStaticKey::InvoicePlace, "Swarzędz"}})
+            SetStaticValue(key, text);
+        CurrentUserId = OrThrow(InsertUser({.Name = "marta",
+                                            .PersonName = "Marta Lis",
+                                            .Phone = "61 817 00 00",
+                                            .Rights = {TRight::CustomerOrdersView}},
+                                           "m"));
+        Alfa = AddAgent({.Receiver = true,
+                         .Code = "ALFA",
+                         .Name = "Alfa Meble",
+                         .NIP = "5260001246",
+                         .Adress = "00-950\rWarszawa\rul. Prosta 12",
+                         .PersonName = "Jan Kos",
+                         .ValutId = GetBaseValutId()});
+        Goods = AddItem({.Kind = TIndexKind::Goods, .Code = "A", .Name = "Zawias meblowy", .VatId = VatId("23%")});
+    }
+
+    static TId AddOrder(TId receiver, TId buyer, const std::vector<PaperLine>& lines, TDay due = 0)
+    {
+        const TId id = OrThrow(InsertCustomerOrder(
+            {.Code = "ZO", .AgentId = receiver, .PayAgentId = buyer, .AgentCode = "Z/7", .DoneDate = due}));
+        for (const PaperLine& line : lines)
+            Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, Discount=%d,"
+                    " VatId=%d, UseValut=%d, DoneDate=%d",
+                    id, line.ItemId, line.Count, line.Price, line.Discount, line.VatId, line.UseValut, line.DoneDate);
+        return id;
+    }
+
+    static QWidget& OpenList()
+    {
+        MenuOpeners[TMenuItem::Orders]();
+        return ShownWindow("TAOrders");
+    }
+
+    TId Alfa = 0;
+    TId Goods = 0;
+};
+
+// 12,34 less 10 % is 11,106, so 11,11 a piece; 30 of them make 333,30 net, and at 23 % 409,959, so 409,96 gross.
+TEST_F(OrderPapers, TheConfirmationPricesTheLinesLessTheirDiscountAndSumsThem)
+{
+    Execute("insert into sign set VocabularyId=%d, AgentId=%d, Sign='ZM-12'", Goods, Alfa);
+    AddOrder(Alfa, Alfa,
+             {{.ItemId = Goods,
+               .Count = 30'000,
+               .Price = 123'400,
+               .Discount = 100,
+               .VatId = VatId("23%"),
+               .DoneDate = ToDay(2025, 3, 20)}},
+             ToDay(2025, 3, 31));
+    QWidget& list = OpenList();
+    const Printout printout = CatchPrintout([&] { Press(list, Qt::Key_F9); });
+    printout.Shot("order_confirmation");
+    EXPECT_TRUE(printout.Reads(
+        {"Swarzędz", "Potwierdzenie przyjęcia zamówienia - Z/7 Data wystawienia: 2025-03-10", "(250001-ZO)",
+         "Firma: Nabywca:", "Stolarnia Dąb sp. z o.o. Alfa Meble", "ul. Leśna 4 ul. Prosta 12",
+         "62-020 Swarzędz 00-950, Warszawa", "NIP: 7780001234 NIP: 5260001246", "Marta Lis Jan Kos",
+         "tel. 61 817 00 00", "Lp Kod towaru i Nazwa J.m. Ilość Data realiz. Cena",
+         "1 ZM-12 Zawias meblowy szt 30,000 2025-03-20 11,11 PLN", "Razem PLN; netto: 333,30 brutto: 409,96",
+         "Termin dostawy: 2025-03-31", "Marta Lis", "Strona 1", "Ostatnia"}));
+    EXPECT_FALSE(printout.Text().contains("Odbiorca:"));
+
+    // The choice of the other kind is remembered.
+    const Printout withoutPrices = CatchPrintout([&] { ChooseMenu(list, "MnuWithoutPrices"); });
+    withoutPrices.Shot("order_confirmation_without_prices");
+    EXPECT_TRUE(withoutPrices.Reads({"Lp Kod towaru i Nazwa J.m. Ilość Data realiz.",
+                                     "1 ZM-12 Zawias meblowy szt 30,000 2025-03-20", "Termin dostawy: 2025-03-31"}));
+    for (const char* price : {"Cena", "11,11", "PLN", "Razem"})
+        EXPECT_FALSE(withoutPrices.Text().contains(price)) << price;
+    list.close();
+    QWidget& again = OpenList();
+    EXPECT_FALSE(CatchPrintout([&] { Press(again, Qt::Key_F9); }).Text().contains("Razem"));
+}
+
+// A buyer without a currency of its own trades in the base one, as does one that names it: its lines in "its"
+// currency are summed with the others. 10,00 and 20,00 less 5 %, twice each, are 20,00 and 38,00 net; a line without a
+// rate takes the highest enabled one, 8 % once 23 % is disabled: 21,60 and 41,04 gross. The line without a price is
+// neither priced nor summed.
+TEST_F(OrderPapers, EachCurrencyHasItsTotalAndTheBaseCurrencyIsNeverNamelessOrForeign)
+{
+    Execute("update vat set Enabled=0 where Code='23%%'");
+    const TId euro = AddValut("EUR");
+    const TId other = AddItem({.Kind = TIndexKind::Goods, .Name = "Uchwyt"});
+    const TId free = AddItem({.Kind = TIndexKind::Goods, .Name = "Katalog"});
+    const std::vector<PaperLine> lines{
+        {.ItemId = Goods, .Count = 2'000, .Price = 100'000, .VatId = VatId("8%"), .UseValut = true},
+        {.ItemId = other, .Count = 2'000, .Price = 200'000, .Discount = 50},
+        {.ItemId = free, .Count = 1'000, .VatId = VatId("8%")},
+    };
+    struct Case {
+        TId BuyerValut;
+        QStringList Totals;
+        QStringList Prices;
+    };
+    for (const auto& [valut, totals, prices] : {
+             Case{0, {"Razem PLN; netto: 58,00 brutto: 62,64"}, {"10,00 PLN", "19,00 PLN"}},
+             Case{GetBaseValutId(), {"Razem PLN; netto: 58,00 brutto: 62,64"}, {"10,00 PLN", "19,00 PLN"}},
+             Case{euro,
+                  {"Razem EUR; netto: 20,00 brutto: 21,60", "Razem PLN; netto: 38,00 brutto: 41,04"},
+                  {"10,00 EUR", "19,00 PLN"}},
+         }) {
+        SCOPED_TRACE(valut);
+        Execute("update agent set ValutId=%d where Id=%d", valut, Alfa);
+        const TId order = AddOrder(Alfa, Alfa, lines);
+        const Printout printout = CatchPrintout([&] { PrintOrder(order, 0); });
+        EXPECT_TRUE(printout.Reads(
+            {"Zawias meblowy szt 2,000 " + prices[0], "Uchwyt szt 2,000 " + prices[1], "3 Katalog szt 1,000"}));
+        EXPECT_TRUE(printout.Reads(totals));
+        EXPECT_FALSE(printout.Text().contains("Razem ;")) << printout.Text().toStdString();
+        EXPECT_EQ(printout.Text().count("Razem "), totals.size());
+    }
+}
+
+// The receiver is printed apart from the buyer without its tax number; a foreign address is printed as it is stored.
+// A long order runs on to a second page under the continuation header. An order without the customer's symbol has
+// no dash after its title.
+TEST_F(OrderPapers, AReceiverOfItsOwnAndALongOrder)
+{
+    const TId berlin = AddAgent({.Receiver = true,
+                                 .Domestic = false,
+                                 .Code = "BERLIN",
+                                 .Name = "Möbel Haus GmbH",
+                                 .NIP = "DE123456789",
+                                 .Adress = "Hauptstraße 1\r10115 Berlin\rNiemcy",
+                                 .PersonName = "Anna Berg"});
+    std::vector<PaperLine> lines;
+    for (int index = 1; index <= 60; ++index)
+        lines.push_back({.ItemId = AddItem({.Kind = TIndexKind::Goods, .Name = QString("Listwa %1").arg(index)}),
+                         .Count = 1'000,
+                         .Price = 10'000});
+    const TId order = AddOrder(berlin, Alfa, lines);
+    Execute("update ordercard set AgentCode='', Info='Dostawa rampą\rpo 14:00' where Id=%d", order);
+    const Printout printout = CatchPrintout([&] { PrintOrder(order, 0); });
+    printout.Shot("order_confirmation_long");
+    EXPECT_FALSE(printout.Text().contains("zamówienia -"));
+    EXPECT_TRUE(
+        printout.Reads({"Firma: Nabywca: Odbiorca:", "Stolarnia Dąb sp. z o.o. Alfa Meble Möbel Haus GmbH",
+                        "ul. Leśna 4 ul. Prosta 12 Hauptstraße 1", "62-020 Swarzędz 00-950, Warszawa 10115 Berlin",
+                        "Niemcy", "Marta Lis Jan Kos Anna Berg", "Termin dostawy:"}));
+    EXPECT_FALSE(printout.Text().contains("DE123456789"));
+    ASSERT_EQ(printout.PageCount(), 2);
+    EXPECT_TRUE(printout.PageText(1).contains("Strona 1") && printout.PageText(1).contains("Dalej ..."));
+    EXPECT_TRUE(printout.PageText(2).contains("Kontynuacja \"\" ..."));
+    EXPECT_TRUE(printout.PageText(2).contains("Strona 2") && printout.PageText(2).contains("Ostatnia"));
+    EXPECT_TRUE(printout.Reads(
+        {"60 Listwa 60 szt 1,000 1,00 PLN", "Dostawa rampą", "po 14:00", "Razem PLN; netto: 60,00 brutto: 73,80"}));
+}
+
+TEST_F(OrderPapers, AnOrderDeletedMeanwhileIsNotPrinted)
+{
+    const TId order = AddOrder(Alfa, Alfa, {});
+    Execute("delete from ordercard where Id=%d", order);
+    EXPECT_THROW(PrintOrder(order, 0), Error);
+}
+
+} // namespace
