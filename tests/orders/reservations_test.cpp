@@ -169,9 +169,14 @@ TEST_F(Reservations, AReservationTakesNoMoreThanTheSourceHasAndTheConsumerNeeds)
     EXPECT_EQ(StoredReservation().Count, 4'000);
 
     // Another workstation took the rest of the stock meanwhile.
-    const TId other = AddOrder(AddAgent("BETA"), {{.ItemId = Goods, .Count = 1'000}});
+    const TId other = AddOrder(AddAgent("BETA"), {{.ItemId = Goods, .Count = 2'000}});
     EXPECT_EQ(RefusalOf(InsertReservation({.OrderId = other, .ExStockId = Han, .VocabularyId = Goods, .Count = 1'000})),
               ReservationNotAvailableText);
+
+    // Held twice over, the stock may still be relieved.
+    AddReservation({.Id = 9, .OrderId = other, .ExStockId = Han, .VocabularyId = Goods, .Count = 2'000});
+    EXPECT_TRUE(UpdateReservation({.Id = id, .Priority = 3, .Count = 3'000}));
+    EXPECT_EQ(GetReservation(id)->Count, 3'000);
 
     // Released meanwhile on another workstation: a change is not reported as saved.
     EXPECT_TRUE(DeleteReservation(id));

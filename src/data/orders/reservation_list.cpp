@@ -397,7 +397,9 @@ Result<> UpdateReservation(const ReservationRow& reservation)
         const std::optional<ReservationRow> stored = GetReservation(reservation.Id);
         if (!stored)
             return Refuse("Rezerwacja została skasowana");
-        if (reservation.Count <= 0 || reservation.Count - stored->Count > GetReservableCount(*stored))
+        // Only an increase must still be free: a source that lost its goods may still be relieved.
+        const TQuantity increase = reservation.Count - stored->Count;
+        if (reservation.Count <= 0 || (increase > 0 && increase > GetReservableCount(*stored)))
             return Refuse(ReservationNotAvailableText);
         Execute("update reservationwait set Count=%d, Priority=%d, Info='%s' where Id=%d", reservation.Count,
                 reservation.Priority, reservation.Info.trimmed(), reservation.Id);
