@@ -1,3 +1,5 @@
+#include "orders/reservations/reservation_editor.h"
+
 #include "data/items/items.h"
 #include "masterdata/items/item_editor.h"
 #include "orders/reservations/reservation_objects.h"

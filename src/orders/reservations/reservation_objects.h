@@ -22,8 +22,3 @@ TReservationObject ConsumerKind(const ReservationRow& row);
 TId ConsumerId(const ReservationRow& row);
 TReservationObject SourceKind(const ReservationRow& row);
 TId SourceId(const ReservationRow& row);
-
-// In the reservation window: a new reservation with these presets, or a change of an existing one. True on OK; the new
-// reservation's id goes to `id`.
-bool NewReservation(TId& id, const ReservationRow& preset);
-bool EditReservation(TId id);

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "data/items/items.h"
 #include "masterdata/items/item_editor.h"
+#include "orders/reservations/reservation_editor.h"
 #include "orders/reservations/reservation_objects.h"
 #include "production/orders/order_card_window.h"
 #include "production/orders/order_editor.h"
