@@ -28,6 +28,10 @@ inline Entry<void(TId orderId)> ExecuteOrderContain;
 // The order's confirmation for the customer, with prices for the kind 0 and without them for 1.
 inline Entry<void(TId orderId, int kind)> PrintOrder;
 
+// Customers' requests for offers: the window of an offer's lines, and the offer printed for the customer.
+inline Entry<void(TId offerId)> ExecuteEmOrderContain;
+inline Entry<void(TId offerId)> PrintDocEmOrder;
+
 // Supplier orders.
 inline Entry<std::optional<TId>(const OrderPicking& picking)> PickExOrder;
 inline Entry<bool(TId exOrderId)> EditExOrder;

@@ -5,12 +5,14 @@
 #include "entries/orders.h"
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
+#include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
 #include "orders/reservations/reservation_window.h"
 
 void BindOrderEntries()
 {
     MenuOpeners[TMenuItem::Orders] = ShowCustomerOrders;
+    MenuOpeners[TMenuItem::EmOrders] = ShowOffers;
     MessageOpeners[TMessageKind::CustomerOrder] = ExecuteOrdersFromMessage;
 
     PickOrder = PickCustomerOrder;

@@ -36,6 +36,7 @@
 #include "data/items/stock_cards.h"
 #include "data/items/trade_conditions.h"
 #include "data/orders/customer_orders.h"
+#include "data/orders/offers.h"
 #include "data/orders/reservation_list.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
@@ -657,6 +658,14 @@ std::vector<WriterCase> OrderWriters()
         AddReservation({.OrderId = id, .ExStockId = StockOf(TStockType::HAN), .VocabularyId = itemId, .Count = 1'000});
         return id;
     };
+    // With two lines, of which a copy must take both or none.
+    const auto offer = [] {
+        const TId agentId = AddAgent("ALFA");
+        const TId id = OrThrow(InsertOffer({.Code = "OF", .AgentId = agentId, .PayAgentId = agentId}));
+        for (const TId itemId : {AddItem(), AddItem()})
+            Execute("insert into emorderrequest set OrderId=%d, VocabularyId=%d, Count=1000, Info='a'", id, itemId);
+        return id;
+    };
     return {
         {"InsertCustomerOrder",
          [](TId agentId) {
@@ -684,6 +693,26 @@ std::vector<WriterCase> OrderWriters()
          [=] { return order(), SelectValue("select max(Id) from reservationwait"); }},
         {"DeleteReservation", [](TId id) { return Ok(DeleteReservation(id)); },
          [=] { return order(), SelectValue("select max(Id) from reservationwait"); }},
+        {"InsertOffer",
+         [](TId agentId) { return Ok(InsertOffer({.Code = "OF", .AgentId = agentId, .PayAgentId = agentId})); }, agent},
+        {"UpdateOffer", [](TId id) { return Ok(UpdateOffer({.Id = id, .AgentCode = "Z/1", .Info = "b"})); }, offer},
+        {"DeleteOffer", [](TId id) { return Ok(DeleteOffer(id)); }, offer},
+        {"CopyOfferToOffer",
+         [](TId id) { return Ok(CopyOfferToOffer(id, SelectValue("select max(Id) from emordercard"))); },
+         [offer] {
+             const TId id = offer();
+             const TId agentId = SelectValue("select AgentId from emordercard where Id=%d", id);
+             OrThrow(InsertOffer({.Code = "KOPIA", .AgentId = agentId, .PayAgentId = agentId}));
+             return id;
+         }},
+        {"CopyOfferToOrder", [](TId id) { return Ok(CopyOfferToOrder(id, SelectValue("select Id from ordercard"))); },
+         [offer] {
+             const TId id = offer();
+             AddOrder(SelectValue("select AgentId from emordercard where Id=%d", id), {});
+             return id;
+         }},
+        {"SetUserSignature", [](TId id) { return Ok(SetUserSignature(id, "Jan Nowak")); },
+         [] { return AddUser("jan", {}); }},
     };
 }
 

@@ -148,6 +148,14 @@ void FillOrders(const History& history)
             " select O.Id,(O.Id*%d+seq) mod %d+1,10000,0,100000,%d from ordercard O,%s"
             " order by O.Id,seq",
             LinesPerOrder, history.Goods, VatId("23%"), Numbers(LinesPerOrder));
+    // As many requests for offers, never closed.
+    Execute("insert into emordercard (Id,Number,Code,AgentId,PayAgentId,AgentCode,RegDate,DoneDate,Info)"
+            " select seq+1,100000+seq,'OF',seq mod %d+1,seq mod %0:d+1,'',%s,%1:s+14,'' from %s",
+            Contractors, Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.CustomerOrders),
+            Numbers(history.CustomerOrders));
+    Execute("insert into emorderrequest (OrderId,VocabularyId,Count,Price,VatId)"
+            " select O.Id,(O.Id*%d+seq) mod %d+1,10000,100000,%d from emordercard O,%s order by O.Id,seq",
+            LinesPerOrder, history.Goods, VatId("23%"), Numbers(LinesPerOrder));
     Execute("insert into reservationwait (Priority,OrderId,ExStockId,VocabularyId,Count)"
             " select 3,Id,%d,(Id*%d) mod %d+1,2000 from ordercard where Closed=0 and Id mod 5=0",
             StockOf(TStockType::HAN), LinesPerOrder, history.Goods);

@@ -25,6 +25,7 @@
 #include "data/items/item_card.h"
 #include "data/items/stock_cards.h"
 #include "data/orders/customer_orders.h"
+#include "data/orders/offers.h"
 #include "data/orders/reservation_list.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
@@ -158,7 +159,7 @@ public:
     }
 
     // The stocktaking of the last day: the tools are counted and booked, the shop's goods are being counted.
-    // The salesperson takes the customers' orders that are still open, and one is already done.
+    // The salesperson takes the customers' orders that are still open, one already done, and a request for an offer.
     void TakeOrders() const
     {
         const TId salesperson =
@@ -203,6 +204,20 @@ public:
         const TId done = order(m_customers[3], "KLASA", today - 10, {}, {{"REGAL", 2'000, 0}});
         OrThrow(UpdateCustomerOrder({.Id = done, .AgentCode = "KLASA/1", .DoneDate = today - 10, .Closed = true}));
         order(m_customers[1], "SALON", 0, {}, {});
+        // A customer asks what a reading room would cost before ordering it.
+        const TId offer = OrThrow(InsertOffer({.Code = "CZYTELNIA",
+                                               .AgentId = m_customers[2],
+                                               .PayAgentId = m_customers[2],
+                                               .AgentCode = "ZAP/7",
+                                               .DoneDate = today + 30,
+                                               .Info = "Wycena do końca miesiąca"}));
+        for (const auto& [item, count, discount] :
+             std::vector<std::tuple<QString, TQuantity, TPercent>>{{"BIURKO", 8'000, 50}, {"KRZESLO", 16'000, 0}}) {
+            const ItemCard& card = CardOf(m_items.at(item).Id);
+            Execute("insert into emorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, Discount=%d,"
+                    " VatId=%d",
+                    offer, card.Id, count, card.ListPrices.front(), discount, VatNamed("23%"));
+        }
     }
 
     void CountStock()

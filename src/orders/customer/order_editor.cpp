@@ -1,6 +1,8 @@
 #include "orders/customer/order_editor.h"
 
 #include "core/numbers.h"
+#include "data/admin/firm_settings.h"
+#include "data/admin/state.h"
 #include "masterdata/partners/contractor_list.h"
 #include "ui/controls.h"
 #include "ui/edits/edits.h"
@@ -18,9 +20,8 @@ class TAOrderEdit : public RecordEditor<CustomerOrder> {
 public:
     static constexpr TRights RequiredRights = OrderEditRights;
 
-    explicit TAOrderEdit(const CustomerOrder& order)
-        : RecordEditor("TAOrderEdit", " Edycja zamówienia ...", {520, 360}, order,
-                       {InsertCustomerOrder, UpdateCustomerOrder})
+    TAOrderEdit(const OrderHeaderShape& shape, const CustomerOrder& order)
+        : RecordEditor(shape.Name, shape.Caption, {520, 360}, order, shape.Writes), m_shape(shape)
     {
         ENumber->SetValue(IsNew() ? QString(NumberDigits, '#') : ZeroPadInt(Record.Number, NumberDigits));
         SetHeading(IsNew(), [this] { return ENumber->Value() + '-' + Record.Code; });
@@ -34,16 +35,16 @@ public:
                       Row{FormItem(Bind(EBuyer, Record.PayAgentId)).Width(ContractorChars), FormItem(CBuyer).Grow()})
                 .Valid([this] { return Record.PayAgentId != 0; }),
             Row{Captioned("Symbol obcy", Bind(ERcvCode, Record.AgentCode)), Stretch{}},
-            Captioned("&Uwagi", Bind(EInfo, Record.Info)).Grow(),
+            Captioned("&Uwagi", Row{FormItem(Bind(EInfo, Record.Info)).Grow(), Remarks()}).Grow(),
             Row{Captioned("&Termin realizacji", Bind(ECloseDate, Record.DoneDate)).Valid([this] {
-                    return Record.DoneDate == 0 || IsNew() || Record.DoneDate >= Record.RegDate;
+                    return Record.DoneDate == 0 || Record.DoneDate >= DueDateFloor();
                 }),
-                Bind(BtnClosed, Record.Closed), Stretch{}},
+                Closing(), Stretch{}},
         });
         ECode->SetReadOnly(!IsNew());
         EReceiver->SetReadOnly(!IsNew());
         EBuyer->SetReadOnly(!IsNew());
-        m_forStock = GetAgentRetail(Record.AgentId);
+        m_forStock = m_shape.ClosedBox && GetAgentRetail(Record.AgentId);
         ERcvCode->SetCase(m_forStock ? LetterCase::AsTyped : LetterCase::Upper);
         FollowClosing();
         EBuyer->OnChange += [this] {
@@ -51,19 +52,56 @@ public:
                 EReceiver->SetValue(Record.PayAgentId);
         };
         EReceiver->OnChange += [this] { FollowReceiver(); };
-        BtnClosed->OnChange += [this] { FollowClosing(); };
         AddRule(CReceiver, [this] { CReceiver->SetValue(EReceiver->Item().Long); });
         AddRule(CBuyer, [this] { CBuyer->SetValue(EBuyer->Item().Long); });
-        // A proposal with its contractors may be saved as it stands.
-        if (IsNew() && Record.AgentId != 0 && !Record.Code.isEmpty())
-            MarkModified();
     }
 
+protected:
+    // A new header made from presets may be saved as it stands, and dropped without a question.
+    bool IsProposal() const override { return IsNew(); }
+
 private:
+    // A new order may be due on any day; a new offer not before the working date, and a saved header not before the
+    // day it was opened.
+    TDay DueDateFloor() const
+    {
+        if (!IsNew())
+            return Record.RegDate;
+        return m_shape.Footer ? GetSystemDate() : 0;
+    }
+
+    FormItem Remarks()
+    {
+        if (!m_shape.Footer)
+            return {};
+        return Column{
+            FormItem(AddCommand({.Name = "BtnList",
+                                 .Caption = "<<",
+                                 .Hint = "Wstaw szablon uwag dla ofert",
+                                 .Run = [this] { EInfo->SetValue(GetStaticValue(TStaticKey::OfferRemarks)); }}))
+                .Width(4),
+            Stretch{}};
+    }
+
+    FormItem Closing()
+    {
+        if (m_shape.Footer)
+            return AddCommand({.Name = "BtnSignature",
+                               .Caption = "Podpis użytkownika",
+                               .Hint = "Stopka własna wystawiajacego ofertę",
+                               .Run = [this] { m_shape.Footer(); }});
+        if (m_shape.ClosedBox) {
+            BtnClosed = Bind(new TCheckBox("BtnClosed", "Zam&knięte"), Record.Closed);
+            BtnClosed->OnChange += [this] { FollowClosing(); };
+            return BtnClosed;
+        }
+        return {};
+    }
+
     // A retail receiver makes the order one for stock, which has no customer's symbol.
     void FollowReceiver()
     {
-        m_forStock = GetAgentRetail(Record.AgentId);
+        m_forStock = m_shape.ClosedBox && GetAgentRetail(Record.AgentId);
         ERcvCode->SetCase(m_forStock ? LetterCase::AsTyped : LetterCase::Upper);
         if (m_forStock)
             ERcvCode->SetValue(ForStockText);
@@ -79,6 +117,7 @@ private:
         ECloseDate->SetReadOnly(Record.Closed);
     }
 
+    const OrderHeaderShape& m_shape;
     bool m_forStock = false;
 
     TextEdit* ECode =
@@ -97,14 +136,30 @@ private:
                                                    .Hint = "Symbol zamówienia u odbiorcy"});
     Memo* EInfo = new Memo("EInfo", {.Lines = 4});
     DateEdit* ECloseDate = new DateEdit("ECloseDate");
-    TCheckBox* BtnClosed = new TCheckBox("BtnClosed", "Zam&knięte");
+    TCheckBox* BtnClosed = nullptr; // of an order only
 };
+
+const OrderHeaderShape CustomerOrderHeader{.Name = "TAOrderEdit",
+                                           .Caption = " Edycja zamówienia ...",
+                                           .Writes = {InsertCustomerOrder, UpdateCustomerOrder},
+                                           .Read = GetCustomerOrder,
+                                           .ClosedBox = true};
 
 } // namespace
 
+std::optional<TId> EditOrderHeader(const OrderHeaderShape& shape, TId id, const CustomerOrder& preset)
+{
+    // A header deleted meanwhile keeps its id, so that saving it is refused.
+    const CustomerOrder header = id > 0 ? shape.Read(id).value_or(CustomerOrder{.Id = id}) : preset;
+    return RunEditor<TAOrderEdit>(shape, header);
+}
+
 std::optional<TId> EditCustomerOrder(TId id)
 {
-    // An order deleted meanwhile keeps its id, so that saving it is refused.
-    const CustomerOrder order = id > 0 ? GetCustomerOrder(id).value_or(CustomerOrder{.Id = id}) : CustomerOrder{};
-    return RunEditor<TAOrderEdit>(order);
+    return EditOrderHeader(CustomerOrderHeader, id);
+}
+
+std::optional<TId> EditOrderWithPresets(const CustomerOrder& preset)
+{
+    return EditOrderHeader(CustomerOrderHeader, 0, preset);
 }

@@ -1,0 +1,4 @@
+// The register of customers' requests for offers.
+#pragma once
+
+void ShowOffers();
