@@ -44,3 +44,5 @@ inline Entry<void(TId itemId)> ExecuteIndexSuppliers;
 enum class TReservationMode { OrderNeed, CommisionNeed, ExOrderSupply, CommisionSupply, Stock };
 
 inline Entry<void(TId itemId, TId objectId, TReservationMode mode)> ExecuteReservationWait;
+// A new supplier order with a line of the item, for what the reservation window found missing. True when it was saved.
+inline Entry<bool(TId itemId, TQuantity count)> OrderFromSupplier;

@@ -8,6 +8,7 @@
 #include "orders/lines/customer_order_lines.h"
 #include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
+#include "orders/reservations/reservation_window.h"
 
 void BindOrderEntries()
 {
@@ -19,4 +20,5 @@ void BindOrderEntries()
     EditOrder = [](TId id) { return EditCustomerOrder(id).has_value(); };
     ExecuteOrderContain = ExecuteCustomerOrderContain;
     PrintOrder = PrintCustomerOrder;
+    ExecuteReservationWait = ExecuteReservationWindow;
 }

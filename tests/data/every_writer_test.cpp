@@ -38,6 +38,7 @@
 #include "data/orders/customer_order_lines.h"
 #include "data/orders/customer_orders.h"
 #include "data/orders/offers.h"
+#include "data/orders/reservation_list.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
@@ -676,6 +677,23 @@ std::vector<WriterCase> OrderWriters()
          [](TId id) { return Ok(UpdateCustomerOrder({.Id = id, .AgentCode = "Z/1", .Info = "b", .Closed = true})); },
          order},
         {"DeleteCustomerOrder", [](TId id) { return Ok(DeleteCustomerOrder(id)); }, order},
+        {"InsertReservation",
+         [](TId orderId) {
+             const TId itemId = SelectValue("select VocabularyId from orderrequest where OrderId=%d", orderId);
+             return Ok(InsertReservation(
+                 {.OrderId = orderId, .ExStockId = StockOf(TStockType::HAN), .VocabularyId = itemId, .Count = 2'000}));
+         },
+         [=] {
+             const TId orderId = order();
+             Receive(StockOf(TStockType::HAN),
+                     SelectValue("select VocabularyId from orderrequest where OrderId=%d", orderId), 3'000, 10'000);
+             return orderId;
+         }},
+        {"UpdateReservation",
+         [](TId id) { return Ok(UpdateReservation({.Id = id, .Priority = 3, .Count = 500, .Info = "b"})); },
+         [=] { return order(), SelectValue("select max(Id) from reservationwait"); }},
+        {"DeleteReservation", [](TId id) { return Ok(DeleteReservation(id)); },
+         [=] { return order(), SelectValue("select max(Id) from reservationwait"); }},
         {"InsertOffer",
          [](TId agentId) { return Ok(InsertOffer({.Code = "OF", .AgentId = agentId, .PayAgentId = agentId})); }, agent},
         {"UpdateOffer", [](TId id) { return Ok(UpdateOffer({.Id = id, .AgentCode = "Z/1", .Info = "b"})); }, offer},

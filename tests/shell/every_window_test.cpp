@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "data/finance/payments.h"
+#include "entries/orders.h"
 #include "production/cards/card_printout.h"
 #include "production/orders/order_printouts.h"
 #include "sales/printouts/cash_voucher.h"
@@ -289,4 +290,22 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
                                               "TASpeedBarCustomize", "TACommCodes", "TACommisions", "TAFisReport",
                                               "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
                                               "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
+}
+
+// The hall's chairs held in the finished goods' warehouse, as the salesperson sees them.
+TEST_F(EveryWindow, TheReservationWindowShowsTheSampleFirmsReservation)
+{
+    StartAs("marta", SamplePassword);
+    const auto [orderId, itemId] =
+        *SelectOne<TId, TId>("select OrderId,VocabularyId from reservationwait order by Id limit 1");
+    ExpectDialog("TAReservationWait", [](QWidget& window) {
+        EXPECT_LE(window.width(), SmallScreen.width());
+        EXPECT_LE(window.height(), SmallScreen.height());
+        EXPECT_FALSE(ListCells(window, "Zarezerwowano").empty());
+        Shot(window, "sample_reservations");
+        ExpectDialog("TAReservationWaitEdit", [](QWidget& dialog) { Shot(dialog, "sample_reservation_edit"); });
+        Click(window, "BtnInsert");
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteReservationWait(itemId, orderId, TReservationMode::OrderNeed);
 }

@@ -129,6 +129,23 @@ void MeasureWindows(const QString& filter)
         if (name.contains(filter))
             slowest = std::max(slowest, MeasureOpening(name, open));
     }
+    // A window that another one opens: the sourcing of an order's line, on the line of the item most reserved.
+    if (QString("Rezerwacja").contains(filter)) {
+        if (const auto line = SelectOne<TId, TId>("select R.OrderId,R.VocabularyId from orderrequest R "
+                                                  "order by R.VocabularyId=(select VocabularyId from reservationwait "
+                                                  "group by VocabularyId order by count(*) desc limit 1) desc, "
+                                                  "R.OrderId desc limit 1")) {
+            const auto [orderId, itemId] = *line;
+            std::vector<double> samples;
+            Opening opening;
+            while (std::ssize(samples) < Samples) {
+                opening = OpenAndClose([&] { ExecuteReservationWait(itemId, orderId, TReservationMode::OrderNeed); });
+                samples.push_back(opening.Milliseconds);
+            }
+            PrintFigure("Rezerwacja", Median(samples), qPrintable(QString("ms (%1 rows)").arg(opening.Rows)));
+            slowest = std::max(slowest, Median(samples));
+        }
+    }
     PrintFigure("slowest_window_ms", slowest, "ms");
     PrintFigure("slowest_stocktaking_ms", slowestStocktaking, "ms");
     PrintFigure("peak_mb", PeakMegabytes(), "MB");

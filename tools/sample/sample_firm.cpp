@@ -26,6 +26,7 @@
 #include "data/items/stock_cards.h"
 #include "data/orders/customer_orders.h"
 #include "data/orders/offers.h"
+#include "data/orders/reservation_list.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
@@ -161,12 +162,13 @@ public:
     // The salesperson takes the customers' orders that are still open, one already done, and a request for an offer.
     void TakeOrders() const
     {
-        OrThrow(InsertUser({.Name = "marta",
-                            .PersonName = "Marta Lis",
-                            .Rights = {TRight::CustomerOrdersView, TRight::CustomerOrdersEdit, TRight::Invoicing,
-                                       TRight::ContractorsEdit},
-                            .MsgNeed = {TMessageKind::CustomerOrder}},
-                           SamplePassword));
+        const TId salesperson =
+            OrThrow(InsertUser({.Name = "marta",
+                                .PersonName = "Marta Lis",
+                                .Rights = {TRight::CustomerOrdersView, TRight::CustomerOrdersEdit, TRight::Invoicing,
+                                           TRight::ContractorsEdit, TRight::Reservations},
+                                .MsgNeed = {TMessageKind::CustomerOrder}},
+                               SamplePassword));
         const TDay today = GetSystemDate();
         const auto order = [&](TId customer, const QString& code, TDay due, const QString& info,
                                const std::vector<std::tuple<QString, TQuantity, TPercent>>& lines) {
@@ -186,8 +188,19 @@ public:
         };
         order(m_customers[0], "BIURO", today + 21, "Wyposażenie nowego piętra",
               {{"BIURKO", 6'000, 50}, {"KRZESLO", 12'000, 50}, {"LAMPKA", 6'000, 0}});
-        order(m_customers[2], "SALA", today + 2, "Sala na parterze, dostawa do 10:00",
-              {{"KRZESLO", 24'000, 0}, {"LAWKA", 4'000, 0}});
+        const TId hall = order(m_customers[2], "SALA", today + 2, "Sala na parterze, dostawa do 10:00",
+                               {{"KRZESLO", 24'000, 0}, {"LAWKA", 4'000, 0}});
+        // The chairs in stock are held for the hall, up to ten of them.
+        ReservationRow chairs{.Priority = StockReservationPriority,
+                              .OrderId = hall,
+                              .ExStockId = FindStockByType(TStockType::WYG),
+                              .VocabularyId = Item("KRZESLO"),
+                              .Info = "ze stanu"};
+        chairs.Count = std::min<TQuantity>(GetReservableCount(chairs), 10'000);
+        const TId administrator = std::exchange(CurrentUserId, salesperson);
+        if (chairs.Count > 0)
+            OrThrow(InsertReservation(chairs));
+        CurrentUserId = administrator;
         const TId done = order(m_customers[3], "KLASA", today - 10, {}, {{"REGAL", 2'000, 0}});
         OrThrow(UpdateCustomerOrder({.Id = done, .AgentCode = "KLASA/1", .DoneDate = today - 10, .Closed = true}));
         order(m_customers[1], "SALON", 0, {}, {});
