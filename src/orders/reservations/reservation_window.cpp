@@ -313,6 +313,13 @@ private:
         Load();
     }
 
+    // A supplier order's progress waits for its window.
+    bool CanShowProgress() const
+    {
+        const Line* line = FocusedReservation();
+        return line && (line->ExCommisionId != 0 || line->ExOrderId == 0 || bool(EditExOrder));
+    }
+
     void ShowProgress()
     {
         const Line* line = FocusedReservation();
@@ -408,7 +415,7 @@ private:
                                        .Caption = "Postęp",
                                        .Key = Qt::Key_F6,
                                        .Icon = Icon::Show,
-                                       .Enabled = [this] { return FocusedReservation() != nullptr; },
+                                       .Enabled = [this] { return CanShowProgress(); },
                                        .Visible = [this] { return ShowsProcurement(); },
                                        .Run = [this] { ShowProgress(); }});
     Command* BtnNew =
