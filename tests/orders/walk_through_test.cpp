@@ -5,6 +5,7 @@
 #include "entries/sales.h"
 #include "orders/bindings.h"
 #include "sales/bindings.h"
+#include "sales/prepaid/prepaid_windows.h"
 #include "support/items.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
@@ -114,6 +115,18 @@ TEST_F(OrderToInvoice, StockReservedForAnOrderIsIssuedAgainstItAndInvoiced)
         EXPECT_EQ(ListCells(window, "Ilość", "EList"), Lines{"8,000"});
     });
     NewInvoiceLocal(Alfa);
+
+    // "Z zamówienia" of a pro forma takes only what is still to deliver.
+    ExpectDialog("TAInvoicePrepaid", [](QWidget& window) {
+        ChooseEntry(window, "EBayer", "ALFA");
+        ExpectDialog("TAOrders", [](QWidget& list) {
+            FocusRow(list, "Alfa Meble");
+            Click(list, "BtnOk");
+        });
+        Click(window, "BtnAddOrder");
+        EXPECT_EQ(ListCells(window, "Ilość", "EList"), Lines{"22,000"});
+    });
+    EditInvoicePrepaid(0, TInvoiceType::FP);
 }
 
 } // namespace
