@@ -1,0 +1,132 @@
+#include "core/dates.h"
+#include "core/sql/sql.h"
+#include "data/admin/state.h"
+#include "entries/orders.h"
+#include "entries/sales.h"
+#include "orders/bindings.h"
+#include "sales/bindings.h"
+#include "sales/prepaid/prepaid_windows.h"
+#include "support/items.h"
+#include "support/ledger.h"
+#include "support/master_data.h"
+#include "support/orders.h"
+#include "support/ui/documents.h"
+#include "support/ui/edits.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+#include "ui/edit_dialog.h"
+#include "warehouse/bindings.h"
+#include "warehouse/document_kinds.h"
+
+namespace {
+
+using enum TDocType;
+
+// A customer's order goes from its lines through the reservation of stock to the issue and the invoice.
+class OrderToInvoice : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindWarehouseEntries();
+        BindSalesEntries();
+        BindOrderEntries();
+        for (auto& [docType, kind] : DocumentKinds)
+            kind.Print = kind.PrintCorrection = [](TId) {};
+        SetClock(QDateTime({2025, 3, 10}, {9, 0}));
+        SetSystemDate(ToDay(2025, 3, 10));
+        Han = StockOf(TStockType::HAN);
+        Alfa = AddAgent("ALFA", "Alfa Meble");
+        Goods = AddItem({.Kind = TIndexKind::Goods, .Code = "A", .Name = "Zawias", .VatId = VatId("23%")});
+        Receive(Han, Goods, 8'000, 100'000);
+        Order = AddOrder(Alfa, {});
+    }
+
+    void TearDown() override
+    {
+        ExpectLedgerInvariants();
+        DocumentKinds.clear();
+        WindowTest::TearDown();
+    }
+
+    TId Han = 0;
+    TId Alfa = 0;
+    TId Goods = 0;
+    TId Order = 0;
+};
+
+// 30 are ordered with 8 in stock: the 8 are reserved, issued on a WZ against the order, and the WZ is invoiced.
+TEST_F(OrderToInvoice, StockReservedForAnOrderIsIssuedAgainstItAndInvoiced)
+{
+    ExpectDialog("TAOrderContain", [](QWidget& lines) {
+        ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
+            ChooseEntry(dialog, "EItem", "03-01-01-A");
+            Type(dialog, "ECount", "30");
+            Type(dialog, "EPrice", "12,34");
+            Type(dialog, "EDiscount", "10");
+            Click(dialog, "BtnOk");
+        });
+        ExpectDialog("TAOrderContainEdit", [](QWidget&) {});
+        Press(lines, Qt::Key_Insert);
+        EXPECT_EQ(TextOf(lines, "ENetto"), "333,30");
+
+        ExpectDialog("TAReservationWait", [](QWidget& window) {
+            ExpectDialog("TAReservationWaitEdit", [](QWidget& dialog) {
+                EXPECT_EQ(TextOf(dialog, "ECount"), "8,000");
+                Click(dialog, "BtnOk");
+            });
+            Click(window, "BtnInsert");
+            EXPECT_EQ(TextOf(window, "EFinal"), "22,000");
+            Press(window, Qt::Key_Escape);
+        });
+        Click(lines, "BtnReserve");
+        EXPECT_EQ(ListCells(lines, "Zarezerwowano"), Lines{"8,000"});
+    });
+    ExecuteOrderContain(Order);
+    EXPECT_EQ(Rows("select Count,ExStockId,OrderId from reservationwait"),
+              QStringList{QString("8000|%1|%2").arg(Han).arg(Order)});
+
+    ExpectDialog("TADocWZ", [](QWidget& window) {
+        ChooseEntry(window, "EReceiver", "ALFA");
+        ChooseEntry(window, "EOrder", "000001-ZAM");
+        TakeLine(window, "Zawias", "TAContentWZ", {{"ECount", "8"}});
+        ExpectRegistration(WZ);
+        Click(window, "BtnOk");
+        EXPECT_EQ(ListCells(window, "Ilość"), Lines{"8,000"});
+        dynamic_cast<EditDialog&>(window).ResetModified();
+        window.close();
+    });
+    const TId issue = DocumentKinds[WZ].Open({.DocType = WZ, .StockId = Han}).value_or(0);
+    ASSERT_NE(issue, 0);
+    EXPECT_EQ(StockCountOf(Han, Goods), 0);
+    EXPECT_EQ(Rows("select Id from reservationwait"), QStringList{});
+    EXPECT_EQ(Rows("select Done from orderrequest where OrderId=%d", Order), QStringList{"8000"});
+
+    ExpectDialog("TAOrderContain", [](QWidget& lines) {
+        EXPECT_EQ(ListCells(lines, "Zrealizowano"), Lines{"8,000"});
+        EXPECT_EQ(ListCells(lines, "Zarezerwowano"), Lines{""});
+    });
+    ExecuteOrderContain(Order);
+
+    // 8 at 11,11 are 88,88 net and 109,32 gross at 23 %.
+    ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
+        EXPECT_EQ(ListLines(window, "EBase").at(0).substr(0, 16), "[x] WZ/00001/HAN");
+        EXPECT_EQ(TextOf(window, "ESum").replace(QChar::Nbsp, ' '), "109,32");
+        EXPECT_EQ(ListCells(window, "Ilość", "EList"), Lines{"8,000"});
+    });
+    NewInvoiceLocal(Alfa);
+
+    // "Z zamówienia" of a pro forma takes only what is still to deliver.
+    ExpectDialog("TAInvoicePrepaid", [](QWidget& window) {
+        ChooseEntry(window, "EBayer", "ALFA");
+        ExpectDialog("TAOrders", [](QWidget& list) {
+            FocusRow(list, "Alfa Meble");
+            Click(list, "BtnOk");
+        });
+        Click(window, "BtnAddOrder");
+        EXPECT_EQ(ListCells(window, "Ilość", "EList"), Lines{"22,000"});
+    });
+    EditInvoicePrepaid(0, TInvoiceType::FP);
+}
+
+} // namespace
