@@ -1,3 +1,5 @@
+#include "order_window_test.h"
+
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
 #include "core/sql/sql.h"
@@ -19,14 +21,11 @@
 
 namespace {
 
-class CustomerOrderWindows : public WindowTest {
+class CustomerOrderWindows : public OrderWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
-        BindOrderEntries();
-        SetClock(QDateTime({2025, 3, 10}, {9, 0}));
-        SetSystemDate(ToDay(2025, 3, 10));
+        OrderWindowTest::SetUp();
         Alfa = AddAgent("ALFA", "Alfa Meble");
         Beta = AddAgent("BETA", "Beta Dom");
         Goods = AddItem({.Kind = TIndexKind::Goods, .Code = "A", .VatId = VatId("8%")});

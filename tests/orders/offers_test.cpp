@@ -1,3 +1,5 @@
+#include "order_window_test.h"
+
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
 #include "core/session.h"
@@ -20,14 +22,11 @@
 
 namespace {
 
-class OfferWindows : public WindowTest {
+class OfferWindows : public OrderWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
-        BindOrderEntries();
-        SetClock(QDateTime({2025, 3, 10}, {9, 0}));
-        SetSystemDate(ToDay(2025, 3, 10));
+        OrderWindowTest::SetUp();
         Alfa = AddAgent("ALFA", "Alfa Meble");
         Beta = AddAgent("BETA", "Beta Dom");
         Goods = AddItem({.Kind = TIndexKind::Goods, .Code = "A", .VatId = VatId("8%")});

@@ -1,3 +1,5 @@
+#include "order_window_test.h"
+
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
@@ -53,14 +55,11 @@ TEST(LinePrice, ComesFromTheContractOrThePriceListInItsCurrency)
     EXPECT_EQ(OpeningDiscount({}, 100), 100);
 }
 
-class OrderLineWindows : public WindowTest {
+class OrderLineWindows : public OrderWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
-        BindOrderEntries();
-        SetClock(QDateTime({2025, 3, 10}, {9, 0}));
-        SetSystemDate(ToDay(2025, 3, 10));
+        OrderWindowTest::SetUp();
         Alfa = AddAgent("ALFA", "Alfa Meble");
         Goods = AddItem({.Kind = TIndexKind::Goods, .Code = "A", .VatId = VatId("23%")});
         Order = AddOrder(Alfa, {});
@@ -76,10 +75,7 @@ TEST_F(OrderLineWindows, ALineIsAddedAndLoweredWithItsValues)
 {
     ExpectDialog("TAOrderContain", [](QWidget& window) {
         ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
-            ChooseEntry(dialog, "EItem", "03-01-01-A");
-            Type(dialog, "ECount", "30");
-            Type(dialog, "EPrice", "12,34");
-            Type(dialog, "EDiscount", "10");
+            TypeLine(dialog, "03-01-01-A", "30", "12,34", "10");
             Shot(dialog, "order_line_editor");
             Click(dialog, "BtnOk");
         });

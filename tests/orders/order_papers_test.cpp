@@ -1,3 +1,5 @@
+#include "order_window_test.h"
+
 #include "core/dates.h"
 #include "core/session.h"
 #include "core/sql/sql.h"
@@ -25,14 +27,11 @@ struct PaperLine {
     TDay DoneDate = 0;
 };
 
-class OrderPapers : public WindowTest {
+class OrderPapers : public OrderWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
-        BindOrderEntries();
-        SetClock(QDateTime({2025, 3, 10}, {9, 0}));
-        SetSystemDate(ToDay(2025, 3, 10));
+        OrderWindowTest::SetUp();
         for (const auto& [key, text] : {std::pair{TStaticKey::SellerName, "Stolarnia Dąb sp. z o.o."},
                                         {TStaticKey::TaxNumber, "7780001234"},
                                         {TStaticKey::Street, "ul. Leśna 4"},

@@ -1,3 +1,5 @@
+#include "order_window_test.h"
+
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
@@ -23,18 +25,15 @@ namespace {
 using enum TDocType;
 
 // A customer's order goes from its lines through the reservation of stock to the issue and the invoice.
-class OrderToInvoice : public WindowTest {
+class OrderToInvoice : public OrderWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
+        OrderWindowTest::SetUp();
         BindWarehouseEntries();
         BindSalesEntries();
-        BindOrderEntries();
         for (auto& [docType, kind] : DocumentKinds)
             kind.Print = kind.PrintCorrection = [](TId) {};
-        SetClock(QDateTime({2025, 3, 10}, {9, 0}));
-        SetSystemDate(ToDay(2025, 3, 10));
         Han = StockOf(TStockType::HAN);
         Alfa = AddAgent("ALFA", "Alfa Meble");
         Goods = AddItem({.Kind = TIndexKind::Goods, .Code = "A", .Name = "Zawias", .VatId = VatId("23%")});
@@ -46,7 +45,7 @@ protected:
     {
         ExpectLedgerInvariants();
         DocumentKinds.clear();
-        WindowTest::TearDown();
+        OrderWindowTest::TearDown();
     }
 
     TId Han = 0;
@@ -60,10 +59,7 @@ TEST_F(OrderToInvoice, StockReservedForAnOrderIsIssuedAgainstItAndInvoiced)
 {
     ExpectDialog("TAOrderContain", [](QWidget& lines) {
         ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
-            ChooseEntry(dialog, "EItem", "03-01-01-A");
-            Type(dialog, "ECount", "30");
-            Type(dialog, "EPrice", "12,34");
-            Type(dialog, "EDiscount", "10");
+            TypeLine(dialog, "03-01-01-A", "30", "12,34", "10");
             Click(dialog, "BtnOk");
         });
         ExpectDialog("TAOrderContainEdit", [](QWidget&) {});

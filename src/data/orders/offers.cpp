@@ -77,32 +77,33 @@ Result<> DeleteOffer(TId id)
     });
 }
 
+namespace {
+
+// The header must still be there; its new lines have nothing delivered.
+Result<> CopyOfferLines(TId offerId, const char* headers, const char* lines, TId targetId)
+{
+    if (!Exists("select Id from %s where Id=%d", Sql::Trusted(headers), targetId))
+        return Refuse(OrderDeletedText);
+    for (const OfferLine& line : ReadLines(offerId))
+        Execute("insert into %s set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, UseValut=%d, Discount=%d, "
+                "VatId=%d, DoneDate=%d, Info='%s'",
+                Sql::Trusted(lines), targetId, line.ItemId, line.Count, line.Price, line.UseValut, line.Discount,
+                line.VatId, line.DoneDate, line.Info);
+    return {};
+}
+
+} // namespace
+
 Result<> CopyOfferToOffer(TId offerId, TId targetOfferId)
 {
-    return LockedWrite("emordercard write,emorderrequest write", [&]() -> Result<> {
-        if (!Exists("select Id from emordercard where Id=%d", targetOfferId))
-            return Refuse(OrderDeletedText);
-        for (const OfferLine& line : ReadLines(offerId))
-            Execute("insert into emorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, UseValut=%d, "
-                    "Discount=%d, VatId=%d, DoneDate=%d, Info='%s'",
-                    targetOfferId, line.ItemId, line.Count, line.Price, line.UseValut, line.Discount, line.VatId,
-                    line.DoneDate, line.Info);
-        return {};
-    });
+    return LockedWrite("emordercard write,emorderrequest write",
+                       [&] { return CopyOfferLines(offerId, "emordercard", "emorderrequest", targetOfferId); });
 }
 
 Result<> CopyOfferToOrder(TId offerId, TId orderId)
 {
-    return LockedWrite("ordercard write,orderrequest write,emorderrequest write", [&]() -> Result<> {
-        if (!Exists("select Id from ordercard where Id=%d", orderId))
-            return Refuse(OrderDeletedText);
-        for (const OfferLine& line : ReadLines(offerId))
-            Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Done=0, Price=%d, "
-                    "UseValut=%d, Discount=%d, VatId=%d, DoneDate=%d, Info='%s'",
-                    orderId, line.ItemId, line.Count, line.Price, line.UseValut, line.Discount, line.VatId,
-                    line.DoneDate, line.Info);
-        return {};
-    });
+    return LockedWrite("ordercard write,orderrequest write,emorderrequest write",
+                       [&] { return CopyOfferLines(offerId, "ordercard", "orderrequest", orderId); });
 }
 
 TEmOrderList LoadOfferList()

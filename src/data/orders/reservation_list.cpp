@@ -9,6 +9,8 @@
 #include "data/admin/state.h"
 #include "data/orders/order_number.h"
 
+#include <array>
+
 namespace {
 
 // What the checks of the writers read, under the aliases they use.
@@ -109,6 +111,20 @@ void AddReservations(TReservationList& list, const ReservationFilter& filter, TI
     }
 }
 
+// A candidate for the list: the filter's row with the object, what it frees or lacks, and its symbol, name and
+// description.
+void AddCandidate(TReservationList& list, TReservationData row, TId TReservationData::*object, TId id, TQuantity count,
+                  TReservationObject kind, std::array<QString, 3> shown)
+{
+    row.*object = id;
+    row.Count = count;
+    row.ObjectKind = kind;
+    row.ObjectSymbol = shown[0];
+    row.ObjectName = shown[1];
+    row.Info = shown[2];
+    list.push_back(row);
+}
+
 // Sources with some of the item free, for the consumer.
 void AddSources(TReservationList& list, ReservationConsumer consumer, TId itemId)
 {
@@ -123,14 +139,8 @@ void AddSources(TReservationList& list, ReservationConsumer consumer, TId itemId
              "where VocabularyId=%d and ExOrderId<>0 group by ExOrderId) W on W.ExOrderId=X.Id "
              "where Q.VocabularyId=%d and Q.Count>Q.Done having F>0 order by X.Number",
              itemId, itemId)) {
-        TReservationData row = base;
-        row.ExOrderId = id;
-        row.Count = free;
-        row.ObjectKind = TReservationObject::ExOrder;
-        row.ObjectSymbol = FormatOrderNumber(number, code);
-        row.ObjectName = agent;
-        row.Info = Described(accepted, QString(info).replace('\r', ' '));
-        list.push_back(row);
+        AddCandidate(list, base, &TReservationData::ExOrderId, id, free, TReservationObject::ExOrder,
+                     {FormatOrderNumber(number, code), agent, Described(accepted, QString(info).replace('\r', ' '))});
     }
     for (const auto& [id, key, number, code, product, endDate, info, free] :
          SelectAll<TId, QString, qint64, QString, QString, TDay, QString, TQuantity>(
@@ -140,14 +150,8 @@ void AddSources(TReservationList& list, ReservationConsumer consumer, TId itemId
              "from reservationwait where VocabularyId=%d and ExCommisionId<>0 group by ExCommisionId) W "
              "on W.ExCommisionId=C.Id where C.VocabularyId=%d and C.Count>C.Done and %s having F>0 order by C.Number",
              itemId, itemId, RecentCommision("C"))) {
-        TReservationData row = base;
-        row.ExCommisionId = id;
-        row.Count = free;
-        row.ObjectKind = TReservationObject::CommisionSupply;
-        row.ObjectSymbol = FormatCommisionNumber(key, number, code);
-        row.ObjectName = product;
-        row.Info = Described(endDate, info);
-        list.push_back(row);
+        AddCandidate(list, base, &TReservationData::ExCommisionId, id, free, TReservationObject::CommisionSupply,
+                     {FormatCommisionNumber(key, number, code), product, Described(endDate, info)});
     }
     const std::vector<TStockType> kinds{TStockType::SUR, TStockType::PWY, TStockType::WYG,
                                         TStockType::HAN, TStockType::NAR, TStockType::UOB};
@@ -158,14 +162,8 @@ void AddSources(TReservationList& list, ReservationConsumer consumer, TId itemId
              "where VocabularyId=%d and ExStockId<>0 group by ExStockId) W on W.ExStockId=S.Id "
              "where S.StockType in (%s) having F>0 order by S.Code",
              itemId, itemId, kinds)) {
-        TReservationData row = base;
-        row.ExStockId = id;
-        row.Count = free;
-        row.ObjectKind = TReservationObject::Stock;
-        row.ObjectSymbol = code;
-        row.ObjectName = name;
-        row.Info = "ze stanu";
-        list.push_back(row);
+        AddCandidate(list, base, &TReservationData::ExStockId, id, free, TReservationObject::Stock,
+                     {code, name, "ze stanu"});
     }
 }
 
@@ -184,14 +182,8 @@ void AddDemands(TReservationList& list, const ReservationFilter& filter, TId ite
              "where VocabularyId=%d and OrderId<>0 group by OrderId) W on W.OrderId=O.Id "
              "where Q.VocabularyId=%d and Q.Count>Q.Done%s having F>0 order by O.Number",
              itemId, itemId, notRetail)) {
-        TReservationData row = base;
-        row.OrderId = id;
-        row.Count = missing;
-        row.ObjectKind = TReservationObject::Order;
-        row.ObjectSymbol = FormatOrderNumber(number, code);
-        row.ObjectName = agent;
-        row.Info = Described(lineDate != 0 ? lineDate : orderDate, info);
-        list.push_back(row);
+        AddCandidate(list, base, &TReservationData::OrderId, id, missing, TReservationObject::Order,
+                     {FormatOrderNumber(number, code), agent, Described(lineDate != 0 ? lineDate : orderDate, info)});
     }
     for (const auto& [id, key, number, code, product, endDate, info, missing] :
          SelectAll<TId, QString, qint64, QString, QString, TDay, QString, TQuantity>(
@@ -203,14 +195,8 @@ void AddDemands(TReservationList& list, const ReservationFilter& filter, TId ite
              "where VocabularyId=%d and CommisionId<>0 group by CommisionId) W on W.CommisionId=C.Id "
              "where %s having F>0 order by C.Number",
              itemId, itemId, RecentCommision("C"))) {
-        TReservationData row = base;
-        row.CommisionId = id;
-        row.Count = missing;
-        row.ObjectKind = TReservationObject::CommisionNeed;
-        row.ObjectSymbol = FormatCommisionNumber(key, number, code);
-        row.ObjectName = product;
-        row.Info = Described(endDate, info);
-        list.push_back(row);
+        AddCandidate(list, base, &TReservationData::CommisionId, id, missing, TReservationObject::CommisionNeed,
+                     {FormatCommisionNumber(key, number, code), product, Described(endDate, info)});
     }
 }
 
