@@ -26,9 +26,7 @@ protected:
     void SetUp() override
     {
         OrderWindowTest::SetUp();
-        Alfa = AddAgent("ALFA", "Alfa Meble");
-        Beta = AddAgent("BETA", "Beta Dom");
-        Goods = AddItem({.Kind = TIndexKind::Goods, .Code = "A", .VatId = VatId("8%")});
+        AddBuyersAndGoods();
     }
 
     static QWidget& OpenList()
@@ -42,10 +40,6 @@ protected:
         Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, Discount=%d, VatId=%d",
                 orderId, itemId, count, price, discount, vatId);
     }
-
-    TId Alfa = 0;
-    TId Beta = 0;
-    TId Goods = 0;
 };
 
 // The figures: 12,34 less 10 % is 11,106, so 11,11 a piece; 30 of them make 333,30 net, and at the line's 23 % (the

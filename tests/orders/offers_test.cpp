@@ -27,9 +27,7 @@ protected:
     void SetUp() override
     {
         OrderWindowTest::SetUp();
-        Alfa = AddAgent("ALFA", "Alfa Meble");
-        Beta = AddAgent("BETA", "Beta Dom");
-        Goods = AddItem({.Kind = TIndexKind::Goods, .Code = "A", .VatId = VatId("8%")});
+        AddBuyersAndGoods();
         Other = AddItem({.Kind = TIndexKind::Goods, .Code = "B", .VatId = VatId("8%")});
     }
 
@@ -51,9 +49,6 @@ protected:
                 offerId, itemId, count, price, discount, vatId, QString("pozycja %1").arg(itemId));
     }
 
-    TId Alfa = 0;
-    TId Beta = 0;
-    TId Goods = 0;
     TId Other = 0;
 };
 

@@ -65,8 +65,6 @@ protected:
         Order = AddOrder(Alfa, {});
     }
 
-    TId Alfa = 0;
-    TId Goods = 0;
     TId Order = 0;
 };
 
@@ -74,13 +72,7 @@ protected:
 TEST_F(OrderLineWindows, ALineIsAddedAndLoweredWithItsValues)
 {
     ExpectDialog("TAOrderContain", [](QWidget& window) {
-        ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
-            TypeLine(dialog, "03-01-01-A", "30", "12,34", "10");
-            Shot(dialog, "order_line_editor");
-            Click(dialog, "BtnOk");
-        });
-        ExpectDialog("TAOrderContainEdit", [](QWidget&) {});
-        Press(window, Qt::Key_Insert);
+        AddLine(window, {"03-01-01-A", "30", "12,34", "10"}, "order_line_editor");
         EXPECT_EQ(TextOf(window, "ENetto"), "333,30");
         EXPECT_EQ(TextOf(window, "EBrutto"), "409,96");
         EXPECT_FALSE(IsShown(window, "BtnFreeze"));

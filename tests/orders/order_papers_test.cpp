@@ -69,9 +69,6 @@ protected:
         MenuOpeners[TMenuItem::Orders]();
         return ShownWindow("TAOrders");
     }
-
-    TId Alfa = 0;
-    TId Goods = 0;
 };
 
 // 12,34 less 10 % is 11,106, so 11,11 a piece; 30 of them make 333,30 net, and at 23 % 409,959, so 409,96 gross.

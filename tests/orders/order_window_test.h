@@ -4,6 +4,8 @@
 #include "core/dates.h"
 #include "data/admin/state.h"
 #include "orders/bindings.h"
+#include "support/items.h"
+#include "support/master_data.h"
 #include "support/ui/edits.h"
 #include "support/ui/harness.h"
 
@@ -17,13 +19,32 @@ protected:
         SetSystemDate(ToDay(2025, 3, 10));
     }
 
-    // Fills the order line editor.
-    static void TypeLine(QWidget& editor, const QString& item, const QString& count, const QString& price,
-                         const QString& discount)
+    // The two contractors and the goods of the list windows' stories.
+    void AddBuyersAndGoods()
     {
-        ChooseEntry(editor, "EItem", item);
-        Type(editor, "ECount", count);
-        Type(editor, "EPrice", price);
-        Type(editor, "EDiscount", discount);
+        Alfa = AddAgent("ALFA", "Alfa Meble");
+        Beta = AddAgent("BETA", "Beta Dom");
+        Goods = AddItem({.Kind = TIndexKind::Goods, .Code = "A", .VatId = VatId("8%")});
     }
+
+    // Ins in an order's lines window: the editor takes one line and saves it, and cancels when it opens again. A
+    // picture of the filled editor is saved under `shot` when that is given.
+    static void AddLine(QWidget& lines, const QStringList& line, const QString& shot = {})
+    {
+        ExpectDialog("TAOrderContainEdit", [&](QWidget& editor) {
+            ChooseEntry(editor, "EItem", line[0]);
+            Type(editor, "ECount", line[1]);
+            Type(editor, "EPrice", line[2]);
+            Type(editor, "EDiscount", line[3]);
+            if (!shot.isEmpty())
+                Shot(editor, shot);
+            Click(editor, "BtnOk");
+        });
+        ExpectDialog("TAOrderContainEdit", [](QWidget&) {});
+        Press(lines, Qt::Key_Insert);
+    }
+
+    TId Alfa = 0;
+    TId Beta = 0;
+    TId Goods = 0;
 };

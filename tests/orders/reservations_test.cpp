@@ -1,3 +1,5 @@
+#include "order_window_test.h"
+
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
@@ -19,13 +21,11 @@
 
 namespace {
 
-class Reservations : public WindowTest {
+class Reservations : public OrderWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
-        BindOrderEntries();
-        SetSystemDate(ToDay(2025, 3, 10));
+        OrderWindowTest::SetUp();
         Han = StockOf(TStockType::HAN);
         Alfa = AddAgent("ALFA", "Alfa Meble");
         Goods = AddItem({.Kind = TIndexKind::Goods, .Code = "A"});
@@ -37,8 +37,6 @@ protected:
     }
 
     TId Han = 0;
-    TId Alfa = 0;
-    TId Goods = 0;
 };
 
 // The warehouse holds 8 of the 30 ordered: it is proposed for 8, and after saving 22 are still to be sourced.

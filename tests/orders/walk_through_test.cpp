@@ -49,8 +49,6 @@ protected:
     }
 
     TId Han = 0;
-    TId Alfa = 0;
-    TId Goods = 0;
     TId Order = 0;
 };
 
@@ -58,12 +56,7 @@ protected:
 TEST_F(OrderToInvoice, StockReservedForAnOrderIsIssuedAgainstItAndInvoiced)
 {
     ExpectDialog("TAOrderContain", [](QWidget& lines) {
-        ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
-            TypeLine(dialog, "03-01-01-A", "30", "12,34", "10");
-            Click(dialog, "BtnOk");
-        });
-        ExpectDialog("TAOrderContainEdit", [](QWidget&) {});
-        Press(lines, Qt::Key_Insert);
+        AddLine(lines, {"03-01-01-A", "30", "12,34", "10"});
         EXPECT_EQ(TextOf(lines, "ENetto"), "333,30");
 
         ExpectDialog("TAReservationWait", [](QWidget& window) {
