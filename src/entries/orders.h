@@ -35,6 +35,8 @@ inline Entry<void(TId offerId)> PrintDocEmOrder;
 // Supplier orders.
 inline Entry<std::optional<TId>(const OrderPicking& picking)> PickExOrder;
 inline Entry<bool(TId exOrderId)> EditExOrder;
+// The window of a supplier order's lines.
+inline Entry<void(TId exOrderId)> ExecuteExOrderContain;
 // A new supplier order proposed with a symbol, remarks, a supplier and a currency (the base one for 0). Gives the id of
 // the saved order.
 inline Entry<std::optional<TId>(const QString& code, const QString& info, TId supplierId, TId valutId)>

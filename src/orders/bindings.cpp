@@ -6,6 +6,7 @@
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
 #include "orders/lines/customer_order_lines.h"
+#include "orders/lines/supplier_order_lines.h"
 #include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
 #include "orders/reservations/reservation_window.h"
@@ -21,4 +22,8 @@ void BindOrderEntries()
     ExecuteOrderContain = ExecuteCustomerOrderContain;
     PrintOrder = PrintCustomerOrder;
     ExecuteReservationWait = ExecuteReservationWindow;
+    ExecuteExOrderContain = ExecuteSupplierOrderContain;
+    // Last: it needs the supplier order's header editor.
+    if (EditExOrderPreset)
+        OrderFromSupplier = OrderItemFromSupplier;
 }
