@@ -189,20 +189,23 @@ protected:
 
 TEST_F(SupplierOrderWalk, AShortageIsOrderedFromTheSupplierInHisPackagesAndAllottedToTheCustomer)
 {
-    // The header as the supplier orders' editor saves it, then the line that the reservation window asks for.
-    const TId exOrder = Insert("insert into exordercard set Number=250001, Code='ZD', AgentId=%d", Beta);
-    ExpectDialog("TAExOrderContainEdit", [](QWidget& editor) {
-        EXPECT_EQ(TextOf(editor, "ESource"), "250001-ZD");
-        EXPECT_EQ(TextOf(editor, "ECount"), "22,000");
-        EXPECT_FALSE(IsValid(editor, "ECount"));
-        Click(editor, "LDiv");
-        EXPECT_EQ(TextOf(editor, "ECount"), "25,000");
-        Click(editor, "BtnOk");
-    });
-    EXPECT_EQ(EditExOrderLine(exOrder, Goods, 22'000), Goods);
-
+    // F7 "Zamówienie" makes the header, then the line of what is still needed.
     ExpectDialog("TAReservationWait", [](QWidget& window) {
         EXPECT_EQ(TextOf(window, "EFinal"), "22,000");
+        ExpectDialog("TAExOrderEdit", [](QWidget& dialog) {
+            Type(dialog, "ECode", "ZD");
+            ChooseEntry(dialog, "ESupplier", "BETA");
+            Click(dialog, "BtnOk");
+        });
+        ExpectDialog("TAExOrderContainEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "ESource"), "250001-ZD");
+            EXPECT_EQ(TextOf(editor, "ECount"), "22,000");
+            EXPECT_FALSE(IsValid(editor, "ECount"));
+            Click(editor, "LDiv");
+            EXPECT_EQ(TextOf(editor, "ECount"), "25,000");
+            Click(editor, "BtnOk");
+        });
+        Click(window, "BtnNew");
         FocusRow(window, "250001-ZD");
         ExpectDialog("TAReservationWaitEdit", [](QWidget& dialog) {
             EXPECT_EQ(TextOf(dialog, "ECount"), "22,000");
@@ -239,7 +242,7 @@ TEST_F(SupplierOrderWalk, AShortageIsOrderedFromTheSupplierInHisPackagesAndAllot
         EXPECT_EQ(TextOf(lines, "EBrutto"), "226,01");
         Shot(lines, "supplier_order_lines");
     });
-    ExecuteExOrderContain(exOrder);
+    ExecuteExOrderContain(SelectValue("select Id from exordercard where Number=250001"));
 }
 
 } // namespace
