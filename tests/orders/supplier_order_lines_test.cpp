@@ -89,7 +89,7 @@ TEST_F(SupplierOrderLineWindows, TheTermsGiveTheUnitAndThePriceAndWithoutThemThe
         EXPECT_EQ(TextOf(editor, "CUnit"), "kg = 120,000 szt");
         Click(editor, "BtnOk");
     });
-    EXPECT_EQ(EditExOrderLine(ExOrder, 0), Boxed);
+    EXPECT_EQ(ExecuteExOrderContainEdit(ExOrder, 0), Boxed);
     ExpectDialog("TAExOrderContainEdit", [](QWidget& editor) {
         ChooseEntry(editor, "EItem", "00-01-01-C");
         EXPECT_EQ(TextOf(editor, "EPrice"), "4,50");
@@ -99,7 +99,7 @@ TEST_F(SupplierOrderLineWindows, TheTermsGiveTheUnitAndThePriceAndWithoutThemThe
         EXPECT_TRUE(IsValid(editor, "ECount"));
         Click(editor, "BtnOk");
     });
-    EXPECT_EQ(EditExOrderLine(ExOrder, 0), Bare);
+    EXPECT_EQ(ExecuteExOrderContainEdit(ExOrder, 0), Bare);
     EXPECT_EQ(Rows("select VocabularyId,Count,Price,UnitId from exorderrequest order by VocabularyId"),
               (QStringList{QString("%1|10000|123500|%2").arg(Boxed).arg(Box),
                            QString("%1|1|45000|%2").arg(Bare).arg(UnitId("szt"))}));
@@ -130,7 +130,7 @@ TEST_F(SupplierOrderLineWindows, AProposalInPiecesAndALineInItsOwnUnitAreCounted
         EXPECT_EQ(TextOf(editor, "ECount"), "10,000");
         Click(editor, "BtnOk");
     });
-    EXPECT_EQ(EditExOrderLine(ExOrder, Boxed, 24'000), Boxed);
+    EXPECT_EQ(ExecuteExOrderContainEdit(ExOrder, Boxed, 24'000), Boxed);
 
     const TId pieces = AddExOrder(Beta, {{.ItemId = Boxed, .Count = 30'000, .Price = 10'000}});
     AddReservation({.Priority = 3,
@@ -145,7 +145,7 @@ TEST_F(SupplierOrderLineWindows, AProposalInPiecesAndALineInItsOwnUnitAreCounted
         EXPECT_TRUE(IsValid(editor, "ECount"));
         Click(editor, "BtnOk");
     });
-    EXPECT_EQ(EditExOrderLine(pieces, Boxed), Boxed);
+    EXPECT_EQ(ExecuteExOrderContainEdit(pieces, Boxed), Boxed);
     EXPECT_EQ(Rows("select Count,UnitId from exorderrequest where OrderId=%d", pieces),
               QStringList{QString("7000|%1").arg(UnitId("szt"))});
     EXPECT_EQ(Rows("select Count from reservationwait"), QStringList{"7000"});

@@ -10,15 +10,16 @@
 
 namespace {
 
-inline constexpr TIndexKinds PurchasedKinds{TIndexKind::RawMaterial, TIndexKind::Goods, TIndexKind::Tool,
-                                            TIndexKind::ExternalService};
-
 class TAExOrderContainEdit : public EditDialog {
 public:
     static constexpr TRights RequiredRights = SupplierLineEditRights;
 
-    TAExOrderContainEdit(TId exOrderId, TId itemId, TQuantity proposedBaseCount)
-        : EditDialog("TAExOrderContainEdit", "Edycja skladnika ...")
+    TAExOrderContainEdit(TId exOrderId, TId itemId, TQuantity proposedBaseCount, SharedOfferedItems items)
+        : EditDialog("TAExOrderContainEdit", "Edycja skladnika ..."),
+          EItem(new ItemEdit("EItem", {.Kinds = PurchasedKinds,
+                                       .WithUnitOnly = false,
+                                       .Load = items ? std::function<LookupList()>([items] { return items->Items(); })
+                                                     : std::function<LookupList()>()}))
     {
         const std::optional<ExOrderLineSetting> setting = GetExOrderLineSetting(exOrderId);
         m_orderId = setting ? exOrderId : 0;
@@ -41,6 +42,7 @@ public:
         SetForm(Column{
             Row{Captioned("&Zamówienie", ESource).Grow(), m_terms->BtnKwant},
             Captioned("&Składnik", EItem).Valid([this] { return EItem->Value() != 0; }),
+            EItem->NewNameLabel(),
             Row{m_terms->QuantityField(), m_terms->RequirementsRow(), Stretch{}},
             Row{m_terms->PriceField(), m_terms->DaysField(), m_terms->SignField().Grow()},
         });
@@ -90,7 +92,7 @@ private:
     TId m_supplierId = 0;
     bool m_fixedItem = false;
     bool m_existing = false;
-    ItemEdit* EItem = new ItemEdit("EItem", {.Kinds = PurchasedKinds, .WithUnitOnly = false});
+    ItemEdit* EItem;
     TextEdit* ESource = new TextEdit("ESource", {.ReadOnly = true,
                                                  .Button = {.Click =
                                                                 [this] {
@@ -104,9 +106,10 @@ private:
 
 } // namespace
 
-std::optional<TId> EditExOrderLine(TId exOrderId, TId itemId, TQuantity proposedBaseCount)
+std::optional<TId> ExecuteExOrderContainEdit(TId exOrderId, TId itemId, TQuantity proposedBaseCount,
+                                             SharedOfferedItems items)
 {
-    const auto dialog = BuildWindow<TAExOrderContainEdit>(exOrderId, itemId, proposedBaseCount);
+    const auto dialog = BuildWindow<TAExOrderContainEdit>(exOrderId, itemId, proposedBaseCount, std::move(items));
     if (!dialog || !dialog->ShowModal())
         return std::nullopt;
     return dialog->ItemId();
@@ -119,6 +122,6 @@ bool OrderItemFromSupplier(TId itemId, TQuantity baseCount)
     const std::optional<TId> made = EditExOrderPreset({}, {}, 0, 0);
     if (!made)
         return false;
-    EditExOrderLine(*made, itemId, baseCount);
+    ExecuteExOrderContainEdit(*made, itemId, baseCount);
     return true;
 }

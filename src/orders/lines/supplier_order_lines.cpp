@@ -69,7 +69,8 @@ public:
                           .Hint("Przyjeto do magazynu - PZ"),
                   },
               .Trailing = {Col::Text("Kod dostawcy", [](const Row& row) { return row.Data.Sign; })},
-              .Edit = [exOrderId](TId itemId) { return EditExOrderLine(exOrderId, itemId); },
+              .Edit = [exOrderId, items = std::make_shared<OfferedItems>(PurchasedKinds)](
+                          TId itemId) { return ExecuteExOrderContainEdit(exOrderId, itemId, 0, items); },
               .AddHint = "Dodaj zamawiany składnik:\n- surowiec\n- towar\n- narzędzie\n- usługę obcą",
               .Delete = [exOrderId](const TDatabaseIdArray& items) { return DeleteExOrderLines(exOrderId, items); },
               .Source = {.Run =
