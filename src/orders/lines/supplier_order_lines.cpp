@@ -9,20 +9,6 @@ namespace {
 using Line = TExOrderContainData;
 using Row = ShownLine<Line>;
 
-constexpr int QuantityChars = 11;
-
-ColumnOf<Row> QuantityColumn(const QString& title, TQuantity Line::*field)
-{
-    return Col::Quantity(title, [field](const Row& row) { return row.Data.*field; })
-        .Width(QuantityChars)
-        .Style({.FixedPitch = true});
-}
-
-RowField<Row, bool> Positive(TQuantity Line::*field)
-{
-    return [field](const Row& row) { return row.Data.*field > 0; };
-}
-
 std::optional<OrderLinesHeading> LinesHeading(const std::optional<ExOrderLinesHeading>& heading)
 {
     if (!heading)
@@ -60,12 +46,12 @@ public:
               .Load = [exOrderId] { return LoadExOrderLineRows(exOrderId); },
               .Quantities =
                   {
-                      QuantityColumn("Zamówiono", &Line::Count),
-                      QuantityColumn("Przeznaczono", &Line::Reserved)
-                          .OnlyIf(Positive(&Line::Reserved))
+                      LineQuantityColumn("Zamówiono", &Line::Count),
+                      LineQuantityColumn("Przeznaczono", &Line::Reserved)
+                          .OnlyIf(PositiveQuantity(&Line::Reserved))
                           .Hint("Przeznaczono na zlecenia produkcyjne lub zamówienia odbiorców/na magazyn"),
-                      QuantityColumn("Przyjęto", &Line::Done)
-                          .OnlyIf(Positive(&Line::Done))
+                      LineQuantityColumn("Przyjęto", &Line::Done)
+                          .OnlyIf(PositiveQuantity(&Line::Done))
                           .Hint("Przyjeto do magazynu - PZ"),
                   },
               .Trailing = {Col::Text("Kod dostawcy", [](const Row& row) { return row.Data.Sign; })},
