@@ -216,6 +216,10 @@ TEST_F(SupplierOrderWalk, AShortageIsOrderedFromTheSupplierInHisPackagesAndAllot
         Press(window, Qt::Key_Escape);
     });
     ExecuteReservationWait(Goods, Order, TReservationMode::OrderNeed);
+    const TId exOrder = SelectValue("select Id from exordercard where Number=250001");
+    ExpectDialog("TAExOrderContain",
+                 [](QWidget& lines) { EXPECT_EQ(ListCells(lines, "Przeznaczono"), Lines{"22,000"}); });
+    ExecuteExOrderContain(exOrder);
     const TOrderList orders = LoadCustomerOrderList({});
     ASSERT_EQ(orders.size(), 1U);
     EXPECT_EQ(CustomerOrderStatusNames[orders[0].Status], "w toku");
@@ -242,7 +246,7 @@ TEST_F(SupplierOrderWalk, AShortageIsOrderedFromTheSupplierInHisPackagesAndAllot
         EXPECT_EQ(TextOf(lines, "EBrutto"), "226,01");
         Shot(lines, "supplier_order_lines");
     });
-    ExecuteExOrderContain(SelectValue("select Id from exordercard where Number=250001"));
+    ExecuteExOrderContain(exOrder);
 }
 
 } // namespace
