@@ -35,10 +35,16 @@ inline Entry<void(TId offerId)> PrintDocEmOrder;
 // Supplier orders.
 inline Entry<std::optional<TId>(const OrderPicking& picking)> PickExOrder;
 inline Entry<bool(TId exOrderId)> EditExOrder;
+// A supplier order on paper, and in a new letter to the supplier: with prices for the kind 3, without them for 2, and
+// as a request for an offer for 0.
+inline Entry<void(TId exOrderId, int kind)> PrintDocExOrder;
+inline Entry<void(TId exOrderId, int kind)> OpenExOrderMail;
 
 // A supplier's assortment and terms. Gives an item only in select mode.
 inline Entry<std::optional<TId>(TId supplierId, TId currentItemId, bool selectMode)> PickExKwant;
 inline Entry<void(TId itemId)> ExecuteIndexSuppliers;
+// The suppliers of an item, to choose one.
+inline Entry<std::optional<TId>(TId itemId, TId currentSupplierId)> PickIndexSupplier;
 
 // Whose need or supply the reservation window is about; its object id is of that kind.
 enum class TReservationMode { OrderNeed, CommisionNeed, ExOrderSupply, CommisionSupply, Stock };
