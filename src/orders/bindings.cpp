@@ -3,11 +3,13 @@
 #include "entries/menu.h"
 #include "entries/messages.h"
 #include "entries/orders.h"
+#include "orders/assortment/supplier_assortment.h"
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
 #include "orders/lines/customer_order_lines.h"
 #include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
+#include "orders/printouts/supplier_papers.h"
 #include "orders/reservations/reservation_window.h"
 
 void BindOrderEntries()
@@ -21,4 +23,9 @@ void BindOrderEntries()
     ExecuteOrderContain = ExecuteCustomerOrderContain;
     PrintOrder = PrintCustomerOrder;
     ExecuteReservationWait = ExecuteReservationWindow;
+    PickExKwant = PickSupplierAssortment;
+    ExecuteIndexSuppliers = ShowItemSuppliers;
+    PickIndexSupplier = PickItemSupplier;
+    PrintDocExOrder = PrintSupplierOrder;
+    OpenExOrderMail = MailSupplierOrder;
 }

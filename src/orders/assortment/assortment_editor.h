@@ -1,0 +1,14 @@
+// One entry of a supplier's assortment: the item and the terms on which the supplier sells it.
+#pragma once
+
+#include "core/definitions/rights.h"
+#include "core/types.h"
+
+#include <functional>
+#include <optional>
+
+inline constexpr TRights AssortmentRights{TRight::ContractorsEdit, TRight::SupplierOrdersEdit, TRight::OrderGeneration};
+
+// The item 0 adds an entry. Gives the item of the saved entry. `items` is the look-up of items, which the openings
+// from one assortment share.
+std::optional<TId> EditSupplierTerms(TId supplierId, TId itemId, std::function<LookupList()> items = {});
