@@ -1,3 +1,4 @@
+#include "history.h"
 #include "measure.h"
 
 #include "core/sql/sql.h"
@@ -124,6 +125,9 @@ void MeasureWindows(const QString& filter)
     const std::vector<std::pair<QString, std::function<void()>>> opened{
         {"Kartoteki/Zamówienia/Od_odbiorców/Składniki",
          [] { ExecuteOrderContain(SelectValue("select max(OrderId) from orderrequest")); }},
+        // The supplier of every goods item, and the suppliers of one.
+        {"Kontrahent/Ceny_Kody", [] { PickExKwant(FirstContractorId, 0, true); }},
+        {"Indeks/Dostawcy", [] { PickIndexSupplier(1, 0); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
