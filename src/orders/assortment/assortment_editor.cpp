@@ -112,7 +112,7 @@ private:
 
 } // namespace
 
-std::optional<TId> EditSupplierTerms(TId supplierId, TId itemId, std::function<LookupList()> items)
+std::optional<TId> EditExKwant(TId supplierId, TId itemId, std::function<LookupList()> items)
 {
     const std::optional<CodeName> supplier = GetAgentCodeName(supplierId);
     if (!supplier)

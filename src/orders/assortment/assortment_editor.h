@@ -11,4 +11,4 @@ inline constexpr TRights AssortmentRights{TRight::ContractorsEdit, TRight::Suppl
 
 // The item 0 adds an entry. Gives the item of the saved entry. `items` is the look-up of items, which the openings
 // from one assortment share.
-std::optional<TId> EditSupplierTerms(TId supplierId, TId itemId, std::function<LookupList()> items = {});
+std::optional<TId> EditExKwant(TId supplierId, TId itemId, std::function<LookupList()> items = {});

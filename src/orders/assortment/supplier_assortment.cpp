@@ -78,7 +78,7 @@ public:
               .Load = [supplierId] { return LoadAgentExPrices(supplierId); },
               .Actions = {.Edit =
                               [supplierId, items = std::make_shared<OfferedItems>(SuppliedKinds)](TId itemId) {
-                                  return EditSupplierTerms(supplierId, itemId, [items] { return items->Items(); });
+                                  return EditExKwant(supplierId, itemId, [items] { return items->Items(); });
                               },
                           // Terms are as easily typed again as they are deleted.
                           .Delete =

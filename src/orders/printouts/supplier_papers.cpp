@@ -37,6 +37,22 @@ SupplierPaperWords WordsOf(int kind)
             .ShowsPrices = (kind & 1) != 0};
 }
 
+// What the paper of a supplier order has of its own beside the words of its kind.
+struct SupplierPaperShape {
+    QString SelfCaption;
+    QString PartyCaption;
+    std::vector<Rpt::Signature> Signatures;
+};
+
+const SupplierPaperShape TAPrintExOrder{
+    .SelfCaption = "Zamawiający:",
+    .PartyCaption = "Adresat:",
+    .Signatures = {{"Podpis wystawiającego zamówienie"},
+                   {"Podpis zatwierdzającego zamówienie"},
+                   {"Podpis osoby uprawnionej do odbioru zamówienia"},
+                   {"Data otrzymania:"}},
+};
+
 SupplierPaperHeader ReadHeader(TId exOrderId)
 {
     std::optional<SupplierPaperHeader> header = LoadSupplierPaperHeader(exOrderId);
@@ -91,17 +107,14 @@ void PrintSupplierOrder(TId exOrderId, int kind)
     OrderPaper paper{.Number = number,
                      .Title = words.Title + ' ' + number,
                      .IssueDate = header.SendDate,
-                     .SelfCaption = "Zamawiający:",
-                     .Parties = {{"Adresat:", header.Agent, header.PersonName}},
+                     .SelfCaption = TAPrintExOrder.SelfCaption,
+                     .Parties = {{TAPrintExOrder.PartyCaption, header.Agent, header.PersonName}},
                      .ShowsDates = false,
                      .ShowsPrices = words.ShowsPrices,
                      .PriceCaption = "Cena " + header.ValutCode,
                      .LinesHeading = words.PaperHeading,
                      .Info = WithLineFeeds(header.Info),
-                     .Signatures = {{"Podpis wystawiającego zamówienie"},
-                                    {"Podpis zatwierdzającego zamówienie"},
-                                    {"Podpis osoby uprawnionej do odbioru zamówienia"},
-                                    {"Data otrzymania:"}}};
+                     .Signatures = TAPrintExOrder.Signatures};
     AddLines(paper, header, LoadSupplierPaperLines(exOrderId, header.AgentId));
     Rpt::Report report = OrderPaperReport(paper);
     // An order without lines has nothing to print, which the preview says.
