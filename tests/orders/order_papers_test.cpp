@@ -11,6 +11,7 @@
 #include "orders/bindings.h"
 #include "support/items.h"
 #include "support/master_data.h"
+#include "support/orders.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
@@ -198,6 +199,14 @@ protected:
         Execute("insert into sign set VocabularyId=%d, AgentId=%d, Sign='BT-7'", Goods, Beta);
     }
 
+    // The walk-through's order unless told otherwise.
+    TId AddSupplierOrder(const std::vector<TestOrderLine>& lines, qint64 number = 250001, const QString& code = "ZD")
+    {
+        const TId order = AddExOrder(Beta, lines);
+        Execute("update exordercard set Number=%d, Code='%s' where Id=%d", number, code, order);
+        return order;
+    }
+
     // The body of the letter, and its subject, as the mail program reads them from the link.
     struct Letter {
         QString Address;
@@ -228,7 +237,7 @@ protected:
 // kind 0 asks for an offer.
 TEST_F(SupplierPapers, TheOrderIsPrintedWithOrWithoutPricesOrAsARequestForAnOffer)
 {
-    const TId order = AddExOrder(Beta, {{.ItemId = Goods, .Count = 25'000, .Price = 73'500}});
+    const TId order = AddSupplierOrder({{.ItemId = Goods, .Count = 25'000, .Price = 73'500}});
     struct Case {
         int Kind;
         QString Title;
@@ -264,7 +273,7 @@ TEST_F(SupplierPapers, EachLineIsGrossedUpAtItsItemsOwnRate)
     const TId unrated = AddItem({.Kind = TIndexKind::Goods, .Name = "Próbka"});
     Execute("update catalogue set VatId=0 where VocabularyId=%d", unrated);
     const TId reduced = AddItem({.Kind = TIndexKind::Goods, .Name = "Wkręt", .VatId = VatId("8%")});
-    const TId order = AddExOrder(Beta, {{.ItemId = exempt, .Count = 10'000, .Price = 100'000},
+    const TId order = AddSupplierOrder({{.ItemId = exempt, .Count = 10'000, .Price = 100'000},
                                         {.ItemId = unrated, .Count = 10'000, .Price = 100'000},
                                         {.ItemId = reduced, .Count = 3'000, .Price = 12'345}});
     const Printout printout = CatchPrintout([&] { PrintDocExOrder(order, 3); });
@@ -278,7 +287,7 @@ TEST_F(SupplierPapers, TheLetterCarriesTheOrderAsItIs)
 {
     Execute("update vocabulary4 set Name='Zawias & <b>#1?%%' where Id=%d", Goods);
     Execute("update sign set Sign='Name' where VocabularyId=%d", Goods);
-    const TId order = AddExOrder(Beta, {{.ItemId = Goods, .Count = 25'000, .Price = 73'500}}, 50012, "ABC");
+    const TId order = AddSupplierOrder({{.ItemId = Goods, .Count = 25'000, .Price = 73'500}}, 50012, "ABC");
     Execute("update exordercard set Info='Faktura&Body=x\rdo 14:00' where Id=%d", order);
 
     const Letter letter = Mail(order, 3);
@@ -304,7 +313,7 @@ TEST_F(SupplierPapers, TheLetterCarriesTheOrderAsItIs)
 
 TEST_F(SupplierPapers, AnOrderWithoutLinesPrintsNothingAndADeletedOneNeitherPrintsNorMails)
 {
-    const TId order = AddExOrder(Beta, {});
+    const TId order = AddSupplierOrder({});
     ExpectMessage("Wydruk pusty");
     PrintDocExOrder(order, 3);
     Execute("delete from exordercard where Id=%d", order);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/dates.h"
-#include "core/sql/sql.h"
 #include "data/admin/state.h"
 #include "orders/bindings.h"
 #include "support/items.h"
@@ -43,26 +42,6 @@ protected:
         });
         ExpectDialog("TAOrderContainEdit", [](QWidget&) {});
         Press(lines, Qt::Key_Insert);
-    }
-
-    struct ExOrderLine {
-        TId ItemId = 0;
-        TQuantity Count = 0;
-        TMoney Price = 0; // in the purchase unit
-        QString Unit = "szt";
-    };
-
-    // A supplier order sent on the working day, with its lines, as its windows would store it.
-    static TId AddExOrder(TId supplier, const std::vector<ExOrderLine>& lines, qint64 number = 250001,
-                          const QString& code = "ZD")
-    {
-        Execute("insert into exordercard set Number=%d, Code='%s', AgentId=%d, SendDate=%d", number, code, supplier,
-                GetSystemDate());
-        const TId id = SelectValue("select max(Id) from exordercard");
-        for (const ExOrderLine& line : lines)
-            Execute("insert into exorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, UnitId=%d", id,
-                    line.ItemId, line.Count, line.Price, UnitId(line.Unit));
-        return id;
     }
 
     TId Alfa = 0;

@@ -59,7 +59,8 @@ public:
     TId ItemId() const { return VList->FocusedId(); }
 
 private:
-    void Reload(const TDatabaseIdArray& toSelect)
+    // A copy, since loading the rows changes m_selected.
+    void Reload(TDatabaseIdArray toSelect)
     {
         VList->SetRows(LoadAgentIndexConditions(m_agentId));
         SelectAgain(*VList, toSelect);

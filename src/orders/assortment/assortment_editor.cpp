@@ -10,9 +10,6 @@
 
 namespace {
 
-// Outside services are bought too, though only goods, raw materials and tools are ordered by their suppliers.
-constexpr TIndexKinds SuppliedKinds{TIndexKind::RawMaterial, TIndexKind::Goods, TIndexKind::Tool,
-                                    TIndexKind::ExternalService};
 constexpr TMoney HighestPrice = 9'999'999'99 * Hundredth;
 constexpr TQuantity HighestQuantity = 9'999'999;
 constexpr int LongestDelivery = 99;
@@ -38,7 +35,7 @@ public:
         : EditDialog("TAExKwantEdit", "Edycja asortymentu ..."), m_supplierId(supplierId),
           EItem(new ItemEdit(
               "EItem",
-              {.Kinds = SuppliedKinds, .WithUnitOnly = false, .CatalogueOnly = true, .Load = std::move(items)}))
+              {.Kinds = AssortmentKinds, .WithUnitOnly = false, .CatalogueOnly = true, .Load = std::move(items)}))
     {
         SetHeading(false, [supplier] { return supplier; });
         SetForm(Column{

@@ -12,8 +12,6 @@ namespace {
 
 using Terms = ExPriceRow;
 
-constexpr TIndexKinds SuppliedKinds{TIndexKind::RawMaterial, TIndexKind::Goods, TIndexKind::Tool,
-                                    TIndexKind::ExternalService};
 constexpr TRights ChoiceRights{TRight::SupplierOrdersEdit, TRight::OrderGeneration};
 constexpr QSize MinimumSize{550, 250};
 constexpr QSize FirstSize{800, 480};
@@ -77,7 +75,7 @@ public:
               .MarkedColumns = 0,
               .Load = [supplierId] { return LoadAgentExPrices(supplierId); },
               .Actions = {.Edit =
-                              [supplierId, items = std::make_shared<OfferedItems>(SuppliedKinds)](TId itemId) {
+                              [supplierId, items = std::make_shared<OfferedItems>(AssortmentKinds)](TId itemId) {
                                   return EditExKwant(supplierId, itemId, [items] { return items->Items(); });
                               },
                           // Terms are as easily typed again as they are deleted.

@@ -69,8 +69,6 @@ QString LineHtml(const OrderMail& mail, int number, const OrderMailLine& line)
                                                              {"Price", FormatDecimal4(line.Price)}});
 }
 
-} // namespace
-
 QString OrderMailBody(const OrderMail& mail)
 {
     QString body = Fill(WithPrices(HeadTemplate, mail.ShowsPrices), {{"FirmInfo", Html(mail.FirmInfo)},
@@ -88,6 +86,8 @@ QString OrderMailBody(const OrderMail& mail)
         body += LineHtml(mail, ++number, line);
     return body + Fill(FootTemplate, {{"Info", Html(mail.Info)}});
 }
+
+} // namespace
 
 QByteArray OrderMailLink(const OrderMail& mail)
 {

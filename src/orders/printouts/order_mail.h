@@ -34,8 +34,6 @@ struct OrderMail {
     std::vector<OrderMailLine> Lines;
 };
 
-// The body: every value is put in as text, once, so that nothing in it can change the letter's markup.
-QString OrderMailBody(const OrderMail& mail);
-// The link, percent-encoded as UTF-8 throughout, so that no value can end the address, the subject or the body, or
-// add a header of its own.
+// The link. Every value goes into the body as text, once, so that none can change the letter's markup; the link is
+// percent-encoded as UTF-8 throughout, so that none can end the address, the subject or the body, or add a header.
 QByteArray OrderMailLink(const OrderMail& mail);

@@ -2,7 +2,6 @@
 
 #include "core/definitions/fixed_texts.h"
 #include "core/numbers.h"
-#include "core/session.h"
 #include "data/admin/firm_settings.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/vat_rates.h"

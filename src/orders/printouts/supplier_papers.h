@@ -4,10 +4,6 @@
 
 #include "core/types.h"
 
-inline constexpr int ExOrderWithPrices = 3;
-inline constexpr int ExOrderWithoutPrices = 2;
-inline constexpr int ExOrderOfferRequest = 0;
-
 void PrintSupplierOrder(TId exOrderId, int kind);
 // Hands the mail program a new letter to the supplier.
 void MailSupplierOrder(TId exOrderId, int kind);
