@@ -1,3 +1,4 @@
+#include "history.h"
 #include "measure.h"
 
 #include "core/sql/sql.h"
@@ -128,6 +129,9 @@ void MeasureWindows(const QString& filter)
          [] { ExecuteExOrderContain(SelectValue("select max(OrderId) from exorderrequest")); }},
         {"Kartoteki/Zamówienia/Do_dostawców/Nagłówek",
          [] { EditExOrder(SelectValue("select max(Id) from exordercard")); }},
+        // The supplier of every goods item, and the suppliers of one.
+        {"Kontrahent/Ceny_Kody", [] { PickExKwant(FirstContractorId, 0, true); }},
+        {"Indeks/Dostawcy", [] { PickIndexSupplier(1, 0); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
