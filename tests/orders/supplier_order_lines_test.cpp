@@ -151,6 +151,18 @@ TEST_F(SupplierOrderLineWindows, AProposalInPiecesAndALineInItsOwnUnitAreCounted
     EXPECT_EQ(Rows("select Count from reservationwait"), QStringList{"7000"});
 }
 
+// A price of four decimals, as the generator may take it from the terms, is valued whole: 3 at 7,3456 are 22,04.
+TEST_F(SupplierOrderLineWindows, ALineIsValuedAtItsWholePrice)
+{
+    Execute("insert into exorderrequest set OrderId=%d, VocabularyId=%d, Count=3000, Price=73456, UnitId=%d", ExOrder,
+            Goods, UnitId("szt"));
+    ExpectDialog("TAExOrderContain", [](QWidget& lines) {
+        EXPECT_EQ(ListCells(lines, "Wartość"), Lines{"22,04"});
+        EXPECT_EQ(TextOf(lines, "EBrutto"), "23,80");
+    });
+    ExecuteExOrderContain(ExOrder);
+}
+
 // Looking at an order's lines is not enough to delete them.
 TEST_F(SupplierOrderLineWindows, DeletingALineNeedsTheRightToEditIt)
 {
