@@ -151,6 +151,41 @@ TEST_F(SupplierOrderLineWindows, AProposalInPiecesAndALineInItsOwnUnitAreCounted
     EXPECT_EQ(Rows("select Count from reservationwait"), QStringList{"7000"});
 }
 
+// "Ceny / Kody" chooses the item from BETA's assortment and reads its terms afresh, the quantity from 0; on an existing
+// line it keeps the item and reads only the supplier's code again.
+TEST_F(SupplierOrderLineWindows, TheAssortmentGivesTheItemOfANewLine)
+{
+    ExpectDialog("TAExOrderContainEdit", [this](QWidget& editor) {
+        ChooseEntry(editor, "EItem", "03-01-01-A");
+        Type(editor, "ECount", "15");
+        ExpectDialog("TAExKwant", [](QWidget& list) {
+            FocusRow(list, "03-01-01-B");
+            Click(list, "BtnOk");
+        });
+        Click(editor, "BtnKwant");
+        EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-B");
+        EXPECT_EQ(TextOf(editor, "EPrice"), "12,35");
+        EXPECT_EQ(TextOf(editor, "ECount"), "0,000");
+        EXPECT_EQ(TextOf(editor, "ESign"), QString("BETA-%1").arg(Boxed));
+    });
+    EXPECT_FALSE(ExecuteExOrderContainEdit(ExOrder, 0));
+
+    Execute("insert into exorderrequest set OrderId=%d, VocabularyId=%d, Count=15000, Price=73500, UnitId=%d", ExOrder,
+            Goods, UnitId("szt"));
+    Execute("update sign set Sign='A-NOWY' where VocabularyId=%d", Goods);
+    ExpectDialog("TAExOrderContainEdit", [](QWidget& editor) {
+        ExpectDialog("TAExKwant", [](QWidget& list) {
+            FocusRow(list, "03-01-01-B");
+            Click(list, "BtnOk");
+        });
+        Click(editor, "BtnKwant");
+        EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-A");
+        EXPECT_EQ(TextOf(editor, "ECount"), "15,000");
+        EXPECT_EQ(TextOf(editor, "ESign"), "A-NOWY");
+    });
+    EXPECT_FALSE(ExecuteExOrderContainEdit(ExOrder, Goods));
+}
+
 // A price of four decimals, as the generator may take it from the terms, is valued whole: 3 at 7,3456 are 22,04.
 TEST_F(SupplierOrderLineWindows, ALineIsValuedAtItsWholePrice)
 {
