@@ -155,14 +155,17 @@ TEST_F(SupplierOrderLineWindows, AProposalInPiecesAndALineInItsOwnUnitAreCounted
 // line it keeps the item and reads only the supplier's code again.
 TEST_F(SupplierOrderLineWindows, TheAssortmentGivesTheItemOfANewLine)
 {
-    ExpectDialog("TAExOrderContainEdit", [this](QWidget& editor) {
-        ChooseEntry(editor, "EItem", "03-01-01-A");
-        Type(editor, "ECount", "15");
-        ExpectDialog("TAExKwant", [](QWidget& list) {
-            FocusRow(list, "03-01-01-B");
+    const auto chooseFromAssortment = [](QWidget& editor, const QString& item) {
+        ExpectDialog("TAExKwant", [item](QWidget& list) {
+            FocusRow(list, item);
             Click(list, "BtnOk");
         });
         Click(editor, "BtnKwant");
+    };
+    ExpectDialog("TAExOrderContainEdit", [&](QWidget& editor) {
+        ChooseEntry(editor, "EItem", "03-01-01-A");
+        Type(editor, "ECount", "15");
+        chooseFromAssortment(editor, "03-01-01-B");
         EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-B");
         EXPECT_EQ(TextOf(editor, "EPrice"), "12,35");
         EXPECT_EQ(TextOf(editor, "ECount"), "0,000");
@@ -173,12 +176,8 @@ TEST_F(SupplierOrderLineWindows, TheAssortmentGivesTheItemOfANewLine)
     Execute("insert into exorderrequest set OrderId=%d, VocabularyId=%d, Count=15000, Price=73500, UnitId=%d", ExOrder,
             Goods, UnitId("szt"));
     Execute("update sign set Sign='A-NOWY' where VocabularyId=%d", Goods);
-    ExpectDialog("TAExOrderContainEdit", [](QWidget& editor) {
-        ExpectDialog("TAExKwant", [](QWidget& list) {
-            FocusRow(list, "03-01-01-B");
-            Click(list, "BtnOk");
-        });
-        Click(editor, "BtnKwant");
+    ExpectDialog("TAExOrderContainEdit", [&](QWidget& editor) {
+        chooseFromAssortment(editor, "03-01-01-B");
         EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-A");
         EXPECT_EQ(TextOf(editor, "ECount"), "15,000");
         EXPECT_EQ(TextOf(editor, "ESign"), "A-NOWY");
