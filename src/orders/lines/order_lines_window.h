@@ -26,6 +26,8 @@ template <class Line>
 struct OrderLinesShape {
     QString Name;
     QString Caption;
+    QSize MinimumSize = {800, 300};
+    bool ShowsGross = true; // beside "Netto"
     TRights EditRights;
     std::function<std::optional<OrderLinesHeading>()> Heading;
     std::function<std::vector<Line>()> Load;
@@ -54,7 +56,8 @@ protected:
         const Predicate foreign = [this] { return m_foreign; };
         Base::AddHeader(FormItem(CAgent).Grow());
         Base::SetFooter(Row{Stretch{}, Captioned("Ku&rs waluty", EReprice).Visible(foreign), Captioned("Netto", ENetto),
-                            Captioned("Brutto", EBrutto), FormItem(CValut), FormItem(BtnFreeze).Visible(foreign)});
+                            Captioned("Brutto", EBrutto).Visible([this] { return m_shape.ShowsGross; }),
+                            FormItem(CValut), FormItem(BtnFreeze).Visible(foreign)});
         Base::ReloadOn(EReprice);
         Base::ReloadOn(BtnFreeze);
         Base::VList->OnLoad += [this] { ShowTotals(); };
@@ -93,7 +96,7 @@ private:
         columns.insert(columns.end(), shape.Trailing.begin(), shape.Trailing.end());
         return {.Name = shape.Name,
                 .Caption = shape.Caption,
-                .MinimumSize = {800, 300},
+                .MinimumSize = shape.MinimumSize,
                 .Columns = columns,
                 .List = {.MultiSelect = true, .SortColumn = Unsorted},
                 .Load = [window] { return window->LoadLines(); },
