@@ -55,6 +55,7 @@ protected:
 // own sees no currency row.
 TEST_F(OfferLineWindows, ALineIsTypedInChangedWithinTheOffersDatesAndOfferedOnce)
 {
+    Execute("update agent set ValutId=0 where Id=%d", Alfa);
     const TDay date = ToDay(2025, 3, 20);
     ExpectDialog("TAEmOrderContain", [date](QWidget& window) {
         EXPECT_EQ(TextOf(window, "CAgent"), "ALFA - Alfa Meble");
@@ -116,7 +117,7 @@ TEST_F(OfferLineWindows, TheEditorRefusesADateBeyondTheOffersAndALineOrOfferDele
         ExpectMessage(OrderDeletedText);
         Click(dialog, "BtnOk");
     });
-    EXPECT_FALSE(EditOfferLine(Offer, Goods));
+    EXPECT_FALSE(ExecuteEmOrderContainEdit(Offer, Goods));
     EXPECT_EQ(Rows("select Id from emorderrequest"), QStringList{});
 }
 

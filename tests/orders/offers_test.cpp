@@ -68,6 +68,7 @@ TEST_F(OfferWindows, AnOfferShowsItsValuesAtTheLinesRateAndBecomesACustomerOrder
     EXPECT_EQ(DetailLines(list), (Lines{"Nazwa | ALFA", "Netto | 61,70", "Brutto | 75,89"}));
     EXPECT_TRUE(IsEnabled(list, "BtnList"));
     EXPECT_TRUE(IsEnabled(list, "BtnPrint"));
+    EXPECT_EQ(HintOf(list, "BtnExport"), "Kopiuj do zamówień");
     Shot(list, "offer_list");
 
     ExpectDialog("TAOrderEdit", [](QWidget& dialog) {

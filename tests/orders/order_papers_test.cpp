@@ -110,6 +110,10 @@ TEST_F(OrderPapers, AnOfferPrintsThePricesAsListedAndTheFooterOfItsIssuer)
     for (const char* absent : {"Odbiorca:", "Razem", "11,11", "Katalog szt 1,000 2025-03-25 0,00"})
         EXPECT_FALSE(printout.Text().contains(absent)) << absent;
 
+    // A buyer without a currency of his own trades in the base one.
+    Execute("update agent set ValutId=0 where Id=%d", Alfa);
+    EXPECT_TRUE(CatchPrintout([&] { PrintDocEmOrder(offer); }).Reads({"2 Uchwyt szt 2,000 20,00 PLN"}));
+
     ExpectMessage("Wydruk pusty");
     PrintDocEmOrder(offerOf({}));
 }

@@ -64,7 +64,7 @@ std::optional<OrderLineSetting> GetOfferLineSetting(TId offerId)
                                        offerId);
 }
 
-std::optional<OfferLine> GetOfferLine(TId offerId, TId itemId)
+std::optional<OfferLine> GetEmOrderRequest(TId offerId, TId itemId)
 {
     return SelectOne<OfferLine>("select OrderId,VocabularyId,Count,Price,UseValut<>0,Discount,VatId,DoneDate,"
                                 "ifnull(Info,'') from emorderrequest where OrderId=%d and VocabularyId=%d",

@@ -36,7 +36,7 @@ std::optional<OrderLineSetting> GetOfferLineSetting(TId offerId);
 // A line has the fields of a customer order's line; `OrderId` is the offer's.
 using OfferLine = CustomerOrderLine;
 
-std::optional<OfferLine> GetOfferLine(TId offerId, TId itemId);
+std::optional<OfferLine> GetEmOrderRequest(TId offerId, TId itemId);
 
 // An item offered once per offer; the line's date within the offer's due date. A price in the customer's currency is
 // stored without a discount.

@@ -42,6 +42,7 @@ struct OrderListShape {
     QString LinesHint = {};
     OrderChoiceCommand Print = {};    // the choice is remembered
     OrderChoiceCommand Transfer = {}; // "Przekaż" under F8, which each opening starts on its first choice
+    QString TransferHint = {};        // of "Przekaż"; without one it names the choice
     std::optional<TShortcutGroup> Files = {};
     std::function<QStringList(const Record&)> FileValues = {};
 };
@@ -170,6 +171,7 @@ private:
                              .Caption = "Przekaż",
                              .Key = Qt::Key_F8,
                              .Icon = Icon::Export,
+                             .Hint = m_shape.TransferHint,
                              .Enabled = Base::WithRow(m_shape.Transfer.Ready),
                              .Run = [this] { m_shape.Transfer.Run(Base::VList->FocusedId(), m_transferChoice); }});
         CommandList items;
@@ -189,7 +191,7 @@ private:
             for (size_t index = 0; index < items.size(); ++index) {
                 const MenuChoice& choice = m_shape.Transfer.Choices[index];
                 items[index]->Action()->setChecked(choice.Value == m_transferChoice);
-                if (choice.Value == m_transferChoice)
+                if (choice.Value == m_transferChoice && m_shape.TransferHint.isEmpty())
                     transfer->SetHint(choice.Hint);
             }
         });

@@ -29,7 +29,7 @@ public:
               .Trailing = {Col::Date("Termin", [](const Row& row) { return qint64(row.Data.DoneDate); }).Style(Fixed),
                            Col::Text("Uwagi", [](const Row& row) { return row.Data.Info; })},
               .Edit = [offerId, items = std::make_shared<OfferedItems>(OrderedKinds)](
-                          TId itemId) { return EditOfferLine(offerId, itemId, items); },
+                          TId itemId) { return ExecuteEmOrderContainEdit(offerId, itemId, items); },
               .Delete = [offerId](const TDatabaseIdArray& items) { return DeleteOfferLines(offerId, items); },
           })
     {
@@ -40,7 +40,7 @@ public:
 const OrderLineEditorShape OfferLineEditor{
     .Name = "TAEmOrderContainEdit",
     .Setting = GetOfferLineSetting,
-    .Line = GetOfferLine,
+    .Line = GetEmOrderRequest,
     .Insert = InsertOfferLine,
     .Update = UpdateOfferLine,
     .EditHeader = [](TId offerId) { EditEmOrder(offerId); },
@@ -49,7 +49,7 @@ const OrderLineEditorShape OfferLineEditor{
 
 } // namespace
 
-std::optional<TId> EditOfferLine(TId offerId, TId itemId, SharedOfferedItems items)
+std::optional<TId> ExecuteEmOrderContainEdit(TId offerId, TId itemId, SharedOfferedItems items)
 {
     return EditOrderLineWith(OfferLineEditor, offerId, itemId, std::move(items));
 }

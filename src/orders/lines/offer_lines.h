@@ -6,4 +6,4 @@
 void ExecuteOfferContain(TId offerId);
 
 // Gives the item of the saved line; an item of 0 opens a new line.
-std::optional<TId> EditOfferLine(TId offerId, TId itemId, SharedOfferedItems items = {});
+std::optional<TId> ExecuteEmOrderContainEdit(TId offerId, TId itemId, SharedOfferedItems items = {});

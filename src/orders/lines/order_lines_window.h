@@ -226,11 +226,12 @@ private:
     Valut m_buyer;
     bool m_foreign = false;
     TLabel* CAgent = new TLabel("CAgent", {}, LabelStyle::Bold);
-    RateEdit* EReprice =
-        new RateEdit("EReprice", {.Value = 1'000'000,
-                                  .Min = 1,
-                                  .Max = 999'999'999'999,
-                                  .Hint = "Kurs waluty - do wyliczania cen i wartości z/na walutę odbiorcy."});
+    RateEdit* EReprice = new RateEdit(
+        "EReprice", {.Value = 1'000'000,
+                     .Min = 1,
+                     .Max = 999'999'999'999,
+                     .Hint = "Kurs waluty - do wyliczania cen i wartości z/na walutę odbiorcy.\n\nZnak * przy cenie - "
+                             "zadeklarowano cenę w walucie odbiorcy."});
     MoneyEdit* ENetto = new MoneyEdit("ENetto", {.Info = true});
     MoneyEdit* EBrutto = new MoneyEdit("EBrutto", {.Info = true});
     TLabel* CValut = new TLabel("CValut");
