@@ -21,7 +21,6 @@ public:
               .Name = "TAEmOrderContain",
               .Caption = "Składniki zapytania odbiorcy ...",
               .MinimumSize = {450, 230},
-              .ShowsGross = false,
               .EditRights = OrderEditRights,
               .Heading = [offerId] { return GetOfferLinesHeading(offerId); },
               .Load = [offerId] { return LoadOfferLineRows(offerId); },
@@ -31,6 +30,7 @@ public:
               .Edit = [offerId, items = std::make_shared<OfferedItems>(OrderedKinds)](
                           TId itemId) { return ExecuteEmOrderContainEdit(offerId, itemId, items); },
               .Delete = [offerId](const TDatabaseIdArray& items) { return DeleteOfferLines(offerId, items); },
+              .Gross = false,
           })
     {
         SetFirstSize({960, 420});
