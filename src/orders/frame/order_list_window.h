@@ -171,7 +171,6 @@ private:
                              .Caption = "Przekaż",
                              .Key = Qt::Key_F8,
                              .Icon = Icon::Export,
-                             .Hint = m_shape.TransferHint,
                              .Enabled = Base::WithRow(m_shape.Transfer.Ready),
                              .Run = [this] { m_shape.Transfer.Run(Base::VList->FocusedId(), m_transferChoice); }});
         CommandList items;
@@ -191,8 +190,8 @@ private:
             for (size_t index = 0; index < items.size(); ++index) {
                 const MenuChoice& choice = m_shape.Transfer.Choices[index];
                 items[index]->Action()->setChecked(choice.Value == m_transferChoice);
-                if (choice.Value == m_transferChoice && m_shape.TransferHint.isEmpty())
-                    transfer->SetHint(choice.Hint);
+                if (choice.Value == m_transferChoice)
+                    transfer->SetHint(m_shape.TransferHint.isEmpty() ? choice.Hint : m_shape.TransferHint);
             }
         });
         transfer->SetMenu(items);
