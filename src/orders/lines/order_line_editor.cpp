@@ -1,4 +1,5 @@
 #include "orders/lines/order_line_editor.h"
+
 #include "core/definitions/fixed_texts.h"
 #include "core/numbers.h"
 #include "data/dictionaries/contractors.h"

@@ -67,7 +67,7 @@ Block TotalsBlock(const OrderPaper& paper)
 Block ClosingBlock(const OrderPaper& paper)
 {
     return Stack({Fields(paper.Dates).Color(TPrintColor::DatesAndPlaces),
-                  Remarks(paper.Footer).If(!paper.Footer.isEmpty()),
+                  Text(paper.Footer.trimmed()).If(!paper.Footer.trimmed().isEmpty()),
                   Signatures(paper.Signatures).If(!paper.Signatures.empty())},
                  2);
 }
