@@ -6,6 +6,7 @@
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
 #include "orders/lines/customer_order_lines.h"
+#include "orders/lines/offer_lines.h"
 #include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
 #include "orders/reservations/reservation_window.h"
@@ -20,5 +21,7 @@ void BindOrderEntries()
     EditOrder = [](TId id) { return EditCustomerOrder(id).has_value(); };
     ExecuteOrderContain = ExecuteCustomerOrderContain;
     PrintOrder = PrintCustomerOrder;
+    ExecuteEmOrderContain = ExecuteOfferContain;
+    PrintDocEmOrder = PrintOffer;
     ExecuteReservationWait = ExecuteReservationWindow;
 }

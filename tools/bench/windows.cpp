@@ -124,6 +124,8 @@ void MeasureWindows(const QString& filter)
     const std::vector<std::pair<QString, std::function<void()>>> opened{
         {"Kartoteki/Zamówienia/Od_odbiorców/Składniki",
          [] { ExecuteOrderContain(SelectValue("select max(OrderId) from orderrequest")); }},
+        {"Kartoteki/Zapytania_ofertowe/Od_odbiorców/Składniki",
+         [] { ExecuteEmOrderContain(SelectValue("select max(OrderId) from emorderrequest")); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
