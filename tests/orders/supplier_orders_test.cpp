@@ -270,4 +270,21 @@ TEST_F(SupplierOrderWindows, AReceiptOfTheWholeOrderClosesItAndReservesWhatWasWa
     EXPECT_EQ(ListCells(list, "Status"), Lines{"zamknięte"});
 }
 
+// The reservation window shows the supplier order that a customer's line waits for, and the PZ links one.
+TEST_F(SupplierOrderWindows, TheWindowsThatWaitedForTheHeaderOpenIt)
+{
+    const TId order = AddHeader(Beta, "ZD");
+    AddLine(order, Goods, 25'000, 73'500);
+    const TId customerOrder = AddOrder(Alfa, {{.ItemId = Goods, .Count = 20'000}});
+    AddReservation({.OrderId = customerOrder, .ExOrderId = order, .VocabularyId = Goods, .Count = 12'000});
+    ExpectDialog("TAReservationWait", [](QWidget& window) {
+        FocusRow(window, "250001-ZD");
+        EXPECT_TRUE(IsEnabled(window, "BtnProgress"));
+        ExpectDialog("TAExOrderEdit", [](QWidget& editor) { EXPECT_EQ(TextOf(editor, "Heading"), "250001-ZD"); });
+        Press(window, Qt::Key_F6);
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteReservationWait(Goods, customerOrder, TReservationMode::OrderNeed);
+}
+
 } // namespace
