@@ -295,6 +295,24 @@ TEST_F(EveryWindow, OpensTheLinesOfAnOfferTheirEditorAndItsPrintout)
     EXPECT_TRUE(printout.Reads({"Oferta - ZAP/7", "Marta Lis, dział handlowy"}));
 }
 
+// The storekeeper's orders to suppliers: the timber of which 8 of 12 m2 of oak have come, and the others.
+TEST_F(EveryWindow, OpensTheStorekeepersSupplierOrdersAndTheirHeader)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& orders = Open({"Kartoteki", "Zamówienia", "Do dostawców"}, "TAExOrders");
+    EXPECT_EQ(ListCells(orders, "Status"), (Lines{"w toku", "potwierdzone", "utworzone", "puste"}));
+    FocusRow(orders, "DREWNO");
+    ExpectDialog("TAExOrderEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "ECode"), "DREWNO");
+        EXPECT_LE(editor.width(), SmallScreen.width());
+        Shot(editor, "sample_supplier_order_editor");
+    });
+    Press(orders, Qt::Key_Space);
+    Click(orders, "BtnFiltrC");
+    FlushTimers();
+    Shot(orders, "sample_supplier_orders");
+}
+
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
 {
     AddUser("gosc");
