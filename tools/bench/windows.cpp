@@ -126,6 +126,10 @@ void MeasureWindows(const QString& filter)
     const std::vector<std::pair<QString, std::function<void()>>> opened{
         {"Kartoteki/Zamówienia/Od_odbiorców/Składniki",
          [] { ExecuteOrderContain(SelectValue("select max(OrderId) from orderrequest")); }},
+        {"Kartoteki/Zapytania_ofertowe/Od_odbiorców/Składniki",
+         [] { ExecuteEmOrderContain(SelectValue("select max(OrderId) from emorderrequest")); }},
+        {"Kartoteki/Zamówienia/Do_dostawców/Nagłówek",
+         [] { EditExOrder(SelectValue("select max(Id) from exordercard")); }},
         // The supplier of every goods item, and the suppliers of one.
         {"Kontrahent/Ceny_Kody", [] { PickExKwant(FirstContractorId, 0, true); }},
         {"Kontrahent/Ceny_Kody/Edycja", [] { EditExKwant(FirstContractorId, 1); }},
