@@ -351,10 +351,11 @@ TEST_F(EveryWindow, TheReservationWindowShowsTheSampleFirmsReservation)
     ExecuteReservationWait(itemId, orderId, TReservationMode::OrderNeed);
 }
 
-// The fittings supplier's terms, one of them in its editor, and the two suppliers of the glue, the first the default.
+// The fittings supplier's terms, one of them in its editor, and the two suppliers of the glue, the first the default,
+// as the storekeeper sees them; and the timber order on paper, under the sawmill's own codes.
 TEST_F(EveryWindow, TheSupplierAssortmentAndChoiceShowTheSampleFirmsTerms)
 {
-    StartAs(SampleUser, SamplePassword);
+    StartAs("tomasz", SamplePassword);
     const TId fittings = SelectValue("select Id from agent where Code='OKUCIA'");
     const TId glue = SelectValue("select Id from vocabulary4 where Code='KLEJ'");
     ExpectDialog("TAExKwant", [](QWidget& list) {
@@ -377,4 +378,12 @@ TEST_F(EveryWindow, TheSupplierAssortmentAndChoiceShowTheSampleFirmsTerms)
         Shot(choice, "sample_item_suppliers");
     });
     ExecuteIndexSuppliers(glue);
+
+    QWidget& orders = Open({"Kartoteki", "Zamówienia", "Do dostawców"}, "TAExOrders");
+    FocusRow(orders, "DREWNO");
+    const Printout printout = CatchPrintout([&] { Press(orders, Qt::Key_F9); });
+    printout.Shot("sample_supplier_order");
+    EXPECT_TRUE(printout.Reads({"-DREWNO", "Tartak Drewnex Sp. z o.o.", "Tomasz Wrona",
+                                "Zamawiam:", "1 DX-BLAT-DAB Klejonka dębowa 40 mm m2 12,000",
+                                "Dostawa w dwóch transzach", "Razem PLN; netto:"}));
 }
