@@ -7,6 +7,7 @@
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
 #include "orders/lines/customer_order_lines.h"
+#include "orders/lines/offer_lines.h"
 #include "orders/lines/supplier_order_lines.h"
 #include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
@@ -27,6 +28,8 @@ void BindOrderEntries()
     EditOrder = [](TId id) { return EditCustomerOrder(id).has_value(); };
     ExecuteOrderContain = ExecuteCustomerOrderContain;
     PrintOrder = PrintCustomerOrder;
+    ExecuteEmOrderContain = ExecuteOfferContain;
+    PrintDocEmOrder = PrintOffer;
     ExecuteReservationWait = ExecuteReservationWindow;
 
     PickExOrder = PickSupplierOrder;

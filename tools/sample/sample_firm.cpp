@@ -215,13 +215,19 @@ public:
                                                .AgentCode = "ZAP/7",
                                                .DoneDate = today + 30,
                                                .Info = "Wycena do końca miesiąca"}));
-        for (const auto& [item, count, discount] :
-             std::vector<std::tuple<QString, TQuantity, TPercent>>{{"BIURKO", 8'000, 50}, {"KRZESLO", 16'000, 0}}) {
+        for (const auto& [item, count, discount, due, info] :
+             std::vector<std::tuple<QString, TQuantity, TPercent, TDay, QString>>{
+                 {"BIURKO", 8'000, 50, today + 21, "blat dębowy"},
+                 {"KRZESLO", 16'000, 0, today + 14, {}},
+                 {"LAMPKA", 8'000, 0, 0, "do każdego biurka"}}) {
             const ItemCard& card = CardOf(m_items.at(item).Id);
             Execute("insert into emorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, Discount=%d,"
-                    " VatId=%d",
-                    offer, card.Id, count, card.ListPrices.front(), discount, VatNamed("23%"));
+                    " VatId=%d, DoneDate=%d, Info='%s'",
+                    offer, card.Id, count, card.ListPrices.front(), discount, VatNamed("23%"), due, info);
         }
+        // What she signs her offers with.
+        OrThrow(
+            SetUserSignature(salesperson, "Marta Lis, dział handlowy\r\ntel. 61 817 00 12"));
     }
 
     // The storekeeper orders from the suppliers: timber that has come in part, steel promised for tomorrow, fittings

@@ -26,9 +26,7 @@ ColumnsOf<Terms> TermsColumns(ColumnsOf<Terms> leading, const QString& priceTitl
                     Col::Quantity("Min", [](const Terms& row) { return row.Conditions.MinValue; }),
                     Col::Quantity("Pak.", [](const Terms& row) { return row.Conditions.DivValue; }),
                     Col::Text("Kod u dostawcy", [](const Terms& row) { return row.Conditions.Sign; }),
-                    Col::Integer("Dni", [](const Terms& row) { return qint64(row.Conditions.DelayDay); })
-                        .BlankZero()
-                        .Hint("Deklarowane dni dostawy")});
+                    Col::Integer("Dni", [](const Terms& row) { return qint64(row.Conditions.DelayDay); }).BlankZero()});
     return leading;
 }
 
