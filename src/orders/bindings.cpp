@@ -8,6 +8,7 @@
 #include "orders/customer/order_list.h"
 #include "orders/lines/customer_order_lines.h"
 #include "orders/lines/offer_lines.h"
+#include "orders/lines/supplier_order_lines.h"
 #include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
 #include "orders/printouts/supplier_papers.h"
@@ -34,6 +35,8 @@ void BindOrderEntries()
     PickExOrder = PickSupplierOrder;
     EditExOrder = [](TId id) { return EditSupplierOrder(id).has_value(); };
     EditExOrderPreset = EditSupplierOrderPreset;
+    ExecuteExOrderContain = ExecuteSupplierOrderContain;
+    OrderFromSupplier = OrderItemFromSupplier;
     PickExKwant = PickSupplierAssortment;
     ExecuteIndexSuppliers = ShowItemSuppliers;
     PickIndexSupplier = PickItemSupplier;

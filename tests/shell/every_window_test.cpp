@@ -313,6 +313,37 @@ TEST_F(EveryWindow, OpensTheStorekeepersSupplierOrdersAndTheirHeader)
     Shot(orders, "sample_supplier_orders");
 }
 
+// The storekeeper's timber: 8 of the 12 m2 of oak have come, and the other 4 are allotted to the oak tables.
+TEST_F(EveryWindow, OpensTheLinesOfASupplierOrderAndTheirEditor)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& orders = Open({"Kartoteki", "Zamówienia", "Do dostawców"}, "TAExOrders");
+    FocusRow(orders, "DREWNO");
+    ExpectDialog("TAExOrderContain", [](QWidget& lines) {
+        EXPECT_EQ(ListCells(lines, "Zamówiono"), (Lines{"12,000", "40,000"}));
+        EXPECT_EQ(ListCells(lines, "Przyjęto"), (Lines{"8,000", ""}));
+        EXPECT_EQ(ListCells(lines, "Przeznaczono"), (Lines{"4,000", ""}));
+        EXPECT_LE(lines.width(), SmallScreen.width());
+        Shot(lines, "sample_supplier_order_lines");
+        // What is allotted of the oak still to come: the production order's 4.
+        ExpectDialog("TAReservationWait", [](QWidget& window) {
+            EXPECT_EQ(TextOf(window, "EFinal"), "0,000");
+            EXPECT_EQ(ListCells(window, "Przeznaczono").at(0), "4,000");
+            Shot(window, "sample_supplier_order_allotment");
+            Press(window, Qt::Key_Escape);
+        });
+        Click(lines, "BtnReserve");
+        FocusRow(lines, "KANT-BUK");
+        ExpectDialog("TAExOrderContainEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "ECount"), "40,000");
+            EXPECT_LE(editor.width(), SmallScreen.width());
+            Shot(editor, "sample_supplier_line_editor");
+        });
+        Press(lines, Qt::Key_Space);
+    });
+    Click(orders, "BtnList");
+}
+
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
 {
     AddUser("gosc");

@@ -126,6 +126,8 @@ void MeasureWindows(const QString& filter)
     const std::vector<std::pair<QString, std::function<void()>>> opened{
         {"Kartoteki/Zamówienia/Od_odbiorców/Składniki",
          [] { ExecuteOrderContain(SelectValue("select max(OrderId) from orderrequest")); }},
+        {"Kartoteki/Zamówienia/Do_dostawców/Składniki",
+         [] { ExecuteExOrderContain(SelectValue("select max(OrderId) from exorderrequest")); }},
         {"Kartoteki/Zapytania_ofertowe/Od_odbiorców/Składniki",
          [] { ExecuteEmOrderContain(SelectValue("select max(OrderId) from emorderrequest")); }},
         {"Kartoteki/Zamówienia/Do_dostawców/Nagłówek",

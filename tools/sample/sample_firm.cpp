@@ -273,6 +273,22 @@ public:
         CurrentUserId = administrator;
     }
 
+    // What is still to come of the storekeeper's oak is allotted to the production order of oak tables.
+    void AllotIncomingTimber() const
+    {
+        const TId oak = Item("BLAT-DAB");
+        const TId timber = SelectValue("select Id from exordercard where Code='DREWNO'");
+        const TId tables = SelectValue("select max(CommisionId) from commisionrequest where VocabularyId=%d", oak);
+        if (timber == 0 || tables == 0)
+            return;
+        ReservationRow incoming{.CommisionId = tables, .ExOrderId = timber, .VocabularyId = oak, .Info = "z dostawy"};
+        incoming.Count = GetReservableCount(incoming);
+        const TId administrator = std::exchange(CurrentUserId, SelectValue("select Id from user where Name='tomasz'"));
+        if (incoming.Count > 0)
+            OrThrow(InsertReservation(incoming));
+        CurrentUserId = administrator;
+    }
+
     void CountStock()
     {
         SetRemanentState(GetSystemDate());
@@ -840,4 +856,5 @@ void CreateSampleFirm()
     workshop.CountStock();
     workshop.TakeOrders();
     workshop.OrderFromSuppliers();
+    workshop.AllotIncomingTimber();
 }
