@@ -37,6 +37,7 @@ struct OrderLinesShape {
     QString AddHint;
     std::function<Result<>(const TDatabaseIdArray& itemIds)> Delete;
     OrderCommand Source = {};
+    QString SourceCaption = "Pozyskaj";
     QString SourceHint;
     OrderCommand Generator = {};
     QString GeneratorHint;
@@ -214,7 +215,7 @@ private:
                          .Run = [this] { DeleteSelected(); }});
         if (m_shape.Source.Run)
             Base::AddButton({.Name = "BtnReserve",
-                             .Caption = "Pozyskaj",
+                             .Caption = m_shape.SourceCaption,
                              .Key = Qt::Key_F6,
                              .Icon = Icon::Link,
                              .Hint = m_shape.SourceHint,
