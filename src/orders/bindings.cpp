@@ -8,12 +8,14 @@
 #include "orders/lines/customer_order_lines.h"
 #include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
+#include "orders/requests/request_list.h"
 #include "orders/reservations/reservation_window.h"
 
 void BindOrderEntries()
 {
     MenuOpeners[TMenuItem::Orders] = ShowCustomerOrders;
     MenuOpeners[TMenuItem::EmOrders] = ShowOffers;
+    MenuOpeners[TMenuItem::ImOrders] = ShowOfferRequests;
     MessageOpeners[TMessageKind::CustomerOrder] = ExecuteOrdersFromMessage;
 
     PickOrder = PickCustomerOrder;
