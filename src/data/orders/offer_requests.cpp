@@ -178,8 +178,8 @@ std::vector<TImOrderContainData> LoadOfferRequestLines(TId requestId)
 {
     auto rows = SelectAll<TImOrderContainData, QString>(
         "select %s,R.UnitId,R.Count,R.Price,trim(ifnull(S.Sign,'')),0,0,0,'',ifnull(L.Code,'')"
-        " from imordercard C join imorderrequest R on R.OrderId=C.Id %s left join unit L on L.Id=R.UnitId"
-        " left join sign S on S.AgentId=C.AgentId and S.VocabularyId=R.VocabularyId where C.Id=%d order by %s",
+        " from imordercard H join imorderrequest R on R.OrderId=H.Id %s left join unit L on L.Id=R.UnitId"
+        " left join sign S on S.AgentId=H.AgentId and S.VocabularyId=R.VocabularyId where H.Id=%d order by %s",
         ItemLabelColumns(), LeftJoinItem("R.VocabularyId"), requestId, ItemCodeLevels());
     std::vector<TImOrderContainData> lines;
     lines.reserve(rows.size());
@@ -244,7 +244,7 @@ std::vector<OfferRequestPaperLine> LoadOfferRequestPaperLines(TId requestId)
 {
     return SelectAll<OfferRequestPaperLine>(
         "select trim(ifnull(S.Sign,'')),ifnull(D.Name,''),ifnull(L.Code,''),R.Count"
-        " from imordercard C join imorderrequest R on R.OrderId=C.Id %s left join unit L on L.Id=R.UnitId"
-        " left join sign S on S.AgentId=C.AgentId and S.VocabularyId=R.VocabularyId where C.Id=%d order by %s",
+        " from imordercard H join imorderrequest R on R.OrderId=H.Id %s left join unit L on L.Id=R.UnitId"
+        " left join sign S on S.AgentId=H.AgentId and S.VocabularyId=R.VocabularyId where H.Id=%d order by %s",
         LeftJoinItem("R.VocabularyId"), requestId, ItemCodeLevels());
 }

@@ -1,5 +1,6 @@
 #include "orders/requests/request_paper.h"
 
+#include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
 #include "data/orders/offer_requests.h"
 #include "data/orders/order_number.h"
@@ -8,19 +9,21 @@
 
 namespace {
 
+const QString ByHand = "....................................";
+
 // The items and quantities asked for, in the supplier's units and without prices.
 OrderPaper RequestPaper(const OfferRequestPaperHeader& header, TId requestId)
 {
     const QString number = FormatOrderNumber(header.Number, header.Code);
     OrderPaper paper{.Number = number,
                      .Title = "Proszę o ofertę:\nZapytanie ofertowe " + number,
-                     .IssueDate = header.SendDate,
                      .SelfCaption = "Zamawiający:",
                      .Parties = {{"Adresat:", header.Supplier, header.PersonName}},
                      .ShowsDates = false,
                      .ShowsPrices = false,
                      .Info = QString(header.Info).replace("\r\n", "\n").replace('\r', '\n'),
-                     .Dates = {{"Data otrzymania: ", "...................................."}},
+                     .Dates = {{"Data wystawienia: ", header.SendDate != 0 ? FormatDate(header.SendDate) : ByHand},
+                               {"Data otrzymania: ", ByHand}},
                      .Signatures = {{"Podpis wystawiającego"}, {"Podpis zatwierdzającego"}}};
     for (const OfferRequestPaperLine& line : LoadOfferRequestPaperLines(requestId))
         paper.Lines.push_back(
