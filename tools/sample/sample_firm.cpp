@@ -25,6 +25,7 @@
 #include "data/items/item_card.h"
 #include "data/items/stock_cards.h"
 #include "data/orders/customer_orders.h"
+#include "data/orders/offer_requests.h"
 #include "data/orders/offers.h"
 #include "data/orders/reservation_list.h"
 #include "data/production/order_card.h"
@@ -218,6 +219,26 @@ public:
                     " VatId=%d",
                     offer, card.Id, count, card.ListPrices.front(), discount, VatNamed("23%"));
         }
+    }
+
+    // Before the next order of panels the timber merchant is asked for an offer, sent two days ago; the fittings'
+    // request is still being written.
+    void AskForOffers() const
+    {
+        const TDay today = GetSystemDate();
+        const auto request = [&](TId supplier, const QString& code, TDay sent, const QString& info,
+                                 const std::vector<std::pair<QString, TQuantity>>& lines) {
+            const TId id = OrThrow(InsertOfferRequest(
+                {.Code = code, .AgentId = supplier, .ValutId = GetBaseValutId(), .SendDate = sent, .Info = info}));
+            for (const auto& [item, count] : lines) {
+                const ItemCard& card = CardOf(Item(item));
+                OrThrow(InsertOfferRequestLine(
+                    {.OrderId = id, .ItemId = card.Id, .Count = count, .Price = card.Price, .UnitId = card.UnitId}));
+            }
+        };
+        request(m_suppliers[0], "PLYTY", today - 2, "Prosimy o ceny przy odbiorze własnym\rTermin dostawy do 14 dni",
+                {{"BLAT-DAB", 40'000}, {"BLAT-BUK", 25'000}, {"SKLEJKA", 60'000}});
+        request(m_suppliers[OkuciaWeek], "OKUCIA", 0, {}, {{"ZAWIAS", 200'000}, {"UCHWYT", 150'000}});
     }
 
     void CountStock()
@@ -762,4 +783,5 @@ void CreateSampleFirm()
         workshop.WorkWeek(week, start + week * 7);
     workshop.CountStock();
     workshop.TakeOrders();
+    workshop.AskForOffers();
 }
