@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/number_series.h"
+#include "data/dictionaries/currencies.h"
 #include "data/schema/seed.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
@@ -156,6 +157,14 @@ void FillOrders(const History& history)
     Execute("insert into emorderrequest (OrderId,VocabularyId,Count,Price,VatId)"
             " select O.Id,(O.Id*%d+seq) mod %d+1,10000,100000,%d from emordercard O,%s order by O.Id,seq",
             LinesPerOrder, history.Goods, VatId("23%"), Numbers(LinesPerOrder));
+    // As many requests for offers to suppliers, some sent and some answered.
+    Execute("insert into imordercard (Id,Number,Code,AgentId,ValutId,SendDate,AcceptDate,Info)"
+            " select seq+1,100000+seq,'ZAP',seq mod %d+1,%d,if(seq mod 3>0,%s,0),if(seq mod 3=2,%2:s+7,0),'' from %s",
+            Contractors, GetBaseValutId(), Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.CustomerOrders),
+            Numbers(history.CustomerOrders));
+    Execute("insert into imorderrequest (OrderId,VocabularyId,Count,Price,UnitId)"
+            " select O.Id,(O.Id*%d+seq) mod %d+1,10000,100000,%d from imordercard O,%s order by O.Id,seq",
+            LinesPerOrder, history.Goods, UnitId("szt"), Numbers(LinesPerOrder));
     Execute("insert into reservationwait (Priority,OrderId,ExStockId,VocabularyId,Count)"
             " select 3,Id,%d,(Id*%d) mod %d+1,2000 from ordercard where Closed=0 and Id mod 5=0",
             StockOf(TStockType::HAN), LinesPerOrder, history.Goods);

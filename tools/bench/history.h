@@ -12,7 +12,8 @@ struct History {
     qint64 Rounds = 0;
     qint64 ProductionOrders = 0;
     qint64 CustomerOrders = 0; // of ten goods each; a quarter closed by hand, a fifth with a reservation
-    bool Invoiced = false;     // every issue has its invoice
+    // As many customers' requests for offers and requests for offers to suppliers, of ten goods each, are made too.
+    bool Invoiced = false; // every issue has its invoice
 
     qint64 Items() const { return Goods + Materials + Products; }
 };

@@ -2,6 +2,7 @@
 
 #include "core/sql/sql.h"
 #include "entries/orders.h"
+#include "orders/requests/request_lines.h"
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
 #include "support/master_data.h"
@@ -124,6 +125,8 @@ void MeasureWindows(const QString& filter)
     const std::vector<std::pair<QString, std::function<void()>>> opened{
         {"Kartoteki/Zamówienia/Od_odbiorców/Składniki",
          [] { ExecuteOrderContain(SelectValue("select max(OrderId) from orderrequest")); }},
+        {"Kartoteki/Zapytania_ofertowe/Do_dostawców/Składniki",
+         [] { ExecuteImOrderContain(SelectValue("select max(OrderId) from imorderrequest")); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
