@@ -157,17 +157,34 @@ void FillOrders(const History& history)
     Execute("insert into emorderrequest (OrderId,VocabularyId,Count,Price,VatId)"
             " select O.Id,(O.Id*%d+seq) mod %d+1,10000,100000,%d from emordercard O,%s order by O.Id,seq",
             LinesPerOrder, history.Goods, VatId("23%"), Numbers(LinesPerOrder));
-    // As many requests for offers to suppliers, some sent and some answered.
-    Execute("insert into imordercard (Id,Number,Code,AgentId,ValutId,SendDate,AcceptDate,Info)"
-            " select seq+1,100000+seq,'ZAP',seq mod %d+1,%d,if(seq mod 3>0,%s,0),if(seq mod 3=2,%2:s+7,0),'' from %s",
-            Contractors, GetBaseValutId(), Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.CustomerOrders),
-            Numbers(history.CustomerOrders));
-    Execute("insert into imorderrequest (OrderId,VocabularyId,Count,Price,UnitId)"
-            " select O.Id,(O.Id*%d+seq) mod %d+1,10000,100000,%d from imordercard O,%s order by O.Id,seq",
-            LinesPerOrder, history.Goods, UnitId("szt"), Numbers(LinesPerOrder));
     Execute("insert into reservationwait (Priority,OrderId,ExStockId,VocabularyId,Count)"
             " select 3,Id,%d,(Id*%d) mod %d+1,2000 from ordercard where Closed=0 and Id mod 5=0",
             StockOf(TStockType::HAN), LinesPerOrder, history.Goods);
+}
+
+// Of five materials each, sent a week before delivery; a third are received in part and a seventh in full.
+void FillSupplierOrders(const History& history)
+{
+    constexpr qint64 LinesPerOrder = 5;
+    const qint64 materials = history.Materials > 0 ? history.Materials : history.Goods;
+    const qint64 firstMaterial = history.Materials > 0 ? history.Goods + 1 : 1;
+    Execute("insert into exordercard (Id,Number,Code,AgentId,ValutId,SendDate,AcceptDate,Info)"
+            " select seq+1,100000+seq,'ZD',seq mod %d+1,0,%s,%1:s+7,'' from %s",
+            Contractors, Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.SupplierOrders),
+            Numbers(history.SupplierOrders));
+    Execute("insert into exorderrequest (OrderId,VocabularyId,Count,Done,Price,UnitId)"
+            " select O.Id,%d+(O.Id*%d+seq) mod %d,10000,if(O.Id mod 7=0,10000,if(O.Id mod 3=0,4000,0)),100000,0"
+            " from exordercard O,%s order by O.Id,seq",
+            firstMaterial, LinesPerOrder, materials, Numbers(LinesPerOrder));
+    // As many requests for offers, of ten materials each; two thirds sent, and of them half answered.
+    constexpr qint64 RequestLines = 10;
+    Execute("insert into imordercard (Id,Number,Code,AgentId,ValutId,SendDate,AcceptDate,Info)"
+            " select seq+1,100000+seq,'ZAP',seq mod %d+1,%d,if(seq mod 3>0,%s,0),if(seq mod 3=2,%2:s+7,0),'' from %s",
+            Contractors, GetBaseValutId(), Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.SupplierOrders),
+            Numbers(history.SupplierOrders));
+    Execute("insert into imorderrequest (OrderId,VocabularyId,Count,Price,UnitId)"
+            " select O.Id,%d+(O.Id*%d+seq) mod %d,10000,100000,%d from imordercard O,%s order by O.Id,seq",
+            firstMaterial, RequestLines, materials, UnitId("szt"), Numbers(RequestLines));
 }
 
 } // namespace
@@ -185,6 +202,8 @@ void FillHistory(const History& history)
         FillProduction(history);
     if (history.CustomerOrders > 0)
         FillOrders(history);
+    if (history.SupplierOrders > 0)
+        FillSupplierOrders(history);
 
     for (const SchemaTable& table : SchemaTables())
         Execute("analyze table %s", TableName(table));

@@ -127,6 +127,10 @@ void MeasureWindows(const QString& filter)
          [] { ExecuteOrderContain(SelectValue("select max(OrderId) from orderrequest")); }},
         {"Kartoteki/Zapytania_ofertowe/Do_dostawców/Składniki",
          [] { ExecuteImOrderContain(SelectValue("select max(OrderId) from imorderrequest")); }},
+        {"Kartoteki/Zapytania_ofertowe/Od_odbiorców/Składniki",
+         [] { ExecuteEmOrderContain(SelectValue("select max(OrderId) from emorderrequest")); }},
+        {"Kartoteki/Zamówienia/Do_dostawców/Nagłówek",
+         [] { EditExOrder(SelectValue("select max(Id) from exordercard")); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
