@@ -30,6 +30,7 @@ protected:
     void SetUp() override
     {
         OrderWindowTest::SetUp();
+        m_exOrderPreset = EditExOrderPreset;
         AddBuyersAndGoods();
         Screw = AddItem({.Kind = TIndexKind::RawMaterial, .Code = "S", .Name = "Śruba"});
         Box = TId(Insert("insert into unit set Code='op', ExtCode='', Name='Opakowania', Enabled=1"));
@@ -82,8 +83,7 @@ protected:
     TId Screw = 0;
     TId Box = 0;
 
-private:
-    decltype(EditExOrderPreset) m_exOrderPreset = EditExOrderPreset;
+    decltype(EditExOrderPreset) m_exOrderPreset; // as bound, since a test unbinds it
 };
 
 // Three lines of 3 × 12,35 = 37,05 and 2,5 × 1,99 = 4,975, which is 4,98: 42,03 net.
@@ -223,16 +223,18 @@ TEST_F(OfferRequestWindows, ARequestIsCopiedOntoAnotherOrOntoASupplierOrderWithA
     FlushTimers();
     EXPECT_FALSE(IsEnabled(list, "MnuExCopy"));
 
-    EditExOrderPreset = [](const QString& code, const QString& info, TId supplierId, TId valutId) {
-        return std::optional(TId(Insert("insert into exordercard set Number=250001, Code='%s', AgentId=%d, "
-                                        "ValutId=%d, Info='%s'",
-                                        code, supplierId, valutId, info)));
-    };
+    EditExOrderPreset = m_exOrderPreset;
     Press(list, Qt::Key_F5);
+    ExpectDialog("TAExOrderEdit", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "ECode"), "ZAP");
+        EXPECT_EQ(TextOf(dialog, "ESupplier"), "BETA");
+        EXPECT_EQ(TextOf(dialog, "EInfo"), "do piątku");
+        Click(dialog, "BtnOk");
+    });
     ChooseMenu(list, "MnuExCopy");
     const TId order = SelectValue("select Id from exordercard");
-    EXPECT_EQ(Rows("select Code,AgentId,ValutId,Info from exordercard"),
-              QStringList{QString("ZAP|%1|%2|do piątku").arg(Beta).arg(GetBaseValutId())});
+    EXPECT_EQ(Rows("select Number,Code,AgentId,ValutId,Info from exordercard"),
+              QStringList{QString("250001|ZAP|%1|%2|do piątku").arg(Beta).arg(GetBaseValutId())});
     EXPECT_EQ(lines("exorderrequest", order), lines("imorderrequest", request));
     EXPECT_EQ(Rows("select sum(Done) from exorderrequest"), QStringList{"0"});
     EXPECT_EQ(ListCells(list, "Symbol"), Lines{"ZAP"});
