@@ -12,6 +12,7 @@
 #include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
 #include "orders/printouts/supplier_papers.h"
+#include "orders/requests/request_list.h"
 #include "orders/reservations/reservation_window.h"
 #include "orders/supplier/supplier_order_editor.h"
 #include "orders/supplier/supplier_order_list.h"
@@ -20,6 +21,7 @@ void BindOrderEntries()
 {
     MenuOpeners[TMenuItem::Orders] = ShowCustomerOrders;
     MenuOpeners[TMenuItem::EmOrders] = ShowOffers;
+    MenuOpeners[TMenuItem::ImOrders] = ShowOfferRequests;
     MenuOpeners[TMenuItem::ExOrders] = ShowSupplierOrders;
     MessageOpeners[TMessageKind::CustomerOrder] = ExecuteOrdersFromMessage;
     MessageOpeners[TMessageKind::SupplierOrder] = ExecuteExOrdersFromMessage;

@@ -38,6 +38,7 @@
 #include "data/orders/customer_order_lines.h"
 #include "data/orders/customer_orders.h"
 #include "data/orders/offer_lines.h"
+#include "data/orders/offer_requests.h"
 #include "data/orders/offers.h"
 #include "data/orders/reservation_list.h"
 #include "data/orders/supplier_order_lines.h"
@@ -823,11 +824,74 @@ std::vector<WriterCase> SupplierLineWriters()
     };
 }
 
+// A request with two lines, of which a copy must take both or none.
+std::vector<WriterCase> OfferRequestWriters()
+{
+    const auto supplier = [] {
+        AddRecipient("zaopatrzenie", TMessageKind::SupplierOrder);
+        return AddAgent("BETA");
+    };
+    const auto request = [] {
+        const TId id = OrThrow(InsertOfferRequest({.Code = "ZAP", .AgentId = AddAgent("BETA"), .Info = "a"}));
+        for (const TId itemId : {AddItem(), AddItem()})
+            OrThrow(InsertOfferRequestLine({.OrderId = id, .ItemId = itemId, .Count = 1'000, .UnitId = UnitId("szt")}));
+        return id;
+    };
+    const auto firstItem = [](TId id) {
+        return TId(SelectValue("select min(VocabularyId) from imorderrequest where OrderId=%d", id));
+    };
+    return {
+        {"InsertOfferRequest",
+         [](TId agentId) { return Ok(InsertOfferRequest({.Code = "ZAP", .AgentId = agentId, .Info = "a"})); },
+         supplier},
+        {"UpdateOfferRequest",
+         [](TId id) {
+             const TId agentId = SelectValue("select AgentId from imordercard where Id=%d", id);
+             return Ok(UpdateOfferRequest({.Id = id, .AgentId = agentId, .SendDate = ToDay(2025, 3, 10), .Info = "b"}));
+         },
+         request},
+        {"DeleteOfferRequest", [](TId id) { return Ok(DeleteOfferRequest(id)); }, request},
+        {"CopyOfferRequestToRequest",
+         [](TId id) { return Ok(CopyOfferRequestToRequest(id, SelectValue("select max(Id) from imordercard"))); },
+         [request] {
+             const TId id = request();
+             OrThrow(InsertOfferRequest({.Code = "KOPIA", .AgentId = SelectValue("select AgentId from imordercard")}));
+             return id;
+         }},
+        {"CopyOfferRequestToExOrder",
+         [](TId id) { return Ok(CopyOfferRequestToExOrder(id, SelectValue("select Id from exordercard"))); },
+         [request] {
+             const TId id = request();
+             AddExOrder(SelectValue("select AgentId from imordercard where Id=%d", id), {});
+             return id;
+         }},
+        {"InsertOfferRequestLine",
+         [](TId id) {
+             const TId itemId = SelectValue("select max(Id) from vocabulary4");
+             return Ok(
+                 InsertOfferRequestLine({.OrderId = id, .ItemId = itemId, .Count = 2'000, .UnitId = UnitId("szt")}));
+         },
+         [request] {
+             const TId id = request();
+             AddItem();
+             return id;
+         }},
+        {"UpdateOfferRequestLine",
+         [firstItem](TId id) {
+             return Ok(UpdateOfferRequestLine(
+                 {.OrderId = id, .ItemId = firstItem(id), .Count = 3'000, .Price = 10'000, .UnitId = UnitId("szt")}));
+         },
+         request},
+        {"DeleteOfferRequestLines", [firstItem](TId id) { return Ok(DeleteOfferRequestLines(id, {firstItem(id)})); },
+         request},
+    };
+}
+
 std::vector<WriterCase> Writers()
 {
     std::vector<WriterCase> rows;
     for (auto part : {DictionaryWriters(), AdminWriters(), ItemWriters(), DocumentWriters(), ProductionWriters(),
-                      OrderWriters(), SupplierLineWriters(), FailedElsewhere()})
+                      OrderWriters(), SupplierLineWriters(), OfferRequestWriters(), FailedElsewhere()})
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }

@@ -272,6 +272,28 @@ TEST_F(EveryWindow, OpensTheLinesOfAnOrderAndTheirEditor)
     Press(orders, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
 }
 
+// The storekeeper's request to the timber merchant: beech, oak and birch panels in code order, sent two days ago.
+TEST_F(EveryWindow, OpensTheLinesOfARequestForAnOfferTheirEditorAndItsPaper)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& requests = Open({"Kartoteki", "Zapytania ofertowe", "Do dostawców"}, "TAImOrders");
+    FocusRow(requests, "PLYTY");
+    const Printout paper = CatchPrintout([&] { Click(requests, "BtnPrint"); });
+    paper.Shot("sample_offer_request");
+    EXPECT_TRUE(paper.Reads({"Zapytanie ofertowe", "PLYTY", "Tartak Drewnex", "Klejonka dębowa 40 mm m2 40,000"}));
+    ExpectDialog("TAImOrderContain", [](QWidget& lines) {
+        EXPECT_EQ(ListCells(lines, "Zamówiono"), (Lines{"25,000", "40,000", "60,000"}));
+        EXPECT_LE(lines.width(), SmallScreen.width());
+        Shot(lines, "sample_offer_request_lines");
+        ExpectDialog("TAImOrderContainEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "ECount"), "25,000");
+            Shot(editor, "sample_offer_request_line_editor");
+        });
+        Press(lines, Qt::Key_Space);
+    });
+    Press(requests, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
+}
+
 // The reading room that a customer asked about: eight desks, sixteen chairs and eight lamps, offered at list prices
 // and signed with the salesperson's footer.
 TEST_F(EveryWindow, OpensTheLinesOfAnOfferTheirEditorAndItsPrintout)

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/number_series.h"
+#include "data/dictionaries/currencies.h"
 #include "data/schema/seed.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
@@ -190,6 +191,15 @@ void FillSupplierOrders(const History& history)
             " select O.Id,%d+(O.Id*%d+seq) mod %d,10000,if(O.Id mod 7=0,10000,if(O.Id mod 3=0,4000,0)),100000,0"
             " from exordercard O,%s order by O.Id,seq",
             firstMaterial, LinesPerOrder, materials, Numbers(LinesPerOrder));
+    // As many requests for offers, of ten materials each; two thirds sent, and of them half answered.
+    constexpr qint64 RequestLines = 10;
+    Execute("insert into imordercard (Id,Number,Code,AgentId,ValutId,SendDate,AcceptDate,Info)"
+            " select seq+1,100000+seq,'ZAP',seq mod %d+1,%d,if(seq mod 3>0,%s,0),if(seq mod 3=2,%2:s+7,0),'' from %s",
+            Contractors, GetBaseValutId(), Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.SupplierOrders),
+            Numbers(history.SupplierOrders));
+    Execute("insert into imorderrequest (OrderId,VocabularyId,Count,Price,UnitId)"
+            " select O.Id,%d+(O.Id*%d+seq) mod %d,10000,100000,%d from imordercard O,%s order by O.Id,seq",
+            firstMaterial, RequestLines, materials, UnitId("szt"), Numbers(RequestLines));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ struct History {
     qint64 Rounds = 0;
     qint64 ProductionOrders = 0;
     qint64 CustomerOrders = 0; // of ten goods each; a quarter closed by hand, a fifth with a reservation
-    qint64 SupplierOrders = 0; // of five materials each
+    qint64 SupplierOrders = 0; // of five materials each, and as many requests for offers of ten
     bool Invoiced = false;     // every issue has its invoice
 
     qint64 Items() const { return Goods + Materials + Products; }

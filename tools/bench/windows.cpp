@@ -4,6 +4,7 @@
 #include "core/sql/sql.h"
 #include "entries/orders.h"
 #include "orders/assortment/assortment_editor.h"
+#include "orders/requests/request_lines.h"
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
 #include "support/master_data.h"
@@ -128,6 +129,8 @@ void MeasureWindows(const QString& filter)
          [] { ExecuteOrderContain(SelectValue("select max(OrderId) from orderrequest")); }},
         {"Kartoteki/Zamówienia/Do_dostawców/Składniki",
          [] { ExecuteExOrderContain(SelectValue("select max(OrderId) from exorderrequest")); }},
+        {"Kartoteki/Zapytania_ofertowe/Do_dostawców/Składniki",
+         [] { ExecuteImOrderContain(SelectValue("select max(OrderId) from imorderrequest")); }},
         {"Kartoteki/Zapytania_ofertowe/Od_odbiorców/Składniki",
          [] { ExecuteEmOrderContain(SelectValue("select max(OrderId) from emorderrequest")); }},
         {"Kartoteki/Zamówienia/Do_dostawców/Nagłówek",

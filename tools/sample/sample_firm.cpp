@@ -26,6 +26,7 @@
 #include "data/items/stock_cards.h"
 #include "data/items/trade_conditions.h"
 #include "data/orders/customer_orders.h"
+#include "data/orders/offer_requests.h"
 #include "data/orders/offers.h"
 #include "data/orders/reservation_list.h"
 #include "data/orders/supplier_orders.h"
@@ -226,8 +227,7 @@ public:
                     offer, card.Id, count, card.ListPrices.front(), discount, VatNamed("23%"), due, info);
         }
         // What she signs her offers with.
-        OrThrow(
-            SetUserSignature(salesperson, "Marta Lis, dział handlowy\r\ntel. 61 817 00 12"));
+        OrThrow(SetUserSignature(salesperson, "Marta Lis, dział handlowy\r\ntel. 61 817 00 12"));
     }
 
     // The storekeeper orders from the suppliers: timber that has come in part, steel promised for tomorrow, fittings
@@ -286,6 +286,29 @@ public:
         const TId administrator = std::exchange(CurrentUserId, SelectValue("select Id from user where Name='tomasz'"));
         if (incoming.Count > 0)
             OrThrow(InsertReservation(incoming));
+        CurrentUserId = administrator;
+    }
+
+    // Before the next order of panels the storekeeper asks the timber merchant for an offer, sent two days ago; the
+    // fittings' request is still being written.
+    void AskForOffers() const
+    {
+        const TId storekeeper = SelectValue("select Id from user where Name='tomasz'");
+        const TId administrator = std::exchange(CurrentUserId, storekeeper);
+        const TDay today = GetSystemDate();
+        const auto request = [&](TId supplier, const QString& code, TDay sent, const QString& info,
+                                 const std::vector<std::pair<QString, TQuantity>>& lines) {
+            const TId id = OrThrow(InsertOfferRequest(
+                {.Code = code, .AgentId = supplier, .ValutId = GetBaseValutId(), .SendDate = sent, .Info = info}));
+            for (const auto& [item, count] : lines) {
+                const ItemCard& card = CardOf(Item(item));
+                OrThrow(InsertOfferRequestLine(
+                    {.OrderId = id, .ItemId = card.Id, .Count = count, .Price = card.Price, .UnitId = card.UnitId}));
+            }
+        };
+        request(m_suppliers[0], "PLYTY", today - 2, "Prosimy o ceny przy odbiorze własnym\rTermin dostawy do 14 dni",
+                {{"BLAT-DAB", 40'000}, {"BLAT-BUK", 25'000}, {"SKLEJKA", 60'000}});
+        request(m_suppliers[OkuciaWeek], "OKUCIA", 0, {}, {{"ZAWIAS", 200'000}, {"UCHWYT", 150'000}});
         CurrentUserId = administrator;
     }
 
@@ -857,4 +880,5 @@ void CreateSampleFirm()
     workshop.TakeOrders();
     workshop.OrderFromSuppliers();
     workshop.AllotIncomingTimber();
+    workshop.AskForOffers();
 }

@@ -25,6 +25,8 @@ struct OrderChoiceCommand {
     std::vector<MenuChoice> Choices = {};
     std::function<void(TId id, int choice)> Run = {};
     Predicate Ready = [] { return true; };
+    // Whether a choice can run yet; one whose target is bound later stays disabled.
+    std::function<bool(int choice)> Offers = {};
 };
 
 template <class Record>
@@ -166,22 +168,24 @@ private:
 
     void AddTransfer()
     {
-        Command* transfer =
-            Base::AddButton({.Name = "BtnExport",
-                             .Caption = "Przekaż",
-                             .Key = Qt::Key_F8,
-                             .Icon = Icon::Export,
-                             .Enabled = Base::WithRow(m_shape.Transfer.Ready),
-                             .Run = [this] { m_shape.Transfer.Run(Base::VList->FocusedId(), m_transferChoice); }});
+        Command* transfer = Base::AddButton(
+            {.Name = "BtnExport",
+             .Caption = "Przekaż",
+             .Key = Qt::Key_F8,
+             .Icon = Icon::Export,
+             .Enabled = Base::WithRow([this] { return m_shape.Transfer.Ready() && TransferOffers(m_transferChoice); }),
+             .Run = [this] { m_shape.Transfer.Run(Base::VList->FocusedId(), m_transferChoice); }});
         CommandList items;
         for (const MenuChoice& choice : m_shape.Transfer.Choices) {
             Command* item = Base::AddCommand({.Name = choice.Name,
                                               .Caption = choice.Caption,
                                               .Hint = choice.Hint,
-                                              .Run = [this, transfer, value = choice.Value] {
-                                                  m_transferChoice = value;
-                                                  transfer->Execute();
-                                              }});
+                                              .Enabled = [this, value = choice.Value] { return TransferOffers(value); },
+                                              .Run =
+                                                  [this, transfer, value = choice.Value] {
+                                                      m_transferChoice = value;
+                                                      transfer->Execute();
+                                                  }});
             item->Action()->setCheckable(true);
             items.push_back(item);
         }
@@ -196,6 +200,8 @@ private:
         });
         transfer->SetMenu(items);
     }
+
+    bool TransferOffers(int choice) const { return !m_shape.Transfer.Offers || m_shape.Transfer.Offers(choice); }
 
     OrderListShape<Record> m_shape;
     int m_transferChoice = 0;

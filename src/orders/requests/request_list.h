@@ -1,0 +1,4 @@
+// The register of requests for offers to suppliers.
+#pragma once
+
+void ShowOfferRequests();
