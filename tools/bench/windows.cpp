@@ -2,8 +2,10 @@
 
 #include "core/sql/sql.h"
 #include "entries/orders.h"
+#include "production/assignments/operation_assignments.h"
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
+#include "shopfloor/codes/reason_code_lists.h"
 #include "support/master_data.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_view.h"
@@ -124,6 +126,11 @@ void MeasureWindows(const QString& filter)
     const std::vector<std::pair<QString, std::function<void()>>> opened{
         {"Kartoteki/Zamówienia/Od_odbiorców/Składniki",
          [] { ExecuteOrderContain(SelectValue("select max(OrderId) from orderrequest")); }},
+        {"Kartoteki/Maszyny/Operacje",
+         [] {
+             ExecuteEngineOperations({TResourceKind::Engine, SelectValue("select min(Id) from engine")});
+         }},
+        {"Symbole_przerw", [] { PickBreakCode(0); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

@@ -1,6 +1,7 @@
 #include "sample_firm.h"
 
 #include "sample_tables.h"
+#include "sample_workshop.h"
 
 #include "core/dates.h"
 #include "core/numbers.h"
@@ -762,4 +763,5 @@ void CreateSampleFirm()
         workshop.WorkWeek(week, start + week * 7);
     workshop.CountStock();
     workshop.TakeOrders();
+    EquipWorkshop();
 }
