@@ -24,7 +24,7 @@ protected:
 
     static void Choose(QWidget& window, const QString& code)
     {
-        Type(window, "EParent", code);
+        Type(window, "EAlgoritm", code);
         FlushTimers();
     }
 

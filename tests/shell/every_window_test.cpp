@@ -299,7 +299,7 @@ TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
     });
     EXPECT_FALSE(PickBreakCode(0));
     QWidget& items = Open({"Okresowe", "Kalkulacje cen", "Przypisania"}, "TAAlgoritmConnection");
-    Type(items, "EParent", "MEBLE");
+    Type(items, "EAlgoritm", "MEBLE");
     FlushTimers();
     EXPECT_EQ(ListLines(items).size(), 6U);
     Shot(items, "sample_algorithm_items");

@@ -13,6 +13,7 @@ AssignmentShape<ItemLabel> AlgoritmShape()
     return {
         .Name = "TAAlgoritmConnection",
         .Caption = "Przypisanie indeksów do algorytmów ...",
+        .OwnerName = "EAlgoritm",
         .OwnerCaption = "&Algorytm",
         .OwnerHint = "Pole do wprowadzenia symbolu algorytmu.\n"
                      "Puste pole - lista zawiera indeksy nie przypisane do żadnego algorytmu.",

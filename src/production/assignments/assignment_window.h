@@ -15,6 +15,7 @@ template <class Row>
 struct AssignmentShape {
     QString Name; // of the window's class
     QString Caption;
+    QString OwnerName; // of the look-up edit
     QString OwnerCaption;
     QString OwnerHint;
     LookupOptions Owner;
@@ -41,7 +42,7 @@ class AssignmentWindow : public Window {
 public:
     explicit AssignmentWindow(AssignmentShape<Row> shape)
         : Window(shape.Name, shape.Caption, {440, 280}), m_shape(std::move(shape)),
-          EParent(new TAutoAdjust("EParent", m_shape.Owner)), VList(NewList(m_shape))
+          EParent(new TAutoAdjust(m_shape.OwnerName, m_shape.Owner)), VList(NewList(m_shape))
     {
         SetFirstSize({620, 460});
         Remember(VList);

@@ -26,6 +26,7 @@ AssignmentShape<AssignedOperation> ShapeFor(TResourceKind kind)
     return {
         .Name = "TAEngineConnection",
         .Caption = "Operacje przypisane ...",
+        .OwnerName = "EParent",
         .OwnerCaption = machine ? "&Maszyna" : "&Pracownik",
         .OwnerHint = "Pole do wprowadzenia symbolu",
         .Owner = {.Load = machine ? [] { return LoadEngineLookup(true); } : [] { return LoadEmployerLookup(); },
