@@ -178,7 +178,7 @@ private:
                                      .Enabled = [this] { return CanChangeSelection(); },
                                      .Run = [this] { Write(m_shape.Remove(Owner(), SelectedIds())); }});
     Command* BtnRefresh = AddCommand(
-        {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
+        {.Name = "MnuRefresh", .Caption = "Odswież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
              Reload();
          }});
 };

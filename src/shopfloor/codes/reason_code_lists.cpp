@@ -111,7 +111,7 @@ const DictionaryWindows<ReasonCode> BreakCodes{
     .List = {.Name = "TABreakCodes",
              .Caption = "Symbole przerw ...",
              .Columns = {Col::Code("Symbol", &ReasonCode::Code), Col::Text("Opis", &ReasonCode::Name)},
-             .Actions = {.AddCaption = "Dodaj"}},
+             .Actions = {.AddCaption = "Dodaj", .RefreshCaption = "Odswież"}},
     .Editor = {.Name = "TABreakCodeEdit",
                .Caption = " Edycja symbolu ...",
                .Rights = BreakCodeEditRights,
