@@ -38,8 +38,10 @@
 #include "data/items/trade_conditions.h"
 #include "data/orders/customer_order_lines.h"
 #include "data/orders/customer_orders.h"
+#include "data/orders/offer_lines.h"
 #include "data/orders/offers.h"
 #include "data/orders/reservation_list.h"
+#include "data/orders/supplier_orders.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
@@ -727,6 +729,31 @@ std::vector<WriterCase> OrderWriters()
          [](TId id) { return Ok(UpdateCustomerOrder({.Id = id, .AgentCode = "Z/1", .Info = "b", .Closed = true})); },
          order},
         {"DeleteCustomerOrder", [](TId id) { return Ok(DeleteCustomerOrder(id)); }, order},
+        {"InsertSupplierOrder",
+         [](TId agentId) {
+             return Ok(
+                 InsertSupplierOrder({.Code = "ZD", .AgentId = agentId, .SendDate = ToDay(2025, 3, 10), .Info = "a"}));
+         },
+         [] {
+             AddRecipient("tomasz", TMessageKind::SupplierOrder);
+             return AddAgent("BETA");
+         }},
+        {"UpdateSupplierOrder",
+         [](TId id) {
+             return Ok(UpdateSupplierOrder(
+                 {.Id = id, .SendDate = ToDay(2025, 3, 10), .AcceptDate = ToDay(2025, 3, 14), .Info = "b"}));
+         },
+         [] { return AddExOrder(AddAgent("BETA"), {}); }},
+        {"DeleteSupplierOrder", [](TId id) { return Ok(DeleteSupplierOrder(id)); },
+         [] {
+             const TId itemId = AddItem();
+             const TId id = AddExOrder(AddAgent("BETA"), {{.ItemId = itemId, .Count = 5'000}});
+             AddReservation({.OrderId = AddOrder(AddAgent("ALFA"), {{.ItemId = itemId, .Count = 5'000}}),
+                             .ExOrderId = id,
+                             .VocabularyId = itemId,
+                             .Count = 1'000});
+             return id;
+         }},
         {"InsertReservation",
          [](TId orderId) {
              const TId itemId = SelectValue("select VocabularyId from orderrequest where OrderId=%d", orderId);
@@ -786,6 +813,28 @@ std::vector<WriterCase> OrderWriters()
              return Ok(DeleteCustomerOrderLines(id, {itemId}));
          },
          order},
+        {"InsertOfferLine",
+         [](TId id) {
+             const TId itemId = SelectValue("select max(Id) from vocabulary4");
+             return Ok(InsertOfferLine({.OrderId = id, .ItemId = itemId, .Count = 1'000, .Info = "c"}));
+         },
+         [offer] {
+             const TId id = offer();
+             AddItem();
+             return id;
+         }},
+        {"UpdateOfferLine",
+         [](TId id) {
+             const TId itemId = SelectValue("select min(VocabularyId) from emorderrequest where OrderId=%d", id);
+             return Ok(UpdateOfferLine({.OrderId = id, .ItemId = itemId, .Count = 500, .Info = "d"}));
+         },
+         offer},
+        {"DeleteOfferLines",
+         [](TId id) {
+             return Ok(
+                 DeleteOfferLines(id, SelectAll<TId>("select VocabularyId from emorderrequest where OrderId=%d", id)));
+         },
+         offer},
     };
 }
 

@@ -273,6 +273,7 @@ TEST_F(EveryWindow, OpensTheLinesOfAnOrderAndTheirEditor)
     Press(orders, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
 }
 
+<<<<<<< HEAD
 // The foreman's machines, what the press does and who presses too, the break codes and the products' algorithm.
 TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
 {
@@ -303,6 +304,47 @@ TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
     FlushTimers();
     EXPECT_EQ(ListLines(items).size(), 6U);
     Shot(items, "sample_algorithm_items");
+=======
+// The reading room that a customer asked about: eight desks, sixteen chairs and eight lamps, offered at list prices
+// and signed with the salesperson's footer.
+TEST_F(EveryWindow, OpensTheLinesOfAnOfferTheirEditorAndItsPrintout)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& offers = Open({"Kartoteki", "Zapytania ofertowe", "Od odbiorców"}, "TAEmOrders");
+    FocusRow(offers, "CZYTELNIA");
+    ExpectDialog("TAEmOrderContain", [](QWidget& lines) {
+        EXPECT_EQ(ListCells(lines, "Ilość"), (Lines{"8,000", "16,000", "8,000"}));
+        EXPECT_LE(lines.width(), SmallScreen.width());
+        Shot(lines, "sample_offer_lines");
+        ExpectDialog("TAEmOrderContainEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "ECount"), "8,000");
+            Shot(editor, "sample_offer_line_editor");
+        });
+        Press(lines, Qt::Key_Space);
+    });
+    Press(offers, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
+    const Printout printout = CatchPrintout([&] { Press(offers, Qt::Key_F9); });
+    printout.Shot("sample_offer");
+    EXPECT_TRUE(printout.Reads({"Oferta - ZAP/7", "Marta Lis, dział handlowy"}));
+}
+
+// The storekeeper's orders to suppliers: the timber of which 8 of 12 m2 of oak have come, and the others.
+TEST_F(EveryWindow, OpensTheStorekeepersSupplierOrdersAndTheirHeader)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& orders = Open({"Kartoteki", "Zamówienia", "Do dostawców"}, "TAExOrders");
+    EXPECT_EQ(ListCells(orders, "Status"), (Lines{"w toku", "potwierdzone", "utworzone", "puste"}));
+    FocusRow(orders, "DREWNO");
+    ExpectDialog("TAExOrderEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "ECode"), "DREWNO");
+        EXPECT_LE(editor.width(), SmallScreen.width());
+        Shot(editor, "sample_supplier_order_editor");
+    });
+    Press(orders, Qt::Key_Space);
+    Click(orders, "BtnFiltrC");
+    FlushTimers();
+    Shot(orders, "sample_supplier_orders");
+>>>>>>> main
 }
 
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)

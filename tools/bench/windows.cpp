@@ -131,6 +131,10 @@ void MeasureWindows(const QString& filter)
              ExecuteEngineOperations({TResourceKind::Engine, SelectValue("select min(Id) from engine")});
          }},
         {"Symbole_przerw", [] { PickBreakCode(0); }},
+        {"Kartoteki/Zapytania_ofertowe/Od_odbiorców/Składniki",
+         [] { ExecuteEmOrderContain(SelectValue("select max(OrderId) from emorderrequest")); }},
+        {"Kartoteki/Zamówienia/Do_dostawców/Nagłówek",
+         [] { EditExOrder(SelectValue("select max(Id) from exordercard")); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
