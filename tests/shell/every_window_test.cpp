@@ -273,38 +273,6 @@ TEST_F(EveryWindow, OpensTheLinesOfAnOrderAndTheirEditor)
     Press(orders, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
 }
 
-<<<<<<< HEAD
-// The foreman's machines, what the press does and who presses too, the break codes and the products' algorithm.
-TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
-{
-    StartAs("piotr", SamplePassword);
-    QWidget& machines = Open({"Kartoteki", "Maszyny"}, "TAEngines");
-    FocusRow(machines, "PRASA");
-    ExpectDialog("TAEngineEdit", [](QWidget& editor) {
-        EXPECT_EQ(TextOf(editor, "EStakeL"), "60,0000");
-        Shot(editor, "sample_machine");
-        ExpectDialog("TAEngineConnection", [](QWidget& operations) {
-            EXPECT_EQ(ListCells(operations, "Indeks"), (Lines{"06-01-01-MONTAZ", "06-01-01-WYKONCZ"}));
-            EXPECT_LE(operations.width(), SmallScreen.width());
-            Shot(operations, "sample_machine_operations");
-            Type(operations, "EParent", "PILA");
-            FlushTimers();
-            EXPECT_EQ(ListCells(operations, "Indeks"), (Lines{"06-01-01-CIECIE"}));
-        });
-        Click(editor, "BtnOperations");
-    });
-    Press(machines, Qt::Key_Space);
-    ExpectDialog("TABreakCodes", [](QWidget& codes) {
-        EXPECT_EQ(ListLines(codes).size(), 4U);
-        Shot(codes, "sample_break_codes");
-    });
-    EXPECT_FALSE(PickBreakCode(0));
-    QWidget& items = Open({"Okresowe", "Kalkulacje cen", "Przypisania"}, "TAAlgoritmConnection");
-    Type(items, "EAlgoritm", "MEBLE");
-    FlushTimers();
-    EXPECT_EQ(ListLines(items).size(), 6U);
-    Shot(items, "sample_algorithm_items");
-=======
 // The reading room that a customer asked about: eight desks, sixteen chairs and eight lamps, offered at list prices
 // and signed with the salesperson's footer.
 TEST_F(EveryWindow, OpensTheLinesOfAnOfferTheirEditorAndItsPrintout)
@@ -344,7 +312,38 @@ TEST_F(EveryWindow, OpensTheStorekeepersSupplierOrdersAndTheirHeader)
     Click(orders, "BtnFiltrC");
     FlushTimers();
     Shot(orders, "sample_supplier_orders");
->>>>>>> main
+}
+
+// The foreman's machines, what the press does and who presses too, the break codes and the products' algorithm.
+TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& machines = Open({"Kartoteki", "Maszyny"}, "TAEngines");
+    FocusRow(machines, "PRASA");
+    ExpectDialog("TAEngineEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "EStakeL"), "60,0000");
+        Shot(editor, "sample_machine");
+        ExpectDialog("TAEngineConnection", [](QWidget& operations) {
+            EXPECT_EQ(ListCells(operations, "Indeks"), (Lines{"06-01-01-MONTAZ", "06-01-01-WYKONCZ"}));
+            EXPECT_LE(operations.width(), SmallScreen.width());
+            Shot(operations, "sample_machine_operations");
+            Type(operations, "EParent", "PILA");
+            FlushTimers();
+            EXPECT_EQ(ListCells(operations, "Indeks"), (Lines{"06-01-01-CIECIE"}));
+        });
+        Click(editor, "BtnOperations");
+    });
+    Press(machines, Qt::Key_Space);
+    ExpectDialog("TABreakCodes", [](QWidget& codes) {
+        EXPECT_EQ(ListLines(codes).size(), 4U);
+        Shot(codes, "sample_break_codes");
+    });
+    EXPECT_FALSE(PickBreakCode(0));
+    QWidget& items = Open({"Okresowe", "Kalkulacje cen", "Przypisania"}, "TAAlgoritmConnection");
+    Type(items, "EAlgoritm", "MEBLE");
+    FlushTimers();
+    EXPECT_EQ(ListLines(items).size(), 6U);
+    Shot(items, "sample_algorithm_items");
 }
 
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
