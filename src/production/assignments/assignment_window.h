@@ -130,7 +130,7 @@ private:
     void ShowInfo()
     {
         const TId owner = EParent->Value();
-        LInfo->setText(m_shape.Info ? m_shape.Info(owner) : owner > 0 ? EParent->Item().Long : QString());
+        LInfo->SetValue(m_shape.Info ? m_shape.Info(owner) : owner > 0 ? EParent->Item().Long : QString());
     }
 
     void AddByMask()
@@ -159,7 +159,7 @@ private:
     AssignmentShape<Row> m_shape;
     TAutoAdjust* EParent;
     ListView<Row>* VList;
-    TLabel* LInfo = new TLabel("LInfo");
+    TextEdit* LInfo = new TextEdit("LInfo", {.Info = true});
     Timer* m_settle = AddTimer([this] { Reload(); });
     std::vector<Command*> m_extra;
     Command* BtnAdd = AddCommand({.Name = "BtnAdd",
