@@ -314,6 +314,37 @@ TEST_F(EveryWindow, OpensTheStorekeepersSupplierOrdersAndTheirHeader)
     Shot(orders, "sample_supplier_orders");
 }
 
+// The storekeeper's timber: 8 of the 12 m2 of oak have come, and the other 4 are allotted to the oak tables.
+TEST_F(EveryWindow, OpensTheLinesOfASupplierOrderAndTheirEditor)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& orders = Open({"Kartoteki", "Zamówienia", "Do dostawców"}, "TAExOrders");
+    FocusRow(orders, "DREWNO");
+    ExpectDialog("TAExOrderContain", [](QWidget& lines) {
+        EXPECT_EQ(ListCells(lines, "Zamówiono"), (Lines{"12,000", "40,000"}));
+        EXPECT_EQ(ListCells(lines, "Przyjęto"), (Lines{"8,000", ""}));
+        EXPECT_EQ(ListCells(lines, "Przeznaczono"), (Lines{"4,000", ""}));
+        EXPECT_LE(lines.width(), SmallScreen.width());
+        Shot(lines, "sample_supplier_order_lines");
+        // What is allotted of the oak still to come: the production order's 4.
+        ExpectDialog("TAReservationWait", [](QWidget& window) {
+            EXPECT_EQ(TextOf(window, "EFinal"), "0,000");
+            EXPECT_EQ(ListCells(window, "Przeznaczono").at(0), "4,000");
+            Shot(window, "sample_supplier_order_allotment");
+            Press(window, Qt::Key_Escape);
+        });
+        Click(lines, "BtnReserve");
+        FocusRow(lines, "KANT-BUK");
+        ExpectDialog("TAExOrderContainEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "ECount"), "40,000");
+            EXPECT_LE(editor.width(), SmallScreen.width());
+            Shot(editor, "sample_supplier_line_editor");
+        });
+        Press(lines, Qt::Key_Space);
+    });
+    Click(orders, "BtnList");
+}
+
 // The foreman's machines, what the press does and who presses too, the break codes and the products' algorithm.
 TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
 {
@@ -382,4 +413,41 @@ TEST_F(EveryWindow, TheReservationWindowShowsTheSampleFirmsReservation)
         Press(window, Qt::Key_Escape);
     });
     ExecuteReservationWait(itemId, orderId, TReservationMode::OrderNeed);
+}
+
+// The fittings supplier's terms, one of them in its editor, and the two suppliers of the glue, the first the default,
+// as the storekeeper sees them; and the timber order on paper, under the sawmill's own codes.
+TEST_F(EveryWindow, TheSupplierAssortmentAndChoiceShowTheSampleFirmsTerms)
+{
+    StartAs("tomasz", SamplePassword);
+    const TId fittings = SelectValue("select Id from agent where Code='OKUCIA'");
+    const TId glue = SelectValue("select Id from vocabulary4 where Code='KLEJ'");
+    ExpectDialog("TAExKwant", [](QWidget& list) {
+        EXPECT_LE(list.width(), SmallScreen.width());
+        EXPECT_EQ(ListCells(list, "Indeks").size(), 14);
+        Shot(list, "sample_supplier_assortment");
+        FocusRow(list, "01-03-01-KLEJ");
+        ExpectDialog("TAExKwantEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "ESign"), "OK.KLEJ");
+            EXPECT_TRUE(IsChecked(editor, "BtnDefault"));
+            Shot(editor, "sample_supplier_terms");
+        });
+        Press(list, Qt::Key_Space);
+        Press(list, Qt::Key_Escape);
+    });
+    PickExKwant(fittings, 0, false);
+    ExpectDialog("TAExKwantChoise", [](QWidget& choice) {
+        EXPECT_EQ(ListCells(choice, "Dostawca"), (Lines{"DREWNEX", "OKUCIA"}));
+        EXPECT_EQ(ListCells(choice, "Kod u dostawcy"), (Lines{"DX-KLEJ", "OK.KLEJ"}));
+        Shot(choice, "sample_item_suppliers");
+    });
+    ExecuteIndexSuppliers(glue);
+
+    QWidget& orders = Open({"Kartoteki", "Zamówienia", "Do dostawców"}, "TAExOrders");
+    FocusRow(orders, "DREWNO");
+    const Printout printout = CatchPrintout([&] { Press(orders, Qt::Key_F9); });
+    printout.Shot("sample_supplier_order");
+    EXPECT_TRUE(printout.Reads({"-DREWNO", "Tartak Drewnex Sp. z o.o.", "Tomasz Wrona",
+                                "Zamawiam:", "1 DX-BLAT-DAB Klejonka dębowa 40 mm m2 12,000",
+                                "Dostawa w dwóch transzach", "Razem PLN; netto:"}));
 }

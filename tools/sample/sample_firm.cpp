@@ -25,6 +25,7 @@
 #include "data/items/catalogue.h"
 #include "data/items/item_card.h"
 #include "data/items/stock_cards.h"
+#include "data/items/trade_conditions.h"
 #include "data/orders/customer_orders.h"
 #include "data/orders/offers.h"
 #include "data/orders/reservation_list.h"
@@ -115,6 +116,8 @@ public:
         AddFirm();
         for (const SampleGroup& group : SampleGroups)
             AddItems(group);
+        for (const SampleAssortment& assortment : SampleAssortments)
+            AgreeSupplierTerms(assortment);
         for (const SampleCard& card : SampleCards)
             AddCard(card);
         m_goodsReceipt = Buy(TStockType::HAN, Everything(TIndexKind::Goods, 60), OkuciaWeek);
@@ -224,8 +227,7 @@ public:
                     offer, card.Id, count, card.ListPrices.front(), discount, VatNamed("23%"), due, info);
         }
         // What she signs her offers with.
-        OrThrow(
-            SetUserSignature(salesperson, "Marta Lis, dział handlowy\r\ntel. 61 817 00 12"));
+        OrThrow(SetUserSignature(salesperson, "Marta Lis, dział handlowy\r\ntel. 61 817 00 12"));
     }
 
     // The storekeeper orders from the suppliers: timber that has come in part, steel promised for tomorrow, fittings
@@ -268,6 +270,22 @@ public:
         order(m_suppliers[1], "STAL", today - 2, today + 1, {}, {{"PROF-40", 60'000}, {"PROF-25", 30'000}});
         order(m_suppliers[2], "OKUCIA", 0, 0, "Zapytać o rabat", {{"ZAWIAS", 40'000}, {"UCHWYT", 40'000}});
         order(m_suppliers[2], "LAKIERY", 0, 0, {}, {});
+        CurrentUserId = administrator;
+    }
+
+    // What is still to come of the storekeeper's oak is allotted to the production order of oak tables.
+    void AllotIncomingTimber() const
+    {
+        const TId oak = Item("BLAT-DAB");
+        const TId timber = SelectValue("select Id from exordercard where Code='DREWNO'");
+        const TId tables = SelectValue("select max(CommisionId) from commisionrequest where VocabularyId=%d", oak);
+        if (timber == 0 || tables == 0)
+            return;
+        ReservationRow incoming{.CommisionId = tables, .ExOrderId = timber, .VocabularyId = oak, .Info = "z dostawy"};
+        incoming.Count = GetReservableCount(incoming);
+        const TId administrator = std::exchange(CurrentUserId, SelectValue("select Id from user where Name='tomasz'"));
+        if (incoming.Count > 0)
+            OrThrow(InsertReservation(incoming));
         CurrentUserId = administrator;
     }
 
@@ -674,6 +692,30 @@ private:
         }
     }
 
+    // Bought at cost, pieces in tens from fifty up, the rest in whole units; a second supplier charges a tenth more.
+    void AgreeSupplierTerms(const SampleAssortment& assortment)
+    {
+        const TId supplier = m_suppliers.at(assortment.Supplier);
+        for (const SampleGroup& group : SampleGroups) {
+            if (std::ranges::find(assortment.Groups, QString(group.Codes)) == assortment.Groups.end())
+                continue;
+            for (const SampleItem& sample : group.Items) {
+                const ItemCard& item = m_items.at(sample.Code);
+                const bool second = CountItemSuppliers(item.Id) > 0;
+                const bool pieces = QString(sample.Unit) == "szt";
+                OrThrow(SaveExPrice({.AgentId = supplier,
+                                     .VocabularyId = item.Id,
+                                     .UnitId = item.UnitId,
+                                     .Price = MulDiv(item.Price, second ? 11 : 10, 10),
+                                     .MinValue = (pieces ? 50 : 1) * QuantityScale,
+                                     .DivValue = (pieces ? 10 : 1) * QuantityScale,
+                                     .DelayDay = assortment.Days,
+                                     .Sign = assortment.SignPrefix + QString(sample.Code),
+                                     .IsMainSupplier = !second}));
+            }
+        }
+    }
+
     void AddCard(const SampleCard& sample)
     {
         Limit card{.VocabularyId = m_items.at(sample.Product).Id, .Count = 1};
@@ -814,5 +856,6 @@ void CreateSampleFirm()
     workshop.CountStock();
     workshop.TakeOrders();
     workshop.OrderFromSuppliers();
+    workshop.AllotIncomingTimber();
     EquipWorkshop();
 }

@@ -22,6 +22,22 @@ struct ShownLine {
     OrderAmounts Amounts;
 };
 
+// A quantity of the lines in fixed pitch, as wide as the largest one.
+template <class Line>
+ColumnOf<ShownLine<Line>> LineQuantityColumn(const QString& title, TQuantity Line::*field)
+{
+    return Col::Quantity(title, [field](const ShownLine<Line>& row) { return row.Data.*field; })
+        .Width(11)
+        .Style({.FixedPitch = true});
+}
+
+// For `OnlyIf`: the quantity is shown only where it is above 0.
+template <class Line>
+RowField<ShownLine<Line>, bool> PositiveQuantity(TQuantity Line::*field)
+{
+    return [field](const ShownLine<Line>& row) { return row.Data.*field > 0; };
+}
+
 template <class Line>
 struct OrderLinesShape {
     QString Name;
@@ -38,6 +54,7 @@ struct OrderLinesShape {
     QString AddHint;
     std::function<Result<>(const TDatabaseIdArray& itemIds)> Delete;
     OrderCommand Source = {};
+    QString SourceCaption = "Pozyskaj";
     QString SourceHint;
     OrderCommand Generator = {};
     QString GeneratorHint;
@@ -155,8 +172,11 @@ private:
             Shown& row = rows.emplace_back(Shown{.Data = std::move(line)});
             row.Id = row.Data.Item.Id;
             row.ShownPrice = ShownLinePrice(row.Data.Price, row.Data.UseValut, inBuyer, rate);
-            row.Amounts = OrderLineAmounts(
-                {row.Data.Count, row.ShownPrice, row.Data.Discount, static_cast<TPercent>(row.Data.VatPercent)});
+            const auto rate = static_cast<TPercent>(row.Data.VatPercent);
+            // A line without a discount is valued at its whole price, which may have four decimals.
+            row.Amounts = m_shape.Discounts
+                              ? OrderLineAmounts({row.Data.Count, row.ShownPrice, row.Data.Discount, rate})
+                              : ExOrderLineAmounts(row.Data.Count, row.ShownPrice, rate);
         }
         return rows;
     }
@@ -215,7 +235,7 @@ private:
                          .Run = [this] { DeleteSelected(); }});
         if (m_shape.Source.Run)
             Base::AddButton({.Name = "BtnReserve",
-                             .Caption = "Pozyskaj",
+                             .Caption = m_shape.SourceCaption,
                              .Key = Qt::Key_F6,
                              .Icon = Icon::Link,
                              .Hint = m_shape.SourceHint,
