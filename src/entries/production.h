@@ -3,6 +3,7 @@
 
 #include "core/definitions/kinds.h"
 #include "core/types.h"
+#include "data/technology/operation_assignments.h"
 #include "entries/entry.h"
 
 #include <optional>
@@ -39,8 +40,6 @@ struct PartPicking {
 };
 
 inline Entry<std::optional<TId>(const PartPicking& picking)> PickBasePart;
-
-enum class TResourceKind { Engine, Employer };
 
 // The operations assigned to a machine or an employee.
 inline Entry<void(TId ownerId, TResourceKind kind)> ExecuteEngineConnection;

@@ -5,10 +5,13 @@
 #include "entries/menu.h"
 #include "entries/messages.h"
 #include "entries/production.h"
+#include "production/assignments/algorithm_items_window.h"
+#include "production/assignments/operation_assignments.h"
 #include "production/batches/batch_list.h"
 #include "production/cards/card_library.h"
 #include "production/cards/couplings_window.h"
 #include "production/cards/structure_window.h"
+#include "production/machines/machine_list.h"
 #include "production/orders/key_list.h"
 #include "production/orders/order_card_window.h"
 #include "production/orders/order_editor.h"
@@ -24,6 +27,8 @@ void BindProductionEntries()
     MenuOpeners[TMenuItem::Commisions] = ShowCommisions;
     MenuOpeners[TMenuItem::CommCodes] = ShowCommCodes;
     MenuOpeners[TMenuItem::BasePart] = ShowBaseParts;
+    MenuOpeners[TMenuItem::Engines] = ShowEngines;
+    MenuOpeners[TMenuItem::AlgoritmConnection] = ShowAlgoritmConnection;
 
     MessageOpeners[TMessageKind::ProductionOrderStarted] = ExecuteCommisionsFromMessage;
     MessageOpeners[TMessageKind::ItemsNotIssued] = [](const QString& data) { PrintItemsNotIssued(TextToInt64(data)); };
@@ -34,4 +39,5 @@ void BindProductionEntries()
     PickCommisionReplacement = PickFromCommisionReplacements;
     PickBasePart = PickFromBaseParts;
     PrintCommisionNeed = PrintItemsNotIssued;
+    ExecuteEngineConnection = [](TId ownerId, TResourceKind kind) { ExecuteEngineOperations({kind, ownerId}); };
 }

@@ -15,6 +15,7 @@
 #include "data/admin/users.h"
 #include "data/admin/valuation.h"
 #include "data/admin/working_date.h"
+#include "data/costing/algorithm_items.h"
 #include "data/costing/algorithms.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
@@ -56,6 +57,7 @@
 #include "data/technology/cards.h"
 #include "data/technology/couplings.h"
 #include "data/technology/machines.h"
+#include "data/technology/operation_assignments.h"
 #include "data/technology/replacements.h"
 #include "support/database.h"
 #include "support/items.h"
@@ -170,6 +172,54 @@ std::vector<WriterCase> DictionaryWriters()
                                 DeleteCommCode, {.Code = "ZX", .Name = "Zlecenia", .CommType = TCommType::Product}));
     add(RecordWriters<Machine>("InsertEngine", InsertEngine, "UpdateEngine", UpdateEngine, "DeleteEngine", DeleteEngine,
                                {.Code = "M1", .Name = "Tokarka"}));
+    // A machine that performs one operation, the default one of another.
+    const auto newMachine = [] {
+        const TId machine = OrThrow(InsertEngine({.Code = "M1"}));
+        OrThrow(AssignOperations({TResourceKind::Engine, machine}, {}));
+        return machine;
+    };
+    const auto firstOperation = [] { return TDatabaseIdArray{SelectValue("select min(Id) from vocabulary4")}; };
+    const auto newAlgorithm = [] {
+        AddItem({.Kind = TIndexKind::Product});
+        return OrThrow(InsertAlgoritm({.Code = "A1"}));
+    };
+    add({
+        {"AssignOperations",
+         [](TId machine) {
+             return Ok(AssignOperations({TResourceKind::Engine, machine}, {}));
+         },
+         [] {
+             AddItem({.Kind = TIndexKind::Operation});
+             return OrThrow(InsertEngine({.Code = "M1"}));
+         }},
+        {"RemoveOperations",
+         [=](TId machine) {
+             return Ok(RemoveOperations({TResourceKind::Engine, machine}, firstOperation()));
+         },
+         [=] {
+             AddItem({.Kind = TIndexKind::Operation});
+             return newMachine();
+         }},
+        {"MakeDefaultEngine", [=](TId machine) { return Ok(MakeDefaultEngine(machine, firstOperation())); },
+         [=] {
+             AddItem({.Kind = TIndexKind::Operation});
+             return newMachine();
+         }},
+        {"ReleaseDefaultEngine", [=](TId machine) { return Ok(ReleaseDefaultEngine(machine, firstOperation())); },
+         [=] {
+             AddItem({.Kind = TIndexKind::Operation});
+             const TId machine = newMachine();
+             OrThrow(MakeDefaultEngine(machine, firstOperation()));
+             return machine;
+         }},
+        {"AssignAlgoritmItems", [](TId algorithm) { return Ok(AssignAlgoritmItems(algorithm, {})); }, newAlgorithm},
+        {"RemoveAlgoritmItems", [=](TId) { return Ok(RemoveAlgoritmItems(firstOperation())); },
+         [=] {
+             const TId algorithm = newAlgorithm();
+             OrThrow(AssignAlgoritmItems(algorithm, {}));
+             return algorithm;
+         }},
+    });
     add(RecordWriters<FirmAccount>("InsertFirmAccount", InsertFirmAccount, "UpdateFirmAccount", UpdateFirmAccount,
                                    "DeleteFirmAccount", DeleteFirmAccount,
                                    {.Code = "B1", .Account = "12 1234 5678", .Name = "Bank"}));

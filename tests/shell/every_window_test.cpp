@@ -9,6 +9,7 @@
 #include "production/orders/order_printouts.h"
 #include "sales/printouts/cash_voucher.h"
 #include "shell/main_window/menu_table.h"
+#include "shopfloor/codes/reason_code_lists.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
 #include "support/ui/lists.h"
@@ -366,6 +367,38 @@ TEST_F(EveryWindow, OpensTheLinesOfASupplierOrderAndTheirEditor)
     Click(orders, "BtnList");
 }
 
+// The foreman's machines, what the press does and who presses too, the break codes and the products' algorithm.
+TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& machines = Open({"Kartoteki", "Maszyny"}, "TAEngines");
+    FocusRow(machines, "PRASA");
+    ExpectDialog("TAEngineEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "EStakeL"), "60,0000");
+        Shot(editor, "sample_machine");
+        ExpectDialog("TAEngineConnection", [](QWidget& operations) {
+            EXPECT_EQ(ListCells(operations, "Indeks"), (Lines{"06-01-01-MONTAZ", "06-01-01-WYKONCZ"}));
+            EXPECT_LE(operations.width(), SmallScreen.width());
+            Shot(operations, "sample_machine_operations");
+            Type(operations, "EParent", "PILA");
+            FlushTimers();
+            EXPECT_EQ(ListCells(operations, "Indeks"), (Lines{"06-01-01-CIECIE"}));
+        });
+        Click(editor, "BtnOperations");
+    });
+    Press(machines, Qt::Key_Space);
+    ExpectDialog("TABreakCodes", [](QWidget& codes) {
+        EXPECT_EQ(ListLines(codes).size(), 4U);
+        Shot(codes, "sample_break_codes");
+    });
+    EXPECT_FALSE(PickBreakCode(0));
+    QWidget& items = Open({"Okresowe", "Kalkulacje cen", "Przypisania"}, "TAAlgoritmConnection");
+    Type(items, "EAlgoritm", "MEBLE");
+    FlushTimers();
+    EXPECT_EQ(ListLines(items).size(), 6U);
+    Shot(items, "sample_algorithm_items");
+}
+
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
 {
     AddUser("gosc");
@@ -379,11 +412,11 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
     }
     ungated.removeDuplicates();
     // These are open to all; where they change the firm's data, the editor or the command asks for the right.
-    EXPECT_THAT(ungated,
-                testing::UnorderedElementsAre("TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend",
-                                              "TASpeedBarCustomize", "TACommCodes", "TACommisions", "TAFisReport",
-                                              "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
-                                              "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
+    EXPECT_THAT(ungated, testing::UnorderedElementsAre(
+                             "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects",
+                             "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
+                             "TAFisReport", "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
+                             "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }
 
 // The hall's chairs held in the finished goods' warehouse, as the salesperson sees them.

@@ -153,6 +153,23 @@ void FillProduction(const History& history)
             " join limits L on L.VocabularyId=M.VocabularyId join limitcontent C on C.LimitId=L.Id order by M.Id,C.Id");
 }
 
+// The machines of a large shop floor, and the codes that explain its rejects, waste, extra work and breaks.
+void FillShopFloor()
+{
+    constexpr qint64 Machines = 60;
+    constexpr qint64 Codes = 40;
+    Execute("insert into engine (Code,Name,UDTNumber,StakeL,Enabled) select concat('M',lpad(seq,3,'0')),"
+            "concat('Maszyna ',seq),'',(40+seq mod 30)*10000,seq mod 7<>0 from %s",
+            Numbers(Machines));
+    for (const char* table : {"defect", "waste"})
+        Execute("insert into %s (Code,Name,Flag,Enabled) select concat('K',seq),concat('Przyczyna ',seq),seq mod 2,1 "
+                "from %s",
+                Sql::Trusted(table), Numbers(Codes));
+    Execute("insert into oprrepeat (Code,Name,Enabled) select concat('D',seq),concat('Poprawka ',seq),1 from %s",
+            Numbers(Codes));
+    Execute("insert into breakcode (Code,Name) select concat('P',seq),concat('Przerwa ',seq) from %s", Numbers(Codes));
+}
+
 void FillOrders(const History& history)
 {
     constexpr qint64 LinesPerOrder = 10;
@@ -214,8 +231,10 @@ void FillHistory(const History& history)
     for (qint64 round = 0; round < history.Rounds; ++round)
         FillRound(history, round);
     FillSales(history);
-    if (history.Products > 0)
+    if (history.Products > 0) {
         FillProduction(history);
+        FillShopFloor();
+    }
     if (history.CustomerOrders > 0)
         FillOrders(history);
     if (history.SupplierOrders > 0)

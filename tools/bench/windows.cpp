@@ -5,8 +5,10 @@
 #include "entries/orders.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
+#include "production/assignments/operation_assignments.h"
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
+#include "shopfloor/codes/reason_code_lists.h"
 #include "support/master_data.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_view.h"
@@ -131,6 +133,11 @@ void MeasureWindows(const QString& filter)
          [] { ExecuteExOrderContain(SelectValue("select max(OrderId) from exorderrequest")); }},
         {"Kartoteki/Zapytania_ofertowe/Do_dostawców/Składniki",
          [] { ExecuteImOrderContain(SelectValue("select max(OrderId) from imorderrequest")); }},
+        {"Kartoteki/Maszyny/Operacje",
+         [] {
+             ExecuteEngineOperations({TResourceKind::Engine, SelectValue("select min(Id) from engine")});
+         }},
+        {"Symbole_przerw", [] { PickBreakCode(0); }},
         {"Kartoteki/Zapytania_ofertowe/Od_odbiorców/Składniki",
          [] { ExecuteEmOrderContain(SelectValue("select max(OrderId) from emorderrequest")); }},
         {"Kartoteki/Zamówienia/Do_dostawców/Nagłówek",

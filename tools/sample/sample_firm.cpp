@@ -1,6 +1,7 @@
 #include "sample_firm.h"
 
 #include "sample_tables.h"
+#include "sample_workshop.h"
 
 #include "core/dates.h"
 #include "core/numbers.h"
@@ -881,4 +882,5 @@ void CreateSampleFirm()
     workshop.OrderFromSuppliers();
     workshop.AllotIncomingTimber();
     workshop.AskForOffers();
+    EquipWorkshop();
 }
