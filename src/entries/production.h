@@ -45,6 +45,9 @@ enum class TResourceKind { Engine, Employer };
 // The operations assigned to a machine or an employee.
 inline Entry<void(TId ownerId, TResourceKind kind)> ExecuteEngineConnection;
 
+// The items assigned to a costing algorithm, starting on that one; 0 for none.
+inline Entry<void(TId algoritmId)> ExecuteAlgoritmConnection;
+
 // The hub from which an order is planned, served with documents and analysed.
 inline Entry<void(TId commisionId, bool forProduct)> ExecuteCommisionService;
 

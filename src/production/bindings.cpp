@@ -9,6 +9,9 @@
 #include "production/cards/card_library.h"
 #include "production/cards/couplings_window.h"
 #include "production/cards/structure_window.h"
+#include "production/costing/algorithm_list.h"
+#include "production/costing/constant_list.h"
+#include "production/costing/price_recalc_window.h"
 #include "production/orders/key_list.h"
 #include "production/orders/order_card_window.h"
 #include "production/orders/order_editor.h"
@@ -24,8 +27,12 @@ void BindProductionEntries()
     MenuOpeners[TMenuItem::Commisions] = ShowCommisions;
     MenuOpeners[TMenuItem::CommCodes] = ShowCommCodes;
     MenuOpeners[TMenuItem::BasePart] = ShowBaseParts;
+    MenuOpeners[TMenuItem::RecalcConsts] = ShowRecalcConsts;
+    MenuOpeners[TMenuItem::Algoritms] = ShowAlgoritms;
+    MenuOpeners[TMenuItem::AlgoritmRecalc] = ShowAlgoritmRecalc;
 
     MessageOpeners[TMessageKind::ProductionOrderStarted] = ExecuteCommisionsFromMessage;
+    MessageOpeners[TMessageKind::CostingPricesChanged] = ExecuteAlgoritmRecalcFromMessage;
     MessageOpeners[TMessageKind::ItemsNotIssued] = [](const QString& data) { PrintItemsNotIssued(TextToInt64(data)); };
 
     PickCommision = PickFromCommisions;
