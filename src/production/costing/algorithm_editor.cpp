@@ -72,7 +72,7 @@ public:
                                                       .Run = [this] { InsertName(); }});
         (void)BtnToNames;
         (void)BtnInsertName;
-        return Split(Qt::Horizontal, {Column{Captioned("Równania", VFormulas).Lines(4),
+        return Split(Qt::Horizontal, {Column{Captioned("Równania", VFormulas).Lines(5),
                                              Captioned(FormulaCaption(0), EFormula).Grow(), EMessage}
                                           .Grow(3),
                                       Captioned("&Zmienne / Stałe", VNames).Grow(2)});
@@ -304,6 +304,7 @@ void AlgorithmForm(DictionaryEditor<Algoritm>& editor)
                           panes.Form().Grow()},
                    {BtnConsts});
     ECode->SetReadOnly(!editor.IsNew());
+    editor.SetFirstSize({640, 460});
     panes.Start();
     FocusControl(editor.IsNew() ? ECode : EInfo);
 }
