@@ -3,6 +3,7 @@
 
 #include "core/definitions/kinds.h"
 #include "core/types.h"
+#include "data/technology/operation_assignments.h"
 #include "entries/entry.h"
 
 #include <optional>
@@ -40,13 +41,8 @@ struct PartPicking {
 
 inline Entry<std::optional<TId>(const PartPicking& picking)> PickBasePart;
 
-enum class TResourceKind { Engine, Employer };
-
 // The operations assigned to a machine or an employee.
 inline Entry<void(TId ownerId, TResourceKind kind)> ExecuteEngineConnection;
-
-// The items assigned to a costing algorithm, starting on that one; 0 for none.
-inline Entry<void(TId algoritmId)> ExecuteAlgoritmConnection;
 
 // The hub from which an order is planned, served with documents and analysed.
 inline Entry<void(TId commisionId, bool forProduct)> ExecuteCommisionService;

@@ -5,6 +5,8 @@
 #include "entries/menu.h"
 #include "entries/messages.h"
 #include "entries/production.h"
+#include "production/assignments/algorithm_items_window.h"
+#include "production/assignments/operation_assignments.h"
 #include "production/batches/batch_list.h"
 #include "production/cards/card_library.h"
 #include "production/cards/couplings_window.h"
@@ -12,6 +14,7 @@
 #include "production/costing/algorithm_list.h"
 #include "production/costing/constant_list.h"
 #include "production/costing/price_recalc_window.h"
+#include "production/machines/machine_list.h"
 #include "production/orders/key_list.h"
 #include "production/orders/order_card_window.h"
 #include "production/orders/order_editor.h"
@@ -30,6 +33,8 @@ void BindProductionEntries()
     MenuOpeners[TMenuItem::RecalcConsts] = ShowRecalcConsts;
     MenuOpeners[TMenuItem::Algoritms] = ShowAlgoritms;
     MenuOpeners[TMenuItem::AlgoritmRecalc] = ShowAlgoritmRecalc;
+    MenuOpeners[TMenuItem::Engines] = ShowEngines;
+    MenuOpeners[TMenuItem::AlgoritmConnection] = ShowAlgoritmConnection;
 
     MessageOpeners[TMessageKind::ProductionOrderStarted] = ExecuteCommisionsFromMessage;
     MessageOpeners[TMessageKind::CostingPricesChanged] = ExecuteAlgoritmRecalcFromMessage;
@@ -41,4 +46,5 @@ void BindProductionEntries()
     PickCommisionReplacement = PickFromCommisionReplacements;
     PickBasePart = PickFromBaseParts;
     PrintCommisionNeed = PrintItemsNotIssued;
+    ExecuteEngineConnection = [](TId ownerId, TResourceKind kind) { ExecuteEngineOperations({kind, ownerId}); };
 }

@@ -6,6 +6,7 @@
 #include "production/bindings.h"
 #include "sales/bindings.h"
 #include "shell/bindings.h"
+#include "shopfloor/bindings.h"
 #include "warehouse/bindings.h"
 
 void BindAllEntries()
@@ -14,6 +15,7 @@ void BindAllEntries()
     BindWarehouseEntries();
     BindSalesEntries();
     BindProductionEntries();
+    BindShopfloorEntries();
     BindOrderEntries();
     BindFinanceEntries();
     BindShellEntries();

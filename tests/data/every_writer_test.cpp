@@ -15,6 +15,7 @@
 #include "data/admin/users.h"
 #include "data/admin/valuation.h"
 #include "data/admin/working_date.h"
+#include "data/costing/algorithm_items.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/contractors.h"
@@ -38,8 +39,10 @@
 #include "data/items/trade_conditions.h"
 #include "data/orders/customer_order_lines.h"
 #include "data/orders/customer_orders.h"
+#include "data/orders/offer_lines.h"
 #include "data/orders/offers.h"
 #include "data/orders/reservation_list.h"
+#include "data/orders/supplier_orders.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
@@ -53,6 +56,7 @@
 #include "data/technology/cards.h"
 #include "data/technology/couplings.h"
 #include "data/technology/machines.h"
+#include "data/technology/operation_assignments.h"
 #include "data/technology/replacements.h"
 #include "support/database.h"
 #include "support/items.h"
@@ -167,6 +171,54 @@ std::vector<WriterCase> DictionaryWriters()
                                 DeleteCommCode, {.Code = "ZX", .Name = "Zlecenia", .CommType = TCommType::Product}));
     add(RecordWriters<Machine>("InsertEngine", InsertEngine, "UpdateEngine", UpdateEngine, "DeleteEngine", DeleteEngine,
                                {.Code = "M1", .Name = "Tokarka"}));
+    // A machine that performs one operation, the default one of another.
+    const auto newMachine = [] {
+        const TId machine = OrThrow(InsertEngine({.Code = "M1"}));
+        OrThrow(AssignOperations({TResourceKind::Engine, machine}, {}));
+        return machine;
+    };
+    const auto firstOperation = [] { return TDatabaseIdArray{SelectValue("select min(Id) from vocabulary4")}; };
+    const auto newAlgorithm = [] {
+        AddItem({.Kind = TIndexKind::Product});
+        return OrThrow(InsertAlgoritm({.Code = "A1"}));
+    };
+    add({
+        {"AssignOperations",
+         [](TId machine) {
+             return Ok(AssignOperations({TResourceKind::Engine, machine}, {}));
+         },
+         [] {
+             AddItem({.Kind = TIndexKind::Operation});
+             return OrThrow(InsertEngine({.Code = "M1"}));
+         }},
+        {"RemoveOperations",
+         [=](TId machine) {
+             return Ok(RemoveOperations({TResourceKind::Engine, machine}, firstOperation()));
+         },
+         [=] {
+             AddItem({.Kind = TIndexKind::Operation});
+             return newMachine();
+         }},
+        {"MakeDefaultEngine", [=](TId machine) { return Ok(MakeDefaultEngine(machine, firstOperation())); },
+         [=] {
+             AddItem({.Kind = TIndexKind::Operation});
+             return newMachine();
+         }},
+        {"ReleaseDefaultEngine", [=](TId machine) { return Ok(ReleaseDefaultEngine(machine, firstOperation())); },
+         [=] {
+             AddItem({.Kind = TIndexKind::Operation});
+             const TId machine = newMachine();
+             OrThrow(MakeDefaultEngine(machine, firstOperation()));
+             return machine;
+         }},
+        {"AssignAlgoritmItems", [](TId algorithm) { return Ok(AssignAlgoritmItems(algorithm, {})); }, newAlgorithm},
+        {"RemoveAlgoritmItems", [=](TId) { return Ok(RemoveAlgoritmItems(firstOperation())); },
+         [=] {
+             const TId algorithm = newAlgorithm();
+             OrThrow(AssignAlgoritmItems(algorithm, {}));
+             return algorithm;
+         }},
+    });
     add(RecordWriters<FirmAccount>("InsertFirmAccount", InsertFirmAccount, "UpdateFirmAccount", UpdateFirmAccount,
                                    "DeleteFirmAccount", DeleteFirmAccount,
                                    {.Code = "B1", .Account = "12 1234 5678", .Name = "Bank"}));
@@ -684,6 +736,31 @@ std::vector<WriterCase> OrderWriters()
          [](TId id) { return Ok(UpdateCustomerOrder({.Id = id, .AgentCode = "Z/1", .Info = "b", .Closed = true})); },
          order},
         {"DeleteCustomerOrder", [](TId id) { return Ok(DeleteCustomerOrder(id)); }, order},
+        {"InsertSupplierOrder",
+         [](TId agentId) {
+             return Ok(
+                 InsertSupplierOrder({.Code = "ZD", .AgentId = agentId, .SendDate = ToDay(2025, 3, 10), .Info = "a"}));
+         },
+         [] {
+             AddRecipient("tomasz", TMessageKind::SupplierOrder);
+             return AddAgent("BETA");
+         }},
+        {"UpdateSupplierOrder",
+         [](TId id) {
+             return Ok(UpdateSupplierOrder(
+                 {.Id = id, .SendDate = ToDay(2025, 3, 10), .AcceptDate = ToDay(2025, 3, 14), .Info = "b"}));
+         },
+         [] { return AddExOrder(AddAgent("BETA"), {}); }},
+        {"DeleteSupplierOrder", [](TId id) { return Ok(DeleteSupplierOrder(id)); },
+         [] {
+             const TId itemId = AddItem();
+             const TId id = AddExOrder(AddAgent("BETA"), {{.ItemId = itemId, .Count = 5'000}});
+             AddReservation({.OrderId = AddOrder(AddAgent("ALFA"), {{.ItemId = itemId, .Count = 5'000}}),
+                             .ExOrderId = id,
+                             .VocabularyId = itemId,
+                             .Count = 1'000});
+             return id;
+         }},
         {"InsertReservation",
          [](TId orderId) {
              const TId itemId = SelectValue("select VocabularyId from orderrequest where OrderId=%d", orderId);
@@ -743,6 +820,28 @@ std::vector<WriterCase> OrderWriters()
              return Ok(DeleteCustomerOrderLines(id, {itemId}));
          },
          order},
+        {"InsertOfferLine",
+         [](TId id) {
+             const TId itemId = SelectValue("select max(Id) from vocabulary4");
+             return Ok(InsertOfferLine({.OrderId = id, .ItemId = itemId, .Count = 1'000, .Info = "c"}));
+         },
+         [offer] {
+             const TId id = offer();
+             AddItem();
+             return id;
+         }},
+        {"UpdateOfferLine",
+         [](TId id) {
+             const TId itemId = SelectValue("select min(VocabularyId) from emorderrequest where OrderId=%d", id);
+             return Ok(UpdateOfferLine({.OrderId = id, .ItemId = itemId, .Count = 500, .Info = "d"}));
+         },
+         offer},
+        {"DeleteOfferLines",
+         [](TId id) {
+             return Ok(
+                 DeleteOfferLines(id, SelectAll<TId>("select VocabularyId from emorderrequest where OrderId=%d", id)));
+         },
+         offer},
     };
 }
 

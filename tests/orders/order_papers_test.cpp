@@ -6,6 +6,7 @@
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
 #include "data/orders/customer_orders.h"
+#include "data/orders/offers.h"
 #include "entries/menu.h"
 #include "entries/orders.h"
 #include "orders/bindings.h"
@@ -70,6 +71,52 @@ protected:
         return ShownWindow("TAOrders");
     }
 };
+
+// The offer prints the prices as listed, before the lines' discounts, each in its line's currency, and no sums; it
+// closes with the footer that the user who prints it keeps for his offers. An offer without lines prints nothing.
+TEST_F(OrderPapers, AnOfferPrintsThePricesAsListedAndTheFooterOfItsIssuer)
+{
+    Execute("update agent set ValutId=%d where Id=%d", AddValut("EUR"), Alfa);
+    Execute("insert into sign set VocabularyId=%d, AgentId=%d, Sign='ZM-12'", Goods, Alfa);
+    OrThrow(SetUserSignature(CurrentUserId, "Marta Lis, dział handlowy\r\ntel. 600 100 200"));
+    const TId handle = AddItem({.Kind = TIndexKind::Goods, .Name = "Uchwyt"});
+    const TId free = AddItem({.Kind = TIndexKind::Goods, .Name = "Katalog"});
+    const auto offerOf = [this](const std::vector<PaperLine>& lines) {
+        const TId id = OrThrow(InsertOffer({.Code = "OF",
+                                            .AgentId = Alfa,
+                                            .PayAgentId = Alfa,
+                                            .AgentCode = "ZAP/7",
+                                            .DoneDate = ToDay(2025, 3, 31),
+                                            .Info = "Ceny netto\rważne 14 dni"}));
+        for (const PaperLine& line : lines)
+            Execute("insert into emorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, Discount=%d,"
+                    " VatId=%d, UseValut=%d, DoneDate=%d",
+                    id, line.ItemId, line.Count, line.Price, line.Discount, line.VatId, line.UseValut, line.DoneDate);
+        return id;
+    };
+    const TId offer = offerOf({
+        {.ItemId = Goods, .Count = 5'000, .Price = 123'400, .Discount = 100, .DoneDate = ToDay(2025, 3, 20)},
+        {.ItemId = handle, .Count = 2'000, .Price = 200'000, .UseValut = true},
+        {.ItemId = free, .Count = 1'000, .DoneDate = ToDay(2025, 3, 25)},
+    });
+    const Printout printout = CatchPrintout([&] { PrintDocEmOrder(offer); });
+    printout.Shot("offer");
+    EXPECT_TRUE(printout.Reads(
+        {"Swarzędz", "Oferta - ZAP/7 Data wystawienia: 2025-03-10", "(250001-OF)",
+         "Firma: Nabywca:", "ul. Leśna 4 ul. Prosta 12", "62-020 Swarzędz 00-950, Warszawa",
+         "Lp Kod towaru i Nazwa J.m. Ilość Data realiz. Cena", "1 ZM-12 Zawias meblowy szt 5,000 2025-03-20 12,34 PLN",
+         "2 Uchwyt szt 2,000 20,00 EUR", "3 Katalog szt 1,000 2025-03-25", "Ceny netto", "ważne 14 dni",
+         "Termin dostawy: 2025-03-31", "Marta Lis, dział handlowy", "tel. 600 100 200", "Strona 1", "Ostatnia"}));
+    for (const char* absent : {"Odbiorca:", "Razem", "11,11", "Katalog szt 1,000 2025-03-25 0,00"})
+        EXPECT_FALSE(printout.Text().contains(absent)) << absent;
+
+    // A buyer without a currency of his own trades in the base one.
+    Execute("update agent set ValutId=0 where Id=%d", Alfa);
+    EXPECT_TRUE(CatchPrintout([&] { PrintDocEmOrder(offer); }).Reads({"2 Uchwyt szt 2,000 20,00 PLN"}));
+
+    ExpectMessage("Wydruk pusty");
+    PrintDocEmOrder(offerOf({}));
+}
 
 // 12,34 less 10 % is 11,106, so 11,11 a piece; 30 of them make 333,30 net, and at 23 % 409,959, so 409,96 gross.
 TEST_F(OrderPapers, TheConfirmationPricesTheLinesLessTheirDiscountAndSumsThem)

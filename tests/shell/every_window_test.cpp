@@ -9,6 +9,7 @@
 #include "production/orders/order_printouts.h"
 #include "sales/printouts/cash_voucher.h"
 #include "shell/main_window/menu_table.h"
+#include "shopfloor/codes/reason_code_lists.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
 #include "support/ui/lists.h"
@@ -272,6 +273,111 @@ TEST_F(EveryWindow, OpensTheLinesOfAnOrderAndTheirEditor)
     Press(orders, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
 }
 
+// The foreman's machines, what the press does and who presses too, the break codes and the products' algorithm.
+TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& machines = Open({"Kartoteki", "Maszyny"}, "TAEngines");
+    FocusRow(machines, "PRASA");
+    ExpectDialog("TAEngineEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "EStakeL"), "60,0000");
+        Shot(editor, "sample_machine");
+        ExpectDialog("TAEngineConnection", [](QWidget& operations) {
+            EXPECT_EQ(ListCells(operations, "Indeks"), (Lines{"06-01-01-MONTAZ", "06-01-01-WYKONCZ"}));
+            EXPECT_LE(operations.width(), SmallScreen.width());
+            Shot(operations, "sample_machine_operations");
+            Type(operations, "EParent", "PILA");
+            FlushTimers();
+            EXPECT_EQ(ListCells(operations, "Indeks"), (Lines{"06-01-01-CIECIE"}));
+        });
+        Click(editor, "BtnOperations");
+    });
+    Press(machines, Qt::Key_Space);
+    ExpectDialog("TABreakCodes", [](QWidget& codes) {
+        EXPECT_EQ(ListLines(codes).size(), 4U);
+        Shot(codes, "sample_break_codes");
+    });
+    EXPECT_FALSE(PickBreakCode(0));
+    QWidget& items = Open({"Okresowe", "Kalkulacje cen", "Przypisania"}, "TAAlgoritmConnection");
+    Type(items, "EAlgoritm", "MEBLE");
+    FlushTimers();
+    EXPECT_EQ(ListLines(items).size(), 6U);
+    Shot(items, "sample_algorithm_items");
+}
+
+// The reading room that a customer asked about: eight desks, sixteen chairs and eight lamps, offered at list prices
+// and signed with the salesperson's footer.
+TEST_F(EveryWindow, OpensTheLinesOfAnOfferTheirEditorAndItsPrintout)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& offers = Open({"Kartoteki", "Zapytania ofertowe", "Od odbiorców"}, "TAEmOrders");
+    FocusRow(offers, "CZYTELNIA");
+    ExpectDialog("TAEmOrderContain", [](QWidget& lines) {
+        EXPECT_EQ(ListCells(lines, "Ilość"), (Lines{"8,000", "16,000", "8,000"}));
+        EXPECT_LE(lines.width(), SmallScreen.width());
+        Shot(lines, "sample_offer_lines");
+        ExpectDialog("TAEmOrderContainEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "ECount"), "8,000");
+            Shot(editor, "sample_offer_line_editor");
+        });
+        Press(lines, Qt::Key_Space);
+    });
+    Press(offers, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
+    const Printout printout = CatchPrintout([&] { Press(offers, Qt::Key_F9); });
+    printout.Shot("sample_offer");
+    EXPECT_TRUE(printout.Reads({"Oferta - ZAP/7", "Marta Lis, dział handlowy"}));
+}
+
+// The storekeeper's orders to suppliers: the timber of which 8 of 12 m2 of oak have come, and the others.
+TEST_F(EveryWindow, OpensTheStorekeepersSupplierOrdersAndTheirHeader)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& orders = Open({"Kartoteki", "Zamówienia", "Do dostawców"}, "TAExOrders");
+    EXPECT_EQ(ListCells(orders, "Status"), (Lines{"w toku", "potwierdzone", "utworzone", "puste"}));
+    FocusRow(orders, "DREWNO");
+    ExpectDialog("TAExOrderEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "ECode"), "DREWNO");
+        EXPECT_LE(editor.width(), SmallScreen.width());
+        Shot(editor, "sample_supplier_order_editor");
+    });
+    Press(orders, Qt::Key_Space);
+    Click(orders, "BtnFiltrC");
+    FlushTimers();
+    Shot(orders, "sample_supplier_orders");
+}
+
+// The foreman's constants and the products' algorithm, and the proposals it makes for the six products.
+TEST_F(EveryWindow, TheForemanRecalculatesTheProductsPrices)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& constants = Open({"Okresowe", "Kalkulacje cen", "Stałe"}, "TARecalcConsts");
+    EXPECT_EQ(ListCells(constants, "Symbol"), (Lines{"MAR", "VAT"}));
+    FocusRow(constants, "MAR");
+    ExpectDialog("TARecalcConstEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "EValue"), "1,15");
+        Shot(editor, "sample_costing_constant");
+    });
+    Press(constants, Qt::Key_Space);
+    QWidget& algorithms = Open({"Okresowe", "Kalkulacje cen", "Algorytmy"}, "TAAlgoritms");
+    FocusRow(algorithms, "MEBLE");
+    ExpectDialog("TAAlgoritmEdit", [](QWidget& editor) {
+        FlushTimers();
+        EXPECT_EQ(ListCells(editor, "Poprawność", "VFormulas"), (Lines{"Ok", "Ok", "Ok", "Ok"}));
+        EXPECT_LE(editor.width(), SmallScreen.width());
+        Shot(editor, "sample_costing_algorithm");
+    });
+    Press(algorithms, Qt::Key_Space);
+    QWidget& recalculation = Open({"Okresowe", "Kalkulacje cen", "Przeliczanie Cen"}, "TAAlgoritmRecalc");
+    TickRow(recalculation, "MEBLE", "VAlgorithms");
+    Click(recalculation, "BtnShow");
+    const Lines proposals = ListCells(recalculation, "Kalkulowana");
+    EXPECT_EQ(proposals.size(), 6U);
+    EXPECT_TRUE(
+        std::ranges::none_of(proposals, [](const std::string& cell) { return cell.empty() || cell == "Błąd"; }));
+    EXPECT_TRUE(IsEnabled(recalculation, "BtnReplace"));
+    Shot(recalculation, "sample_price_recalculation");
+}
+
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
 {
     AddUser("gosc");
@@ -285,11 +391,11 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
     }
     ungated.removeDuplicates();
     // These are open to all; where they change the firm's data, the editor or the command asks for the right.
-    EXPECT_THAT(ungated,
-                testing::UnorderedElementsAre("TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend",
-                                              "TASpeedBarCustomize", "TACommCodes", "TACommisions", "TAFisReport",
-                                              "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
-                                              "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
+    EXPECT_THAT(ungated, testing::UnorderedElementsAre(
+                             "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects",
+                             "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
+                             "TAFisReport", "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
+                             "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }
 
 // The hall's chairs held in the finished goods' warehouse, as the salesperson sees them.

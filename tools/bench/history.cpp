@@ -152,6 +152,23 @@ void FillCosting(const History& history)
     Execute("update vocabulary4 set AlgoritmId=%d where Id>=%d", algorithm, firstProduct);
 }
 
+// The machines of a large shop floor, and the codes that explain its rejects, waste, extra work and breaks.
+void FillShopFloor()
+{
+    constexpr qint64 Machines = 60;
+    constexpr qint64 Codes = 40;
+    Execute("insert into engine (Code,Name,UDTNumber,StakeL,Enabled) select concat('M',lpad(seq,3,'0')),"
+            "concat('Maszyna ',seq),'',(40+seq mod 30)*10000,seq mod 7<>0 from %s",
+            Numbers(Machines));
+    for (const char* table : {"defect", "waste"})
+        Execute("insert into %s (Code,Name,Flag,Enabled) select concat('K',seq),concat('Przyczyna ',seq),seq mod 2,1 "
+                "from %s",
+                Sql::Trusted(table), Numbers(Codes));
+    Execute("insert into oprrepeat (Code,Name,Enabled) select concat('D',seq),concat('Poprawka ',seq),1 from %s",
+            Numbers(Codes));
+    Execute("insert into breakcode (Code,Name) select concat('P',seq),concat('Przerwa ',seq) from %s", Numbers(Codes));
+}
+
 void FillOrders(const History& history)
 {
     constexpr qint64 LinesPerOrder = 10;
@@ -176,6 +193,22 @@ void FillOrders(const History& history)
             StockOf(TStockType::HAN), LinesPerOrder, history.Goods);
 }
 
+// Of five materials each, sent a week before delivery; a third are received in part and a seventh in full.
+void FillSupplierOrders(const History& history)
+{
+    constexpr qint64 LinesPerOrder = 5;
+    const qint64 materials = history.Materials > 0 ? history.Materials : history.Goods;
+    const qint64 firstMaterial = history.Materials > 0 ? history.Goods + 1 : 1;
+    Execute("insert into exordercard (Id,Number,Code,AgentId,ValutId,SendDate,AcceptDate,Info)"
+            " select seq+1,100000+seq,'ZD',seq mod %d+1,0,%s,%1:s+7,'' from %s",
+            Contractors, Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.SupplierOrders),
+            Numbers(history.SupplierOrders));
+    Execute("insert into exorderrequest (OrderId,VocabularyId,Count,Done,Price,UnitId)"
+            " select O.Id,%d+(O.Id*%d+seq) mod %d,10000,if(O.Id mod 7=0,10000,if(O.Id mod 3=0,4000,0)),100000,0"
+            " from exordercard O,%s order by O.Id,seq",
+            firstMaterial, LinesPerOrder, materials, Numbers(LinesPerOrder));
+}
+
 } // namespace
 
 void FillHistory(const History& history)
@@ -189,10 +222,13 @@ void FillHistory(const History& history)
     FillSales(history);
     if (history.Products > 0) {
         FillProduction(history);
+        FillShopFloor();
         FillCosting(history);
     }
     if (history.CustomerOrders > 0)
         FillOrders(history);
+    if (history.SupplierOrders > 0)
+        FillSupplierOrders(history);
 
     for (const SchemaTable& table : SchemaTables())
         Execute("analyze table %s", TableName(table));

@@ -4,9 +4,11 @@
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "entries/orders.h"
+#include "production/assignments/operation_assignments.h"
 #include "production/costing/price_recalc_window.h"
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
+#include "shopfloor/codes/reason_code_lists.h"
 #include "support/master_data.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_view.h"
@@ -151,6 +153,15 @@ void MeasureWindows(const QString& filter)
     const std::vector<std::pair<QString, std::function<void()>>> opened{
         {"Kartoteki/Zamówienia/Od_odbiorców/Składniki",
          [] { ExecuteOrderContain(SelectValue("select max(OrderId) from orderrequest")); }},
+        {"Kartoteki/Maszyny/Operacje",
+         [] {
+             ExecuteEngineOperations({TResourceKind::Engine, SelectValue("select min(Id) from engine")});
+         }},
+        {"Symbole_przerw", [] { PickBreakCode(0); }},
+        {"Kartoteki/Zapytania_ofertowe/Od_odbiorców/Składniki",
+         [] { ExecuteEmOrderContain(SelectValue("select max(OrderId) from emorderrequest")); }},
+        {"Kartoteki/Zamówienia/Do_dostawców/Nagłówek",
+         [] { EditExOrder(SelectValue("select max(Id) from exordercard")); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

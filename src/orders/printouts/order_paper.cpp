@@ -66,14 +66,20 @@ Block TotalsBlock(const OrderPaper& paper)
 
 Block ClosingBlock(const OrderPaper& paper)
 {
-    return Stack({Fields(paper.Dates).Color(TPrintColor::DatesAndPlaces), Signatures(paper.Signatures)}, 2);
+    return Stack({Fields(paper.Dates).Color(TPrintColor::DatesAndPlaces),
+                  Text(paper.Footer.trimmed()).If(!paper.Footer.trimmed().isEmpty()),
+                  Signatures(paper.Signatures).If(!paper.Signatures.empty())},
+                 2);
 }
 
 } // namespace
 
 Report OrderPaperReport(const OrderPaper& paper)
 {
-    Report report(paper.Number, {.FirstPage = 1, .Continuation = "Kontynuacja \"\" ...", .External = true});
+    Report report(paper.Number, {.SkipEmpty = !paper.PrintsWithoutLines,
+                                 .FirstPage = 1,
+                                 .Continuation = "Kontynuacja \"\" ...",
+                                 .External = true});
     report.Add(Letterhead())
         .Add(TitleBlock(paper))
         .Add(PartiesBlock(paper))

@@ -33,6 +33,8 @@ struct OrderPaper {
     QString Info;
     std::vector<Rpt::Field> Dates; // over the signatures
     std::vector<Rpt::Signature> Signatures;
+    QString Footer; // the issuer's own lines under the dates, broken by LF
+    bool PrintsWithoutLines = true;
 };
 
 Rpt::Report OrderPaperReport(const OrderPaper& paper);

@@ -5,7 +5,7 @@
 #include "core/numbers.h"
 #include "data/admin/messages.h"
 #include "data/costing/price_recalculation.h"
-#include "entries/production.h"
+#include "production/assignments/algorithm_items_window.h"
 #include "production/costing/algorithm_list.h"
 #include "production/costing/constant_list.h"
 #include "ui/colors.h"
@@ -386,7 +386,6 @@ private:
                                      .Key = Qt::Key_F8,
                                      .Icon = Icon::Link,
                                      .Hint = "Przypisywanie indeksów do algorytmu",
-                                     .Enabled = [] { return bool(ExecuteAlgoritmConnection); },
                                      .Run = [this] { ExecuteAlgoritmConnection(ChosenAlgorithm()); }});
     Command* BtnReplace = AddCommand({.Name = "BtnReplace",
                                       .Caption = "Podmień wszystkie",

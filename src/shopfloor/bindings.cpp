@@ -1,0 +1,24 @@
+#include "shopfloor/bindings.h"
+
+#include "entries/menu.h"
+#include "entries/shopfloor.h"
+#include "shopfloor/codes/reason_code_lists.h"
+
+namespace {
+
+bool IsEnabled(const ReasonCode& code)
+{
+    return code.Enabled;
+}
+
+} // namespace
+
+void BindShopfloorEntries()
+{
+    MenuOpeners[TMenuItem::Defects] = ShowDefects;
+    MenuOpeners[TMenuItem::Wastes] = ShowWastes;
+    MenuOpeners[TMenuItem::Repeats] = ShowRepeats;
+
+    PickDefect = [](TId current) { return PickedId(PickFromDefects(current, IsEnabled)); };
+    PickWaste = [](TId current) { return PickedId(PickFromWastes(current, IsEnabled)); };
+}

@@ -1,0 +1,221 @@
+#include "core/dates.h"
+#include "data/dictionaries/employees.h"
+#include "entries/production.h"
+#include "masterdata/partners/employee_editor.h"
+#include "production/bindings.h"
+#include "production/machines/machine_list.h"
+#include "support/items.h"
+#include "support/master_data.h"
+#include "support/production.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+
+namespace {
+
+const QColor Magenta{0xFF, 0x00, 0xFF};
+const QColor Grey{0x80, 0x80, 0x80};
+
+class MachineWindows : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindProductionEntries();
+        Card = AddFrameCard();
+    }
+
+    static TDatabaseIdArray Selected(const QWidget& window)
+    {
+        return Find<ListViewBase>(window, "VList").SelectedIds();
+    }
+
+    // Adds the operations whose code starts so, and closes the mask dialog when it comes back.
+    static void AddByMask(QWidget& window, const QString& mask)
+    {
+        ExpectDialog("TAIndexWildCard", [mask](QWidget& dialog) {
+            Type(dialog, "EItem", mask);
+            Click(dialog, "BtnOk");
+        });
+        ExpectDialog("TAIndexWildCard", [](QWidget&) {});
+        Press(window, Qt::Key_Insert);
+    }
+
+    FrameCard Card;
+};
+
+TEST_F(MachineWindows, AMachineWithItsRateCutsAndSoDoesAnEmployee)
+{
+    const TId worker = AddEmployee("KOWAL");
+    ShowEngines();
+    QWidget& list = ShownWindow("TAEngines");
+    ExpectDialog("TAEngineEdit", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "ECode"), "NOWA");
+        EXPECT_FALSE(IsShown(dialog, "BtnOperations"));
+        EXPECT_FALSE(IsValid(dialog, "EName"));
+        Type(dialog, "ECode", "prasa");
+        Type(dialog, "EName", "Prasa krawędziowa");
+        Type(dialog, "EStakeL", "85,5");
+        Shot(dialog, "machine_editor_new");
+        Click(dialog, "BtnOk");
+    });
+    Press(list, Qt::Key_Insert);
+    EXPECT_EQ(FocusedLine(list), "PRASA | Prasa krawędziowa | Tak");
+    const TId press = SelectValue("select Id from engine where Code='PRASA'");
+    EXPECT_EQ(GetEngineRate(press), 855'000);
+
+    ExpectDialog("TAEngineEdit", [&](QWidget& dialog) {
+        EXPECT_EQ(FocusedName(dialog), "EInfo");
+        ExpectDialog("TAEngineConnection", [&](QWidget& window) {
+            EXPECT_EQ(TextOf(window, "EParent"), "PRASA");
+            EXPECT_EQ(TextOf(window, "LInfo"), "Prasa krawędziowa");
+            AddByMask(window, "06-01-01-CIEC");
+            EXPECT_EQ(ListLines(window), (Lines{"06-01-01-CIECIE | Cięcie | h"}));
+            EXPECT_EQ(Selected(window), TDatabaseIdArray{Card.Cutting});
+            EXPECT_TRUE(RowStyle(window, "CIECIE").Italic);
+            Shot(window, "machine_operations");
+            // What is assigned already is not selected again.
+            AddByMask(window, "06");
+            EXPECT_EQ(ListLines(window).size(), 1U);
+            EXPECT_TRUE(Selected(window).empty());
+        });
+        Click(dialog, "BtnOperations");
+    });
+    Press(list, Qt::Key_Space);
+    EXPECT_TRUE(EngineHasOperation({press, Card.Cutting}));
+
+    ExpectDialog("TAEmployerEdit", [&](QWidget& dialog) {
+        ExpectDialog("TAEngineConnection", [&](QWidget& window) {
+            EXPECT_EQ(TextOf(window, "GParent"), "&Pracownik");
+            EXPECT_FALSE(IsShown(window, "BtnDefault"));
+            AddByMask(window, "06-01-01-CIECIE");
+            Press(window, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
+            EXPECT_TRUE(RowStyle(window, "CIECIE").Italic);
+        });
+        Click(dialog, "BtnOperations");
+    });
+    EditEmployer(worker);
+    EXPECT_TRUE(EmployerHasOperation(worker, Card.Cutting));
+    EXPECT_EQ(GetDefaultEngine(Card.Cutting), 0);
+}
+
+// The default machine of an operation moves with "Domyślne", and "Wolne" leaves the operation without one.
+TEST_F(MachineWindows, AnOperationHasOneDefaultMachineAtMost)
+{
+    const TId saw = OrThrow(InsertEngine({.Code = "PILA", .Name = "Piła"}));
+    const TId press = OrThrow(InsertEngine({.Code = "PRASA", .Name = "Prasa"}));
+    const TId welding = AddItem({.Kind = TIndexKind::Operation, .Code = "SPAWANIE", .Name = "Spawanie", .Unit = "h"});
+    for (const TId machine : {saw, press})
+        OrThrow(AssignOperations({TResourceKind::Engine, machine}, "06"));
+    OrThrow(MakeDefaultEngine(saw, {Card.Cutting}));
+
+    ExpectDialog("TAEngineConnection", [&](QWidget& window) {
+        EXPECT_EQ(RowStyle(window, "CIECIE").Color, Grey);
+        EXPECT_TRUE(RowStyle(window, "SPAWANIE").Italic);
+        SelectRows(window, {"CIECIE", "SPAWANIE"});
+        Click(window, "BtnDefault");
+        EXPECT_EQ(RowStyle(window, "CIECIE").Color, Magenta);
+        EXPECT_EQ(RowStyle(window, "SPAWANIE").Color, Magenta);
+        Shot(window, "machine_defaults");
+        SelectRows(window, {"SPAWANIE"});
+        Click(window, "BtnRelease");
+        EXPECT_TRUE(RowStyle(window, "SPAWANIE").Italic);
+        SelectRows(window, {"CIECIE"});
+        Press(window, Qt::Key_Delete);
+        EXPECT_EQ(ListLines(window), (Lines{"06-01-01-SPAWANIE | Spawanie | h"}));
+    });
+    ExecuteEngineConnection(press, TResourceKind::Engine);
+    EXPECT_EQ(GetDefaultEngine(welding), 0);
+    EXPECT_EQ(GetDefaultEngine(Card.Cutting), 0); // the saw lost it, and the press no longer cuts
+    EXPECT_TRUE(EngineHasOperation({saw, Card.Cutting}));
+    EXPECT_FALSE(EngineHasOperation({press, Card.Cutting}));
+}
+
+TEST_F(MachineWindows, AnotherOwnerEmptiesTheListUntilItSettles)
+{
+    const TId saw = OrThrow(InsertEngine({.Code = "PILA"}));
+    OrThrow(InsertEngine({.Code = "STARA", .Enabled = false}));
+    OrThrow(AssignOperations({TResourceKind::Engine, saw}, "06"));
+    ExpectDialog("TAEngineConnection", [](QWidget& window) {
+        EXPECT_EQ(ListLines(window).size(), 1U);
+        Type(window, "EParent", "STARA"); // offered are the active machines only
+        EXPECT_TRUE(ListLines(window).empty());
+        EXPECT_FALSE(IsValid(window, "VList"));
+        EXPECT_FALSE(IsEnabled(window, "BtnAdd"));
+        FlushTimers();
+        EXPECT_TRUE(IsValid(window, "VList"));
+        EXPECT_FALSE(IsEnabled(window, "BtnAdd"));
+        Type(window, "EParent", "PILA");
+        FlushTimers();
+        EXPECT_EQ(ListLines(window).size(), 1U);
+        EXPECT_TRUE(IsEnabled(window, "BtnAdd"));
+    });
+    ExecuteEngineConnection(saw, TResourceKind::Engine);
+}
+
+TEST_F(MachineWindows, TheDatesOfAMachineFollowItsYear)
+{
+    struct Case {
+        const char* Year;
+        const char* Bought;
+        const char* Inspected;
+        bool BoughtValid;
+        bool InspectedValid;
+    };
+    const Case cases[] = {
+        {"2010", "2009-12-31", "", false, true},
+        {"2010", "2010-01-01", "2009-06-01", true, false},
+        {"0", "1995-03-01", "1995-03-01", true, true},
+        {"2010", "", "2001-01-01", true, true},
+    };
+    const TId press = OrThrow(InsertEngine({.Code = "PRASA", .Name = "Prasa", .StakeM = 11, .StakeH = 22}));
+    ExpectDialog("TAEngineEdit", [&](QWidget& dialog) {
+        for (const Case& row : cases) {
+            SCOPED_TRACE(std::string(row.Year) + " " + row.Bought + " " + row.Inspected);
+            Type(dialog, "EYear", row.Year);
+            Type(dialog, "EBuyDate", row.Bought);
+            Type(dialog, "EUDTDate", row.Inspected);
+            EXPECT_EQ(IsValid(dialog, "EBuyDate"), row.BoughtValid);
+            EXPECT_EQ(IsValid(dialog, "EUDTDate"), row.InspectedValid);
+            EXPECT_EQ(IsEnabled(dialog, "BtnOk"), row.BoughtValid && row.InspectedValid);
+        }
+        Type(dialog, "ECode", "INNA"); // the code of a machine stays
+        Type(dialog, "EPrice", "12345,67");
+        Shot(dialog, "machine_editor");
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_EQ(EditEngine(press), press);
+    const Machine saved = GetEngine(press).value();
+    EXPECT_EQ(saved.Code, "PRASA");
+    EXPECT_EQ(saved.Year, 2010);
+    EXPECT_EQ(saved.UDTDate, ToDay(2001, 1, 1));
+    EXPECT_EQ(saved.Price, 123'456'700);
+    EXPECT_EQ(saved.StakeM, 11);
+    EXPECT_EQ(saved.StakeH, 22);
+}
+
+TEST_F(MachineWindows, APickerOfActiveMachinesRefusesAnInactiveOne)
+{
+    OrThrow(InsertEngine({.Code = "PILA"}));
+    const TId old = OrThrow(InsertEngine({.Code = "STARA", .Enabled = false}));
+    OrThrow(AssignOperations({TResourceKind::Engine, old}, "06"));
+    ExpectDialog("TAEngines", [](QWidget& picker) {
+        FocusRow(picker, "STARA");
+        EXPECT_TRUE(RowStyle(picker, "STARA").Italic);
+        EXPECT_FALSE(IsEnabled(picker, "BtnOk"));
+        FocusRow(picker, "PILA");
+        EXPECT_TRUE(RowStyle(picker, "PILA").Bold);
+        Click(picker, "BtnOk");
+    });
+    EXPECT_EQ(PickEngine(old, &Machine::Enabled)->Code, "PILA");
+
+    // A machine in use goes with its operations.
+    ShowEngines();
+    QWidget& list = ShownWindow("TAEngines");
+    FocusRow(list, "STARA");
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    Press(list, Qt::Key_Delete);
+    EXPECT_EQ(ListLines(list), (Lines{"PILA |  | Tak"}));
+    EXPECT_FALSE(Exists("select 1 from engineoperation"));
+}
+
+} // namespace

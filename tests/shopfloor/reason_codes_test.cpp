@@ -1,0 +1,144 @@
+#include "entries/shopfloor.h"
+#include "shopfloor/bindings.h"
+#include "shopfloor/codes/reason_code_lists.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+#include "support/ui/rights.h"
+
+namespace {
+
+struct Family {
+    QString List;
+    QString Editor;
+    std::function<void()> Show;
+    std::function<std::optional<TId>(TId)> Pick;
+    const char* Table;
+};
+
+class ReasonCodes : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindShopfloorEntries();
+    }
+
+    static TId IdOf(const char* table, const QString& code)
+    {
+        return SelectValue("select Id from %s where Code='%s'", Sql::Trusted(table), code);
+    }
+};
+
+// Each code is added in its list, and picked by those who pick it.
+TEST_F(ReasonCodes, W1B1D1AndP1AreChosenInTheirPickers)
+{
+    const Family families[] = {
+        {"TAWastes", "TAWasteEdit", ShowWastes, [](TId id) { return PickWaste(id); }, "waste"},
+        {"TADefects", "TADefectEdit", ShowDefects, [](TId id) { return PickDefect(id); }, "defect"},
+        {"TARepeats", "TARepeatEdit", ShowRepeats, [](TId id) { return PickedId(PickOprRepeat(id)); }, "oprrepeat"},
+    };
+    const QString codes[] = {"W1", "B1", "D1"};
+    for (int index = 0; index < 3; ++index) {
+        const Family& family = families[index];
+        const QString code = codes[index];
+        SCOPED_TRACE(family.List.toStdString());
+        family.Show();
+        QWidget& list = ShownWindow(family.List);
+        ExpectDialog(family.Editor, [&](QWidget& dialog) {
+            EXPECT_EQ(TextOf(dialog, "ECode"), "NOWY");
+            Type(dialog, "ECode", code.toLower());
+            Type(dialog, "EName", "Przyczyna " + code);
+            Shot(dialog, family.Editor);
+            Click(dialog, "BtnOk");
+        });
+        Press(list, Qt::Key_Insert);
+        Shot(list, family.List);
+        list.close();
+        const TId id = IdOf(family.Table, code);
+        ExpectDialog(family.List, [&](QWidget& picker) {
+            EXPECT_EQ(FocusedLine(picker).substr(0, 2), code.toStdString());
+            Click(picker, "BtnOk");
+        });
+        EXPECT_EQ(family.Pick(0), id);
+    }
+
+    ExpectDialog("TABreakCodes", [](QWidget& picker) {
+        ExpectDialog("TABreakCodeEdit", [](QWidget& dialog) {
+            EXPECT_EQ(TextOf(dialog, "ECode"), "");
+            EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+            Type(dialog, "ECode", "p1");
+            Type(dialog, "EName", "Przerwa śniadaniowa");
+            Shot(dialog, "TABreakCodeEdit");
+            Click(dialog, "BtnOk");
+        });
+        Press(picker, Qt::Key_Insert);
+        EXPECT_EQ(FocusedLine(picker), "P1 | Przerwa śniadaniowa");
+        Shot(picker, "TABreakCodes");
+        Click(picker, "BtnOk");
+    });
+    const std::optional<TId> picked = PickedId(PickBreakCode(0));
+    EXPECT_EQ(picked, IdOf("breakcode", "P1"));
+}
+
+TEST_F(ReasonCodes, TheFlagIsFixedAndAnInactiveCodeCannotBePicked)
+{
+    const TId spare = OrThrow(InsertDefect({.Code = "B2", .Name = "Rysa", .Flag = true, .Enabled = false}));
+    const TId crack = OrThrow(InsertDefect({.Code = "B1", .Name = "Pęknięcie"}));
+    ExpectDialog("TADefects", [](QWidget& picker) {
+        FocusRow(picker, "B2");
+        EXPECT_TRUE(RowStyle(picker, "B2").Italic);
+        EXPECT_FALSE(IsEnabled(picker, "BtnOk"));
+        ExpectDialog("TADefectEdit", [](QWidget& dialog) {
+            EXPECT_FALSE(IsEnabled(dialog, "EFlag"));
+            EXPECT_EQ(FocusedName(dialog), "EName");
+            Click(dialog, "EEnabled");
+            Click(dialog, "BtnOk");
+        });
+        Press(picker, Qt::Key_Return); // edits what cannot be accepted
+        EXPECT_TRUE(IsEnabled(picker, "BtnOk"));
+        Click(picker, "BtnOk");
+    });
+    EXPECT_EQ(PickDefect(crack), spare);
+    EXPECT_EQ(GetDefect(spare)->Flag, true);
+}
+
+TEST_F(ReasonCodes, ACodeInUseStaysAndAnotherGoes)
+{
+    const TId used = OrThrow(InsertWaste({.Code = "W1", .Name = "Wióry"}));
+    OrThrow(InsertWaste({.Code = "W2", .Name = "Ścinki"}));
+    Execute("insert into documentwaste set DocumentId=1, WasteId=%d", used);
+    ShowWastes();
+    QWidget& list = ShownWindow("TAWastes");
+    FocusRow(list, "W1");
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    ExpectMessage("Kod jest użyty");
+    Press(list, Qt::Key_Delete);
+    EXPECT_EQ(FocusedLine(list), "W1 | Wióry | Nie | Tak");
+    FocusRow(list, "W2");
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    Press(list, Qt::Key_Delete);
+    EXPECT_EQ(ListLines(list), (Lines{"W1 | Wióry | Nie | Tak"}));
+    EXPECT_EQ(FocusedLine(list), "");
+}
+
+TEST_F(ReasonCodes, BreakCodesArePickedByAnyoneAndEditedWithTheInvoiceSymbolsRight)
+{
+    OrThrow(InsertBreakCode({.Code = "P1", .Name = "Przerwa"}));
+    LogInWith({});
+    ExpectDialog("TABreakCodes", [](QWidget& picker) {
+        ExpectRightsRefusal();
+        Press(picker, Qt::Key_Insert);
+        Click(picker, "BtnOk");
+    });
+    EXPECT_TRUE(PickBreakCode(0));
+
+    LogInWith(BreakCodeEditRights);
+    ExpectDialog("TABreakCodeEdit", [](QWidget& dialog) {
+        Type(dialog, "ECode", "konserwacja12");
+        EXPECT_EQ(TextOf(dialog, "ECode"), "KONSERWACJA1");
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_TRUE(EditBreakCode(0));
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "sample_workshop.h"
+
+#include "sample_firm.h"
+
+#include "core/dates.h"
+#include "core/session.h"
+#include "core/sql/sql.h"
+#include "data/admin/users.h"
+#include "data/costing/algorithm_items.h"
+#include "data/costing/algorithms.h"
+#include "data/dictionaries/reason_codes.h"
+#include "data/technology/machines.h"
+#include "data/technology/operation_assignments.h"
+
+#include <utility>
+
+namespace {
+
+struct SampleMachine {
+    Machine Row;
+    std::vector<QString> Operations; // masks
+    std::vector<QString> Defaults;   // of those operations whose default machine it is
+};
+
+constexpr TMoney Zloty = MoneyScale;
+
+TId EmployeeCoded(const QString& code)
+{
+    return SelectValue("select Id from employer where Code='%s'", code);
+}
+
+void AddMachines()
+{
+    const std::vector<SampleMachine> machines{
+        {{.Code = "PILA",
+          .Name = "Piła formatowa",
+          .Manufacturer = "Zakłady Mechaniczne Bydgoszcz",
+          .SerialNumber = "PF-3200/118",
+          .InventoryNumber = "M/001",
+          .Info = "Stolarnia, przy ścianie północnej",
+          .Year = 2015,
+          .BuyDate = ToDay(2015, 4, 20),
+          .Price = 38'500 * Zloty,
+          .StakeL = 45 * Zloty},
+         {},
+         {"06-01-01-CIECIE"}},
+        {{.Code = "SPAWARKA",
+          .Name = "Spawarka półautomatyczna",
+          .Manufacturer = "Spaw-Tech Gliwice",
+          .SerialNumber = "MIG-250-0934",
+          .InventoryNumber = "M/002",
+          .UDTNumber = "UDT-31/2019",
+          .Year = 2019,
+          .BuyDate = ToDay(2019, 9, 2),
+          .UDTDate = ToDay(2025, 3, 12),
+          .Price = 6'900 * Zloty,
+          .StakeL = 52 * Zloty},
+         {},
+         {"06-01-01-SPAWANIE"}},
+        {{.Code = "PRASA",
+          .Name = "Prasa do okleinowania",
+          .Manufacturer = "Zakłady Mechaniczne Bydgoszcz",
+          .InventoryNumber = "M/003",
+          .Year = 2021,
+          .BuyDate = ToDay(2021, 11, 15),
+          .Price = 24'300 * Zloty,
+          .StakeL = 60 * Zloty},
+         {"06-01-01-MONTAZ"},
+         {"06-01-01-WYKONCZ"}},
+        {{.Code = "STRUGARKA",
+          .Name = "Strugarka grubościowa",
+          .InventoryNumber = "M/000",
+          .Info = "Czeka na części",
+          .Year = 1998,
+          .StakeL = 30 * Zloty,
+          .Enabled = false},
+         {"06-01-01-CIECIE"},
+         {}},
+    };
+    for (const auto& [row, operations, defaults] : machines) {
+        const TId machine = OrThrow(InsertEngine(row));
+        for (const QString& mask : operations)
+            OrThrow(AssignOperations({TResourceKind::Engine, machine}, mask));
+        for (const QString& mask : defaults)
+            OrThrow(MakeDefaultEngine(machine, OrThrow(AssignOperations({TResourceKind::Engine, machine}, mask))));
+    }
+    for (const auto& [employee, masks] :
+         std::vector<std::pair<QString, std::vector<QString>>>{{"KOWAL", {"06-01-01-CIECIE", "06-01-01-MONTAZ"}},
+                                                               {"NOWAK", {"06-01-01-WYKONCZ", "06-01-01-MONTAZ"}},
+                                                               {"SIKORA", {"06"}},
+                                                               {"MAZUR", {"06-01-01-SPAWANIE"}}}) {
+        for (const QString& mask : masks)
+            OrThrow(AssignOperations({TResourceKind::Employer, EmployeeCoded(employee)}, mask));
+    }
+}
+
+void AddReasonCodes()
+{
+    for (const ReasonCode& code :
+         std::vector<ReasonCode>{{.Code = "B1", .Name = "Wymiar poza tolerancją", .Flag = true},
+                                 {.Code = "B2", .Name = "Pęknięcie materiału"},
+                                 {.Code = "B3", .Name = "Uszkodzenie powłoki", .Flag = true},
+                                 {.Code = "B9", .Name = "Inne (nie używać)", .Enabled = false}})
+        OrThrow(InsertDefect(code));
+    for (const ReasonCode& code : std::vector<ReasonCode>{{.Code = "W1", .Name = "Ścinki z rozkroju", .Flag = true},
+                                                          {.Code = "W2", .Name = "Błąd cięcia"},
+                                                          {.Code = "W3", .Name = "Wada materiału"}})
+        OrThrow(InsertWaste(code));
+    for (const ReasonCode& code : std::vector<ReasonCode>{{.Code = "D1", .Name = "Poprawka po kontroli"},
+                                                          {.Code = "D2", .Name = "Zmiana rysunku"}})
+        OrThrow(InsertOprRepeat(code));
+    for (const ReasonCode& code : std::vector<ReasonCode>{{.Code = "P1", .Name = "Przerwa śniadaniowa"},
+                                                          {.Code = "AWARIA", .Name = "Awaria maszyny"},
+                                                          {.Code = "BRAK-MAT", .Name = "Brak materiału"},
+                                                          {.Code = "SZKOLENIE", .Name = "Szkolenie BHP"}})
+        OrThrow(InsertBreakCode(code));
+}
+
+} // namespace
+
+void EquipWorkshop()
+{
+    const TId foreman =
+        OrThrow(InsertUser({.Name = "piotr",
+                            .PersonName = "Piotr Sikora",
+                            .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols}},
+                           SamplePassword));
+    const TId administrator = std::exchange(CurrentUserId, foreman);
+    AddMachines();
+    AddReasonCodes();
+    OrThrow(InsertRecalcConst({.Code = "MAR", .Name = "Narzut na koszt wytworzenia", .Value = 115}));
+    OrThrow(InsertRecalcConst({.Code = "VAT", .Name = "Podatek w cenie detalicznej", .Value = 123}));
+    const TId furniture = OrThrow(InsertAlgoritm({.Code = "MEBLE",
+                                                  .Info = "Koszt wytworzenia z narzutem",
+                                                  .FormulaE = "!MAT+!OPR",
+                                                  .FormulaM = "!CE*MAR",
+                                                  .FormulaH = "!CM*1,1",
+                                                  .FormulaD = "!CH*VAT",
+                                                  .Expand = true,
+                                                  .Average = true}));
+    OrThrow(AssignAlgoritmItems(furniture, {.Mask = "02"}));
+    CurrentUserId = administrator;
+}
