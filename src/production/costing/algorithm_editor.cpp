@@ -72,7 +72,7 @@ public:
                                                       .Run = [this] { InsertName(); }});
         (void)BtnToNames;
         (void)BtnInsertName;
-        return Split(Qt::Horizontal, {Column{Captioned("Równania", VFormulas).Lines(5),
+        return Split(Qt::Horizontal, {Column{Captioned("Równania", VFormulas).MinLines(6),
                                              Captioned(FormulaCaption(0), EFormula).Grow(), EMessage}
                                           .Grow(3),
                                       Captioned("&Zmienne / Stałe", VNames).Grow(2)});
@@ -255,7 +255,7 @@ public:
          .SortColumn = Unsorted,
          .Sortable = false});
     Memo* const EFormula =
-        new Memo("EFormula", {.MaxLength = TinyTextLength, .Lines = 5, .LineBreak = "\r\n", .FixedPitch = true});
+        new Memo("EFormula", {.MaxLength = TinyTextLength, .Lines = 3, .LineBreak = "\r\n", .FixedPitch = true});
     TextEdit* const EMessage = new TextEdit("EMessage", {.Info = true, .Hint = "Dwuklik: do miejsca błędu"});
     ListView<NameRow>* const VNames =
         new ListView<NameRow>("VNames", {Col::Code("Nazwa", &NameRow::Code), Col::Text("Opis", &NameRow::Name)},
