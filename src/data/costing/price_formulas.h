@@ -32,6 +32,8 @@ struct TIndexAlgoritmRecord {
     bool Shown = true; // fits the mask of the window
 };
 
+using TIndexAlgoritmList = std::vector<TIndexAlgoritmRecord>;
+
 // Fills Computed from Sums, Current and the constants. A formula that names a price that is not computed before it,
 // or one that is empty or faulty, fails.
 void CalculatePrices(TIndexAlgoritmRecord& item, const Algoritm& algorithm, const TConstAlgoritmList& consts);

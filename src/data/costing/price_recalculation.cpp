@@ -67,7 +67,7 @@ QString PriceDifferenceText(qint64 current, qint64 computed)
     return FormatDecimal1(RoundDiv(*difference, 10));
 }
 
-QString ReplacementWarning(const std::vector<TIndexAlgoritmRecord>& items, TReplaceMode mode)
+QString ReplacementWarning(const TIndexAlgoritmList& items, TReplaceMode mode)
 {
     bool faulty = false;
     bool undefined = false;
@@ -93,9 +93,9 @@ QString ReplacementWarning(const std::vector<TIndexAlgoritmRecord>& items, TRepl
     return reason.isEmpty() ? reason : reason + "\n\nCzy mimo tego chcesz podmienić ceny?";
 }
 
-std::vector<TIndexAlgoritmRecord> LoadRecalcItems(const TDatabaseIdArray& algorithmIds)
+TIndexAlgoritmList LoadRecalcItems(const TDatabaseIdArray& algorithmIds)
 {
-    std::vector<TIndexAlgoritmRecord> items;
+    TIndexAlgoritmList items;
     for (const auto& [id, algorithmId, code, name, unit, price, minimum, wholesale, retail] :
          SelectAll<TId, TId, QString, QString, QString, TMoney, TMoney, TMoney, TMoney>(
              "select D.Id,D.AlgoritmId,%s,D.Name,U.Code,D.Price,T.LPrice,T.MPrice,T.HPrice from %s "
@@ -111,7 +111,7 @@ std::vector<TIndexAlgoritmRecord> LoadRecalcItems(const TDatabaseIdArray& algori
     return items;
 }
 
-Result<> ReplaceRecalculatedPrices(std::vector<TIndexAlgoritmRecord>& items, TReplaceMode mode)
+Result<> ReplaceRecalculatedPrices(TIndexAlgoritmList& items, TReplaceMode mode)
 {
     const auto written = [mode](const TIndexAlgoritmRecord& item, TPriceKind kind) -> std::optional<TMoney> {
         const qint64 computed = item.Computed[size_t(kind)];

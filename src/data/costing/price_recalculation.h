@@ -18,14 +18,14 @@ std::optional<qint64> PriceDifference(qint64 current, qint64 computed);
 QString PriceDifferenceText(qint64 current, qint64 computed);
 
 // What the user is asked to confirm before the shown items' prices are replaced; empty when nothing is amiss.
-QString ReplacementWarning(const std::vector<TIndexAlgoritmRecord>& items, TReplaceMode mode);
+QString ReplacementWarning(const TIndexAlgoritmList& items, TReplaceMode mode);
 
 // The items that the algorithms cost, with their present prices. Only those with a catalogue record take part.
-std::vector<TIndexAlgoritmRecord> LoadRecalcItems(const TDatabaseIdArray& algorithmIds);
+TIndexAlgoritmList LoadRecalcItems(const TDatabaseIdArray& algorithmIds);
 
 // Writes the computed prices of the shown items as one change and makes them the present ones. A price whose formula
 // is empty or faulty is left as it stands.
-Result<> ReplaceRecalculatedPrices(std::vector<TIndexAlgoritmRecord>& items, TReplaceMode mode);
+Result<> ReplaceRecalculatedPrices(TIndexAlgoritmList& items, TReplaceMode mode);
 
 // The data of the message that tells other workstations of a replacement, and what they read back from it.
 struct RecalcMessage {

@@ -215,7 +215,7 @@ private:
         VList->SetRows({});
         if (ticked.empty())
             return;
-        std::vector<TIndexAlgoritmRecord> items = LoadRecalcItems(ticked);
+        TIndexAlgoritmList items = LoadRecalcItems(ticked);
         PProgress->SetMaxValue(int(std::min<size_t>(8 * items.size(), INT_MAX)));
         PProgress->SetValue(int(items.size()));
         const bool average = std::ranges::any_of(m_algorithms, [&](const Algoritm& algorithm) {
@@ -253,7 +253,7 @@ private:
         const QString mask = EMask->Value().replace(u'•', ' ');
         for (TIndexAlgoritmRecord& item : m_items)
             item.Shown = MatchCodeMask(mask, item.Code);
-        std::vector<TIndexAlgoritmRecord> shown;
+        TIndexAlgoritmList shown;
         std::ranges::copy_if(m_items, std::back_inserter(shown), &TIndexAlgoritmRecord::Shown);
         const int focused = VList->FocusedIndex();
         VList->SetRows(std::move(shown));
@@ -395,9 +395,9 @@ private:
                                       .Enabled = [this] { return m_replaceReady && !m_running; },
                                       .Run = [this] { Replace(); }});
 
-    std::vector<Algoritm> m_algorithms;
+    TAlgoritmList m_algorithms;
     TConstAlgoritmList m_consts;
-    std::vector<TIndexAlgoritmRecord> m_items;
+    TIndexAlgoritmList m_items;
     std::vector<Command*> m_choices;
     TReplaceMode m_mode = TReplaceMode::All;
     RightClick m_rightClick;
