@@ -3,12 +3,14 @@
 #include "entries/menu.h"
 #include "entries/messages.h"
 #include "entries/orders.h"
+#include "orders/assortment/supplier_assortment.h"
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
 #include "orders/lines/customer_order_lines.h"
 #include "orders/lines/offer_lines.h"
 #include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
+#include "orders/printouts/supplier_papers.h"
 #include "orders/reservations/reservation_window.h"
 #include "orders/supplier/supplier_order_editor.h"
 #include "orders/supplier/supplier_order_list.h"
@@ -32,4 +34,9 @@ void BindOrderEntries()
     PickExOrder = PickSupplierOrder;
     EditExOrder = [](TId id) { return EditSupplierOrder(id).has_value(); };
     EditExOrderPreset = EditSupplierOrderPreset;
+    PickExKwant = PickSupplierAssortment;
+    ExecuteIndexSuppliers = ShowItemSuppliers;
+    PickIndexSupplier = PickItemSupplier;
+    PrintDocExOrder = PrintSupplierOrder;
+    OpenExOrderMail = MailSupplierOrder;
 }

@@ -415,3 +415,40 @@ TEST_F(EveryWindow, TheReservationWindowShowsTheSampleFirmsReservation)
     });
     ExecuteReservationWait(itemId, orderId, TReservationMode::OrderNeed);
 }
+
+// The fittings supplier's terms, one of them in its editor, and the two suppliers of the glue, the first the default,
+// as the storekeeper sees them; and the timber order on paper, under the sawmill's own codes.
+TEST_F(EveryWindow, TheSupplierAssortmentAndChoiceShowTheSampleFirmsTerms)
+{
+    StartAs("tomasz", SamplePassword);
+    const TId fittings = SelectValue("select Id from agent where Code='OKUCIA'");
+    const TId glue = SelectValue("select Id from vocabulary4 where Code='KLEJ'");
+    ExpectDialog("TAExKwant", [](QWidget& list) {
+        EXPECT_LE(list.width(), SmallScreen.width());
+        EXPECT_EQ(ListCells(list, "Indeks").size(), 14);
+        Shot(list, "sample_supplier_assortment");
+        FocusRow(list, "01-03-01-KLEJ");
+        ExpectDialog("TAExKwantEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "ESign"), "OK.KLEJ");
+            EXPECT_TRUE(IsChecked(editor, "BtnDefault"));
+            Shot(editor, "sample_supplier_terms");
+        });
+        Press(list, Qt::Key_Space);
+        Press(list, Qt::Key_Escape);
+    });
+    PickExKwant(fittings, 0, false);
+    ExpectDialog("TAExKwantChoise", [](QWidget& choice) {
+        EXPECT_EQ(ListCells(choice, "Dostawca"), (Lines{"DREWNEX", "OKUCIA"}));
+        EXPECT_EQ(ListCells(choice, "Kod u dostawcy"), (Lines{"DX-KLEJ", "OK.KLEJ"}));
+        Shot(choice, "sample_item_suppliers");
+    });
+    ExecuteIndexSuppliers(glue);
+
+    QWidget& orders = Open({"Kartoteki", "Zamówienia", "Do dostawców"}, "TAExOrders");
+    FocusRow(orders, "DREWNO");
+    const Printout printout = CatchPrintout([&] { Press(orders, Qt::Key_F9); });
+    printout.Shot("sample_supplier_order");
+    EXPECT_TRUE(printout.Reads({"-DREWNO", "Tartak Drewnex Sp. z o.o.", "Tomasz Wrona",
+                                "Zamawiam:", "1 DX-BLAT-DAB Klejonka dębowa 40 mm m2 12,000",
+                                "Dostawa w dwóch transzach", "Razem PLN; netto:"}));
+}

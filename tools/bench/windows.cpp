@@ -1,9 +1,11 @@
+#include "history.h"
 #include "measure.h"
 
 #include "core/sql/sql.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "entries/orders.h"
+#include "orders/assortment/assortment_editor.h"
 #include "production/assignments/operation_assignments.h"
 #include "production/costing/price_recalc_window.h"
 #include "shell/all_entries.h"
@@ -162,6 +164,10 @@ void MeasureWindows(const QString& filter)
          [] { ExecuteEmOrderContain(SelectValue("select max(OrderId) from emorderrequest")); }},
         {"Kartoteki/Zamówienia/Do_dostawców/Nagłówek",
          [] { EditExOrder(SelectValue("select max(Id) from exordercard")); }},
+        // The supplier of every goods item, and the suppliers of one.
+        {"Kontrahent/Ceny_Kody", [] { PickExKwant(FirstContractorId, 0, true); }},
+        {"Kontrahent/Ceny_Kody/Edycja", [] { EditExKwant(FirstContractorId, 1); }},
+        {"Indeks/Dostawcy", [] { PickIndexSupplier(1, 0); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

@@ -25,6 +25,7 @@
 #include "data/items/catalogue.h"
 #include "data/items/item_card.h"
 #include "data/items/stock_cards.h"
+#include "data/items/trade_conditions.h"
 #include "data/orders/customer_orders.h"
 #include "data/orders/offers.h"
 #include "data/orders/reservation_list.h"
@@ -115,6 +116,8 @@ public:
         AddFirm();
         for (const SampleGroup& group : SampleGroups)
             AddItems(group);
+        for (const SampleAssortment& assortment : SampleAssortments)
+            AgreeSupplierTerms(assortment);
         for (const SampleCard& card : SampleCards)
             AddCard(card);
         m_goodsReceipt = Buy(TStockType::HAN, Everything(TIndexKind::Goods, 60), OkuciaWeek);
@@ -670,6 +673,30 @@ private:
             card.ListPrices.fill(item.Price * Hundredth);
             card.Id = OrThrow(SaveItemCard(card));
             m_items[item.Code] = card;
+        }
+    }
+
+    // Bought at cost, pieces in tens from fifty up, the rest in whole units; a second supplier charges a tenth more.
+    void AgreeSupplierTerms(const SampleAssortment& assortment)
+    {
+        const TId supplier = m_suppliers.at(assortment.Supplier);
+        for (const SampleGroup& group : SampleGroups) {
+            if (std::ranges::find(assortment.Groups, QString(group.Codes)) == assortment.Groups.end())
+                continue;
+            for (const SampleItem& sample : group.Items) {
+                const ItemCard& item = m_items.at(sample.Code);
+                const bool second = CountItemSuppliers(item.Id) > 0;
+                const bool pieces = QString(sample.Unit) == "szt";
+                OrThrow(SaveExPrice({.AgentId = supplier,
+                                     .VocabularyId = item.Id,
+                                     .UnitId = item.UnitId,
+                                     .Price = MulDiv(item.Price, second ? 11 : 10, 10),
+                                     .MinValue = (pieces ? 50 : 1) * QuantityScale,
+                                     .DivValue = (pieces ? 10 : 1) * QuantityScale,
+                                     .DelayDay = assortment.Days,
+                                     .Sign = assortment.SignPrefix + QString(sample.Code),
+                                     .IsMainSupplier = !second}));
+            }
         }
     }
 

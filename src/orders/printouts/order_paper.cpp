@@ -23,7 +23,7 @@ ColumnsOf<Line> LineColumns(const OrderPaper& paper)
         Col::Text("J.m.", &Line::Unit).Tight(),
         Col::Quantity("Ilość", &Line::Count),
         Col::Date("Data realiz.", &Line::DoneDate).ShownWhen([&paper] { return paper.ShowsDates; }),
-        Col::Text("Cena", &Line::Price).Right().ShownWhen([&paper] { return paper.ShowsPrices; }),
+        Col::Text(paper.PriceCaption, &Line::Price).Right().ShownWhen([&paper] { return paper.ShowsPrices; }),
     };
 }
 
@@ -83,6 +83,7 @@ Report OrderPaperReport(const OrderPaper& paper)
     report.Add(Letterhead())
         .Add(TitleBlock(paper))
         .Add(PartiesBlock(paper))
+        .Add(Heading(paper.LinesHeading).If(!paper.LinesHeading.isEmpty()))
         .Add(ListTable(LineColumns(paper), paper.Lines))
         .Add(Stack({Remarks(paper.Info), TotalsBlock(paper)}, 2))
         .Add(ClosingBlock(paper));

@@ -28,6 +28,8 @@ struct OrderPaper {
     std::vector<OrderPaperParty> Parties;
     bool ShowsDates = true;  // the column "Data realiz."
     bool ShowsPrices = true; // the column "Cena"
+    QString PriceCaption = "Cena";
+    QString LinesHeading; // over the lines, when there is one
     std::vector<OrderPaperLine> Lines;
     QStringList Totals; // right under the remarks
     QString Info;
