@@ -11,6 +11,8 @@
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
 
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 
 using testing::ElementsAre;
@@ -241,6 +243,12 @@ TEST_F(Costing, AFaultyFormulaIsSavedAndACopyNeedsANameOfItsOwn)
         Type(dialog, "EFormula", "!CD*2");
         FlushTimers();
         EXPECT_EQ(TextOf(dialog, "EMessage"), "Błąd (1,1)");
+        // A double click on the message takes the caret to the fault: past one line feed and two other characters.
+        Type(dialog, "EFormula", "1+\n!CD");
+        FlushTimers();
+        EXPECT_EQ(TextOf(dialog, "EMessage"), "Błąd (2,3)");
+        QTest::mouseDClick(&FindWidget(dialog, "EMessage"), Qt::LeftButton);
+        EXPECT_EQ(Find<QPlainTextEdit>(dialog, "EFormula").textCursor().position(), 3);
         Type(dialog, "EFormula", "1/(1-1)");
         FlushTimers();
         EXPECT_EQ(TextOf(dialog, "EMessage"), "Błąd wykonania");

@@ -11,9 +11,6 @@
 #include "ui/lists/dictionary_window.h"
 
 #include <QEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 
 namespace {
 
@@ -54,24 +51,21 @@ public:
         for (int price = 0; price < PriceKinds; ++price)
             m_timers[size_t(price)] = editor.AddTimer([this, price] { Check(price); });
         EMessage->installEventFilter(&m_caretJump);
-        if (auto* line = EMessage->findChild<QLineEdit*>())
-            line->installEventFilter(&m_caretJump);
         m_caretJump.Run = [this] { MoveCaretToFault(); };
     }
 
     FormItem Form()
     {
-        auto* BtnToNames = new Command(
-            &m_editor, {.Name = "BtnToNames", .Key = Qt::CTRL | Qt::Key_Space, .Scope = EFormula, .Run = [this] {
-                            FocusControl(VNames);
-                        }});
-        auto* BtnInsertName = new Command(&m_editor, {.Name = "BtnInsertName",
-                                                      .Key = Qt::Key_Space,
-                                                      .Scope = VNames,
-                                                      .Enabled = [this] { return VNames->HasFocusedRow(); },
-                                                      .Run = [this] { InsertName(); }});
-        (void)BtnToNames;
-        (void)BtnInsertName;
+        // Keys only: Ctrl+Space in the formula goes to the names, Space on a name puts it into the formula.
+        new Command(&m_editor,
+                    {.Name = "BtnToNames", .Key = Qt::CTRL | Qt::Key_Space, .Scope = EFormula, .Run = [this] {
+                         FocusControl(VNames);
+                     }});
+        new Command(&m_editor, {.Name = "BtnInsertName",
+                                .Key = Qt::Key_Space,
+                                .Scope = VNames,
+                                .Enabled = [this] { return VNames->HasFocusedRow(); },
+                                .Run = [this] { InsertName(); }});
         return Split(Qt::Horizontal, {Column{Captioned("Równania", VFormulas).MinLines(6),
                                              Captioned(FormulaCaption(0), EFormula).Grow(), EMessage}
                                           .Grow(3),
