@@ -11,6 +11,9 @@
 #include "production/cards/card_library.h"
 #include "production/cards/couplings_window.h"
 #include "production/cards/structure_window.h"
+#include "production/costing/algorithm_list.h"
+#include "production/costing/constant_list.h"
+#include "production/costing/price_recalc_window.h"
 #include "production/machines/machine_list.h"
 #include "production/orders/key_list.h"
 #include "production/orders/order_card_window.h"
@@ -27,10 +30,14 @@ void BindProductionEntries()
     MenuOpeners[TMenuItem::Commisions] = ShowCommisions;
     MenuOpeners[TMenuItem::CommCodes] = ShowCommCodes;
     MenuOpeners[TMenuItem::BasePart] = ShowBaseParts;
+    MenuOpeners[TMenuItem::RecalcConsts] = ShowRecalcConsts;
+    MenuOpeners[TMenuItem::Algoritms] = ShowAlgoritms;
+    MenuOpeners[TMenuItem::AlgoritmRecalc] = ShowAlgoritmRecalc;
     MenuOpeners[TMenuItem::Engines] = ShowEngines;
     MenuOpeners[TMenuItem::AlgoritmConnection] = ShowAlgoritmConnection;
 
     MessageOpeners[TMessageKind::ProductionOrderStarted] = ExecuteCommisionsFromMessage;
+    MessageOpeners[TMessageKind::CostingPricesChanged] = ExecuteAlgoritmRecalcFromMessage;
     MessageOpeners[TMessageKind::ItemsNotIssued] = [](const QString& data) { PrintItemsNotIssued(TextToInt64(data)); };
 
     PickCommision = PickFromCommisions;

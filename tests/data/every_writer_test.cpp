@@ -17,6 +17,7 @@
 #include "data/admin/working_date.h"
 #include "data/costing/algorithm_items.h"
 #include "data/costing/algorithms.h"
+#include "data/costing/price_recalculation.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/employees.h"
@@ -415,6 +416,12 @@ std::vector<WriterCase> ItemWriters()
              OrThrow(SetEdgeMinState(StockOf(TStockType::SUR), {{itemId, 5'000}}));
              return itemId;
          }},
+        {"ReplaceRecalculatedPrices",
+         [](TId itemId) {
+             std::vector<TIndexAlgoritmRecord> items{{.VocabularyId = itemId, .Computed = {1'000, 1'100, -3, 1'300}}};
+             return Ok(ReplaceRecalculatedPrices(items, TReplaceMode::All));
+         },
+         [] { return AddItem(); }},
         {"SaveExPrice",
          [](TId itemId) {
              return Ok(SaveExPrice({.AgentId = TestSupplier(), .VocabularyId = itemId, .Price = 12'000}));

@@ -399,6 +399,38 @@ TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
     Shot(items, "sample_algorithm_items");
 }
 
+// The foreman's constants and the products' algorithm, and the proposals it makes for the six products.
+TEST_F(EveryWindow, TheForemanRecalculatesTheProductsPrices)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& constants = Open({"Okresowe", "Kalkulacje cen", "Stałe"}, "TARecalcConsts");
+    EXPECT_EQ(ListCells(constants, "Symbol"), (Lines{"MAR", "VAT"}));
+    FocusRow(constants, "MAR");
+    ExpectDialog("TARecalcConstEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "EValue"), "1,15");
+        Shot(editor, "sample_costing_constant");
+    });
+    Press(constants, Qt::Key_Space);
+    QWidget& algorithms = Open({"Okresowe", "Kalkulacje cen", "Algorytmy"}, "TAAlgoritms");
+    FocusRow(algorithms, "MEBLE");
+    ExpectDialog("TAAlgoritmEdit", [](QWidget& editor) {
+        FlushTimers();
+        EXPECT_EQ(ListCells(editor, "Poprawność", "VFormulas"), (Lines{"Ok", "Ok", "Ok", "Ok"}));
+        EXPECT_LE(editor.width(), SmallScreen.width());
+        Shot(editor, "sample_costing_algorithm");
+    });
+    Press(algorithms, Qt::Key_Space);
+    QWidget& recalculation = Open({"Okresowe", "Kalkulacje cen", "Przeliczanie Cen"}, "TAAlgoritmRecalc");
+    TickRow(recalculation, "MEBLE", "VAlgorithms");
+    Click(recalculation, "BtnShow");
+    const Lines proposals = ListCells(recalculation, "Kalkulowana");
+    EXPECT_EQ(proposals.size(), 6U);
+    EXPECT_TRUE(
+        std::ranges::none_of(proposals, [](const std::string& cell) { return cell.empty() || cell == "Błąd"; }));
+    EXPECT_TRUE(IsEnabled(recalculation, "BtnReplace"));
+    Shot(recalculation, "sample_price_recalculation");
+}
+
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
 {
     AddUser("gosc");

@@ -153,6 +153,21 @@ void FillProduction(const History& history)
             " join limits L on L.VocabularyId=M.VocabularyId join limitcontent C on C.LimitId=L.Id order by M.Id,C.Id");
 }
 
+// The products are priced by one algorithm from their cards, which go three levels deep: each product of the first
+// third takes one of the second, and each of the second one of the last, beside its materials.
+void FillCosting(const History& history)
+{
+    const TId firstProduct = history.Goods + history.Materials + 1;
+    const qint64 third = history.Products / 3;
+    Execute("insert into limitcontent (LimitId,VocabularyId,Weight,Count)"
+            " select Id,VocabularyId+%d,10,500 from limits where VocabularyId<%d order by Id",
+            third, firstProduct + 2 * third);
+    Execute("insert into recalcconst set Code='MAR',Name='Marża',Value=115");
+    const TId algorithm = Insert("insert into algoritm set Code='WYROBY',Info='',FormulaE='!MAT+!OPR',"
+                                 "FormulaM='!CE*MAR',FormulaH='!CM*1,1',FormulaD='!CH*1,23',Expand=1,Average=1");
+    Execute("update vocabulary4 set AlgoritmId=%d where Id>=%d", algorithm, firstProduct);
+}
+
 // The machines of a large shop floor, and the codes that explain its rejects, waste, extra work and breaks.
 void FillShopFloor()
 {
@@ -234,6 +249,7 @@ void FillHistory(const History& history)
     if (history.Products > 0) {
         FillProduction(history);
         FillShopFloor();
+        FillCosting(history);
     }
     if (history.CustomerOrders > 0)
         FillOrders(history);

@@ -2,10 +2,13 @@
 #include "measure.h"
 
 #include "core/sql/sql.h"
+#include "data/costing/algorithms.h"
+#include "data/costing/price_recalculation.h"
 #include "entries/orders.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
 #include "production/assignments/operation_assignments.h"
+#include "production/costing/price_recalc_window.h"
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
 #include "shopfloor/codes/reason_code_lists.h"
@@ -92,6 +95,30 @@ double MeasureOpening(const QString& name, const std::function<void()>& open)
     return Median(samples);
 }
 
+// The price recalculation of every product, as another workstation's news opens it: the items read, their cards
+// exploded, the formulas evaluated and the list filled. Then the writing of all their prices.
+void MeasureRecalculation()
+{
+    const TDatabaseIdArray algorithms{LoadAlgoritmList().front().Id};
+    const QString news = RecalcMessageText({.AlgorithmIds = algorithms, .Mask = {}, .Mode = TReplaceMode::All});
+    std::vector<double> samples;
+    Opening opening;
+    while (std::ssize(samples) < 5) {
+        opening = OpenAndClose([&] { ExecuteAlgoritmRecalcFromMessage(news); });
+        samples.push_back(opening.Milliseconds);
+    }
+    PrintFigure("price_recalculation_ms", Median(samples), qPrintable(QString("ms (%1 rows)").arg(opening.Rows)));
+
+    std::vector<TIndexAlgoritmRecord> items = LoadRecalcItems(algorithms);
+    for (TIndexAlgoritmRecord& item : items)
+        item.Computed = {item.Current[0] + 1, item.Current[1] + 2, item.Current[2] + 3, item.Current[3] + 4};
+    QElapsedTimer clock;
+    clock.start();
+    OrThrow(ReplaceRecalculatedPrices(items, TReplaceMode::All));
+    PrintFigure("price_replacement_ms", static_cast<double>(clock.nsecsElapsed()) / 1e6,
+                qPrintable(QString("ms (%1 items)").arg(items.size())));
+}
+
 using NamedItem = std::pair<QString, TMenuItem>;
 
 void CollectItems(const MenuNodes& nodes, const QString& path, std::vector<NamedItem>& items)
@@ -168,6 +195,8 @@ void MeasureWindows(const QString& filter)
             slowest = std::max(slowest, Median(samples));
         }
     }
+    if (QString("Przeliczanie").contains(filter))
+        MeasureRecalculation();
     PrintFigure("slowest_window_ms", slowest, "ms");
     PrintFigure("slowest_stocktaking_ms", slowestStocktaking, "ms");
     PrintFigure("peak_mb", PeakMegabytes(), "MB");

@@ -128,12 +128,16 @@ void EquipWorkshop()
     const TId administrator = std::exchange(CurrentUserId, foreman);
     AddMachines();
     AddReasonCodes();
+    OrThrow(InsertRecalcConst({.Code = "MAR", .Name = "Narzut na koszt wytworzenia", .Value = 115}));
+    OrThrow(InsertRecalcConst({.Code = "VAT", .Name = "Podatek w cenie detalicznej", .Value = 123}));
     const TId furniture = OrThrow(InsertAlgoritm({.Code = "MEBLE",
                                                   .Info = "Koszt wytworzenia z narzutem",
                                                   .FormulaE = "!MAT+!OPR",
-                                                  .FormulaM = "!CE*1,15",
+                                                  .FormulaM = "!CE*MAR",
                                                   .FormulaH = "!CM*1,1",
-                                                  .FormulaD = "!CH*1,23"}));
+                                                  .FormulaD = "!CH*VAT",
+                                                  .Expand = true,
+                                                  .Average = true}));
     OrThrow(AssignAlgoritmItems(furniture, {.Mask = "02"}));
     CurrentUserId = administrator;
 }

@@ -86,7 +86,7 @@ std::optional<Algoritm> GetAlgoritm(TId id)
     return Algorithms.Get(id);
 }
 
-std::vector<Algoritm> LoadAlgoritmList()
+TAlgoritmList LoadAlgoritmList()
 {
     return Algorithms.List();
 }

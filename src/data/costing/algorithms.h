@@ -36,6 +36,8 @@ struct Algoritm {
     bool operator==(const Algoritm&) const = default;
 };
 
+using TAlgoritmList = std::vector<Algoritm>;
+
 Result<TId> InsertRecalcConst(const RecalcConst& constant);
 Result<> UpdateRecalcConst(const RecalcConst& constant);
 // Formulas that name the constant do not prevent it.
@@ -49,5 +51,5 @@ Result<> UpdateAlgoritm(const Algoritm& algorithm);
 // The items that use it are left without one.
 Result<> DeleteAlgoritm(TId id);
 std::optional<Algoritm> GetAlgoritm(TId id);
-std::vector<Algoritm> LoadAlgoritmList();
+TAlgoritmList LoadAlgoritmList();
 LookupList LoadAlgoritmLookup();

@@ -107,6 +107,19 @@ void SetIndexPrice(TId id, TMoney price, bool force)
         Execute("update vocabulary4 D set Price=%d where Id=%d", price, id);
 }
 
+void SetCatalogueTradePrices(TId id, const TradePrices& prices)
+{
+    std::vector<Sql> sets;
+    for (const auto& [column, price] :
+         {std::pair{"LPrice", prices.Minimum}, {"MPrice", prices.Wholesale}, {"HPrice", prices.Retail}}) {
+        if (price)
+            sets.push_back(Sql("%s=%d", Sql::Trusted(column), *price));
+    }
+    if (sets.empty())
+        return;
+    Execute("update catalogue set %s where VocabularyId=%d", Sql::Join(sets, ","), id);
+}
+
 LookupList LoadIndexLookup(TIndexKinds kinds, bool withUnitOnly)
 {
     return SelectAll<LookupItem>("select D.Id,%s,D.Name %s", ItemCodeColumn(), LookupRows(kinds, withUnitOnly));

@@ -61,6 +61,15 @@ TMoney GetIndexAveragePrice(TId id);
 // A price that is not positive is written only when forced.
 void SetIndexPrice(TId id, TMoney price, bool force = false);
 
+// The minimum, wholesale and retail prices of the catalogue record; a price that is not given is left as it stands.
+struct TradePrices {
+    std::optional<TMoney> Minimum;   // `LPrice`
+    std::optional<TMoney> Wholesale; // `MPrice`
+    std::optional<TMoney> Retail;    // `HPrice`
+};
+// A plain statement, for a caller that holds the locks.
+void SetCatalogueTradePrices(TId id, const TradePrices& prices);
+
 // In code order, with the code as the short text and the name as the long one.
 LookupList LoadIndexLookup(TIndexKinds kinds, bool withUnitOnly);
 // The same, with the name of the kind in brackets after the item's.

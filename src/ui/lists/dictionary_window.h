@@ -96,6 +96,17 @@ struct DictionaryWindows {
         return editor->ShowModal() ? std::optional(editor->Record.Id) : std::nullopt;
     }
 
+    // An editor on a copy of the record `id`, which saving adds as a new one. Gives the id of the new record.
+    std::optional<TId> Copy(TId id) const
+    {
+        if (!TACheckRights::Check(Editor.Rights))
+            return std::nullopt;
+        T copy = Data.Get(id).value_or(Editor.New(Editor.NewId));
+        copy.Id = Editor.NewId;
+        const auto editor = std::make_unique<DictionaryEditor<T>>(Editor, Data, std::move(copy));
+        return editor->ShowModal() ? std::optional(editor->Record.Id) : std::nullopt;
+    }
+
     // The list, not yet shown; null when refused.
     std::unique_ptr<DictionaryList<T, Row>> Build(std::optional<TId> first = {}) const
     {
@@ -112,7 +123,11 @@ template <class T>
 class DictionaryEditor : public RecordEditor<T> {
 public:
     DictionaryEditor(const DictionaryEditorSetup<T>& setup, const DictionaryData<T>& data, TId id)
-        : RecordEditor<T>(setup.Name, setup.Caption, setup.MinimumSize, data.Get(id).value_or(setup.New(id)),
+        : DictionaryEditor(setup, data, data.Get(id).value_or(setup.New(id)))
+    {
+    }
+    DictionaryEditor(const DictionaryEditorSetup<T>& setup, const DictionaryData<T>& data, T record)
+        : RecordEditor<T>(setup.Name, setup.Caption, setup.MinimumSize, std::move(record),
                           setup.Writes.Insert ? setup.Writes : data.Writes, setup.NewId)
     {
         if (const auto& heading = setup.Heading)
@@ -144,7 +159,10 @@ public:
     }
 
     using ListWindow<Row>::AddDetails;
+    using ListWindow<Row>::Focused;
+    using ListWindowBase::AddButton;
     using ListWindowBase::FirstFocus;
+    using ListWindowBase::WithRow;
 
 private:
     static ListSetup<Row> Setup(const DictionaryWindows<T, Row>& row, DictionaryList* self)
