@@ -38,6 +38,7 @@
 #include "data/orders/customer_order_lines.h"
 #include "data/orders/customer_orders.h"
 #include "data/orders/offers.h"
+#include "data/orders/order_generator.h"
 #include "data/orders/reservation_list.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
@@ -677,6 +678,18 @@ std::vector<WriterCase> OrderWriters()
          [](TId id) { return Ok(UpdateCustomerOrder({.Id = id, .AgentCode = "Z/1", .Info = "b", .Closed = true})); },
          order},
         {"DeleteCustomerOrder", [](TId id) { return Ok(DeleteCustomerOrder(id)); }, order},
+        {"InsertGeneratedOrders",
+         [](TId agentId) {
+             const TId itemId = SelectValue("select max(Id) from vocabulary4");
+             return Ok(InsertGeneratedOrders({{.AgentId = agentId, .Lines = {{itemId, 1'000, 10'000, 1}}},
+                                              {.AgentId = agentId, .Lines = {{itemId, 2'000, 10'000, 1}}}},
+                                             "GEN"));
+         },
+         [] {
+             AddRecipient("zaopatrzeniowiec", TMessageKind::SupplierOrder);
+             AddItem();
+             return AddAgent("BETA");
+         }},
         {"InsertReservation",
          [](TId orderId) {
              const TId itemId = SelectValue("select VocabularyId from orderrequest where OrderId=%d", orderId);
