@@ -35,6 +35,10 @@ inline Entry<void(TId offerId)> PrintDocEmOrder;
 // Supplier orders.
 inline Entry<std::optional<TId>(const OrderPicking& picking)> PickExOrder;
 inline Entry<bool(TId exOrderId)> EditExOrder;
+// A new supplier order proposed with a symbol, remarks, a supplier and a currency (the base one for 0). Gives the id of
+// the saved order.
+inline Entry<std::optional<TId>(const QString& code, const QString& info, TId supplierId, TId valutId)>
+    EditExOrderPreset;
 
 // A supplier's assortment and terms. Gives an item only in select mode.
 inline Entry<std::optional<TId>(TId supplierId, TId currentItemId, bool selectMode)> PickExKwant;

@@ -15,6 +15,8 @@ struct OrderLinesHeading {
     QString BuyerCode; // as shown
     QString BuyerName;
     TId BuyerValutId = 0; // 0 for the base currency
+    // A supplier's document keeps its prices in a currency of its own, which its sums name; 0 for the base one.
+    TId PriceValutId = 0;
 };
 
 std::optional<OrderLinesHeading> GetCustomerOrderLinesHeading(TId orderId);

@@ -3,6 +3,9 @@
 #include "core/numbers.h"
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
+#include "data/dictionaries/contractors.h"
+#include "data/dictionaries/currencies.h"
+#include "masterdata/dictionaries/currency_list.h"
 #include "masterdata/partners/contractor_list.h"
 #include "ui/controls.h"
 #include "ui/edits/edits.h"
@@ -139,6 +142,55 @@ private:
     TCheckBox* BtnClosed = nullptr; // of an order only
 };
 
+class TASupplierOrderEdit : public RecordEditor<SupplierOrderHeader> {
+public:
+    static constexpr TRights RequiredRights{}; // the shape's, asked before the dialog is built
+
+    TASupplierOrderEdit(const SupplierHeaderShape& shape, const SupplierOrderHeader& header)
+        : RecordEditor(shape.Name, shape.Caption, {480, 340}, header, shape.Writes)
+    {
+        ENumber->SetValue(IsNew() ? QString(NumberDigits, '#') : ZeroPadInt(Record.Number, NumberDigits));
+        SetHeading(IsNew(), [this] { return ENumber->Value() + '-' + Record.Code; });
+        const auto datesAgree = [this] {
+            return Record.SendDate == 0 || Record.AcceptDate == 0 || Record.AcceptDate >= Record.SendDate;
+        };
+        SetForm(Column{
+            Row{Captioned("&Symbol", Bind(ECode, Record.Code)).Valid([this] { return !Record.Code.isEmpty(); }),
+                Captioned("&Numer", ENumber), Stretch{}},
+            Captioned("&Dostawca",
+                      Row{FormItem(Bind(ESupplier, Record.AgentId)).Width(ContractorChars), FormItem(CSupplier).Grow()})
+                .Valid([this] { return Record.AgentId != 0; }),
+            Row{Captioned("&Waluta", Bind(EValut, Record.ValutId)).Width(ContractorChars), Stretch{}},
+            Captioned("&Uwagi", Bind(EInfo, Record.Info)).Grow(),
+            Row{Captioned("&Wyslano", Bind(ESendDate, Record.SendDate)).Valid(datesAgree),
+                Captioned("&Realizacja", Bind(EAcceptDate, Record.AcceptDate)).Valid(datesAgree), Stretch{}},
+        });
+        ECode->SetReadOnly(!IsNew());
+        ESupplier->SetReadOnly(!IsNew() && shape.SupplierFixed);
+        // A supplier without a currency of its own trades in the base one.
+        ESupplier->OnChange += [this] {
+            const std::optional<Valut> own = GetAgentValut(Record.AgentId);
+            EValut->SetValue(own ? own->Id : GetBaseValutId());
+        };
+        AddRule(CSupplier, [this] { CSupplier->SetValue(ESupplier->Item().Long); });
+    }
+
+protected:
+    // A new header made from presets may be saved as it stands, and dropped without a question.
+    bool IsProposal() const override { return IsNew(); }
+
+private:
+    TextEdit* ECode =
+        new TextEdit("ECode", {.MaxLength = OrderCodeLength, .Case = LetterCase::Upper, .Chars = OrderCodeLength + 2});
+    TextEdit* ENumber = new TextEdit("ENumber", {.Chars = NumberDigits + 2, .ReadOnly = true});
+    TAutoAdjust* ESupplier = new TAutoAdjust("ESupplier", AgentLookup({.Role = AgentRole::Supplier}));
+    TLabel* CSupplier = new TLabel("CSupplier");
+    TAutoAdjust* EValut = new TAutoAdjust("EValut", ValutLookup("Waluta domyślna dla dostawcy"));
+    Memo* EInfo = new Memo("EInfo", {.Lines = 4});
+    DateEdit* ESendDate = new DateEdit("ESendDate");
+    DateEdit* EAcceptDate = new DateEdit("EAcceptDate");
+};
+
 const OrderHeaderShape CustomerOrderHeader{.Name = "TAOrderEdit",
                                            .Caption = " Edycja zamówienia ...",
                                            .Writes = {InsertCustomerOrder, UpdateCustomerOrder},
@@ -162,4 +214,16 @@ std::optional<TId> EditCustomerOrder(TId id)
 std::optional<TId> EditOrderWithPresets(const CustomerOrder& preset)
 {
     return EditOrderHeader(CustomerOrderHeader, 0, preset);
+}
+
+std::optional<TId> EditSupplierHeader(const SupplierHeaderShape& shape, TId id, const SupplierOrderHeader& preset)
+{
+    if (!TACheckRights::Check(shape.Rights))
+        return std::nullopt;
+    SupplierOrderHeader header = preset;
+    if (id > 0) // one deleted meanwhile keeps its id, so that saving it is refused
+        header = shape.Read(id).value_or(SupplierOrderHeader{.Id = id});
+    else if (header.ValutId <= 0)
+        header.ValutId = GetBaseValutId();
+    return RunEditor<TASupplierOrderEdit>(shape, header);
 }

@@ -1,8 +1,10 @@
-// The dialog in which a customer order or a customer's request for an offer is opened or its header changed.
+// The dialogs in which an order or a request for an offer is opened or its header changed: one for customers' orders
+// and offers, one for supplier orders and requests for offers to suppliers.
 #pragma once
 
 #include "core/definitions/rights.h"
 #include "data/orders/customer_orders.h"
+#include "data/orders/supplier_header.h"
 #include "ui/record_editor.h"
 
 inline constexpr TRights OrderEditRights{TRight::CustomerOrdersEdit};
@@ -23,3 +25,17 @@ std::optional<TId> EditOrderHeader(const OrderHeaderShape& shape, TId id, const 
 
 std::optional<TId> EditCustomerOrder(TId id);
 std::optional<TId> EditOrderWithPresets(const CustomerOrder& preset);
+
+// Where the headers of supplier orders and of requests for offers to suppliers differ.
+struct SupplierHeaderShape {
+    QString Name;
+    QString Caption;
+    TRights Rights; // any one of them
+    RecordWrites<SupplierOrderHeader> Writes;
+    std::function<std::optional<SupplierOrderHeader>(TId id)> Read;
+    bool SupplierFixed = false; // a saved header keeps its supplier, whose card the button then opens
+};
+
+// The id 0 opens a new header with the preset's symbol, supplier, currency and remarks; a preset without a currency
+// takes the base one. Gives the id of the saved header.
+std::optional<TId> EditSupplierHeader(const SupplierHeaderShape& shape, TId id, const SupplierOrderHeader& preset = {});

@@ -37,9 +37,17 @@ struct OrderLinesShape {
     QString AddHint;
     std::function<Result<>(const TDatabaseIdArray& itemIds)> Delete;
     OrderCommand Source = {};
+    QString SourceCaption = "Pozyskaj";
     QString SourceHint;
     OrderCommand Generator = {};
     QString GeneratorHint;
+    // A supplier's lines have no discount and show no VAT code; a request for an offer sums no gross either.
+    bool Discounts = true;
+    bool VatColumn = true;
+    bool Gross = true;
+    QString NetCaption = "Netto";
+    // What "Eksportuj" puts on the clipboard above the lines, when more than the lines.
+    std::function<QString()> ExportHeading = {};
 };
 
 template <class Line>
@@ -53,8 +61,10 @@ protected:
         ReadHeading();
         const Predicate foreign = [this] { return m_foreign; };
         Base::AddHeader(FormItem(CAgent).Grow());
-        Base::SetFooter(Row{Stretch{}, Captioned("Ku&rs waluty", EReprice).Visible(foreign), Captioned("Netto", ENetto),
-                            Captioned("Brutto", EBrutto), FormItem(CValut), FormItem(BtnFreeze).Visible(foreign)});
+        const Predicate gross = [this] { return m_shape.Gross; };
+        Base::SetFooter(Row{Stretch{}, Captioned("Ku&rs waluty", EReprice).Visible(foreign),
+                            Captioned(m_shape.NetCaption, ENetto), Captioned("Brutto", EBrutto).Visible(gross),
+                            FormItem(CValut), FormItem(BtnFreeze).Visible(foreign)});
         Base::ReloadOn(EReprice);
         Base::ReloadOn(BtnFreeze);
         Base::VList->OnLoad += [this] { ShowTotals(); };
@@ -87,9 +97,13 @@ private:
              Col::Text("", [window](const Shown& row) { return window->CurrencyMark(row); })
                  .Width(2)
                  .ShownWhen([window] { return window->ShowsCurrency(); }),
-             Col::Percent("%Rabatu", [](const Shown& row) { return qint64(row.Data.Discount); }).Style(fixed),
+             Col::Percent("%Rabatu", [](const Shown& row) { return qint64(row.Data.Discount); })
+                 .Style(fixed)
+                 .ShownWhen([shown = shape.Discounts] { return shown; }),
              Col::Money("Wartość", [](const Shown& row) { return row.Amounts.Net; }).Style(fixed),
-             Col::Code("VAT", [](const Shown& row) { return row.Data.VatCode; })});
+             Col::Code("VAT", [](const Shown& row) { return row.Data.VatCode; }).ShownWhen([shown = shape.VatColumn] {
+                 return shown;
+             })});
         columns.insert(columns.end(), shape.Trailing.begin(), shape.Trailing.end());
         return {.Name = shape.Name,
                 .Caption = shape.Caption,
@@ -102,7 +116,7 @@ private:
                             .AddCaption = "Dodaj",
                             .AddHint = shape.AddHint,
                             .CanEdit = [window] { return window->OneSelected(); },
-                            .Export = true,
+                            .Export = !shape.ExportHeading,
                             .RefreshCaption = "Odswież"}};
     }
 
@@ -117,6 +131,8 @@ private:
         m_base = base;
         m_buyer = base;
         if (heading) {
+            if (heading->PriceValutId != 0)
+                m_base = GetValut(heading->PriceValutId).value_or(base);
             Base::SetListCaption(FormatOrderNumber(heading->Number, heading->Code));
             CAgent->setText(heading->BuyerCode + " - " + heading->BuyerName);
             // A buyer without a currency of his own pays in the base one.
@@ -199,12 +215,21 @@ private:
                          .Run = [this] { DeleteSelected(); }});
         if (m_shape.Source.Run)
             Base::AddButton({.Name = "BtnReserve",
-                             .Caption = "Pozyskaj",
+                             .Caption = m_shape.SourceCaption,
                              .Key = Qt::Key_F6,
                              .Icon = Icon::Link,
                              .Hint = m_shape.SourceHint,
                              .Enabled = [this] { return OneSelected() && m_shape.Source.Ready(); },
                              .Run = [this] { RunOnFocused(m_shape.Source); }});
+        if (m_shape.ExportHeading)
+            Base::AddButton(
+                {.Name = "BtnExport",
+                 .Caption = "Eksportuj",
+                 .Key = Qt::Key_F8,
+                 .Icon = Icon::Export,
+                 .Hint = "Kopiuj do schowka",
+                 .Enabled = [this] { return !Base::VList->IsEmpty(); },
+                 .Run = [this] { ExportToClipboard(m_shape.ExportHeading() + Base::VList->TreeToText()); }});
         if (m_shape.Generator.Run)
             Base::AddButton({.Name = "BtnGenerator",
                              .Caption = "Generator",
