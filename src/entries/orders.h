@@ -43,6 +43,8 @@ inline Entry<std::optional<TId>(const QString& code, const QString& info, TId su
 // A supplier's assortment and terms. Gives an item only in select mode.
 inline Entry<std::optional<TId>(TId supplierId, TId currentItemId, bool selectMode)> PickExKwant;
 inline Entry<void(TId itemId)> ExecuteIndexSuppliers;
+// The suppliers of an item, to choose one.
+inline Entry<std::optional<TId>(TId itemId, TId currentSupplierId)> PickIndexSupplier;
 
 // Whose need or supply the reservation window is about; its object id is of that kind.
 enum class TReservationMode { OrderNeed, CommisionNeed, ExOrderSupply, CommisionSupply, Stock };

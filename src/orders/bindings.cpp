@@ -5,6 +5,7 @@
 #include "entries/orders.h"
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
+#include "orders/generator/order_generator.h"
 #include "orders/lines/customer_order_lines.h"
 #include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
@@ -14,6 +15,7 @@ void BindOrderEntries()
 {
     MenuOpeners[TMenuItem::Orders] = ShowCustomerOrders;
     MenuOpeners[TMenuItem::EmOrders] = ShowOffers;
+    MenuOpeners[TMenuItem::ExOrderMediator] = ShowExOrderMediator;
     MessageOpeners[TMessageKind::CustomerOrder] = ExecuteOrdersFromMessage;
 
     PickOrder = PickCustomerOrder;

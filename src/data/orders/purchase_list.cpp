@@ -1,6 +1,7 @@
 #include "data/orders/purchase_list.h"
 
 #include "core/numbers.h"
+#include "data/orders/order_quantity.h"
 
 #include <QHash>
 
@@ -8,11 +9,6 @@
 #include <unordered_map>
 
 namespace {
-
-qint64 AtLeastOne(qint64 factor)
-{
-    return std::max<qint64>(factor, 1);
-}
 
 // Keeps the items in the order of their first appearance.
 class NeedList {
@@ -47,17 +43,13 @@ private:
 
 TQuantity ConvertedQuantity(const PurchaseLine& line)
 {
-    return MulDiv(line.Count, AtLeastOne(line.Denominator), AtLeastOne(line.Nominator));
+    return BaseToLine(line.Count, {line.Nominator, line.Denominator});
 }
 
 TQuantity OrderedQuantity(const PurchaseLine& line)
 {
-    TQuantity quantity = ConvertedQuantity(line);
-    if (!line.UseKwant)
-        return quantity;
-    quantity = std::max(quantity, line.MinValue);
-    const TQuantity pack = AtLeastOne(line.DivValue);
-    return (quantity + pack - 1) / pack * pack;
+    return OrderedQuantity(line.Count, {line.Nominator, line.Denominator}, {line.MinValue, line.DivValue},
+                           !line.UseKwant);
 }
 
 TMoney OrderedValue(const PurchaseLine& line)
@@ -118,8 +110,7 @@ std::vector<ItemQuantity> NetPurchaseNeeds(const PurchaseFacts& facts)
     for (const ItemQuantity& minimum : facts.Minimums)
         needs.Add(minimum.VocabularyId, minimum.Count * QuantityScale);
     for (const PendingSupplyLine& pending : facts.Pending) {
-        const TQuantity coming = MulDiv(pending.Count - pending.Done, AtLeastOne(pending.Nominator),
-                                        AtLeastOne(pending.Denominator));
+        const TQuantity coming = LineToBase(pending.Count - pending.Done, {pending.Nominator, pending.Denominator});
         needs.Subtract(pending.VocabularyId, coming - pending.Reserved);
     }
     for (const ItemQuantity& free : facts.FreeStock)

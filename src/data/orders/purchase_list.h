@@ -36,7 +36,7 @@ struct PurchaseLine {
 
 using PurchaseList = std::vector<PurchaseLine>;
 
-// The need in purchase units, rounded half away from zero.
+// The need in purchase units, rounded half away from zero, as every supplier line converts it.
 TQuantity ConvertedQuantity(const PurchaseLine& line);
 // What the line orders: the converted need, raised to the minimum and then to a whole number of packs while the
 // supplier's terms apply.
