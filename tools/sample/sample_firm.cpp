@@ -23,6 +23,7 @@
 #include "data/finance/payments.h"
 #include "data/items/catalogue.h"
 #include "data/items/item_card.h"
+#include "data/items/trade_conditions.h"
 #include "data/items/stock_cards.h"
 #include "data/orders/customer_orders.h"
 #include "data/orders/offers.h"
@@ -156,6 +157,38 @@ public:
             Invoice(buyer, {delivery, Deliver(buyer, FindStockByType(TStockType::HAN), goods[week % goods.size()])});
         GoTo(firstDay + 4);
         Friday(week, {.Order = order, .Purchase = purchase, .Issue = issue, .Delivery = delivery, .Invoice = invoice});
+    }
+
+    // Each group of materials comes from one supplier, in tens and then in fives of a piece, else from one unit; the
+    // oak tables ordered for the next fortnight still lack their materials, which the supplier-order generator buys.
+    void PlanPurchases() const
+    {
+        size_t group = 0;
+        for (const SampleGroup& materials : SampleGroups) {
+            if (materials.Kind != TIndexKind::RawMaterial)
+                continue;
+            const TId supplier = m_suppliers[group++ % m_suppliers.size()];
+            for (const SampleItem& sample : materials.Items) {
+                const ItemCard& item = m_items.at(sample.Code);
+                const bool pieces = QString(sample.Unit) == "szt";
+                OrThrow(SaveExPrice({.AgentId = supplier,
+                                     .VocabularyId = item.Id,
+                                     .UnitId = item.UnitId,
+                                     .Price = item.Price,
+                                     .MinValue = (pieces ? 10 : 1) * QuantityScale,
+                                     .DivValue = (pieces ? 5 : 1) * QuantityScale,
+                                     .DelayDay = 7,
+                                     .IsMainSupplier = true}));
+            }
+        }
+        const TDay today = GetSystemDate();
+        OrThrow(InsertCommision({.CommCodeId = m_orderSymbol,
+                                 .Code = "A",
+                                 .VocabularyId = Item("STOL-DAB"),
+                                 .Count = 12 * QuantityScale,
+                                 .EndDate = today + 14,
+                                 .Info = "Stoły dla restauracji"},
+                                false));
     }
 
     // The stocktaking of the last day: the tools are counted and booked, the shop's goods are being counted.
@@ -762,4 +795,5 @@ void CreateSampleFirm()
         workshop.WorkWeek(week, start + week * 7);
     workshop.CountStock();
     workshop.TakeOrders();
+    workshop.PlanPurchases();
 }
