@@ -73,10 +73,10 @@ TEST_F(OrderGenerator, SumsEachTableApartAndCountsPendingBoxesInPieces)
             pairs.emplace_back(need.VocabularyId, need.Count);
         return pairs;
     };
-    EXPECT_EQ(needs(LoadPurchaseFacts({Order}, false)), (std::vector<std::pair<TId, TQuantity>>{{Steel, 23'000},
-                                                                                                 {Paint, 3'000}}));
-    EXPECT_EQ(needs(LoadPurchaseFacts({Order}, true)), (std::vector<std::pair<TId, TQuantity>>{{Steel, 28'000},
-                                                                                                {Paint, 3'000}}));
+    EXPECT_EQ(needs(LoadPurchaseFacts({Order}, false)),
+              (std::vector<std::pair<TId, TQuantity>>{{Steel, 23'000}, {Paint, 3'000}}));
+    EXPECT_EQ(needs(LoadPurchaseFacts({Order}, true)),
+              (std::vector<std::pair<TId, TQuantity>>{{Steel, 28'000}, {Paint, 3'000}}));
     // Without an order only the minimum counts: 5 − 18 − 6 leaves nothing.
     EXPECT_TRUE(needs(LoadPurchaseFacts({}, true)).empty());
 }
@@ -86,10 +86,19 @@ TEST_F(OrderGenerator, ALineTakesItsMainSuppliersTermsOrTheBaseUnitAndCurrency)
     const TId gamma = AddAgent("GAMMA");
     const TId euro = AddValut("EUR");
     Execute("update agent set ValutId=%d where Id=%d", euro, Beta);
-    OrThrow(SaveExPrice({.AgentId = gamma, .VocabularyId = Steel, .UnitId = UnitId("szt"), .Price = 20'000,
-                         .MinValue = 1'000, .DivValue = 1'000}));
-    OrThrow(SaveExPrice({.AgentId = Beta, .VocabularyId = Steel, .UnitId = UnitId("kg"), .Price = 500'000,
-                         .MinValue = 1'000, .DivValue = 1'000, .IsMainSupplier = true}));
+    OrThrow(SaveExPrice({.AgentId = gamma,
+                         .VocabularyId = Steel,
+                         .UnitId = UnitId("szt"),
+                         .Price = 20'000,
+                         .MinValue = 1'000,
+                         .DivValue = 1'000}));
+    OrThrow(SaveExPrice({.AgentId = Beta,
+                         .VocabularyId = Steel,
+                         .UnitId = UnitId("kg"),
+                         .Price = 500'000,
+                         .MinValue = 1'000,
+                         .DivValue = 1'000,
+                         .IsMainSupplier = true}));
 
     const PurchaseList lines = PurchaseLinesFor({{Steel, 23'000}, {Paint, 3'000}});
     ASSERT_EQ(lines.size(), 2u);
@@ -104,7 +113,7 @@ TEST_F(OrderGenerator, ALineTakesItsMainSuppliersTermsOrTheBaseUnitAndCurrency)
     EXPECT_EQ(steel.Price, 500'000);
     EXPECT_TRUE(steel.UseKwant);
     // 23 pieces are 1,917 boxes, ordered as 2.
-    EXPECT_EQ(OrderedQuantity(steel), 2'000);
+    EXPECT_EQ(ComputeOrderQuantity(steel), 2'000);
 
     const PurchaseLine& paint = lines[1];
     EXPECT_EQ(paint.AgentId, 0);

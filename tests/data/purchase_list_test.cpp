@@ -39,7 +39,7 @@ TEST(PurchaseLine, OrdersTheNeedInPurchaseUnitsRaisedToTheMinimumAndThePack)
     };
     for (const Case& row : cases) {
         EXPECT_EQ(ConvertedQuantity(row.Line), row.Converted) << row.Name;
-        EXPECT_EQ(OrderedQuantity(row.Line), row.Ordered) << row.Name;
+        EXPECT_EQ(ComputeOrderQuantity(row.Line), row.Ordered) << row.Name;
     }
     // 25 at 7,35.
     EXPECT_EQ(OrderedValue({.Count = 22'000, .Price = 73'500, .MinValue = 10'000, .DivValue = 5'000}), 1'837'500);
@@ -52,9 +52,9 @@ PurchaseLine LineOf(TId agentId, TId itemId, TQuantity count = 1'000)
 
 TEST(PurchaseLine, AnOrderHoldsEachItemOnceAndEachSupplierHasOneOrder)
 {
-    EXPECT_EQ(DuplicateLines({LineOf(1, 10), LineOf(2, 10), LineOf(1, 11), LineOf(1, 10), LineOf(0, 10),
-                              LineOf(0, 10)}),
-              (std::vector<bool>{true, false, false, true, false, false}));
+    EXPECT_EQ(
+        DuplicateLines({LineOf(1, 10), LineOf(2, 10), LineOf(1, 11), LineOf(1, 10), LineOf(0, 10), LineOf(0, 10)}),
+        (std::vector<bool>{true, false, false, true, false, false}));
     EXPECT_FALSE(CanGenerate({}));
     EXPECT_FALSE(CanGenerate({LineOf(1, 10), LineOf(1, 10)}));
     EXPECT_TRUE(CanGenerate({LineOf(1, 10), LineOf(2, 10), LineOf(0, 10), LineOf(0, 10)}));
@@ -63,9 +63,7 @@ TEST(PurchaseLine, AnOrderHoldsEachItemOnceAndEachSupplierHasOneOrder)
     PurchaseList lines{LineOf(1, 10), LineOf(2, 10), LineOf(1, 11), LineOf(0, 12, 4'000), LineOf(1, 13)};
     lines[2].ValutId = 8; // the order takes the currency of its first line
     const std::vector<ProposedOrder> expected{
-        {.AgentId = 1,
-         .ValutId = 7,
-         .Lines = {{10, 1'000, 10'000, 3}, {11, 1'000, 10'000, 3}, {13, 1'000, 10'000, 3}}},
+        {.AgentId = 1, .ValutId = 7, .Lines = {{10, 1'000, 10'000, 3}, {11, 1'000, 10'000, 3}, {13, 1'000, 10'000, 3}}},
         {.AgentId = 2, .ValutId = 7, .Lines = {{10, 1'000, 10'000, 3}}},
     };
     EXPECT_EQ(ProposeOrders(lines), expected);

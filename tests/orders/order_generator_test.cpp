@@ -24,10 +24,20 @@ protected:
         Table = AddItem({.Kind = TIndexKind::Product, .Code = "STOL", .Name = "Stół"});
         AddCard(Table, {{.ItemId = Goods, .Count = 22'000}, {.ItemId = Board, .Count = 3'000}});
         AddCommision({.ProductId = Table, .Count = 1'000});
-        OrThrow(SaveExPrice({.AgentId = Beta, .VocabularyId = Goods, .UnitId = UnitId("szt"), .Price = 73'500,
-                             .MinValue = 10'000, .DivValue = 5'000, .IsMainSupplier = true}));
-        OrThrow(SaveExPrice({.AgentId = Gamma, .VocabularyId = Board, .UnitId = UnitId("szt"), .Price = 20'000,
-                             .MinValue = 1'000, .DivValue = 1'000, .IsMainSupplier = true}));
+        OrThrow(SaveExPrice({.AgentId = Beta,
+                             .VocabularyId = Goods,
+                             .UnitId = UnitId("szt"),
+                             .Price = 73'500,
+                             .MinValue = 10'000,
+                             .DivValue = 5'000,
+                             .IsMainSupplier = true}));
+        OrThrow(SaveExPrice({.AgentId = Gamma,
+                             .VocabularyId = Board,
+                             .UnitId = UnitId("szt"),
+                             .Price = 20'000,
+                             .MinValue = 1'000,
+                             .DivValue = 1'000,
+                             .IsMainSupplier = true}));
     }
 
     static QWidget& OpenGenerator()
@@ -144,8 +154,12 @@ TEST_F(SupplierOrderGenerator, ANewLineConvertsItsNeedIntoTheSuppliersBoxes)
 {
     Execute("insert into recount set VocabularyId=%d, Pos=1, UnitId=%d, Nominator=12, Denominator=1", Board,
             UnitId("kg"));
-    OrThrow(SaveExPrice({.AgentId = Euro, .VocabularyId = Board, .UnitId = UnitId("kg"), .Price = 100'000,
-                         .MinValue = 5'000, .DivValue = 2'000}));
+    OrThrow(SaveExPrice({.AgentId = Euro,
+                         .VocabularyId = Board,
+                         .UnitId = UnitId("kg"),
+                         .Price = 100'000,
+                         .MinValue = 5'000,
+                         .DivValue = 2'000}));
     QWidget& generator = OpenGenerator();
     ExpectDialog("TAExOrderMediatorEdit", [](QWidget& editor) {
         EXPECT_FALSE(IsValid(editor, "EItem"));
@@ -168,8 +182,10 @@ TEST_F(SupplierOrderGenerator, ANewLineConvertsItsNeedIntoTheSuppliersBoxes)
     ExpectMessage("250001");
     Press(generator, Qt::Key_F9);
     EXPECT_EQ(Rows("select R.Count,R.UnitId,O.ValutId from exorderrequest R join exordercard O on O.Id=R.OrderId"),
-              QStringList{QString("2500|%1|%2").arg(UnitId("kg")).arg(SelectValue("select Id from valut where "
-                                                                                    "Code='EUR'"))});
+              QStringList{QString("2500|%1|%2")
+                              .arg(UnitId("kg"))
+                              .arg(SelectValue("select Id from valut where "
+                                               "Code='EUR'"))});
 }
 
 // The pattern ticks and unticks the orders of its products; an acceptance with nothing ticked empties the list.

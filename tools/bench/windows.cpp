@@ -2,6 +2,7 @@
 
 #include "core/sql/sql.h"
 #include "entries/orders.h"
+#include "orders/generator/generator_dialogs.h"
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
 #include "support/master_data.h"
@@ -100,6 +101,34 @@ void CollectItems(const MenuNodes& nodes, const QString& path, std::vector<Named
     }
 }
 
+// The generator's choice of production orders, accepted with every open one ticked: the user waits from the opening
+// until the purchase list is worked out. Prints the median and gives it.
+double MeasureDemandChoice(const QString& name)
+{
+    std::vector<double> samples;
+    std::size_t lines = 0;
+    while (std::ssize(samples) < Samples) {
+        QElapsedTimer clock;
+        QTimer whileModal;
+        QObject::connect(&whileModal, &QTimer::timeout, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* window = dynamic_cast<Window*>(widget); window && window->isVisible()) {
+                    FillAndPaint(*window);
+                    window->QDialog::done(QDialog::Accepted);
+                }
+            }
+        });
+        whileModal.start(0);
+        clock.start();
+        PurchaseList list;
+        ExecuteExOrderMediatorAdd(list);
+        samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        lines = list.size();
+    }
+    PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 lines)").arg(lines)));
+    return Median(samples);
+}
+
 } // namespace
 
 void MeasureWindows(const QString& filter)
@@ -146,6 +175,10 @@ void MeasureWindows(const QString& filter)
             slowest = std::max(slowest, Median(samples));
         }
     }
+    // Held to two seconds rather than one.
+    const QString choice = "Okresowe/Generator_zamówień_do_dostawców/Zlecenia";
+    if (choice.contains(filter))
+        PrintFigure("demand_choice_ms", MeasureDemandChoice(choice), "ms");
     PrintFigure("slowest_window_ms", slowest, "ms");
     PrintFigure("slowest_stocktaking_ms", slowestStocktaking, "ms");
     PrintFigure("peak_mb", PeakMegabytes(), "MB");

@@ -151,8 +151,8 @@ PurchaseList PurchaseLinesFor(const std::vector<ItemQuantity>& needs)
 {
     const TDatabaseIdArray ids = IdsOf(needs);
     QHash<TId, PurchasedItem> items;
-    for (const PurchasedItem& item :
-         SelectAll<PurchasedItem>("select %s,D.UnitId from %s where D.Id in (%s)", ItemLabelColumns(), ItemTables(), ids))
+    for (const PurchasedItem& item : SelectAll<PurchasedItem>("select %s,D.UnitId from %s where D.Id in (%s)",
+                                                              ItemLabelColumns(), ItemTables(), ids))
         items.insert(item.Label.Id, item);
     const QHash<TId, MainSupplierTerms> terms = LoadMainSupplierTerms(ids);
     const Valut base = GetBaseValut().value_or(Valut{});
@@ -181,8 +181,7 @@ QHash<TId, qint64> CountSuppliersOfItems(const TDatabaseIdArray& itemIds)
     return counts;
 }
 
-Result<std::vector<GeneratedOrder>> InsertGeneratedOrders(const std::vector<ProposedOrder>& orders,
-                                                          const QString& code)
+Result<std::vector<GeneratedOrder>> InsertGeneratedOrders(const std::vector<ProposedOrder>& orders, const QString& code)
 {
     return LockedWrite(
         "state write,agent write,exordercard write,exorderrequest write,user write,message write,messagesend write",

@@ -46,7 +46,7 @@ TQuantity ConvertedQuantity(const PurchaseLine& line)
     return BaseToLine(line.Count, {line.Nominator, line.Denominator});
 }
 
-TQuantity OrderedQuantity(const PurchaseLine& line)
+TQuantity ComputeOrderQuantity(const PurchaseLine& line)
 {
     return OrderedQuantity(line.Count, {line.Nominator, line.Denominator}, {line.MinValue, line.DivValue},
                            !line.UseKwant);
@@ -54,7 +54,7 @@ TQuantity OrderedQuantity(const PurchaseLine& line)
 
 TMoney OrderedValue(const PurchaseLine& line)
 {
-    return MulDiv(OrderedQuantity(line), line.Price, QuantityScale);
+    return MulDiv(ComputeOrderQuantity(line), line.Price, QuantityScale);
 }
 
 std::vector<bool> DuplicateLines(const PurchaseList& lines)
@@ -86,8 +86,10 @@ std::vector<ProposedOrder> ProposeOrders(const PurchaseList& lines)
         const auto [found, added] = bySupplier.try_emplace(line.AgentId, orders.size());
         if (added)
             orders.push_back({.AgentId = line.AgentId, .ValutId = line.ValutId});
-        orders[found->second].Lines.push_back(
-            {.VocabularyId = line.VocabularyId, .Count = OrderedQuantity(line), .Price = line.Price, .UnitId = line.UnitId});
+        orders[found->second].Lines.push_back({.VocabularyId = line.VocabularyId,
+                                               .Count = ComputeOrderQuantity(line),
+                                               .Price = line.Price,
+                                               .UnitId = line.UnitId});
     }
     return orders;
 }

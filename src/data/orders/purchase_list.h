@@ -1,6 +1,6 @@
 // The purchase list of the supplier-order generator: what is still to be bought of each item once the ticked
-// production orders, the minimum stock levels, the pending supplier orders and the free stock are weighed, and what each
-// line orders from its supplier.
+// production orders, the minimum stock levels, the pending supplier orders and the free stock are weighed, and what
+// each line orders from its supplier.
 #pragma once
 
 #include "core/types.h"
@@ -40,7 +40,7 @@ using PurchaseList = std::vector<PurchaseLine>;
 TQuantity ConvertedQuantity(const PurchaseLine& line);
 // What the line orders: the converted need, raised to the minimum and then to a whole number of packs while the
 // supplier's terms apply.
-TQuantity OrderedQuantity(const PurchaseLine& line);
+TQuantity ComputeOrderQuantity(const PurchaseLine& line);
 // The ordered quantity at the line's price, in ten-thousandths of its currency.
 TMoney OrderedValue(const PurchaseLine& line);
 

@@ -54,13 +54,10 @@ private:
     }
 
     IndexMaskEdit* EMask = new IndexMaskEdit("EMask", {.Hint = "Szablon do grupowego zaznaczania/odznaczania"});
-    Command* BtnTick = AddCommand({.Name = "BtnTick", .Caption = "Z&aznacz", .Icon = Icon::SelectAll, .Run = [this] {
-                                       TickMatching(true);
-                                   }});
-    Command* BtnUntick =
-        AddCommand({.Name = "BtnUntick", .Caption = "&Odznacz", .Icon = Icon::SelectNone, .Run = [this] {
-                        TickMatching(false);
-                    }});
+    Command* BtnTick = AddCommand(
+        {.Name = "BtnTick", .Caption = "Z&aznacz", .Icon = Icon::SelectAll, .Run = [this] { TickMatching(true); }});
+    Command* BtnUntick = AddCommand(
+        {.Name = "BtnUntick", .Caption = "&Odznacz", .Icon = Icon::SelectNone, .Run = [this] { TickMatching(false); }});
     TCheckBox* EMinState = new TCheckBox("EMinState", "&Uwzględnij stany minimalne", true);
     ListView<GeneratorCommision>* VList = Remember(new ListView<GeneratorCommision>(
         "VList",

@@ -1,4 +1,5 @@
-// The generator's two dialogs: the choice of the production orders whose needs fill the list, and the editor of one line.
+// The generator's two dialogs: the choice of the production orders whose needs fill the list, and the editor of one
+// line.
 #pragma once
 
 #include "data/orders/purchase_list.h"

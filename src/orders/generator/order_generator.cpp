@@ -29,7 +29,7 @@ QString LineHint(const GeneratorRow& row)
     const PurchaseLine& line = row.Line;
     if (line.AgentId <= 0)
         return line.Code + "\n\n<Nie określono dostawcy>";
-    return line.Code + "\n\nIlość: " + FormatDecimal3(OrderedQuantity(line)) + ' ' + line.UnitCode +
+    return line.Code + "\n\nIlość: " + FormatDecimal3(ComputeOrderQuantity(line)) + ' ' + line.UnitCode +
            "\nWartość: " + FormatDecimal4(OrderedValue(line)) + ' ' + line.ValutCode;
 }
 
@@ -182,10 +182,8 @@ private:
          .Hint = "Wypełnij listę z analizy:\nzapotrzebowań na wybrane zlecenia,\nzamówień do dostawców,\nstanów "
                  "magazynowych,\noraz ewentualnie stanów alarmowych",
          .Run = [this] { Fill(); }});
-    Command* BtnAdd =
-        AddCommand({.Name = "BtnAdd", .Caption = "Dodaj", .Key = Qt::Key_Insert, .Icon = Icon::Add, .Run = [this] {
-                        Add();
-                    }});
+    Command* BtnAdd = AddCommand(
+        {.Name = "BtnAdd", .Caption = "Dodaj", .Key = Qt::Key_Insert, .Icon = Icon::Add, .Run = [this] { Add(); }});
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
                                    .Caption = "Edytuj",
                                    .Key = Qt::Key_Space,
@@ -201,14 +199,13 @@ private:
                                      .Scope = VList,
                                      .Enabled = [this] { return !SelectedLines().empty(); },
                                      .Run = [this] { Delete(); }});
-    Command* BtnGenerate =
-        AddCommand({.Name = "BtnGenerate",
-                    .Caption = "Generuj",
-                    .Key = Qt::Key_F9,
-                    .Icon = Icon::Run,
-                    .Hint = "Generuj zamówienia",
-                    .Enabled = [this] { return CanGenerate(m_lines) && !ECode->Value().isEmpty(); },
-                    .Run = [this] { Generate(); }});
+    Command* BtnGenerate = AddCommand({.Name = "BtnGenerate",
+                                       .Caption = "Generuj",
+                                       .Key = Qt::Key_F9,
+                                       .Icon = Icon::Run,
+                                       .Hint = "Generuj zamówienia",
+                                       .Enabled = [this] { return CanGenerate(m_lines) && !ECode->Value().isEmpty(); },
+                                       .Run = [this] { Generate(); }});
 };
 
 } // namespace
