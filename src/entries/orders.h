@@ -39,6 +39,12 @@ inline Entry<bool(TId exOrderId)> EditExOrder;
 // the saved order.
 inline Entry<std::optional<TId>(const QString& code, const QString& info, TId supplierId, TId valutId)>
     EditExOrderPreset;
+// The window of a supplier order's lines.
+inline Entry<void(TId exOrderId)> ExecuteExOrderContain;
+// A supplier order on paper, and in a new letter to the supplier: with prices for the kind 3, without them for 2, and
+// as a request for an offer for 0.
+inline Entry<void(TId exOrderId, int kind)> PrintDocExOrder;
+inline Entry<void(TId exOrderId, int kind)> OpenExOrderMail;
 
 // A supplier's assortment and terms. Gives an item only in select mode.
 inline Entry<std::optional<TId>(TId supplierId, TId currentItemId, bool selectMode)> PickExKwant;

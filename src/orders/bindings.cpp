@@ -7,20 +7,31 @@
 #include "orders/customer/order_list.h"
 #include "orders/generator/order_generator.h"
 #include "orders/lines/customer_order_lines.h"
+#include "orders/lines/supplier_order_lines.h"
 #include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
 #include "orders/reservations/reservation_window.h"
+#include "orders/supplier/supplier_order_editor.h"
+#include "orders/supplier/supplier_order_list.h"
 
 void BindOrderEntries()
 {
     MenuOpeners[TMenuItem::Orders] = ShowCustomerOrders;
     MenuOpeners[TMenuItem::EmOrders] = ShowOffers;
+    MenuOpeners[TMenuItem::ExOrders] = ShowSupplierOrders;
     MenuOpeners[TMenuItem::ExOrderMediator] = ShowExOrderMediator;
     MessageOpeners[TMessageKind::CustomerOrder] = ExecuteOrdersFromMessage;
+    MessageOpeners[TMessageKind::SupplierOrder] = ExecuteExOrdersFromMessage;
 
     PickOrder = PickCustomerOrder;
     EditOrder = [](TId id) { return EditCustomerOrder(id).has_value(); };
     ExecuteOrderContain = ExecuteCustomerOrderContain;
     PrintOrder = PrintCustomerOrder;
     ExecuteReservationWait = ExecuteReservationWindow;
+
+    PickExOrder = PickSupplierOrder;
+    EditExOrder = [](TId id) { return EditSupplierOrder(id).has_value(); };
+    EditExOrderPreset = EditSupplierOrderPreset;
+    ExecuteExOrderContain = ExecuteSupplierOrderContain;
+    OrderFromSupplier = OrderItemFromSupplier;
 }

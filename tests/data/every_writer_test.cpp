@@ -40,6 +40,8 @@
 #include "data/orders/offers.h"
 #include "data/orders/order_generator.h"
 #include "data/orders/reservation_list.h"
+#include "data/orders/supplier_order_lines.h"
+#include "data/orders/supplier_orders.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
@@ -690,6 +692,31 @@ std::vector<WriterCase> OrderWriters()
              AddItem();
              return AddAgent("BETA");
          }},
+        {"InsertSupplierOrder",
+         [](TId agentId) {
+             return Ok(
+                 InsertSupplierOrder({.Code = "ZD", .AgentId = agentId, .SendDate = ToDay(2025, 3, 10), .Info = "a"}));
+         },
+         [] {
+             AddRecipient("tomasz", TMessageKind::SupplierOrder);
+             return AddAgent("BETA");
+         }},
+        {"UpdateSupplierOrder",
+         [](TId id) {
+             return Ok(UpdateSupplierOrder(
+                 {.Id = id, .SendDate = ToDay(2025, 3, 10), .AcceptDate = ToDay(2025, 3, 14), .Info = "b"}));
+         },
+         [] { return AddExOrder(AddAgent("BETA"), {}); }},
+        {"DeleteSupplierOrder", [](TId id) { return Ok(DeleteSupplierOrder(id)); },
+         [] {
+             const TId itemId = AddItem();
+             const TId id = AddExOrder(AddAgent("BETA"), {{.ItemId = itemId, .Count = 5'000}});
+             AddReservation({.OrderId = AddOrder(AddAgent("ALFA"), {{.ItemId = itemId, .Count = 5'000}}),
+                             .ExOrderId = id,
+                             .VocabularyId = itemId,
+                             .Count = 1'000});
+             return id;
+         }},
         {"InsertReservation",
          [](TId orderId) {
              const TId itemId = SelectValue("select VocabularyId from orderrequest where OrderId=%d", orderId);
@@ -752,11 +779,45 @@ std::vector<WriterCase> OrderWriters()
     };
 }
 
+// A supplier order with a line of 5 and reservations of 3 and 2 against it, so that lowering the line cuts one.
+std::vector<WriterCase> SupplierLineWriters()
+{
+    const auto exOrder = [] {
+        const TId itemId = AddItem();
+        const TId id = AddExOrder(AddAgent("BETA"), {{.ItemId = itemId, .Count = 5'000}});
+        const TId orderId = AddOrder(AddAgent("ALFA"), {{.ItemId = itemId, .Count = 5'000}});
+        AddReservation({.Priority = 2, .OrderId = orderId, .ExOrderId = id, .VocabularyId = itemId, .Count = 3'000});
+        AddReservation({.Priority = 1, .OrderId = orderId, .ExOrderId = id, .VocabularyId = itemId, .Count = 2'000});
+        return id;
+    };
+    const auto itemOf = [](TId id) {
+        return SelectValue("select VocabularyId from exorderrequest where OrderId=%d", id);
+    };
+    return {
+        {"InsertExOrderLine",
+         [](TId id) {
+             const TId itemId = SelectValue("select max(Id) from vocabulary4");
+             return Ok(InsertExOrderLine({.OrderId = id, .ItemId = itemId, .Count = 1'000, .Price = 10'000}));
+         },
+         [exOrder] {
+             const TId id = exOrder();
+             AddItem();
+             return id;
+         }},
+        {"UpdateExOrderLine",
+         [itemOf](TId id) {
+             return Ok(UpdateExOrderLine({.OrderId = id, .ItemId = itemOf(id), .Count = 4'000, .Price = 10'000}, {}));
+         },
+         exOrder},
+        {"DeleteExOrderLines", [itemOf](TId id) { return Ok(DeleteExOrderLines(id, {itemOf(id)})); }, exOrder},
+    };
+}
+
 std::vector<WriterCase> Writers()
 {
     std::vector<WriterCase> rows;
     for (auto part : {DictionaryWriters(), AdminWriters(), ItemWriters(), DocumentWriters(), ProductionWriters(),
-                      OrderWriters(), FailedElsewhere()})
+                      OrderWriters(), SupplierLineWriters(), FailedElsewhere()})
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }

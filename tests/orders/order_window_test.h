@@ -3,6 +3,7 @@
 
 #include "core/dates.h"
 #include "data/admin/state.h"
+#include "data/items/trade_conditions.h"
 #include "orders/bindings.h"
 #include "support/items.h"
 #include "support/master_data.h"
@@ -42,6 +43,21 @@ protected:
         });
         ExpectDialog("TAOrderContainEdit", [](QWidget&) {});
         Press(lines, Qt::Key_Insert);
+    }
+
+    // BETA's terms for the item: 7,35 a piece (or whatever unit is given), at least 10 in packages of 5.
+    void AddSupplierTerms(TId itemId, TId unitId = 0, TMoney price = 73'500)
+    {
+        if (Beta == 0)
+            Beta = AddAgent("BETA", "Beta Dom");
+        OrThrow(SaveExPrice({.AgentId = Beta,
+                             .VocabularyId = itemId,
+                             .UnitId = unitId != 0 ? unitId : UnitId("szt"),
+                             .Price = price,
+                             .MinValue = 10'000,
+                             .DivValue = 5'000,
+                             .DelayDay = 7,
+                             .Sign = "BETA-" + QString::number(itemId)}));
     }
 
     TId Alfa = 0;

@@ -272,6 +272,47 @@ TEST_F(EveryWindow, OpensTheLinesOfAnOrderAndTheirEditor)
     Press(orders, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
 }
 
+// The storekeeper's orders to suppliers: the timber of which 8 of 12 m2 of oak have come, and the others.
+TEST_F(EveryWindow, OpensTheStorekeepersSupplierOrdersAndTheirHeader)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& orders = Open({"Kartoteki", "Zamówienia", "Do dostawców"}, "TAExOrders");
+    EXPECT_EQ(ListCells(orders, "Status"), (Lines{"w toku", "potwierdzone", "utworzone", "puste"}));
+    FocusRow(orders, "DREWNO");
+    ExpectDialog("TAExOrderEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "ECode"), "DREWNO");
+        EXPECT_LE(editor.width(), SmallScreen.width());
+        Shot(editor, "sample_supplier_order_editor");
+    });
+    Press(orders, Qt::Key_Space);
+    Click(orders, "BtnFiltrC");
+    FlushTimers();
+    Shot(orders, "sample_supplier_orders");
+}
+
+// The storekeeper's timber: 8 of the 12 m2 of oak have come, and the other 4 are allotted to the oak tables.
+TEST_F(EveryWindow, OpensTheLinesOfASupplierOrderAndTheirEditor)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& orders = Open({"Kartoteki", "Zamówienia", "Do dostawców"}, "TAExOrders");
+    FocusRow(orders, "DREWNO");
+    ExpectDialog("TAExOrderContain", [](QWidget& lines) {
+        EXPECT_EQ(ListCells(lines, "Zamówiono"), (Lines{"12,000", "40,000"}));
+        EXPECT_EQ(ListCells(lines, "Przyjęto"), (Lines{"8,000", ""}));
+        EXPECT_EQ(ListCells(lines, "Przeznaczono"), (Lines{"4,000", ""}));
+        EXPECT_LE(lines.width(), SmallScreen.width());
+        Shot(lines, "sample_supplier_order_lines");
+        FocusRow(lines, "KANT-BUK");
+        ExpectDialog("TAExOrderContainEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "ECount"), "40,000");
+            EXPECT_LE(editor.width(), SmallScreen.width());
+            Shot(editor, "sample_supplier_line_editor");
+        });
+        Press(lines, Qt::Key_Space);
+    });
+    Click(orders, "BtnList");
+}
+
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
 {
     AddUser("gosc");
@@ -313,7 +354,7 @@ TEST_F(EveryWindow, TheReservationWindowShowsTheSampleFirmsReservation)
 // The oak tables planned for the restaurant lack oak: the generator lists what to buy from each supplier.
 TEST_F(EveryWindow, TheGeneratorBuysWhatTheSampleFirmsOpenProductionOrderLacks)
 {
-    StartAs(SampleUser, SamplePassword);
+    StartAs("tomasz", SamplePassword);
     QWidget& generator = Open({"Okresowe", "Generator zamówień do dostawców"}, "TAExOrderMediator");
     ExpectDialog("TAExOrderMediatorAdd", [](QWidget& choice) {
         EXPECT_LE(choice.height(), SmallScreen.height());

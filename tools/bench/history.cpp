@@ -161,6 +161,22 @@ void FillOrders(const History& history)
             StockOf(TStockType::HAN), LinesPerOrder, history.Goods);
 }
 
+// Of five materials each, sent a week before delivery; a third are received in part and a seventh in full.
+void FillSupplierOrders(const History& history)
+{
+    constexpr qint64 LinesPerOrder = 5;
+    const qint64 materials = history.Materials > 0 ? history.Materials : history.Goods;
+    const qint64 firstMaterial = history.Materials > 0 ? history.Goods + 1 : 1;
+    Execute("insert into exordercard (Id,Number,Code,AgentId,ValutId,SendDate,AcceptDate,Info)"
+            " select seq+1,100000+seq,'ZD',seq mod %d+1,0,%s,%1:s+7,'' from %s",
+            Contractors, Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.SupplierOrders),
+            Numbers(history.SupplierOrders));
+    Execute("insert into exorderrequest (OrderId,VocabularyId,Count,Done,Price,UnitId)"
+            " select O.Id,%d+(O.Id*%d+seq) mod %d,10000,if(O.Id mod 7=0,10000,if(O.Id mod 3=0,4000,0)),100000,0"
+            " from exordercard O,%s order by O.Id,seq",
+            firstMaterial, LinesPerOrder, materials, Numbers(LinesPerOrder));
+}
+
 } // namespace
 
 void FillHistory(const History& history)
@@ -176,6 +192,8 @@ void FillHistory(const History& history)
         FillProduction(history);
     if (history.CustomerOrders > 0)
         FillOrders(history);
+    if (history.SupplierOrders > 0)
+        FillSupplierOrders(history);
 
     for (const SchemaTable& table : SchemaTables())
         Execute("analyze table %s", TableName(table));

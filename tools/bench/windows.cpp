@@ -153,6 +153,10 @@ void MeasureWindows(const QString& filter)
     const std::vector<std::pair<QString, std::function<void()>>> opened{
         {"Kartoteki/Zamówienia/Od_odbiorców/Składniki",
          [] { ExecuteOrderContain(SelectValue("select max(OrderId) from orderrequest")); }},
+        {"Kartoteki/Zamówienia/Do_dostawców/Składniki",
+         [] { ExecuteExOrderContain(SelectValue("select max(OrderId) from exorderrequest")); }},
+        {"Kartoteki/Zamówienia/Do_dostawców/Nagłówek",
+         [] { EditExOrder(SelectValue("select max(Id) from exordercard")); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

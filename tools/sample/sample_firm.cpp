@@ -28,6 +28,7 @@
 #include "data/orders/customer_orders.h"
 #include "data/orders/offers.h"
 #include "data/orders/reservation_list.h"
+#include "data/orders/supplier_orders.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
@@ -251,6 +252,66 @@ public:
                     " VatId=%d",
                     offer, card.Id, count, card.ListPrices.front(), discount, VatNamed("23%"));
         }
+    }
+
+    // The storekeeper orders from the suppliers: timber that has come in part, steel promised for tomorrow, fittings
+    // not yet sent, and an order still without lines.
+    void OrderFromSuppliers() const
+    {
+        const TId storekeeper =
+            OrThrow(InsertUser({.Name = "tomasz",
+                                .PersonName = "Tomasz Wrona",
+                                .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit,
+                                           TRight::OrderGeneration, TRight::DocumentsView, TRight::DocumentsEdit,
+                                           TRight::StockCardsView, TRight::Reservations, TRight::ProductionAnalyses},
+                                .MsgNeed = {TMessageKind::SupplierOrder}},
+                               SamplePassword));
+        const TId administrator = std::exchange(CurrentUserId, storekeeper);
+        const TDay today = GetSystemDate();
+        const TId base = GetBaseValutId();
+        const auto order = [&](TId supplier, const QString& code, TDay sent, TDay promised, const QString& info,
+                               const std::vector<std::pair<QString, TQuantity>>& lines) {
+            const TId id = OrThrow(InsertSupplierOrder({.Code = code,
+                                                        .AgentId = supplier,
+                                                        .ValutId = base,
+                                                        .SendDate = sent,
+                                                        .AcceptDate = promised,
+                                                        .Info = info}));
+            for (const auto& [item, count] : lines)
+                Execute("insert into exorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, UnitId=%d", id,
+                        Item(item), count, CardOf(Item(item)).Price, CardOf(Item(item)).UnitId);
+            return id;
+        };
+        const TId timber = order(m_suppliers[0], "DREWNO", today - 6, today - 1, "Dostawa w dwóch transzach",
+                                 {{"BLAT-DAB", 12'000}, {"KANT-BUK", 40'000}});
+        OrThrow(RegisterPZ({.DocType = TDocType::PZ,
+                            .StockId = FindStockByType(TStockType::SUR),
+                            .AgentId = m_suppliers[0],
+                            .OrderId = timber,
+                            .Lines = {{.VocabularyId = Item("BLAT-DAB"),
+                                       .Count = 8'000,
+                                       .Price = CardOf(Item("BLAT-DAB")).Price,
+                                       .FromOrder = true}}}));
+        order(m_suppliers[1], "STAL", today - 2, today + 1, {}, {{"PROF-40", 60'000}, {"PROF-25", 30'000}});
+        order(m_suppliers[2], "OKUCIA", 0, 0, "Zapytać o rabat", {{"ZAWIAS", 40'000}, {"UCHWYT", 40'000}});
+        order(m_suppliers[2], "LAKIERY", 0, 0, {}, {});
+        CurrentUserId = administrator;
+    }
+
+    // What is still to come of the storekeeper's oak is allotted to the production order of oak tables.
+    void AllotIncomingTimber() const
+    {
+        const TId oak = Item("BLAT-DAB");
+        const TId timber = SelectValue("select Id from exordercard where Code='DREWNO'");
+        const TId tables = SelectValue("select max(CommisionId) from commisionrequest where VocabularyId=%d", oak);
+        if (timber == 0 || tables == 0)
+            return;
+        ReservationRow incoming{.CommisionId = tables, .ExOrderId = timber, .VocabularyId = oak, .Info = "z dostawy"};
+        incoming.Count = GetReservableCount(incoming);
+        const TId administrator = std::exchange(CurrentUserId, SelectValue("select Id from user where Name='tomasz'"));
+        if (incoming.Count > 0)
+            OrThrow(InsertReservation(incoming));
+        CurrentUserId = administrator;
     }
 
     void CountStock()
@@ -795,5 +856,7 @@ void CreateSampleFirm()
         workshop.WorkWeek(week, start + week * 7);
     workshop.CountStock();
     workshop.TakeOrders();
+    workshop.OrderFromSuppliers();
+    workshop.AllotIncomingTimber();
     workshop.PlanPurchases();
 }

@@ -9,20 +9,7 @@ namespace {
 
 using Line = TOrderContainData;
 
-constexpr int QuantityChars = 11;
 using Row = ShownLine<Line>;
-
-RowField<Row, bool> Positive(TQuantity Line::*field)
-{
-    return [field](const Row& row) { return row.Data.*field > 0; };
-}
-
-ColumnOf<Row> QuantityColumn(const QString& title, TQuantity Line::*field)
-{
-    return Col::Quantity(title, [field](const Row& row) { return row.Data.*field; })
-        .Width(QuantityChars)
-        .Style({.FixedPitch = true});
-}
 
 class TAOrderContain : public OrderLinesWindow<Line> {
 public:
@@ -37,15 +24,15 @@ public:
               .Load = [orderId] { return LoadCustomerOrderLineRows(orderId); },
               .Quantities =
                   {
-                      QuantityColumn("Zamówiono", &Line::Count),
-                      QuantityColumn("Pozyskano", &Line::Waiting)
-                          .OnlyIf(Positive(&Line::Waiting))
+                      LineQuantityColumn("Zamówiono", &Line::Count),
+                      LineQuantityColumn("Pozyskano", &Line::Waiting)
+                          .OnlyIf(PositiveQuantity(&Line::Waiting))
                           .Hint("Rezerwacja w toku - ze zleceń lub zamówień do dostawców"),
-                      QuantityColumn("Zarezerwowano", &Line::Reserved)
-                          .OnlyIf(Positive(&Line::Reserved))
+                      LineQuantityColumn("Zarezerwowano", &Line::Reserved)
+                          .OnlyIf(PositiveQuantity(&Line::Reserved))
                           .Hint("Rezerwacja w magazynie"),
-                      QuantityColumn("Zrealizowano", &Line::Done)
-                          .OnlyIf(Positive(&Line::Done))
+                      LineQuantityColumn("Zrealizowano", &Line::Done)
+                          .OnlyIf(PositiveQuantity(&Line::Done))
                           .Hint("Wydano odbiorcy -  WZ  lub wyprodukowano \"na magazyn\" - PW"),
                   },
               .Trailing = {Col::Date("Ternin", [](const Row& row) { return qint64(row.Data.DoneDate); }),

@@ -22,6 +22,22 @@ struct ShownLine {
     OrderAmounts Amounts;
 };
 
+// A quantity of the lines in fixed pitch, as wide as the largest one.
+template <class Line>
+ColumnOf<ShownLine<Line>> LineQuantityColumn(const QString& title, TQuantity Line::*field)
+{
+    return Col::Quantity(title, [field](const ShownLine<Line>& row) { return row.Data.*field; })
+        .Width(11)
+        .Style({.FixedPitch = true});
+}
+
+// For `OnlyIf`: the quantity is shown only where it is above 0.
+template <class Line>
+RowField<ShownLine<Line>, bool> PositiveQuantity(TQuantity Line::*field)
+{
+    return [field](const ShownLine<Line>& row) { return row.Data.*field > 0; };
+}
+
 template <class Line>
 struct OrderLinesShape {
     QString Name;
