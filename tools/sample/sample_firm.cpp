@@ -186,7 +186,7 @@ public:
         OrThrow(InsertCommision({.CommCodeId = m_orderSymbol,
                                  .Code = "A",
                                  .VocabularyId = Item("STOL-DAB"),
-                                 .Count = 12 * QuantityScale,
+                                 .Count = 24 * QuantityScale,
                                  .EndDate = today + 14,
                                  .Info = "Stoły dla restauracji"},
                                 false));
