@@ -2,16 +2,17 @@
 
 #include "core/sql/sql.h"
 #include "entries/orders.h"
-#include "orders/generator/generator_dialogs.h"
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
 #include "support/master_data.h"
+#include "ui/command.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_view.h"
 #include "ui/window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -101,29 +102,50 @@ void CollectItems(const MenuNodes& nodes, const QString& path, std::vector<Named
     }
 }
 
-// The generator's choice of production orders, accepted with every open one ticked: the user waits from the opening
-// until the purchase list is worked out. Prints the median and gives it.
-double MeasureDemandChoice(const QString& name)
+// Answers the generator's dialogs as its user would: the choice is accepted with every open production order ticked,
+// and the list is given up when the generator closes.
+void AnswerGeneratorDialogs()
 {
-    std::vector<double> samples;
-    std::size_t lines = 0;
-    while (std::ssize(samples) < Samples) {
-        QElapsedTimer clock;
-        QTimer whileModal;
-        QObject::connect(&whileModal, &QTimer::timeout, [] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* window = dynamic_cast<Window*>(widget); window && window->isVisible()) {
-                    FillAndPaint(*window);
-                    window->QDialog::done(QDialog::Accepted);
-                }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible())
+            continue;
+        if (widget->objectName() == "TAExOrderMediatorAdd") {
+            FillAndPaint(*widget);
+            static_cast<QDialog*>(widget)->done(QDialog::Accepted);
+        } else if (widget->objectName() == "TMsgDialog") {
+            for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+                if (button->text() == "Nie")
+                    button->click();
             }
-        });
-        whileModal.start(0);
+        }
+    }
+}
+
+// "Wypełnij" of the generator: from the opening of the choice until the purchase list that it works out is shown.
+// Prints the median and gives it.
+double MeasureGeneratorFill(const QString& name)
+{
+    QTimer whileModal;
+    QObject::connect(&whileModal, &QTimer::timeout, AnswerGeneratorDialogs);
+    whileModal.start(0);
+    std::vector<double> samples;
+    int lines = 0;
+    while (std::ssize(samples) < Samples) {
+        MenuOpeners[TMenuItem::ExOrderMediator]();
+        QWidget* generator = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->objectName() == "TAExOrderMediator")
+                generator = widget;
+        }
+        if (!generator)
+            throw Error("the generator did not open");
+        QElapsedTimer clock;
         clock.start();
-        PurchaseList list;
-        ExecuteExOrderMediatorAdd(list);
+        generator->findChild<Command*>("BtnFill")->Execute();
+        lines = FillAndPaint(*generator);
         samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        lines = list.size();
+        CloseSingleWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 lines)").arg(lines)));
     return Median(samples);
@@ -180,9 +202,9 @@ void MeasureWindows(const QString& filter)
         }
     }
     // Held to two seconds rather than one.
-    const QString choice = "Okresowe/Generator_zamówień_do_dostawców/Zlecenia";
-    if (choice.contains(filter))
-        PrintFigure("demand_choice_ms", MeasureDemandChoice(choice), "ms");
+    const QString fill = "Okresowe/Generator_zamówień_do_dostawców/Wypełnij";
+    if (fill.contains(filter))
+        PrintFigure("generator_fill_ms", MeasureGeneratorFill(fill), "ms");
     PrintFigure("slowest_window_ms", slowest, "ms");
     PrintFigure("slowest_stocktaking_ms", slowestStocktaking, "ms");
     PrintFigure("peak_mb", PeakMegabytes(), "MB");

@@ -56,7 +56,7 @@ protected:
         m_line.AgentId = ESupplier->Value();
         m_line.Code = EItem->Chosen().Code;
         m_line.Name = EItem->Chosen().Name;
-        m_line.AgentCode = m_line.AgentId > 0 ? ESupplier->Item().Short : QString();
+        m_line.AgentCode = m_line.AgentId > 0 ? GetAgentCodeName(m_line.AgentId).value_or(CodeName{}).Code : QString();
         m_line.BaseUnitId = terms.BaseUnit.Id;
         m_line.BaseUnitCode = terms.BaseUnit.Code;
         m_line.UnitId = terms.UnitId;
