@@ -24,13 +24,7 @@ protected:
         Table = AddItem({.Kind = TIndexKind::Product, .Code = "STOL", .Name = "Stół"});
         AddCard(Table, {{.ItemId = Goods, .Count = 22'000}, {.ItemId = Board, .Count = 3'000}});
         AddCommision({.ProductId = Table, .Count = 1'000});
-        OrThrow(SaveExPrice({.AgentId = Beta,
-                             .VocabularyId = Goods,
-                             .UnitId = UnitId("szt"),
-                             .Price = 73'500,
-                             .MinValue = 10'000,
-                             .DivValue = 5'000,
-                             .IsMainSupplier = true}));
+        AddSupplierTerms(Goods);
         OrThrow(SaveExPrice({.AgentId = Gamma,
                              .VocabularyId = Board,
                              .UnitId = UnitId("szt"),
@@ -83,8 +77,10 @@ TEST_F(SupplierOrderGenerator, FillsTheListFromAProductionOrderAndOrdersFromEach
     Shot(generator, "generator");
 
     FocusRow(generator, "BETA", "EList");
-    ExpectDialog("TAExOrderMediatorEdit", [](QWidget& editor) {
+    ExpectDialog("TAExOrderMediatorEdit", [this](QWidget& editor) {
         EXPECT_EQ(TextOf(editor, "ESupplier"), "BETA");
+        EXPECT_EQ(TextOf(editor, "ESign"), "BETA-" + QString::number(Goods));
+        EXPECT_EQ(TextOf(editor, "EDays"), "7");
         EXPECT_EQ(TextOf(editor, "ECount"), "22,000");
         EXPECT_EQ(TextOf(editor, "EPrice"), "7,35");
         EXPECT_EQ(TextOf(editor, "CUnit"), "szt = 22,000 szt; Zam: 25,000 szt");
