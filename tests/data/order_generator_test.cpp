@@ -149,11 +149,14 @@ TEST_F(OrderGenerator, WritesAnOrderForEachSupplierNumberedInTheYearAndAnnounces
                    buyer),
               (QStringList{QString::number((*written)[0].Id), QString::number((*written)[1].Id)}));
 
-    // A supplier deleted meanwhile stops all of it.
+    // A supplier or an item deleted meanwhile stops all of it.
     EXPECT_EQ(RefusalOf(InsertGeneratedOrders({{.AgentId = Beta, .Lines = {{Steel, 1'000, 1, 1}}},
                                                {.AgentId = 999, .Lines = {{Steel, 1'000, 1, 1}}}},
                                               "GEN")),
               "Kontrahent został skasowany");
+    EXPECT_EQ(RefusalOf(InsertGeneratedOrders({{.AgentId = Beta, .Lines = {{Steel, 1'000, 1, 1}, {999, 1'000, 1, 1}}}},
+                                              "GEN")),
+              "Index składnika został skasowany");
     EXPECT_EQ(SelectValue("select count(*) from exordercard"), 2);
     EXPECT_EQ(GetStateValue(StateKeys::ExOrderNumber), 9);
 }

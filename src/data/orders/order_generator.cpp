@@ -7,9 +7,11 @@
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
 #include "data/documents/stock.h"
+#include "data/items/items.h"
 #include "data/orders/order_number.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -183,9 +185,18 @@ QHash<TId, qint64> CountSuppliersOfItems(const TDatabaseIdArray& itemIds)
 
 Result<std::vector<GeneratedOrder>> InsertGeneratedOrders(const std::vector<ProposedOrder>& orders, const QString& code)
 {
+    std::set<TId> items;
+    for (const ProposedOrder& order : orders) {
+        for (const ProposedOrderLine& line : order.Lines)
+            items.insert(line.VocabularyId);
+    }
     return LockedWrite(
-        "state write,agent write,exordercard write,exorderrequest write,user write,message write,messagesend write",
+        "state write,agent write,vocabulary4 D write,exordercard write,exorderrequest write,user write,message write,"
+        "messagesend write",
         [&]() -> Result<std::vector<GeneratedOrder>> {
+            const TDatabaseIdArray itemIds(items.begin(), items.end());
+            if (SelectValue("select count(*) from vocabulary4 D where D.Id in (%s)", itemIds) != std::ssize(itemIds))
+                return Refuse(ComponentDeletedText);
             std::vector<GeneratedOrder> written;
             const int year = GetSystemYear();
             for (const ProposedOrder& order : orders) {

@@ -43,7 +43,7 @@ public:
         Remember(ECode);
         SetLayout(Column{
             Captioned("&Lista zakupów", VList)
-                .Valid([this] { return CanGenerate(m_lines); })
+                .Valid([this] { return m_valid; })
                 .Hint("Kolumna * - do indeksu przypisano welu dostawców")
                 .Grow(),
             Row{Captioned("&Symbol", ECode).Valid([this] { return !ECode->Value().isEmpty(); }), Stretch{}},
@@ -78,6 +78,7 @@ private:
                 m_suppliers.insert(itemId, counts.value(itemId));
         }
         const std::vector<bool> duplicates = DuplicateLines(m_lines);
+        m_valid = CanGenerate(m_lines);
         std::vector<GeneratorRow> rows;
         rows.reserve(m_lines.size());
         for (size_t i = 0; i < m_lines.size(); ++i)
@@ -123,7 +124,7 @@ private:
 
     void Generate()
     {
-        if (!CanGenerate(m_lines) || ECode->Value().isEmpty() || !Confirm("Zarejestrować zamówienia?"))
+        if (!m_valid || ECode->Value().isEmpty() || !Confirm("Zarejestrować zamówienia?"))
             return;
         const std::vector<ProposedOrder> orders = ProposeOrders(m_lines);
         std::vector<GeneratedOrder> written;
@@ -147,6 +148,7 @@ private:
     }
 
     PurchaseList m_lines;
+    bool m_valid = false;           // not empty and without duplicates, as of the last showing
     QHash<TId, qint64> m_suppliers; // of each item seen, how many have terms for it
 
     ListView<GeneratorRow>* VList = Remember(new ListView<GeneratorRow>(
@@ -204,7 +206,7 @@ private:
                                        .Key = Qt::Key_F9,
                                        .Icon = Icon::Run,
                                        .Hint = "Generuj zamówienia",
-                                       .Enabled = [this] { return CanGenerate(m_lines) && !ECode->Value().isEmpty(); },
+                                       .Enabled = [this] { return m_valid && !ECode->Value().isEmpty(); },
                                        .Run = [this] { Generate(); }});
 };
 
