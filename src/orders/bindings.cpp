@@ -3,13 +3,16 @@
 #include "entries/menu.h"
 #include "entries/messages.h"
 #include "entries/orders.h"
+#include "orders/assortment/supplier_assortment.h"
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
 #include "orders/generator/order_generator.h"
 #include "orders/lines/customer_order_lines.h"
+#include "orders/lines/offer_lines.h"
 #include "orders/lines/supplier_order_lines.h"
 #include "orders/offers/offer_list.h"
 #include "orders/printouts/customer_papers.h"
+#include "orders/printouts/supplier_papers.h"
 #include "orders/reservations/reservation_window.h"
 #include "orders/supplier/supplier_order_editor.h"
 #include "orders/supplier/supplier_order_list.h"
@@ -27,6 +30,8 @@ void BindOrderEntries()
     EditOrder = [](TId id) { return EditCustomerOrder(id).has_value(); };
     ExecuteOrderContain = ExecuteCustomerOrderContain;
     PrintOrder = PrintCustomerOrder;
+    ExecuteEmOrderContain = ExecuteOfferContain;
+    PrintDocEmOrder = PrintOffer;
     ExecuteReservationWait = ExecuteReservationWindow;
 
     PickExOrder = PickSupplierOrder;
@@ -34,4 +39,9 @@ void BindOrderEntries()
     EditExOrderPreset = EditSupplierOrderPreset;
     ExecuteExOrderContain = ExecuteSupplierOrderContain;
     OrderFromSupplier = OrderItemFromSupplier;
+    PickExKwant = PickSupplierAssortment;
+    ExecuteIndexSuppliers = ShowItemSuppliers;
+    PickIndexSupplier = PickItemSupplier;
+    PrintDocExOrder = PrintSupplierOrder;
+    OpenExOrderMail = MailSupplierOrder;
 }

@@ -37,6 +37,7 @@
 #include "data/items/trade_conditions.h"
 #include "data/orders/customer_order_lines.h"
 #include "data/orders/customer_orders.h"
+#include "data/orders/offer_lines.h"
 #include "data/orders/offers.h"
 #include "data/orders/order_generator.h"
 #include "data/orders/reservation_list.h"
@@ -776,6 +777,28 @@ std::vector<WriterCase> OrderWriters()
              return Ok(DeleteCustomerOrderLines(id, {itemId}));
          },
          order},
+        {"InsertOfferLine",
+         [](TId id) {
+             const TId itemId = SelectValue("select max(Id) from vocabulary4");
+             return Ok(InsertOfferLine({.OrderId = id, .ItemId = itemId, .Count = 1'000, .Info = "c"}));
+         },
+         [offer] {
+             const TId id = offer();
+             AddItem();
+             return id;
+         }},
+        {"UpdateOfferLine",
+         [](TId id) {
+             const TId itemId = SelectValue("select min(VocabularyId) from emorderrequest where OrderId=%d", id);
+             return Ok(UpdateOfferLine({.OrderId = id, .ItemId = itemId, .Count = 500, .Info = "d"}));
+         },
+         offer},
+        {"DeleteOfferLines",
+         [](TId id) {
+             return Ok(
+                 DeleteOfferLines(id, SelectAll<TId>("select VocabularyId from emorderrequest where OrderId=%d", id)));
+         },
+         offer},
     };
 }
 

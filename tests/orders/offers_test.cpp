@@ -66,9 +66,9 @@ TEST_F(OfferWindows, AnOfferShowsItsValuesAtTheLinesRateAndBecomesACustomerOrder
     Click(list, "BtnDetail");
     FlushTimers();
     EXPECT_EQ(DetailLines(list), (Lines{"Nazwa | ALFA", "Netto | 61,70", "Brutto | 75,89"}));
-    // Their windows come with the offer's lines and printout.
-    EXPECT_FALSE(IsEnabled(list, "BtnList"));
-    EXPECT_FALSE(IsEnabled(list, "BtnPrint"));
+    EXPECT_TRUE(IsEnabled(list, "BtnList"));
+    EXPECT_TRUE(IsEnabled(list, "BtnPrint"));
+    EXPECT_EQ(HintOf(list, "BtnExport"), "Kopiuj do zamówień");
     Shot(list, "offer_list");
 
     ExpectDialog("TAOrderEdit", [](QWidget& dialog) {
@@ -107,6 +107,8 @@ TEST_F(OfferWindows, ANewOfferIsNumberedAndAnnouncedAndACopyGetsItsOwnNumberWith
         Shot(dialog, "offer_editor_new");
         Click(dialog, "BtnOk");
     });
+    // A new offer's lines open at once.
+    ExpectDialog("TAEmOrderContain", [](QWidget& lines) { EXPECT_EQ(TextOf(lines, "CAgent"), "ALFA - Alfa Meble"); });
     Press(list, Qt::Key_Insert);
     EXPECT_EQ(FocusedLine(list), "250001 | OF | Alfa Meble | Beta Dom |  | 2025-03-10 | 2025-03-20");
     const TId offer = SelectValue("select Id from emordercard");

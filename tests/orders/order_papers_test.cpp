@@ -6,14 +6,18 @@
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
 #include "data/orders/customer_orders.h"
+#include "data/orders/offers.h"
 #include "entries/menu.h"
 #include "entries/orders.h"
 #include "orders/bindings.h"
 #include "support/items.h"
 #include "support/master_data.h"
+#include "support/orders.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
+
+#include <QUrl>
 
 namespace {
 
@@ -70,6 +74,52 @@ protected:
         return ShownWindow("TAOrders");
     }
 };
+
+// The offer prints the prices as listed, before the lines' discounts, each in its line's currency, and no sums; it
+// closes with the footer that the user who prints it keeps for his offers. An offer without lines prints nothing.
+TEST_F(OrderPapers, AnOfferPrintsThePricesAsListedAndTheFooterOfItsIssuer)
+{
+    Execute("update agent set ValutId=%d where Id=%d", AddValut("EUR"), Alfa);
+    Execute("insert into sign set VocabularyId=%d, AgentId=%d, Sign='ZM-12'", Goods, Alfa);
+    OrThrow(SetUserSignature(CurrentUserId, "Marta Lis, dział handlowy\r\ntel. 600 100 200"));
+    const TId handle = AddItem({.Kind = TIndexKind::Goods, .Name = "Uchwyt"});
+    const TId free = AddItem({.Kind = TIndexKind::Goods, .Name = "Katalog"});
+    const auto offerOf = [this](const std::vector<PaperLine>& lines) {
+        const TId id = OrThrow(InsertOffer({.Code = "OF",
+                                            .AgentId = Alfa,
+                                            .PayAgentId = Alfa,
+                                            .AgentCode = "ZAP/7",
+                                            .DoneDate = ToDay(2025, 3, 31),
+                                            .Info = "Ceny netto\rważne 14 dni"}));
+        for (const PaperLine& line : lines)
+            Execute("insert into emorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, Discount=%d,"
+                    " VatId=%d, UseValut=%d, DoneDate=%d",
+                    id, line.ItemId, line.Count, line.Price, line.Discount, line.VatId, line.UseValut, line.DoneDate);
+        return id;
+    };
+    const TId offer = offerOf({
+        {.ItemId = Goods, .Count = 5'000, .Price = 123'400, .Discount = 100, .DoneDate = ToDay(2025, 3, 20)},
+        {.ItemId = handle, .Count = 2'000, .Price = 200'000, .UseValut = true},
+        {.ItemId = free, .Count = 1'000, .DoneDate = ToDay(2025, 3, 25)},
+    });
+    const Printout printout = CatchPrintout([&] { PrintDocEmOrder(offer); });
+    printout.Shot("offer");
+    EXPECT_TRUE(printout.Reads(
+        {"Swarzędz", "Oferta - ZAP/7 Data wystawienia: 2025-03-10", "(250001-OF)",
+         "Firma: Nabywca:", "ul. Leśna 4 ul. Prosta 12", "62-020 Swarzędz 00-950, Warszawa",
+         "Lp Kod towaru i Nazwa J.m. Ilość Data realiz. Cena", "1 ZM-12 Zawias meblowy szt 5,000 2025-03-20 12,34 PLN",
+         "2 Uchwyt szt 2,000 20,00 EUR", "3 Katalog szt 1,000 2025-03-25", "Ceny netto", "ważne 14 dni",
+         "Termin dostawy: 2025-03-31", "Marta Lis, dział handlowy", "tel. 600 100 200", "Strona 1", "Ostatnia"}));
+    for (const char* absent : {"Odbiorca:", "Razem", "11,11", "Katalog szt 1,000 2025-03-25 0,00"})
+        EXPECT_FALSE(printout.Text().contains(absent)) << absent;
+
+    // A buyer without a currency of his own trades in the base one.
+    Execute("update agent set ValutId=0 where Id=%d", Alfa);
+    EXPECT_TRUE(CatchPrintout([&] { PrintDocEmOrder(offer); }).Reads({"2 Uchwyt szt 2,000 20,00 PLN"}));
+
+    ExpectMessage("Wydruk pusty");
+    PrintDocEmOrder(offerOf({}));
+}
 
 // 12,34 less 10 % is 11,106, so 11,11 a piece; 30 of them make 333,30 net, and at 23 % 409,959, so 409,96 gross.
 TEST_F(OrderPapers, TheConfirmationPricesTheLinesLessTheirDiscountAndSumsThem)
@@ -179,6 +229,144 @@ TEST_F(OrderPapers, AReceiverOfItsOwnAndALongOrder)
     EXPECT_TRUE(printout.PageText(2).contains("Strona 2") && printout.PageText(2).contains("Ostatnia"));
     EXPECT_TRUE(printout.Reads(
         {"60 Listwa 60 szt 1,000 1,00 PLN", "Dostawa rampą", "po 14:00", "Razem PLN; netto: 60,00 brutto: 73,80"}));
+}
+
+// The supplier of the walk-through, and the zawias under its own code.
+class SupplierPapers : public OrderPapers {
+protected:
+    void SetUp() override
+    {
+        OrderPapers::SetUp();
+        Beta = AddAgent({.Supplier = true,
+                         .Code = "BETA",
+                         .Name = "Beta Dom",
+                         .Adress = "61-001\rPoznań\rul. Długa 5",
+                         .Email = "zakupy@beta.pl",
+                         .PersonName = "Ewa Wiśniewska"});
+        Execute("insert into sign set VocabularyId=%d, AgentId=%d, Sign='BT-7'", Goods, Beta);
+    }
+
+    // The walk-through's order unless told otherwise.
+    TId AddSupplierOrder(const std::vector<TestOrderLine>& lines, qint64 number = 250001, const QString& code = "ZD")
+    {
+        const TId order = AddExOrder(Beta, lines);
+        Execute("update exordercard set Number=%d, Code='%s' where Id=%d", number, code, order);
+        return order;
+    }
+
+    // The body of the letter, and its subject, as the mail program reads them from the link.
+    struct Letter {
+        QString Address;
+        QString Subject;
+        QString Body;
+    };
+
+    Letter Mail(TId order, int kind)
+    {
+        const qsizetype before = Ui.OpenedUrls.size();
+        OpenExOrderMail(order, kind);
+        EXPECT_EQ(Ui.OpenedUrls.size(), before + 1);
+        const QString link = QString::fromLatin1(Ui.OpenedUrls.back().toEncoded());
+        // Nothing that a value holds may end the address, the subject or the body.
+        EXPECT_EQ(link.count('?'), 1) << link.toStdString();
+        EXPECT_EQ(link.count('&'), 1) << link.toStdString();
+        for (const QChar character : {'#', '<', ' ', '\r', '\n'})
+            EXPECT_FALSE(link.contains(character)) << link.toStdString();
+        const QString query = link.section('?', 1);
+        EXPECT_TRUE(link.startsWith("mailto:") && query.startsWith("Subject=")) << link.toStdString();
+        const auto decoded = [](const QString& text) { return QUrl::fromPercentEncoding(text.toLatin1()); };
+        return {decoded(link.section('?', 0, 0).mid(7)), decoded(query.section('&', 0, 0).mid(8)),
+                decoded(query.section('&', 1).mid(5))};
+    }
+};
+
+// 25 at 7,35 are 183,75 net, and at 23 % 226,0125, so 226,01 gross. Only the kind 3 shows prices and sums them; the
+// kind 0 asks for an offer.
+TEST_F(SupplierPapers, TheOrderIsPrintedWithOrWithoutPricesOrAsARequestForAnOffer)
+{
+    const TId order = AddSupplierOrder({{.ItemId = Goods, .Count = 25'000, .Price = 73'500}});
+    struct Case {
+        int Kind;
+        QString Title;
+        QString Heading;
+        bool Prices;
+    };
+    for (const auto& [kind, title, heading, prices] :
+         {Case{3, "Zamówienie 250001-ZD", "Zamawiam:", true}, Case{2, "Zamówienie 250001-ZD", "Zamawiam:", false},
+          Case{0, "Zapytanie ofertowe 250001-ZD", "Proszę o ofertę:", false}}) {
+        SCOPED_TRACE(kind);
+        const Printout printout = CatchPrintout([&] { PrintDocExOrder(order, kind); });
+        printout.Shot(QString("supplier_order_%1").arg(kind));
+        EXPECT_TRUE(printout.Reads(
+            {"Data wystawienia: 2025-03-10", title, "Zamawiający: Adresat:", "Stolarnia Dąb sp. z o.o. Beta Dom",
+             "ul. Leśna 4 ul. Długa 5", "62-020 Swarzędz 61-001, Poznań", "NIP: 7780001234 Ewa Wiśniewska", "Marta Lis",
+             heading, "Podpis wystawiającego Podpis zatwierdzającego", "Strona 1", "Ostatnia"}));
+        if (prices)
+            EXPECT_TRUE(
+                printout.Reads({"Lp Kod towaru i Nazwa J.m. Ilość Cena PLN", "1 BT-7 Zawias meblowy szt 25,000 7,3500",
+                                "Razem PLN; netto: 183,75 brutto: 226,01"}));
+        else
+            EXPECT_TRUE(printout.Reads({"Lp Kod towaru i Nazwa J.m. Ilość", "1 BT-7 Zawias meblowy szt 25,000"}));
+        for (const char* price : {"Cena", "7,35", "Razem"})
+            EXPECT_EQ(printout.Text().contains(price), prices) << price;
+    }
+}
+
+// A rate of 0 % is not the missing rate: 100,00 stays 100,00 gross, while an item without a rate takes the highest,
+// 23 %. Prices count to the fourth decimal: 3 at 1,2345 are 3,7035, so 3,70 net and at 8 % 3,996, so 4,00 gross.
+TEST_F(SupplierPapers, EachLineIsGrossedUpAtItsItemsOwnRate)
+{
+    const TId exempt = AddItem({.Kind = TIndexKind::Goods, .Name = "Katalog", .VatId = VatId("0%")});
+    const TId unrated = AddItem({.Kind = TIndexKind::Goods, .Name = "Próbka"});
+    Execute("update catalogue set VatId=0 where VocabularyId=%d", unrated);
+    const TId reduced = AddItem({.Kind = TIndexKind::Goods, .Name = "Wkręt", .VatId = VatId("8%")});
+    const TId order = AddSupplierOrder({{.ItemId = exempt, .Count = 10'000, .Price = 100'000},
+                                        {.ItemId = unrated, .Count = 10'000, .Price = 100'000},
+                                        {.ItemId = reduced, .Count = 3'000, .Price = 12'345}});
+    const Printout printout = CatchPrintout([&] { PrintDocExOrder(order, 3); });
+    EXPECT_TRUE(printout.Reads({"Wkręt szt 3,000 1,2345", "Razem PLN; netto: 203,70 brutto: 227,00"}));
+}
+
+// The letter carries what the order holds as text: an ampersand, brackets, a hash, a question mark or a percent sign
+// in a name, a supplier's code that reads like a placeholder, or remarks that look like a further parameter change
+// neither the link nor the markup. The subject has the number as it is, unpadded.
+TEST_F(SupplierPapers, TheLetterCarriesTheOrderAsItIs)
+{
+    Execute("update vocabulary4 set Name='Zawias & <b>#1?%%' where Id=%d", Goods);
+    Execute("update sign set Sign='Name' where VocabularyId=%d", Goods);
+    const TId order = AddSupplierOrder({{.ItemId = Goods, .Count = 25'000, .Price = 73'500}}, 50012, "ABC");
+    Execute("update exordercard set Info='Faktura&Body=x\rdo 14:00' where Id=%d", order);
+
+    const Letter letter = Mail(order, 3);
+    EXPECT_EQ(letter.Address, "zakupy@beta.pl");
+    EXPECT_EQ(letter.Subject, "Zamówienie 50012-ABC");
+    for (const QString part :
+         {"<b>Zamówienie 50012-ABC</b>", "<b>Stolarnia Dąb sp. z o.o.</b></td><td><b>Beta Dom</b>",
+          "<b>ul. Leśna 4</b></td><td><b>ul. Długa 5</b>", "<b>62-020 Swarzędz</b></td><td><b>61-001, Poznań</b>",
+          "NIP: <b>7780001234</b>", "<b>Zamawiam produkty</b>", "<td><b>Ilość</b></td><td><b>Cena</b></td></tr>",
+          "<tr><td allign=right>1</td><td>Name</td><td>Zawias &amp; &lt;b&gt;#1?%</td><td>szt</td><td>25,000</td>"
+          "<td>7,3500</td></tr>",
+          "<i>Faktura&amp;Body=x<br>do 14:00</i></body></html>"})
+        EXPECT_TRUE(letter.Body.contains(part)) << part.toStdString() << "\n" << letter.Body.toStdString();
+    EXPECT_EQ(CatchPrintout([&] { PrintDocExOrder(order, 3); }).Text().count("Zamówienie 050012-ABC"), 1);
+
+    const Letter request = Mail(order, 0);
+    EXPECT_EQ(request.Subject, "Zapytanie ofertowe 50012-ABC");
+    EXPECT_TRUE(request.Body.contains("<b>Proszę o ofertę na produkty</b>"));
+    EXPECT_TRUE(request.Body.contains("<td><b>Ilość</b></td></tr>"));
+    EXPECT_TRUE(request.Body.contains("<td>25,000</td></tr>"));
+    EXPECT_FALSE(request.Body.contains("Cena") || request.Body.contains("7,35") || request.Body.contains("(*"));
+}
+
+TEST_F(SupplierPapers, AnOrderWithoutLinesPrintsNothingAndADeletedOneNeitherPrintsNorMails)
+{
+    const TId order = AddSupplierOrder({});
+    ExpectMessage("Wydruk pusty");
+    PrintDocExOrder(order, 3);
+    Execute("delete from exordercard where Id=%d", order);
+    EXPECT_THROW(PrintDocExOrder(order, 3), Error);
+    EXPECT_THROW(OpenExOrderMail(order, 3), Error);
+    EXPECT_TRUE(Ui.OpenedUrls.empty());
 }
 
 TEST_F(OrderPapers, AnOrderDeletedMeanwhileIsNotPrinted)

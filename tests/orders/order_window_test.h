@@ -28,11 +28,12 @@ protected:
         Goods = AddItem({.Kind = TIndexKind::Goods, .Code = "A", .VatId = VatId("8%")});
     }
 
-    // Ins in an order's lines window: the editor takes one line and saves it, and cancels when it opens again. A
-    // picture of the filled editor is saved under `shot` when that is given.
+    // Ins in an order's or an offer's lines window: the editor takes one line and saves it, and cancels when it opens
+    // again. A picture of the filled editor is saved under `shot` when that is given.
     static void AddLine(QWidget& lines, const QStringList& line, const QString& shot = {})
     {
-        ExpectDialog("TAOrderContainEdit", [&](QWidget& editor) {
+        const QString editorName = lines.objectName() + "Edit";
+        ExpectDialog(editorName, [&](QWidget& editor) {
             ChooseEntry(editor, "EItem", line[0]);
             Type(editor, "ECount", line[1]);
             Type(editor, "EPrice", line[2]);
@@ -41,7 +42,7 @@ protected:
                 Shot(editor, shot);
             Click(editor, "BtnOk");
         });
-        ExpectDialog("TAOrderContainEdit", [](QWidget&) {});
+        ExpectDialog(editorName, [](QWidget&) {});
         Press(lines, Qt::Key_Insert);
     }
 

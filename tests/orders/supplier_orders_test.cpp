@@ -25,6 +25,16 @@ protected:
         ExecuteExOrderContain = [this](TId id) { m_linesOpened = id; };
     }
 
+    void TearDown() override
+    {
+        // What a test bound in their place must not outlive it.
+        ExecuteExOrderContain = {};
+        PrintDocExOrder = {};
+        OpenExOrderMail = {};
+        BindOrderEntries();
+        OrderWindowTest::TearDown();
+    }
+
     static QWidget& OpenList()
     {
         MenuOpeners[TMenuItem::ExOrders]();
@@ -268,6 +278,39 @@ TEST_F(SupplierOrderWindows, AReceiptOfTheWholeOrderClosesItAndReservesWhatWasWa
     Click(list, "BtnFiltrC");
     FlushTimers();
     EXPECT_EQ(ListCells(list, "Status"), Lines{"zamknięte"});
+}
+
+// A kind chosen under the arrow of "Drukuj" prints at once, and F11 puts the same kind into the letter.
+TEST_F(SupplierOrderWindows, TheLetterTakesThePrintoutsKind)
+{
+    const TId order = AddHeader(Beta, "ZD");
+    std::vector<std::pair<TId, int>> printed;
+    std::vector<std::pair<TId, int>> mailed;
+    PrintDocExOrder = [&](TId id, int kind) { printed.emplace_back(id, kind); };
+    OpenExOrderMail = [&](TId id, int kind) { mailed.emplace_back(id, kind); };
+    QWidget& list = OpenList();
+    Press(list, Qt::Key_F11);
+    ChooseMenu(list, "MnuWithoutPrices");
+    Press(list, Qt::Key_F11);
+    EXPECT_EQ(printed, (std::vector<std::pair<TId, int>>{{order, 2}}));
+    EXPECT_EQ(mailed, (std::vector<std::pair<TId, int>>{{order, 3}, {order, 2}}));
+}
+
+// The reservation window shows the supplier order that a customer's line waits for, and the PZ links one.
+TEST_F(SupplierOrderWindows, TheWindowsThatWaitedForTheHeaderOpenIt)
+{
+    const TId order = AddHeader(Beta, "ZD");
+    AddLine(order, Goods, 25'000, 73'500);
+    const TId customerOrder = AddOrder(Alfa, {{.ItemId = Goods, .Count = 20'000}});
+    AddReservation({.OrderId = customerOrder, .ExOrderId = order, .VocabularyId = Goods, .Count = 12'000});
+    ExpectDialog("TAReservationWait", [](QWidget& window) {
+        FocusRow(window, "250001-ZD");
+        EXPECT_TRUE(IsEnabled(window, "BtnProgress"));
+        ExpectDialog("TAExOrderEdit", [](QWidget& editor) { EXPECT_EQ(TextOf(editor, "Heading"), "250001-ZD"); });
+        Press(window, Qt::Key_F6);
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteReservationWait(Goods, customerOrder, TReservationMode::OrderNeed);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
+#include "entries/menu.h"
 #include "entries/orders.h"
 #include "entries/sales.h"
 #include "orders/bindings.h"
@@ -16,6 +17,7 @@
 #include "support/ui/edits.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
+#include "support/ui/printout.h"
 #include "ui/edit_dialog.h"
 #include "warehouse/bindings.h"
 #include "warehouse/document_kinds.h"
@@ -116,6 +118,33 @@ TEST_F(OrderToInvoice, StockReservedForAnOrderIsIssuedAgainstItAndInvoiced)
         EXPECT_EQ(ListCells(window, "Ilość", "EList"), Lines{"22,000"});
     });
     EditInvoicePrepaid(0, TInvoiceType::FP);
+}
+
+// ALFA asks what 5 of A would cost: the offer lists them at 12,34, 61,70 in all, is printed so, and becomes a customer
+// order with the same line.
+TEST_F(OrderToInvoice, AnOfferRequestIsAnsweredPrintedAndTakenAsAnOrder)
+{
+    MenuOpeners[TMenuItem::EmOrders]();
+    QWidget& list = ShownWindow("TAEmOrders");
+    ExpectDialog("TAEmOrderEdit", [](QWidget& dialog) {
+        Type(dialog, "ECode", "OF");
+        ChooseEntry(dialog, "EBuyer", "ALFA");
+        Click(dialog, "BtnOk");
+    });
+    ExpectDialog("TAEmOrderContain", [](QWidget& lines) {
+        AddLine(lines, {"03-01-01-A", "5", "12,34", "0"});
+        EXPECT_EQ(TextOf(lines, "ENetto"), "61,70");
+    });
+    Press(list, Qt::Key_Insert);
+
+    const Printout printout = CatchPrintout([&] { Press(list, Qt::Key_F9); });
+    EXPECT_TRUE(printout.Reads({"Oferta", "(250001-OF)", "1 Zawias szt 5,000 12,34 PLN"}));
+
+    ExpectDialog("TAOrderEdit", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+    ChooseMenu(list, "MnuExCopy");
+    const TId order = SelectValue("select max(Id) from ordercard");
+    EXPECT_EQ(Rows("select VocabularyId,Count,Done,Price,Discount from orderrequest where OrderId=%d", order),
+              QStringList{QString("%1|5000|0|123400|0").arg(Goods)});
 }
 
 } // namespace

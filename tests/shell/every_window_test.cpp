@@ -272,6 +272,29 @@ TEST_F(EveryWindow, OpensTheLinesOfAnOrderAndTheirEditor)
     Press(orders, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
 }
 
+// The reading room that a customer asked about: eight desks, sixteen chairs and eight lamps, offered at list prices
+// and signed with the salesperson's footer.
+TEST_F(EveryWindow, OpensTheLinesOfAnOfferTheirEditorAndItsPrintout)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& offers = Open({"Kartoteki", "Zapytania ofertowe", "Od odbiorców"}, "TAEmOrders");
+    FocusRow(offers, "CZYTELNIA");
+    ExpectDialog("TAEmOrderContain", [](QWidget& lines) {
+        EXPECT_EQ(ListCells(lines, "Ilość"), (Lines{"8,000", "16,000", "8,000"}));
+        EXPECT_LE(lines.width(), SmallScreen.width());
+        Shot(lines, "sample_offer_lines");
+        ExpectDialog("TAEmOrderContainEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "ECount"), "8,000");
+            Shot(editor, "sample_offer_line_editor");
+        });
+        Press(lines, Qt::Key_Space);
+    });
+    Press(offers, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
+    const Printout printout = CatchPrintout([&] { Press(offers, Qt::Key_F9); });
+    printout.Shot("sample_offer");
+    EXPECT_TRUE(printout.Reads({"Oferta - ZAP/7", "Marta Lis, dział handlowy"}));
+}
+
 // The storekeeper's orders to suppliers: the timber of which 8 of 12 m2 of oak have come, and the others.
 TEST_F(EveryWindow, OpensTheStorekeepersSupplierOrdersAndTheirHeader)
 {
@@ -349,6 +372,43 @@ TEST_F(EveryWindow, TheReservationWindowShowsTheSampleFirmsReservation)
         Press(window, Qt::Key_Escape);
     });
     ExecuteReservationWait(itemId, orderId, TReservationMode::OrderNeed);
+}
+
+// The fittings supplier's terms, one of them in its editor, and the two suppliers of the glue, the first the default,
+// as the storekeeper sees them; and the timber order on paper, under the sawmill's own codes.
+TEST_F(EveryWindow, TheSupplierAssortmentAndChoiceShowTheSampleFirmsTerms)
+{
+    StartAs("tomasz", SamplePassword);
+    const TId fittings = SelectValue("select Id from agent where Code='OKUCIA'");
+    const TId glue = SelectValue("select Id from vocabulary4 where Code='KLEJ'");
+    ExpectDialog("TAExKwant", [](QWidget& list) {
+        EXPECT_LE(list.width(), SmallScreen.width());
+        EXPECT_EQ(ListCells(list, "Indeks").size(), 14);
+        Shot(list, "sample_supplier_assortment");
+        FocusRow(list, "01-03-01-KLEJ");
+        ExpectDialog("TAExKwantEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "ESign"), "OK.KLEJ");
+            EXPECT_TRUE(IsChecked(editor, "BtnDefault"));
+            Shot(editor, "sample_supplier_terms");
+        });
+        Press(list, Qt::Key_Space);
+        Press(list, Qt::Key_Escape);
+    });
+    PickExKwant(fittings, 0, false);
+    ExpectDialog("TAExKwantChoise", [](QWidget& choice) {
+        EXPECT_EQ(ListCells(choice, "Dostawca"), (Lines{"DREWNEX", "OKUCIA"}));
+        EXPECT_EQ(ListCells(choice, "Kod u dostawcy"), (Lines{"DX-KLEJ", "OK.KLEJ"}));
+        Shot(choice, "sample_item_suppliers");
+    });
+    ExecuteIndexSuppliers(glue);
+
+    QWidget& orders = Open({"Kartoteki", "Zamówienia", "Do dostawców"}, "TAExOrders");
+    FocusRow(orders, "DREWNO");
+    const Printout printout = CatchPrintout([&] { Press(orders, Qt::Key_F9); });
+    printout.Shot("sample_supplier_order");
+    EXPECT_TRUE(printout.Reads({"-DREWNO", "Tartak Drewnex Sp. z o.o.", "Tomasz Wrona",
+                                "Zamawiam:", "1 DX-BLAT-DAB Klejonka dębowa 40 mm m2 12,000",
+                                "Dostawa w dwóch transzach", "Razem PLN; netto:"}));
 }
 
 // The oak tables planned for the restaurant lack oak: the generator lists what to buy from each supplier.

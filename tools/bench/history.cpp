@@ -62,6 +62,21 @@ void FillCatalogue(const History& history)
 }
 
 // A round has a PZ for each five items, and then a WZ for each five.
+// The first contractor supplies every goods item, at the price of its first receipt; each goods item and material
+// has a second supplier too, the first one being the default, and that one's own code of the item.
+void FillSupplierTerms(const History& history)
+{
+    const qint64 supplied = history.Goods + history.Materials;
+    Execute("insert into exprice (VocabularyId,AgentId,UnitId,Price,MinValue,DivValue,Weight,DelayDay)"
+            " select seq+1,%d,%d,100000,10000,5000,0,7 from %s where seq<%d",
+            FirstContractorId, UnitId("szt"), Numbers(supplied), history.Goods);
+    Execute("insert into exprice (VocabularyId,AgentId,UnitId,Price,MinValue,DivValue,Weight,DelayDay)"
+            " select seq+1,seq mod %d+2,%d,105000,0,1000,1,0 from %s",
+            Contractors - 1, UnitId("szt"), Numbers(supplied));
+    Execute("insert into sign (VocabularyId,AgentId,Sign) select VocabularyId,AgentId,concat('D-',VocabularyId)"
+            " from exprice where Weight=1");
+}
+
 void FillDocuments(const History& history)
 {
     const qint64 perRound = history.Items() / LinesPerDocument;
@@ -184,6 +199,7 @@ void FillHistory(const History& history)
     CreateDatabase("Administrator", "bench");
     SetSystemDate(FirstDay() + WorkedDays);
     FillCatalogue(history);
+    FillSupplierTerms(history);
     FillDocuments(history);
     for (qint64 round = 0; round < history.Rounds; ++round)
         FillRound(history, round);

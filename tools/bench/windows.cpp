@@ -1,7 +1,9 @@
+#include "history.h"
 #include "measure.h"
 
 #include "core/sql/sql.h"
 #include "entries/orders.h"
+#include "orders/assortment/assortment_editor.h"
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
 #include "support/master_data.h"
@@ -177,8 +179,14 @@ void MeasureWindows(const QString& filter)
          [] { ExecuteOrderContain(SelectValue("select max(OrderId) from orderrequest")); }},
         {"Kartoteki/Zamówienia/Do_dostawców/Składniki",
          [] { ExecuteExOrderContain(SelectValue("select max(OrderId) from exorderrequest")); }},
+        {"Kartoteki/Zapytania_ofertowe/Od_odbiorców/Składniki",
+         [] { ExecuteEmOrderContain(SelectValue("select max(OrderId) from emorderrequest")); }},
         {"Kartoteki/Zamówienia/Do_dostawców/Nagłówek",
          [] { EditExOrder(SelectValue("select max(Id) from exordercard")); }},
+        // The supplier of every goods item, and the suppliers of one.
+        {"Kontrahent/Ceny_Kody", [] { PickExKwant(FirstContractorId, 0, true); }},
+        {"Kontrahent/Ceny_Kody/Edycja", [] { EditExKwant(FirstContractorId, 1); }},
+        {"Indeks/Dostawcy", [] { PickIndexSupplier(1, 0); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

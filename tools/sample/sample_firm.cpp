@@ -115,6 +115,8 @@ public:
         AddFirm();
         for (const SampleGroup& group : SampleGroups)
             AddItems(group);
+        for (const SampleAssortment& assortment : SampleAssortments)
+            AgreeSupplierTerms(assortment);
         for (const SampleCard& card : SampleCards)
             AddCard(card);
         m_goodsReceipt = Buy(TStockType::HAN, Everything(TIndexKind::Goods, 60), OkuciaWeek);
@@ -160,28 +162,10 @@ public:
         Friday(week, {.Order = order, .Purchase = purchase, .Issue = issue, .Delivery = delivery, .Invoice = invoice});
     }
 
-    // Each group of materials comes from one supplier, in tens and then in fives of a piece, else from one unit; the
-    // oak tables ordered for the next fortnight still lack their materials, which the supplier-order generator buys.
+    // The oak tables ordered for the next fortnight still lack their materials, which the supplier-order generator
+    // buys on the suppliers' terms.
     void PlanPurchases() const
     {
-        size_t group = 0;
-        for (const SampleGroup& materials : SampleGroups) {
-            if (materials.Kind != TIndexKind::RawMaterial)
-                continue;
-            const TId supplier = m_suppliers[group++ % m_suppliers.size()];
-            for (const SampleItem& sample : materials.Items) {
-                const ItemCard& item = m_items.at(sample.Code);
-                const bool pieces = QString(sample.Unit) == "szt";
-                OrThrow(SaveExPrice({.AgentId = supplier,
-                                     .VocabularyId = item.Id,
-                                     .UnitId = item.UnitId,
-                                     .Price = item.Price,
-                                     .MinValue = (pieces ? 10 : 1) * QuantityScale,
-                                     .DivValue = (pieces ? 5 : 1) * QuantityScale,
-                                     .DelayDay = 7,
-                                     .IsMainSupplier = true}));
-            }
-        }
         const TDay today = GetSystemDate();
         OrThrow(InsertCommision({.CommCodeId = m_orderSymbol,
                                  .Code = "A",
@@ -245,13 +229,18 @@ public:
                                                .AgentCode = "ZAP/7",
                                                .DoneDate = today + 30,
                                                .Info = "Wycena do końca miesiąca"}));
-        for (const auto& [item, count, discount] :
-             std::vector<std::tuple<QString, TQuantity, TPercent>>{{"BIURKO", 8'000, 50}, {"KRZESLO", 16'000, 0}}) {
+        for (const auto& [item, count, discount, due, info] :
+             std::vector<std::tuple<QString, TQuantity, TPercent, TDay, QString>>{
+                 {"BIURKO", 8'000, 50, today + 21, "blat dębowy"},
+                 {"KRZESLO", 16'000, 0, today + 14, {}},
+                 {"LAMPKA", 8'000, 0, 0, "do każdego biurka"}}) {
             const ItemCard& card = CardOf(m_items.at(item).Id);
             Execute("insert into emorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, Discount=%d,"
-                    " VatId=%d",
-                    offer, card.Id, count, card.ListPrices.front(), discount, VatNamed("23%"));
+                    " VatId=%d, DoneDate=%d, Info='%s'",
+                    offer, card.Id, count, card.ListPrices.front(), discount, VatNamed("23%"), due, info);
         }
+        // What she signs her offers with.
+        OrThrow(SetUserSignature(salesperson, "Marta Lis, dział handlowy\r\ntel. 61 817 00 12"));
     }
 
     // The storekeeper orders from the suppliers: timber that has come in part, steel promised for tomorrow, fittings
@@ -714,6 +703,30 @@ private:
             card.ListPrices.fill(item.Price * Hundredth);
             card.Id = OrThrow(SaveItemCard(card));
             m_items[item.Code] = card;
+        }
+    }
+
+    // Bought at cost, pieces in tens from fifty up, the rest in whole units; a second supplier charges a tenth more.
+    void AgreeSupplierTerms(const SampleAssortment& assortment)
+    {
+        const TId supplier = m_suppliers.at(assortment.Supplier);
+        for (const SampleGroup& group : SampleGroups) {
+            if (std::ranges::find(assortment.Groups, QString(group.Codes)) == assortment.Groups.end())
+                continue;
+            for (const SampleItem& sample : group.Items) {
+                const ItemCard& item = m_items.at(sample.Code);
+                const bool second = CountItemSuppliers(item.Id) > 0;
+                const bool pieces = QString(sample.Unit) == "szt";
+                OrThrow(SaveExPrice({.AgentId = supplier,
+                                     .VocabularyId = item.Id,
+                                     .UnitId = item.UnitId,
+                                     .Price = MulDiv(item.Price, second ? 11 : 10, 10),
+                                     .MinValue = (pieces ? 50 : 1) * QuantityScale,
+                                     .DivValue = (pieces ? 10 : 1) * QuantityScale,
+                                     .DelayDay = assortment.Days,
+                                     .Sign = assortment.SignPrefix + QString(sample.Code),
+                                     .IsMainSupplier = !second}));
+            }
         }
     }
 

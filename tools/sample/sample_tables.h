@@ -40,6 +40,22 @@ inline const std::vector<SampleContractor> SampleSuppliers{
     {"OKUCIA", "Okucia i Lakiery Marek Wrona", "7830000038", "62-020\rSwarzędz\rul. Stolarska 3"},
 };
 
+// Who sells what: the groups of a supplier by their codes, its prefix of its own codes, and its days of delivery. A
+// second supplier of an item ranks behind the first.
+struct SampleAssortment {
+    int Supplier; // in SampleSuppliers
+    std::vector<const char*> Groups;
+    const char* SignPrefix;
+    int Days;
+};
+
+inline const std::vector<SampleAssortment> SampleAssortments{
+    {0, {"01-01-01"}, "DX-", 5},
+    {1, {"01-02-01"}, "ST/", 3},
+    {2, {"01-03-01", "03-01-01"}, "OK.", 2},
+    {0, {"01-03-01"}, "DX-", 7}, // glue, oil and screws from the sawmill too
+};
+
 // Paints the steel frames.
 inline const SampleContractor SampleCoater{
     "KOLOR", "Malarnia Proszkowa Kolor s.c.", "7850000042", "62-080\rTarnowo Podgórne\rul. Przemysłowa 9"};

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct OfferLine {
+struct CopiedLine {
     TId ItemId = 0;
     TQuantity Count = 0;
     TMoney Price = 0;
@@ -21,11 +21,11 @@ struct OfferLine {
     QString Info;
 };
 
-std::vector<OfferLine> ReadLines(TId offerId)
+std::vector<CopiedLine> ReadLines(TId offerId)
 {
-    return SelectAll<OfferLine>("select VocabularyId,Count,Price,UseValut<>0,Discount,VatId,DoneDate,ifnull(Info,'')"
-                                " from emorderrequest where OrderId=%d order by Id",
-                                offerId);
+    return SelectAll<CopiedLine>("select VocabularyId,Count,Price,UseValut<>0,Discount,VatId,DoneDate,ifnull(Info,'')"
+                                 " from emorderrequest where OrderId=%d order by Id",
+                                 offerId);
 }
 
 } // namespace
@@ -84,7 +84,7 @@ Result<> CopyOfferLines(TId offerId, const char* headers, const char* lines, TId
 {
     if (!Exists("select Id from %s where Id=%d", Sql::Trusted(headers), targetId))
         return Refuse(OrderDeletedText);
-    for (const OfferLine& line : ReadLines(offerId))
+    for (const CopiedLine& line : ReadLines(offerId))
         Execute("insert into %s set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, UseValut=%d, Discount=%d, "
                 "VatId=%d, DoneDate=%d, Info='%s'",
                 Sql::Trusted(lines), targetId, line.ItemId, line.Count, line.Price, line.UseValut, line.Discount,

@@ -16,6 +16,13 @@ OrderAmounts OrderLineAmounts(const OrderLineTerms& line)
     return {.Net = netHundredths * Hundredth, .Gross = grossHundredths * Hundredth};
 }
 
+OrderAmounts ExOrderLineAmounts(TQuantity count, TMoney price, TPercent vatPercent)
+{
+    const qint64 netHundredths = FloorHalfDiv(Wide(count) * price, Wide(QuantityScale) * Hundredth);
+    const qint64 grossHundredths = FloorHalfDiv(Wide(netHundredths) * (HundredPercent + vatPercent), HundredPercent);
+    return {.Net = netHundredths * Hundredth, .Gross = grossHundredths * Hundredth};
+}
+
 OrderAmounts OrderTotal(const std::vector<OrderLineTerms>& lines)
 {
     OrderAmounts total;

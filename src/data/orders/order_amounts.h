@@ -26,3 +26,7 @@ TMoney DiscountedOrderPrice(TMoney price, TPercent discount);
 // net.
 OrderAmounts OrderLineAmounts(const OrderLineTerms& line);
 OrderAmounts OrderTotal(const std::vector<OrderLineTerms>& lines);
+
+// A supplier order's line has no discount and is valued at its whole price, to ten-thousandths: the net rounded to
+// hundredths, the gross from the net.
+OrderAmounts ExOrderLineAmounts(TQuantity count, TMoney price, TPercent vatPercent);

@@ -4,12 +4,10 @@
 #include "core/texts.h"
 #include "data/items/trade_conditions.h"
 #include "masterdata/partners/discount_editors.h"
-#include "ui/lists/list_view.h"
+#include "ui/lists/list_window.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
 #include "ui/standard_commands.h"
-
-#include <QSet>
 
 namespace {
 
@@ -61,16 +59,11 @@ public:
     TId ItemId() const { return VList->FocusedId(); }
 
 private:
+    // A copy, since loading the rows changes m_selected.
     void Reload(TDatabaseIdArray toSelect)
     {
-        const QSet<TId> wanted(toSelect.begin(), toSelect.end());
         VList->SetRows(LoadAgentIndexConditions(m_agentId));
-        const std::vector<int> all = VList->DisplayOrder();
-        std::vector<int> rows = all;
-        std::erase_if(rows, [&](int row) { return !wanted.contains(VList->IdAt(row)); });
-        if (rows.empty() && !all.empty())
-            rows = {all.front()};
-        VList->Select(rows);
+        SelectAgain(*VList, toSelect);
     }
 
     void Activate() { (BtnOk->IsEnabled() ? BtnOk : BtnEdit)->Execute(); }

@@ -42,6 +42,7 @@ struct OrderListShape {
     QString LinesHint = {};
     OrderChoiceCommand Print = {};    // the choice is remembered
     OrderChoiceCommand Transfer = {}; // "Przekaż" under F8, which each opening starts on its first choice
+    QString TransferHint = {};        // of "Przekaż"; without one it names the choice
     std::optional<TShortcutGroup> Files = {};
     std::function<QStringList(const Record&)> FileValues = {};
 };
@@ -190,7 +191,7 @@ private:
                 const MenuChoice& choice = m_shape.Transfer.Choices[index];
                 items[index]->Action()->setChecked(choice.Value == m_transferChoice);
                 if (choice.Value == m_transferChoice)
-                    transfer->SetHint(choice.Hint);
+                    transfer->SetHint(m_shape.TransferHint.isEmpty() ? choice.Hint : m_shape.TransferHint);
             }
         });
         transfer->SetMenu(items);

@@ -57,7 +57,21 @@ public:
     }
 };
 
+const OrderLineEditorShape CustomerLine{
+    .Name = "TAOrderContainEdit",
+    .Setting = GetOrderLineSetting,
+    .Line = GetOrderLine,
+    .Insert = InsertCustomerOrderLine,
+    .Update = UpdateCustomerOrderLine,
+    .EditHeader = [](TId orderId) { EditOrder(orderId); },
+};
+
 } // namespace
+
+std::optional<TId> EditOrderLine(TId orderId, TId itemId, SharedOfferedItems items)
+{
+    return EditOrderLineWith(CustomerLine, orderId, itemId, std::move(items));
+}
 
 void ExecuteCustomerOrderContain(TId orderId)
 {

@@ -1,13 +1,11 @@
 // The lines of a customer order, and their editor.
 #pragma once
 
-#include "orders/lines/offered_items.h"
+#include "orders/lines/order_line_editor.h"
 
 #include <optional>
 
 void ExecuteCustomerOrderContain(TId orderId);
-inline constexpr TIndexKinds OrderedKinds{TIndexKind::RawMaterial, TIndexKind::SemiProduct, TIndexKind::Product,
-                                          TIndexKind::Goods,       TIndexKind::Tool,        TIndexKind::OwnService};
 
 // Gives the item of the saved line; an item of 0 opens a new line. Without a shared list the editor reads its own.
 std::optional<TId> EditOrderLine(TId orderId, TId itemId, SharedOfferedItems items = {});

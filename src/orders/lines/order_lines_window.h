@@ -42,6 +42,7 @@ template <class Line>
 struct OrderLinesShape {
     QString Name;
     QString Caption;
+    QSize MinimumSize = {800, 300};
     TRights EditRights;
     std::function<std::optional<OrderLinesHeading>()> Heading;
     std::function<std::vector<Line>()> Load;
@@ -123,7 +124,7 @@ private:
         columns.insert(columns.end(), shape.Trailing.begin(), shape.Trailing.end());
         return {.Name = shape.Name,
                 .Caption = shape.Caption,
-                .MinimumSize = {800, 300},
+                .MinimumSize = shape.MinimumSize,
                 .Columns = columns,
                 .List = {.MultiSelect = true, .SortColumn = Unsorted},
                 .Load = [window] { return window->LoadLines(); },
@@ -264,11 +265,12 @@ private:
     Valut m_buyer;
     bool m_foreign = false;
     TLabel* CAgent = new TLabel("CAgent", {}, LabelStyle::Bold);
-    RateEdit* EReprice =
-        new RateEdit("EReprice", {.Value = 1'000'000,
-                                  .Min = 1,
-                                  .Max = 999'999'999'999,
-                                  .Hint = "Kurs waluty - do wyliczania cen i wartości z/na walutę odbiorcy."});
+    RateEdit* EReprice = new RateEdit(
+        "EReprice", {.Value = 1'000'000,
+                     .Min = 1,
+                     .Max = 999'999'999'999,
+                     .Hint = "Kurs waluty - do wyliczania cen i wartości z/na walutę odbiorcy.\n\nZnak * przy cenie - "
+                             "zadeklarowano cenę w walucie odbiorcy."});
     MoneyEdit* ENetto = new MoneyEdit("ENetto", {.Info = true});
     MoneyEdit* EBrutto = new MoneyEdit("EBrutto", {.Info = true});
     TLabel* CValut = new TLabel("CValut");

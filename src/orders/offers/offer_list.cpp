@@ -96,6 +96,7 @@ public:
                                    if (copy && target == ToOffer)
                                        Reload(copy);
                                }},
+              .TransferHint = "Kopiuj do zamówień",
           })
     {
         SetFirstSize({1000, 560});

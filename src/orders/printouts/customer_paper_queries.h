@@ -14,6 +14,7 @@ struct CustomerPaperTables {
 };
 
 inline const CustomerPaperTables CustomerOrderTables{"ordercard", "orderrequest"};
+inline const CustomerPaperTables OfferTables{"emordercard", "emorderrequest"};
 
 struct CustomerPaperParty {
     TId Id = 0;

@@ -8,6 +8,7 @@
 #include "data/admin/users.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/vat_rates.h"
+#include "data/orders/offers.h"
 #include "data/orders/order_amounts.h"
 #include "data/orders/order_number.h"
 #include "orders/printouts/customer_paper_queries.h"
@@ -24,12 +25,21 @@ struct CustomerPaperShape {
     // Prices less each line's discount, summed per currency under the lines. Otherwise the prices as listed, and no
     // sums.
     bool Confirms = false;
+    // Closed by the footer that the user who prints it keeps for his offers, in place of a signature; and nothing is
+    // printed without a line.
+    bool HasUsersFooter = false;
 };
 
 const CustomerPaperShape TAPrintOrder{
     .Tables = CustomerOrderTables,
     .Title = "Potwierdzenie przyjęcia zamówienia - ",
     .Confirms = true,
+};
+
+const CustomerPaperShape TAPrintEmOrder{
+    .Tables = OfferTables,
+    .Title = "Oferta - ",
+    .HasUsersFooter = true,
 };
 
 // The sums of the lines in one currency.
@@ -142,8 +152,13 @@ OrderPaper CustomerPaper(const CustomerPaperShape& shape, TId id, int kind)
                      .Parties = PartiesOf(*header),
                      .ShowsPrices = kind != WithoutPrices,
                      .Info = QString(header->Info).replace("\r\n", "\n").replace('\r', '\n'),
-                     .Dates = {{"Termin dostawy: ", header->DoneDate != 0 ? FormatDate(header->DoneDate) : QString()}},
-                     .Signatures = {{Signer()}}};
+                     .Dates = {{"Termin dostawy: ", header->DoneDate != 0 ? FormatDate(header->DoneDate) : QString()}}};
+    if (shape.HasUsersFooter) {
+        paper.Footer = GetUserSignature(CurrentUserId).replace("\r\n", "\n").replace('\r', '\n');
+        paper.PrintsWithoutLines = false;
+    } else {
+        paper.Signatures = {{Signer()}};
+    }
     AddLines(paper, shape, *header, LoadCustomerPaperLines(shape.Tables, id, header->Buyer.Id));
     return paper;
 }
@@ -153,4 +168,9 @@ OrderPaper CustomerPaper(const CustomerPaperShape& shape, TId id, int kind)
 void PrintCustomerOrder(TId orderId, int kind)
 {
     Rpt::Preview(OrderPaperReport(CustomerPaper(TAPrintOrder, orderId, kind)));
+}
+
+void PrintOffer(TId offerId)
+{
+    Rpt::Preview(OrderPaperReport(CustomerPaper(TAPrintEmOrder, offerId, 0)));
 }

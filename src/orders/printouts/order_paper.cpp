@@ -23,7 +23,7 @@ ColumnsOf<Line> LineColumns(const OrderPaper& paper)
         Col::Text("J.m.", &Line::Unit).Tight(),
         Col::Quantity("Ilość", &Line::Count),
         Col::Date("Data realiz.", &Line::DoneDate).ShownWhen([&paper] { return paper.ShowsDates; }),
-        Col::Text("Cena", &Line::Price).Right().ShownWhen([&paper] { return paper.ShowsPrices; }),
+        Col::Text(paper.PriceCaption, &Line::Price).Right().ShownWhen([&paper] { return paper.ShowsPrices; }),
     };
 }
 
@@ -66,17 +66,24 @@ Block TotalsBlock(const OrderPaper& paper)
 
 Block ClosingBlock(const OrderPaper& paper)
 {
-    return Stack({Fields(paper.Dates).Color(TPrintColor::DatesAndPlaces), Signatures(paper.Signatures)}, 2);
+    return Stack({Fields(paper.Dates).Color(TPrintColor::DatesAndPlaces),
+                  Text(paper.Footer.trimmed()).If(!paper.Footer.trimmed().isEmpty()),
+                  Signatures(paper.Signatures).If(!paper.Signatures.empty())},
+                 2);
 }
 
 } // namespace
 
 Report OrderPaperReport(const OrderPaper& paper)
 {
-    Report report(paper.Number, {.FirstPage = 1, .Continuation = "Kontynuacja \"\" ...", .External = true});
+    Report report(paper.Number, {.SkipEmpty = !paper.PrintsWithoutLines,
+                                 .FirstPage = 1,
+                                 .Continuation = "Kontynuacja \"\" ...",
+                                 .External = true});
     report.Add(Letterhead())
         .Add(TitleBlock(paper))
         .Add(PartiesBlock(paper))
+        .Add(Heading(paper.LinesHeading).If(!paper.LinesHeading.isEmpty()))
         .Add(ListTable(LineColumns(paper), paper.Lines))
         .Add(Stack({Remarks(paper.Info), TotalsBlock(paper)}, 2))
         .Add(ClosingBlock(paper));

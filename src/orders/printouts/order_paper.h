@@ -28,11 +28,15 @@ struct OrderPaper {
     std::vector<OrderPaperParty> Parties;
     bool ShowsDates = true;  // the column "Data realiz."
     bool ShowsPrices = true; // the column "Cena"
+    QString PriceCaption = "Cena";
+    QString LinesHeading; // over the lines, when there is one
     std::vector<OrderPaperLine> Lines;
     QStringList Totals; // right under the remarks
     QString Info;
     std::vector<Rpt::Field> Dates; // over the signatures
     std::vector<Rpt::Signature> Signatures;
+    QString Footer; // the issuer's own lines under the dates, broken by LF
+    bool PrintsWithoutLines = true;
 };
 
 Rpt::Report OrderPaperReport(const OrderPaper& paper);

@@ -1,7 +1,11 @@
 #include "ui/lists/list_window.h"
 
+#include "core/texts.h"
+
 #include "ui/message_dialog.h"
 #include "ui/rights_gate.h"
+
+#include <QSet>
 
 namespace {
 const QString FocusedIdKey = "Id";
@@ -24,7 +28,9 @@ ListWindowBase::ListWindowBase(const QString& name, const QString& caption, QSiz
         LoadFirst();
     };
     OnClose += [this] {
-        if (m_list->HasFocusedRow())
+        if (m_keepsSelection)
+            Stored().Set(FocusedIdKey, IdArrayToText(m_list->SelectedIds()));
+        else if (m_list->HasFocusedRow())
             Stored().Set(FocusedIdKey, m_list->FocusedId());
     };
 }
@@ -57,13 +63,14 @@ void ListWindowBase::AddStandardCommands()
                             .Scope = m_list,
                             .Enabled = WithRow(m_actions.CanEdit),
                             .Run = [this] { ShowSaved(m_actions.Edit(m_list->FocusedId())); }});
-    m_accept = AddCommand({.Name = "BtnOk",
-                           .Caption = "Akceptuj",
-                           .Key = Qt::Key_Return,
-                           .Icon = Icon::Accept,
-                           .Enabled = WithRow([this] { return AcceptsFocused(); }),
-                           .Visible = [this] { return m_isPicker; },
-                           .Run = [this] { accept(); }});
+    m_accept = AddCommand(
+        {.Name = "BtnOk",
+         .Caption = "Akceptuj",
+         .Key = Qt::Key_Return,
+         .Icon = Icon::Accept,
+         .Enabled = WithRow([this] { return AcceptsFocused() && (!m_actions.CanAccept || m_actions.CanAccept()); }),
+         .Visible = [this] { return m_isPicker; },
+         .Run = [this] { accept(); }});
     AddCommand({.Name = "MnuEnter",
                 .Key = Qt::Key_Return,
                 .Scope = m_list,
@@ -85,6 +92,11 @@ void ListWindowBase::AddViewButton(Predicate condition, std::function<void()> vi
 void ListWindowBase::AlwaysFocusARow()
 {
     KeepRowFocused(*m_list);
+}
+
+void ListWindowBase::KeepSelection()
+{
+    m_keepsSelection = true;
 }
 
 void ListWindowBase::WarnWhileStale()
@@ -124,6 +136,12 @@ void ListWindowBase::BuildForm()
 void ListWindowBase::LoadFirst()
 {
     const QVariant remembered = Stored().Value(FocusedIdKey);
+    if (m_keepsSelection && !FirstFocus) {
+        LoadRows({});
+        SelectAgain(*m_list, TextToIdArray(remembered.toString()));
+        m_list->setFocus();
+        return;
+    }
     if (!FirstFocus && remembered.isValid())
         FirstFocus = remembered.toLongLong();
     Reload(FirstFocus);
@@ -133,7 +151,13 @@ void ListWindowBase::LoadFirst()
 void ListWindowBase::Reload(std::optional<TId> focus)
 {
     m_reload->Stop();
-    LoadRows(focus);
+    if (!m_keepsSelection || focus) {
+        LoadRows(focus);
+        return;
+    }
+    const TDatabaseIdArray selected = m_list->SelectedIds();
+    LoadRows({});
+    SelectAgain(*m_list, selected);
 }
 
 void ListWindowBase::ShowSaved(std::optional<TId> id)
@@ -146,7 +170,7 @@ void ListWindowBase::ShowSaved(std::optional<TId> id)
 void ListWindowBase::DeleteFocused()
 {
     const TId id = m_list->FocusedId();
-    if (!TACheckRights::Check(m_actions.DeleteRights) || !Confirm())
+    if (!TACheckRights::Check(m_actions.DeleteRights) || (m_actions.ConfirmsDelete && !Confirm()))
         return;
     CheckResult(m_actions.Delete(id));
     ShowSaved(id);
@@ -222,4 +246,15 @@ void KeepRowFocused(ListViewBase& list)
         if (!list.HasFocusedRow() && !list.IsEmpty())
             list.FocusIndex(list.DisplayOrder().front());
     };
+}
+
+void SelectAgain(ListViewBase& list, const TDatabaseIdArray& ids)
+{
+    const QSet<TId> wanted(ids.begin(), ids.end());
+    const std::vector<int> all = list.DisplayOrder();
+    std::vector<int> rows = all;
+    std::erase_if(rows, [&](int row) { return !wanted.contains(list.IdAt(row)); });
+    if (rows.empty() && !all.empty())
+        rows = {all.front()};
+    list.Select(rows);
 }

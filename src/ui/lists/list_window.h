@@ -16,12 +16,14 @@ struct ListActions {
     std::function<std::optional<TId>()> Add = {}; // where that is not Edit(0)
     bool OffersAdd = true;
     std::function<Result<>(TId id)> Delete = {};
-    TRights DeleteRights = {}; // those of the editor
+    TRights DeleteRights = {};  // those of the editor
+    bool ConfirmsDelete = true; // off, "Usuń" deletes at once
     QString AddCaption = "Nowy";
     QString AddHint = {};
     Predicate CanAdd = {};
     Predicate CanEdit = {}; // asked only while a row has the focus, like CanDelete
     Predicate CanDelete = {};
+    Predicate CanAccept = {}; // asked too while a row has the focus
     bool Export = false;
     QString EditHint = {};
     QString RefreshCaption = "Odśwież";
@@ -69,6 +71,9 @@ protected:
     void AddViewButton(Predicate condition, std::function<void()> view);
     // When the focused record is gone after a reload, the first one takes over.
     void AlwaysFocusARow();
+    // For a list of several selected rows: a reload that names no row selects again those selected before, and an
+    // opening that names none those selected at the last closing; the first row takes over when none is left.
+    void KeepSelection();
     // The list's caption is dark red while a delayed reload is pending.
     void WarnWhileStale();
     Command* AddMenuItem(CommandInfo info);
@@ -118,6 +123,7 @@ private:
     Timer* m_reload;
     std::optional<TId> m_goneId;
     bool m_isPicker = false;
+    bool m_keepsSelection = false;
 };
 
 template <class Record>
@@ -177,6 +183,8 @@ private:
 
 // From now on a load that finds its wished row gone focuses the first one, instead of none.
 void KeepRowFocused(ListViewBase& list);
+// Selects the rows with these ids, or the first row when none of them is there.
+void SelectAgain(ListViewBase& list, const TDatabaseIdArray& ids);
 
 // Picks from the list window W, past the rights gate. Further arguments are those of its constructor.
 template <class W, class Record, class... Args>

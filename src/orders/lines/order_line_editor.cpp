@@ -1,16 +1,16 @@
+#include "orders/lines/order_line_editor.h"
+
 #include "core/definitions/fixed_texts.h"
 #include "core/numbers.h"
 #include "data/dictionaries/contractors.h"
 #include "data/items/items.h"
 #include "data/items/trade_conditions.h"
 #include "data/orders/customer_order_lines.h"
-#include "entries/orders.h"
 #include "masterdata/dictionaries/vat_list.h"
 #include "masterdata/items/calculators.h"
 #include "masterdata/partners/discount_list.h"
 #include "masterdata/stock/item_selector.h"
 #include "orders/customer/order_editor.h"
-#include "orders/lines/customer_order_lines.h"
 #include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/layout.h"
@@ -25,15 +25,15 @@ constexpr TMoney HighestLinePrice = 99'999'999'900;
 constexpr TQuantity HighestLineCount = 999'999'999;
 constexpr TPercent HighestLineDiscount = 999;
 
-class TAOrderContainEdit : public EditDialog {
+class OrderLineEditor : public EditDialog {
 public:
     static constexpr TRights RequiredRights = OrderEditRights;
 
-    TAOrderContainEdit(TId orderId, TId itemId, SharedOfferedItems items)
-        : EditDialog("TAOrderContainEdit", "Edycja skladnika ..."),
+    OrderLineEditor(const OrderLineEditorShape& shape, TId orderId, TId itemId, SharedOfferedItems items)
+        : EditDialog(shape.Name, "Edycja skladnika ..."), m_shape(shape),
           EItem(new ItemEdit("EItem", {.Kinds = OrderedKinds, .WithUnitOnly = false, .Load = Loader(std::move(items))}))
     {
-        const std::optional<OrderLineSetting> setting = GetOrderLineSetting(orderId);
+        const std::optional<OrderLineSetting> setting = m_shape.Setting(orderId);
         m_setting = setting.value_or(OrderLineSetting{});
         m_line.OrderId = setting ? orderId : 0;
         m_line.ItemId = itemId > 0 ? itemId : 0;
@@ -46,7 +46,7 @@ public:
         if (!m_new) {
             EItem->SetValue(m_line.ItemId);
             EItem->SetReadOnly(true);
-            if (const std::optional<CustomerOrderLine> stored = GetOrderLine(orderId, m_line.ItemId)) {
+            if (const std::optional<CustomerOrderLine> stored = m_shape.Line(orderId, m_line.ItemId)) {
                 ECount->SetValue(stored->Count);
                 EPrice->SetValue(stored->Price);
                 BtnFreeze->SetValue(stored->UseValut);
@@ -103,7 +103,7 @@ protected:
         m_line.Info = EInfo->Value().trimmed();
         if (m_line.OrderId == 0)
             return Refuse(OrderDeletedText);
-        return m_new ? InsertCustomerOrderLine(m_line) : UpdateCustomerOrderLine(m_line);
+        return m_new ? m_shape.Insert(m_line) : m_shape.Update(m_line);
     }
 
 private:
@@ -154,11 +154,15 @@ private:
         FollowCurrency();
     }
 
-    // A price in the base currency takes the receiver's discount for the item; one in his currency keeps its own.
+    // A price in the base currency takes the receiver's discount for the item; one in his currency keeps its own,
+    // or takes none where the row says so.
     void FollowCurrency()
     {
-        EDiscount->SetReadOnly(BtnFreeze->Value());
-        if (!BtnFreeze->Value() && EItem->Value() != 0 && (m_new || IsModified()))
+        const bool inCurrency = BtnFreeze->Value();
+        EDiscount->SetReadOnly(inCurrency);
+        if (inCurrency && m_shape.CurrencyPriceWithoutDiscount)
+            EDiscount->SetValue(0);
+        else if (!inCurrency && EItem->Value() != 0 && (m_new || IsModified()))
             EDiscount->SetValue(ResolveDiscount(m_setting.ReceiverId, EItem->Value()));
     }
 
@@ -195,6 +199,7 @@ private:
         FollowCurrency();
     }
 
+    const OrderLineEditorShape& m_shape;
     OrderLineSetting m_setting;
     CustomerOrderLine m_line;
     bool m_new = true;
@@ -204,7 +209,8 @@ private:
     CataloguePrices m_prices{};
 
     TextEdit* ESource = new TextEdit(
-        "ESource", {.ReadOnly = true, .Button = {.Click = [this] { EditOrder(m_line.OrderId); }, .Glyph = Icon::Open}});
+        "ESource",
+        {.ReadOnly = true, .Button = {.Click = [this] { m_shape.EditHeader(m_line.OrderId); }, .Glyph = Icon::Open}});
     Command* BtnDiscount = AddCommand({.Name = "BtnDiscount",
                                        .Caption = "Rabaty / &Kody",
                                        .Hint = "Przypisanie (indywidualnie dla odbiorcy)",
@@ -225,9 +231,10 @@ private:
 
 } // namespace
 
-std::optional<TId> EditOrderLine(TId orderId, TId itemId, SharedOfferedItems items)
+std::optional<TId> EditOrderLineWith(const OrderLineEditorShape& shape, TId orderId, TId itemId,
+                                     SharedOfferedItems items)
 {
-    const auto dialog = BuildWindow<TAOrderContainEdit>(orderId, itemId, std::move(items));
+    const auto dialog = BuildWindow<OrderLineEditor>(shape, orderId, itemId, std::move(items));
     if (!dialog || !dialog->ShowModal())
         return std::nullopt;
     return dialog->ItemId();
