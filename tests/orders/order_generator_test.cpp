@@ -206,3 +206,41 @@ TEST_F(SupplierOrderGenerator, TheChoiceTicksOrdersByTheirProductsPattern)
 }
 
 } // namespace
+
+// "Wybierz" takes a supplier of the item from those who sell it, and "Ceny / Kody" an item from the supplier's
+// assortment, each with its terms.
+TEST_F(SupplierOrderGenerator, ALineChoosesItsSupplierAmongTheItemsAndItsItemInTheAssortment)
+{
+    OrThrow(SaveExPrice({.AgentId = Euro,
+                         .VocabularyId = Board,
+                         .UnitId = UnitId("szt"),
+                         .Price = 100'000,
+                         .MinValue = 1'000,
+                         .DivValue = 1'000}));
+    QWidget& generator = OpenGenerator();
+    ExpectDialog("TAExOrderMediatorEdit", [](QWidget& editor) {
+        EXPECT_FALSE(IsEnabled(editor, "BtnChoose"));
+        ChooseEntry(editor, "EItem", "00-01-01-B");
+        Type(editor, "ECount", "3");
+        ExpectDialog("TAExKwantChoise", [](QWidget& choice) {
+            EXPECT_EQ(ListCells(choice, "Dostawca"), (Lines{"EURO", "GAMMA"}));
+            FocusRow(choice, "EURO");
+            Press(choice, Qt::Key_Return);
+        });
+        Click(editor, "BtnChoose");
+        EXPECT_EQ(TextOf(editor, "ESupplier"), "EURO");
+        EXPECT_EQ(TextOf(editor, "CValue"), "EUR/szt; Wart: 30,0000 EUR");
+
+        ChooseEntry(editor, "ESupplier", "BETA");
+        ExpectDialog("TAExKwant", [](QWidget& assortment) {
+            FocusRow(assortment, "03-01-01-A");
+            Press(assortment, Qt::Key_Return);
+        });
+        Click(editor, "BtnKwant");
+        EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-A");
+        EXPECT_EQ(TextOf(editor, "CUnit"), "szt = 3,000 szt; Zam: 10,000 szt");
+        Click(editor, "BtnOk");
+    });
+    Press(generator, Qt::Key_Insert);
+    EXPECT_EQ(ListLines(generator, "EList"), Lines{"03-01-01-A | Indeks A | szt | 3,000 | BETA | "});
+}
