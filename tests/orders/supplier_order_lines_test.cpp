@@ -151,6 +151,52 @@ TEST_F(SupplierOrderLineWindows, AProposalInPiecesAndALineInItsOwnUnitAreCounted
     EXPECT_EQ(Rows("select Count from reservationwait"), QStringList{"7000"});
 }
 
+// "Ceny / Kody" chooses the item from BETA's assortment and reads its terms afresh, the quantity from 0; on an existing
+// line it keeps the item and reads only the supplier's code again.
+TEST_F(SupplierOrderLineWindows, TheAssortmentGivesTheItemOfANewLine)
+{
+    const auto chooseFromAssortment = [](QWidget& editor, const QString& item) {
+        ExpectDialog("TAExKwant", [item](QWidget& list) {
+            FocusRow(list, item);
+            Click(list, "BtnOk");
+        });
+        Click(editor, "BtnKwant");
+    };
+    ExpectDialog("TAExOrderContainEdit", [&](QWidget& editor) {
+        ChooseEntry(editor, "EItem", "03-01-01-A");
+        Type(editor, "ECount", "15");
+        chooseFromAssortment(editor, "03-01-01-B");
+        EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-B");
+        EXPECT_EQ(TextOf(editor, "EPrice"), "12,35");
+        EXPECT_EQ(TextOf(editor, "ECount"), "0,000");
+        EXPECT_EQ(TextOf(editor, "ESign"), QString("BETA-%1").arg(Boxed));
+    });
+    EXPECT_FALSE(ExecuteExOrderContainEdit(ExOrder, 0));
+
+    Execute("insert into exorderrequest set OrderId=%d, VocabularyId=%d, Count=15000, Price=73500, UnitId=%d", ExOrder,
+            Goods, UnitId("szt"));
+    Execute("update sign set Sign='A-NOWY' where VocabularyId=%d", Goods);
+    ExpectDialog("TAExOrderContainEdit", [&](QWidget& editor) {
+        chooseFromAssortment(editor, "03-01-01-B");
+        EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-A");
+        EXPECT_EQ(TextOf(editor, "ECount"), "15,000");
+        EXPECT_EQ(TextOf(editor, "ESign"), "A-NOWY");
+    });
+    EXPECT_FALSE(ExecuteExOrderContainEdit(ExOrder, Goods));
+}
+
+// A price of four decimals, as the generator may take it from the terms, is valued whole: 3 at 7,3456 are 22,04.
+TEST_F(SupplierOrderLineWindows, ALineIsValuedAtItsWholePrice)
+{
+    Execute("insert into exorderrequest set OrderId=%d, VocabularyId=%d, Count=3000, Price=73456, UnitId=%d", ExOrder,
+            Goods, UnitId("szt"));
+    ExpectDialog("TAExOrderContain", [](QWidget& lines) {
+        EXPECT_EQ(ListCells(lines, "Wartość"), Lines{"22,04"});
+        EXPECT_EQ(TextOf(lines, "EBrutto"), "23,80");
+    });
+    ExecuteExOrderContain(ExOrder);
+}
+
 // Looking at an order's lines is not enough to delete them.
 TEST_F(SupplierOrderLineWindows, DeletingALineNeedsTheRightToEditIt)
 {
@@ -216,6 +262,10 @@ TEST_F(SupplierOrderWalk, AShortageIsOrderedFromTheSupplierInHisPackagesAndAllot
         Press(window, Qt::Key_Escape);
     });
     ExecuteReservationWait(Goods, Order, TReservationMode::OrderNeed);
+    const TId exOrder = SelectValue("select Id from exordercard where Number=250001");
+    ExpectDialog("TAExOrderContain",
+                 [](QWidget& lines) { EXPECT_EQ(ListCells(lines, "Przeznaczono"), Lines{"22,000"}); });
+    ExecuteExOrderContain(exOrder);
     const TOrderList orders = LoadCustomerOrderList({});
     ASSERT_EQ(orders.size(), 1U);
     EXPECT_EQ(CustomerOrderStatusNames[orders[0].Status], "w toku");
@@ -242,7 +292,7 @@ TEST_F(SupplierOrderWalk, AShortageIsOrderedFromTheSupplierInHisPackagesAndAllot
         EXPECT_EQ(TextOf(lines, "EBrutto"), "226,01");
         Shot(lines, "supplier_order_lines");
     });
-    ExecuteExOrderContain(SelectValue("select Id from exordercard where Number=250001"));
+    ExecuteExOrderContain(exOrder);
 }
 
 } // namespace

@@ -325,6 +325,14 @@ TEST_F(EveryWindow, OpensTheLinesOfASupplierOrderAndTheirEditor)
         EXPECT_EQ(ListCells(lines, "Przeznaczono"), (Lines{"4,000", ""}));
         EXPECT_LE(lines.width(), SmallScreen.width());
         Shot(lines, "sample_supplier_order_lines");
+        // What is allotted of the oak still to come: the production order's 4.
+        ExpectDialog("TAReservationWait", [](QWidget& window) {
+            EXPECT_EQ(TextOf(window, "EFinal"), "0,000");
+            EXPECT_EQ(ListCells(window, "Przeznaczono").at(0), "4,000");
+            Shot(window, "sample_supplier_order_allotment");
+            Press(window, Qt::Key_Escape);
+        });
+        Click(lines, "BtnReserve");
         FocusRow(lines, "KANT-BUK");
         ExpectDialog("TAExOrderContainEdit", [](QWidget& editor) {
             EXPECT_EQ(TextOf(editor, "ECount"), "40,000");

@@ -172,8 +172,11 @@ private:
             Shown& row = rows.emplace_back(Shown{.Data = std::move(line)});
             row.Id = row.Data.Item.Id;
             row.ShownPrice = ShownLinePrice(row.Data.Price, row.Data.UseValut, inBuyer, rate);
-            row.Amounts = OrderLineAmounts(
-                {row.Data.Count, row.ShownPrice, row.Data.Discount, static_cast<TPercent>(row.Data.VatPercent)});
+            const auto rate = static_cast<TPercent>(row.Data.VatPercent);
+            // A line without a discount is valued at its whole price, which may have four decimals.
+            row.Amounts = m_shape.Discounts
+                              ? OrderLineAmounts({row.Data.Count, row.ShownPrice, row.Data.Discount, rate})
+                              : ExOrderLineAmounts(row.Data.Count, row.ShownPrice, rate);
         }
         return rows;
     }
