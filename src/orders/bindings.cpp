@@ -6,6 +6,7 @@
 #include "orders/assortment/supplier_assortment.h"
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
+#include "orders/generator/order_generator.h"
 #include "orders/lines/customer_order_lines.h"
 #include "orders/lines/offer_lines.h"
 #include "orders/lines/supplier_order_lines.h"
@@ -23,6 +24,7 @@ void BindOrderEntries()
     MenuOpeners[TMenuItem::EmOrders] = ShowOffers;
     MenuOpeners[TMenuItem::ImOrders] = ShowOfferRequests;
     MenuOpeners[TMenuItem::ExOrders] = ShowSupplierOrders;
+    MenuOpeners[TMenuItem::ExOrderMediator] = ShowExOrderMediator;
     MessageOpeners[TMessageKind::CustomerOrder] = ExecuteOrdersFromMessage;
     MessageOpeners[TMessageKind::SupplierOrder] = ExecuteExOrdersFromMessage;
 

@@ -42,6 +42,7 @@
 #include "data/orders/offer_lines.h"
 #include "data/orders/offer_requests.h"
 #include "data/orders/offers.h"
+#include "data/orders/order_generator.h"
 #include "data/orders/reservation_list.h"
 #include "data/orders/supplier_order_lines.h"
 #include "data/orders/supplier_orders.h"
@@ -738,6 +739,18 @@ std::vector<WriterCase> OrderWriters()
          [](TId id) { return Ok(UpdateCustomerOrder({.Id = id, .AgentCode = "Z/1", .Info = "b", .Closed = true})); },
          order},
         {"DeleteCustomerOrder", [](TId id) { return Ok(DeleteCustomerOrder(id)); }, order},
+        {"InsertGeneratedOrders",
+         [](TId agentId) {
+             const TId itemId = SelectValue("select max(Id) from vocabulary4");
+             return Ok(InsertGeneratedOrders({{.AgentId = agentId, .Lines = {{itemId, 1'000, 10'000, 1}}},
+                                              {.AgentId = agentId, .Lines = {{itemId, 2'000, 10'000, 1}}}},
+                                             "GEN"));
+         },
+         [] {
+             AddRecipient("zaopatrzeniowiec", TMessageKind::SupplierOrder);
+             AddItem();
+             return AddAgent("BETA");
+         }},
         {"InsertSupplierOrder",
          [](TId agentId) {
              return Ok(

@@ -238,7 +238,7 @@ TEST_F(EveryWindow, TheOtherWindowsPrintTheSampleFirmsPapers)
     QWidget& orders = Open({"Kartoteki", "Zlecenia"}, "TACommisions");
     FocusRow(orders, "2600013");
     EXPECT_TRUE(print(orders, "BtnPrint", "order").Reads({order, "6,000"}));
-    const TId orderId = SelectValue("select max(Id) from commision");
+    const TId orderId = SelectValue("select Id from commision where Number=2600013");
     struct OrderPaper {
         void (*Print)(TId);
         QString Shot;
@@ -504,4 +504,29 @@ TEST_F(EveryWindow, TheSupplierAssortmentAndChoiceShowTheSampleFirmsTerms)
     EXPECT_TRUE(printout.Reads({"-DREWNO", "Tartak Drewnex Sp. z o.o.", "Tomasz Wrona",
                                 "Zamawiam:", "1 DX-BLAT-DAB Klejonka dębowa 40 mm m2 12,000",
                                 "Dostawa w dwóch transzach", "Razem PLN; netto:"}));
+}
+
+// The oak tables planned for the restaurant lack oak: the generator lists what to buy from each supplier.
+TEST_F(EveryWindow, TheGeneratorBuysWhatTheSampleFirmsOpenProductionOrderLacks)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& generator = Open({"Okresowe", "Generator zamówień do dostawców"}, "TAExOrderMediator");
+    ExpectDialog("TAExOrderMediatorAdd", [](QWidget& choice) {
+        EXPECT_LE(choice.height(), SmallScreen.height());
+        EXPECT_THAT(ListCells(choice, "Indeks wyrobu"), testing::Contains(testing::EndsWith("STOL-DAB")));
+        Shot(choice, "sample_generator_demand_choice");
+        Click(choice, "BtnOk");
+    });
+    Press(generator, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
+    EXPECT_THAT(ListCells(generator, "Indeks", "EList"), testing::Contains(testing::EndsWith("BLAT-DAB")));
+    EXPECT_THAT(ListCells(generator, "Dostwca", "EList"), testing::Contains("DREWNEX"));
+    Shot(generator, "sample_generator");
+    FocusRow(generator, "BLAT-DAB", "EList");
+    ExpectDialog("TAExOrderMediatorEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "ESupplier"), "DREWNEX");
+        Shot(editor, "sample_generator_line_editor");
+    });
+    Press(generator, Qt::Key_Space);
+    ExpectMessage("Dane nie zostały użyte", MsgButton::No);
+    generator.close();
 }

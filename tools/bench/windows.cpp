@@ -13,12 +13,14 @@
 #include "shell/main_window/menu_table.h"
 #include "shopfloor/codes/reason_code_lists.h"
 #include "support/master_data.h"
+#include "ui/command.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_view.h"
 #include "ui/window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -132,6 +134,55 @@ void CollectItems(const MenuNodes& nodes, const QString& path, std::vector<Named
     }
 }
 
+// Answers the generator's dialogs as its user would: the choice is accepted with every open production order ticked,
+// and the list is given up when the generator closes.
+void AnswerGeneratorDialogs()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible())
+            continue;
+        if (widget->objectName() == "TAExOrderMediatorAdd") {
+            FillAndPaint(*widget);
+            static_cast<QDialog*>(widget)->done(QDialog::Accepted);
+        } else if (widget->objectName() == "TMsgDialog") {
+            for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+                if (button->text() == "Nie")
+                    button->click();
+            }
+        }
+    }
+}
+
+// "Wypełnij" of the generator: from the opening of the choice until the purchase list that it works out is shown.
+// Prints the median and gives it.
+double MeasureGeneratorFill(const QString& name)
+{
+    QTimer whileModal;
+    QObject::connect(&whileModal, &QTimer::timeout, AnswerGeneratorDialogs);
+    whileModal.start(0);
+    std::vector<double> samples;
+    int lines = 0;
+    while (std::ssize(samples) < Samples) {
+        MenuOpeners[TMenuItem::ExOrderMediator]();
+        QWidget* generator = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->objectName() == "TAExOrderMediator")
+                generator = widget;
+        }
+        if (!generator)
+            throw Error("the generator did not open");
+        QElapsedTimer clock;
+        clock.start();
+        generator->findChild<Command*>("BtnFill")->Execute();
+        lines = FillAndPaint(*generator);
+        samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        CloseSingleWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 lines)").arg(lines)));
+    return Median(samples);
+}
+
 } // namespace
 
 void MeasureWindows(const QString& filter)
@@ -197,6 +248,10 @@ void MeasureWindows(const QString& filter)
     }
     if (QString("Przeliczanie").contains(filter))
         MeasureRecalculation();
+    // Held to two seconds rather than one.
+    const QString fill = "Okresowe/Generator_zamówień_do_dostawców/Wypełnij";
+    if (fill.contains(filter))
+        PrintFigure("generator_fill_ms", MeasureGeneratorFill(fill), "ms");
     PrintFigure("slowest_window_ms", slowest, "ms");
     PrintFigure("slowest_stocktaking_ms", slowestStocktaking, "ms");
     PrintFigure("peak_mb", PeakMegabytes(), "MB");

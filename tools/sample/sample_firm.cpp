@@ -164,6 +164,20 @@ public:
         Friday(week, {.Order = order, .Purchase = purchase, .Issue = issue, .Delivery = delivery, .Invoice = invoice});
     }
 
+    // The oak tables ordered for the next fortnight still lack their materials, which the supplier-order generator
+    // buys on the suppliers' terms.
+    void PlanPurchases() const
+    {
+        const TDay today = GetSystemDate();
+        OrThrow(InsertCommision({.CommCodeId = m_orderSymbol,
+                                 .Code = "A",
+                                 .VocabularyId = Item("STOL-DAB"),
+                                 .Count = 24 * QuantityScale,
+                                 .EndDate = today + 14,
+                                 .Info = "Stoły dla restauracji"},
+                                false));
+    }
+
     // The stocktaking of the last day: the tools are counted and booked, the shop's goods are being counted.
     // The salesperson takes the customers' orders that are still open, one already done, and a request for an offer.
     void TakeOrders() const
@@ -235,13 +249,14 @@ public:
     // not yet sent, and an order still without lines.
     void OrderFromSuppliers() const
     {
-        const TId storekeeper = OrThrow(InsertUser(
-            {.Name = "tomasz",
-             .PersonName = "Tomasz Wrona",
-             .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit, TRight::OrderGeneration,
-                        TRight::DocumentsView, TRight::DocumentsEdit, TRight::StockCardsView, TRight::Reservations},
-             .MsgNeed = {TMessageKind::SupplierOrder}},
-            SamplePassword));
+        const TId storekeeper =
+            OrThrow(InsertUser({.Name = "tomasz",
+                                .PersonName = "Tomasz Wrona",
+                                .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit,
+                                           TRight::OrderGeneration, TRight::DocumentsView, TRight::DocumentsEdit,
+                                           TRight::StockCardsView, TRight::Reservations, TRight::ProductionAnalyses},
+                                .MsgNeed = {TMessageKind::SupplierOrder}},
+                               SamplePassword));
         const TId administrator = std::exchange(CurrentUserId, storekeeper);
         const TDay today = GetSystemDate();
         const TId base = GetBaseValutId();
@@ -882,5 +897,6 @@ void CreateSampleFirm()
     workshop.OrderFromSuppliers();
     workshop.AllotIncomingTimber();
     workshop.AskForOffers();
+    workshop.PlanPurchases();
     EquipWorkshop();
 }

@@ -34,6 +34,20 @@ std::vector<WarehouseStock> LoadWarehouseStocks(TId itemId, TStockTypes kinds)
         itemId, kinds);
 }
 
+// By item, in the warehouses of the kinds together.
+std::map<TId, TQuantity> LoadStockLessReservations(const TDatabaseIdArray& itemIds, TStockTypes kinds)
+{
+    std::map<TId, TQuantity> available;
+    for (const auto& [itemId, count] :
+         SelectAll<TId, TQuantity>("select VocabularyId,Count from stock S join content on StockId=S.Id "
+                                   "where VocabularyId in (%s) and StockType in (%s) union all "
+                                   "select VocabularyId,-Count from stock S join reservationwait on ExStockId=S.Id "
+                                   "where VocabularyId in (%0:s) and StockType in (%1:s)",
+                                   itemIds, kinds))
+        available[itemId] += count;
+    return available;
+}
+
 } // namespace
 
 TQuantity ItemAvailability::Available() const
@@ -106,13 +120,10 @@ TStockAvailableList LoadStockAvailable(TId itemId)
 
 std::map<TId, TQuantity> LoadTotalAvailable(const TDatabaseIdArray& itemIds)
 {
-    std::map<TId, TQuantity> available;
-    for (const auto& [itemId, count] :
-         SelectAll<TId, TQuantity>("select VocabularyId,Count from stock S join content on StockId=S.Id "
-                                   "where VocabularyId in (%s) and StockType in (%s) union all "
-                                   "select VocabularyId,-Count from stock S join reservationwait on ExStockId=S.Id "
-                                   "where VocabularyId in (%0:s) and StockType in (%1:s)",
-                                   itemIds, ReplacementKinds))
-        available[itemId] += count;
-    return available;
+    return LoadStockLessReservations(itemIds, ReplacementKinds);
+}
+
+std::map<TId, TQuantity> LoadFreeStockCounts(const TDatabaseIdArray& itemIds)
+{
+    return LoadStockLessReservations(itemIds, SupplyKinds);
 }

@@ -31,6 +31,8 @@ TQuantity GetAvailableLotCount(TId stockId, TId itemId, TMoney price, Reservatio
 TQuantity GetDepositStockCount(TId itemId);
 // Stock less reservations in the warehouses that production and sales draw on. May be negative.
 TQuantity GetFreeStockCount(TId itemId);
+// The same for many items at once, by item.
+std::map<TId, TQuantity> LoadFreeStockCounts(const TDatabaseIdArray& itemIds);
 
 struct TStockAvailableRecord {
     TId StockId = 0;
