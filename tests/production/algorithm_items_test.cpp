@@ -71,6 +71,22 @@ TEST_F(AlgorithmItems, RamaIsAssignedAndTakenFromAnotherAlgorithmOnlyWhenAsked)
     Shot(window, "algorithm_items");
 }
 
+// The algorithm's button picks it from the algorithms' list.
+TEST_F(AlgorithmItems, TheAlgorithmIsPickedFromItsList)
+{
+    OrThrow(AssignAlgoritmItems(Other, {}));
+    ShowAlgoritmConnection();
+    QWidget& window = ShownWindow("TAAlgoritmConnection");
+    ExpectDialog("TAAlgoritms", [](QWidget& list) {
+        FocusRow(list, "INNY");
+        Click(list, "BtnOk");
+    });
+    Click(window, "EAlgoritmBtn");
+    FlushTimers();
+    EXPECT_EQ(TextOf(window, "EAlgoritm"), "INNY");
+    EXPECT_EQ(ListLines(window).size(), 2U);
+}
+
 // A row with the focus and none selected removes nothing.
 TEST_F(AlgorithmItems, RemovingTakesTheSelectedItemsOnly)
 {

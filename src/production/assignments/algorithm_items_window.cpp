@@ -4,6 +4,7 @@
 #include "data/costing/algorithms.h"
 #include "masterdata/items/mask_dialog.h"
 #include "production/assignments/assignment_window.h"
+#include "production/costing/algorithm_list.h"
 #include "ui/open_window.h"
 
 namespace {
@@ -17,7 +18,10 @@ AssignmentShape<ItemLabel> AlgoritmShape()
         .OwnerCaption = "&Algorytm",
         .OwnerHint = "Pole do wprowadzenia symbolu algorytmu.\n"
                      "Puste pole - lista zawiera indeksy nie przypisane do żadnego algorytmu.",
-        .Owner = {.Load = LoadAlgoritmLookup, .Glyph = Icon::Calculator, .Hint = "Wybór algorytmu"},
+        .Owner = {.Load = LoadAlgoritmLookup,
+                  .Pick = [](TId current) { return PickedId(PickAlgoritm(current)); },
+                  .Glyph = Icon::Calculator,
+                  .Hint = "Wybór algorytmu"},
         .ListCaption = "&Lista przypisanych indeksów",
         .Item = [](const ItemLabel& item) -> const ItemLabel& { return item; },
         .Load = [](TId algoritm) { return LoadAlgoritmItems(algoritm); },
