@@ -26,6 +26,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"invoice", "AgentId"},
     {"invoice", "CorectedId"},
     {"invoice", "PrevInvoiceId"},
+    {"invoice", "VatDate"},
     {"invoicecontent", "VocabularyId"},
     {"limitcontent", "VocabularyId"},
     {"remanent", "DetailId"},
