@@ -5,16 +5,15 @@
 
 namespace {
 
-void AddBranch(const QMultiHash<TId, const Account*>& children, const AccountNode& parent,
-               std::vector<AccountNode>& tree)
+void AddBranch(const QMultiHash<TId, const Account*>& children, const TPlanData& parent, TPlanList& tree)
 {
     QList<const Account*> own = children.values(parent.Id);
     std::ranges::stable_sort(
         own, [](const Account* a, const Account* b) { return a->Code.compare(b->Code, Qt::CaseInsensitive) < 0; });
     tree.back().IsLeaf = own.empty();
     for (const Account* account : own) {
-        const AccountNode node{*account, parent.Level == 0 ? account->Code : parent.FullCode + "-" + account->Code,
-                               parent.Level + 1};
+        const TPlanData node{*account, parent.Level == 0 ? account->Code : parent.FullCode + "-" + account->Code,
+                             parent.Level + 1};
         tree.push_back(node);
         AddBranch(children, node, tree);
     }
@@ -22,14 +21,14 @@ void AddBranch(const QMultiHash<TId, const Account*>& children, const AccountNod
 
 } // namespace
 
-std::vector<AccountNode> BuildAccountTree(const std::vector<Account>& accounts)
+TPlanList BuildAccountTree(const std::vector<Account>& accounts)
 {
     QMultiHash<TId, const Account*> children;
     for (const Account& account : accounts)
         if (account.Id != 0)
             children.insert(account.Parent, &account);
-    std::vector<AccountNode> tree{{Account{.Id = 0, .Parent = -1, .Name = "Aktualny plan kont"}}};
-    const AccountNode root = tree.front();
+    TPlanList tree{{Account{.Id = 0, .Parent = -1, .Name = "Aktualny plan kont"}}};
+    const TPlanData root = tree.front();
     AddBranch(children, root, tree);
     return tree;
 }

@@ -20,12 +20,14 @@ struct Account {
     QString Name;
 };
 
-struct AccountNode : Account {
+struct TPlanData : Account {
     QString FullCode; // the codes from the top level down, joined by "-"; empty for the root
     int Level = 0;    // 0 for the root
     bool IsLeaf = true;
 };
 
+using TPlanList = std::vector<TPlanData>;
+
 // The root "Aktualny plan kont" (Id 0) first, then every account below it depth first, siblings by code regardless of
 // case. An account whose parent is missing, and so every account below it, is left out.
-std::vector<AccountNode> BuildAccountTree(const std::vector<Account>& accounts);
+TPlanList BuildAccountTree(const std::vector<Account>& accounts);

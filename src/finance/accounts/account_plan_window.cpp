@@ -9,7 +9,7 @@ namespace {
 
 constexpr TId RootId = 0;
 
-AccountChoice ChoiceOf(const AccountNode& node)
+AccountChoice ChoiceOf(const TPlanData& node)
 {
     return {.Id = node.Id,
             .Kind = node.Kind,
@@ -19,7 +19,7 @@ AccountChoice ChoiceOf(const AccountNode& node)
             .FullCode = node.FullCode};
 }
 
-class TAAccountPlan : public ListWindow<AccountNode> {
+class TAAccountPlan : public ListWindow<TPlanData> {
 public:
     TAAccountPlan()
         : ListWindow({
@@ -27,9 +27,9 @@ public:
               .Caption = "Płan kont ...",
               .MinimumSize = {800, 350},
               .ListCaption = "&Poziomy",
-              .Columns = {Col::Code("Symbol", [](const AccountNode& node) { return node.Code; }),
-                          Col::Text("Opis", [](const AccountNode& node) { return node.Name; })},
-              .List = {.Level = &AccountNode::Level, .SortColumn = Unsorted, .Sortable = false},
+              .Columns = {Col::Code("Symbol", [](const TPlanData& node) { return node.Code; }).Width(16),
+                          Col::Text("Opis", [](const TPlanData& node) { return node.Name; })},
+              .List = {.Level = &TPlanData::Level, .SortColumn = Unsorted, .Sortable = false},
               .Load = [] { return BuildAccountTree(LoadAccountPlan()); },
               .Actions = {.Edit = [](TId id) { return EditAccount(id, 0); },
                           .Add = [this] { return EditAccount(0, Focused().Id); },
@@ -65,7 +65,7 @@ void ShowAccountPlan()
 
 std::optional<TId> PickAccountFromPlan(TId current, std::function<bool(const AccountChoice&)> accepts)
 {
-    const RowFilter<AccountNode> filter = [accepts = std::move(accepts)](const AccountNode& node) {
+    const RowFilter<TPlanData> filter = [accepts = std::move(accepts)](const TPlanData& node) {
         return node.Id != RootId && (!accepts || accepts(ChoiceOf(node)));
     };
     return PickedId(PickFrom<TAAccountPlan>(current, filter));

@@ -20,14 +20,13 @@ VatRegisterShape PurchaseShape()
                   {"BtnFiltrP", "z &zerowym naliczeniem", true, 3, "z zerowym naliczeniem"}},
         .Preference = {Full, Partial, None, ZeroRated},
         .ToDateCaption = "Do D&aty",
-        .Columns =
-            {Col::Code("Dokument", &VatRegisterRow::Number), Col::Code("NIP", &VatRegisterRow::NIP),
-             Col::Code("Sprzedawca", &VatRegisterRow::Name),
-             Col::Date("Data wyst.", &VatRegisterRow::RegDate).ThenBy(&VatRegisterRow::Number),
-             Col::Date("Data obow. pod.", &VatRegisterRow::OtherDate),
-             Col::Text("Stawka", &VatRegisterRow::VatCode).SortBy(&VatRegisterRow::Percent, &VatRegisterRow::VatCode),
-             Col::Money("Netto", &VatRegisterRow::Net), Col::Money("VAT nalicz.", &VatRegisterRow::Vat),
-             Col::Money("Vat do odlicz.", &VatRegisterRow::Deductible), Col::Money("Brutto", &VatRegisterRow::Gross)},
+        .Columns = {Col::Code("Dokument", &TRVatRec::Number), Col::Code("NIP", &TRVatRec::NIP),
+                    Col::Code("Sprzedawca", &TRVatRec::Name),
+                    Col::Date("Data wyst.", &TRVatRec::RegDate).ThenBy(&TRVatRec::Number),
+                    Col::Date("Data obow. pod.", &TRVatRec::OtherDate),
+                    Col::Text("Stawka", &TRVatRec::VatCode).SortBy(&TRVatRec::Percent, &TRVatRec::VatCode),
+                    Col::Money("Netto", &TRVatRec::Net), Col::Money("VAT nalicz.", &TRVatRec::Vat),
+                    Col::Money("Vat do odlicz.", &TRVatRec::Deductible), Col::Money("Brutto", &TRVatRec::Gross)},
         .Sums = {{"ESumNetto", "Suma netto", &VatRegisterSums::Net},
                  {"ESumPayVat", "Suma VAT naliczony", &VatRegisterSums::Vat},
                  {"ESumBackVat", "Suma Vat do odlicz.", &VatRegisterSums::Deductible}},
@@ -35,7 +34,7 @@ VatRegisterShape PurchaseShape()
         .OtherDateTitle = "Data obow.",
         .VatTitle = "Vat nalicz.",
         .LastTitle = "Vat odlicz.",
-        .LastAmount = &VatRegisterRow::Deductible,
+        .LastAmount = &TRVatRec::Deductible,
         .LastSum = &VatRegisterSums::Deductible,
         .ZeroRateShowsNetOnly = true,
     };
@@ -50,7 +49,7 @@ public:
     }
 
 protected:
-    std::vector<VatRegisterRow> LoadRegister() override
+    TRVatList LoadRegister() override
     {
         return LoadPurchaseVatRegister({.From = FromDate(),
                                         .To = ToDate(),
@@ -63,9 +62,9 @@ protected:
                                                   .ZeroRated = IsTicked(ZeroRated)}});
     }
 
-    bool CanView(const VatRegisterRow&) const override { return bool(EditInvoiceEx); }
+    bool CanView(const TRVatRec&) const override { return bool(EditInvoiceEx); }
 
-    void View(const VatRegisterRow& row) override { EditInvoiceEx(row.Id); }
+    void View(const TRVatRec& row) override { EditInvoiceEx(row.Id); }
 
     std::vector<Rpt::Field> PrintedFilters() const override
     {

@@ -16,7 +16,7 @@ constexpr TInvoiceType BoxTypes[] = {TInvoiceType::FV, TInvoiceType::FE, TInvoic
                                      TInvoiceType::FZ};
 
 // FV, its corrections, FE, FW and FZ likewise; receipts and any other kind before them all.
-int KindOrder(const VatRegisterRow& row)
+int KindOrder(const TRVatRec& row)
 {
     static const std::vector<TInvoiceType> order{TInvoiceType::FV, TInvoiceType::FE, TInvoiceType::FW,
                                                  TInvoiceType::FZ};
@@ -38,14 +38,13 @@ VatRegisterShape SalesShape()
                   {"BtnFiltrZ", "Zaliczkowe", false, 5, "zaliczkowych"}},
         .Preference = {Domestic, Internal, Export, Receipts, Prepaid},
         .ToDateCaption = "&Do Daty",
-        .Columns =
-            {Col::Code("Dokument", &VatRegisterRow::Number).SortBy(KindOrder, &VatRegisterRow::Number),
-             Col::Code("NIP", &VatRegisterRow::NIP), Col::Code("Nabywca", &VatRegisterRow::Name),
-             Col::Date("Data wystawienia", &VatRegisterRow::RegDate).ThenBy(KindOrder),
-             Col::Date("Data sprzedaży", &VatRegisterRow::OtherDate),
-             Col::Text("Stawka", &VatRegisterRow::VatCode).SortBy(&VatRegisterRow::Percent, &VatRegisterRow::VatCode),
-             Col::Money("Netto", &VatRegisterRow::Net), Col::Money("VAT", &VatRegisterRow::Vat),
-             Col::Money("Brutto", &VatRegisterRow::Gross)},
+        .Columns = {Col::Code("Dokument", &TRVatRec::Number).SortBy(KindOrder, &TRVatRec::Number),
+                    Col::Code("NIP", &TRVatRec::NIP), Col::Code("Nabywca", &TRVatRec::Name),
+                    Col::Date("Data wystawienia", &TRVatRec::RegDate).ThenBy(KindOrder),
+                    Col::Date("Data sprzedaży", &TRVatRec::OtherDate),
+                    Col::Text("Stawka", &TRVatRec::VatCode).SortBy(&TRVatRec::Percent, &TRVatRec::VatCode),
+                    Col::Money("Netto", &TRVatRec::Net), Col::Money("VAT", &TRVatRec::Vat),
+                    Col::Money("Brutto", &TRVatRec::Gross)},
         .Sums = {{"ESumNetto", "Suma netto", &VatRegisterSums::Net},
                  {"ESumVat", "Suma VAT", &VatRegisterSums::Vat},
                  {"ESumBrutto", "Suma brutto", &VatRegisterSums::Gross}},
@@ -53,7 +52,7 @@ VatRegisterShape SalesShape()
         .OtherDateTitle = "Data sprz.",
         .VatTitle = "Vat",
         .LastTitle = "Brutto",
-        .LastAmount = &VatRegisterRow::Gross,
+        .LastAmount = &TRVatRec::Gross,
         .LastSum = &VatRegisterSums::Gross,
         .WithAddress = true,
     };
@@ -67,7 +66,7 @@ public:
     }
 
 protected:
-    std::vector<VatRegisterRow> LoadRegister() override
+    TRVatList LoadRegister() override
     {
         SalesRegisterFilter filter{.From = FromDate(), .To = ToDate(), .Scope = Scope(), .SymbolId = SymbolId()};
         for (int box = Domestic; box <= Prepaid; ++box)
@@ -76,13 +75,13 @@ protected:
         return LoadSalesVatRegister(filter);
     }
 
-    bool CanView(const VatRegisterRow& row) const override
+    bool CanView(const TRVatRec& row) const override
     {
         return row.Type == TInvoiceType::FZ || row.Type == TInvoiceType::FV || row.Type == TInvoiceType::FW ||
                (row.Type == TInvoiceType::FE && !row.IsCorrection);
     }
 
-    void View(const VatRegisterRow& row) override
+    void View(const TRVatRec& row) override
     {
         if (row.Type == TInvoiceType::FZ)
             row.IsCorrection ? EditInvoicePrepaidQ(row.Id, false) : EditInvoicePrepaid(row.Id, row.Type);

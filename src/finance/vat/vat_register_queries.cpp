@@ -58,7 +58,7 @@ std::vector<PrepaidVatTotal> LoadPrepaidVatTotals(const TDatabaseIdArray& invoic
         Sql::Trusted(LineNet), invoiceIds, TInvoiceType::FZ);
 }
 
-std::vector<VatRegisterRow> LoadSalesVatRegister(const SalesRegisterFilter& filter)
+TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
 {
     if (filter.Types.empty())
         return {};
@@ -69,7 +69,7 @@ std::vector<VatRegisterRow> LoadSalesVatRegister(const SalesRegisterFilter& filt
     const Sql symbol = filter.SymbolId >= 0
                            ? Sql("if(D.CorectedId>0,I.InvoiceCodeId,D.InvoiceCodeId)=%d and ", filter.SymbolId)
                            : Sql("");
-    std::vector<VatRegisterRow> rows;
+    TRVatList rows;
     TDatabaseIdArray finals;
     for (const SalesRow& row : SelectAll<SalesRow>(
              "select D.Id,%s,D.DocDate,sum(%s),sum(C.Brutto),A.NIP,A.Name,A.Adress,V.Id,V.Percent,V.Code"
@@ -104,7 +104,7 @@ std::vector<VatRegisterRow> LoadSalesVatRegister(const SalesRegisterFilter& filt
     return rows;
 }
 
-std::vector<VatRegisterRow> LoadPurchaseVatRegister(const PurchaseRegisterFilter& filter)
+TRVatList LoadPurchaseVatRegister(const PurchaseRegisterFilter& filter)
 {
     const DeductionBoxes& boxes = filter.Boxes;
     // Each box left unticked drops its lines; the tests hold for corrections, whose amounts are negative, too.
@@ -119,7 +119,7 @@ std::vector<VatRegisterRow> LoadPurchaseVatRegister(const PurchaseRegisterFilter
         dropped << "V.Percent>0";
     dropped << "1";
     const Sql symbol = filter.SymbolId >= 0 ? Sql("C.CodeId=%d and ", filter.SymbolId) : Sql("");
-    std::vector<VatRegisterRow> rows;
+    TRVatList rows;
     for (auto [id, code, regDate, vatDate, net, payVat, backVat, nip, name, vatId, percent, vatCode] :
          SelectAll<TId, QString, TDay, TDay, TMoney, TMoney, TMoney, QString, QString, TId, TPercent, QString>(
              "select D.Id,D.Code,D.RegDate,D.VatDate,sum(C.Netto),sum(C.PayVat),sum(C.BackVat),A.NIP,A.Name,"

@@ -15,7 +15,7 @@ struct SalesRegisterFilter {
 
 // One row per sales document and rate, ordered by document and rate, with the prepaid invoices that a final invoice
 // settles taken off it.
-std::vector<VatRegisterRow> LoadSalesVatRegister(const SalesRegisterFilter& filter);
+TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter);
 // Of all these final invoices at once.
 std::vector<PrepaidVatTotal> LoadPrepaidVatTotals(const TDatabaseIdArray& invoiceIds);
 
@@ -37,6 +37,6 @@ struct PurchaseRegisterFilter {
 };
 
 // One row per purchase invoice and rate, ordered by document date, invoice and rate.
-std::vector<VatRegisterRow> LoadPurchaseVatRegister(const PurchaseRegisterFilter& filter);
+TRVatList LoadPurchaseVatRegister(const PurchaseRegisterFilter& filter);
 LookupList LoadPurchaseRegisterLookup();
 QString GetPurchaseRegisterCaption(TId id);

@@ -3,24 +3,23 @@
 #include <QHash>
 #include <algorithm>
 
-void DeductPrepaid(std::vector<VatRegisterRow>& rows, const std::vector<PrepaidVatTotal>& prepaid)
+void DeductPrepaid(TRVatList& rows, const std::vector<PrepaidVatTotal>& prepaid)
 {
     QMultiHash<TId, const PrepaidVatTotal*> byInvoice;
     for (const PrepaidVatTotal& total : prepaid)
         byInvoice.insert(total.InvoiceId, &total);
-    std::vector<VatRegisterRow> result;
+    TRVatList result;
     result.reserve(rows.size());
     for (auto first = rows.begin(); first != rows.end();) {
-        const auto last =
-            std::find_if(first, rows.end(), [&](const VatRegisterRow& row) { return row.Id != first->Id; });
+        const auto last = std::find_if(first, rows.end(), [&](const TRVatRec& row) { return row.Id != first->Id; });
         const std::size_t start = result.size();
         result.insert(result.end(), first, last);
         // Once per invoice, though it may have several rows.
         for (const PrepaidVatTotal* total : byInvoice.values(first->Id)) {
             auto own = std::find_if(result.begin() + start, result.end(),
-                                    [&](const VatRegisterRow& row) { return row.VatId == total->VatId; });
+                                    [&](const TRVatRec& row) { return row.VatId == total->VatId; });
             if (own == result.end()) {
-                VatRegisterRow added = result[start];
+                TRVatRec added = result[start];
                 added.VatId = total->VatId;
                 added.Percent = total->Percent;
                 added.VatCode = total->VatCode;
@@ -38,10 +37,10 @@ void DeductPrepaid(std::vector<VatRegisterRow>& rows, const std::vector<PrepaidV
     rows = std::move(result);
 }
 
-VatRegisterSums SumRows(const std::vector<VatRegisterRow>& rows)
+VatRegisterSums SumRows(const TRVatList& rows)
 {
     VatRegisterSums sums;
-    for (const VatRegisterRow& row : rows) {
+    for (const TRVatRec& row : rows) {
         sums.Net += row.Net;
         sums.Vat += row.Vat;
         sums.Deductible += row.Deductible;
@@ -50,10 +49,10 @@ VatRegisterSums SumRows(const std::vector<VatRegisterRow>& rows)
     return sums;
 }
 
-std::vector<std::pair<VatRegisterRow, VatRegisterSums>> SumsByRate(const std::vector<VatRegisterRow>& rows)
+std::vector<std::pair<TRVatRec, VatRegisterSums>> SumsByRate(const TRVatList& rows)
 {
-    std::vector<std::pair<VatRegisterRow, VatRegisterSums>> rates;
-    for (const VatRegisterRow& row : rows) {
+    std::vector<std::pair<TRVatRec, VatRegisterSums>> rates;
+    for (const TRVatRec& row : rows) {
         auto rate = std::ranges::find_if(rates, [&](const auto& known) { return known.first.VatId == row.VatId; });
         if (rate == rates.end()) {
             rates.push_back({row, {}});

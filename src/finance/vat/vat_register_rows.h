@@ -8,7 +8,7 @@
 #include <vector>
 
 // One invoice at one VAT rate.
-struct VatRegisterRow {
+struct TRVatRec {
     TId Id = 0;          // of the invoice
     TInvoiceType Type{}; // of a sales document
     bool IsCorrection = false;
@@ -26,6 +26,8 @@ struct VatRegisterRow {
     TMoney Deductible = 0; // purchases only
     TMoney Gross = 0;
 };
+
+using TRVatList = std::vector<TRVatRec>;
 
 // The net and gross of the prepaid invoices that a final invoice settles, at one rate.
 struct PrepaidVatTotal {
@@ -46,12 +48,12 @@ struct VatRegisterSums {
 
 // Subtracts each prepaid total from its final invoice's row at that rate, or adds a negative row at that rate
 // after the invoice's rows where it has none. Rows are grouped by invoice.
-void DeductPrepaid(std::vector<VatRegisterRow>& rows, const std::vector<PrepaidVatTotal>& prepaid);
+void DeductPrepaid(TRVatList& rows, const std::vector<PrepaidVatTotal>& prepaid);
 
-VatRegisterSums SumRows(const std::vector<VatRegisterRow>& rows);
+VatRegisterSums SumRows(const TRVatList& rows);
 
 // The sums of each rate that the rows carry, highest rate first, then by code.
-std::vector<std::pair<VatRegisterRow, VatRegisterSums>> SumsByRate(const std::vector<VatRegisterRow>& rows);
+std::vector<std::pair<TRVatRec, VatRegisterSums>> SumsByRate(const TRVatList& rows);
 
 // Of a group of check boxes of which one at least stays ticked: the box to tick when the last ticked one is
 // unticked, the one clicked longest ago (the smallest stamp); between equal stamps the first in `preference`.

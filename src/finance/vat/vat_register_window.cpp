@@ -13,7 +13,7 @@ namespace {
 
 constexpr int ReloadDelayMs = 1000;
 
-Block AddressLine(const VatRegisterRow& row)
+Block AddressLine(const TRVatRec& row)
 {
     return row.Name + " " + QString(row.Address).replace('\r', ' ').replace('\n', ' ');
 }
@@ -38,8 +38,7 @@ VatRegisterWindow::VatRegisterWindow(VatRegisterShape shape)
           .Caption = shape.Caption,
           .MinimumSize = {600, 300},
           .Columns = shape.Columns,
-          .List = {.Id = [](const VatRegisterRow& row) { return row.Id * 100'000 + row.VatId; },
-                   .SortColumn = Unsorted},
+          .List = {.Id = [](const TRVatRec& row) { return row.Id * 100'000 + row.VatId; }, .SortColumn = Unsorted},
           .MarkedColumns = 0,
           .Load = [this] { return Load(); },
           .Actions = {.Export = true},
@@ -79,7 +78,7 @@ VatRegisterWindow::VatRegisterWindow(VatRegisterShape shape)
                .Icon = Icon::Print,
                .Enabled = [this] { return !VList->IsEmpty(); },
                .Run = [this] { Print(); }});
-    SetFirstSize({1000, 560});
+    SetFirstSize({1240, 600});
 }
 
 void VatRegisterWindow::AddFilters(const FormItem& symbolField, const FormItem& extraChoice)
@@ -115,9 +114,9 @@ void VatRegisterWindow::BoxClicked(int box)
         m_boxes[BoxToTick(m_stamps, m_shape.Preference)]->SetValue(true);
 }
 
-std::vector<VatRegisterRow> VatRegisterWindow::Load()
+TRVatList VatRegisterWindow::Load()
 {
-    std::vector<VatRegisterRow> rows = LoadRegister();
+    TRVatList rows = LoadRegister();
     m_totals = SumRows(rows);
     for (std::size_t sum = 0; sum < m_sums.size(); ++sum)
         m_sums[sum]->SetValue(FormatDecimal2(m_totals.*m_shape.Sums[sum].Field));
@@ -137,8 +136,8 @@ void VatRegisterWindow::Print()
                 MoneyColumn("Netto"),
                 MoneyColumn(shape.VatTitle),
                 MoneyColumn(shape.LastTitle)};
-    const std::vector<VatRegisterRow> rows = VList->SortedRows();
-    for (const VatRegisterRow& row : rows)
+    const TRVatList rows = VList->SortedRows();
+    for (const TRVatRec& row : rows)
         table.Add({Stack{row.Number, shape.WithAddress ? AddressLine(row) : Block(row.Name)}, row.NIP, row.RegDate,
                    row.OtherDate, row.VatCode, row.Net, row.Vat, row.*last});
     table.AddSummary({Text("Razem: ").Right().Span(6), m_totals.Net, m_totals.Vat, m_totals.*shape.LastSum},

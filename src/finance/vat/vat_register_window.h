@@ -31,20 +31,20 @@ struct VatRegisterShape {
     std::vector<RegisterBox> Boxes;
     std::vector<int> Preference; // between equal stamps
     QString ToDateCaption;
-    ColumnsOf<VatRegisterRow> Columns;
+    ColumnsOf<TRVatRec> Columns;
     std::vector<RegisterSum> Sums;
     // The printout.
     QString PartnerTitle;
     QString OtherDateTitle;
     QString VatTitle;
     QString LastTitle;
-    TMoney VatRegisterRow::*LastAmount;
+    TMoney TRVatRec::*LastAmount;
     TMoney VatRegisterSums::*LastSum;
     bool WithAddress = false;
     bool ZeroRateShowsNetOnly = false;
 };
 
-class VatRegisterWindow : public ListWindow<VatRegisterRow> {
+class VatRegisterWindow : public ListWindow<TRVatRec> {
 public:
     static constexpr TRights RequiredRights = TRight::VatRegister;
 
@@ -53,9 +53,9 @@ protected:
     // The register's own filters, from its constructor.
     void AddFilters(const FormItem& symbolField, const FormItem& extraChoice = {});
 
-    virtual std::vector<VatRegisterRow> LoadRegister() = 0;
-    virtual void View(const VatRegisterRow& row) = 0;
-    virtual bool CanView(const VatRegisterRow& row) const = 0;
+    virtual TRVatList LoadRegister() = 0;
+    virtual void View(const TRVatRec& row) = 0;
+    virtual bool CanView(const TRVatRec& row) const = 0;
     // The printout's lines under the period, after the kind of invoices.
     virtual std::vector<Rpt::Field> PrintedFilters() const = 0;
 
@@ -70,7 +70,7 @@ protected:
 private:
     void BoxClicked(int box);
     void Print();
-    std::vector<VatRegisterRow> Load();
+    TRVatList Load();
 
     VatRegisterShape m_shape;
     std::vector<TCheckBox*> m_boxes;

@@ -15,10 +15,10 @@ protected:
     }
 };
 
-std::vector<QString> Paths(const std::vector<AccountNode>& tree)
+std::vector<QString> Paths(const std::vector<TPlanData>& tree)
 {
     std::vector<QString> paths;
-    for (const AccountNode& node : tree)
+    for (const TPlanData& node : tree)
         paths.push_back(QString("%1%2%3").arg(QString(node.Level * 2, ' '), node.FullCode, node.IsLeaf ? "" : "/"));
     return paths;
 }
@@ -34,7 +34,7 @@ TEST(AccountTree, GivesFullCodesLeavesAndOrder)
         {.Id = 5, .Parent = 0, .Code = "100"}, {.Id = 6, .Parent = 99, .Code = "X"},
         {.Id = 7, .Parent = 6, .Code = "Y"},
     };
-    const std::vector<AccountNode> tree = BuildAccountTree(accounts);
+    const std::vector<TPlanData> tree = BuildAccountTree(accounts);
     EXPECT_THAT(Paths(tree), ElementsAre("/", "  100", "  310/", "    310-A/", "      310-A-2", "    310-b"));
     EXPECT_EQ(tree.front().Name, "Aktualny plan kont");
     EXPECT_EQ(tree.front().Parent, -1);
