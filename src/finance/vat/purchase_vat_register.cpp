@@ -70,7 +70,7 @@ protected:
     {
         static const QString kinds[] = {"Dla faktur oraz faktur korygujących", "Dla faktur", "Dla faktur korygujących"};
         const TId symbol = SymbolId();
-        return {{kinds[int(Scope())], ""},
+        return {{"", kinds[int(Scope())]},
                 {"", symbol < 0 ? "Wszystkie symbole rejestrów VAT"
                                 : "Tylko symbol rejestrów VAT: " + GetPurchaseRegisterCaption(symbol)},
                 {"Dla stawek VAT: ", TickedNames()}};
