@@ -3,6 +3,7 @@
 #include "core/sql/sql.h"
 #include "data/sales/invoice_number.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -46,16 +47,18 @@ Sql ScopeCondition(TRegisterScope scope, SqlFormat<> correctionColumn)
 
 } // namespace
 
-std::vector<PrepaidVatTotal> LoadPrepaidVatTotals(const TDatabaseIdArray& invoiceIds)
+std::vector<PrepaidVatTotal> LoadPrepaidVatTotals(TDay from, TDay to)
 {
+    // Prepaid invoices are few: they are found by the index of the invoice that settles them, not by the period.
     return SelectAll<PrepaidVatTotal>(
         "select K.PrevInvoiceId,C.VatId,V.Percent,V.Code,sum(%s),sum(C.Brutto)"
-        " from (select Id,Id AdvanceId from invoice where PrevInvoiceId in (%s) and InvoiceType=%d and CorectedId=0"
+        " from (select Id,Id AdvanceId from invoice where PrevInvoiceId>0 and InvoiceType=%d and CorectedId=0"
         " union all select Q.Id,Q.CorectedId from invoice Q join invoice P on P.Id=Q.CorectedId"
-        " where P.PrevInvoiceId in (%1:s) and P.InvoiceType=%2:d and P.CorectedId=0) I"
-        " join invoice K on K.Id=I.AdvanceId join invoicecontent C on C.InvoiceId=I.Id join vat V on V.Id=C.VatId"
-        " group by K.PrevInvoiceId,C.VatId order by K.PrevInvoiceId,V.Percent desc,V.Code",
-        Sql::Trusted(LineNet), invoiceIds, TInvoiceType::FZ);
+        " where P.PrevInvoiceId>0 and P.InvoiceType=%1:d and P.CorectedId=0) I"
+        " join invoice K on K.Id=I.AdvanceId join invoice D on D.Id=K.PrevInvoiceId"
+        " join invoicecontent C on C.InvoiceId=I.Id join vat V on V.Id=C.VatId"
+        " where %s1 group by K.PrevInvoiceId,C.VatId order by K.PrevInvoiceId,V.Percent desc,V.Code",
+        Sql::Trusted(LineNet), TInvoiceType::FZ, DateConditions(from, to));
 }
 
 TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
@@ -70,7 +73,7 @@ TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
                            ? Sql("if(D.CorectedId>0,I.InvoiceCodeId,D.InvoiceCodeId)=%d and ", filter.SymbolId)
                            : Sql("");
     TRVatList rows;
-    TDatabaseIdArray finals;
+    QSet<TId> finals;
     for (const SalesRow& row : SelectAll<SalesRow>(
              "select D.Id,%s,D.DocDate,sum(%s),sum(C.Brutto),A.NIP,A.Name,A.Adress,V.Id,V.Percent,V.Code"
              " from invoice D left join invoice I on I.Id=D.CorectedId join invoicecontent C on C.InvoiceId=D.Id"
@@ -81,8 +84,8 @@ TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
              DateConditions(filter.From, filter.To), ScopeCondition(filter.Scope, "D.CorectedId"), symbol)) {
         const bool isFinal =
             !row.Number.IsCorrection && (row.Number.Type == TInvoiceType::FV || row.Number.Type == TInvoiceType::FW);
-        if (isFinal && (finals.empty() || finals.back() != row.Id))
-            finals.push_back(row.Id);
+        if (isFinal)
+            finals.insert(row.Id);
         rows.push_back({.Id = row.Id,
                         .Type = row.Number.Type,
                         .IsCorrection = row.Number.IsCorrection,
@@ -99,8 +102,11 @@ TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
                         .Vat = row.Gross - row.Net,
                         .Gross = row.Gross});
     }
-    if (!finals.empty())
-        DeductPrepaid(rows, LoadPrepaidVatTotals(finals));
+    if (finals.empty())
+        return rows;
+    std::vector<PrepaidVatTotal> prepaid = LoadPrepaidVatTotals(filter.From, filter.To);
+    std::erase_if(prepaid, [&](const PrepaidVatTotal& total) { return !finals.contains(total.InvoiceId); });
+    DeductPrepaid(rows, prepaid);
     return rows;
 }
 

@@ -16,8 +16,8 @@ struct SalesRegisterFilter {
 // One row per sales document and rate, ordered by document and rate, with the prepaid invoices that a final invoice
 // settles taken off it.
 TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter);
-// Of all these final invoices at once.
-std::vector<PrepaidVatTotal> LoadPrepaidVatTotals(const TDatabaseIdArray& invoiceIds);
+// Of every final invoice whose VAT date lies in the period (0: no bound), at once.
+std::vector<PrepaidVatTotal> LoadPrepaidVatTotals(TDay from, TDay to);
 
 // Which register lines of purchases are listed, by how much of their input VAT is deducted.
 struct DeductionBoxes {
