@@ -1,29 +1,33 @@
 #include "finance/vat/vat_register_queries.h"
 
+#include "core/numbers.h"
 #include "core/sql/sql.h"
+#include "data/dictionaries/vat_rates.h"
 #include "data/sales/invoice_number.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
 namespace {
 
-// The net of a line is its price after the discount in hundredths, times the quantity, in hundredths again: as the
-// invoice computes it, rounding halves away from zero, so that a full reversal sums to nothing.
-constexpr auto LineNet = "100*round(0.001*C.Count*round(0.00001*(1000-C.Discount)*C.Price))";
-
-struct SalesRow {
+struct SalesHead {
     TId Id;
     InvoiceNumber Number;
     TDay DocDate;
-    TMoney Net;
-    TMoney Gross;
     QString NIP;
     QString Name;
     QString Address;
+};
+
+// A line of an invoice, or of a prepaid invoice under the invoice that settles it.
+struct SalesLine {
+    TId InvoiceId;
     TId VatId;
-    TPercent Percent;
-    QString VatCode;
+    TQuantity Count;
+    TMoney Price;
+    TPercent Discount;
+    TMoney Gross;
 };
 
 Sql DateConditions(TDay from, TDay to)
@@ -45,20 +49,57 @@ Sql ScopeCondition(TRegisterScope scope, SqlFormat<> correctionColumn)
     return Sql("");
 }
 
+// Sums the lines of each invoice by rate, the highest rate first. The lines come grouped by invoice.
+std::vector<PrepaidVatTotal> SumByRate(const std::vector<SalesLine>& lines)
+{
+    QHash<TId, Vat> rates;
+    for (const Vat& vat : LoadVatRows())
+        rates.insert(vat.Id, vat);
+    std::vector<PrepaidVatTotal> totals;
+    std::size_t first = 0;
+    for (const SalesLine& line : lines) {
+        if (!totals.empty() && totals.back().InvoiceId != line.InvoiceId)
+            first = totals.size();
+        auto total = std::find_if(totals.begin() + first, totals.end(),
+                                  [&](const PrepaidVatTotal& known) { return known.VatId == line.VatId; });
+        if (total == totals.end()) {
+            const Vat vat = rates.value(line.VatId);
+            totals.push_back({line.InvoiceId, line.VatId, vat.Percent, vat.Code});
+            total = totals.end() - 1;
+        }
+        total->Net += SalesLineNet(line.Count, line.Price, line.Discount);
+        total->Gross += line.Gross;
+    }
+    for (auto group = totals.begin(); group != totals.end();) {
+        const auto next =
+            std::find_if(group, totals.end(), [&](const auto& total) { return total.InvoiceId != group->InvoiceId; });
+        std::sort(group, next, [](const PrepaidVatTotal& a, const PrepaidVatTotal& b) {
+            return std::tuple(-a.Percent, a.VatCode) < std::tuple(-b.Percent, b.VatCode);
+        });
+        group = next;
+    }
+    return totals;
+}
+
 } // namespace
+
+TMoney SalesLineNet(TQuantity count, TMoney price, TPercent discount)
+{
+    const qint64 cents = RoundDiv(Wide(price) * (HundredPercent - discount), HundredPercent * Hundredth);
+    return RoundDiv(Wide(count) * cents, QuantityScale) * Hundredth;
+}
 
 std::vector<PrepaidVatTotal> LoadPrepaidVatTotals(TDay from, TDay to)
 {
     // Prepaid invoices are few: they are found by the index of the invoice that settles them, not by the period.
-    return SelectAll<PrepaidVatTotal>(
-        "select K.PrevInvoiceId,C.VatId,V.Percent,V.Code,sum(%s),sum(C.Brutto)"
+    return SumByRate(SelectAll<SalesLine>(
+        "select K.PrevInvoiceId,C.VatId,C.Count,C.Price,C.Discount,C.Brutto"
         " from (select Id,Id AdvanceId from invoice where PrevInvoiceId>0 and InvoiceType=%d and CorectedId=0"
         " union all select Q.Id,Q.CorectedId from invoice Q join invoice P on P.Id=Q.CorectedId"
-        " where P.PrevInvoiceId>0 and P.InvoiceType=%1:d and P.CorectedId=0) I"
+        " where P.PrevInvoiceId>0 and P.InvoiceType=%0:d and P.CorectedId=0) I"
         " join invoice K on K.Id=I.AdvanceId join invoice D on D.Id=K.PrevInvoiceId"
-        " join invoicecontent C on C.InvoiceId=I.Id join vat V on V.Id=C.VatId"
-        " where %s1 group by K.PrevInvoiceId,C.VatId order by K.PrevInvoiceId,V.Percent desc,V.Code",
-        Sql::Trusted(LineNet), TInvoiceType::FZ, DateConditions(from, to));
+        " join invoicecontent C on C.InvoiceId=I.Id where %s1 order by K.PrevInvoiceId",
+        TInvoiceType::FZ, DateConditions(from, to)));
 }
 
 TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
@@ -72,35 +113,44 @@ TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
     const Sql symbol = filter.SymbolId >= 0
                            ? Sql("if(D.CorectedId>0,I.InvoiceCodeId,D.InvoiceCodeId)=%d and ", filter.SymbolId)
                            : Sql("");
+    const Sql conditions("D.InvoiceType in (%s) and %s%s%s1", Sql::Trusted(types.join(',')),
+                         DateConditions(filter.From, filter.To), ScopeCondition(filter.Scope, "D.CorectedId"), symbol);
+    // The heads and the lines apart, each in the order of the invoices, are read much quicker than grouped.
+    const auto heads = SelectAll<SalesHead>(
+        "select D.Id,%s,D.DocDate,A.NIP,A.Name,A.Adress from invoice D left join invoice I on I.Id=D.CorectedId"
+        " join agent A on A.Id=if(D.CorectedId>0,I.AgentId,D.AgentId) where %s order by D.Id",
+        InvoiceNumberColumns("D"), conditions);
+    const std::vector<PrepaidVatTotal> sums = SumByRate(SelectAll<SalesLine>(
+        "select D.Id,C.VatId,C.Count,C.Price,C.Discount,C.Brutto from invoice D left join invoice I on"
+        " I.Id=D.CorectedId join invoicecontent C on C.InvoiceId=D.Id where %s order by D.Id",
+        conditions));
     TRVatList rows;
+    rows.reserve(sums.size());
     QSet<TId> finals;
-    for (const SalesRow& row : SelectAll<SalesRow>(
-             "select D.Id,%s,D.DocDate,sum(%s),sum(C.Brutto),A.NIP,A.Name,A.Adress,V.Id,V.Percent,V.Code"
-             " from invoice D left join invoice I on I.Id=D.CorectedId join invoicecontent C on C.InvoiceId=D.Id"
-             " join agent A on A.Id=if(D.CorectedId>0,I.AgentId,D.AgentId) join vat V on V.Id=C.VatId"
-             " where D.InvoiceType in (%s) and %s%s%s1"
-             " group by D.Id,C.VatId order by D.Id,V.Percent desc,V.Code",
-             InvoiceNumberColumns("D"), Sql::Trusted(LineNet), Sql::Trusted(types.join(',')),
-             DateConditions(filter.From, filter.To), ScopeCondition(filter.Scope, "D.CorectedId"), symbol)) {
-        const bool isFinal =
-            !row.Number.IsCorrection && (row.Number.Type == TInvoiceType::FV || row.Number.Type == TInvoiceType::FW);
-        if (isFinal)
-            finals.insert(row.Id);
-        rows.push_back({.Id = row.Id,
-                        .Type = row.Number.Type,
-                        .IsCorrection = row.Number.IsCorrection,
-                        .Number = FormatInvoiceNumber(row.Number),
-                        .NIP = row.NIP,
-                        .Name = row.Name,
-                        .Address = row.Address,
-                        .RegDate = row.Number.RegDate,
-                        .OtherDate = row.Number.IsCorrection ? 0 : row.DocDate,
-                        .VatId = row.VatId,
-                        .Percent = row.Percent,
-                        .VatCode = row.VatCode,
-                        .Net = row.Net,
-                        .Vat = row.Gross - row.Net,
-                        .Gross = row.Gross});
+    auto head = heads.begin();
+    for (const PrepaidVatTotal& sum : sums) {
+        while (head != heads.end() && head->Id < sum.InvoiceId)
+            ++head;
+        if (head == heads.end() || head->Id != sum.InvoiceId)
+            continue;
+        const InvoiceNumber& number = head->Number;
+        if (!number.IsCorrection && (number.Type == TInvoiceType::FV || number.Type == TInvoiceType::FW))
+            finals.insert(head->Id);
+        rows.push_back({.Id = head->Id,
+                        .Type = number.Type,
+                        .IsCorrection = number.IsCorrection,
+                        .Number = FormatInvoiceNumber(number),
+                        .NIP = head->NIP,
+                        .Name = head->Name,
+                        .Address = head->Address,
+                        .RegDate = number.RegDate,
+                        .OtherDate = number.IsCorrection ? 0 : head->DocDate,
+                        .VatId = sum.VatId,
+                        .Percent = sum.Percent,
+                        .VatCode = sum.VatCode,
+                        .Net = sum.Net,
+                        .Vat = sum.Gross - sum.Net,
+                        .Gross = sum.Gross});
     }
     if (finals.empty())
         return rows;

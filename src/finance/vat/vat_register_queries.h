@@ -16,6 +16,9 @@ struct SalesRegisterFilter {
 // One row per sales document and rate, ordered by document and rate, with the prepaid invoices that a final invoice
 // settles taken off it.
 TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter);
+// The net of a sales line: its price after the discount in hundredths, times the quantity, in hundredths again, each
+// rounded half away from zero as the invoice does, so that a full reversal sums to nothing.
+TMoney SalesLineNet(TQuantity count, TMoney price, TPercent discount);
 // Of every final invoice whose VAT date lies in the period (0: no bound), at once.
 std::vector<PrepaidVatTotal> LoadPrepaidVatTotals(TDay from, TDay to);
 
