@@ -15,6 +15,11 @@ struct SalesHead {
     TId Id;
     InvoiceNumber Number;
     TDay DocDate;
+    TId AgentId; // for a correction the buyer of the corrected invoice
+};
+
+struct Buyer {
+    TId Id;
     QString NIP;
     QString Name;
     QString Address;
@@ -116,10 +121,18 @@ TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
     const Sql conditions("D.InvoiceType in (%s) and %s%s%s1", Sql::Trusted(types.join(',')),
                          DateConditions(filter.From, filter.To), ScopeCondition(filter.Scope, "D.CorectedId"), symbol);
     // The heads and the lines apart, each in the order of the invoices, are read much quicker than grouped.
-    const auto heads = SelectAll<SalesHead>(
-        "select D.Id,%s,D.DocDate,A.NIP,A.Name,A.Adress from invoice D left join invoice I on I.Id=D.CorectedId"
-        " join agent A on A.Id=if(D.CorectedId>0,I.AgentId,D.AgentId) where %s order by D.Id",
-        InvoiceNumberColumns("D"), conditions);
+    // The buyers apart too, which keeps their texts out of the sorting.
+    const auto heads =
+        SelectAll<SalesHead>("select D.Id,%s,D.DocDate,if(D.CorectedId>0,I.AgentId,D.AgentId) from invoice D"
+                             " left join invoice I on I.Id=D.CorectedId where %s order by D.Id",
+                             InvoiceNumberColumns("D"), conditions);
+    QSet<TId> buyerIds;
+    for (const SalesHead& head : heads)
+        buyerIds.insert(head.AgentId);
+    QHash<TId, Buyer> buyers;
+    for (const Buyer& buyer : SelectAll<Buyer>("select Id,NIP,Name,Adress from agent where Id in (%s)",
+                                               TDatabaseIdArray(buyerIds.begin(), buyerIds.end())))
+        buyers.insert(buyer.Id, buyer);
     const std::vector<PrepaidVatTotal> sums = SumByRate(SelectAll<SalesLine>(
         "select D.Id,C.VatId,C.Count,C.Price,C.Discount,C.Brutto from invoice D left join invoice I on"
         " I.Id=D.CorectedId join invoicecontent C on C.InvoiceId=D.Id where %s order by D.Id",
@@ -131,8 +144,9 @@ TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
     for (const PrepaidVatTotal& sum : sums) {
         while (head != heads.end() && head->Id < sum.InvoiceId)
             ++head;
-        if (head == heads.end() || head->Id != sum.InvoiceId)
+        if (head == heads.end() || head->Id != sum.InvoiceId || !buyers.contains(head->AgentId))
             continue;
+        const Buyer& buyer = buyers[head->AgentId];
         const InvoiceNumber& number = head->Number;
         if (!number.IsCorrection && (number.Type == TInvoiceType::FV || number.Type == TInvoiceType::FW))
             finals.insert(head->Id);
@@ -140,9 +154,9 @@ TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
                         .Type = number.Type,
                         .IsCorrection = number.IsCorrection,
                         .Number = FormatInvoiceNumber(number),
-                        .NIP = head->NIP,
-                        .Name = head->Name,
-                        .Address = head->Address,
+                        .NIP = buyer.NIP,
+                        .Name = buyer.Name,
+                        .Address = buyer.Address,
                         .RegDate = number.RegDate,
                         .OtherDate = number.IsCorrection ? 0 : head->DocDate,
                         .VatId = sum.VatId,
