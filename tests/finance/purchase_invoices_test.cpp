@@ -1,0 +1,167 @@
+#include "core/dates.h"
+#include "data/admin/state.h"
+#include "data/dictionaries/contractors.h"
+#include "data/dictionaries/currencies.h"
+#include "data/finance/purchase_invoices.h"
+#include "entries/menu.h"
+#include "finance/bindings.h"
+#include "support/ledger.h"
+#include "support/master_data.h"
+#include "support/ui/edits.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class PurchaseInvoices : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindFinanceEntries();
+        SetSystemDate(ToDay(2025, 3, 10));
+        m_supplierId = AddAgent({.Supplier = true, .Code = "STAL", .Name = "Huta Stal"});
+        Execute("insert into bookevent set Code='ZAK', Kind=1, Info='Zakup'");
+    }
+
+    static TId Code() { return SelectValue("select Id from exinvoicecode where Code='ZK'"); }
+
+    // F/17/25 as the walk-through enters it, without the window.
+    InvoiceEx Stored() const
+    {
+        const TDay day = ToDay(2025, 3, 5);
+        const TId codeId = Code() ? Code() : OrThrow(InsertExInvoiceCode({.Code = "ZK"}));
+        return {.AgentId = m_supplierId,
+                .Code = "F/17/25",
+                .RegDate = day,
+                .VatDate = day,
+                .IncDate = day,
+                .PayDate = day,
+                .ValutId = GetBaseValutId(),
+                .Brutto = 1'626'6200,
+                .Lines = {{.ToBe = {.CodeId = codeId,
+                                    .Netto = 1'234'5600,
+                                    .PayVat = 283'9500,
+                                    .BackVat = 283'9500,
+                                    .VatId = VatId("23%")}},
+                          {.ToBe = {.CodeId = codeId,
+                                    .Netto = 100'1000,
+                                    .PayVat = 8'0100,
+                                    .BackVat = 4'0100,
+                                    .VatId = VatId("8%"),
+                                    .Kind = TPurchaseKind::Other,
+                                    .BookPos = 2}}}};
+    }
+
+    TId m_supplierId = 0;
+};
+
+// Figures are grouped by a no-break space.
+QString Nbsp(QString text)
+{
+    return text.replace(' ', QChar(0x00A0));
+}
+
+void TypeLine(QWidget& dialog, const QString& net, const QString& vat)
+{
+    Type(dialog, "ENetto", net);
+    ChooseEntry(dialog, "EVat", vat);
+    ChooseEntry(dialog, "ECode", "ZK");
+}
+
+} // namespace
+
+TEST_F(PurchaseInvoices, TheBookkeeperRegistersAnInvoiceWithTwoRatesAndItsLedgerEntryIsWrittenWithIt)
+{
+    MenuOpeners[TMenuItem::InvoiceExCodes]();
+    ExpectDialog("TAInvoiceExCodeEdit", [](QWidget& dialog) {
+        Type(dialog, "ECode", "zk");
+        Type(dialog, "EInfo", "Zakupy krajowe");
+        Click(dialog, "BtnOk");
+    });
+    Click(ShownWindow("TAInvoiceExCodes"), "BtnAdd");
+    Shot(ShownWindow("TAInvoiceExCodes"), "purchase_register_symbols");
+
+    MenuOpeners[TMenuItem::InvoiceExDocs]();
+    QWidget& register_ = ShownWindow("TAInvoiceExDocs");
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        ChooseEntry(invoice, "ESeller", "STAL");
+        Type(invoice, "ECode", "F/17/25");
+        Type(invoice, "EDocDate", "2025-03-05");
+        EXPECT_EQ(TextOf(invoice, "EVatDate"), "2025-03-05");
+        Type(invoice, "EIncDate", "2025-03-05");
+        Type(invoice, "EPayDate", "2025-03-05");
+        ExpectDialog("TAInvoiceExEdit", [](QWidget& line) {
+            TypeLine(line, "1234,56", "23%");
+            EXPECT_EQ(TextOf(line, "EPayVat"), "283,95");
+            EXPECT_EQ(TextOf(line, "EBackVat"), "283,95");
+            Click(line, "BtnOk");
+        });
+        ExpectDialog("TAInvoiceExEdit", [](QWidget& line) {
+            TypeLine(line, "100,10", "8%");
+            Choose(line, "EKind", "Pozostałe");
+            Choose(line, "EBookPos", "13");
+            Type(line, "EProcent", "50");
+            EXPECT_EQ(TextOf(line, "EPayVat"), "8,01");
+            EXPECT_EQ(TextOf(line, "EBackVat"), "4,01");
+            Shot(line, "purchase_register_line");
+            Click(line, "BtnOk");
+        });
+        ExpectDialog("TAInvoiceExEdit", [](QWidget&) {}); // the next one is cancelled
+        Click(invoice, "BtnAdd");
+        EXPECT_EQ(TextOf(invoice, "EBrutto"), "0,00");
+        Click(invoice, "EBruttoBtn");
+        EXPECT_EQ(TextOf(invoice, "EBrutto"), Nbsp("1 626,62"));
+        EXPECT_EQ(TextOf(invoice, "ESumBrutto"), Nbsp("1 626,62"));
+        EXPECT_EQ(TextOf(invoice, "EBackVat"), "287,96");
+        Shot(invoice, "purchase_invoice");
+        const QString gross = Nbsp("1 626,62");
+        ExpectMessage("Do zapłaty: " + gross + " PLN\nWprowadzone brutto: " + gross + " PLN\nZarejestrować ?",
+                      MsgButton::Yes);
+        Click(invoice, "BtnOk");
+    });
+    Click(register_, "BtnAdd");
+    Shot(register_, "purchase_register");
+
+    EXPECT_THAT(ListCells(register_, "Numer/Symbol"), ElementsAre("F/17/25"));
+    EXPECT_THAT(Rows("select Code,Brutto,PayPart,Cor from exinvoice"), ElementsAre("F/17/25|16266200|0|0"));
+    EXPECT_THAT(Rows("select Netto,PayVat,BackVat,BookPos,Kind from exinvoicecontent order by Id"),
+                ElementsAre("12345600|2839500|2839500|0|0", "1001000|80100|40100|2|5"));
+    EXPECT_THAT(Rows("select Month,Year,Code,P10,P11,P13,P15,AgentId=%d from bookcontent", m_supplierId),
+                ElementsAre("3|2025|F/17/25|12345600|0|1001000|0|1"));
+}
+
+TEST_F(PurchaseInvoices, AChangedSupplierIsTheLedgerEntrysContractorAndAnInvoiceDeletedMeanwhileIsNotWritten)
+{
+    InvoiceEx invoice = Stored();
+    invoice.Id = OrThrow(InsertInvoiceEx(invoice));
+    invoice = *GetInvoiceEx(invoice.Id);
+    invoice.AgentId = AddAgent({.Supplier = true, .Code = "HUTA"});
+    invoice.Lines[1].ToBe.Netto = 0;
+    ASSERT_TRUE(UpdateInvoiceEx(invoice));
+    EXPECT_THAT(Rows("select AgentId=%d,P10,P13 from bookcontent", invoice.AgentId), ElementsAre("1|12345600|0"));
+    EXPECT_THAT(Rows("select count(*) from exinvoicecontent"), ElementsAre("1"));
+
+    Execute("delete from exinvoice");
+    EXPECT_EQ(UpdateInvoiceEx(invoice).error(), "Faktura została skasowana");
+    EXPECT_THAT(Rows("select count(*) from exinvoicecontent where ExInvoiceId=%d", invoice.Id), ElementsAre("1"));
+}
+
+TEST_F(PurchaseInvoices, AnInvoiceThatAPaymentSettlesKeepsItsLedgerEntryWhenItsDeletionIsRefused)
+{
+    const TId id = OrThrow(InsertInvoiceEx(Stored()));
+    Execute("insert into paymentcontent set Which=1, InvoiceId=%d, Value=10000", id);
+    MenuOpeners[TMenuItem::InvoiceExDocs]();
+    QWidget& register_ = ShownWindow("TAInvoiceExDocs");
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    ExpectMessage("Faktura ma powiązania z płatnościami");
+    Click(register_, "BtnDelete");
+    EXPECT_THAT(Rows("select count(*) from bookcontent where InvoiceId=%d", id), ElementsAre("1"));
+
+    Execute("delete from paymentcontent");
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    Click(register_, "BtnDelete");
+    EXPECT_THAT(Rows("select (select count(*) from bookcontent)+(select count(*) from exinvoice)"), ElementsAre("0"));
+}
