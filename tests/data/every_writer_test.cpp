@@ -577,7 +577,11 @@ std::vector<WriterCase> DocumentWriters()
          [] { return Received(); }},
         {"AcceptRemanentItem", [](TId itemId) { return Ok(AcceptRemanentItem(Warehouse(), itemId)); }, Counted},
         {"WithdrawRemanentItem", [](TId itemId) { return Ok(WithdrawRemanentItem(Warehouse(), itemId)); }, Counted},
-        {"InsertInvoiceEx", [](TId codeId) { return Ok(InsertInvoiceEx(PurchaseInvoice(codeId))); }, PurchaseCode},
+        {"InsertInvoiceEx", [](TId codeId) { return Ok(InsertInvoiceEx(PurchaseInvoice(codeId))); },
+         [] {
+             TestSupplier();
+             return PurchaseCode();
+         }},
         {"UpdateInvoiceEx",
          [](TId invoiceId) {
              InvoiceEx invoice = *GetInvoiceEx(invoiceId);

@@ -3,8 +3,10 @@
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
 #include "data/finance/purchase_invoices.h"
+#include "entries/finance.h"
 #include "entries/menu.h"
 #include "finance/bindings.h"
+#include "support/items.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
 #include "support/ui/edits.h"
@@ -164,4 +166,36 @@ TEST_F(PurchaseInvoices, AnInvoiceThatAPaymentSettlesKeepsItsLedgerEntryWhenItsD
     ExpectMessage("Jesteś pewien?", MsgButton::Yes);
     Click(register_, "BtnDelete");
     EXPECT_THAT(Rows("select (select count(*) from bookcontent)+(select count(*) from exinvoice)"), ElementsAre("0"));
+}
+
+TEST_F(PurchaseInvoices, TheReceiptsOfASupplierChosenBeforeDropOutOfTheLinkedOnes)
+{
+    const TId receiptId = Receive(StockOf(TStockType::SUR), AddItem(), 2'000, 50'0000);
+    Execute("update agent set S=1");
+    OrThrow(InsertExInvoiceCode({.Code = "ZK"}));
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        ChooseEntry(invoice, "ESeller", "DOST");
+        TickRow(invoice, "PZ/", "EBase");
+        EXPECT_EQ(TextOf(invoice, "EDocuments"), "100,00");
+        ChooseEntry(invoice, "ESeller", "STAL");
+        EXPECT_EQ(TextOf(invoice, "EDocuments"), "0,00");
+        ChooseEntry(invoice, "ESeller", "DOST");
+        EXPECT_EQ(TextOf(invoice, "EDocuments"), "0,00");
+
+        TickRow(invoice, "PZ/", "EBase");
+        Type(invoice, "ECode", "F/1");
+        ExpectDialog("TAInvoiceExEdit", [](QWidget& line) {
+            EXPECT_EQ(TextOf(line, "ENetto"), "100,00"); // what the receipt is worth and no line covers yet
+            ChooseEntry(line, "EVat", "23%");
+            ChooseEntry(line, "ECode", "ZK");
+            Click(line, "BtnOk");
+        });
+        ExpectDialog("TAInvoiceExEdit", [](QWidget& line) { EXPECT_EQ(TextOf(line, "ENetto"), "0,00"); });
+        Click(invoice, "BtnAdd");
+        Click(invoice, "EBruttoBtn");
+        ExpectMessage("Do zapłaty: 123,00 PLN\nWprowadzone brutto: 123,00 PLN\nZarejestrować ?", MsgButton::Yes);
+        Click(invoice, "BtnOk");
+    });
+    ASSERT_TRUE(EditInvoiceEx(0));
+    EXPECT_THAT(Rows("select DocumentId=%d from documentexinvoice", receiptId), ElementsAre("1"));
 }

@@ -4,6 +4,7 @@
 #include "core/sql/sql.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
+#include "entries/finance.h"
 #include "entries/orders.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
@@ -224,6 +225,7 @@ void MeasureWindows(const QString& filter)
         {"Kontrahent/Ceny_Kody", [] { PickExKwant(FirstContractorId, 0, true); }},
         {"Kontrahent/Ceny_Kody/Edycja", [] { EditExKwant(FirstContractorId, 1); }},
         {"Indeks/Dostawcy", [] { PickIndexSupplier(1, 0); }},
+        {"Dokumenty/Faktury_zakupu/Faktura", [] { EditInvoiceEx(SelectValue("select max(Id) from exinvoice")); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
