@@ -30,8 +30,8 @@ struct ExInvoiceBookEntry {
     TId InvoiceId = 0; // of `exinvoice`
     TId AgentId = 0;
     TId BookEventId = 0; // of kind "Zakup" or "Wydatki"; 0 for the default one
+    QString Code;        // the supplier's number of the invoice
     TDay DocDate = 0;
-    QString Code; // the supplier's number of the invoice
 };
 
 // Both run under the caller's lock: "bookcontent write", and `bookevent`, `exinvoicecontent`, `state` to read.
