@@ -20,8 +20,11 @@
 #include "data/dictionaries/warehouses.h"
 #include "data/documents/document_lines.h"
 #include "data/documents/register.h"
+#include "data/finance/book_events.h"
 #include "data/finance/payment_sources.h"
 #include "data/finance/payments.h"
+#include "data/finance/purchase_invoices.h"
+#include "data/finance/purchase_line_vat.h"
 #include "data/items/catalogue.h"
 #include "data/items/item_card.h"
 #include "data/items/stock_cards.h"
@@ -166,6 +169,77 @@ public:
 
     // The oak tables ordered for the next fortnight still lack their materials, which the supplier-order generator
     // buys on the suppliers' terms.
+    // The bookkeeper enters the suppliers' invoices: the timber with its receipt, still to be paid; steel and its
+    // delivery, paid on the spot; and a fittings merchant's correction for a returned lot.
+    void EnterPurchaseInvoices() const
+    {
+        const TId administrator = std::exchange(CurrentUserId, Bookkeeper());
+        const TDay today = GetSystemDate();
+        const TId domestic = OrThrow(InsertExInvoiceCode({.Code = "ZK", .Info = "Zakupy krajowe"}));
+        OrThrow(InsertExInvoiceCode({.Code = "ST", .Info = "Środki trwałe"}));
+        if (GetDefaultBookEvent(TBookEventKind::Purchase) == 0)
+            OrThrow(InsertBookEvent({.Code = "ZAK", .Kind = TBookEventKind::Purchase, .Info = "Zakup"}));
+        const auto line = [&](TMoney net, const QString& vat, TPurchaseKind kind, int bookPos, qint64 share,
+                              const QString& info) {
+            const TPercent percent = GetVat(VatNamed(vat))->Percent;
+            const TMoney charged = VatOfNet(net, percent);
+            return TInvoiceExData{.ToBe = {.CodeId = domestic,
+                                           .Netto = net,
+                                           .PayVat = charged,
+                                           .BackVat = DeductibleVat(charged, share),
+                                           .VatId = VatNamed(vat),
+                                           .Info = info,
+                                           .Kind = kind,
+                                           .BookPos = bookPos}};
+        };
+        const auto enter = [&](TId supplier, const QString& number, TDay date, bool paid, bool correction,
+                               TInvoiceExList lines, TDatabaseIdArray documents, const QString& info) {
+            TMoney gross = 0;
+            for (const TInvoiceExData& each : lines)
+                gross += each.ToBe.Netto + each.ToBe.PayVat;
+            OrThrow(InsertInvoiceEx({.Cor = correction,
+                                     .AgentId = supplier,
+                                     .Code = number,
+                                     .RegDate = date,
+                                     .VatDate = date,
+                                     .IncDate = date + 1,
+                                     .PayDate = date + 14,
+                                     .ValutId = GetBaseValutId(),
+                                     .Brutto = gross,
+                                     .PayPart = paid ? gross : 0,
+                                     .Info = info,
+                                     .Lines = std::move(lines),
+                                     .DocumentIds = std::move(documents)}));
+        };
+        TDatabaseIdArray receipts;
+        for (const InvoiceExDocument& document : LoadInvoiceExDocumentCandidates(m_suppliers[0], 0, today))
+            receipts.push_back(document.Id);
+        enter(m_suppliers[0], "FV/2026/0612", today, false, false,
+              {line(GetInvoiceExDocumentsValue(receipts), "23%", TPurchaseKind::RawMaterials, 0, WholeShare,
+                    "Blaty dębowe")},
+              receipts, "Pierwsza transza drewna");
+        enter(m_suppliers[1], "123/06/2026", today - 9, true, false,
+              {line(2'400'0000, "23%", TPurchaseKind::Goods, 1, WholeShare, "Profile stalowe"),
+               line(150'0000, "8%", TPurchaseKind::Other, 2, WholeShare / 2, "Transport")},
+              {}, {});
+        enter(m_suppliers[2], "K/14/2026", today - 4, false, true,
+              {line(-120'0000, "23%", TPurchaseKind::Goods, 1, WholeShare, "Zwrot wadliwych zawiasów")}, {},
+              "Korekta do faktury 88/2026");
+        CurrentUserId = administrator;
+    }
+
+    // The firm's bookkeeper, who keeps the purchase register and the ledger.
+    static TId Bookkeeper()
+    {
+        if (const TId id = SelectValue("select Id from user where Name='ewa'"))
+            return id;
+        return OrThrow(InsertUser(
+            {.Name = "ewa",
+             .PersonName = "Ewa Kowalczyk",
+             .Rights = {TRight::PurchaseInvoices, TRight::VatRegister, TRight::LedgerView, TRight::LedgerEdit}},
+            SamplePassword));
+    }
+
     void PlanPurchases() const
     {
         const TDay today = GetSystemDate();
@@ -897,6 +971,7 @@ void CreateSampleFirm()
     workshop.OrderFromSuppliers();
     workshop.AllotIncomingTimber();
     workshop.AskForOffers();
+    workshop.EnterPurchaseInvoices();
     workshop.PlanPurchases();
     EquipWorkshop();
 }

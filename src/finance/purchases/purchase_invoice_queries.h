@@ -3,8 +3,5 @@
 
 #include "core/types.h"
 
-// The events of purchases and then of expenses, each by code.
-LookupList LoadPurchaseEventLookup();
-// The event of a new entry when the user chooses none.
-TId GetDefaultPurchaseEvent();
+// Whether the invoice has its entry in the ledger, under an event of purchases or of expenses.
 bool HasPurchaseBookEntry(TId invoiceId);

@@ -8,7 +8,9 @@
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
 #include "data/finance/book_entries.h"
+#include "data/finance/book_events.h"
 #include "data/finance/purchase_invoices.h"
+#include "finance/ledger/book_event_list.h"
 #include "finance/purchases/purchase_invoice_queries.h"
 #include "finance/purchases/register_line_editor.h"
 #include "masterdata/dictionaries/currency_list.h"
@@ -89,6 +91,8 @@ struct DocumentEntry {
     QString Text;
     TDocType DocType{};
 };
+
+constexpr EnumSet<TBookEventKind> PurchaseEvents{TBookEventKind::Purchase, TBookEventKind::Expense};
 
 constexpr TDocType MadeKinds[] = {TDocType::PZ, TDocType::ZU, TDocType::WZZ};
 
@@ -237,7 +241,7 @@ private:
         for (DateEdit* edit : {EDocDate, EVatDate, EIncDate, EPayDate})
             edit->SetValue(today);
         EValut->SetValue(m_base.Id);
-        EEvent->SetValue(preset ? 0 : GetDefaultPurchaseEvent());
+        EEvent->SetValue(preset ? 0 : GetDefaultBookEvent(TBookEventKind::Purchase));
         if (preset != nullptr) {
             m_isProposal = true;
             ESeller->SetValue(preset->SellerId);
@@ -539,7 +543,9 @@ private:
                                    .Button = {.Click = [this] { EPayPart->SetValue(EBrutto->Value()); },
                                               .Glyph = Icon::Accept,
                                               .Hint = "Skopiuj wartość do zapłaty"}});
-    TAutoAdjust* EEvent = new TAutoAdjust("EEvent", {.Load = LoadPurchaseEventLookup, .Chars = 8});
+    TAutoAdjust* EEvent = new TAutoAdjust("EEvent", {.Load = [] { return LoadBookEventLookup(PurchaseEvents); },
+                                                     .Pick = [](TId id) { return PickBookEvent(id, PurchaseEvents); },
+                                                     .Chars = 8});
     PurchaseLineList* VList = new PurchaseLineList;
     ListView<DocumentEntry>* EBase =
         new ListView<DocumentEntry>("EBase", {Col::Text("Dokument", &DocumentEntry::Text)},
