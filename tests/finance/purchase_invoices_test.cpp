@@ -155,6 +155,8 @@ TEST_F(PurchaseInvoices, AnInvoiceThatAPaymentSettlesKeepsItsLedgerEntryWhenItsD
 {
     const TId id = OrThrow(InsertInvoiceEx(Stored()));
     Execute("insert into paymentcontent set Which=1, InvoiceId=%d, Value=10000", id);
+    ExpectDialog("TAInvoiceEx", [](QWidget&) {}); // closed as it stands, which still has the list reload
+    EXPECT_EQ(EditInvoiceEx(id), id);
     MenuOpeners[TMenuItem::InvoiceExDocs]();
     QWidget& register_ = ShownWindow("TAInvoiceExDocs");
     ExpectMessage("Jesteś pewien?", MsgButton::Yes);

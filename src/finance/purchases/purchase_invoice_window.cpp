@@ -127,6 +127,11 @@ public:
         ResetModified();
         if (preset != nullptr)
             MarkModified();
+        // Lists that opened a stored invoice reload also when nothing was saved.
+        OnClose += [this] {
+            if (Record.Id > 0)
+                setResult(Accepted);
+        };
         OnFirstShow += [this] { FocusControl(Record.Id > 0 ? static_cast<QWidget*>(VList) : ESeller); };
     }
 
@@ -145,16 +150,6 @@ protected:
         if (Record.Id == 0)
             return KeepId(InsertInvoiceEx(Record), Record.Id);
         return UpdateInvoiceEx(Record);
-    }
-
-    // Lists that opened a stored invoice reload also when nothing was saved.
-    bool CanClose() override
-    {
-        if (!EditDialog::CanClose())
-            return false;
-        if (Record.Id > 0)
-            setResult(Accepted);
-        return true;
     }
 
 private:

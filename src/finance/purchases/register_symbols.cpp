@@ -26,7 +26,7 @@ const DictionaryWindows<ExInvoiceCode> ExInvoiceCodes{
     .List = {.Name = "TAInvoiceExCodes",
              .Caption = "Symbole Rejestru VAT ...",
              .Columns = {Col::Code("Symbol", &ExInvoiceCode::Code), Col::Text("Opis", &ExInvoiceCode::Info)},
-             .Actions = {.DeleteRights = PurchaseRights}},
+             .Actions = {.DeleteRights = PurchaseRights, .AddCaption = "Dodaj"}},
     .Editor = {.Name = "TAInvoiceExCodeEdit",
                .Caption = " Edycja symbolu ...",
                .Rights = PurchaseRights,
