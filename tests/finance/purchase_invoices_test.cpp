@@ -12,6 +12,7 @@
 #include "support/ui/edits.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
+#include "warehouse/bindings.h"
 
 using testing::ElementsAre;
 
@@ -175,8 +176,12 @@ TEST_F(PurchaseInvoices, TheReceiptsOfASupplierChosenBeforeDropOutOfTheLinkedOne
     const TId receiptId = Receive(StockOf(TStockType::SUR), AddItem(), 2'000, 50'0000);
     Execute("update agent set S=1");
     OrThrow(InsertExInvoiceCode({.Code = "ZK"}));
+    BindWarehouseEntries();
     ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
         ChooseEntry(invoice, "ESeller", "DOST");
+        ExpectDialog("TADocPZ", [](QWidget&) {}); // a new receipt, given up
+        TickRow(invoice, "PZ Utwórz nowy dokument", "EBase");
+        EXPECT_EQ(TextOf(invoice, "EDocuments"), "0,00");
         TickRow(invoice, "PZ/", "EBase");
         EXPECT_EQ(TextOf(invoice, "EDocuments"), "100,00");
         ChooseEntry(invoice, "ESeller", "STAL");
@@ -200,4 +205,54 @@ TEST_F(PurchaseInvoices, TheReceiptsOfASupplierChosenBeforeDropOutOfTheLinkedOne
     });
     ASSERT_TRUE(EditInvoiceEx(0));
     EXPECT_THAT(Rows("select DocumentId=%d from documentexinvoice", receiptId), ElementsAre("1"));
+}
+
+TEST_F(PurchaseInvoices, RegistrationWaitsForSoundDatesAndForAnInvoiceWithoutNegativeLines)
+{
+    OrThrow(InsertExInvoiceCode({.Code = "ZK"}));
+    SetStateValue(StateKeys::BookDate, ToDay(2025, 2, 28));
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        ChooseEntry(invoice, "ESeller", "STAL");
+        Type(invoice, "ECode", "K/2");
+        Choose(invoice, "ECor", "Korekta");
+        ExpectDialog("TAInvoiceExEdit", [](QWidget& line) {
+            TypeLine(line, "-10,00", "23%");
+            EXPECT_EQ(TextOf(line, "EPayVat"), "-2,30");
+            Type(line, "EProcent", "50");
+            EXPECT_EQ(TextOf(line, "EBackVat"), "-1,15");
+            Type(line, "EBackVat", "-3,00");
+            EXPECT_FALSE(IsEnabled(line, "BtnOk"));
+            Type(line, "EBackVat", "-1,15");
+            Click(line, "BtnOk");
+        });
+        ExpectDialog("TAInvoiceExEdit", [](QWidget&) {});
+        Click(invoice, "BtnAdd");
+        EXPECT_TRUE(IsEnabled(invoice, "BtnOk"));
+        Choose(invoice, "ECor", "Faktura");
+        EXPECT_FALSE(IsValid(invoice, "GList"));
+        EXPECT_FALSE(IsEnabled(invoice, "BtnOk"));
+        Choose(invoice, "ECor", "Korekta");
+
+        Type(invoice, "EIncDate", "2025-03-01"); // before the document: only a warning
+        EXPECT_TRUE(IsEnabled(invoice, "BtnOk"));
+        for (const auto& [field, day, valid] : {std::tuple{"EDocDate", "2025-04-10", "GDocDate"},
+                                                {"EDocDate", "2025-02-20", "GVatDate"}, // a closed month
+                                                {"EVatDate", "2025-02-19", "GVatDate"}}) {
+            Type(invoice, field, day);
+            EXPECT_FALSE(IsValid(invoice, valid)) << field << " " << day;
+            EXPECT_FALSE(IsEnabled(invoice, "BtnOk"));
+        }
+        Type(invoice, "EVatDate", "2025-03-01");
+        EXPECT_TRUE(IsEnabled(invoice, "BtnOk"));
+    });
+    EXPECT_FALSE(EditInvoiceEx(0));
+}
+
+TEST_F(PurchaseInvoices, ASymbolIsUniqueAndStaysWhileALineUsesIt)
+{
+    const TId id = OrThrow(InsertExInvoiceCode({.Code = "ZK"}));
+    EXPECT_EQ(InsertExInvoiceCode({.Code = "ZK"}).error(), "Takie kod już istnieje");
+    OrThrow(InsertInvoiceEx(Stored()));
+    EXPECT_EQ(DeleteExInvoiceCode(id).error(), "Ten kod jest użyty");
+    EXPECT_TRUE(DeleteExInvoiceCode(OrThrow(InsertExInvoiceCode({.Code = "ST"}))));
 }

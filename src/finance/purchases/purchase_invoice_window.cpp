@@ -302,7 +302,7 @@ private:
         Watch(EReprice);
         Watch(EPayPart);
         Watch(EEvent);
-        EBase->OnTick += [this](int) { TakeTicks(); };
+        EBase->OnTick += [this](int row) { Ticked(row); };
         EBase->OnActivate += [this] { OpenDocument(); };
     }
 
@@ -440,6 +440,16 @@ private:
         CountDocuments();
     }
 
+    // A tick on a kind of document makes a new one, which comes back ticked.
+    void Ticked(int row)
+    {
+        if (EBase->At(row).Id > 0)
+            return TakeTicks();
+        EBase->SetTicked(row, false);
+        EBase->FocusId(EBase->At(row).Id);
+        OpenDocument();
+    }
+
     void TakeTicks()
     {
         m_linked = EBase->TickedIds();
@@ -544,10 +554,7 @@ private:
     PurchaseLineList* VList = new PurchaseLineList;
     ListView<DocumentEntry>* EBase =
         new ListView<DocumentEntry>("EBase", {Col::Text("Dokument", &DocumentEntry::Text)},
-                                    {.Ticks = TickMode::Plain,
-                                     .HasTick = [](const DocumentEntry& entry) { return entry.Id > 0; },
-                                     .SortColumn = Unsorted,
-                                     .Header = false});
+                                    {.Ticks = TickMode::Plain, .SortColumn = Unsorted, .Header = false});
     MoneyEdit* ENetto = new MoneyEdit("ENetto", {.Signed = true, .Info = true});
     MoneyEdit* EPayVat = new MoneyEdit("EPayVat", {.Signed = true, .Info = true});
     MoneyEdit* EBackVat = new MoneyEdit("EBackVat", {.Signed = true, .Info = true});
