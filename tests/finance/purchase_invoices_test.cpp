@@ -256,3 +256,34 @@ TEST_F(PurchaseInvoices, ASymbolIsUniqueAndStaysWhileALineUsesIt)
     EXPECT_EQ(DeleteExInvoiceCode(id).error(), "Ten kod jest użyty");
     EXPECT_TRUE(DeleteExInvoiceCode(OrThrow(InsertExInvoiceCode({.Code = "ST"}))));
 }
+
+TEST_F(PurchaseInvoices, TheRegisterSortsOutWhatIsSettledAndFindsASupplierByItsTaxNumber)
+{
+    InvoiceEx invoice = Stored();
+    const TId unpaid = OrThrow(InsertInvoiceEx(invoice));
+    invoice.Code = "F/18/25";
+    invoice.PayPart = invoice.Brutto;
+    OrThrow(InsertInvoiceEx(invoice));
+    invoice.Code = "F/19/25";
+    invoice.PayPart = 0;
+    invoice.AgentId = AddAgent({.Supplier = true, .Code = "HUTA", .NIP = "PL-ABC-17"});
+    const TId paid = OrThrow(InsertInvoiceEx(invoice));
+    Execute("insert into paymentcontent set Which=1, InvoiceId=%d, Value=%d", paid, invoice.Brutto);
+    Execute("insert into paymentcontent set Which=1, InvoiceId=%d, Value=%d", unpaid, invoice.Brutto - 10'000);
+
+    MenuOpeners[TMenuItem::InvoiceExDocs]();
+    QWidget& register_ = ShownWindow("TAInvoiceExDocs");
+    // By supplier: HUTA first.
+    EXPECT_EQ(ListCells(register_, "Do rozliczenia"), (Lines{"0,00", "1,00", "0,00"}));
+    Click(register_, "BtnFilterA");
+    EXPECT_EQ(ListCells(register_, "Numer/Symbol"), (Lines{"F/19/25", "F/18/25"}));
+    Click(register_, "BtnFilterC"); // one of the two stays ticked
+    EXPECT_TRUE(IsChecked(register_, "BtnFilterA"));
+    EXPECT_EQ(ListCells(register_, "Numer/Symbol"), (Lines{"F/17/25"}));
+
+    Click(register_, "BtnFilterC");
+    Choose(register_, "ESearchType", "Dostawcy");
+    Type(register_, "ETxtSearch", "abc");
+    FlushTimers();
+    EXPECT_THAT(FocusedLine(register_), testing::HasSubstr("F/19/25"));
+}
