@@ -6,9 +6,11 @@
 #include "entries/finance.h"
 #include "entries/menu.h"
 #include "finance/bindings.h"
+#include "finance/purchases/register_line_editor.h"
 #include "support/items.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
+#include "support/production.h"
 #include "support/ui/edits.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
@@ -286,4 +288,57 @@ TEST_F(PurchaseInvoices, TheRegisterSortsOutWhatIsSettledAndFindsASupplierByItsT
     Type(register_, "ETxtSearch", "abc");
     FlushTimers();
     EXPECT_THAT(FocusedLine(register_), testing::HasSubstr("F/19/25"));
+}
+
+TEST_F(PurchaseInvoices, AnOtherPurchaseGetsItsAccountAndOrderBackAfterAnotherKindButOnlyItKeepsThem)
+{
+    OrThrow(InsertExInvoiceCode({.Code = "ZK"}));
+    Execute("insert into accountplan set Code='400', Kind=4, Name='Koszty zakupu'");
+    const TId orderId = AddCommision({.Kind = TCommType::NonProduction});
+    ExpectDialog("TAInvoiceExEdit", [](QWidget& line) {
+        TypeLine(line, "10,00", "23%");
+        Choose(line, "EKind", "Pozostałe");
+        ChooseEntry(line, "EAccount", "400");
+        ChooseEntry(line, "ECommision", EntriesOf(line, "ECommision").front());
+        const QString order = TextOf(line, "ECommision");
+        Choose(line, "EKind", "Środki trwałe");
+        EXPECT_TRUE(IsChecked(line, "BtnHard"));
+        EXPECT_FALSE(IsShown(line, "EAccount"));
+        Choose(line, "EKind", "Pozostałe");
+        EXPECT_FALSE(IsChecked(line, "BtnHard"));
+        EXPECT_EQ(TextOf(line, "EAccount"), "400");
+        EXPECT_EQ(TextOf(line, "ECommision"), order);
+        Click(line, "BtnOk");
+    });
+    TInvoiceExList lines;
+    ASSERT_TRUE(ExecuteInvoiceExEdit(lines, -1, 0, false));
+    EXPECT_EQ(lines.front().ToBe.CommisionId, orderId);
+    EXPECT_EQ(lines.front().ToBe.Kind, TPurchaseKind::Other);
+
+    ExpectDialog("TAInvoiceExEdit", [](QWidget& line) {
+        Choose(line, "EKind", "Towary");
+        Click(line, "BtnOk");
+    });
+    ASSERT_TRUE(ExecuteInvoiceExEdit(lines, 0, 0, false));
+    EXPECT_EQ(lines.front().ToBe.AccountId + lines.front().ToBe.CommisionId, 0);
+    EXPECT_EQ(lines.front().ToBe.Kind, TPurchaseKind::Goods);
+}
+
+TEST_F(PurchaseInvoices, AnInvoiceHandedOverFilledInMayBeRegisteredAsItStands)
+{
+    const TDay day = ToDay(2025, 3, 5);
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        EXPECT_EQ(TextOf(invoice, "ESeller"), "STAL");
+        EXPECT_EQ(TextOf(invoice, "EBrutto"), "100,00");
+        EXPECT_EQ(TextOf(invoice, "EEvent"), "");
+        EXPECT_TRUE(IsEnabled(invoice, "BtnOk"));
+    });
+    EXPECT_FALSE(EditInvoiceExPreset({.SellerId = m_supplierId,
+                                      .Number = "WNT/1",
+                                      .Gross = 100'0000,
+                                      .PayDate = day + 14,
+                                      .IncDate = day,
+                                      .VatDate = day,
+                                      .DocDate = day,
+                                      .ValutId = GetBaseValutId()}));
 }
