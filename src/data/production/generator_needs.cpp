@@ -80,7 +80,7 @@ GeneratorSelection BuildGeneratorSelection(const GeneratorObjects& objects)
     GeneratorSelection selection;
     QHash<TId, int> positions;
     for (const GeneratorDemandLine& line : objects.Lines) {
-        if (!line.Selected)
+        if (!line.Selected || line.Count <= 0)
             continue;
         auto found = positions.constFind(line.ItemId);
         if (found == positions.constEnd()) {

@@ -334,7 +334,7 @@ constexpr const char* RegistrationLocks =
     "limitcontent write,limitreplacement write,commisionrequest write,commisionreplacement write,agent write,"
     "exordercard write,user write,message write,messagesend write,exorderrequest write,reservationwait write,"
     "ordercard write,ordercard O write,agent A write,orderrequest write,exorderrequest Q write,recount T write,"
-    "stock write,content write";
+    "stock write,content write,commision M write,commcode K write";
 
 // The components exploded from a line now wait for what was made of it.
 void Repoint(GeneratorProposals& proposals, TId serial, TId id)
@@ -359,8 +359,6 @@ Result<GeneratorRegistered> RegisterGeneratorProposals(GeneratorProposals propos
     const TId baseValut = GetBaseValut().value_or(Valut{}).Id;
     return LockedWrite(RegistrationLocks, [&]() -> Result<GeneratorRegistered> {
         GeneratorRegistered written;
-        QStringList exOrders;
-        QStringList commisions;
         TId previous = -2;
         TId exOrderId = 0;
         for (auto line = proposals.rbegin(); line != proposals.rend(); ++line) {
@@ -374,8 +372,6 @@ Result<GeneratorRegistered> RegisterGeneratorProposals(GeneratorProposals propos
                                                      .ValutId = line->ValutId > 0 ? line->ValutId : baseValut};
                     exOrderId = OrThrow(InsertSupplierOrder(header));
                     written.ExOrders.push_back(exOrderId);
-                    exOrders << FormatOrderNumber(
-                        SelectValue("select Number from exordercard where Id=%d", exOrderId), header.Code);
                 }
                 OrThrow(InsertExOrderLine({.OrderId = exOrderId,
                                            .ItemId = line->ItemId,
@@ -383,9 +379,10 @@ Result<GeneratorRegistered> RegisterGeneratorProposals(GeneratorProposals propos
                                            .Count = line->OrderCount,
                                            .Price = line->Price}));
                 line->Serial = exOrderId;
-                line->Allocations.push_back({.SourceId = exOrderId,
-                                             .Count = LineToBase(line->OrderCount, {line->Nominator, line->Denominator}),
-                                             .Kind = TWaitKind::FromExOrder});
+                line->Allocations.push_back(
+                    {.SourceId = exOrderId,
+                     .Count = LineToBase(line->OrderCount, {line->Nominator, line->Denominator}),
+                     .Kind = TWaitKind::FromExOrder});
             } else if (line->Produced() && registration.Commisions) {
                 const TId id =
                     OrThrow(InsertCommision({.CommCodeId = registration.CommCodeId,
@@ -395,9 +392,9 @@ Result<GeneratorRegistered> RegisterGeneratorProposals(GeneratorProposals propos
                                              .EndDate = line->DueDate > 0 ? line->DueDate : registration.EndDate},
                                             false));
                 line->Serial = id;
-                line->Allocations.push_back({.SourceId = id, .Count = line->OrderCount, .Kind = TWaitKind::FromCommision});
+                line->Allocations.push_back(
+                    {.SourceId = id, .Count = line->OrderCount, .Kind = TWaitKind::FromCommision});
                 written.Commisions.push_back(id);
-                commisions << GetCommisionNumber(id);
             }
             if (line->Serial != serial)
                 Repoint(proposals, serial, line->Serial);
@@ -416,10 +413,23 @@ Result<GeneratorRegistered> RegisterGeneratorProposals(GeneratorProposals propos
             }
         }
         QStringList report;
-        if (!exOrders.empty())
-            report << "Zamówienia:\n" + exOrders.join('\n');
-        if (!commisions.empty())
-            report << "Zlecenia:\n" + commisions.join('\n');
+        if (!written.ExOrders.empty()) {
+            QStringList numbers{"Zamówienia:"};
+            for (const auto& [number, code] : SelectAll<qint64, QString>(
+                     "select Number,Code from exordercard where Id in (%s) order by Id", written.ExOrders))
+                numbers << FormatOrderNumber(number, code);
+            report << numbers.join('\n');
+        }
+        if (!written.Commisions.empty()) {
+            QStringList numbers{"Zlecenia:"};
+            for (const CommisionNumber& number :
+                 SelectAll<CommisionNumber>("select ifnull(K.Code,''),M.Number,M.Code from commision M left join "
+                                            "commcode K on K.Id=M.CommCodeId"
+                                            " where M.Id in (%s) order by M.Id",
+                                            written.Commisions))
+                numbers << number.Text();
+            report << numbers.join('\n');
+        }
         if (written.Reservations > 0)
             report << "Oraz rezerwacje";
         written.Report = report.join("\n\n");
