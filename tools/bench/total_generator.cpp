@@ -28,7 +28,7 @@ void PrepareDemand()
 GeneratorNeeds FillEverything(const GeneratorOptions& options)
 {
     GeneratorObjects objects = LoadGeneratorObjects(options);
-    for (GeneratorDemandLine& line : objects.Lines)
+    for (TDestRecord& line : objects.Lines)
         line.Selected = line.Count > 0;
     return OrThrow(ComputeGeneratorNeeds(objects, options, {}));
 }
@@ -44,7 +44,7 @@ void MeasureTotalGenerator()
     for (int sample = 0; sample < Samples; ++sample)
         samples.push_back(Milliseconds([&] { needs = FillEverything(options); }));
     const auto shown =
-        std::ranges::count_if(needs.Proposals, [](const GeneratorProposal& line) { return line.Requirement > 0; });
+        std::ranges::count_if(needs.Proposals, [](const TWorkData& line) { return line.Requirement > 0; });
     PrintFigure("generator_proposals_ms", Median(samples),
                 qPrintable(QString("ms (%1 objects' lines, %2 proposals)")
                                .arg(SelectValue("select count(*) from ordercard where Closed=0") +
@@ -52,8 +52,8 @@ void MeasureTotalGenerator()
                                .arg(shown)));
 
     // The first proposals, the bought ones from the history's supplier.
-    GeneratorProposals chosen;
-    for (GeneratorProposal& line : needs.Proposals) {
+    TWorkList chosen;
+    for (TWorkData& line : needs.Proposals) {
         if (line.OrderCount <= 0 || std::ssize(chosen) == Registered)
             continue;
         if (line.AgentId == 0)

@@ -32,7 +32,7 @@ TWaitKind AllocationKind(TSupplyKind kind)
     return TWaitKind::FromStock;
 }
 
-bool SameWaits(const WaitList& a, const WaitList& b)
+bool SameWaits(const TWaitList& a, const TWaitList& b)
 {
     return std::ranges::equal(a, b, [](const WaitElement& x, const WaitElement& y) {
         return x.SourceId == y.SourceId && x.Count == y.Count && x.Kind == y.Kind;
@@ -47,10 +47,10 @@ bool IsBought(TIndexKind kind)
 
 } // namespace
 
-void ReduceByIncomingSupply(GeneratorObjects& objects, SupplyList incoming)
+void ReduceByIncomingSupply(GeneratorObjects& objects, TAvailableList incoming)
 {
     const QHash<TId, std::vector<int>> sources = PositionsByItem(incoming);
-    for (GeneratorDemandLine& line : objects.Lines) {
+    for (TDestRecord& line : objects.Lines) {
         if (objects.Objects[line.Object].Kind != TGeneratorObjectKind::Stock || line.Count <= 0)
             continue;
         for (const int i : sources.value(line.ItemId)) {
@@ -61,11 +61,11 @@ void ReduceByIncomingSupply(GeneratorObjects& objects, SupplyList incoming)
     }
 }
 
-void KeepTickedMinimums(SupplyList& supply, const GeneratorObjects& objects)
+void KeepTickedMinimums(TAvailableList& supply, const GeneratorObjects& objects)
 {
     QSet<std::pair<TId, TId>> ticked;
-    for (const GeneratorDemandLine& line : objects.Lines) {
-        const GeneratorObject& object = objects.Objects[line.Object];
+    for (const TDestRecord& line : objects.Lines) {
+        const TGroupRecord& object = objects.Objects[line.Object];
         if (line.Selected && object.Kind == TGeneratorObjectKind::Stock)
             ticked.insert({object.Id, line.ItemId});
     }
@@ -79,7 +79,7 @@ GeneratorSelection BuildGeneratorSelection(const GeneratorObjects& objects)
 {
     GeneratorSelection selection;
     QHash<TId, int> positions;
-    for (const GeneratorDemandLine& line : objects.Lines) {
+    for (const TDestRecord& line : objects.Lines) {
         if (!line.Selected || line.Count <= 0)
             continue;
         auto found = positions.constFind(line.ItemId);
@@ -87,7 +87,7 @@ GeneratorSelection BuildGeneratorSelection(const GeneratorObjects& objects)
             found = positions.insert(line.ItemId, int(selection.size()));
             selection.push_back({.ItemId = line.ItemId});
         }
-        const GeneratorObject& object = objects.Objects[line.Object];
+        const TGroupRecord& object = objects.Objects[line.Object];
         if (object.Kind == TGeneratorObjectKind::Stock)
             continue;
         GeneratorNeed& need = selection[*found];
@@ -172,18 +172,18 @@ Result<TDatabaseIdArray> ExplosionOrder(const GeneratorSelection& selection, con
     return ordered;
 }
 
-GeneratorProposals NetGeneratorNeeds(const GeneratorSelection& selection, const TDatabaseIdArray& order,
-                                     SupplyList& supply, const GeneratorCards& cards, bool expand)
+TWorkList NetGeneratorNeeds(const GeneratorSelection& selection, const TDatabaseIdArray& order, TAvailableList& supply,
+                            const GeneratorCards& cards, bool expand)
 {
     QHash<TId, const GeneratorNeed*> needs;
     for (const GeneratorNeed& need : selection)
         needs.insert(need.ItemId, &need);
-    GeneratorProposals lines;
+    TWorkList lines;
     lines.reserve(order.size());
     QHash<TId, int> positions;
     for (const TId item : order) {
         positions.insert(item, int(lines.size()));
-        GeneratorProposal& line = lines.emplace_back();
+        TWorkData& line = lines.emplace_back();
         line.ItemId = item;
         if (const GeneratorNeed* need = needs.value(item)) {
             line.Requirement = need->Requirement;
@@ -192,7 +192,7 @@ GeneratorProposals NetGeneratorNeeds(const GeneratorSelection& selection, const 
     }
     const QHash<TId, std::vector<int>> sources = PositionsByItem(supply);
     for (int i = 0; i < std::ssize(lines); ++i) {
-        GeneratorProposal& line = lines[i];
+        TWorkData& line = lines[i];
         line.Serial = -(i + 1);
         const std::vector<int> own = sources.value(line.ItemId);
         TQuantity required = line.Requirement;
@@ -252,14 +252,14 @@ GeneratorProposals NetGeneratorNeeds(const GeneratorSelection& selection, const 
     return lines;
 }
 
-void CarryOverDecisions(GeneratorProposals& fresh, const GeneratorProposals& shown)
+void CarryOverDecisions(TWorkList& fresh, const TWorkList& shown)
 {
-    std::ranges::stable_sort(fresh, {}, &GeneratorProposal::ItemId);
-    QHash<TId, const GeneratorProposal*> before;
-    for (const GeneratorProposal& line : shown)
+    std::ranges::stable_sort(fresh, {}, &TWorkData::ItemId);
+    QHash<TId, const TWorkData*> before;
+    for (const TWorkData& line : shown)
         before.insert(line.ItemId, &line);
-    for (GeneratorProposal& line : fresh) {
-        const GeneratorProposal* old = before.value(line.ItemId);
+    for (TWorkData& line : fresh) {
+        const TWorkData* old = before.value(line.ItemId);
         if (!old)
             continue;
         line.AgentId = old->AgentId;
@@ -278,14 +278,14 @@ void CarryOverDecisions(GeneratorProposals& fresh, const GeneratorProposals& sho
     }
 }
 
-TQuantity ProposalOrderCount(const GeneratorProposal& line, TQuantity count)
+TQuantity ProposalOrderCount(const TWorkData& line, TQuantity count)
 {
     return OrderedQuantity(count, {line.Nominator, line.Denominator}, {line.MinValue, line.DivValue}, !line.UseKwant);
 }
 
-void PriceGeneratorProposals(GeneratorProposals& proposals, const GeneratorPricing& pricing)
+void PriceGeneratorProposals(TWorkList& proposals, const GeneratorPricing& pricing)
 {
-    for (GeneratorProposal& line : proposals) {
+    for (TWorkData& line : proposals) {
         const auto item = pricing.Items.constFind(line.ItemId);
         if (item == pricing.Items.constEnd())
             continue;
@@ -345,16 +345,16 @@ void PriceGeneratorProposals(GeneratorProposals& proposals, const GeneratorPrici
     }
 }
 
-bool SameSelection(const GeneratorSelection& a, const GeneratorSelection& b)
+bool SelectionUnchanged(const GeneratorSelection& a, const GeneratorSelection& b)
 {
     return std::ranges::equal(a, b, [](const GeneratorNeed& x, const GeneratorNeed& y) {
         return x.ItemId == y.ItemId && x.Requirement == y.Requirement && SameWaits(x.Demands, y.Demands);
     });
 }
 
-bool SameProposals(const GeneratorProposals& a, const GeneratorProposals& b)
+bool ProposalsUnchanged(const TWorkList& a, const TWorkList& b)
 {
-    return std::ranges::equal(a, b, [](const GeneratorProposal& x, const GeneratorProposal& y) {
+    return std::ranges::equal(a, b, [](const TWorkData& x, const TWorkData& y) {
         return x.ItemId == y.ItemId && x.AgentId == y.AgentId && x.ValutId == y.ValutId && x.UnitId == y.UnitId &&
                x.Nominator == y.Nominator && x.Denominator == y.Denominator && x.Requirement == y.Requirement &&
                x.MinValue == y.MinValue && x.DivValue == y.DivValue && x.Price == y.Price && x.UseKwant == y.UseKwant &&
@@ -363,12 +363,12 @@ bool SameProposals(const GeneratorProposals& a, const GeneratorProposals& b)
     });
 }
 
-std::vector<GeneratorReservation> PairGeneratorReservations(const GeneratorProposals& proposals)
+std::vector<GeneratorReservation> PairGeneratorReservations(const TWorkList& proposals)
 {
     std::vector<GeneratorReservation> reservations;
-    for (const GeneratorProposal& line : proposals) {
-        WaitList allocations = line.Allocations;
-        WaitList demands = line.Demands;
+    for (const TWorkData& line : proposals) {
+        TWaitList allocations = line.Allocations;
+        TWaitList demands = line.Demands;
         std::ranges::stable_sort(allocations, std::greater{}, &WaitElement::Kind);
         std::ranges::stable_sort(demands, {}, &WaitElement::Retail);
         size_t a = 0;

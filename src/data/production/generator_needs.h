@@ -26,7 +26,7 @@ struct GeneratorOptions {
 };
 
 // An object awaiting service.
-struct GeneratorObject {
+struct TGroupRecord {
     TId Id = 0;
     TDay Date = 0;
     QString Number;
@@ -36,7 +36,7 @@ struct GeneratorObject {
 };
 
 // An item that an object still needs.
-struct GeneratorDemandLine {
+struct TDestRecord {
     TId ItemId = 0;
     TDay Date = 0;
     int Object = 0; // index into the objects
@@ -47,9 +47,12 @@ struct GeneratorDemandLine {
     bool Selected = false;
 };
 
+using TGroupList = std::vector<TGroupRecord>;
+using TDestList = std::vector<TDestRecord>;
+
 struct GeneratorObjects {
-    std::vector<GeneratorObject> Objects;
-    std::vector<GeneratorDemandLine> Lines;
+    TGroupList Objects;
+    TDestList Lines;
 };
 
 // Where an item can still come from, warehouses first, then production orders, then supplier orders.
@@ -62,7 +65,7 @@ struct SupplySource {
     TQuantity Deficit = 0; // a warehouse's lack below its minimum; negative: its surplus
     TSupplyKind Kind{};
 };
-using SupplyList = std::vector<SupplySource>;
+using TAvailableList = std::vector<SupplySource>;
 
 // A quantity attached to a proposal: a demand (customer order, production order) or an allocation (supplier order,
 // production order, warehouse). A demand of a component points to its parent line's serial until the parent is
@@ -77,13 +80,13 @@ struct WaitElement {
 
     bool operator==(const WaitElement&) const = default;
 };
-using WaitList = std::vector<WaitElement>;
+using TWaitList = std::vector<WaitElement>;
 
 // An item of the ticked demand lines.
 struct GeneratorNeed {
     TId ItemId = 0;
     TQuantity Requirement = 0;
-    WaitList Demands;
+    TWaitList Demands;
 
     bool operator==(const GeneratorNeed&) const = default;
 };
@@ -94,7 +97,7 @@ inline constexpr TId ProducedSupplier = -1;
 // A line to be made (`AgentId` −1) or bought (0: no supplier yet). Quantities to make or buy are in the base unit,
 // the quantity to order, the minimum, the package and the price in the purchase unit, one of which is `Nominator` /
 // `Denominator` base units.
-struct GeneratorProposal {
+struct TWorkData {
     TId Serial = 0; // −1, −2, … in netting order
     TId ItemId = 0;
     TId AgentId = ProducedSupplier;
@@ -116,8 +119,8 @@ struct GeneratorProposal {
     bool Excluded = false;
     bool Carried = false; // the user's decisions came over from the list shown before
     TIndexKind Kind{};
-    WaitList Demands;
-    WaitList Allocations;
+    TWaitList Demands;
+    TWaitList Allocations;
     QString Code;
     QString Name;
     QString AgentName;
@@ -127,7 +130,7 @@ struct GeneratorProposal {
 
     bool Produced() const { return Kind == TIndexKind::SemiProduct || Kind == TIndexKind::Product; }
 };
-using GeneratorProposals = std::vector<GeneratorProposal>;
+using TWorkList = std::vector<TWorkData>;
 
 // A material line of a card: `Count` of the component for `TechCount` whole units of the product, or `Count` once
 // when `NoMul`.
@@ -171,10 +174,10 @@ struct GeneratorPricing {
 };
 
 // Warehouse lines lose what the incoming supply will still bring of their item, in list order.
-void ReduceByIncomingSupply(GeneratorObjects& objects, SupplyList incoming);
+void ReduceByIncomingSupply(GeneratorObjects& objects, TAvailableList incoming);
 
 // Unless every minimum counts, a warehouse keeps its deficit only for an item ticked under it.
-void KeepTickedMinimums(SupplyList& supply, const GeneratorObjects& objects);
+void KeepTickedMinimums(TAvailableList& supply, const GeneratorObjects& objects);
 
 // The items of the ticked lines with their demands; a warehouse line brings only its item.
 GeneratorSelection BuildGeneratorSelection(const GeneratorObjects& objects);
@@ -184,22 +187,22 @@ GeneratorSelection BuildGeneratorSelection(const GeneratorObjects& objects);
 Result<TDatabaseIdArray> ExplosionOrder(const GeneratorSelection& selection, const GeneratorCards& cards, bool expand);
 
 // A line for each item in `order`, netted against `supply` (which it uses up) and exploded into its components.
-GeneratorProposals NetGeneratorNeeds(const GeneratorSelection& selection, const TDatabaseIdArray& order,
-                                     SupplyList& supply, const GeneratorCards& cards, bool expand);
+TWorkList NetGeneratorNeeds(const GeneratorSelection& selection, const TDatabaseIdArray& order, TAvailableList& supply,
+                            const GeneratorCards& cards, bool expand);
 
 // Sorts by item and takes over from the list shown before what the user decided of each item.
-void CarryOverDecisions(GeneratorProposals& fresh, const GeneratorProposals& shown);
+void CarryOverDecisions(TWorkList& fresh, const TWorkList& shown);
 
 // Chooses suppliers, units and prices and sets the quantities to make and to order. A line carried over keeps its
 // price and whether its supplier's terms apply.
-void PriceGeneratorProposals(GeneratorProposals& proposals, const GeneratorPricing& pricing);
+void PriceGeneratorProposals(TWorkList& proposals, const GeneratorPricing& pricing);
 
 // The quantity to order for a quantity to make or buy: converted into the purchase unit and, while the terms apply,
 // raised to the minimum and a whole number of packages.
-TQuantity ProposalOrderCount(const GeneratorProposal& line, TQuantity count);
+TQuantity ProposalOrderCount(const TWorkData& line, TQuantity count);
 
-bool SameSelection(const GeneratorSelection& a, const GeneratorSelection& b);
-bool SameProposals(const GeneratorProposals& a, const GeneratorProposals& b);
+bool SelectionUnchanged(const GeneratorSelection& a, const GeneratorSelection& b);
+bool ProposalsUnchanged(const TWorkList& a, const TWorkList& b);
 
 // A reservation that the registration writes: one demand, one source.
 struct GeneratorReservation {
@@ -216,4 +219,4 @@ struct GeneratorReservation {
 
 // Pairs each line's allocations (stock, then production orders, then supplier orders) with its demands (those served
 // from stock first). A demand still pointing to an unregistered parent uses up allocation and reserves nothing.
-std::vector<GeneratorReservation> PairGeneratorReservations(const GeneratorProposals& proposals);
+std::vector<GeneratorReservation> PairGeneratorReservations(const TWorkList& proposals);

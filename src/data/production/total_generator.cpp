@@ -53,7 +53,7 @@ TDatabaseIdArray ItemsOf(const std::vector<DemandRow>& rows)
 // Adds an object for each change of id and a line for each row, corrected by `corrections` (added with `sign`).
 void AddObjects(GeneratorObjects& objects, const std::vector<DemandRow>& rows,
                 const QHash<ObjectKey, TQuantity>& corrections, int sign,
-                const std::function<GeneratorObject(TId)>& objectOf)
+                const std::function<TGroupRecord(TId)>& objectOf)
 {
     TId current = 0;
     for (const DemandRow& row : rows) {
@@ -112,12 +112,12 @@ void LoadCustomerOrders(GeneratorObjects& objects)
             ObjectIds(rows), ItemsOf(rows)));
     AddObjects(objects, rows, reserved, -1, [&](TId id) {
         const Header& header = headers[id];
-        return GeneratorObject{.Id = id,
-                               .Date = header.Date,
-                               .Number = FormatOrderNumber(header.Number, header.Code),
-                               .Name = header.Name,
-                               .Kind = TGeneratorObjectKind::CustomerOrder,
-                               .Retail = header.Retail};
+        return TGroupRecord{.Id = id,
+                            .Date = header.Date,
+                            .Number = FormatOrderNumber(header.Number, header.Code),
+                            .Name = header.Name,
+                            .Kind = TGeneratorObjectKind::CustomerOrder,
+                            .Retail = header.Retail};
     });
 }
 
@@ -150,12 +150,11 @@ void LoadCommisions(GeneratorObjects& objects)
             ObjectIds(rows), ItemsOf(rows)));
     AddObjects(objects, rows, reserved, -1, [&](TId id) {
         const Header& header = headers[id];
-        return GeneratorObject{.Id = id,
-                               .Date = header.Date,
-                               .Number = header.Number.Text(),
-                               .Name =
-                                   header.Product + " pozostało: " + Units(header.Left) + " / " + Units(header.Count),
-                               .Kind = TGeneratorObjectKind::Commision};
+        return TGroupRecord{.Id = id,
+                            .Date = header.Date,
+                            .Number = header.Number.Text(),
+                            .Name = header.Product + " pozostało: " + Units(header.Left) + " / " + Units(header.Count),
+                            .Kind = TGeneratorObjectKind::Commision};
     });
 }
 
@@ -185,7 +184,7 @@ void LoadMinimums(GeneratorObjects& objects, const GeneratorOptions& options)
             : QHash<ObjectKey, TQuantity>{};
     AddObjects(objects, rows, reserved, 1, [&](TId id) {
         const Header& header = headers[id];
-        return GeneratorObject{
+        return TGroupRecord{
             .Id = id, .Number = header.Code, .Name = header.Name, .Kind = TGeneratorObjectKind::Stock, .Retail = true};
     });
     ReduceByIncomingSupply(objects, LoadAvailability(ItemsOf(rows), false, options, objects));
@@ -202,10 +201,10 @@ GeneratorObjects LoadGeneratorObjects(const GeneratorOptions& options)
     return objects;
 }
 
-SupplyList LoadAvailability(const TDatabaseIdArray& items, bool withStock, const GeneratorOptions& options,
-                            const GeneratorObjects& objects)
+TAvailableList LoadAvailability(const TDatabaseIdArray& items, bool withStock, const GeneratorOptions& options,
+                                const GeneratorObjects& objects)
 {
-    SupplyList supply;
+    TAvailableList supply;
     if (items.empty())
         return supply;
     if (withStock) {
@@ -309,7 +308,7 @@ GeneratorPricing LoadGeneratorPricing(const TDatabaseIdArray& items)
 }
 
 Result<GeneratorNeeds> ComputeGeneratorNeeds(const GeneratorObjects& objects, const GeneratorOptions& options,
-                                             const GeneratorProposals& shown)
+                                             const TWorkList& shown)
 {
     GeneratorNeeds needs{.Selection = BuildGeneratorSelection(objects)};
     TDatabaseIdArray roots;
@@ -319,7 +318,7 @@ Result<GeneratorNeeds> ComputeGeneratorNeeds(const GeneratorObjects& objects, co
     Result<TDatabaseIdArray> order = ExplosionOrder(needs.Selection, cards, options.Expand);
     if (!order)
         return Refuse(order.error());
-    SupplyList supply = LoadAvailability(*order, true, options, objects);
+    TAvailableList supply = LoadAvailability(*order, true, options, objects);
     needs.Proposals = NetGeneratorNeeds(needs.Selection, *order, supply, cards, options.Expand);
     CarryOverDecisions(needs.Proposals, shown);
     PriceGeneratorProposals(needs.Proposals, LoadGeneratorPricing(*order));
@@ -337,9 +336,9 @@ constexpr const char* RegistrationLocks =
     "stock write,content write,commision M write,commcode K write";
 
 // The components exploded from a line now wait for what was made of it.
-void Repoint(GeneratorProposals& proposals, TId serial, TId id)
+void Repoint(TWorkList& proposals, TId serial, TId id)
 {
-    for (GeneratorProposal& line : proposals) {
+    for (TWorkData& line : proposals) {
         for (WaitElement& demand : line.Demands) {
             if (demand.SourceId == serial && demand.Kind == TWaitKind::Commision)
                 demand.SourceId = id;
@@ -349,11 +348,10 @@ void Repoint(GeneratorProposals& proposals, TId serial, TId id)
 
 } // namespace
 
-Result<GeneratorRegistered> RegisterGeneratorProposals(GeneratorProposals proposals,
-                                                       const GeneratorRegistration& registration)
+Result<GeneratorRegistered> RegisterGeneratorProposals(TWorkList proposals, const GeneratorRegistration& registration)
 {
     // Supplier orders by descending supplier first, then the produced lines, semi-products before products.
-    std::ranges::stable_sort(proposals, [](const GeneratorProposal& a, const GeneratorProposal& b) {
+    std::ranges::stable_sort(proposals, [](const TWorkData& a, const TWorkData& b) {
         return a.AgentId != b.AgentId ? a.AgentId < b.AgentId : a.Kind > b.Kind;
     });
     const TId baseValut = GetBaseValut().value_or(Valut{}).Id;
@@ -435,4 +433,18 @@ Result<GeneratorRegistered> RegisterGeneratorProposals(GeneratorProposals propos
         written.Report = report.join("\n\n");
         return written;
     });
+}
+
+Result<GeneratorRegistered> RegisterGeneratorNeeds(const GeneratorObjects& objects, const GeneratorOptions& options,
+                                                   const GeneratorShown& shown,
+                                                   const GeneratorRegistration& registration)
+{
+    Result<GeneratorNeeds> needs = ComputeGeneratorNeeds(objects, options, shown.Proposals);
+    if (!needs)
+        return Refuse(needs.error());
+    if (!SelectionUnchanged(needs->Selection, shown.Selection))
+        return Refuse(InputChangedText);
+    if (!ProposalsUnchanged(needs->Proposals, shown.Proposals))
+        return Refuse(SuppliersChangedText);
+    return RegisterGeneratorProposals(std::move(needs->Proposals), registration);
 }

@@ -10,8 +10,8 @@ GeneratorObjects LoadGeneratorObjects(const GeneratorOptions& options);
 
 // What stock, production orders and supplier orders can still give of the items, as the options say. `withStock` adds
 // the warehouses; `objects` tells which minimums are ticked.
-SupplyList LoadAvailability(const TDatabaseIdArray& items, bool withStock, const GeneratorOptions& options,
-                            const GeneratorObjects& objects);
+TAvailableList LoadAvailability(const TDatabaseIdArray& items, bool withStock, const GeneratorOptions& options,
+                                const GeneratorObjects& objects);
 
 // The material lines of the cards of the items and of every component under them, one statement a level.
 GeneratorCards LoadGeneratorCards(const TDatabaseIdArray& items);
@@ -19,12 +19,12 @@ GeneratorPricing LoadGeneratorPricing(const TDatabaseIdArray& items);
 
 struct GeneratorNeeds {
     GeneratorSelection Selection;
-    GeneratorProposals Proposals; // by item
+    TWorkList Proposals; // by item
 };
 
 // The whole road from the ticked lines to the priced proposals; the user's decisions in `shown` carry over.
 Result<GeneratorNeeds> ComputeGeneratorNeeds(const GeneratorObjects& objects, const GeneratorOptions& options,
-                                             const GeneratorProposals& shown);
+                                             const TWorkList& shown);
 
 // What "Generuj" writes, as the footer of the generator says.
 struct GeneratorRegistration {
@@ -47,5 +47,20 @@ struct GeneratorRegistered {
 // Writes the production orders, one supplier order per supplier, and the reservations that tie stock, incoming supply
 // and the new orders to the demands, in one transaction: refused as a whole, nothing is written. Lines keep the price
 // and quantity the user saw.
-Result<GeneratorRegistered> RegisterGeneratorProposals(GeneratorProposals proposals,
-                                                       const GeneratorRegistration& registration);
+Result<GeneratorRegistered> RegisterGeneratorProposals(TWorkList proposals, const GeneratorRegistration& registration);
+
+// What the user saw after the last fill.
+struct GeneratorShown {
+    GeneratorSelection Selection;
+    TWorkList Proposals;
+};
+
+inline const QString InputChangedText =
+    "Zmieniły się parametry wejściowe - nastąpi ponowne \"Wypełnienie listy potrzebnych indeksów\"";
+inline const QString SuppliersChangedText =
+    "Zmieniły się parametry dotyczące kontrahentów - nastąpi ponowne \"Wypełnienie listy potrzebnych indeksów\"";
+
+// Computes the needs again over what the user edited and registers them only when they are what the user saw.
+Result<GeneratorRegistered> RegisterGeneratorNeeds(const GeneratorObjects& objects, const GeneratorOptions& options,
+                                                   const GeneratorShown& shown,
+                                                   const GeneratorRegistration& registration);

@@ -21,7 +21,7 @@ constexpr TId Store = 7;    // a warehouse
 constexpr TId Running = 90; // a production order in progress
 constexpr TId Coming = 80;  // a supplier order
 
-GeneratorObjects Demands(std::vector<std::pair<GeneratorObject, std::vector<std::pair<TId, TQuantity>>>> objects)
+GeneratorObjects Demands(std::vector<std::pair<TGroupRecord, std::vector<std::pair<TId, TQuantity>>>> objects)
 {
     GeneratorObjects list;
     for (auto& [object, lines] : objects) {
@@ -33,12 +33,12 @@ GeneratorObjects Demands(std::vector<std::pair<GeneratorObject, std::vector<std:
     return list;
 }
 
-GeneratorObject Customer(TId id, bool retail = false)
+TGroupRecord Customer(TId id, bool retail = false)
 {
     return {.Id = id, .Kind = TGeneratorObjectKind::CustomerOrder, .Retail = retail};
 }
 
-GeneratorObject Warehouse(TId id)
+TGroupRecord Warehouse(TId id)
 {
     return {.Id = id, .Kind = TGeneratorObjectKind::Stock, .Retail = true};
 }
@@ -46,20 +46,19 @@ GeneratorObject Warehouse(TId id)
 struct Netted {
     TId Item;
     TQuantity Requirement;
-    WaitList Demands;
-    WaitList Allocations;
+    TWaitList Demands;
+    TWaitList Allocations;
 
     bool operator==(const Netted&) const = default;
 };
 
-std::vector<Netted> Net(const GeneratorObjects& objects, SupplyList supply, const GeneratorCards& cards = {})
+std::vector<Netted> Net(const GeneratorObjects& objects, TAvailableList supply, const GeneratorCards& cards = {})
 {
     const GeneratorSelection selection = BuildGeneratorSelection(objects);
     const Result<TDatabaseIdArray> order = ExplosionOrder(selection, cards, true);
     EXPECT_TRUE(order.has_value());
     std::vector<Netted> netted;
-    for (const GeneratorProposal& line :
-         NetGeneratorNeeds(selection, order.value_or(TDatabaseIdArray{}), supply, cards, true))
+    for (const TWorkData& line : NetGeneratorNeeds(selection, order.value_or(TDatabaseIdArray{}), supply, cards, true))
         netted.push_back({line.ItemId, line.Requirement, line.Demands, line.Allocations});
     return netted;
 }
@@ -68,7 +67,7 @@ std::vector<Netted> Net(const GeneratorObjects& objects, SupplyList supply, cons
 struct NettingStory {
     const char* Name;
     GeneratorObjects Objects;
-    SupplyList Supply;
+    TAvailableList Supply;
     GeneratorCards Cards;
     std::vector<Netted> Expected;
 };
@@ -155,14 +154,15 @@ TEST(GeneratorNetting, IncomingSupplyLowersTheWarehouseLinesInListOrder)
     EXPECT_EQ(objects.Lines[0].Count, 0);
     EXPECT_EQ(objects.Lines[1].Count, 2'000);
     // Only the minimum of a ticked warehouse line counts when the used items' minimums are left out.
-    SupplyList supply{{.SourceId = Store, .ItemId = Steel, .Available = 1'000, .Deficit = 4'000, .Kind = InStock},
-                      {.SourceId = Store + 2, .ItemId = Steel, .Available = 1'000, .Deficit = 4'000, .Kind = InStock}};
+    TAvailableList supply{
+        {.SourceId = Store, .ItemId = Steel, .Available = 1'000, .Deficit = 4'000, .Kind = InStock},
+        {.SourceId = Store + 2, .ItemId = Steel, .Available = 1'000, .Deficit = 4'000, .Kind = InStock}};
     KeepTickedMinimums(supply, objects);
     EXPECT_EQ(supply[0].Deficit, 4'000);
     EXPECT_EQ(supply[1].Deficit, -1'000);
 }
 
-GeneratorProposal Bought(TId item, TQuantity requirement)
+TWorkData Bought(TId item, TQuantity requirement)
 {
     return {.ItemId = item, .Requirement = requirement};
 }
@@ -185,7 +185,7 @@ GeneratorPricing Prices()
 
 TEST(GeneratorPricing, SuppliersUnitsAndQuantities)
 {
-    GeneratorProposals lines{Bought(Frame, 4'000), Bought(Steel, 7'200), Bought(Screw, 24'000), Bought(Screw + 1, 0)};
+    TWorkList lines{Bought(Frame, 4'000), Bought(Steel, 7'200), Bought(Screw, 24'000), Bought(Screw + 1, 0)};
     PriceGeneratorProposals(lines, Prices());
     // A produced item takes no supplier, though it has two.
     EXPECT_EQ(lines[0].AgentId, ProducedSupplier);
@@ -206,7 +206,7 @@ TEST(GeneratorPricing, SuppliersUnitsAndQuantities)
 TEST(GeneratorPricing, TheUsersDecisionsSurviveARecomputation)
 {
     const GeneratorPricing pricing = Prices();
-    GeneratorProposals shown{Bought(Steel, 7'200)};
+    TWorkList shown{Bought(Steel, 7'200)};
     PriceGeneratorProposals(shown, pricing);
     // The user types a price and sets the supplier's terms aside: 7.2 at 1.00 is shown.
     shown[0].Price = 10'000 - 2'800;
@@ -214,32 +214,32 @@ TEST(GeneratorPricing, TheUsersDecisionsSurviveARecomputation)
     shown[0].OrderCount = ProposalOrderCount(shown[0], shown[0].Count);
     ASSERT_EQ(shown[0].OrderCount, 7'200);
 
-    GeneratorProposals again{Bought(Steel, 7'200)};
+    TWorkList again{Bought(Steel, 7'200)};
     CarryOverDecisions(again, shown);
     PriceGeneratorProposals(again, pricing);
     EXPECT_EQ(again[0].OrderCount, 7'200);
     EXPECT_EQ(again[0].Price, 7'200);
-    EXPECT_TRUE(SameProposals(again, shown));
+    EXPECT_TRUE(ProposalsUnchanged(again, shown));
 
     // A raised quantity stays raised while something is needed, and goes when nothing is.
     shown[0].Count = 100'000;
     shown[0].OrderCount = 100'000;
     for (const auto& [requirement, expected] : {std::pair{50'000, 100'000}, std::pair{0, 0}}) {
-        GeneratorProposals fresh{Bought(Steel, requirement)};
+        TWorkList fresh{Bought(Steel, requirement)};
         CarryOverDecisions(fresh, shown);
         PriceGeneratorProposals(fresh, pricing);
         EXPECT_EQ(fresh[0].OrderCount, expected) << requirement;
     }
     // A changed requirement is a change the user has not seen.
-    GeneratorProposals more{Bought(Steel, 8'000)};
+    TWorkList more{Bought(Steel, 8'000)};
     CarryOverDecisions(more, shown);
     PriceGeneratorProposals(more, pricing);
-    EXPECT_FALSE(SameProposals(more, shown));
+    EXPECT_FALSE(ProposalsUnchanged(more, shown));
 }
 
 TEST(GeneratorReservations, AllocationsMeetDemandsStockFirst)
 {
-    GeneratorProposal line{.ItemId = Steel};
+    TWorkData line{.ItemId = Steel};
     line.Demands = {{Shop, 3'000, CustomerOrder, true}, {Order, 10'000, CustomerOrder}, {-4, 2'000, Commision}};
     line.Allocations = {{Coming, 9'000, FromExOrder}, {Store, 4'000, FromStock}, {Running, 0, FromCommision}};
     EXPECT_EQ(PairGeneratorReservations({line}),

@@ -30,12 +30,16 @@ protected:
         Running = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
     }
 
-    // Ticks the lines of the objects, as the window does.
-    GeneratorNeeds Fill(const TDatabaseIdArray& objectIds)
+    // Ticks the lines of the production orders and customer orders, as the window does.
+    GeneratorNeeds Fill(const TDatabaseIdArray& commisions, const TDatabaseIdArray& orders = {})
     {
         Objects = LoadGeneratorObjects(Options);
-        for (GeneratorDemandLine& line : Objects.Lines)
-            line.Selected = std::ranges::find(objectIds, Objects.Objects[line.Object].Id) != objectIds.end();
+        for (TDestRecord& line : Objects.Lines) {
+            const TGroupRecord& object = Objects.Objects[line.Object];
+            const TDatabaseIdArray& ticked = object.Kind == TGeneratorObjectKind::Commision ? commisions : orders;
+            line.Selected =
+                object.Kind != TGeneratorObjectKind::Stock && std::ranges::find(ticked, object.Id) != ticked.end();
+        }
         return OrThrow(ComputeGeneratorNeeds(Objects, Options, {}));
     }
 
@@ -71,10 +75,10 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-std::vector<Shown> ShownLines(const GeneratorProposals& proposals)
+std::vector<Shown> ShownLines(const TWorkList& proposals)
 {
     std::vector<Shown> shown;
-    for (const GeneratorProposal& line : proposals) {
+    for (const TWorkData& line : proposals) {
         if (line.Requirement > 0)
             shown.push_back({line.ItemId, line.AgentId, line.OrderCount, MulDiv(line.Price, line.OrderCount, 1'000)});
     }
@@ -95,7 +99,7 @@ TEST_F(TotalGenerator, ACustomerOrderIsMadeBoughtAndReservedInOneStep)
 {
     const auto [huta, srubex, customer] = AddSuppliersAndCustomer();
 
-    const GeneratorNeeds needs = Fill({Running, customer});
+    const GeneratorNeeds needs = Fill({Running}, {customer});
     // The running order gives 25 frames, 5 are to be made; their card adds 6.25 kg and 20 screws to the running
     // order's 31.25 kg and 100 screws, less what is in stock.
     EXPECT_EQ(ShownLines(needs.Proposals), (std::vector<Shown>{{Card.Frame, ProducedSupplier, 5'000, 0},
@@ -134,23 +138,64 @@ TEST_F(TotalGenerator, ACustomerOrderIsMadeBoughtAndReservedInOneStep)
                QString("0|%1|%2|0|0|%3|40000").arg(Running).arg(screwOrder).arg(Card.Screw),
                QString("0|%1|%2|0|0|%3|20000").arg(made).arg(screwOrder).arg(Card.Screw)}));
     // Everything is now served.
-    EXPECT_EQ(ShownLines(Fill({Running, customer, made}).Proposals), std::vector<Shown>{});
+    EXPECT_EQ(ShownLines(Fill({Running, made}, {customer}).Proposals), std::vector<Shown>{});
 }
 
 TEST_F(TotalGenerator, FailingAtAnyStatementWritesNothing)
 {
     const TId customer = AddSuppliersAndCustomer().Customer;
-    const GeneratorNeeds needs = Fill({Running, customer});
+    const GeneratorNeeds needs = Fill({Running}, {customer});
+    const GeneratorRegistration footer{.CommCodeId = CommCodeOf(TCommType::Product)};
+    ExpectAllOrNothing([&] { return RegisterGeneratorProposals(needs.Proposals, footer).has_value(); });
+}
+
+TEST_F(TotalGenerator, FailingAtAnyStatementAfterTheCheckWritesNothing)
+{
+    const TId customer = AddSuppliersAndCustomer().Customer;
+    const GeneratorNeeds needs = Fill({Running}, {customer});
+    const GeneratorRegistration footer{.CommCodeId = CommCodeOf(TCommType::Product)};
     ExpectAllOrNothing([&] {
-        return RegisterGeneratorProposals(needs.Proposals, {.CommCodeId = CommCodeOf(TCommType::Product)}).has_value();
+        return RegisterGeneratorNeeds(Objects, Options, {needs.Selection, needs.Proposals}, footer).has_value();
     });
+}
+
+TEST_F(TotalGenerator, WhatChangedSinceTheFillIsNotRegistered)
+{
+    const TId customer = AddSuppliersAndCustomer().Customer;
+    GeneratorNeeds shown = Fill({Running});
+    const GeneratorRegistration footer{.CommCodeId = CommCodeOf(TCommType::Product), .ExOrderCode = "GEN"};
+    // Another object ticked after the fill.
+    GeneratorObjects ticked = Objects;
+    for (TDestRecord& line : ticked.Lines)
+        line.Selected = line.Selected || (ticked.Objects[line.Object].Id == customer &&
+                                          ticked.Objects[line.Object].Kind == TGeneratorObjectKind::CustomerOrder);
+    EXPECT_EQ(RegisterGeneratorNeeds(ticked, Options, {shown.Selection, shown.Proposals}, footer),
+              Refuse(InputChangedText));
+    // Another workstation took some steel meanwhile.
+    Issue(StockOf(TStockType::SUR), Card.Steel, 1'000);
+    EXPECT_EQ(RegisterGeneratorNeeds(Objects, Options, {shown.Selection, shown.Proposals}, footer),
+              Refuse(SuppliersChangedText));
+    EXPECT_EQ(Rows("select count(*) from exordercard"), Texts{"0"});
+
+    // Steel comes in packages of 5 kg: 12.25 are shown as 15. The user types a price and sets the terms aside, and
+    // that is what is ordered, though the registration computes the needs again.
+    Execute("update exprice set DivValue=5000 where VocabularyId=%d", Card.Steel);
+    shown = Fill({Running});
+    TWorkData& steel = *std::ranges::find(shown.Proposals, Card.Steel, &TWorkData::ItemId);
+    ASSERT_EQ(steel.OrderCount, 15'000);
+    steel.OrderCount = 12'250;
+    steel.Price = 39'900;
+    steel.UseKwant = false;
+    OrThrow(RegisterGeneratorNeeds(Objects, Options, {shown.Selection, shown.Proposals}, footer));
+    EXPECT_EQ(Rows("select VocabularyId,Count,Price from exorderrequest order by VocabularyId"),
+              (Texts{QString("%1|12250|39900").arg(Card.Steel), QString("%1|40000|1400").arg(Card.Screw)}));
 }
 
 TEST_F(TotalGenerator, ARefusedRegistrationWritesNothing)
 {
     GeneratorNeeds needs = Fill({Running});
     const TId huta = AddAgent("HUTA");
-    for (GeneratorProposal& line : needs.Proposals)
+    for (TWorkData& line : needs.Proposals)
         line.AgentId = huta;
     const QStringList before = DatabaseFingerprint();
     // The supplier order is written first; then the key of new orders turns out deleted, and nothing stays.
