@@ -46,7 +46,7 @@ void MeasureTotalGenerator()
     const auto shown =
         std::ranges::count_if(needs.Proposals, [](const TWorkData& line) { return line.Requirement > 0; });
     PrintFigure("generator_proposals_ms", Median(samples),
-                qPrintable(QString("ms (%1 objects' lines, %2 proposals)")
+                qPrintable(QString("ms (%1 open orders, %2 proposals)")
                                .arg(SelectValue("select count(*) from ordercard where Closed=0") +
                                     SelectValue("select count(*) from commision where CloseDate=0"))
                                .arg(shown)));
