@@ -46,8 +46,10 @@ Report LeftPage(const QString& title, const BookSheet& sheet, const std::vector<
         table.Add({BookOrdinalText(numbering, row.Position, row.Ordinal, month.Month), row.DocDate, row.Code,
                    row.AgentName, Blanked(row.AgentAdress), row.EventInfo, row.Amounts.P7, row.Amounts.P8});
     }
-    for (int line = 0; const BookAmounts* sums : SumsOf(sheet))
-        table.AddSummary({Text(SumLabels[line++]).Right().Span(6), sums->P7, sums->P8}, {.Bold = line == 1});
+    for (int line = 0; const BookAmounts* sums : SumsOf(sheet)) {
+        table.AddSummary({Text(SumLabels[line]).Right().Span(6), sums->P7, sums->P8}, {.Bold = line == 0});
+        ++line;
+    }
     const Block heading = Stack{Text(title).Bold().Size(11), Text("NIP: " + GetIdentityInfo()).Bold()};
     return Page(title, 2 * sheet.Number - 1, heading, std::move(table));
 }
@@ -73,8 +75,9 @@ Report RightPage(const QString& title, const BookSheet& sheet, const std::vector
     }
     for (int line = 0; const BookAmounts* sums : SumsOf(sheet)) {
         Blocks summary = cells(*sums);
-        summary.push_back(Text(SumLabels[line++]));
-        table.AddSummary(summary, {.Bold = line == 1});
+        summary.push_back(Text(SumLabels[line]));
+        table.AddSummary(summary, {.Bold = line == 0});
+        ++line;
     }
     return Page(title, 2 * sheet.Number, Text(title).Size(11), std::move(table));
 }

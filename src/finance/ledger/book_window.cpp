@@ -33,7 +33,8 @@ ColumnsOf<BookRow> BookColumns(const TBookNumbering& numbering, const int& month
                   [&numbering, &month](const BookRow& row) {
                       return BookOrdinalText(numbering, row.Position, row.Ordinal, month);
                   })
-            .SortBy(&BookRow::Position),
+            .SortBy(&BookRow::Position)
+            .Width(6),
         Col::Date("Data\nzdarzenia\ngosp.\n2", &BookRow::DocDate),
         Col::Code("Numer dowodu\nksięgowego\n3", &BookRow::Code),
         Col::Text("Imie i\nnazwisko\n(firma)\n4", &BookRow::AgentName),
@@ -71,9 +72,8 @@ public:
         // The key offers the kinds in a closed month too: the editor then saves only into an open one.
         AddCommand({.Name = "MnuNew", .Key = Qt::Key_Insert})->SetMenu(kinds);
         SetLayout(Column{
-            Row{Captioned("&Rok", EYear).Width(6),
-                Captioned("Miesiąc", Row{BtnPrev, CMonth, BtnNext}), BtnClose, Stretch{},
-                BtnNumbering},
+            Row{Captioned("&Rok", EYear).Width(6), Captioned("Miesiąc", Row{BtnPrev, CMonth, BtnNext}), BtnClose,
+                Stretch{}, BtnNumbering},
             Captioned("&Lista", VList).Grow(),
             Buttons{BtnAdd, BtnEdit, BtnDelete, BtnPrint, Stretch{}, AddCancelCommand("Zamknij")},
         });
