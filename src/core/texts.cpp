@@ -22,6 +22,11 @@ QString DigitsOnly(QString text)
     return text;
 }
 
+QString OnOneLine(QString text)
+{
+    return text.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
+}
+
 QString IdArrayToText(const TDatabaseIdArray& ids)
 {
     QStringList pieces;

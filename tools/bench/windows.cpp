@@ -6,6 +6,8 @@
 #include "data/costing/price_recalculation.h"
 #include "entries/finance.h"
 #include "entries/orders.h"
+#include "finance/ledger/book_entry_editor.h"
+#include "finance/ledger/book_event_list.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
 #include "production/assignments/operation_assignments.h"
@@ -226,6 +228,9 @@ void MeasureWindows(const QString& filter)
         {"Kontrahent/Ceny_Kody/Edycja", [] { EditExKwant(FirstContractorId, 1); }},
         {"Indeks/Dostawcy", [] { PickIndexSupplier(1, 0); }},
         {"Dokumenty/Faktury_zakupu/Faktura", [] { EditInvoiceEx(SelectValue("select max(Id) from exinvoice")); }},
+        {"Księga_Przychodów_i_Rozchodów/Zapis",
+         [] { EditBookEntry(SelectValue("select max(Id) from bookcontent"), TBookEventKind::Revenue, {}); }},
+        {"Symbolika_zdarzeń_gospodarczych/Edycja", [] { EditBookEvent(SelectValue("select min(Id) from bookevent")); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

@@ -1,5 +1,6 @@
 #include "sample_firm.h"
 
+#include "sample_books.h"
 #include "sample_tables.h"
 #include "sample_workshop.h"
 
@@ -20,7 +21,6 @@
 #include "data/dictionaries/warehouses.h"
 #include "data/documents/document_lines.h"
 #include "data/documents/register.h"
-#include "data/finance/book_events.h"
 #include "data/finance/payment_sources.h"
 #include "data/finance/payments.h"
 #include "data/finance/purchase_invoices.h"
@@ -173,12 +173,10 @@ public:
     // delivery, paid on the spot; and a fittings merchant's correction for a returned lot.
     void EnterPurchaseInvoices() const
     {
-        const TId administrator = std::exchange(CurrentUserId, Bookkeeper());
+        const TId administrator = std::exchange(CurrentUserId, SelectValue("select Id from user where Name='ewa'"));
         const TDay today = GetSystemDate();
         const TId domestic = OrThrow(InsertExInvoiceCode({.Code = "ZK", .Info = "Zakupy krajowe"}));
         OrThrow(InsertExInvoiceCode({.Code = "ST", .Info = "Środki trwałe"}));
-        if (GetDefaultBookEvent(TBookEventKind::Purchase) == 0)
-            OrThrow(InsertBookEvent({.Code = "ZAK", .Kind = TBookEventKind::Purchase, .Info = "Zakup"}));
         const auto line = [&](TMoney net, const QString& vat, TPurchaseKind kind, int bookPos, qint64 share,
                               const QString& info) {
             const TPercent percent = GetVat(VatNamed(vat))->Percent;
@@ -226,18 +224,6 @@ public:
               {line(-120'0000, "23%", TPurchaseKind::Goods, 1, WholeShare, "Zwrot wadliwych zawiasów")}, {},
               "Korekta do faktury 88/2026");
         CurrentUserId = administrator;
-    }
-
-    // The firm's bookkeeper, who keeps the purchase register and the ledger.
-    static TId Bookkeeper()
-    {
-        if (const TId id = SelectValue("select Id from user where Name='ewa'"))
-            return id;
-        return OrThrow(InsertUser(
-            {.Name = "ewa",
-             .PersonName = "Ewa Kowalczyk",
-             .Rights = {TRight::PurchaseInvoices, TRight::VatRegister, TRight::LedgerView, TRight::LedgerEdit}},
-            SamplePassword));
     }
 
     void PlanPurchases() const
@@ -963,6 +949,7 @@ void CreateSampleFirm()
     CreateDatabase(SampleUser, SamplePassword);
     CurrentUserId = AdministratorId;
     SetSystemDate(start);
+    OpenBooks();
     Workshop workshop;
     for (int week = 0; week < Weeks; ++week)
         workshop.WorkWeek(week, start + week * 7);
@@ -974,4 +961,5 @@ void CreateSampleFirm()
     workshop.EnterPurchaseInvoices();
     workshop.PlanPurchases();
     EquipWorkshop();
+    KeepBooks();
 }

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/names.h"
+#include "core/texts.h"
 #include "data/dictionaries/contractors.h"
 #include "data/finance/book_entries.h"
 #include "data/finance/book_events.h"
@@ -22,11 +23,6 @@ constexpr TMoney MaxTypedAmount = 999'999'9900;
 MoneyEdit* AmountEdit(const QString& name, const QString& hint, bool info = false)
 {
     return new MoneyEdit(name, {.Max = MaxTypedAmount, .Signed = true, .Info = info, .Hint = hint});
-}
-
-QString Blanked(QString text)
-{
-    return text.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
 }
 
 BookEntry NewEntry(TBookEventKind kind, BookMonth month)
@@ -140,7 +136,7 @@ private:
     void ShowAgent()
     {
         const auto header = Record.AgentId > 0 ? GetAgentInvoiceHeader(Record.AgentId) : std::nullopt;
-        CAgent->SetValue(header ? header->Name + "\n" + Blanked(header->Adress) : QString());
+        CAgent->SetValue(header ? header->Name + "\n" + OnOneLine(header->Adress) : QString());
     }
 
     void OpenInvoice()

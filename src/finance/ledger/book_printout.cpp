@@ -1,6 +1,7 @@
 #include "finance/ledger/book_printout.h"
 
 #include "core/definitions/names.h"
+#include "core/texts.h"
 #include "data/admin/firm_settings.h"
 #include "report/print_composite.h"
 
@@ -10,11 +11,6 @@ namespace {
 
 const QStringList SumLabels{"Suma strony", "Przeniesienie z poprzedniej strony", "Razem od początku miesiąca",
                             "Razem od początku roku"};
-
-QString Blanked(QString text)
-{
-    return text.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
-}
 
 std::array<const BookAmounts*, 4> SumsOf(const BookSheet& sheet)
 {
@@ -44,10 +40,12 @@ Report LeftPage(const QString& title, const BookSheet& sheet, const std::vector<
     for (int index = sheet.First; index < sheet.First + sheet.Count; ++index) {
         const BookRow& row = rows[index];
         table.Add({BookOrdinalText(numbering, row.Position, row.Ordinal, month.Month), row.DocDate, row.Code,
-                   row.AgentName, Blanked(row.AgentAdress), row.EventInfo, row.Amounts.P7, row.Amounts.P8});
+                   row.AgentName, OnOneLine(row.AgentAdress), row.EventInfo, row.Amounts.P7, row.Amounts.P8});
     }
-    for (int line = 0; const BookAmounts* sums : SumsOf(sheet))
-        table.AddSummary({Text(SumLabels[line++]).Right().Span(6), sums->P7, sums->P8}, {.Bold = line == 1});
+    for (int line = 0; const BookAmounts* sums : SumsOf(sheet)) {
+        table.AddSummary({Text(SumLabels[line]).Right().Span(6), sums->P7, sums->P8}, {.Bold = line == 0});
+        ++line;
+    }
     const Block heading = Stack{Text(title).Bold().Size(11), Text("NIP: " + GetIdentityInfo()).Bold()};
     return Page(title, 2 * sheet.Number - 1, heading, std::move(table));
 }
@@ -73,8 +71,9 @@ Report RightPage(const QString& title, const BookSheet& sheet, const std::vector
     }
     for (int line = 0; const BookAmounts* sums : SumsOf(sheet)) {
         Blocks summary = cells(*sums);
-        summary.push_back(Text(SumLabels[line++]));
-        table.AddSummary(summary, {.Bold = line == 1});
+        summary.push_back(Text(SumLabels[line]));
+        table.AddSummary(summary, {.Bold = line == 0});
+        ++line;
     }
     return Page(title, 2 * sheet.Number, Text(title).Size(11), std::move(table));
 }

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/names.h"
+#include "core/texts.h"
 #include "data/admin/state.h"
 #include "data/finance/book_entries.h"
 #include "finance/ledger/book_entry_editor.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr QColor OpenMonthColor{0x00, 0x80, 0x00};
 constexpr int ReloadDelayMs = 2000;
 
-QString Blanked(QString text)
-{
-    return text.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
-}
-
 ColumnsOf<BookRow> BookColumns(const TBookNumbering& numbering, const int& month)
 {
     const auto money = [](const QString& title, auto value) { return Col::Money(title, value).BlankZero(); };
@@ -33,11 +29,12 @@ ColumnsOf<BookRow> BookColumns(const TBookNumbering& numbering, const int& month
                   [&numbering, &month](const BookRow& row) {
                       return BookOrdinalText(numbering, row.Position, row.Ordinal, month);
                   })
-            .SortBy(&BookRow::Position),
+            .SortBy(&BookRow::Position)
+            .Width(6),
         Col::Date("Data\nzdarzenia\ngosp.\n2", &BookRow::DocDate),
         Col::Code("Numer dowodu\nksięgowego\n3", &BookRow::Code),
         Col::Text("Imie i\nnazwisko\n(firma)\n4", &BookRow::AgentName),
-        Col::Text("Adres\n5", [](const BookRow& row) { return Blanked(row.AgentAdress); }),
+        Col::Text("Adres\n5", [](const BookRow& row) { return OnOneLine(row.AgentAdress); }),
         Col::Text("Opis\nzdarzenia\ngosp.\n6", &BookRow::EventInfo),
         money("Wartość\nsprzedanych\ntowarów i usług\n7", [](const BookRow& row) { return row.Amounts.P7; }),
         money("Pozostałe\nprzychody\n8", [](const BookRow& row) { return row.Amounts.P8; }),
@@ -71,9 +68,8 @@ public:
         // The key offers the kinds in a closed month too: the editor then saves only into an open one.
         AddCommand({.Name = "MnuNew", .Key = Qt::Key_Insert})->SetMenu(kinds);
         SetLayout(Column{
-            Row{Captioned("&Rok", EYear).Width(6),
-                Captioned("Miesiąc", Row{BtnPrev, CMonth, BtnNext}), BtnClose, Stretch{},
-                BtnNumbering},
+            Row{Captioned("&Rok", EYear).Width(6), Captioned("Miesiąc", Row{BtnPrev, CMonth, BtnNext}), BtnClose,
+                Stretch{}, BtnNumbering},
             Captioned("&Lista", VList).Grow(),
             Buttons{BtnAdd, BtnEdit, BtnDelete, BtnPrint, Stretch{}, AddCancelCommand("Zamknij")},
         });
