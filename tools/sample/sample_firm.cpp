@@ -167,8 +167,6 @@ public:
         Friday(week, {.Order = order, .Purchase = purchase, .Issue = issue, .Delivery = delivery, .Invoice = invoice});
     }
 
-    // The oak tables ordered for the next fortnight still lack their materials, which the supplier-order generator
-    // buys on the suppliers' terms.
     // The bookkeeper enters the suppliers' invoices: the timber with its receipt, still to be paid; steel and its
     // delivery, paid on the spot; and a fittings merchant's correction for a returned lot.
     void EnterPurchaseInvoices() const
@@ -226,6 +224,8 @@ public:
         CurrentUserId = administrator;
     }
 
+    // The oak tables ordered for the next fortnight still lack their materials, which the supplier-order generator
+    // buys on the suppliers' terms.
     void PlanPurchases() const
     {
         const TDay today = GetSystemDate();
