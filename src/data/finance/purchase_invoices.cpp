@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/kinds.h"
+#include "core/sql/bulk.h"
 #include "data/documents/document_number.h"
 #include "data/finance/book_entries.h"
 
@@ -73,8 +74,8 @@ void WriteLines(TId invoiceId, const TInvoiceExList& lines)
 void WriteDocuments(TId invoiceId, const TDatabaseIdArray& documentIds)
 {
     Execute("delete from documentexinvoice where InvoiceId=%d", invoiceId);
-    for (const TId documentId : documentIds)
-        Execute("insert into documentexinvoice set DocumentId=%d, InvoiceId=%d", documentId, invoiceId);
+    InsertRows(Sql("documentexinvoice (DocumentId,InvoiceId)"), documentIds,
+               [invoiceId](TId documentId) { return Sql("%d,%d", documentId, invoiceId); });
 }
 
 Sql HeaderValues(const InvoiceEx& invoice)
