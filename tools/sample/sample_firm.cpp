@@ -1,7 +1,7 @@
 #include "sample_firm.h"
 
-#include "sample_tables.h"
 #include "sample_books.h"
+#include "sample_tables.h"
 #include "sample_workshop.h"
 
 #include "core/dates.h"
