@@ -22,11 +22,6 @@ QString DigitsOnly(QString text)
     return text;
 }
 
-QString OnOneLine(QString text)
-{
-    return text.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
-}
-
 QString IdArrayToText(const TDatabaseIdArray& ids)
 {
     QStringList pieces;

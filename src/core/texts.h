@@ -8,8 +8,6 @@ QString FormatCommisionNumber(const QString& symbol, qint64 number, const QStrin
 // "12 3456 7890 ...": a 26-digit account number in its usual groups.
 QString FormatBankAccount(QString account);
 QString DigitsOnly(QString text);
-// Line breaks as blanks, as an address shows on one line.
-QString OnOneLine(QString text);
 
 // "1,2,3", for ids that travel as text, as in messages and stored settings.
 QString IdArrayToText(const TDatabaseIdArray& ids);

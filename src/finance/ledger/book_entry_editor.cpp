@@ -2,7 +2,6 @@
 
 #include "core/dates.h"
 #include "core/definitions/names.h"
-#include "core/texts.h"
 #include "data/dictionaries/contractors.h"
 #include "data/finance/book_entries.h"
 #include "data/finance/book_events.h"
@@ -12,6 +11,7 @@
 #include "sales/invoices/invoice_windows.h"
 #include "ui/controls.h"
 #include "ui/edits/edits.h"
+#include "ui/lists/cell_delegate.h"
 #include "ui/open_window.h"
 #include "ui/record_editor.h"
 

@@ -1,9 +1,9 @@
 #include "finance/ledger/book_printout.h"
 
 #include "core/definitions/names.h"
-#include "core/texts.h"
 #include "data/admin/firm_settings.h"
 #include "report/print_composite.h"
+#include "ui/lists/cell_delegate.h"
 
 using namespace Rpt;
 

@@ -99,9 +99,13 @@ public:
     {
         SetForm(Column{
             Captioned("&Numeracja", Watch(ENumbering)),
-            Captioned("Zdarzenie &sprzedaż", Bind(ESales, m_settings.SalesEventId)),
-            Captioned("Zdarzenie &zakup", Bind(EPurchase, m_settings.PurchaseEventId)),
+            Row{Captioned("Zdarzenie &sprzedaż", Bind(ESales, m_settings.SalesEventId)).Width(12),
+                Column{Stretch{}, CSales}.Grow()},
+            Row{Captioned("Zdarzenie &zakup", Bind(EPurchase, m_settings.PurchaseEventId)).Width(12),
+                Column{Stretch{}, CPurchase}.Grow()},
         });
+        AddRule(CSales, [this] { CSales->SetValue(ESales->Item().Long); });
+        AddRule(CPurchase, [this] { CPurchase->SetValue(EPurchase->Item().Long); });
         ENumbering->SetValue(int(m_settings.Numbering));
         ENumbering->OnChange += [this] { m_settings.Numbering = static_cast<TBookNumbering>(ENumbering->Value()); };
         BtnOk->SetCaption("Zapisz");
@@ -118,6 +122,8 @@ private:
     TAutoAdjust* EPurchase =
         new TAutoAdjust("EPurchase", EventLookup({TBookEventKind::Purchase, TBookEventKind::Expense},
                                                  "Domyślne zdarzenie zakupów do automatycznej rejestracji dokumentów"));
+    TLabel* CSales = new TLabel("CSales");
+    TLabel* CPurchase = new TLabel("CPurchase");
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "core/dates.h"
 #include "core/definitions/names.h"
-#include "core/texts.h"
 #include "data/admin/state.h"
 #include "data/finance/book_entries.h"
 #include "finance/ledger/book_entry_editor.h"
@@ -11,6 +10,7 @@
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/edits/edits.h"
+#include "ui/lists/cell_delegate.h"
 #include "ui/lists/list_view.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
@@ -230,6 +230,8 @@ private:
                                     .Hint = "Drukuj dokument",
                                     .Enabled = [this] { return m_loaded && !m_list.Rows.empty(); },
                                     .Run = [this] { Print(); }});
+    Command* MnuEnter =
+        AddCommand({.Name = "MnuEnter", .Key = Qt::Key_Return, .Scope = VList, .Run = [this] { BtnEdit->Execute(); }});
     Command* MnuRefresh = AddCommand(
         {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
              Reload();
