@@ -152,3 +152,29 @@ TEST(PlanningLineRules, ALineOutsideTheCardIsSavedOnlyWhenComplete)
     EXPECT_EQ(reopened.EmployerCount(), 500);
     EXPECT_EQ(reopened.DetailOperations(), 4'000);
 }
+
+// "Wstaw" on a card operation opens the line on what is still open; typing products sets the quantity and the time.
+TEST_F(LabourWindows, ACardOperationIsPlannedInPartThroughTheLineDialog)
+{
+    ExpectDialog("TADocPR", [&](QWidget& window) {
+        Type(window, "ECommision", "ZP-2600001-A");
+        EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "6,250"}));
+        ExpectDialog("TAIncomePR", [](QWidget& dialog) {
+            EXPECT_EQ(TextOf(dialog, "ENorm"), "6,250");
+            EXPECT_EQ(TextOf(dialog, "EDtOp"), "25,000");
+            EXPECT_EQ(TextOf(dialog, "EStep"), "10");
+            EXPECT_EQ(TextOf(dialog, "ETime"), "6:15:00");
+            Type(dialog, "EDtOp", "10");
+            EXPECT_EQ(TextOf(dialog, "ENorm"), "2,500");
+            EXPECT_EQ(TextOf(dialog, "ETime"), "2:30:00");
+            Shot(dialog, "ppn_line");
+            Click(dialog, "BtnOk");
+        });
+        DoubleClickRow(window, "6,250", "VOther");
+        EXPECT_EQ(ListCells(window, "Ilość"), Lines({"2,500"}));
+        EXPECT_EQ(TextOf(window, "ESum"), "150,0000");
+        ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+        Click(window, "BtnCancel");
+    });
+    EXPECT_FALSE(EditDocPR(Stock, 0));
+}
