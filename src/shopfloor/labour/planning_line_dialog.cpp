@@ -116,6 +116,9 @@ private:
         EnableWhen(EAcceptEngine, [this] { return m_line.EngineMayBeAccepted() || EAcceptEngine->Value(); });
         EnableWhen(ENoMul, [this] { return !m_line.OnCard(); });
         EnableWhen(EPmr, [this] { return !m_line.OnCard(); });
+        SetHint(ENoMul, "Zaznaczone:\nTPZ - czas przygotowawczo zakończeniowy;\n"
+                        "OPZ - operacja przygotowawczo zakończeniowa.");
+        SetHint(EPmr, "Przypisane Normy/Koszty do:\n(P)racownika, (M)aszyny");
         BtnOk->SetCaption("Zapisz");
         BtnCancel->SetCaption("Rezygnuj");
 
@@ -235,6 +238,22 @@ private:
         m_showing = false;
     }
 
+    void Recount(TFixedFloatEdit& edit)
+    {
+        if (m_line.ItemId() != 0)
+            ExecuteRecount(edit, m_line.ItemId());
+        edit.FocusAndSelect();
+    }
+
+    void Reprice()
+    {
+        if (m_line.ItemId() == 0)
+            return;
+        if (const auto price = ExecuteReprice({.ItemId = m_line.ItemId(), .Value = EPrice->Value(), .Max = MaxPrice}))
+            EPrice->SetValue(*price);
+        EPrice->FocusAndSelect();
+    }
+
     bool CanSave() const override { return EditDialog::CanSave() && m_line.CanSave(); }
 
     Result<> Save() override
@@ -289,11 +308,23 @@ private:
     TCheckBox* ENoMul = new TCheckBox("ENoMul", "T&PZ ...");
     TComboBox* EPmr =
         new TComboBox("EPmr", {"P - tylko pracownik", "M - tylko maszyna", "PM - pracownik oraz maszyna"});
-    QuantityEdit* EDtOp = new QuantityEdit("EDtOp", {.Max = 99'999'999, .Digits = 5});
-    QuantityEdit* ENorm = new QuantityEdit("ENorm", {.Max = MaxNorm});
-    TextEdit* ETime = new TextEdit("ETime", {.Chars = 10, .AlignRight = true, .ReadOnly = true});
-    QuantityEdit* EShare = new QuantityEdit("EShare", {.Max = MaxNorm});
-    PriceEdit* EPrice = new PriceEdit("EPrice", {.Max = MaxPrice});
+    QuantityEdit* EDtOp = new QuantityEdit(
+        "EDtOp", {.Max = 99'999'999,
+                  .Digits = 5,
+                  .Hint = "Ilość Detalooperacji:\n- pozostała do zaplanowania wg normy\n- planowana dodatkowo"});
+    QuantityEdit* ENorm = new QuantityEdit(
+        "ENorm", {.Max = MaxNorm,
+                  .Hint = "Norma - w jednostce zgodnej z kartą technologiczną :\n- pozostała do zaplanowania\n"
+                          "- planowana dodatkowo",
+                  .Button = {[this] { Recount(*ENorm); }, Icon::Calculator}});
+    TextEdit* ETime =
+        new TextEdit("ETime", {.Chars = 10,
+                               .AlignRight = true,
+                               .ReadOnly = true,
+                               .Hint = "Czas:\n- pozostały do zaplanowania wg normy\n- planowany dodatkowo"});
+    QuantityEdit* EShare =
+        new QuantityEdit("EShare", {.Max = MaxNorm, .Button = {[this] { Recount(*EShare); }, Icon::Calculator}});
+    PriceEdit* EPrice = new PriceEdit("EPrice", {.Max = MaxPrice, .Button = {[this] { Reprice(); }, Icon::Calculator}});
     TCheckBox* EAcceptZero = new TCheckBox("EAcceptZero", "&Akceptuj cenę zerową");
     TAutoAdjust* EEmployer =
         new TAutoAdjust("EEmployer", {.Load = LoadWorkerLookup,
@@ -312,8 +343,10 @@ private:
                                                        },
                                                        .Chars = 10,
                                                        .Hint = "Pole do wprowadzenia symbolu maszyny"});
-    TextEdit* EEmployerLoad = new TextEdit("EEmployerLoad", {.Chars = 10, .AlignRight = true, .Info = true});
-    TextEdit* EEngineLoad = new TextEdit("EEngineLoad", {.Chars = 10, .AlignRight = true, .Info = true});
+    TextEdit* EEmployerLoad = new TextEdit(
+        "EEmployerLoad", {.Chars = 10, .AlignRight = true, .Info = true, .Hint = "Całkowite obciążenie pracownika"});
+    TextEdit* EEngineLoad = new TextEdit(
+        "EEngineLoad", {.Chars = 10, .AlignRight = true, .Info = true, .Hint = "Całkowite obciążenie maszyny"});
     TCheckBox* EAcceptEmployer = new TCheckBox("EAcceptEmployer", "Akceptuj niepasującego pracownika");
     TCheckBox* EAcceptEngine = new TCheckBox("EAcceptEngine", "Akceptuj niepasującą maszynę");
 };
