@@ -48,23 +48,28 @@ void Follow(TextEdit* edit, std::function<QString()> text)
 
 ColumnsOf<LabourRow> LabourColumns()
 {
-    const auto flagged = [](const LabourRow& row) {
-        return row.Valid ? CellStyle{.FixedPitch = true}
-                         : CellStyle{.Bold = true, .Italic = true, .FixedPitch = true, .Color = NewRecordColor};
+    const auto flagged = [](bool lacking) {
+        return lacking ? CellStyle{.Bold = true, .Italic = true, .FixedPitch = true, .Color = NewRecordColor}
+                       : CellStyle{.FixedPitch = true};
     };
+    const auto fixed = [](const LabourRow&) { return CellStyle{.FixedPitch = true}; };
     const auto mark = [](const LabourRow& row) {
         return CellStyle{.Icon = row.Line.PlanState == 0
                                      ? QIcon()
                                      : LoadIcon(row.Line.PlanState == 1 ? Icon::Warning : Icon::Information)};
     };
     return {
-        Col::Integer("Lp", &LabourRow::Position).Right(),
-        Col::Code("Indeks", [](const LabourRow& row) { return row.Line.Code; }).StyleBy(flagged),
+        Col::Integer("Lp", &LabourRow::Position).Right().StyleBy(fixed),
+        Col::Code("Indeks", [](const LabourRow& row) { return row.Line.Code; }).StyleBy([=](const LabourRow& row) {
+            return flagged(row.LacksEngine);
+        }),
         Col::Text("Nazwa", [](const LabourRow& row) { return row.Line.Name; }),
         Col::Text("J.m.", [](const LabourRow& row) { return row.Line.UnitCode; }).Tight(),
-        Col::Quantity("Ilość", [](const LabourRow& row) { return row.Line.Count; }),
-        Col::Price("Cena", [](const LabourRow& row) { return row.Line.Price; }).StyleBy(flagged),
-        Col::Price("Wartość", &LabourRow::Value),
+        Col::Quantity("Ilość", [](const LabourRow& row) { return row.Line.Count; }).StyleBy(fixed),
+        Col::Price("Cena", [](const LabourRow& row) { return row.Line.Price; }).StyleBy([=](const LabourRow& row) {
+            return flagged(row.LacksPrice);
+        }),
+        Col::Price("Wartość", &LabourRow::Value).StyleBy(fixed),
         Col::Text("*", [](const LabourRow&) { return QString(); })
             .Width(3)
             .SortBy([](const LabourRow& row) { return row.Line.PlanState; })
@@ -149,7 +154,9 @@ void LabourDocumentWindow::BuildForm()
     BtnCancel->SetCaption("Zamknij");
 
     const auto hasValidLines = [this] {
-        return !IsNew() || (!VList->Rows().empty() && std::ranges::all_of(VList->Rows(), &LabourRow::Valid));
+        return !IsNew() || (!VList->Rows().empty() && std::ranges::none_of(VList->Rows(), [](const LabourRow& row) {
+            return row.LacksEngine || row.LacksPrice;
+        }));
     };
     FormItems orderRow{Captioned("&Zlecenie", ECommision).Valid([this] { return CommisionId() != 0; })};
     orderRow.insert(orderRow.end(), m_orderRow.begin(), m_orderRow.end());

@@ -25,7 +25,8 @@ struct LabourRow {
     TPRItem Line;
     int Position = 0;
     TMoney Value = 0;
-    bool Valid = true;
+    bool LacksEngine = false; // A machine is needed and none is chosen.
+    bool LacksPrice = false;  // The price is not above 0, and 0 is not accepted.
     QString Hint;
 };
 

@@ -138,8 +138,8 @@ protected:
         std::map<TId, TQuantity> taken;
         for (LabourRow& row : rows) {
             TPRItem& line = row.Line;
-            row.Valid = !IsNew() ||
-                        ((line.Price > 0 || line.AcceptZeroPrice) && !((line.Pmr & PmrEngine) && line.EngineId < 1));
+            row.LacksPrice = IsNew() && line.Price <= 0 && !line.AcceptZeroPrice;
+            row.LacksEngine = IsNew() && (line.Pmr & PmrEngine) && line.EngineId < 1;
             row.Hint = LineHint(line);
             if (!IsNew())
                 continue;
