@@ -414,6 +414,11 @@ TEST_F(EveryWindow, TheForemanOpensThePlannedLabourOfTheOrderInTheMaking)
         Shot(plan, "sample_ppn");
     });
     Press(documents, Qt::Key_Return);
+    ExpectDialog("TADocPRQ", [](QWidget& correction) {
+        EXPECT_FALSE(ListLines(correction, "VOther").empty());
+        Shot(correction, "sample_ppn_correction");
+    });
+    Click(documents, "BtnCorrect");
 }
 
 // The foreman's constants and the products' algorithm, and the proposals it makes for the six products.
