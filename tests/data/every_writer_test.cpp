@@ -437,6 +437,8 @@ std::vector<WriterCase> ItemWriters()
              return AddItem();
          }},
         Elsewhere("SaveAgentIndexConditions", "tests/data/trade_conditions_test.cpp"),
+        Elsewhere("RegisterGeneratorProposals", "tests/data/production/total_generator_test.cpp"),
+        Elsewhere("RegisterGeneratorNeeds", "tests/data/production/total_generator_test.cpp"),
         Elsewhere("DeleteExPrice", "tests/data/trade_conditions_test.cpp"),
         Elsewhere("SaveItemCard", "tests/data/catalogue_data_test.cpp"),
     };
