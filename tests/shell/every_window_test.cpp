@@ -431,6 +431,28 @@ TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
     Shot(items, "sample_algorithm_items");
 }
 
+// The foreman's plan of the order in the making, opened from the warehouse's documents.
+TEST_F(EveryWindow, TheForemanOpensThePlannedLabourOfTheOrderInTheMaking)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& documents = Open({"Dokumenty", "Magazyny", "Klasyczne"}, "TAStockDocs");
+    Type(documents, "EFrom", "");
+    FlushTimers();
+    FocusRow(documents, "PPN/00001/OPR");
+    ExpectDialog("TADocPR", [](QWidget& plan) {
+        EXPECT_EQ(TextOf(plan, "ENumber"), "00001");
+        EXPECT_FALSE(ListLines(plan).empty());
+        EXPECT_LE(plan.width(), SmallScreen.width());
+        Shot(plan, "sample_ppn");
+    });
+    Press(documents, Qt::Key_Return);
+    ExpectDialog("TADocPRQ", [](QWidget& correction) {
+        EXPECT_FALSE(ListLines(correction, "VOther").empty());
+        Shot(correction, "sample_ppn_correction");
+    });
+    Click(documents, "BtnCorrect");
+}
+
 // The foreman's constants and the products' algorithm, and the proposals it makes for the six products.
 TEST_F(EveryWindow, TheForemanRecalculatesTheProductsPrices)
 {
