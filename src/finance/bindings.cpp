@@ -5,6 +5,9 @@
 #include "finance/ledger/book_event_list.h"
 #include "finance/ledger/book_settings.h"
 #include "finance/ledger/book_window.h"
+#include "finance/purchases/purchase_invoice_window.h"
+#include "finance/purchases/purchase_register.h"
+#include "finance/purchases/register_symbols.h"
 #include "finance/sources/source_list.h"
 
 void BindFinanceEntries()
@@ -15,4 +18,8 @@ void BindFinanceEntries()
     MenuOpeners[TMenuItem::BookClose] = [] { ExecuteBookClose(); };
     MenuOpeners[TMenuItem::BookAdjust] = [] { EditBookSettings(); };
     PickPaymentCode = PickPaymentSource;
+    MenuOpeners[TMenuItem::InvoiceExDocs] = ShowInvoiceExDocs;
+    MenuOpeners[TMenuItem::InvoiceExCodes] = ShowExInvoiceCodes;
+    EditInvoiceEx = OpenInvoiceEx;
+    EditInvoiceExPreset = OpenInvoiceExPreset;
 }

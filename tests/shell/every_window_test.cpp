@@ -584,3 +584,25 @@ TEST_F(EveryWindow, TheGeneratorBuysWhatTheSampleFirmsOpenProductionOrderLacks)
     ExpectMessage("Dane nie zostały użyte", MsgButton::No);
     generator.close();
 }
+
+// The bookkeeper's purchase invoices: the timber, which covers its receipt, and its register line.
+TEST_F(EveryWindow, TheBookkeeperOpensAPurchaseInvoiceAndItsLine)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& invoices = Open({"Dokumenty", "Faktury zakupu", "Rejestr faktur"}, "TAInvoiceExDocs");
+    EXPECT_EQ(ListCells(invoices, "Numer/Symbol").size(), 3U);
+    Shot(invoices, "sample_purchase_invoices");
+    FocusRow(invoices, "FV/2026/0612");
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        EXPECT_EQ(TextOf(invoice, "EDocuments"), TextOf(invoice, "ENetto"));
+        EXPECT_LE(invoice.width(), SmallScreen.width());
+        EXPECT_LE(invoice.height(), SmallScreen.height());
+        Shot(invoice, "sample_purchase_invoice");
+        ExpectDialog("TAInvoiceExEdit", [](QWidget& line) {
+            EXPECT_EQ(TextOf(line, "LCode"), "Zakupy krajowe");
+            Shot(line, "sample_purchase_line");
+        });
+        Click(invoice, "BtnEdit");
+    });
+    Press(invoices, Qt::Key_Space);
+}

@@ -5,6 +5,7 @@
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/warehouses.h"
+#include "entries/finance.h"
 #include "entries/orders.h"
 #include "finance/ledger/book_entry_editor.h"
 #include "finance/ledger/book_event_list.h"
@@ -228,6 +229,7 @@ void MeasureWindows(const QString& filter)
         {"Kontrahent/Ceny_Kody", [] { PickExKwant(FirstContractorId, 0, true); }},
         {"Kontrahent/Ceny_Kody/Edycja", [] { EditExKwant(FirstContractorId, 1); }},
         {"Indeks/Dostawcy", [] { PickIndexSupplier(1, 0); }},
+        {"Dokumenty/Faktury_zakupu/Faktura", [] { EditInvoiceEx(SelectValue("select max(Id) from exinvoice")); }},
         // A new PPN planned from the card of the order with the most operations.
         {"Dokumenty/PPN/Automat",
          [] {
