@@ -1,6 +1,8 @@
 #include "finance/vat/vat_registers.h"
 
+#include "data/finance/purchase_invoices.h"
 #include "entries/finance.h"
+#include "finance/purchases/register_symbols.h"
 #include "finance/vat/vat_register_window.h"
 
 namespace {
@@ -70,16 +72,24 @@ protected:
     {
         static const QString kinds[] = {"Dla faktur oraz faktur korygujących", "Dla faktur", "Dla faktur korygujących"};
         const TId symbol = SymbolId();
-        return {{"", kinds[int(Scope())]},
-                {"", symbol < 0 ? "Wszystkie symbole rejestrów VAT"
-                                : "Tylko symbol rejestrów VAT: " + GetPurchaseRegisterCaption(symbol)},
-                {"Dla stawek VAT: ", TickedNames()}};
+        return {
+            {"", kinds[int(Scope())]},
+            {"", symbol < 0 ? "Wszystkie symbole rejestrów VAT" : "Tylko symbol rejestrów VAT: " + SymbolText(symbol)},
+            {"Dla stawek VAT: ", TickedNames()}};
     }
 
 private:
+    static QString SymbolText(TId id)
+    {
+        const ExInvoiceCode symbol = GetExInvoiceCode(id).value_or(ExInvoiceCode{});
+        return symbol.Info.isEmpty() ? symbol.Code : symbol.Code + " (" + symbol.Info + ")";
+    }
+
     TId SymbolId() const { return ECode->Value() != 0 ? ECode->Value() : -1; }
 
-    TAutoAdjust* ECode = new TAutoAdjust("ECode", {.Load = LoadPurchaseRegisterLookup, .Chars = 12});
+    TAutoAdjust* ECode = new TAutoAdjust(
+        "ECode",
+        {.Load = LoadExInvoiceCodeLookup, .Pick = [](TId id) { return PickedId(PickExInvoiceCode(id)); }, .Chars = 12});
     TComboBox* EHard = new TComboBox("EHard", {"Nie", "Tak"});
 };
 

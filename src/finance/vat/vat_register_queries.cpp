@@ -216,17 +216,3 @@ TRVatList LoadPurchaseVatRegister(const PurchaseRegisterFilter& filter)
     }
     return rows;
 }
-
-LookupList LoadPurchaseRegisterLookup()
-{
-    return SelectAll<LookupItem>("select Id,Code,Info from exinvoicecode order by Code");
-}
-
-QString GetPurchaseRegisterCaption(TId id)
-{
-    const auto symbol = SelectOne<QString, QString>("select Code,Info from exinvoicecode where Id=%d", id);
-    if (!symbol)
-        return {};
-    const auto& [code, info] = *symbol;
-    return info.isEmpty() ? code : code + " (" + info + ")";
-}

@@ -41,5 +41,3 @@ struct PurchaseRegisterFilter {
 
 // One row per purchase invoice and rate, ordered by document date, invoice and rate.
 TRVatList LoadPurchaseVatRegister(const PurchaseRegisterFilter& filter);
-LookupList LoadPurchaseRegisterLookup();
-QString GetPurchaseRegisterCaption(TId id);
