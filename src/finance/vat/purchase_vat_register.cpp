@@ -23,7 +23,7 @@ VatRegisterShape PurchaseShape()
         .Preference = {Full, Partial, None, ZeroRated},
         .ToDateCaption = "Do D&aty",
         .Columns = {Col::Code("Dokument", &TRVatRec::Number), Col::Code("NIP", &TRVatRec::NIP),
-                    Col::Code("Sprzedawca", &TRVatRec::Name),
+                    Col::Code("Sprzedawca", &TRVatRec::Name).Width(26),
                     Col::Date("Data wyst.", &TRVatRec::RegDate).ThenBy(&TRVatRec::Number),
                     Col::Date("Data obow. pod.", &TRVatRec::OtherDate),
                     Col::Text("Stawka", &TRVatRec::VatCode).SortBy(&TRVatRec::Percent, &TRVatRec::VatCode),

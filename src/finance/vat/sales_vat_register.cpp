@@ -39,7 +39,7 @@ VatRegisterShape SalesShape()
         .Preference = {Domestic, Internal, Export, Receipts, Prepaid},
         .ToDateCaption = "&Do Daty",
         .Columns = {Col::Code("Dokument", &TRVatRec::Number).SortBy(KindOrder, &TRVatRec::Number),
-                    Col::Code("NIP", &TRVatRec::NIP), Col::Code("Nabywca", &TRVatRec::Name),
+                    Col::Code("NIP", &TRVatRec::NIP), Col::Code("Nabywca", &TRVatRec::Name).Width(26),
                     Col::Date("Data wystawienia", &TRVatRec::RegDate).ThenBy(KindOrder),
                     Col::Date("Data sprzedaży", &TRVatRec::OtherDate),
                     Col::Text("Stawka", &TRVatRec::VatCode).SortBy(&TRVatRec::Percent, &TRVatRec::VatCode),
