@@ -31,6 +31,7 @@
 #include "data/dictionaries/warehouses.h"
 #include "data/documents/document_header.h"
 #include "data/documents/document_rows.h"
+#include "data/finance/account_plan.h"
 #include "data/finance/book_entries.h"
 #include "data/finance/book_events.h"
 #include "data/finance/payment_sources.h"
@@ -252,6 +253,8 @@ std::vector<WriterCase> DictionaryWriters()
              return algorithm;
          }},
     });
+    add(RecordWriters<Account>("InsertAccount", InsertAccount, "UpdateAccount", UpdateAccount, "DeleteAccount",
+                               DeleteAccount, {.Code = "100", .Name = "Kasa"}));
     add(RecordWriters<FirmAccount>("InsertFirmAccount", InsertFirmAccount, "UpdateFirmAccount", UpdateFirmAccount,
                                    "DeleteFirmAccount", DeleteFirmAccount,
                                    {.Code = "B1", .Account = "12 1234 5678", .Name = "Bank"}));

@@ -497,10 +497,11 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
         });
     }
     ungated.removeDuplicates();
-    // These are open to all; where they change the firm's data, the editor or the command asks for the right.
+    // These are open to all; where they change the firm's data, the editor or the command asks for the right. The
+    // chart of accounts asks for none at all.
     EXPECT_THAT(ungated, testing::UnorderedElementsAre(
-                             "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects",
-                             "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
+                             "TAAccountPlan", "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend",
+                             "TADefects", "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
                              "TAFisReport", "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
                              "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }

@@ -21,6 +21,7 @@
 #include "data/dictionaries/warehouses.h"
 #include "data/documents/document_lines.h"
 #include "data/documents/register.h"
+#include "data/finance/account_plan.h"
 #include "data/finance/payment_sources.h"
 #include "data/finance/payments.h"
 #include "data/finance/purchase_invoices.h"
@@ -941,6 +942,24 @@ private:
     TId m_orderSymbol = 0;
 };
 
+// The bookkeeper's chart: the settlements with contractors, the warehouses, the purchases and the production orders.
+void AddChartOfAccounts()
+{
+    const auto add = [](TId parent, const QString& code, const QString& name, TAccountKind kind = TAccountKind::Group,
+                        TAccountOption option = TAccountOption::Plain) {
+        return OrThrow(
+            InsertAccount({.Parent = parent, .Kind = int(kind), .NodeOption = option, .Code = code, .Name = name}));
+    };
+    add(add(0, "200", "Rozrachunki z odbiorcami i dostawcami"), "K", "Kontrahenci", TAccountKind::Contractor,
+        TAccountOption::Settlement);
+    const TId stock = add(0, "310", "Materiały i towary");
+    add(stock, "1", "Magazyn surowców", TAccountKind::Warehouse);
+    add(stock, "2", "Magazyn towarów", TAccountKind::Warehouse);
+    add(add(0, "401", "Zużycie materiałów i energii"), "1", "Zakupy", TAccountKind::Purchase, TAccountOption::Result);
+    add(add(0, "500", "Koszty produkcji"), "ZP", "Zlecenia produkcyjne", TAccountKind::ProductionOrder,
+        TAccountOption::Result);
+}
+
 } // namespace
 
 void CreateSampleFirm()
@@ -962,4 +981,5 @@ void CreateSampleFirm()
     workshop.PlanPurchases();
     EquipWorkshop();
     KeepBooks();
+    AddChartOfAccounts();
 }

@@ -30,6 +30,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"invoice", "AgentId"},
     {"invoice", "CorectedId"},
     {"invoice", "PrevInvoiceId"},
+    {"invoice", "VatDate"},
     {"invoicecontent", "VocabularyId"},
     {"limitcontent", "VocabularyId"},
     {"remanent", "DetailId"},
