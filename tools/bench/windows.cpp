@@ -5,6 +5,7 @@
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "entries/orders.h"
+#include "entries/production.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
 #include "production/assignments/operation_assignments.h"
@@ -224,6 +225,11 @@ void MeasureWindows(const QString& filter)
         {"Kontrahent/Ceny_Kody", [] { PickExKwant(FirstContractorId, 0, true); }},
         {"Kontrahent/Ceny_Kody/Edycja", [] { EditExKwant(FirstContractorId, 1); }},
         {"Indeks/Dostawcy", [] { PickIndexSupplier(1, 0); }},
+        {"Kartoteki/Zlecenia/Szybka_produkcja",
+         [] {
+             ExecuteFastCommision(SelectValue("select min(M.Id) from commision M join commcode T on T.Id=M.CommCodeId "
+                                              "where M.CloseDate=0 and M.AgentId<=0 and T.CommType in (0,3)"));
+         }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
