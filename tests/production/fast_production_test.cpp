@@ -71,6 +71,22 @@ TEST_F(FastProductionWindow, EightFramesAreReceivedWithTheirSteelAndScrewsIssued
     Shot(orders, "fast_production_order");
 }
 
+TEST_F(FastProductionWindow, AnOrderClosedInItsEditorIsNoLongerServed)
+{
+    ExpectDialog("TAFastCommision", [](QWidget& dialog) {
+        Type(dialog, "EQuantity", "8");
+        EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
+        ExpectDialog("TACommisionEdit", [](QWidget& editor) {
+            Click(editor, "BtnClose");
+            Click(editor, "BtnOk");
+        });
+        Click(dialog, "ECommisionBtn");
+        EXPECT_EQ(TextOf(dialog, "ECommision"), "");
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+    });
+    EXPECT_FALSE(ExecuteFastCommision(Order));
+}
+
 TEST_F(FastProductionWindow, IsRefusedForAClosedOrderAndWithoutItsRight)
 {
     const TId closed = AddCommision({.ProductId = Card.Frame, .Count = 5'000, .CloseDate = GetSystemDate()});

@@ -96,9 +96,16 @@ private:
     }
 
     CommisionInfo m_order;
-    TAutoAdjust* ECommision = [] {
+    TAutoAdjust* ECommision = [this] {
         LookupOptions options = CommisionLookup(ServedOrders);
         options.ReadOnly = true;
+        // The order may have been closed meanwhile, and then it is no longer offered.
+        options.Open = [this](TId id) {
+            if (!EditCommision || !EditCommision(id))
+                return;
+            ECommision->SelectById(id, true);
+            ShowOrder();
+        };
         return new TAutoAdjust("ECommision", options);
     }();
     ItemEdit* EIndex = new ItemEdit(
