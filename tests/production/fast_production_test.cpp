@@ -56,6 +56,9 @@ TEST_F(FastProductionWindow, EightFramesAreReceivedWithTheirSteelAndScrewsIssued
 
         Click(dialog, "EAcceptOver");
         Type(dialog, "EQuantity", "8");
+        Type(dialog, "EBasePart", "XYZ"); // no such batch
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        Type(dialog, "EBasePart", "");
         Shot(dialog, "fast_production");
         Click(dialog, "BtnOk");
     });

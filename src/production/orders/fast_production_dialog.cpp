@@ -33,21 +33,19 @@ public:
 
     explicit TAFastCommision(TId commisionId) : EditDialog("TAFastCommision", "Szybka produkcja ...")
     {
-        SetForm(Framed(" Przyjęcie wewnętrzne i automatyczny rozchód surowców",
-                       Grid{{Captioned("&Zlecenie", ECommision).Valid([this] { return m_order.Id != 0; }), Stretch{}},
-                            {Captioned("Indeks", EIndex), Captioned(" ", EIndexName).Grow()},
-                            {Captioned("Il&ość", EQuantity).Valid([this] { return EQuantity->Value() > 0; }),
-                             Row{Captioned(" ", EUnit), Captioned(" ", EAsWaste), Stretch{}}},
-                            {EAcceptOver, EForceClose},
-                            {Captioned("&Lokalizacja", ELocation), Captioned(" ", ELocation->NewNameLabel()).Grow()},
-                            {Captioned("&Partia", EBasePart), Stretch{}}}));
+        SetForm(Framed(
+            " Przyjęcie wewnętrzne i automatyczny rozchód surowców",
+            Grid{{Captioned("&Zlecenie", ECommision).Valid([this] { return m_order.Id != 0; }), Stretch{}},
+                 {Captioned("Indeks", EIndex), Captioned(" ", EIndexName).Grow()},
+                 {Captioned("Il&ość", EQuantity).Valid([this] { return EQuantity->Value() > 0; }),
+                  Row{Captioned(" ", EUnit), Captioned(" ", EAsWaste), Stretch{}}},
+                 {EAcceptOver, EForceClose},
+                 {Captioned("&Lokalizacja", ELocation).Valid([this] { return ELocation->IdValue() >= 0; }),
+                  Captioned(" ", ELocation->NewNameLabel()).Grow()},
+                 {Captioned("&Partia", EBasePart).Valid([this] { return EBasePart->IdValue() >= 0; }), Stretch{}}}));
         BtnOk->SetCaption("Rejestruj");
-        BtnOk->SetHint("<Enter>");
         ECommision->OnChange += [this] { ShowOrder(); };
         ECommision->SelectById(commisionId, true);
-        Watch(EQuantity);
-        Watch(ELocation);
-        Watch(EBasePart);
         MarkModified();
         OnFirstShow += [this] { EQuantity->FocusAndSelect(); };
     }
@@ -66,7 +64,6 @@ private:
         EIndexName->SetValue(product.Name);
         EUnit->SetValue(product.UnitCode);
         EUnit->SetHint(product.Id != 0 ? GetIndexUnit(product.Id).value_or(ItemUnit{}).Name : QString());
-        EBasePart->ReloadList();
         EBasePart->SelectById(m_order.PartId, true);
     }
 
