@@ -33,12 +33,13 @@ std::vector<FastCardLine> LoadRawMaterialLines(TId commisionId)
 }
 
 // A line belongs to a document through either of two columns; an "or" of them would scan `flow` while every
-// workstation waits, so each is read through its own index.
+// workstation waits, so each is read through its own index. The join order is fixed: the server would otherwise start
+// from the catalogue, or from every corrected row, since nearly all rows have the second column 0.
 std::vector<FastCostLine> LoadCostLines(TId commisionId)
 {
     const auto linkedBy = [&](SqlFormat<> link) {
         return SelectAll<FastCostLine>(
-            "select document.DocType,A.WordType,flow.ActualCount,flow.Price from documentcommision "
+            "select straight_join document.DocType,A.WordType,flow.ActualCount,flow.Price from documentcommision "
             "join document on document.Id=documentcommision.DocumentId and document.Corect=0 "
             "join flow on %s %s where documentcommision.CommisionId=%d",
             Sql(link), JoinItemLevels("flow.VocabularyId"), commisionId);
