@@ -50,6 +50,7 @@
 #include "data/orders/reservation_list.h"
 #include "data/orders/supplier_order_lines.h"
 #include "data/orders/supplier_orders.h"
+#include "data/production/fast_production.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
@@ -721,6 +722,15 @@ std::vector<WriterCase> ProductionWriters()
              });
          },
          order},
+        {"RegisterFastCommision",
+         [](TId id) {
+             return Ok(RegisterFastCommision({.CommisionId = id, .ItemId = ItemCoded("RAMA"), .Quantity = 4'000}));
+         },
+         [] {
+             const FrameCard card = AddFrameCard();
+             Receive(StockOf(TStockType::SUR), {LineOf(card.Steel, 10'000, 42'000), LineOf(card.Screw, 20'000, 1'500)});
+             return AddCommision({.ProductId = card.Frame, .Count = 10'000});
+         }},
         {"RunUpgradeProcedures", [](TId) { return Done([] { RunUpgradeProcedures(PackVersion(3, 4, 4)); }); }},
     };
 }

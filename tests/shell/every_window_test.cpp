@@ -5,6 +5,7 @@
 #include "core/dates.h"
 #include "data/finance/payments.h"
 #include "entries/orders.h"
+#include "entries/production.h"
 #include "production/cards/card_printout.h"
 #include "production/orders/order_printouts.h"
 #include "sales/printouts/cash_voucher.h"
@@ -483,6 +484,34 @@ TEST_F(EveryWindow, TheForemanRecalculatesTheProductsPrices)
         std::ranges::none_of(proposals, [](const std::string& cell) { return cell.empty() || cell == "Błąd"; }));
     EXPECT_TRUE(IsEnabled(recalculation, "BtnReplace"));
     Shot(recalculation, "sample_price_recalculation");
+}
+
+// The foreman receives two of the six oak tables still in the making, and their materials go out with them.
+TEST_F(EveryWindow, TheForemanReceivesTablesByFastProduction)
+{
+    StartAs("piotr", SamplePassword);
+    const TId order = SelectValue("select Id from commision where Number=2600013");
+    ExpectDialog("TAFastCommision", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "ECommision"), "ZP-2600013-A");
+        EXPECT_EQ(TextOf(dialog, "EIndexName"), "Stół dębowy 160x90");
+        EXPECT_EQ(TextOf(dialog, "EUnit"), "szt");
+        Type(dialog, "EQuantity", "2");
+        EXPECT_LE(dialog.width(), SmallScreen.width());
+        Shot(dialog, "sample_fast_production");
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_TRUE(ExecuteFastCommision(order));
+    // A table takes 1,44 square metres of oak and 8 screws; the labour on its card is not issued.
+    const auto issued = [](const char* code) {
+        return Rows("select F.Count from document Q join flow F on F.DocumentId=Q.Id join vocabulary4 D on "
+                    "D.Id=F.VocabularyId where Q.DocType=%d and Q.Info='Szybka produkcja' and D.Code='%s'",
+                    TDocType::RW, QString(code));
+    };
+    EXPECT_EQ(issued("BLAT-DAB"), QStringList{"2880"});
+    EXPECT_EQ(issued("SRUBA-M8"), QStringList{"16000"});
+    EXPECT_TRUE(issued("CIECIE").isEmpty());
+    EXPECT_EQ(Rows("select Count,Done,CloseDate from commision where Id=%d", order), QStringList{"6000|2000|0"});
+    ExpectLedgerInvariants();
 }
 
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
