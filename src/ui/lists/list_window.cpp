@@ -104,6 +104,11 @@ void ListWindowBase::WarnWhileStale()
     m_listGroup.Warn([this] { return m_reload->IsPending(); });
 }
 
+bool ListWindowBase::IsStale() const
+{
+    return m_reload->IsPending();
+}
+
 void ListWindowBase::BuildForm()
 {
     if (m_actions.Export)

@@ -76,6 +76,8 @@ protected:
     void KeepSelection();
     // The list's caption is dark red while a delayed reload is pending.
     void WarnWhileStale();
+    // Between a change of a filter and the reload that it arms.
+    bool IsStale() const;
     Command* AddMenuItem(CommandInfo info);
     // For CommandInfo::Enabled: a row has the focus and the condition holds.
     Predicate WithRow(Predicate condition = {}) const;

@@ -1,0 +1,11 @@
+#include "analysis/bindings.h"
+
+#include "analysis/sales/sell_documents.h"
+#include "entries/analyses.h"
+#include "entries/menu.h"
+
+void BindAnalysisEntries()
+{
+    MenuOpeners[TMenuItem::AnalizeSellDocument] = ShowAnalizeSellDocument;
+    ExecuteAnalizeSellDocument = ExecuteAnalizeSellDocumentFor;
+}
