@@ -1,6 +1,7 @@
 #include "analysis/bindings.h"
 
 #include "analysis/sales/sell_documents.h"
+#include "analysis/sales/sell_indexes.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
 
@@ -8,4 +9,6 @@ void BindAnalysisEntries()
 {
     MenuOpeners[TMenuItem::AnalizeSellDocument] = ShowAnalizeSellDocument;
     ExecuteAnalizeSellDocument = ExecuteAnalizeSellDocumentFor;
+    MenuOpeners[TMenuItem::AnalizeSellIndex] = ShowAnalizeSellIndex;
+    ExecuteAnalizeSellIndex = ExecuteAnalizeSellIndexFor;
 }

@@ -1,12 +1,6 @@
-#include "analysis/bindings.h"
 #include "analysis/sales/sell_document_queries.h"
-#include "core/dates.h"
-#include "core/sql/sql.h"
-#include "data/admin/state.h"
 #include "entries/analyses.h"
-#include "entries/menu.h"
-#include "sales/invoice_test.h"
-#include "support/ledger.h"
+#include "sales_analysis_test.h"
 #include "support/ui/rights.h"
 
 #include <QClipboard>
@@ -16,50 +10,9 @@ using testing::ElementsAre;
 
 namespace {
 
-class SellDocuments : public InvoiceTest {
+class SellDocuments : public SalesAnalysisTest {
 protected:
-    void SetUp() override
-    {
-        InvoiceTest::SetUp();
-        BindAnalysisEntries();
-        SetValuation(TIndexKind::Goods, TValuation::Fifo);
-        T = AddItem({.Kind = TIndexKind::Goods, .Name = "Towar T"});
-    }
-
-    // Issues what is in stock to the buyer on these terms, and invoices it.
-    TId Sell(TId buyerId, TQuantity count, TMoney price, TPercent discount)
-    {
-        const TId issue = Post({.DocType = TDocType::WZ,
-                                .StockId = StockOf(TStockType::HAN),
-                                .AgentId = buyerId,
-                                .Lines = {LineOf(T, count, 0)}});
-        Execute("update ordercontent M join flow F on F.Id=M.FlowId set M.Price=%d, Discount=%d, VatId=%d"
-                " where F.DocumentId=%d",
-                price, discount, VatId("23%"), issue);
-        m_issue = issue;
-        return Registered(InvoiceFor(buyerId, {issue}));
-    }
-
-    // 10 at 12,34 and 5 at 13,50, then 12,5 sold at 19,99 less 7,5 %.
-    TId SellTheWalkThrough()
-    {
-        Receive(StockOf(TStockType::HAN), T, 10'000, 123'400);
-        Receive(StockOf(TStockType::HAN), T, 5'000, 135'000);
-        return Sell(Alfa, 12'500, 199'900, 75);
-    }
-
-    static QWidget& Open()
-    {
-        MenuOpeners[TMenuItem::AnalizeSellDocument]();
-        QWidget& window = ShownWindow("TAAnalizeSellDocument");
-        FlushTimers();
-        return window;
-    }
-
-    QString Year() const { return QString::number(GetSystemYear()); }
-
-    TId T = 0;
-    TId m_issue = 0;
+    static QWidget& Open() { return SalesAnalysisTest::Open(TMenuItem::AnalizeSellDocument, "TAAnalizeSellDocument"); }
 };
 
 } // namespace
@@ -129,7 +82,7 @@ TEST_F(SellDocuments, TheLastTickedKindComesBackAsTheOneClickedLongestAgo)
 TEST_F(SellDocuments, CorrectionsFollowTheSymbolOfTheirInvoice)
 {
     Receive(StockOf(TStockType::HAN), T, 2'000'000, 10'000);
-    const TId invoice = Sell(Alfa, 1'000'000, 3'000'000, 0);
+    const TId invoice = Sell(Alfa, T, 1'000'000, 3'000'000, 0);
     Correct(m_issue, {Against(m_issue, 0, -200'000)});
     Registered(CorrectionOf(invoice));
     Execute("update invoice set InvoiceCodeId=7 where Id=%d", invoice);

@@ -32,6 +32,8 @@ struct AnalysisShape {
     // "Pokaż" on the focused row; gives whether the row's document was saved, which reloads the list.
     std::function<bool(const Record&)> View = {};
     std::function<bool(const Record&)> CanView = {};
+    QString ViewCaption = "Pokaż";
+    Icon ViewIcon = Icon::Show;
     // "Drukuj"; the list is loaded, fresh and not empty.
     std::function<void()> Print = {};
 };

@@ -66,10 +66,10 @@ QString SoldKindsText(const SalesFilter& filter)
     return texts.join(",");
 }
 
-Sql SalesConditions(const SalesFilter& filter, bool bySymbol)
+std::vector<Sql> SalesConditionList(const SalesFilter& filter, bool bySymbol)
 {
     const bool symbol = bySymbol && (filter.CodeId != 0 || filter.OutsideDictionary);
-    return Where({
+    return {
         Sql("D.InvoiceType in (%s)", SoldKinds(filter)),
         SqlIf(filter.From > 0, Sql("D.RegDate>=%d", filter.From)),
         SqlIf(filter.To > 0, Sql("D.RegDate<=%d", filter.To)),
@@ -78,22 +78,32 @@ Sql SalesConditions(const SalesFilter& filter, bool bySymbol)
         SqlIf(filter.ReceiverId != 0, EitherSide("PayAgentId", filter.ReceiverId)),
         SqlIf(filter.BuyerId != 0, EitherSide("AgentId", filter.BuyerId)),
         SqlIf(filter.EmployerId != 0, EitherSide("EmployerId", filter.EmployerId)),
-    });
+    };
 }
 
-SalesFilterPanel::SalesFilterPanel()
+Sql SalesConditions(const SalesFilter& filter, bool bySymbol)
+{
+    return Where(SalesConditionList(filter, bySymbol));
+}
+
+SalesFilterPanel::SalesFilterPanel(SalesFilterParts parts)
     : BtnFiltrL(new TCheckBox("BtnFiltrL", "Krajowe", true)), BtnFiltrE(new TCheckBox("BtnFiltrE", "Eksportowe")),
       BtnFiltrI(new TCheckBox("BtnFiltrI", "Wewnętrzne")), BtnFiltrP(new TCheckBox("BtnFiltrP", "Paragony")),
       EPeriod(new PeriodFilter(FirstDayOfYear(GetSystemYear()))), ECode(new TAutoAdjust("ECode", AllInvoiceCodes())),
       EBayer(new TAutoAdjust("EBayer", ReceiverLookup("Pole do wprowadzenia symbolu nabywcy"))),
       EReceiver(new TAutoAdjust("EReceiver", ReceiverLookup("Pole do wprowadzenia symbolu odbiorcy"))),
       EEmployer(
-          new TAutoAdjust("EEmployer", EmployerLookup(TEmployerKind::Sales, "Pole do wprowadzenia symbolu handlowca")))
+          new TAutoAdjust("EEmployer", EmployerLookup(TEmployerKind::Sales, "Pole do wprowadzenia symbolu handlowca"))),
+      EIndex(parts.ItemMask ? new IndexMaskEdit("EIndex") : nullptr)
 {
     FillWidget(this,
                Row{Framed("&Faktury", Grid{{BtnFiltrL, BtnFiltrE}, {BtnFiltrI, BtnFiltrP}}).Name("GFiltr"),
-                   Column{EPeriod, Stretch{}}, Captioned("&Symbol", ECode), Captioned("&Nabywca", EBayer).Width(14),
-                   Captioned("Od&biorca", EReceiver).Width(14), Captioned("&Handlowiec", EEmployer).Width(12)});
+                   Column{EPeriod, Stretch{}}, Captioned("&Symbol", ECode).Visible([parts] { return parts.Symbol; }),
+                   Captioned("&Nabywca", EBayer).Width(14), Captioned("Od&biorca", EReceiver).Width(14),
+                   Captioned("&Handlowiec", EEmployer).Width(12),
+                   EIndex ? Captioned("Filtr &na indeksy", EIndex) : FormItem()});
+    if (EIndex)
+        EIndex->OnChange += [this] { OnChange(); };
     // The box clicked longest ago comes back; never clicked, Eksportowe is the oldest.
     KeepOneChecked({BtnFiltrE, BtnFiltrL, BtnFiltrI, BtnFiltrP});
     for (TCheckBox* box : {BtnFiltrL, BtnFiltrE, BtnFiltrI, BtnFiltrP}) {
@@ -130,6 +140,11 @@ SalesFilter SalesFilterPanel::Filter() const
             .ReceiverId = EReceiver->Value(),
             .BuyerId = EBayer->Value(),
             .EmployerId = EEmployer->Value()};
+}
+
+QString SalesFilterPanel::ItemMask() const
+{
+    return EIndex ? EIndex->Value() : QString();
 }
 
 void SalesFilterPanel::LockBuyer(TId agentId)

@@ -8,6 +8,7 @@
 #include "core/sql/statement.h"
 #include "report/document_blocks.h"
 #include "ui/controls.h"
+#include "ui/edits/index_mask_edit.h"
 
 // An id of 0 and a date of 0 mean no condition.
 struct SalesFilter {
@@ -30,20 +31,31 @@ std::vector<TInvoiceType> SoldKinds(const SalesFilter& filter);
 // "krajowych,eksportowych": the printouts' "Dla faktur: ".
 QString SoldKindsText(const SalesFilter& filter);
 
-// The where clause over D and I. A correction is judged by the symbol, and by default by the parties, of the invoice
-// that it corrects, since it stores no symbol of its own; its own parties count too where it has them.
+// The conditions over D and I. A correction is judged by the symbol of the invoice that it corrects, since it stores
+// none of its own, and by the parties of either.
+std::vector<Sql> SalesConditionList(const SalesFilter& filter, bool bySymbol = true);
+// The same as a where clause.
 Sql SalesConditions(const SalesFilter& filter, bool bySymbol = true);
+
+// What a sales analysis shows of the panel besides the kinds, the period and the parties.
+struct SalesFilterParts {
+    bool Symbol = true;
+    bool ItemMask = false; // "Filtr &na indeksy"
+};
 
 // The filters above the list: "&Faktury", the period, "&Symbol", "&Nabywca", "Od&biorca" and "&Handlowiec".
 class SalesFilterPanel : public QWidget {
 public:
-    SalesFilterPanel();
+    explicit SalesFilterPanel(SalesFilterParts parts = {});
 
     SalesFilter Filter() const;
     // Opened for one contractor: the buyer is fixed.
     void LockBuyer(TId agentId);
     // "Za okres: ", "Odbiorca: ", "Nabywca: ", "Handlowiec: ".
     std::vector<Rpt::Field> PrintedFilters() const;
+
+    // The item mask as typed, 22 characters; blank without the mask.
+    QString ItemMask() const;
 
     Event<> OnChange;
 
@@ -56,6 +68,7 @@ public:
     TAutoAdjust* const EBayer;
     TAutoAdjust* const EReceiver;
     TAutoAdjust* const EEmployer;
+    IndexMaskEdit* const EIndex; // null without the mask
 
 private:
     void SymbolModeChanged();
