@@ -89,7 +89,7 @@ TEST_F(SellDocuments, CorrectionsFollowTheSymbolOfTheirInvoice)
 
     const auto netto = [](const SalesFilter& filter) {
         std::vector<TMoney> values;
-        for (const SellDocumentRow& row : LoadSellDocuments(filter))
+        for (const TSellDocumentItem& row : LoadSellDocuments(filter))
             values.push_back(row.Netto);
         return values;
     };

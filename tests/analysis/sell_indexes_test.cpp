@@ -13,7 +13,7 @@ protected:
     static std::vector<QString> CodesFor(const QString& mask)
     {
         std::vector<QString> codes;
-        for (const SellIndexRow& row : LoadSellIndexes({.ItemMask = mask}))
+        for (const TSellIndexItem& row : LoadSellIndexes({.ItemMask = mask}))
             codes.push_back(row.Item.Code);
         return codes;
     }

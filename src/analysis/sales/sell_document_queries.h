@@ -4,7 +4,7 @@
 #include "analysis/sales/sales_filter.h"
 #include "data/sales/invoice_number.h"
 
-struct SellDocumentRow {
+struct TSellDocumentItem {
     TId Id = 0;
     InvoiceNumber Number;
     TDay PayDate = 0;
@@ -14,4 +14,4 @@ struct SellDocumentRow {
 
 // One row per document, in the order of registration. A correction gives the differences of its own lines. The
 // printout covers every symbol: it passes `bySymbol` false.
-std::vector<SellDocumentRow> LoadSellDocuments(const SalesFilter& filter, bool bySymbol = true);
+std::vector<TSellDocumentItem> LoadSellDocuments(const SalesFilter& filter, bool bySymbol = true);

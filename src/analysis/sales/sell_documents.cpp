@@ -9,26 +9,26 @@ namespace {
 
 const QString Title = "Analiza sprzedaży wg. dokumentów";
 
-TMoney Margin(const SellDocumentRow& row)
+TMoney Margin(const TSellDocumentItem& row)
 {
     return row.Netto - row.StockValue;
 }
 
-QString NumberText(const SellDocumentRow& row)
+QString NumberText(const TSellDocumentItem& row)
 {
     return FormatInvoiceNumber(row.Number);
 }
 
-ColumnsOf<SellDocumentRow> SellDocumentColumns()
+ColumnsOf<TSellDocumentItem> SellDocumentColumns()
 {
     return {
         Col::Code("Dokument", &NumberText),
-        Col::Date("Data wystawienia", [](const SellDocumentRow& row) { return row.Number.RegDate; }),
-        Col::Date("Termin płatności", &SellDocumentRow::PayDate).OnlyIf([](const SellDocumentRow& row) {
+        Col::Date("Data wystawienia", [](const TSellDocumentItem& row) { return row.Number.RegDate; }),
+        Col::Date("Termin płatności", &TSellDocumentItem::PayDate).OnlyIf([](const TSellDocumentItem& row) {
             return !row.Number.IsCorrection;
         }),
-        Col::Price("Netto", &SellDocumentRow::Netto),
-        Col::Price("Magazynowa", &SellDocumentRow::StockValue),
+        Col::Price("Netto", &TSellDocumentItem::Netto),
+        Col::Price("Magazynowa", &TSellDocumentItem::StockValue),
         Col::Price("Różnica", &Margin),
     };
 }
@@ -39,14 +39,14 @@ void PrintSellByDocuments(const SalesFilter& filter, std::vector<Rpt::Field> fil
     using namespace Rpt;
     Table table{CodeColumn("Dokument"),     DateColumn("Data Rejestracji"),  DateColumn("Data Płatności"),
                 PriceColumn("Netto").Sum(), PriceColumn("Magazynowa").Sum(), PriceColumn("Różnica").Sum()};
-    for (const SellDocumentRow& row : LoadSellDocuments(filter, false))
+    for (const TSellDocumentItem& row : LoadSellDocuments(filter, false))
         table.Add({NumberText(row), row.Number.RegDate, row.PayDate, row.Netto, row.StockValue, Margin(row)});
     table.AddTotal("Razem: ");
     filters.push_back({"Dla faktur: ", SoldKindsText(filter)});
     Preview(TableReport(Title, std::move(filters), std::move(table), {.SkipEmpty = true}));
 }
 
-class TAAnalizeSellDocument : public AnalysisWindow<SellDocumentRow> {
+class TAAnalizeSellDocument : public AnalysisWindow<TSellDocumentItem> {
 public:
     static constexpr TRights RequiredRights = TRight::SalesAnalyses;
 
@@ -56,9 +56,9 @@ public:
               .Caption = Title + " ...",
               .Columns = SellDocumentColumns(),
               .Load = [this] { return LoadSellDocuments(EFilter->Filter()); },
-              .Sums = {{"ESumNetto", "Suma netto", &SellDocumentRow::Netto},
-                       {"ESumStock", "Suma magazynowa", &SellDocumentRow::StockValue}},
-              .View = [](const SellDocumentRow& row) { return EditInvoiceById(row.Id).has_value(); },
+              .Sums = {{"ESumNetto", "Suma netto", &TSellDocumentItem::Netto},
+                       {"ESumStock", "Suma magazynowa", &TSellDocumentItem::StockValue}},
+              .View = [](const TSellDocumentItem& row) { return EditInvoiceById(row.Id).has_value(); },
               .Print = [this] { PrintSellByDocuments(EFilter->Filter(), EFilter->PrintedFilters()); },
           })
     {

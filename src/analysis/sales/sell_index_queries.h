@@ -9,7 +9,7 @@ struct SellIndexFilter {
     QString ItemMask; // see ItemMaskCondition; blank for every item
 };
 
-struct SellIndexRow {
+struct TSellIndexItem {
     TId Id = 0; // the item's
     ItemLabel Item;
     TQuantity Count = 0; // in the item's base unit; corrections count their differences
@@ -18,4 +18,4 @@ struct SellIndexRow {
 };
 
 // One row per item sold, in the order of the codes.
-std::vector<SellIndexRow> LoadSellIndexes(const SellIndexFilter& filter);
+std::vector<TSellIndexItem> LoadSellIndexes(const SellIndexFilter& filter);

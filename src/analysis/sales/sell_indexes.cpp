@@ -9,20 +9,20 @@ namespace {
 
 const QString Title = "Struktura sprzedaży";
 
-TMoney Margin(const SellIndexRow& row)
+TMoney Margin(const TSellIndexItem& row)
 {
     return row.Netto - row.StockValue;
 }
 
-ColumnsOf<SellIndexRow> SellIndexColumns()
+ColumnsOf<TSellIndexItem> SellIndexColumns()
 {
     return {
-        Col::Code("Indeks", [](const SellIndexRow& row) { return row.Item.Code; }),
-        Col::Text("Nazwa", [](const SellIndexRow& row) { return row.Item.Name; }),
-        Col::Text("Jm", [](const SellIndexRow& row) { return row.Item.UnitCode; }).Tight(),
-        Col::Quantity("Ilość", &SellIndexRow::Count),
-        Col::Price("Netto", &SellIndexRow::Netto),
-        Col::Price("Magazynowa", &SellIndexRow::StockValue),
+        Col::Code("Indeks", [](const TSellIndexItem& row) { return row.Item.Code; }),
+        Col::Text("Nazwa", [](const TSellIndexItem& row) { return row.Item.Name; }),
+        Col::Text("Jm", [](const TSellIndexItem& row) { return row.Item.UnitCode; }).Tight(),
+        Col::Quantity("Ilość", &TSellIndexItem::Count),
+        Col::Price("Netto", &TSellIndexItem::Netto),
+        Col::Price("Magazynowa", &TSellIndexItem::StockValue),
         Col::Price("Różnica", &Margin),
     };
 }
@@ -42,7 +42,7 @@ void PrintSellStructure(const SellIndexFilter& filter, std::vector<Rpt::Field> f
     Table table{CodeColumn("Index / nazwa"),     ShortColumn("j.m."),
                 QuantityColumn("Ilość"),         PriceColumn("Netto").Sum(),
                 PriceColumn("Magazynowa").Sum(), PriceColumn("Różnica").Sum()};
-    for (const SellIndexRow& row : LoadSellIndexes(filter))
+    for (const TSellIndexItem& row : LoadSellIndexes(filter))
         table.Add({Stack{row.Item.Code, row.Item.Name}, row.Item.UnitCode, row.Count, row.Netto, row.StockValue,
                    Margin(row)});
     table.AddTotal("Razem: ");
@@ -51,7 +51,7 @@ void PrintSellStructure(const SellIndexFilter& filter, std::vector<Rpt::Field> f
     Preview(TableReport(Title, std::move(filters), std::move(table), {.SkipEmpty = true}));
 }
 
-class TAAnalizeSellIndex : public AnalysisWindow<SellIndexRow> {
+class TAAnalizeSellIndex : public AnalysisWindow<TSellIndexItem> {
 public:
     static constexpr TRights RequiredRights = TRight::SalesAnalyses;
 
@@ -62,11 +62,11 @@ public:
               .MinimumSize = {650, 300},
               .Columns = SellIndexColumns(),
               .Load = [this] { return LoadSellIndexes(Filter()); },
-              .Sums = {{"ESumNetto", "Suma netto", &SellIndexRow::Netto},
-                       {"ESumStock", "Suma magazynowa", &SellIndexRow::StockValue}},
-              .View = [this](const SellIndexRow& row) { return ShowChart(row); },
+              .Sums = {{"ESumNetto", "Suma netto", &TSellIndexItem::Netto},
+                       {"ESumStock", "Suma magazynowa", &TSellIndexItem::StockValue}},
+              .View = [this](const TSellIndexItem& row) { return ShowChart(row); },
               // The chart is not shown from a list that does not match its filters.
-              .CanView = [this](const SellIndexRow&) { return ExecuteSellIndexView && !IsStale(); },
+              .CanView = [this](const TSellIndexItem&) { return ExecuteSellIndexView && !IsStale(); },
               .ViewCaption = "Wykres",
               .ViewIcon = Icon::Chart,
               .Print = [this] { PrintSellStructure(Filter(), EFilter->PrintedFilters()); },
@@ -80,7 +80,7 @@ public:
 private:
     SellIndexFilter Filter() const { return {.Sales = EFilter->Filter(), .ItemMask = EFilter->ItemMask()}; }
 
-    bool ShowChart(const SellIndexRow& row) const
+    bool ShowChart(const TSellIndexItem& row) const
     {
         const SalesFilter sales = EFilter->Filter();
         ExecuteSellIndexView({.ItemId = row.Id,
