@@ -26,6 +26,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"invoice", "AgentId"},
     {"invoice", "CorectedId"},
     {"invoice", "PrevInvoiceId"},
+    {"invoicecontent", "InvoiceId,VocabularyId,Count,Price,Discount,Value"},
     {"invoicecontent", "VocabularyId"},
     {"limitcontent", "VocabularyId"},
     {"remanent", "DetailId"},
