@@ -31,7 +31,10 @@
 #include "data/dictionaries/warehouses.h"
 #include "data/documents/document_header.h"
 #include "data/documents/document_rows.h"
+#include "data/finance/book_entries.h"
+#include "data/finance/book_events.h"
 #include "data/finance/payment_sources.h"
+#include "data/finance/purchase_invoices.h"
 #include "data/finance/ue_invoices.h"
 #include "data/items/batches.h"
 #include "data/items/catalogue.h"
@@ -138,6 +141,30 @@ std::vector<WriterCase> RecordWriters(const char* insertName, Result<TId> (*inse
     };
 }
 
+// With a purchase event, so that the invoice's ledger entry is written too.
+TId PurchaseCode()
+{
+    Execute("insert into bookevent set Code='ZAK', Kind=1, Info='Zakup'");
+    return OrThrow(InsertExInvoiceCode({.Code = "ZK"}));
+}
+
+InvoiceEx PurchaseInvoice(TId codeId)
+{
+    const TDay day = ToDay(2026, 3, 5);
+    return {.AgentId = TestSupplier(),
+            .Code = "F/17/26",
+            .RegDate = day,
+            .VatDate = day,
+            .IncDate = day,
+            .PayDate = day,
+            .ValutId = GetBaseValutId(),
+            .Brutto = 123'000,
+            .Info = "Stal",
+            .Lines = {
+                {.ToBe = {
+                     .CodeId = codeId, .Netto = 100'000, .PayVat = 23'000, .BackVat = 23'000, .VatId = VatId("23%")}}}};
+}
+
 ReasonCode Reason()
 {
     return {.Code = "R1", .Name = "Powód"};
@@ -147,6 +174,9 @@ std::vector<WriterCase> DictionaryWriters()
 {
     std::vector<WriterCase> rows;
     const auto add = [&](std::vector<WriterCase> more) { rows.insert(rows.end(), more.begin(), more.end()); };
+    add(RecordWriters<ExInvoiceCode>("InsertExInvoiceCode", InsertExInvoiceCode, "UpdateExInvoiceCode",
+                                     UpdateExInvoiceCode, "DeleteExInvoiceCode", DeleteExInvoiceCode,
+                                     {.Code = "ZK", .Info = "Zakupy"}));
     add(RecordWriters<Unit>("InsertUnit", InsertUnit, "UpdateUnit", UpdateUnit, "DeleteUnit", DeleteUnit,
                             {.Code = "kpl", .Name = "Komplet"}));
     add(RecordWriters<Vat>("InsertVat", InsertVat, "UpdateVat", UpdateVat, "DeleteVat", DeleteVat,
@@ -437,6 +467,8 @@ std::vector<WriterCase> ItemWriters()
              return AddItem();
          }},
         Elsewhere("SaveAgentIndexConditions", "tests/data/trade_conditions_test.cpp"),
+        Elsewhere("RegisterGeneratorProposals", "tests/data/production/total_generator_test.cpp"),
+        Elsewhere("RegisterGeneratorNeeds", "tests/data/production/total_generator_test.cpp"),
         Elsewhere("DeleteExPrice", "tests/data/trade_conditions_test.cpp"),
         Elsewhere("SaveItemCard", "tests/data/catalogue_data_test.cpp"),
     };
@@ -549,6 +581,21 @@ std::vector<WriterCase> DocumentWriters()
          [] { return Received(); }},
         {"AcceptRemanentItem", [](TId itemId) { return Ok(AcceptRemanentItem(Warehouse(), itemId)); }, Counted},
         {"WithdrawRemanentItem", [](TId itemId) { return Ok(WithdrawRemanentItem(Warehouse(), itemId)); }, Counted},
+        {"InsertInvoiceEx", [](TId codeId) { return Ok(InsertInvoiceEx(PurchaseInvoice(codeId))); },
+         [] {
+             TestSupplier();
+             return PurchaseCode();
+         }},
+        {"UpdateInvoiceEx",
+         [](TId invoiceId) {
+             InvoiceEx invoice = *GetInvoiceEx(invoiceId);
+             invoice.Brutto = 0;
+             invoice.Lines.front().ToBe.Netto = 0;
+             return Ok(UpdateInvoiceEx(invoice));
+         },
+         [] { return OrThrow(InsertInvoiceEx(PurchaseInvoice(PurchaseCode()))); }},
+        {"DeleteInvoiceEx", [](TId invoiceId) { return Ok(DeleteInvoiceEx(invoiceId)); },
+         [] { return OrThrow(InsertInvoiceEx(PurchaseInvoice(PurchaseCode()))); }},
         {"InsertUeInvoice",
          [](TId itemId) {
              return Ok(InsertUeInvoice(
@@ -699,6 +746,12 @@ std::vector<WriterCase> FailedElsewhere()
         Elsewhere("RebuildCommisionRequestsForItem", "tests/data/technology_test.cpp"),
         Elsewhere("ChangeLimitGroup", "tests/production/cards_test.cpp"),
         Elsewhere("FinishRemanent", "tests/data/ledger/stocktaking_test.cpp"),
+        Elsewhere("RegisterLabour", "tests/data/labour_documents_test.cpp"),
+        Elsewhere("RegisterPR", "tests/data/labour_documents_test.cpp"),
+        Elsewhere("RegisterPRQ", "tests/data/labour_documents_test.cpp"),
+        Elsewhere("RegisterRR", "tests/data/labour_documents_test.cpp"),
+        Elsewhere("RegisterRRQ", "tests/data/labour_documents_test.cpp"),
+        Elsewhere("CancelRRDocuments", "tests/data/labour_documents_test.cpp"),
     };
     for (const char* ledger : {"RegisterDocument", "RegisterCorrection", "RegisterPZ",  "RegisterPZQ", "RegisterPK",
                                "RegisterWZZ",      "RegisterWZZQ",       "RegisterWZ",  "RegisterWZQ", "RegisterPZZ",
@@ -957,11 +1010,54 @@ std::vector<WriterCase> OfferRequestWriters()
     };
 }
 
+std::vector<WriterCase> LedgerWriters()
+{
+    const auto newEvent = [] { return OrThrow(InsertBookEvent({.Code = "ZAK", .Kind = TBookEventKind::Purchase})); };
+    const auto entry = [](TId eventId) {
+        return BookEntry{.Month = 3,
+                         .Year = 2026,
+                         .DocDate = ToDay(2026, 3, 5),
+                         .BookEventId = eventId,
+                         .Amounts = {.P10 = 100'000},
+                         .Code = "F/1",
+                         .Info = "Stal"};
+    };
+    const auto newEntry = [=] { return OrThrow(InsertBookEntry(entry(newEvent()))); };
+    std::vector<WriterCase> rows = RecordWriters<BookEvent>(
+        "InsertBookEvent", InsertBookEvent, "UpdateBookEvent", UpdateBookEvent, "DeleteBookEvent", DeleteBookEvent,
+        {.Code = "SPR", .Kind = TBookEventKind::Revenue, .Info = "Sprzedaż"});
+    rows.insert(rows.end(),
+                {
+                    {"InsertBookEntry", [=](TId eventId) { return Ok(InsertBookEntry(entry(eventId))); }, newEvent},
+                    {"UpdateBookEntry",
+                     [=](TId id) {
+                         BookEntry changed = *LoadBookEntry(id);
+                         changed.Month = 4;
+                         changed.Info = "Stal profilowa";
+                         return Ok(UpdateBookEntry(changed));
+                     },
+                     newEntry},
+                    {"DeleteBookEntry", [](TId id) { return Ok(DeleteBookEntry(id)); }, newEntry},
+                    {"SaveBookSettings",
+                     [](TId eventId) {
+                         return Ok(SaveBookSettings({.Numbering = TBookNumbering::YearlyByDocDate,
+                                                     .SalesEventId = eventId,
+                                                     .PurchaseEventId = eventId}));
+                     },
+                     newEvent},
+                    {"CloseBookMonth",
+                     [](TId) {
+                         return Ok(CloseBookMonth({2026, 2}, "tajne1"));
+                     }},
+                });
+    return rows;
+}
+
 std::vector<WriterCase> Writers()
 {
     std::vector<WriterCase> rows;
     for (auto part : {DictionaryWriters(), AdminWriters(), ItemWriters(), DocumentWriters(), ProductionWriters(),
-                      OrderWriters(), SupplierLineWriters(), OfferRequestWriters(), FailedElsewhere()})
+                      OrderWriters(), SupplierLineWriters(), OfferRequestWriters(), LedgerWriters(), FailedElsewhere()})
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }

@@ -368,6 +368,38 @@ TEST_F(EveryWindow, OpensTheLinesOfASupplierOrderAndTheirEditor)
 }
 
 // The foreman's machines, what the press does and who presses too, the break codes and the products' algorithm.
+TEST_F(EveryWindow, TheBookkeeperKeepsTheLedgerOfTheMonthAndItsEvents)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& ledger = Open({"Dokumenty", "Księga Przychodów i Rozchodów"}, "TABookDocs");
+    EXPECT_EQ(ledger.windowTitle(), "Księga Przychodów i Rozchodów czerwiec 2026");
+    const Lines events = ListCells(ledger, "Opis\nzdarzenia\ngosp.\n6");
+    for (const char* event : {"Czynsz za warsztat", "Zakup materiałów", "Transport zakupów"})
+        EXPECT_NE(std::ranges::find(events, event), events.end()) << event;
+    EXPECT_LE(ledger.width(), SmallScreen.width());
+    Shot(ledger, "sample_book_docs");
+    FocusRow(ledger, "Czynsz za warsztat");
+    ExpectDialog("TABookContentEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "EEvent"), "CZY");
+        EXPECT_EQ(TextOf(editor, "EP13"), "3\u00a0200,00");
+        Shot(editor, "sample_book_entry");
+    });
+    Click(ledger, "BtnEdit");
+    const Printout printout = CatchPrintout([&] { Press(ledger, Qt::Key_F9); });
+    printout.Shot("sample_book_month");
+    EXPECT_TRUE(printout.Reads(
+        {"Podatkowa Księga Przychodów i Rozchodów - czerwiec 2026", "Czynsz za warsztat", "Razem od początku roku"}));
+
+    QWidget& list = Open({"Słowniki", "Symbolika zdarzeń gospodarczych"}, "TABookEvents");
+    EXPECT_EQ(ListLines(list).size(), 6U);
+    FocusRow(list, "WYN");
+    ExpectDialog("TABookEventEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "EInfo"), "Wynagrodzenia");
+        Shot(editor, "sample_book_event");
+    });
+    Press(list, Qt::Key_Space);
+}
+
 TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
 {
     StartAs("piotr", SamplePassword);
@@ -397,6 +429,28 @@ TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
     FlushTimers();
     EXPECT_EQ(ListLines(items).size(), 6U);
     Shot(items, "sample_algorithm_items");
+}
+
+// The foreman's plan of the order in the making, opened from the warehouse's documents.
+TEST_F(EveryWindow, TheForemanOpensThePlannedLabourOfTheOrderInTheMaking)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& documents = Open({"Dokumenty", "Magazyny", "Klasyczne"}, "TAStockDocs");
+    Type(documents, "EFrom", "");
+    FlushTimers();
+    FocusRow(documents, "PPN/00001/OPR");
+    ExpectDialog("TADocPR", [](QWidget& plan) {
+        EXPECT_EQ(TextOf(plan, "ENumber"), "00001");
+        EXPECT_FALSE(ListLines(plan).empty());
+        EXPECT_LE(plan.width(), SmallScreen.width());
+        Shot(plan, "sample_ppn");
+    });
+    Press(documents, Qt::Key_Return);
+    ExpectDialog("TADocPRQ", [](QWidget& correction) {
+        EXPECT_FALSE(ListLines(correction, "VOther").empty());
+        Shot(correction, "sample_ppn_correction");
+    });
+    Click(documents, "BtnCorrect");
 }
 
 // The foreman's constants and the products' algorithm, and the proposals it makes for the six products.
@@ -529,6 +583,28 @@ TEST_F(EveryWindow, TheGeneratorBuysWhatTheSampleFirmsOpenProductionOrderLacks)
     Press(generator, Qt::Key_Space);
     ExpectMessage("Dane nie zostały użyte", MsgButton::No);
     generator.close();
+}
+
+// The bookkeeper's purchase invoices: the timber, which covers its receipt, and its register line.
+TEST_F(EveryWindow, TheBookkeeperOpensAPurchaseInvoiceAndItsLine)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& invoices = Open({"Dokumenty", "Faktury zakupu", "Rejestr faktur"}, "TAInvoiceExDocs");
+    EXPECT_EQ(ListCells(invoices, "Numer/Symbol").size(), 3U);
+    Shot(invoices, "sample_purchase_invoices");
+    FocusRow(invoices, "FV/2026/0612");
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        EXPECT_EQ(TextOf(invoice, "EDocuments"), TextOf(invoice, "ENetto"));
+        EXPECT_LE(invoice.width(), SmallScreen.width());
+        EXPECT_LE(invoice.height(), SmallScreen.height());
+        Shot(invoice, "sample_purchase_invoice");
+        ExpectDialog("TAInvoiceExEdit", [](QWidget& line) {
+            EXPECT_EQ(TextOf(line, "LCode"), "Zakupy krajowe");
+            Shot(line, "sample_purchase_line");
+        });
+        Click(invoice, "BtnEdit");
+    });
+    Press(invoices, Qt::Key_Space);
 }
 
 // The salesperson's sales by documents: the tables and pads at 9 489,60 net, and the desk at 940,00 that came back.

@@ -134,6 +134,24 @@ void FillSales(const History& history)
             VatId("23%"));
 }
 
+// The ledger: an entry for every sales invoice, and as many purchases again as half of them, over the same days.
+void FillBooks()
+{
+    const TId sales = Insert("insert into bookevent set Code='SPR', Kind=0, Info='Sprzedaż towarów'");
+    const TId purchases = Insert("insert into bookevent set Code='ZAK', Kind=1, Info='Zakup materiałów'");
+    const Sql month("month('1899-12-30'+interval DocDate day)");
+    const Sql year("year('1899-12-30'+interval DocDate day)");
+    Execute("insert into bookcontent (DocDate,AgentId,BookEventId,InvoiceId,P7,Code)"
+            " select RegDate,AgentId,%d,Id,Id mod 1000*10000+10000,concat('FV/',Id) from invoice order by Id",
+            sales);
+    const qint64 bought = SelectValue<qint64>("select count(*) from invoice") / 2;
+    Execute("insert into bookcontent (DocDate,AgentId,BookEventId,InvoiceId,P10,P13,Code)"
+            " select %d+seq*%d div %d,seq mod %d+1,%d,seq+1,seq mod 700*10000+10000,seq mod 3*10000,"
+            "concat('F/',seq+1) from %s",
+            FirstDay(), WorkedDays, std::max<qint64>(bought, 1), Contractors, purchases, Numbers(bought));
+    Execute("update bookcontent set Month=%s, Year=%s", month, year);
+}
+
 void FillProduction(const History& history)
 {
     const TId firstProduct = history.Goods + history.Materials + 1;
@@ -236,6 +254,22 @@ void FillSupplierOrders(const History& history)
 
 } // namespace
 
+void FillPurchaseInvoices(const History& history)
+{
+    const Sql date("%d+seq*%d div %d", FirstDay(), WorkedDays, history.PurchaseInvoices);
+    Execute("insert into exinvoice (Id,AgentId,Code,RegDate,VatDate,IncDate,PayDate,ValutId,Reprice,Brutto,Info)"
+            " select seq+1,seq mod %d+1,concat('F/',seq+1),%s,%1:s,%1:s,%1:s+14,%d,1000000,2460000,'' from %s",
+            Contractors, date, GetBaseValutId(), Numbers(history.PurchaseInvoices));
+    const TId code = Insert("insert into exinvoicecode set Code='ZK', Info='Zakupy'");
+    Execute("insert into exinvoicecontent (ExInvoiceId,CodeId,VatId,Netto,PayVat,BackVat,BookPos,Kind,Info)"
+            " select E.Id,%d,%d,1000000,230000,230000,seq,seq,'' from exinvoice E,%s order by E.Id,seq",
+            code, VatId("23%"), Numbers(2));
+    const TId payment = Insert("insert into payment set Kind=1, AgentId=1, ValutId=%d, Value=0", GetBaseValutId());
+    Execute("insert into paymentcontent (PaymentId,Which,InvoiceId,Value) select %d,1,Id,Brutto from exinvoice"
+            " where Id mod 3=0",
+            payment);
+}
+
 void FillHistory(const History& history)
 {
     CreateDatabase("Administrator", "bench");
@@ -246,6 +280,8 @@ void FillHistory(const History& history)
     for (qint64 round = 0; round < history.Rounds; ++round)
         FillRound(history, round);
     FillSales(history);
+    if (history.Invoiced)
+        FillBooks();
     if (history.Products > 0) {
         FillProduction(history);
         FillShopFloor();
@@ -255,6 +291,8 @@ void FillHistory(const History& history)
         FillOrders(history);
     if (history.SupplierOrders > 0)
         FillSupplierOrders(history);
+    if (history.PurchaseInvoices > 0)
+        FillPurchaseInvoices(history);
 
     for (const SchemaTable& table : SchemaTables())
         Execute("analyze table %s", TableName(table));

@@ -4,7 +4,11 @@
 #include "core/sql/sql.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
+#include "data/dictionaries/warehouses.h"
+#include "entries/finance.h"
 #include "entries/orders.h"
+#include "finance/ledger/book_entry_editor.h"
+#include "finance/ledger/book_event_list.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
 #include "production/assignments/operation_assignments.h"
@@ -12,6 +16,7 @@
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
 #include "shopfloor/codes/reason_code_lists.h"
+#include "shopfloor/labour/planned_labour_window.h"
 #include "support/master_data.h"
 #include "ui/command.h"
 #include "ui/edits/edits.h"
@@ -224,6 +229,17 @@ void MeasureWindows(const QString& filter)
         {"Kontrahent/Ceny_Kody", [] { PickExKwant(FirstContractorId, 0, true); }},
         {"Kontrahent/Ceny_Kody/Edycja", [] { EditExKwant(FirstContractorId, 1); }},
         {"Indeks/Dostawcy", [] { PickIndexSupplier(1, 0); }},
+        {"Dokumenty/Faktury_zakupu/Faktura", [] { EditInvoiceEx(SelectValue("select max(Id) from exinvoice")); }},
+        // A new PPN planned from the card of the order with the most operations.
+        {"Dokumenty/PPN/Automat",
+         [] {
+             EditDocPRForCommision(FindStockByType(TStockType::OPR),
+                                   SelectValue("select CommisionId from commisionrequest where Pmr in (1,2,3) "
+                                               "group by CommisionId order by count(*) desc limit 1"));
+         }},
+        {"Księga_Przychodów_i_Rozchodów/Zapis",
+         [] { EditBookEntry(SelectValue("select max(Id) from bookcontent"), TBookEventKind::Revenue, {}); }},
+        {"Symbolika_zdarzeń_gospodarczych/Edycja", [] { EditBookEvent(SelectValue("select min(Id) from bookevent")); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
