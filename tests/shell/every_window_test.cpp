@@ -636,3 +636,19 @@ TEST_F(EveryWindow, TheBookkeeperOpensAPurchaseInvoiceAndItsLine)
     });
     Press(invoices, Qt::Key_Space);
 }
+
+// The salesperson's sales by documents: the tables and pads at 9 489,60 net, and the desk at 940,00 that came back.
+TEST_F(EveryWindow, TheSalespersonSeesTheSalesByDocuments)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& analysis = Open({"Analizy", "Sprzedaży", "Wg Dokumentów"}, "TAAnalizeSellDocument");
+    FlushTimers();
+    const Lines netto = ListCells(analysis, "Netto");
+    EXPECT_THAT(netto, testing::Contains("9 489,6000"));
+    EXPECT_THAT(netto, testing::Contains("-940,0000"));
+    EXPECT_LE(analysis.width(), SmallScreen.width());
+    Shot(analysis, "sample_sell_documents");
+    const Printout printout = CatchPrintout([&] { Press(analysis, Qt::Key_F9); });
+    printout.Shot("sample_sell_documents");
+    EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. dokumentów", "FVK/00001/"}));
+}

@@ -247,7 +247,7 @@ public:
             OrThrow(InsertUser({.Name = "marta",
                                 .PersonName = "Marta Lis",
                                 .Rights = {TRight::CustomerOrdersView, TRight::CustomerOrdersEdit, TRight::Invoicing,
-                                           TRight::ContractorsEdit, TRight::Reservations},
+                                           TRight::ContractorsEdit, TRight::Reservations, TRight::SalesAnalyses},
                                 .MsgNeed = {TMessageKind::CustomerOrder}},
                                SamplePassword));
         const TDay today = GetSystemDate();

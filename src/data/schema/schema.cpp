@@ -31,6 +31,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"invoice", "CorectedId"},
     {"invoice", "PrevInvoiceId"},
     {"invoice", "VatDate"},
+    {"invoicecontent", "InvoiceId,VocabularyId,Count,Price,Discount,Value"},
     {"invoicecontent", "VocabularyId"},
     {"limitcontent", "VocabularyId"},
     {"remanent", "DetailId"},
