@@ -64,6 +64,25 @@ TEST_F(AccountPlanWindow, BuildsATreeOfGroupsAndAContractorsLevel)
                 ElementsAre("000200", "121K"));
 }
 
+// A deleted account hands the focus to its parent, "Odśwież" to the root, and the root cannot be closed.
+TEST_F(AccountPlanWindow, DeletingFocusesTheParentAndRefreshingTheRoot)
+{
+    const TId group = OrThrow(InsertAccount({.Code = "200", .Name = "Rozrachunki"}));
+    OrThrow(InsertAccount({.Parent = group, .Kind = 1, .Code = "1", .Name = "Krajowe"}));
+    ExpectDialog("TAAccountPlan", [](QWidget& plan) {
+        FocusRow(plan, "Krajowe");
+        ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+        Press(plan, Qt::Key_Delete);
+        EXPECT_EQ(TextOf(plan, "EFullCode"), "200");
+        Press(plan, Qt::Key_F5);
+        EXPECT_FALSE(IsEnabled(plan, "BtnEdit")) << "the root has the focus";
+        auto& tree = Find<ListViewBase>(plan, "VList");
+        tree.collapse(tree.model()->index(0, 0));
+        EXPECT_TRUE(tree.isExpanded(tree.model()->index(0, 0)));
+    });
+    MenuOpeners[TMenuItem::AccountPlan]();
+}
+
 TEST_F(AccountPlanWindow, TheChooserAcceptsOnlyWhatTheCallerAllows)
 {
     const TId group = OrThrow(InsertAccount({.Code = "330", .Name = "Magazyny"}));

@@ -37,13 +37,20 @@ public:
                           .CanAdd = [this] { return FocusedIsGroup(); },
                           .CanEdit = [this] { return !FocusedIsRoot(); },
                           .CanDelete = [this] { return !FocusedIsRoot(); },
-                          .CanAccept = [this] { return !FocusedIsRoot(); }},
+                          .CanAccept = [this] { return !FocusedIsRoot(); },
+                          .FocusAfterDelete = [this](TId) { return std::optional<TId>(Focused().Parent); },
+                          .RefreshFocus = RootId},
           })
     {
         AddHeader(EFullCode);
         AddRule(EFullCode, [this] { EFullCode->SetValue(VList->Focused() ? VList->Focused()->FullCode : QString()); });
         AlwaysFocusARow();
         VList->OnLoad += [this] { VList->ExpandIds({RootId}); };
+        // The root stays open.
+        QObject::connect(VList, &QTreeView::collapsed, VList, [this](const QModelIndex& index) {
+            if (!index.parent().isValid())
+                VList->expand(index);
+        });
     }
 
 private:

@@ -124,7 +124,7 @@ void ListWindowBase::BuildForm()
                  .Caption = m_actions.RefreshCaption,
                  .Key = Qt::Key_F5,
                  .Icon = Icon::Refresh,
-                 .Run = [this] { Reload(); }});
+                 .Run = [this] { Reload(m_actions.RefreshFocus); }});
     SetPopupMenu(m_list, m_menu);
 
     if (m_search)
@@ -177,8 +177,9 @@ void ListWindowBase::DeleteFocused()
     const TId id = m_list->FocusedId();
     if (!TACheckRights::Check(m_actions.DeleteRights) || (m_actions.ConfirmsDelete && !Confirm()))
         return;
+    const std::optional<TId> next = m_actions.FocusAfterDelete ? m_actions.FocusAfterDelete(id) : id;
     CheckResult(m_actions.Delete(id));
-    ShowSaved(id);
+    ShowSaved(next);
 }
 
 void ListWindowBase::Activate()

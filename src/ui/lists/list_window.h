@@ -27,6 +27,10 @@ struct ListActions {
     bool Export = false;
     QString EditHint = {};
     QString RefreshCaption = "Odśwież";
+    // The row focused once the record with this id is deleted, asked before the delete; else the next one takes over.
+    std::function<std::optional<TId>(TId id)> FocusAfterDelete = {};
+    // The row that "Odśwież" focuses, in place of the focused one.
+    std::optional<TId> RefreshFocus = {};
 };
 
 template <class Row>
