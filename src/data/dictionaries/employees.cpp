@@ -153,7 +153,7 @@ TChargeNodeList LoadEmployerPlannedLoad()
                            "floor(0.5+0.001*U.Time*F.DisposedCount))) Seconds"
                            " from operationflow P join flow F on F.Id=P.FlowId"
                            " join vocabulary4 D on D.Id=F.VocabularyId join unit U on U.Id=D.UnitId"
-                           " where (P.Pmr & %d)<>0 and U.Time>0 group by P.EmployerId",
+                           " where F.DisposedCount>0 and (P.Pmr & %d)<>0 and U.Time>0 group by P.EmployerId",
                            TPmr::EmployeeAndMachine, TPmr::Employee));
 }
 

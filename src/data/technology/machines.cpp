@@ -106,7 +106,7 @@ TChargeNodeList LoadEnginePlannedLoad()
     return MachineLoads(
         Sql("floor(0.5+0.001*U.Time*F.DisposedCount)"),
         Sql("from operationflow P join flow F on F.Id=P.FlowId join vocabulary4 D on D.Id=F.VocabularyId "
-            "join unit U on U.Id=D.UnitId where U.Time>0"));
+            "join unit U on U.Id=D.UnitId where F.DisposedCount>0 and U.Time>0"));
 }
 
 TChargeNodeList LoadEngineDayLoad(TDay date)
