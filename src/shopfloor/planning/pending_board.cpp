@@ -108,9 +108,9 @@ FormItem PendingLinesBoard::DatesRow()
                Captioned("&Opis", EInfo).Hint("Generuj dokumenty  z podanym opisem").Grow()};
 }
 
-FormItem PendingLinesBoard::SumsColumn(const FormItem& before)
+FormItem PendingLinesBoard::SumsRow(const FormItem& before)
 {
-    return Column{
+    return Row{
         Captioned("Czas w toku", EEndInlineSum).Hint(Shape.InProgressHint),
         before,
         Captioned(Shape.PendingCaption, EEndNewestSum).Hint(Shape.PendingHint).Warn([this] { return Pending.empty(); }),

@@ -102,7 +102,7 @@ protected:
     // The filters, the dates and the sums as the boards lay them out.
     FormItem FilterRow();
     FormItem DatesRow();
-    FormItem SumsColumn(const FormItem& before = {});
+    FormItem SumsRow(const FormItem& before = {});
     void SetLines(ListView<TPRItem>* list);
 
 private:

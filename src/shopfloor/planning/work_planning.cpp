@@ -97,9 +97,8 @@ protected:
             Split(
                 Qt::Vertical,
                 {Captioned("Lista wyfiltrowanych &zleceń", VOther).Grow(),
-                 Row{Captioned("&Lista operacji do wykonania", VList).Warn([this] { return IsReloadPending(); }).Grow(),
-                     SumsColumn(Captioned("Niezaplanowano", EWaitingSum).Hint("Suma niezaplanowanych czasów operacji"))}
-                     .Grow(3)}),
+                 Captioned("&Lista operacji do wykonania", VList).Warn([this] { return IsReloadPending(); }).Grow(3)}),
+            SumsRow(Captioned("Niezaplanowano", EWaitingSum).Hint("Suma niezaplanowanych czasów operacji")),
             DatesRow(),
             Buttons{BtnAdd, BtnNew, BtnDelete, BtnEdit, BtnCor, Stretch{}, BtnOk},
         };

@@ -1,0 +1,118 @@
+#include "core/dates.h"
+#include "data/admin/state.h"
+#include "entries/shopfloor.h"
+#include "shopfloor/bindings.h"
+#include "shopfloor/planning/work_planning.h"
+#include "support/items.h"
+#include "support/labour.h"
+#include "support/master_data.h"
+#include "support/production.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class WorkPlanning : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        LedgerByHand = true; // planned lines are written as fragments for the board to read
+        BindShopfloorEntries();
+        Card = AddFrameCard();
+        Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
+        CuttingRequest = SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=10", Order);
+        Worker = AddEmployee("KOWAL");
+    }
+
+    void TearDown() override
+    {
+        ExecuteIncomePR = {};
+        WindowTest::TearDown();
+    }
+
+    QWidget& OpenBoard()
+    {
+        ShowWorkPlaning();
+        QWidget& board = ShownWindow("TAWorkPlaning");
+        FlushTimers();
+        return board;
+    }
+
+    // Until the planning line dialog is part of the program, the test plans as a planner would with it: an amount
+    // of the card line, on an employee, with what the card still has open.
+    void PlanWith(TQuantity count)
+    {
+        ExecuteIncomePR = [count, this](TId, TId, TPRList& lines, int index, const PlanLineLoads& loads) {
+            TPRItem& line = lines[index];
+            line.Count = count;
+            line.EmployerId = Worker;
+            line.EmployerCode = "KOWAL";
+            line.Pmr = 1;
+            line.Edited = true;
+            SeenLoad = loads.Employer(Worker);
+            return true;
+        };
+    }
+
+    FrameCard Card;
+    TId Order = 0;
+    TId CuttingRequest = 0;
+    TId Worker = 0;
+    TSeconds SeenLoad = -1;
+};
+
+// The walk-through's order of 25 frames: 0,500 h of set-up and 6,250 h of cutting to plan, 6:45:00 in all.
+TEST_F(WorkPlanning, TheBoardSumsWhatIsPlannedAndWhatIsLeftAndPlansIntoThePendingPlan)
+{
+    QWidget& board = OpenBoard();
+    EXPECT_EQ(ListLines(board, "VOther"), Lines({"ZP-2600001-A |  |  | 6:45:00 | Rama stalowa | 25,000 | "}));
+    EXPECT_EQ(ListLines(board), Lines({"ZP-2600001-A | 5 | Cięcie |  |  | 1,000 | 0:30:00 | TPZ |  |  | ",
+                                       "ZP-2600001-A | 10 | Cięcie |  |  | 25,000 | 6:15:00 |  |  |  | "}));
+    EXPECT_EQ(TextOf(board, "EWaitingSum"), "6:45:00");
+    EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "6:45:00");
+    EXPECT_EQ(TextOf(board, "EEndInlineSum"), "");
+    EXPECT_EQ(TextOf(board, "EEndNewestSum"), "");
+    EXPECT_FALSE(IsEnabled(board, "BtnAdd")); // no planning dialog yet
+    EXPECT_FALSE(IsEnabled(board, "BtnOk"));
+
+    // 4,000 h of the cutting planned before, 1,500 h of it executed.
+    AddPlannedLine({.CommisionId = Order,
+                    .RequestId = CuttingRequest,
+                    .ItemId = Card.Cutting,
+                    .Count = 4'000,
+                    .Executed = 1'500,
+                    .EmployerId = Worker,
+                    .OprNominator = 25'000,
+                    .OprDenominator = 6'250});
+    Press(board, Qt::Key_F5);
+    EXPECT_EQ(TextOf(board, "EEndInlineSum"), "2:30:00");
+    EXPECT_EQ(TextOf(board, "EWaitingSum"), "2:45:00");
+    EXPECT_THAT(ListLines(board),
+                testing::Contains("ZP-2600001-A | 10 | Cięcie | 10,000 | 2:30:00 |  |  |  | KOWAL |  | "));
+
+    PlanWith(1'000);
+    FocusRow(board, "2:15:00");
+    Press(board, Qt::Key_Insert);
+    EXPECT_EQ(SeenLoad, 9'000); // 2:30:00 stored; the new line is not counted yet
+    EXPECT_EQ(TextOf(board, "EEndNewestSum"), "1:00:00");
+    EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "1:45:00"); // the set-up and the 1,250 h of cutting left
+    EXPECT_EQ(FocusedLine(board), "ZP-2600001-A | 10 | Cięcie | 4,000 | 1:00:00 |  |  |  | KOWAL |  | ↘");
+    EXPECT_TRUE(IsValid(board, "GDocDate"));
+
+    Type(board, "EDocDate", FormatDate(GetSystemDate() - 32));
+    EXPECT_FALSE(IsValid(board, "GDocDate"));
+    Type(board, "EDocDate", FormatDate(GetSystemDate() - 31));
+    EXPECT_TRUE(IsValid(board, "GDocDate"));
+    Shot(board, "work_planning");
+
+    FocusRow(board, "↘");
+    Press(board, Qt::Key_Delete);
+    EXPECT_EQ(TextOf(board, "EEndNewestSum"), "");
+    EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "2:45:00");
+    board.close();
+}
+
+} // namespace
