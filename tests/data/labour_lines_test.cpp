@@ -103,7 +103,6 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        LedgerByHand = true; // the labour lines are written as fragments for the loaders to read
         Card = AddFrameCard();
         Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
         SetUpRequest = SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=5", Order);
@@ -137,8 +136,7 @@ TEST_F(LabourLines, TheBoardsReadOnlyWhatIsOpen)
                                         .OprDenominator = 6'250,
                                         .Price = 600'000});
     AddPlannedLine({.CommisionId = Order, .ItemId = Welding, .Count = 1'000, .Pmr = 1});
-    const TId done =
-        AddPlannedLine({.CommisionId = Order, .RequestId = SetUpRequest, .ItemId = Card.Cutting, .Count = 0, .Pmr = 1});
+    const TId done = AddPlannedLine({.CommisionId = Order, .ItemId = Welding, .Count = 500, .Executed = 500});
 
     const std::vector<PlanningOrder> orders = LoadPlanningOrders({});
     ASSERT_EQ(orders.size(), 1u);

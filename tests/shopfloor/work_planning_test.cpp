@@ -19,7 +19,6 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        LedgerByHand = true; // planned lines are written as fragments for the board to read
         BindShopfloorEntries();
         Card = AddFrameCard();
         Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});

@@ -5,16 +5,25 @@
 #include "data/admin/state.h"
 #include "support/master_data.h"
 
+namespace {
+
+TId AddLabourDocument(TDocType type, TId commisionId, TDay date)
+{
+    const qint64 number =
+        SelectValue("select ifnull(max(Number),0)+1 from document where DocType=%d", static_cast<int>(type));
+    const TId document = Insert("insert into document set DocType=%d,Corect=0,StockId=%d,Number=%d,RegDate=%d,"
+                                "DocDate=%d,UserId=1",
+                                static_cast<int>(type), StockOf(TStockType::OPR), number, date, date);
+    Execute("insert into documentcommision set DocumentId=%d,CommisionId=%d", document, commisionId);
+    return document;
+}
+
+} // namespace
+
 TId AddPlannedLine(const TestPlannedLine& line)
 {
     const TDay date = line.Date > 0 ? line.Date : GetSystemDate();
-    const TId stock = StockOf(TStockType::OPR);
-    const qint64 number =
-        SelectValue("select ifnull(max(Number),0)+1 from document where DocType=%d", static_cast<int>(TDocType::PPN));
-    const TId document = Insert("insert into document set DocType=%d,Corect=0,StockId=%d,Number=%d,RegDate=%d,"
-                                "DocDate=%d,UserId=1",
-                                static_cast<int>(TDocType::PPN), stock, number, date, date);
-    Execute("insert into documentcommision set DocumentId=%d,CommisionId=%d", document, line.CommisionId);
+    const TId document = AddLabourDocument(TDocType::PPN, line.CommisionId, date);
     const TId flow = Insert("insert into flow set DocumentId=%d,VocabularyId=%d,Count=%d,ActualCount=%d,"
                             "DisposedCount=%d,Price=%d,Kind=2",
                             document, line.ItemId, line.Count, line.Count, line.Count - line.Executed, line.Price);
@@ -25,5 +34,16 @@ TId AddPlannedLine(const TestPlannedLine& line)
             line.CommisionId, line.RequestId, line.RequestId > 0 ? line.Count : 0, line.Count);
     if (line.RequestId > 0)
         Execute("update commisionrequest set Done=Done+%d where Id=%d", line.Count, line.RequestId);
+    if (line.Executed > 0) {
+        const TId executed = AddLabourDocument(TDocType::RPN, line.CommisionId, date);
+        const TId realised =
+            Insert("insert into flow set DocumentId=%d,ReferenceId=%d,VocabularyId=%d,Count=%d,"
+                   "ActualCount=%d,DisposedCount=%d,Price=%d,Kind=2",
+                   executed, flow, line.ItemId, line.Executed, line.Executed, line.Executed, line.Price);
+        Execute("insert into operationout set FlowId=%d,CommisionId=%d,RequestId=%d,EmployerId=%d,EngineId=%d,"
+                "OprNominator=%d,OprDenominator=%d,Pmr=%d,Time=%d",
+                realised, line.CommisionId, line.RequestId, line.EmployerId, line.EngineId, line.OprNominator,
+                line.OprDenominator, line.Pmr, line.Executed * 36 / 10);
+    }
     return flow;
 }

@@ -1,5 +1,4 @@
-// Planned labour for tests, written row by row as a registered PPN leaves it, for the boards to read. A test that
-// uses it sets LedgerByHand.
+// Planned labour for tests, written row by row as a registered PPN leaves it, and the RPN that realised part of it.
 #pragma once
 
 #include "core/types.h"
