@@ -399,6 +399,19 @@ TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
     Shot(items, "sample_algorithm_items");
 }
 
+// The foreman's planning board: the orders in the making and the operations of their cards left to plan.
+TEST_F(EveryWindow, TheForemanSeesTheOperationsToPlan)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& board = Open({"Dokumenty", "Planowanie operacyjne"}, "TAWorkPlaning");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(board, "VOther").empty());
+    EXPECT_FALSE(ListCells(board, "Czas do zaplanowania").empty());
+    EXPECT_FALSE(TextOf(board, "EEndWaitingSum").isEmpty());
+    EXPECT_LE(board.width(), SmallScreen.width());
+    Shot(board, "sample_work_planning");
+}
+
 // The foreman's constants and the products' algorithm, and the proposals it makes for the six products.
 TEST_F(EveryWindow, TheForemanRecalculatesTheProductsPrices)
 {

@@ -5,6 +5,7 @@
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "entries/orders.h"
+#include "entries/shopfloor.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
 #include "production/assignments/operation_assignments.h"
@@ -121,6 +122,15 @@ void MeasureRecalculation()
                 qPrintable(QString("ms (%1 items)").arg(items.size())));
 }
 
+Window* FindWindowNamed(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<Window*>(widget); window && window->isVisible() && window->objectName() == name)
+            return window;
+    }
+    return nullptr;
+}
+
 using NamedItem = std::pair<QString, TMenuItem>;
 
 void CollectItems(const MenuNodes& nodes, const QString& path, std::vector<NamedItem>& items)
@@ -181,6 +191,44 @@ double MeasureGeneratorFill(const QString& name)
     }
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 lines)").arg(lines)));
     return Median(samples);
+}
+
+// A line planned on the planning board and withdrawn again, each until the loads and sums are shown anew. The
+// planning dialog is answered at once with the line that the board proposes.
+void MeasurePlanningLineEdit(const QString& name)
+{
+    const auto dialog = ExecuteIncomePR;
+    ExecuteIncomePR = [](TId, TId, TPRList&, int, const PlanLineLoads&) { return true; };
+    MenuOpeners[TMenuItem::WorkPlaning]();
+    Window* board = FindWindowNamed("TAWorkPlaning");
+    if (!board)
+        throw Error("the planning board did not open");
+    FillAndPaint(*board);
+    auto* lines = board->findChild<ListViewBase*>("VList");
+    auto* plan = board->findChild<Command*>("BtnAdd");
+    auto* withdraw = board->findChild<Command*>("BtnDelete");
+    for (int row = 0; row < lines->Count() && !plan->IsEnabled(); ++row)
+        lines->FocusIndex(row);
+    if (!plan->IsEnabled())
+        throw Error("the planning board has nothing to plan");
+    std::vector<double> planned;
+    std::vector<double> withdrawn;
+    while (std::ssize(planned) < Samples) {
+        QElapsedTimer clock;
+        clock.start();
+        plan->Execute();
+        board->repaint();
+        planned.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        clock.restart();
+        withdraw->Execute();
+        board->repaint();
+        withdrawn.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    PrintFigure(name + "/Planuj", Median(planned), qPrintable(QString("ms (%1 rows)").arg(lines->Count())));
+    PrintFigure(name + "/Wycofaj", Median(withdrawn), "ms");
+    CloseSingleWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ExecuteIncomePR = dialog;
 }
 
 } // namespace
@@ -248,6 +296,9 @@ void MeasureWindows(const QString& filter)
     }
     if (QString("Przeliczanie").contains(filter))
         MeasureRecalculation();
+    const QString planning = "Dokumenty/Planowanie_operacyjne";
+    if (planning.contains(filter))
+        MeasurePlanningLineEdit(planning);
     // Held to two seconds rather than one.
     const QString fill = "Okresowe/Generator_zamówień_do_dostawców/Wypełnij";
     if (fill.contains(filter))

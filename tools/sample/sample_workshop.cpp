@@ -120,11 +120,11 @@ void AddReasonCodes()
 
 void EquipWorkshop()
 {
-    const TId foreman =
-        OrThrow(InsertUser({.Name = "piotr",
-                            .PersonName = "Piotr Sikora",
-                            .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols}},
-                           SamplePassword));
+    const TId foreman = OrThrow(InsertUser(
+        {.Name = "piotr",
+         .PersonName = "Piotr Sikora",
+         .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols, TRight::WorkCards}},
+        SamplePassword));
     const TId administrator = std::exchange(CurrentUserId, foreman);
     AddMachines();
     AddReasonCodes();

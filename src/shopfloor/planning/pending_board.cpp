@@ -50,7 +50,7 @@ PendingLinesBoard::PendingLinesBoard(PendingBoardShape shape)
       ERegDate(new DateEdit("ERegDate", {.ReadOnly = true, .Click = [this] { ChangeWorkingDate(); }})),
       m_reload(AddTimer([this] { Reload(m_focusAfterReload); }))
 {
-    SetFirstSize({1000, 640});
+    SetFirstSize({1200, 640});
     BtnOk = AddCommand(
         {.Name = "BtnOk",
          .Caption = "Generuj",
