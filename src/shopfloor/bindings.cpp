@@ -3,7 +3,9 @@
 #include "entries/menu.h"
 #include "entries/shopfloor.h"
 #include "shopfloor/codes/reason_code_lists.h"
+#include "shopfloor/labour/planned_labour_window.h"
 #include "shopfloor/planning/work_planning.h"
+#include "warehouse/document_kinds.h"
 
 namespace {
 
@@ -24,4 +26,8 @@ void BindShopfloorEntries()
 
     PickDefect = [](TId current) { return PickedId(PickFromDefects(current, IsEnabled)); };
     PickWaste = [](TId current) { return PickedId(PickFromWastes(current, IsEnabled)); };
+
+    DocumentKinds[TDocType::PPN].Open = [](const DocumentRequest& request) {
+        return EditDocPR(request.StockId, request.Id);
+    };
 }

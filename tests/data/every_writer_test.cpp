@@ -699,6 +699,12 @@ std::vector<WriterCase> FailedElsewhere()
         Elsewhere("RebuildCommisionRequestsForItem", "tests/data/technology_test.cpp"),
         Elsewhere("ChangeLimitGroup", "tests/production/cards_test.cpp"),
         Elsewhere("FinishRemanent", "tests/data/ledger/stocktaking_test.cpp"),
+        Elsewhere("RegisterLabour", "tests/data/labour_documents_test.cpp"),
+        Elsewhere("RegisterPR", "tests/data/labour_documents_test.cpp"),
+        Elsewhere("RegisterPRQ", "tests/data/labour_documents_test.cpp"),
+        Elsewhere("RegisterRR", "tests/data/labour_documents_test.cpp"),
+        Elsewhere("RegisterRRQ", "tests/data/labour_documents_test.cpp"),
+        Elsewhere("CancelRRDocuments", "tests/data/labour_documents_test.cpp"),
     };
     for (const char* ledger : {"RegisterDocument", "RegisterCorrection", "RegisterPZ",  "RegisterPZQ", "RegisterPK",
                                "RegisterWZZ",      "RegisterWZZQ",       "RegisterWZ",  "RegisterWZQ", "RegisterPZZ",

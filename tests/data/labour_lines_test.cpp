@@ -11,25 +11,20 @@
 
 namespace {
 
-TEST(LabourArithmetic, TimesDetailOperationsAndValuesRoundOnce)
+TEST(LabourArithmetic, TimesProductsAndWorkValuesRoundOnce)
 {
     struct Case {
         const char* Story;
         qint64 Got;
         qint64 Expected;
     };
+    const TPRItem cutting{.OprNominator = 25'000, .OprDenominator = 6'250, .UnitTime = 3'600, .Count = 6'250};
     const Case cases[] = {
-        {"6,250 h is 6:15:00", OperationTime(6'250, 3'600), 22'500},
-        {"half a second rounds up", OperationTime(500, 1), 1},
-        {"a withdrawn half rounds away from zero", OperationTime(-500, 1), -1},
-        {"a unit that is no time gives none", OperationTime(6'250, 0), 0},
-        {"25 frames over the card's 6,250 h", DetailOperations(6'250, 25'000, 6'250), 25'000},
-        {"a set-up counts once", DetailOperations(500, 1'000, 500), 1'000},
-        {"part of a line", DetailOperations(2'000, 25'000, 6'250), 8'000},
-        {"no denominator gives none", DetailOperations(2'000, 25'000, 0), 0},
+        {"the norm time of 6,250 h", NormTime(cutting), 22'500},
+        {"the products of part of a line", DetailOperationsOf(cutting, 2'000), 8'000},
+        {"the products of what is left to plan", DetailOperationsOf(cutting, 2'250), 9'000},
         {"2 h at 45,00 an hour", WorkValue(7'200, 450'000), 900'000},
         {"a minute at 45,00 an hour", WorkValue(60, 450'000), 7'500},
-        {"6,250 h at 60,00", LabourLineValue(6'250, 600'000), 3'750'000},
         {"the employee's share on PM",
          EmployerNormTime({.UnitTime = 3'600, .Count = 2'000, .EmployerCount = 500, .Pmr = 3}), 1'800},
         {"the whole line on P", EmployerNormTime({.UnitTime = 3'600, .Count = 2'000, .EmployerCount = 500, .Pmr = 1}),
@@ -168,7 +163,7 @@ TEST_F(LabourLines, TheBoardsReadOnlyWhatIsOpen)
                                           .Lines = TLabourLines::Disposed}),
                 testing::IsEmpty());
 
-    const TPRList card = LoadCardOperations({Order}, {});
+    const TPRList card = LoadCardOperationsOf({Order}, {});
     ASSERT_EQ(card.size(), 2u);
     EXPECT_EQ(std::tuple(card[0].StepText, card[0].DisposedCount, card[0].OprNominator), std::tuple("5", 500, 1'000));
     EXPECT_EQ(std::tuple(card[1].StepText, card[1].DisposedCount, card[1].OprNominator), std::tuple("10", 0, 25'000));

@@ -399,7 +399,7 @@ TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
     Shot(items, "sample_algorithm_items");
 }
 
-// The foreman's planning board: the orders in the making and the operations of their cards left to plan.
+// The foreman's planning board: the order in the making with its planned operations, and the tables' to plan.
 TEST_F(EveryWindow, TheForemanSeesTheOperationsToPlan)
 {
     StartAs("piotr", SamplePassword);
@@ -408,8 +408,26 @@ TEST_F(EveryWindow, TheForemanSeesTheOperationsToPlan)
     EXPECT_FALSE(ListLines(board, "VOther").empty());
     EXPECT_FALSE(ListCells(board, "Czas do zaplanowania").empty());
     EXPECT_FALSE(TextOf(board, "EEndWaitingSum").isEmpty());
+    EXPECT_FALSE(TextOf(board, "EEndInlineSum").isEmpty());
     EXPECT_LE(board.width(), SmallScreen.width());
     Shot(board, "sample_work_planning");
+}
+
+// The foreman's plan of the order in the making, opened from the warehouse's documents.
+TEST_F(EveryWindow, TheForemanOpensThePlannedLabourOfTheOrderInTheMaking)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& documents = Open({"Dokumenty", "Magazyny", "Klasyczne"}, "TAStockDocs");
+    Type(documents, "EFrom", "");
+    FlushTimers();
+    FocusRow(documents, "PPN/00001/OPR");
+    ExpectDialog("TADocPR", [](QWidget& plan) {
+        EXPECT_EQ(TextOf(plan, "ENumber"), "00001");
+        EXPECT_FALSE(ListLines(plan).empty());
+        EXPECT_LE(plan.width(), SmallScreen.width());
+        Shot(plan, "sample_ppn");
+    });
+    Press(documents, Qt::Key_Return);
 }
 
 // The foreman's constants and the products' algorithm, and the proposals it makes for the six products.

@@ -26,12 +26,6 @@ protected:
         Worker = AddEmployee("KOWAL");
     }
 
-    void TearDown() override
-    {
-        ExecuteIncomePR = {};
-        WindowTest::TearDown();
-    }
-
     QWidget& OpenBoard()
     {
         ShowWorkPlaning();
@@ -40,27 +34,23 @@ protected:
         return board;
     }
 
-    // Until the planning line dialog is part of the program, the test plans as a planner would with it: an amount
-    // of the card line, on an employee, with what the card still has open.
-    void PlanWith(TQuantity count)
+    // Plans the focused to-plan row for so many products, on KOWAL, who does not have the operation assigned.
+    void PlanInDialog(QWidget& board, const QString& products, const QString& shownLoad)
     {
-        ExecuteIncomePR = [count, this](TId, TId, TPRList& lines, int index, const PlanLineLoads& loads) {
-            TPRItem& line = lines[index];
-            line.Count = count;
-            line.EmployerId = Worker;
-            line.EmployerCode = "KOWAL";
-            line.Pmr = 1;
-            line.Edited = true;
-            SeenLoad = loads.Employer(Worker);
-            return true;
-        };
+        ExpectDialog("TAIncomePR", [&](QWidget& dialog) {
+            Type(dialog, "EDtOp", products);
+            Type(dialog, "EEmployer", "KOWAL");
+            Click(dialog, "EAcceptEmployer");
+            EXPECT_EQ(TextOf(dialog, "EEmployerLoad"), shownLoad);
+            Click(dialog, "BtnOk");
+        });
+        Press(board, Qt::Key_Insert);
     }
 
     FrameCard Card;
     TId Order = 0;
     TId CuttingRequest = 0;
     TId Worker = 0;
-    TSeconds SeenLoad = -1;
 };
 
 // The walk-through's order of 25 frames: 0,500 h of set-up and 6,250 h of cutting to plan, 6:45:00 in all.
@@ -74,8 +64,7 @@ TEST_F(WorkPlanning, TheBoardSumsWhatIsPlannedAndWhatIsLeftAndPlansIntoThePendin
     EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "6:45:00");
     EXPECT_EQ(TextOf(board, "EEndInlineSum"), "");
     EXPECT_EQ(TextOf(board, "EEndNewestSum"), "");
-    EXPECT_FALSE(IsEnabled(board, "BtnAdd")); // no planning dialog yet
-    EXPECT_FALSE(IsEnabled(board, "BtnOk"));
+    EXPECT_FALSE(IsEnabled(board, "BtnOk")); // nothing pending
 
     // 4,000 h of the cutting planned before, 1,500 h of it executed.
     AddPlannedLine({.CommisionId = Order,
@@ -92,10 +81,8 @@ TEST_F(WorkPlanning, TheBoardSumsWhatIsPlannedAndWhatIsLeftAndPlansIntoThePendin
     EXPECT_THAT(ListLines(board),
                 testing::Contains("ZP-2600001-A | 10 | Cięcie | 10,000 | 2:30:00 |  |  |  | KOWAL |  | "));
 
-    PlanWith(1'000);
     FocusRow(board, "2:15:00");
-    Press(board, Qt::Key_Insert);
-    EXPECT_EQ(SeenLoad, 9'000); // 2:30:00 stored; the new line is not counted yet
+    PlanInDialog(board, "4", "3:30:00"); // 2:30:00 planned before, and this line
     EXPECT_EQ(TextOf(board, "EEndNewestSum"), "1:00:00");
     EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "1:45:00"); // the set-up and the 1,250 h of cutting left
     EXPECT_EQ(FocusedLine(board), "ZP-2600001-A | 10 | Cięcie | 4,000 | 1:00:00 |  |  |  | KOWAL |  | ↘");
@@ -111,6 +98,18 @@ TEST_F(WorkPlanning, TheBoardSumsWhatIsPlannedAndWhatIsLeftAndPlansIntoThePendin
     Press(board, Qt::Key_Delete);
     EXPECT_EQ(TextOf(board, "EEndNewestSum"), "");
     EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "2:45:00");
+
+    // The set-up planned whole and registered on the order's PPN; what is left of the cutting stays to plan.
+    FocusRow(board, "TPZ");
+    PlanInDialog(board, "1", "3:00:00");
+    ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+    ExpectDialog("TAChangeDocNumber", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+    ExpectMessage("Zarejestrowano dokumenty:\rPPN/00001/OPR");
+    Press(board, Qt::Key_F9);
+    EXPECT_EQ(TextOf(board, "EEndNewestSum"), "");
+    EXPECT_EQ(TextOf(board, "EEndInlineSum"), "3:00:00"); // 2:30:00 and the set-up's 0:30:00
+    EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "2:15:00");
+    EXPECT_EQ(SelectValue("select Done from commisionrequest where CommisionId=%d and Weight=5", Order), 500);
     board.close();
 }
 

@@ -9,8 +9,9 @@ namespace {
 
 TId AddLabourDocument(TDocType type, TId commisionId, TDay date)
 {
+    // Numbered far above the series, which the program's own registrations start at 1.
     const qint64 number =
-        SelectValue("select ifnull(max(Number),0)+1 from document where DocType=%d", static_cast<int>(type));
+        SelectValue("select ifnull(max(Number),900)+1 from document where DocType=%d", static_cast<int>(type));
     const TId document = Insert("insert into document set DocType=%d,Corect=0,StockId=%d,Number=%d,RegDate=%d,"
                                 "DocDate=%d,UserId=1",
                                 static_cast<int>(type), StockOf(TStockType::OPR), number, date, date);

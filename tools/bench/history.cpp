@@ -185,8 +185,8 @@ void FillShopFloor()
     Execute("insert into breakcode (Code,Name) select concat('P',seq),concat('Przerwa ',seq) from %s", Numbers(Codes));
 }
 
-// Each order plans its operations on one PPN; all but those of the last thousand orders are executed on one RPN, and
-// those last orders leave a fifth of their operations to plan.
+// Each order plans its operations on machines, on one PPN; all but those of the last thousand orders are executed on
+// one RPN, and those last orders leave a fifth of their operations to plan, on employees.
 void FillLabour(const History& history)
 {
     constexpr qint64 Operations = 25;
@@ -205,9 +205,9 @@ void FillLabour(const History& history)
             firstOperation, firstCentre, UnitId("h"), Numbers(Operations));
     const TId lastClosed = history.ProductionOrders - OpenOrders;
     Execute("insert into commisionrequest (CommisionId,VocabularyId,Weight,Pmr,Count,Done)"
-            " select M.Id,%d+seq mod %d,100+seq,2,1000,if(M.Id>%d and seq mod 5=4,0,1000) from commision M,%s"
+            " select M.Id,%d+seq mod %d,100+seq,if(%s,1,2),1000,if(%2:s,0,1000) from commision M,%s"
             " order by M.Id,seq",
-            firstOperation, Operations, lastClosed, Numbers(perOrder));
+            firstOperation, Operations, Sql("M.Id>%d and seq mod 5=4", lastClosed), Numbers(perOrder));
     const TId stock = StockOf(TStockType::OPR);
     for (const TDocType type : {TDocType::PPN, TDocType::RPN}) {
         Execute("insert into document (StockId,DocType,Number,RegDate,DocDate,UserId)"

@@ -4,8 +4,8 @@
 #include "core/sql/sql.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
+#include "data/dictionaries/warehouses.h"
 #include "entries/orders.h"
-#include "entries/shopfloor.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
 #include "production/assignments/operation_assignments.h"
@@ -13,6 +13,7 @@
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
 #include "shopfloor/codes/reason_code_lists.h"
+#include "shopfloor/labour/planned_labour_window.h"
 #include "support/master_data.h"
 #include "ui/command.h"
 #include "ui/edits/edits.h"
@@ -193,12 +194,20 @@ double MeasureGeneratorFill(const QString& name)
     return Median(samples);
 }
 
+// Saves the planning line dialog with what it proposes.
+void AnswerPlanningLineDialog()
+{
+    if (Window* dialog = FindWindowNamed("TAIncomePR"))
+        dialog->findChild<Command*>("BtnOk")->Execute();
+}
+
 // A line planned on the planning board and withdrawn again, each until the loads and sums are shown anew. The
-// planning dialog is answered at once with the line that the board proposes.
+// planning dialog is saved at once with the line that it proposes.
 void MeasurePlanningLineEdit(const QString& name)
 {
-    const auto dialog = ExecuteIncomePR;
-    ExecuteIncomePR = [](TId, TId, TPRList&, int, const PlanLineLoads&) { return true; };
+    QTimer whileModal;
+    QObject::connect(&whileModal, &QTimer::timeout, AnswerPlanningLineDialog);
+    whileModal.start(0);
     MenuOpeners[TMenuItem::WorkPlaning]();
     Window* board = FindWindowNamed("TAWorkPlaning");
     if (!board)
@@ -228,7 +237,6 @@ void MeasurePlanningLineEdit(const QString& name)
     PrintFigure(name + "/Wycofaj", Median(withdrawn), "ms");
     CloseSingleWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ExecuteIncomePR = dialog;
 }
 
 } // namespace
@@ -272,6 +280,13 @@ void MeasureWindows(const QString& filter)
         {"Kontrahent/Ceny_Kody", [] { PickExKwant(FirstContractorId, 0, true); }},
         {"Kontrahent/Ceny_Kody/Edycja", [] { EditExKwant(FirstContractorId, 1); }},
         {"Indeks/Dostawcy", [] { PickIndexSupplier(1, 0); }},
+        // A new PPN planned from the card of the order with the most operations.
+        {"Dokumenty/PPN/Automat",
+         [] {
+             EditDocPRForCommision(FindStockByType(TStockType::OPR),
+                                   SelectValue("select CommisionId from commisionrequest where Pmr in (1,2,3) "
+                                               "group by CommisionId order by count(*) desc limit 1"));
+         }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

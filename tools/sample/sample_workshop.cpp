@@ -9,6 +9,9 @@
 #include "data/costing/algorithm_items.h"
 #include "data/costing/algorithms.h"
 #include "data/dictionaries/reason_codes.h"
+#include "data/dictionaries/warehouses.h"
+#include "data/production/labour_card_operations.h"
+#include "data/production/labour_documents.h"
 #include "data/technology/machines.h"
 #include "data/technology/operation_assignments.h"
 
@@ -116,15 +119,31 @@ void AddReasonCodes()
         OrThrow(InsertBreakCode(code));
 }
 
+// The order still in the making has its operations planned on one PPN, a machine on each that needs one.
+void PlanLabour()
+{
+    const TId order = SelectValue("select max(Id) from commision where Doc=0 and CloseDate=0");
+    TPRList lines = LoadCardOperations({.CommisionId = order});
+    for (TPRItem& line : lines) {
+        if (line.Pmr & PmrEngine)
+            line.EngineId = GetDefaultEngine(line.VocabularyId);
+    }
+    OrThrow(RegisterPR({.StockId = FindStockByType(TStockType::OPR),
+                        .Info = "Plan na bieżący tydzień",
+                        .CommisionId = order,
+                        .Lines = lines}));
+}
+
 } // namespace
 
 void EquipWorkshop()
 {
-    const TId foreman = OrThrow(InsertUser(
-        {.Name = "piotr",
-         .PersonName = "Piotr Sikora",
-         .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols, TRight::WorkCards}},
-        SamplePassword));
+    const TId foreman =
+        OrThrow(InsertUser({.Name = "piotr",
+                            .PersonName = "Piotr Sikora",
+                            .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols,
+                                       TRight::DocumentsView, TRight::DocumentsEdit, TRight::WorkCards}},
+                           SamplePassword));
     const TId administrator = std::exchange(CurrentUserId, foreman);
     AddMachines();
     AddReasonCodes();
@@ -139,5 +158,6 @@ void EquipWorkshop()
                                                   .Expand = true,
                                                   .Average = true}));
     OrThrow(AssignAlgoritmItems(furniture, {.Mask = "02"}));
+    PlanLabour();
     CurrentUserId = administrator;
 }

@@ -4,36 +4,28 @@
 
 #include <QStringList>
 
-TSeconds OperationTime(TQuantity amount, TSeconds unitTime)
-{
-    return RoundDiv(Wide(amount) * unitTime, 1000);
-}
-
 TSeconds NormTime(const TPRItem& line)
 {
-    return OperationTime(line.Count, line.UnitTime);
+    return WorkTime(line.Count, line.UnitTime);
 }
 
 TSeconds EmployerNormTime(const TPRItem& line)
 {
     if (line.Pmr == (PmrEmployer | PmrEngine))
-        return OperationTime(line.EmployerCount, line.UnitTime);
+        return WorkTime(line.EmployerCount, line.UnitTime);
     return NormTime(line);
 }
 
-TQuantity DetailOperations(TQuantity amount, qint64 nominator, qint64 denominator)
+TQuantity DetailOperationsOf(const TPRItem& line, TQuantity amount)
 {
-    return RoundDiv(Wide(nominator) * amount, denominator);
+    TPRItem part = line;
+    part.Count = amount;
+    return DetailOperations(part);
 }
 
 TMoney WorkValue(TSeconds seconds, TMoney hourlyRate)
 {
     return RoundDiv(Wide(seconds) * hourlyRate, 3600);
-}
-
-TMoney LabourLineValue(TQuantity amount, TMoney price)
-{
-    return RoundDiv(Wide(amount) * price, 1000);
 }
 
 QString PmrText(int pmr)

@@ -1,27 +1,24 @@
-// The arithmetic of planned and executed labour: times, detail-operations, values, the work-centre filter, the order
-// of card steps and the hint of a labour line. Nothing here reads the database.
+// The arithmetic of the labour boards beside that of the lines (labour_rules.h): norm times, the work value, the
+// work-centre filter, the order of card steps, the marks of a pending plan and the hint of a line. No SQL.
 #pragma once
 
 #include "core/types.h"
 #include "data/production/labour_documents.h"
+#include "data/production/labour_rules.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
 
-// Seconds that an amount of an operation takes: amount × unit time, the amount in thousandths, rounded.
-TSeconds OperationTime(TQuantity amount, TSeconds unitTime);
 // The norm time of a line's `Count`.
 TSeconds NormTime(const TPRItem& line);
 // The employee's time of a planned line: of `EmployerCount` on a line of employee and machine, else of `Count`.
 TSeconds EmployerNormTime(const TPRItem& line);
-// The products that an amount of an operation stands for, in thousandths; 0 when the ratio has no denominator.
-TQuantity DetailOperations(TQuantity amount, qint64 nominator, qint64 denominator);
+// The products that `amount` of the line stands for, in thousandths.
+TQuantity DetailOperationsOf(const TPRItem& line, TQuantity amount);
 // The value of work of `seconds` at an hourly rate in ten-thousandths.
 TMoney WorkValue(TSeconds seconds, TMoney hourlyRate);
-// The value of a planned amount at a unit price.
-TMoney LabourLineValue(TQuantity amount, TMoney price);
 
 // "P-", "-M" or "PM"; empty for anything else.
 QString PmrText(int pmr);

@@ -52,7 +52,7 @@ struct TPRItem {
     TSeconds StartStamp = 0;
     QString DefectCode;
     QString DefectName;
-    int Pmr = 1; // 1 employee only, 2 machine only, 3 both.
+    int Pmr = 1;        // 1 employee only, 2 machine only, 3 both.
     bool NoMul = false; // A set-up, not multiplied by the order's quantity.
     int Shift = 0;
     int RowKind = 0;
@@ -66,9 +66,10 @@ using TPRList = std::vector<TPRItem>;
 inline constexpr int PmrEmployer = 1;
 inline constexpr int PmrEngine = 2;
 
-// A labour document to register: PPN or RPN, for one production order.
+// A labour document to register: PPN or RPN, for one production order, or a correction of one.
 struct LabourDocument {
     TDocType DocType = TDocType::PPN;
+    TId CorrectedId = 0; // Of a correction, whose warehouse and order are those of the corrected document.
     TId StockId = 0;
     TDay RegDate = 0; // 0 for the working date.
     TDay DocDate = 0; // 0 for the working date.
@@ -81,3 +82,21 @@ struct LabourDocument {
 // counted against the card, the rest goes outside it. Reads `VocabularyId`, `RequestId`, `EmployerId`, `EngineId`,
 // `Count`, `Price`, `EmployerCount`, `OprNominator`, `OprDenominator`, `Pmr`, `NoMul` and `OprRepeatId` of the lines.
 Result<TId> RegisterPR(const LabourDocument& document);
+
+// Registers a correction of the PPN `CorrectedId`. A line with an `Id` withdraws `-Count` of that line of the
+// document, at most what is still open of it, and gives it back to its card line; a line without one is added, and
+// counted against the card as `RegisterPR` does. Reads `Id`, `VocabularyId`, `RequestId`, `Count` and `Price`.
+Result<TId> RegisterPRQ(const LabourDocument& correction);
+
+// Registers an RPN: each line realises `Count` of the planned line `Id`, at most what is still open of it, and keeps
+// its work record. A line of `Count` 0 keeps only the record, on the planned line. Reads the fields of `RegisterPR`
+// but `EmployerCount`, and `Shift`, `TimeStart`, `Time`, `EmployerTime`, `WorkPrice`, `DefectCount`, `DefectId` and
+// `BreakId`.
+Result<TId> RegisterRR(const LabourDocument& document);
+
+// Registers a correction of the RPN `CorrectedId`: each line withdraws `-Count` of its line `Id`, at most what still
+// stands of it, and opens the planned line again by as much. Reads `Id`, `Count` and `Price`.
+Result<TId> RegisterRRQ(const LabourDocument& correction);
+
+// Withdraws whatever still stands of the RPN documents, by a correction of each, in one transaction: all or none.
+Result<> CancelRRDocuments(const std::vector<TId>& documentIds);

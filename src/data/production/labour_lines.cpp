@@ -252,7 +252,7 @@ TPRList LoadExecutedOperationList(const ExecutedLineFilter& filter)
     return lines;
 }
 
-TPRList LoadCardOperations(const std::vector<TId>& commisionIds, const WorkCentre& centre)
+TPRList LoadCardOperationsOf(const std::vector<TId>& commisionIds, const WorkCentre& centre)
 {
     std::vector<Sql> conditions{Sql("M.Id in (%s)", commisionIds), Sql("(X.Pmr & 3)<>0")};
     for (Sql& condition : CentreConditions(centre))

@@ -37,7 +37,7 @@ TPRList LoadExecutedOperationList(const ExecutedLineFilter& filter);
 
 // The operation lines of the orders' cards in the work centre, as lines to plan: `DisposedCount` is what the card
 // still has open (`Count` − `Done`), the norm ratio that of the card and the price the operation's own.
-TPRList LoadCardOperations(const std::vector<TId>& commisionIds, const WorkCentre& centre);
+TPRList LoadCardOperationsOf(const std::vector<TId>& commisionIds, const WorkCentre& centre);
 
 // A production order as the planning boards head its lines with.
 struct PlanningOrder {

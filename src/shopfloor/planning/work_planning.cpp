@@ -6,6 +6,7 @@
 #include "data/technology/machines.h"
 #include "entries/production.h"
 #include "entries/shopfloor.h"
+#include "shopfloor/labour/planning_line_dialog.h"
 #include "shopfloor/planning/pending_board.h"
 #include "ui/colors.h"
 #include "ui/message_dialog.h"
@@ -27,7 +28,7 @@ constexpr QColor UnplannedColor{0x80, 0x00, 0x00};
 
 TSeconds AmountTime(const TPRItem& row, TQuantity amount)
 {
-    return OperationTime(amount, row.UnitTime);
+    return WorkTime(amount, row.UnitTime);
 }
 
 QString TpzText(const TPRItem& row)
@@ -62,7 +63,16 @@ PendingBoardShape PlanningShape()
         .RestCaption = "Do zaplanowania",
         .RestHint = "Suma czasów operacji do zaplanowania\n(<Niezaplanowane> minus <W planie>)",
         .Series = DocumentSeries(TDocType::PPN),
-        .Register = {},
+        .Register =
+            [](const TPRList& run, const BoardDocumentDates& dates) {
+                return RegisterPR({.DocType = TDocType::PPN,
+                                   .StockId = GetSpecialStockId(TStockType::OPR),
+                                   .RegDate = dates.RegDate,
+                                   .DocDate = dates.DocDate,
+                                   .Info = dates.Info,
+                                   .CommisionId = run.front().CommisionId,
+                                   .Lines = run});
+            },
         .SameRun = [](const TPRItem& a, const TPRItem& b) { return a.CommisionId == b.CommisionId; },
         .RunOrder = [](const TPRItem& a, const TPRItem& b) { return a.CommisionId < b.CommisionId; },
         .NotifiedType = TDocType::PPN,
@@ -134,7 +144,7 @@ protected:
             m_orders[order.Id] = order;
         m_inProgress =
             shown.empty() ? TPRList{} : LoadPlannedOperationList({.CommisionIds = shown, .Centre = Centre()});
-        m_card = shown.empty() ? TPRList{} : LoadCardOperations(shown, Centre());
+        m_card = shown.empty() ? TPRList{} : LoadCardOperationsOf(shown, Centre());
     }
 
     TPRList BuildRows() override
@@ -210,18 +220,13 @@ private:
                     return StepSortKey(row.StepText);
                 }),
                 Col::Text("Operacja", &TPRItem::Name).SortBy(&TPRItem::Code),
-                Col::Quantity("DtOp w toku",
-                              [](const TPRItem& row) {
-                                  return DetailOperations(row.Count, row.OprNominator, row.OprDenominator);
-                              })
+                Col::Quantity("DtOp w toku", [](const TPRItem& row) { return DetailOperationsOf(row, row.Count); })
                     .OnlyIf([positive](const TPRItem& row) { return positive(row.Count); })
                     .Hint("DtOp (DetaloOperacji) - Ilość z operacji w toku"),
                 Col::Duration("Czas w toku", [](const TPRItem& row) { return NormTime(row); })
                     .OnlyIf([positive](const TPRItem& row) { return positive(row.Count); }),
                 Col::Quantity("DtOp do zaplanowania",
-                              [](const TPRItem& row) {
-                                  return DetailOperations(row.DisposedCount, row.OprNominator, row.OprDenominator);
-                              })
+                              [](const TPRItem& row) { return DetailOperationsOf(row, row.DisposedCount); })
                     .OnlyIf([positive](const TPRItem& row) { return positive(row.DisposedCount); })
                     .Hint("DtOp (DetaloOperacja) - Ilość z operacji pozostała do zaplanowania"),
                 Col::Duration("Czas do zaplanowania",
@@ -269,10 +274,15 @@ private:
         return row && row->RowKind == kind && !IsReloadPending();
     }
 
-    PlanLineLoads Loads()
+    // The line dialog on pending line `index`, with the loads as the board keeps them.
+    bool PlanLine(int index)
     {
-        return {.Employer = [this](TId id) { return BoardLoad(EmployerLoads, id); },
-                .Engine = [this](TId id) { return BoardLoad(EngineLoads, id); }};
+        return ExecuteIncomePR({.CommisionId = Pending[index].CommisionId,
+                                .StockId = m_stockId,
+                                .Lines = &Pending,
+                                .Index = index,
+                                .EmployerLoad = [this](TId id) { return BoardLoad(EmployerLoads, id); },
+                                .EngineLoad = [this](TId id) { return BoardLoad(EngineLoads, id); }});
     }
 
     // Appends the line to the plan and lets the planner complete it; it stays only when saved.
@@ -280,7 +290,7 @@ private:
     {
         Pending.push_back(std::move(line));
         const int index = int(Pending.size()) - 1;
-        if (ExecuteIncomePR(Pending[index].CommisionId, m_stockId, Pending, index, Loads()))
+        if (PlanLine(index))
             Rebuild(index);
         else
             Pending.erase(Pending.begin() + index);
@@ -308,7 +318,7 @@ private:
         const int index = FocusedRow()->RowIndex;
         // The dialog's loads leave the edited line out.
         AddPendingLoad(Pending[index], -1);
-        ExecuteIncomePR(Pending[index].CommisionId, m_stockId, Pending, index, Loads());
+        PlanLine(index);
         Rebuild(index);
         FocusControl(VList);
     }
@@ -366,17 +376,16 @@ private:
                     .Key = Qt::Key_Insert,
                     .Icon = Icon::Add,
                     .Hint = "Zaplanowanie ( czas, pracownik, maszyna)\noperacji do skierowania na produkcję.",
-                    .Enabled = [this] { return bool(ExecuteIncomePR) && FocusedKind(ToPlanRow); },
+                    .Enabled = [this] { return FocusedKind(ToPlanRow); },
                     .Run = [this] { Plan(); }});
-    Command* BtnNew = AddCommand(
-        {.Name = "BtnNew",
-         .Caption = "Dodaj",
-         .Key = Qt::CTRL | Qt::Key_Insert,
-         .Icon = Icon::New,
-         .Hint = "Dopisanie operacji do wskazanego zlecenia\n(powtórzenie lub dodanie) i jej "
-                 "zaplanowanie.",
-         .Enabled = [this] { return bool(ExecuteIncomePR) && VOther->HasFocusedRow() && !IsReloadPending(); },
-         .Run = [this] { AddOutsideCard(); }});
+    Command* BtnNew = AddCommand({.Name = "BtnNew",
+                                  .Caption = "Dodaj",
+                                  .Key = Qt::CTRL | Qt::Key_Insert,
+                                  .Icon = Icon::New,
+                                  .Hint = "Dopisanie operacji do wskazanego zlecenia\n(powtórzenie lub dodanie) i jej "
+                                          "zaplanowanie.",
+                                  .Enabled = [this] { return VOther->HasFocusedRow() && !IsReloadPending(); },
+                                  .Run = [this] { AddOutsideCard(); }});
     Command* BtnDelete = AddCommand({.Name = "BtnDelete",
                                      .Caption = "Wycofaj",
                                      .Key = Qt::Key_Delete,
@@ -390,7 +399,7 @@ private:
                                    .Key = Qt::Key_Space,
                                    .Icon = Icon::Edit,
                                    .Scope = VList,
-                                   .Enabled = [this] { return bool(ExecuteIncomePR) && FocusedKind(PendingRow); },
+                                   .Enabled = [this] { return FocusedKind(PendingRow); },
                                    .Run = [this] { Edit(); }});
     Command* BtnCor = AddCommand({.Name = "BtnCor",
                                   .Caption = "Weryfikuj",

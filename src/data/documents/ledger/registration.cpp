@@ -172,7 +172,8 @@ Sql LedgerTables()
                "commision write,commisionrequest write,commisioncontent write,invoice write,"
                "vocabulary4 D write,vocabulary3 C write,vocabulary2 B write,vocabulary1 A write,unit U write,"
                "static write,stock write,agent write,employer write,defect write,waste write,part write,unit write,"
-               "recount write,exordercard write,operationout write,documentinvoice write,invoicecontent write");
+               "recount write,exordercard write,operationout write,operationflow write,engine write,documentinvoice "
+               "write,invoicecontent write");
 }
 
 Result<RegisteredDocument> RegisterDocument(const TDocument& document, TDocTypes kinds)
@@ -194,5 +195,41 @@ Result<RegisteredDocument> RegisterCorrection(const TDocument& correction, TDocT
             !DocInfoTable[corrected->DocType].Correctable)
             return Refuse(NotCorrectableText);
         return Register(CorrectionEntryOf(correction, *corrected, *rule));
+    });
+}
+
+Result<TId> RegisterLabour(const TDocument& header, const std::function<Result<>(TId documentId)>& writeLines)
+{
+    return LockedWrite(LedgerTables(), [&]() -> Result<TId> {
+        const TDay workingDate = GetSystemDate();
+        TDocument document = header;
+        const bool isCorrection = document.ReferenceId != 0;
+        if (isCorrection) {
+            const std::optional<DocumentHeader> corrected = GetDocumentHeader(document.ReferenceId);
+            if (!corrected || corrected->Corect || corrected->DocType != document.DocType)
+                return Refuse(NotCorrectableText);
+            document.StockId = corrected->StockId;
+            document.CommisionId = corrected->CommisionId;
+        }
+        OrThrow(SettleDates(document, workingDate));
+        if (!Exists("select 1 from stock where Id=%d", document.StockId))
+            return Refuse(StockDeletedText);
+        OrThrow(CheckLinkTarget(LinkTableOf(DocumentLink::Commision), document.CommisionId));
+
+        if (document.RegDate > workingDate)
+            SetSystemDate(document.RegDate);
+        const TId id =
+            InsertDocumentRow({.DocType = document.DocType,
+                               .Corect = isCorrection,
+                               .StockId = document.StockId,
+                               .Number = NextDocumentNumber(isCorrection ? CorrectionDocType : document.DocType),
+                               .RegDate = document.RegDate,
+                               .DocDate = document.DocDate,
+                               .Info = document.Info});
+        SetDocumentLink(DocumentLink::Commision, id, document.CommisionId);
+        if (isCorrection)
+            SetDocumentLink(DocumentLink::Reference, id, document.ReferenceId);
+        OrThrow(writeLines(id));
+        return id;
     });
 }

@@ -1,0 +1,269 @@
+#include "shopfloor/labour/labour_document_window.h"
+
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "data/admin/messages.h"
+#include "data/admin/number_series.h"
+#include "data/admin/state.h"
+#include "data/dictionaries/currencies.h"
+#include "data/production/labour_rules.h"
+#include "entries/shell.h"
+#include "masterdata/dictionaries/warehouse_list.h"
+#include "ui/colors.h"
+#include "ui/edits/edits.h"
+#include "ui/message_dialog.h"
+#include "ui/rights_gate.h"
+#include "ui/standard_commands.h"
+#include "ui/starting_number_dialog.h"
+#include "warehouse/document_kinds.h"
+#include "warehouse/frame/order_field.h"
+
+namespace {
+
+constexpr int NumberDigits = 5;
+constexpr int SumWidth = 16;
+constexpr QSize FirstSize{900, 640};
+
+DocumentHeader StartHeader(TId stockId, TId documentId, TDocType docType)
+{
+    if (documentId != 0) {
+        if (auto header = GetDocumentHeader(documentId))
+            return *header;
+        throw Error("Dokument nie istnieje");
+    }
+    DocumentHeader header;
+    header.DocType = docType;
+    header.StockId = stockId;
+    header.RegDate = header.DocDate = GetSystemDate();
+    return header;
+}
+
+void Follow(TextEdit* edit, std::function<QString()> text)
+{
+    AddRule(edit, [edit, text = std::move(text)] {
+        if (const QString shown = text(); shown != edit->text())
+            edit->SetValue(shown);
+    });
+}
+
+ColumnsOf<LabourRow> LabourColumns()
+{
+    const auto flagged = [](bool lacking) {
+        return lacking ? CellStyle{.Bold = true, .Italic = true, .FixedPitch = true, .Color = NewRecordColor}
+                       : CellStyle{.FixedPitch = true};
+    };
+    const auto fixed = [](const LabourRow&) { return CellStyle{.FixedPitch = true}; };
+    const auto mark = [](const LabourRow& row) {
+        return CellStyle{.Icon = row.Line.PlanState == 0
+                                     ? QIcon()
+                                     : LoadIcon(row.Line.PlanState == 1 ? Icon::Warning : Icon::Information)};
+    };
+    return {
+        Col::Integer("Lp", &LabourRow::Position).Right().StyleBy(fixed),
+        Col::Code("Indeks", [](const LabourRow& row) { return row.Line.Code; }).StyleBy([=](const LabourRow& row) {
+            return flagged(row.LacksEngine);
+        }),
+        Col::Text("Nazwa", [](const LabourRow& row) { return row.Line.Name; }),
+        Col::Text("J.m.", [](const LabourRow& row) { return row.Line.UnitCode; }).Tight(),
+        Col::Quantity("Ilość", [](const LabourRow& row) { return row.Line.Count; }).StyleBy(fixed),
+        Col::Price("Cena", [](const LabourRow& row) { return row.Line.Price; }).StyleBy([=](const LabourRow& row) {
+            return flagged(row.LacksPrice);
+        }),
+        Col::Price("Wartość", &LabourRow::Value).StyleBy(fixed),
+        Col::Text("*", [](const LabourRow&) { return QString(); })
+            .Width(3)
+            .SortBy([](const LabourRow& row) { return row.Line.PlanState; })
+            .StyleBy(mark),
+    };
+}
+
+} // namespace
+
+LabourDocumentWindow::LabourDocumentWindow(TId stockId, TId documentId, LabourShape shape)
+    : EditDialog(shape.Name, shape.Caption, {660, 420}), Record(StartHeader(stockId, documentId, shape.DocType)),
+      VList(Remember(new ListView<LabourRow>("VList", LabourColumns(), {.ByIndex = true, .Hint = &LabourRow::Hint}))),
+      ECommision(
+          new TAutoAdjust("ECommision", CommisionLookup({.Open = true,
+                                                         .Closed = documentId != 0,
+                                                         .WithAgent = false,
+                                                         .Kinds = {TCommType::Product, TCommType::NonProduct,
+                                                                   TCommType::NonProduction, TCommType::Service}}))),
+      m_shape(std::move(shape))
+{
+    SetFirstSize(FirstSize);
+    if (!IsNew())
+        Lines = m_shape.LoadLines(Record.Id);
+    Bind(ECommision, Record.CommisionId)->OnChange += [this] {
+        if (!IsNew())
+            return;
+        Lines.clear();
+        OrderChanged();
+        ShowLines();
+    };
+    ECommision->SetReadOnly(!IsNew());
+    OnFirstShow += [this] {
+        BuildForm();
+        ShowLines(0);
+    };
+    OnClose += [this] { setResult(IsNew() ? Rejected : Accepted); };
+}
+
+void LabourDocumentWindow::BuildForm()
+{
+    auto* EStock = new TAutoAdjust("EStock", StockLookup(DocInfoTable[Record.DocType].StockKinds));
+    Bind(EStock, Record.StockId);
+    EStock->SetReadOnly(true);
+    auto* ENumber = new TextEdit("ENumber", {.Chars = NumberDigits + 1, .ReadOnly = true});
+    Follow(ENumber, [this] { return IsNew() ? QString("#####") : ZeroPadInt(Record.Number, NumberDigits); });
+    auto* ERegDate = new DateEdit("ERegDate", {.ReadOnly = true, .Click = [this] { ChangeWorkingDate(); }});
+    EnableWhen(ERegDate->Button(), [this] { return IsNew(); });
+    auto* EDocDate = new DateEdit("EDocDate");
+    const auto docDateIsValid = [this] {
+        const TDay today = Today();
+        return Record.DocDate > 0 && Record.DocDate >= Record.RegDate - 31 &&
+               Record.DocDate <= today + m_shape.LatestDays;
+    };
+
+    auto* EInfo = new TextEdit("EInfo", {.MaxLength = 255});
+    auto* ESum = new TextEdit("ESum", {.Chars = SumWidth, .AlignRight = true, .Info = true});
+    Follow(ESum, [this] { return FormatDecimal4(m_sum); });
+    const CodeName valut = GetBaseValutCodeName().value_or(CodeName{});
+    auto* CUnit = new TLabel("CUnit", valut.Code);
+    SetHint(CUnit, valut.Name);
+
+    CommandInfo add = AddRecordCommand([this] { return CanAddLines(); }, [this] { AddLines(); });
+    add.Visible = [this] { return IsNew(); };
+    const auto hasLine = [this] { return IsNew() && VList->HasFocusedRow(); };
+    CommandInfo remove = DeleteCommand(hasLine, [this] { DeleteLine(); });
+    CommandInfo edit = EditCommand(hasLine, [this] {
+        if (ChangeLine(VList->FocusedIndex()))
+            MarkModified();
+        ShowLines();
+    });
+    remove.Scope = edit.Scope = VList;
+    remove.Visible = edit.Visible = [this] { return IsNew(); };
+    CommandInfo print = PrintCommand([this] { return bool(DocumentKinds[Record.DocType].Print); }, [this] { Print(); });
+    print.Visible = [this] { return !IsNew(); };
+    Command* BtnAdd = AddCommand(add);
+    Command* BtnDelete = AddCommand(remove);
+    Command* BtnEdit = AddCommand(edit);
+    Command* BtnPrint = AddCommand(print);
+    SetPopupMenu(VList, {BtnAdd, BtnDelete, BtnEdit});
+    VList->OnActivate += [BtnEdit] { BtnEdit->Execute(); };
+    BtnOk->SetCaption("Rejestruj");
+    BtnCancel->SetCaption("Zamknij");
+
+    const auto hasValidLines = [this] {
+        return !IsNew() || (!VList->Rows().empty() && std::ranges::none_of(VList->Rows(), [](const LabourRow& row) {
+            return row.LacksEngine || row.LacksPrice;
+        }));
+    };
+    FormItems orderRow{Captioned("&Zlecenie", ECommision).Valid([this] { return CommisionId() != 0; })};
+    orderRow.insert(orderRow.end(), m_orderRow.begin(), m_orderRow.end());
+    const FormItem lines = Captioned("&Lista pozycji na dokumencie", VList).Valid(hasValidLines);
+    SetLayout(Column{
+        Row{Captioned("&Magazyn", EStock).Width(12), Captioned("Numer", ENumber),
+            Captioned("Data &Rejestracji", Bind(ERegDate, Record.RegDate)),
+            Captioned("Data &Dokumentu", Bind(EDocDate, Record.DocDate)).Valid(docDateIsValid), Stretch{},
+            FormItem(IconImage(Icon::Document)).Name("SrcIcon")},
+        Row(orderRow),
+        !m_sourcePane ? lines.Grow()
+                      : Split(Qt::Vertical, {m_sourcePane->Visible([this] { return IsNew(); }).Grow(), lines.Grow(2)}),
+        Row{Captioned("&Opis", Bind(EInfo, Record.Info)), Captioned("Suma", ESum), CUnit},
+        Buttons{BtnAdd, BtnDelete, BtnEdit, Stretch{}, BtnOk, BtnPrint, BtnCancel},
+    });
+    ApplyRules(this);
+    FocusControl(IsNew() ? static_cast<QWidget*>(ECommision) : VList);
+}
+
+void LabourDocumentWindow::ShowLines(std::optional<int> focus)
+{
+    std::vector<LabourRow> rows;
+    m_sum = 0;
+    for (const TPRItem& line : Lines) {
+        LabourRow row{.Line = line, .Position = int(rows.size()) + 1, .Value = LabourLineValue(line.Count, line.Price)};
+        if (!IsNew())
+            row.Line.PlanState = 0;
+        m_sum += row.Value;
+        rows.push_back(std::move(row));
+    }
+    DescribeLines(rows);
+    VList->SetRows(std::move(rows));
+    if (focus && *focus >= 0 && *focus < int(Lines.size()))
+        VList->FocusIndex(*focus);
+}
+
+void LabourDocumentWindow::LinesChanged(std::optional<int> focus)
+{
+    ShowLines(focus);
+    MarkModified();
+}
+
+void LabourDocumentWindow::AddLines()
+{
+    while (ChangeLine(-1))
+        LinesChanged(int(Lines.size()) - 1);
+    VList->setFocus();
+}
+
+void LabourDocumentWindow::DeleteLine()
+{
+    Lines.erase(Lines.begin() + VList->FocusedIndex());
+    LinesChanged();
+}
+
+void LabourDocumentWindow::ChangeWorkingDate()
+{
+    if (!IsNew())
+        return;
+    if (ExecuteChangeDate)
+        ExecuteChangeDate(TDateChange::FromDocument);
+    Record.RegDate = GetSystemDate();
+    ShowRecord();
+}
+
+void LabourDocumentWindow::Print()
+{
+    if (const auto& print = DocumentKinds[Record.DocType].Print)
+        print(Record.Id);
+}
+
+// Registering asks for the right to edit documents in this warehouse, as every warehouse window does; viewing alone
+// is not enough.
+Result<> LabourDocumentWindow::Save()
+{
+    if (!TACheckRights::CheckObject(TRight::DocumentsEdit, Record.StockId, TAreaKind::Warehouse))
+        return Refuse({});
+    if (!IsNew())
+        return UpdateDocumentEmployer({Record.Id, Record.DocDate, Record.Info}, 0);
+    if (!Confirm("Zarejestrować ?") || !ExecuteChangeDocNumber(DocumentSeries(Record.DocType)))
+        return Refuse({});
+    const LabourDocument document{.DocType = Record.DocType,
+                                  .StockId = Record.StockId,
+                                  .RegDate = Record.RegDate,
+                                  .DocDate = Record.DocDate,
+                                  .Info = Record.Info,
+                                  .CommisionId = Record.CommisionId,
+                                  .Lines = Lines};
+    return m_shape.Register(document).map([this](TId id) {
+        Record.Id = id;
+        m_justRegistered = true;
+    });
+}
+
+void LabourDocumentWindow::AfterSave()
+{
+    const bool registered = std::exchange(m_justRegistered, false);
+    if (registered)
+        RunGuarded([this] { NotifyDocument(Record.DocType, Record.Id); });
+    Record = StartHeader(Record.StockId, Record.Id, Record.DocType);
+    Lines = m_shape.LoadLines(Record.Id);
+    ECommision->SetReadOnly(true);
+    ShowRecord();
+    ShowLines(0);
+    ResetModified();
+    ApplyRules(this);
+    VList->setFocus();
+    if (registered)
+        RunGuarded([this] { Print(); });
+}

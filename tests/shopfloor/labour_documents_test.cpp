@@ -1,0 +1,180 @@
+#include "data/admin/state.h"
+#include "shopfloor/bindings.h"
+#include "shopfloor/labour/planned_labour_window.h"
+#include "shopfloor/labour/planning_line_rules.h"
+#include "support/master_data.h"
+#include "support/production.h"
+#include "support/ui/documents.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+#include "support/ui/rights.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class LabourWindows : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindShopfloorEntries();
+        Stock = StockOf(TStockType::OPR);
+        Card = AddFrameCard();
+        Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
+    }
+
+    TId Stock = 0;
+    FrameCard Card;
+    TId Order = 0;
+};
+
+} // namespace
+
+// Planning the whole order: the set-up 0,500 h and the 6,250 h of stage 10, both at 60,0000, on PPN number 1.
+TEST_F(LabourWindows, TheOrderIsPlannedAutomaticallyAndRegistered)
+{
+    ExpectDialog("TADocPR", [&](QWidget& window) {
+        EXPECT_EQ(ListCells(window, "Ilość"), Lines({"0,500", "6,250"}));
+        EXPECT_EQ(ListCells(window, "Cena"), Lines({"60,0000", "60,0000"}));
+        EXPECT_EQ(TextOf(window, "ESum"), "405,0000");
+        EXPECT_EQ(TextOf(window, "ENumber"), "#####");
+        EXPECT_TRUE(IsEnabled(window, "BtnOk"));
+        Shot(window, "ppn_planned");
+        ExpectRegistration(TDocType::PPN);
+        Click(window, "BtnOk");
+        EXPECT_EQ(TextOf(window, "ENumber"), "00001");
+        EXPECT_FALSE(IsShown(window, "BtnAdd"));
+        EXPECT_EQ(ListCells(window, "Wartość"), Lines({"30,0000", "375,0000"}));
+        Shot(window, "ppn_registered");
+        Click(window, "BtnCancel");
+    });
+    const std::optional<TId> id = EditDocPRForCommision(Stock, Order);
+    ASSERT_TRUE(id);
+    EXPECT_THAT(Rows("select Count,Price from flow where DocumentId=%d order by Id", *id),
+                ElementsAre("500|600000", "6250|600000"));
+    EXPECT_EQ(SelectValue("select sum(Done) from commisionrequest where CommisionId=%d and VocabularyId=%d", Order,
+                          Card.Cutting),
+              6'750);
+}
+
+// Viewing documents is not enough to register one: that takes the right to edit them in the warehouse.
+TEST_F(LabourWindows, RegisteringAsksForTheRightToEditDocuments)
+{
+    LogInWith({TRight::DocumentsView});
+    ExpectDialog("TADocPR", [&](QWidget& window) {
+        ExpectRightsRefusal();
+        Click(window, "BtnOk");
+        EXPECT_EQ(TextOf(window, "ENumber"), "#####");
+        ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+        Click(window, "BtnCancel");
+    });
+    EXPECT_FALSE(EditDocPRForCommision(Stock, Order));
+    EXPECT_EQ(SelectValue("select count(*) from document"), 0);
+}
+
+// The planner types products and gets the quantity from the card line, or the other way round.
+TEST(PlanningLineRules, ProductsAndQuantityFollowEachOtherThroughTheCard)
+{
+    struct Case {
+        bool NoMul;
+        TQuantity Products, Count;
+    };
+    // An order for 50 whose card line holds 100 hours, a quarter of them the employee's.
+    for (const Case& c : {Case{false, 10'000, 20'000}, Case{true, 1'000, 100'000}, Case{false, 50'000, 100'000}}) {
+        PlanningLine line(50'000);
+        line.LinkCard({.RequestId = 7, .ItemId = 3, .Count = 100'000, .Waste = 25'000, .NoMul = c.NoMul, .Pmr = 3});
+        line.SetDetailOperations(c.Products);
+        EXPECT_EQ(line.Count(), c.Count) << c.Products;
+        EXPECT_EQ(line.EmployerCount(), c.Count / 4) << c.Products;
+        line.SetCount(c.Count);
+        EXPECT_EQ(line.DetailOperations(), c.Products);
+    }
+}
+
+TEST(PlanningLineRules, ALinkedLineStartsWithWhatIsOpenAndItsShareOfIt)
+{
+    PlanningLine line(25'000);
+    line.LinkCard({.RequestId = 7, .ItemId = 3, .Count = 4'000, .Waste = 2'000, .Done = 3'000, .Pmr = 3});
+    EXPECT_EQ(line.Count(), 1'000);
+    EXPECT_EQ(line.EmployerCount(), 500);
+    // A line of its own quantity keeps it when it is opened again.
+    TPRItem saved;
+    line.SetCount(800);
+    line.SetEmployerCount(300);
+    line.SaveTo(saved);
+    EXPECT_EQ(saved.RequestId, 7);
+    EXPECT_EQ(saved.OprNominator, 25'000);
+    EXPECT_EQ(saved.OprDenominator, 4'000);
+    PlanningLine reopened(25'000);
+    reopened.Load(saved, PlanningCardLine{.RequestId = 7, .ItemId = 3, .Count = 4'000, .Waste = 2'000, .Pmr = 3});
+    EXPECT_EQ(reopened.Count(), 800);
+    EXPECT_EQ(reopened.EmployerCount(), 300);
+}
+
+// Outside the card a reason and products are required, a machine in the modes that need one, a price unless zero is
+// accepted; the employee's share of a line on both is kept when it is opened again.
+TEST(PlanningLineRules, ALineOutsideTheCardIsSavedOnlyWhenComplete)
+{
+    PlanningLine line(25'000);
+    line.SetItem(3, 3'600);
+    line.SetCount(2'000);
+    line.SetPrice(600'000);
+    EXPECT_FALSE(line.CanSave()); // neither reason nor products
+    line.SetRepeat(5);
+    line.SetDetailOperations(4'000);
+    EXPECT_TRUE(line.CanSave());
+    EXPECT_EQ(line.Time(), 7'200);
+    line.SetPmr(3);
+    EXPECT_FALSE(line.CanSave()); // no machine
+    line.SetEngine(9, false);
+    EXPECT_FALSE(line.CanSave());
+    line.AcceptEngine();
+    EXPECT_TRUE(line.CanSave());
+    line.SetEmployer(4, false);
+    EXPECT_FALSE(line.CanSave());
+    line.AcceptEmployer();
+    line.SetPrice(0);
+    EXPECT_FALSE(line.CanSave());
+    line.SetAcceptZeroPrice(true);
+    EXPECT_TRUE(line.CanSave());
+
+    line.SetEmployerCount(500);
+    EXPECT_EQ(line.EmployerLoad(3'600), 3'600 + 1'800);
+    EXPECT_EQ(line.EngineLoad(100), 100 + 7'200);
+    TPRItem saved;
+    line.SaveTo(saved);
+    EXPECT_EQ(saved.EmployerCount, 500);
+    EXPECT_EQ(saved.OprNominator, 4'000);
+    EXPECT_EQ(saved.OprDenominator, 2'000);
+    PlanningLine reopened(25'000);
+    reopened.Load(saved, std::nullopt);
+    EXPECT_EQ(reopened.EmployerCount(), 500);
+    EXPECT_EQ(reopened.DetailOperations(), 4'000);
+}
+
+// "Wstaw" on a card operation opens the line on what is still open; typing products sets the quantity and the time.
+TEST_F(LabourWindows, ACardOperationIsPlannedInPartThroughTheLineDialog)
+{
+    ExpectDialog("TADocPR", [&](QWidget& window) {
+        Type(window, "ECommision", "ZP-2600001-A");
+        EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "6,250"}));
+        ExpectDialog("TAIncomePR", [](QWidget& dialog) {
+            EXPECT_EQ(TextOf(dialog, "ENorm"), "6,250");
+            EXPECT_EQ(TextOf(dialog, "EDtOp"), "25,000");
+            EXPECT_EQ(TextOf(dialog, "EStep"), "10");
+            EXPECT_EQ(TextOf(dialog, "ETime"), "6:15:00");
+            Type(dialog, "EDtOp", "10");
+            EXPECT_EQ(TextOf(dialog, "ENorm"), "2,500");
+            EXPECT_EQ(TextOf(dialog, "ETime"), "2:30:00");
+            Shot(dialog, "ppn_line");
+            Click(dialog, "BtnOk");
+        });
+        DoubleClickRow(window, "6,250", "VOther");
+        EXPECT_EQ(ListCells(window, "Ilość"), Lines({"2,500"}));
+        EXPECT_EQ(TextOf(window, "ESum"), "150,0000");
+        ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+        Click(window, "BtnCancel");
+    });
+    EXPECT_FALSE(EditDocPR(Stock, 0));
+}
