@@ -44,10 +44,10 @@ QString MarkText(const TPRItem& row)
 CellStyle RowStyle(const TPRItem& row)
 {
     if (row.RowKind == ToPlanRow)
-        return {.Bold = true, .FixedPitch = true, .Color = ToPlanColor};
+        return {.Bold = true, .Color = ToPlanColor};
     if (row.RowKind == PendingRow)
-        return {.Bold = true, .Italic = true, .FixedPitch = true, .Color = PendingColor};
-    return {.FixedPitch = true};
+        return {.Bold = true, .Italic = true, .Color = PendingColor};
+    return {};
 }
 
 PendingBoardShape PlanningShape()
@@ -106,7 +106,7 @@ protected:
             FilterRow(),
             Split(
                 Qt::Vertical,
-                {Captioned("Lista wyfiltrowanych &zleceń", VOther).Grow(),
+                {Captioned("Lista wyfiltrowanych &zleceń", VOther).Warn([this] { return IsReloadPending(); }).Grow(),
                  Captioned("&Lista operacji do wykonania", VList).Warn([this] { return IsReloadPending(); }).Grow(3)}),
             SumsRow(Captioned("Niezaplanowano", EWaitingSum).Hint("Suma niezaplanowanych czasów operacji")),
             DatesRow(),
@@ -360,7 +360,7 @@ private:
         },
         {.Style =
              [](const PlanningOrder&) {
-                 return CellStyle{.FixedPitch = true, .Background = {0xC0, 0xDC, 0xC0}};
+                 return CellStyle{.Background = {0xC0, 0xDC, 0xC0}};
              },
          .Hint =
              [](const PlanningOrder& order) {
@@ -388,6 +388,7 @@ private:
                                   .Run = [this] { AddOutsideCard(); }});
     Command* BtnDelete = AddCommand({.Name = "BtnDelete",
                                      .Caption = "Wycofaj",
+                                     .MenuCaption = "Usuń",
                                      .Key = Qt::Key_Delete,
                                      .Icon = Icon::Delete,
                                      .Hint = "Wycofanie zaplanowanej\noperacji do skierowania na produkcję.",
