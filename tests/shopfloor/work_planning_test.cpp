@@ -1,5 +1,6 @@
 #include "core/dates.h"
 #include "data/admin/state.h"
+#include "entries/menu.h"
 #include "entries/shopfloor.h"
 #include "shopfloor/bindings.h"
 #include "shopfloor/planning/work_planning.h"
@@ -110,6 +111,63 @@ TEST_F(WorkPlanning, TheBoardSumsWhatIsPlannedAndWhatIsLeftAndPlansIntoThePendin
     EXPECT_EQ(TextOf(board, "EEndInlineSum"), "3:00:00"); // 2:30:00 and the set-up's 0:30:00
     EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "2:15:00");
     EXPECT_EQ(SelectValue("select Done from commisionrequest where CommisionId=%d and Weight=5", Order), 500);
+    board.close();
+}
+
+} // namespace
+
+namespace {
+
+// Two PPN lines of the order are still open; marking them withdraws them by a correction of each document.
+TEST_F(WorkPlanning, TheVerificationWithdrawsMarkedLinesByACorrectionOfEachDocument)
+{
+    const TId first = AddPlannedLine({.CommisionId = Order,
+                                      .RequestId = CuttingRequest,
+                                      .ItemId = Card.Cutting,
+                                      .Count = 4'000,
+                                      .Executed = 1'500,
+                                      .EmployerId = Worker,
+                                      .OprNominator = 25'000,
+                                      .OprDenominator = 6'250});
+    const TId second = AddPlannedLine({.CommisionId = Order,
+                                       .RequestId = CuttingRequest,
+                                       .ItemId = Card.Cutting,
+                                       .Count = 1'000,
+                                       .EmployerId = Worker,
+                                       .OprNominator = 25'000,
+                                       .OprDenominator = 6'250});
+    MenuOpeners[TMenuItem::WorkPlaningKor]();
+    QWidget& board = ShownWindow("TAWorkPlaningKor");
+    FlushTimers();
+    EXPECT_EQ(ListLines(board), Lines({"ZP-2600001-A | 10 | Cięcie | 10,000 |  | 2:30:00 |  | KOWAL | ",
+                                       "ZP-2600001-A | 10 | Cięcie | 4,000 |  | 1:00:00 |  | KOWAL | "}));
+    EXPECT_EQ(TextOf(board, "EEndInlineSum"), "3:30:00");
+    EXPECT_EQ(ListLines(board, "VOther"), Lines({"KOWAL | Jan KOWAL | 3:30:00 |  | 3:30:00"}));
+
+    FocusRow(board, "1:00:00");
+    Press(board, Qt::Key_Delete);
+    FocusRow(board, "1:00:00"); // the planned line again: it is marked once only
+    Press(board, Qt::Key_Delete);
+    EXPECT_EQ(ListLines(board).size(), 3U);
+    EXPECT_EQ(TextOf(board, "EEndNewestSum"), "1:00:00");
+    EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "2:30:00");
+    EXPECT_EQ(ListLines(board, "VOther"), Lines({"KOWAL | Jan KOWAL | 3:30:00 | 1:00:00 | 2:30:00"}));
+    FocusRow(board, "-4,000");
+    Press(board, Qt::Key_Delete); // taken back
+    EXPECT_EQ(ListLines(board).size(), 2U);
+
+    FocusRow(board, "2:30:00");
+    Press(board, Qt::Key_Delete);
+    FocusRow(board, "1:00:00");
+    Press(board, Qt::Key_Delete);
+    Shot(board, "load_verification");
+    ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+    ExpectDialog("TAChangeDocNumber", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+    ExpectMessage("Zarejestrowano dokumenty:\rKOR/00001/OPR KOR/00002/OPR");
+    Press(board, Qt::Key_F9);
+    EXPECT_THAT(ListLines(board), testing::IsEmpty());
+    EXPECT_EQ(SelectValue("select sum(DisposedCount) from flow where Id in (%s)", TDatabaseIdArray{first, second}), 0);
+    EXPECT_EQ(SelectValue("select Done from commisionrequest where Id=%d", CuttingRequest), 1'500);
     board.close();
 }
 

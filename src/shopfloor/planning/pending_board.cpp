@@ -101,11 +101,13 @@ FormItem PendingLinesBoard::FilterRow()
 
 FormItem PendingLinesBoard::DatesRow()
 {
-    return Row{Captioned("Data &Rejestracji", ERegDate).Hint(Shape.DateHint.arg("rejestracji")),
-               Captioned(Shape.DocDateCaption, EDocDate).Hint(Shape.DateHint.arg("dokumentu")).Valid([this] {
-                   return DatesAreValid();
-               }),
-               Captioned("&Opis", EInfo).Hint("Generuj dokumenty  z podanym opisem").Grow()};
+    const auto hint = [this](const char* date) {
+        return Shape.DateHint.isEmpty() ? QString() : Shape.DateHint.arg(date);
+    };
+    return Row{
+        Captioned("Data &Rejestracji", ERegDate).Hint(hint("rejestracji")),
+        Captioned(Shape.DocDateCaption, EDocDate).Hint(hint("dokumentu")).Valid([this] { return DatesAreValid(); }),
+        Captioned("&Opis", EInfo).Hint("Generuj dokumenty  z podanym opisem").Grow()};
 }
 
 FormItem PendingLinesBoard::SumsRow(const FormItem& before)

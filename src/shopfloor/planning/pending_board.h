@@ -33,6 +33,7 @@ struct PendingBoardShape {
     QString PendingHint;
     QString RestCaption; // of the third sum
     QString RestHint;
+    QString GenerateHint;
     StateKey Series; // whose start number "Generuj" makes sure of
     // Registers one run of pending lines; empty while the registration is not at hand, and "Generuj" stays disabled.
     std::function<Result<TId>(const TPRList& run, const BoardDocumentDates& dates)> Register;

@@ -62,6 +62,7 @@ PendingBoardShape PlanningShape()
         .PendingHint = {},
         .RestCaption = "Do zaplanowania",
         .RestHint = "Suma czasów operacji do zaplanowania\n(<Niezaplanowane> minus <W planie>)",
+        .GenerateHint = "Skierowanie zaplanowanych operacji na produkcję.",
         .Series = DocumentSeries(TDocType::PPN),
         .Register =
             [](const TPRList& run, const BoardDocumentDates& dates) {
@@ -388,10 +389,10 @@ private:
                                   .Run = [this] { AddOutsideCard(); }});
     Command* BtnDelete = AddCommand({.Name = "BtnDelete",
                                      .Caption = "Wycofaj",
-                                     .MenuCaption = "Usuń",
                                      .Key = Qt::Key_Delete,
                                      .Icon = Icon::Delete,
                                      .Hint = "Wycofanie zaplanowanej\noperacji do skierowania na produkcję.",
+                                     .MenuCaption = "Usuń",
                                      .Scope = VList,
                                      .Enabled = [this] { return FocusedKind(PendingRow); },
                                      .Run = [this] { Withdraw(); }});
