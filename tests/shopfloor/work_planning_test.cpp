@@ -3,6 +3,7 @@
 #include "entries/menu.h"
 #include "entries/shopfloor.h"
 #include "shopfloor/bindings.h"
+#include "core/sql/sql.h"
 #include "shopfloor/planning/work_planning.h"
 #include "support/items.h"
 #include "support/labour.h"
@@ -169,6 +170,26 @@ TEST_F(WorkPlanning, TheVerificationWithdrawsMarkedLinesByACorrectionOfEachDocum
     EXPECT_EQ(SelectValue("select sum(DisposedCount) from flow where Id in (%s)", TDatabaseIdArray{first, second}), 0);
     EXPECT_EQ(SelectValue("select Done from commisionrequest where Id=%d", CuttingRequest), 1'500);
     board.close();
+}
+
+} // namespace
+
+namespace {
+
+// The order's service plans it alone; a closed order is refused.
+TEST_F(WorkPlanning, AnOrderIsPlannedAloneUnlessItIsClosed)
+{
+    AddCommision({.ProductId = Card.Frame, .Count = 5'000});
+    ExpectDialog("TAWorkPlaning", [](QWidget& board) {
+        FlushTimers();
+        EXPECT_EQ(ListCells(board, "Zlecenie", "VOther"), Lines({"ZP-2600001-A"}));
+        Press(board, Qt::Key_Escape);
+    });
+    ExecuteWorkPlaning(Order);
+
+    Execute("update commision set CloseDate=%d where Id=%d", GetSystemDate(), Order);
+    ExpectMessage("Planowanie na zamknięte zlecenie nie jest możliwe");
+    ExecuteWorkPlaning(Order);
 }
 
 } // namespace

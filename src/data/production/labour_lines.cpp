@@ -7,6 +7,11 @@
 
 #include <algorithm>
 
+Sql OpenPlannedLines()
+{
+    return Sql("F.Kind=2 and F.ReferenceId=0 and F.DisposedCount>0");
+}
+
 namespace {
 
 // The columns that planned and executed lines share, in the order of `LineColumns`.
@@ -167,10 +172,9 @@ TPRList ReadLines(const Sql& select)
     return lines;
 }
 
-TPRList OpenPlannedLines(const PlannedLineFilter& filter)
+TPRList OpenLines(const PlannedLineFilter& filter)
 {
-    // From the open orders through their content to the lines still open; executed history is never read.
-    std::vector<Sql> conditions{Sql("M.CloseDate<=0"), Sql("F.DisposedCount>0"), Sql("(X.Pmr & 3)<>0")};
+    std::vector<Sql> conditions{Sql("M.CloseDate<=0"), OpenPlannedLines(), Sql("(X.Pmr & 3)<>0")};
     if (!filter.CommisionIds.empty())
         conditions.push_back(Sql("M.Id in (%s)", filter.CommisionIds));
     if (filter.CommisionId > 0)
@@ -179,9 +183,13 @@ TPRList OpenPlannedLines(const PlannedLineFilter& filter)
         conditions.push_back(Sql("M.EndDate<=%d", filter.EndDate));
     for (Sql& condition : CentreConditions(filter.Centre))
         conditions.push_back(std::move(condition));
-    return ReadLines(LineColumns(Sql("F.DisposedCount"), Sql("0"), Sql("K.CommisionId")) +
-                     Sql(" from commision M join commisioncontent K on K.CommisionId=M.Id join flow F on F.Id=K.FlowId"
-                         " join operationflow X on X.FlowId=F.Id") +
+    // A few orders are read through their content, all of them from the open lines.
+    const Sql tables = filter.CommisionIds.empty()
+                           ? Sql(" from flow F straight_join commisioncontent K on K.FlowId=F.Id"
+                                 " join commision M on M.Id=K.CommisionId join operationflow X on X.FlowId=F.Id")
+                           : Sql(" from commision M join commisioncontent K on K.CommisionId=M.Id"
+                                 " join flow F on F.Id=K.FlowId join operationflow X on X.FlowId=F.Id");
+    return ReadLines(LineColumns(Sql("F.DisposedCount"), Sql("0"), Sql("K.CommisionId")) + tables +
                      LineJoins(PlannedSource.CardLine) + Where(conditions) + Sql(" order by F.Id"));
 }
 
@@ -190,7 +198,7 @@ TPRList OpenPlannedLines(const PlannedLineFilter& filter)
 TPRList LoadPlannedOperationList(const PlannedLineFilter& filter)
 {
     if (filter.DocumentId <= 0)
-        return OpenPlannedLines(filter);
+        return OpenLines(filter);
     TPRList lines;
     for (const Sql& scope : DocumentScopes(filter.DocumentId, filter.Lines)) {
         TPRList part =
@@ -331,39 +339,51 @@ Sql OrderChoice(const OrderCaptionFilter& filter, const Sql& centre)
 std::vector<PlanningOrder> LoadPlanningOrders(const OrderCaptionFilter& filter)
 {
     const Sql centre = AllOf(CentreConditions(filter.Centre));
-    std::vector<PlanningOrder> orders;
-    for (const OrderRow& row : SelectAll<OrderRow>(
-             Sql("select M.Id,M.VocabularyId,M.Count,M.Done,M.EndDate,"
-                 "ifnull(sum(floor(0.5+0.001*(R.Count-R.Done)*U.Time)),0),ifnull(sum(R.Count>R.Done),0),") +
-             CaptionColumns +
-             Sql(" from commision M left join commisionrequest R on R.CommisionId=M.Id and (R.Pmr & 3)<>0"
-                 " left join vocabulary4 D on D.Id=R.VocabularyId left join vocabulary3 C on C.Id=D.Parent"
-                 " left join vocabulary2 B on B.Id=C.Parent left join vocabulary1 A on A.Id=B.Parent"
-                 " left join unit U on U.Id=D.UnitId") +
-             CaptionJoins + Sql(" where M.VocabularyId>0 and M.CloseDate<=0 and ") +
-             OrderChoice(filter, Sql("(D.Id is null or ") + centre + Sql(")")) + Sql(" group by M.Id order by M.Id")))
-        orders.push_back(OrderFrom(row));
-    if (orders.empty())
-        return orders;
+    const Sql chosen = Sql(" and M.CloseDate<=0 and M.VocabularyId>0 and ") + OrderChoice(filter, centre);
+    const Sql levels(" join vocabulary4 D on D.Id=R.VocabularyId join vocabulary3 C on C.Id=D.Parent"
+                     " join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent"
+                     " join unit U on U.Id=D.UnitId");
+    // Only card lines with something left to plan, and only open planned lines: read from the lines, not the orders.
+    const auto unplanned = SelectAll<TId, TSeconds>(
+        Sql("select R.CommisionId,sum(floor(0.5+0.001*(R.Count-R.Done)*U.Time)) from commisionrequest R"
+            " straight_join commision M on M.Id=R.CommisionId") +
+        levels + Sql(" where R.Count>R.Done and (R.Pmr & 3)<>0") + chosen + Sql(" group by R.CommisionId"));
+    const auto inProgress = SelectAll<TId, TSeconds>(
+        Sql("select K.CommisionId,sum(floor(0.5+0.001*F.DisposedCount*U.Time)) from flow F"
+            " straight_join commisioncontent K on K.FlowId=F.Id join commisionrequest R on R.Id=K.RequestId"
+            " and (R.Pmr & 3)<>0 join commision M on M.Id=K.CommisionId") +
+        levels + Sql(" where ") + OpenPlannedLines() + chosen + Sql(" group by K.CommisionId"));
 
-    // What is planned and not yet executed, from the open lines alone.
-    std::vector<TId> ids;
-    for (const PlanningOrder& order : orders)
-        ids.push_back(order.Id);
-    for (const auto& [id, seconds] : SelectAll<TId, TSeconds>(
-             Sql("select K.CommisionId,sum(floor(0.5+0.001*F.DisposedCount*U.Time)) from commisioncontent K"
-                 " join commisionrequest R on R.Id=K.RequestId and (R.Pmr & 3)<>0 join flow F on F.Id=K.FlowId"
-                 " join vocabulary4 D on D.Id=R.VocabularyId join vocabulary3 C on C.Id=D.Parent"
-                 " join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent"
-                 " join unit U on U.Id=D.UnitId join commision M on M.Id=K.CommisionId"
-                 " where K.CommisionId in (%s) and F.DisposedCount>0 and ",
-                 ids) +
-             OrderChoice(filter, centre) + Sql(" group by K.CommisionId"))) {
+    std::vector<TId> ids = filter.Always;
+    if (filter.CommisionId > 0)
+        ids.push_back(filter.CommisionId);
+    for (const auto* sums : {&unplanned, &inProgress}) {
+        for (const auto& [id, seconds] : *sums)
+            ids.push_back(id);
+    }
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    std::vector<PlanningOrder> orders;
+    for (const OrderRow& row :
+         SelectAll<OrderRow>(Sql("select M.Id,M.VocabularyId,M.Count,M.Done,M.EndDate,0,0,") + CaptionColumns +
+                             Sql(" from commision M") + CaptionJoins +
+                             Sql(" where M.Id in (%s) and M.CloseDate<=0 and M.VocabularyId>0 order by M.Id", ids)))
+        orders.push_back(OrderFrom(row));
+    const auto orderOf = [&](TId id) -> PlanningOrder* {
         const auto order = std::ranges::lower_bound(orders, id, {}, &PlanningOrder::Id);
-        if (order == orders.end() || order->Id != id)
-            continue;
-        order->InProgress = seconds;
-        order->HasWork = true;
+        return order != orders.end() && order->Id == id ? &*order : nullptr;
+    };
+    for (const auto& [id, seconds] : unplanned) {
+        if (PlanningOrder* order = orderOf(id)) {
+            order->Unplanned = seconds;
+            order->HasWork = true;
+        }
+    }
+    for (const auto& [id, seconds] : inProgress) {
+        if (PlanningOrder* order = orderOf(id)) {
+            order->InProgress = seconds;
+            order->HasWork = true;
+        }
     }
     return orders;
 }

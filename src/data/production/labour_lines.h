@@ -2,11 +2,16 @@
 // orders that the planning boards head them with. The boards read only what is still open.
 #pragma once
 
+#include "core/sql/statement.h"
 #include "core/types.h"
 #include "data/production/labour_arithmetic.h"
 #include "data/production/labour_documents.h"
 
 #include <vector>
+
+// The condition on `flow F` of the planned lines still open: PPN lines refer to no other line, and what an RPN
+// realises is taken off them. It follows the key on these columns, so that no executed history is read.
+Sql OpenPlannedLines();
 
 // Which lines of a document: its own lines as registered, or the lines of the document and of its corrections that
 // are still open for realisation, or that still stand after the corrections.

@@ -21,6 +21,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"document", "DocDate"},
     {"document", "RegDate"},
     {"exprice", "AgentId"},
+    {"flow", "Kind,ReferenceId,DisposedCount"},
     {"flow", "PartId"},
     {"flow", "VocabularyId,DocumentId"},
     {"invoice", "AgentId"},
