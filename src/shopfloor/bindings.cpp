@@ -33,4 +33,5 @@ void BindShopfloorEntries()
     DocumentKinds[TDocType::PPN].Open = [](const DocumentRequest& request) {
         return EditDocPR(request.StockId, request.Id);
     };
+    DocumentKinds[TDocType::PPN].Correct = EditDocPRQ;
 }

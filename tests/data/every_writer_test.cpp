@@ -31,6 +31,8 @@
 #include "data/dictionaries/warehouses.h"
 #include "data/documents/document_header.h"
 #include "data/documents/document_rows.h"
+#include "data/finance/book_entries.h"
+#include "data/finance/book_events.h"
 #include "data/finance/payment_sources.h"
 #include "data/finance/ue_invoices.h"
 #include "data/items/batches.h"
@@ -437,6 +439,8 @@ std::vector<WriterCase> ItemWriters()
              return AddItem();
          }},
         Elsewhere("SaveAgentIndexConditions", "tests/data/trade_conditions_test.cpp"),
+        Elsewhere("RegisterGeneratorProposals", "tests/data/production/total_generator_test.cpp"),
+        Elsewhere("RegisterGeneratorNeeds", "tests/data/production/total_generator_test.cpp"),
         Elsewhere("DeleteExPrice", "tests/data/trade_conditions_test.cpp"),
         Elsewhere("SaveItemCard", "tests/data/catalogue_data_test.cpp"),
     };
@@ -963,11 +967,54 @@ std::vector<WriterCase> OfferRequestWriters()
     };
 }
 
+std::vector<WriterCase> LedgerWriters()
+{
+    const auto newEvent = [] { return OrThrow(InsertBookEvent({.Code = "ZAK", .Kind = TBookEventKind::Purchase})); };
+    const auto entry = [](TId eventId) {
+        return BookEntry{.Month = 3,
+                         .Year = 2026,
+                         .DocDate = ToDay(2026, 3, 5),
+                         .BookEventId = eventId,
+                         .Amounts = {.P10 = 100'000},
+                         .Code = "F/1",
+                         .Info = "Stal"};
+    };
+    const auto newEntry = [=] { return OrThrow(InsertBookEntry(entry(newEvent()))); };
+    std::vector<WriterCase> rows = RecordWriters<BookEvent>(
+        "InsertBookEvent", InsertBookEvent, "UpdateBookEvent", UpdateBookEvent, "DeleteBookEvent", DeleteBookEvent,
+        {.Code = "SPR", .Kind = TBookEventKind::Revenue, .Info = "Sprzedaż"});
+    rows.insert(rows.end(),
+                {
+                    {"InsertBookEntry", [=](TId eventId) { return Ok(InsertBookEntry(entry(eventId))); }, newEvent},
+                    {"UpdateBookEntry",
+                     [=](TId id) {
+                         BookEntry changed = *LoadBookEntry(id);
+                         changed.Month = 4;
+                         changed.Info = "Stal profilowa";
+                         return Ok(UpdateBookEntry(changed));
+                     },
+                     newEntry},
+                    {"DeleteBookEntry", [](TId id) { return Ok(DeleteBookEntry(id)); }, newEntry},
+                    {"SaveBookSettings",
+                     [](TId eventId) {
+                         return Ok(SaveBookSettings({.Numbering = TBookNumbering::YearlyByDocDate,
+                                                     .SalesEventId = eventId,
+                                                     .PurchaseEventId = eventId}));
+                     },
+                     newEvent},
+                    {"CloseBookMonth",
+                     [](TId) {
+                         return Ok(CloseBookMonth({2026, 2}, "tajne1"));
+                     }},
+                });
+    return rows;
+}
+
 std::vector<WriterCase> Writers()
 {
     std::vector<WriterCase> rows;
     for (auto part : {DictionaryWriters(), AdminWriters(), ItemWriters(), DocumentWriters(), ProductionWriters(),
-                      OrderWriters(), SupplierLineWriters(), OfferRequestWriters(), FailedElsewhere()})
+                      OrderWriters(), SupplierLineWriters(), OfferRequestWriters(), LedgerWriters(), FailedElsewhere()})
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }

@@ -368,6 +368,38 @@ TEST_F(EveryWindow, OpensTheLinesOfASupplierOrderAndTheirEditor)
 }
 
 // The foreman's machines, what the press does and who presses too, the break codes and the products' algorithm.
+TEST_F(EveryWindow, TheBookkeeperKeepsTheLedgerOfTheMonthAndItsEvents)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& ledger = Open({"Dokumenty", "Księga Przychodów i Rozchodów"}, "TABookDocs");
+    EXPECT_EQ(ledger.windowTitle(), "Księga Przychodów i Rozchodów czerwiec 2026");
+    const Lines events = ListCells(ledger, "Opis\nzdarzenia\ngosp.\n6");
+    for (const char* event : {"Czynsz za warsztat", "Zakup materiałów", "Transport zakupów"})
+        EXPECT_NE(std::ranges::find(events, event), events.end()) << event;
+    EXPECT_LE(ledger.width(), SmallScreen.width());
+    Shot(ledger, "sample_book_docs");
+    FocusRow(ledger, "Czynsz za warsztat");
+    ExpectDialog("TABookContentEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "EEvent"), "CZY");
+        EXPECT_EQ(TextOf(editor, "EP13"), "3\u00a0200,00");
+        Shot(editor, "sample_book_entry");
+    });
+    Click(ledger, "BtnEdit");
+    const Printout printout = CatchPrintout([&] { Press(ledger, Qt::Key_F9); });
+    printout.Shot("sample_book_month");
+    EXPECT_TRUE(printout.Reads(
+        {"Podatkowa Księga Przychodów i Rozchodów - czerwiec 2026", "Czynsz za warsztat", "Razem od początku roku"}));
+
+    QWidget& list = Open({"Słowniki", "Symbolika zdarzeń gospodarczych"}, "TABookEvents");
+    EXPECT_EQ(ListLines(list).size(), 6U);
+    FocusRow(list, "WYN");
+    ExpectDialog("TABookEventEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "EInfo"), "Wynagrodzenia");
+        Shot(editor, "sample_book_event");
+    });
+    Press(list, Qt::Key_Space);
+}
+
 TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
 {
     StartAs("piotr", SamplePassword);
@@ -428,6 +460,11 @@ TEST_F(EveryWindow, TheForemanOpensThePlannedLabourOfTheOrderInTheMaking)
         Shot(plan, "sample_ppn");
     });
     Press(documents, Qt::Key_Return);
+    ExpectDialog("TADocPRQ", [](QWidget& correction) {
+        EXPECT_FALSE(ListLines(correction, "VOther").empty());
+        Shot(correction, "sample_ppn_correction");
+    });
+    Click(documents, "BtnCorrect");
 }
 
 // The foreman's constants and the products' algorithm, and the proposals it makes for the six products.

@@ -1,4 +1,5 @@
 #include "data/admin/state.h"
+#include "data/production/labour_card_operations.h"
 #include "shopfloor/bindings.h"
 #include "shopfloor/labour/planned_labour_window.h"
 #include "shopfloor/labour/planning_line_rules.h"
@@ -177,4 +178,41 @@ TEST_F(LabourWindows, ACardOperationIsPlannedInPartThroughTheLineDialog)
         Click(window, "BtnCancel");
     });
     EXPECT_FALSE(EditDocPR(Stock, 0));
+}
+
+// What is not realised yet is withdrawn whole, a line taken twice once, and given back to the card.
+TEST_F(LabourWindows, ACorrectionWithdrawsWhatIsStillOpen)
+{
+    const TId planned = OrThrow(
+        RegisterPR({.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperations({.CommisionId = Order})}));
+    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
+    OrThrow(RegisterRR({.DocType = TDocType::RPN,
+                        .StockId = Stock,
+                        .CommisionId = Order,
+                        .Lines = {{.Id = stageLine, .VocabularyId = Card.Cutting, .Count = 2'500, .Price = 600'000}}}));
+
+    ExpectDialog("TADocPRQ", [&](QWidget& window) {
+        EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "3,750"}));
+        EXPECT_FALSE(IsShown(window, "BtnAdd"));
+        DoubleClickRow(window, "3,750", "VOther");
+        DoubleClickRow(window, "3,750", "VOther");
+        EXPECT_EQ(ListCells(window, "Ilość"), Lines({"-3,750"}));
+        EXPECT_EQ(TextOf(window, "ESum"), "-225,0000");
+        Shot(window, "ppn_correction");
+        ExpectRegistration(CorrectionDocType);
+        Click(window, "BtnOk");
+        EXPECT_EQ(TextOf(window, "ENumber"), "00001");
+        Click(window, "BtnCancel");
+    });
+    const std::optional<TId> correction = EditDocPRQ(planned, true);
+    ASSERT_TRUE(correction);
+    EXPECT_THAT(Rows("select ActualCount,DisposedCount from flow where Id=%d", stageLine), ElementsAre("2500|0"));
+    EXPECT_EQ(SelectValue("select Done from commisionrequest where Id=%d",
+                          SelectValue("select RequestId from commisioncontent where FlowId=%d", stageLine)),
+              2'500);
+    ExpectDialog("TADocPRQ", [](QWidget& window) {
+        EXPECT_EQ(ListCells(window, "Ilość"), Lines({"-3,750"}));
+        EXPECT_FALSE(IsShown(window, "GOther"));
+    });
+    EditDocPRQ(*correction, false);
 }

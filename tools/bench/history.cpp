@@ -134,6 +134,24 @@ void FillSales(const History& history)
             VatId("23%"));
 }
 
+// The ledger: an entry for every sales invoice, and as many purchases again as half of them, over the same days.
+void FillBooks()
+{
+    const TId sales = Insert("insert into bookevent set Code='SPR', Kind=0, Info='Sprzedaż towarów'");
+    const TId purchases = Insert("insert into bookevent set Code='ZAK', Kind=1, Info='Zakup materiałów'");
+    const Sql month("month('1899-12-30'+interval DocDate day)");
+    const Sql year("year('1899-12-30'+interval DocDate day)");
+    Execute("insert into bookcontent (DocDate,AgentId,BookEventId,InvoiceId,P7,Code)"
+            " select RegDate,AgentId,%d,Id,Id mod 1000*10000+10000,concat('FV/',Id) from invoice order by Id",
+            sales);
+    const qint64 bought = SelectValue<qint64>("select count(*) from invoice") / 2;
+    Execute("insert into bookcontent (DocDate,AgentId,BookEventId,InvoiceId,P10,P13,Code)"
+            " select %d+seq*%d div %d,seq mod %d+1,%d,seq+1,seq mod 700*10000+10000,seq mod 3*10000,"
+            "concat('F/',seq+1) from %s",
+            FirstDay(), WorkedDays, std::max<qint64>(bought, 1), Contractors, purchases, Numbers(bought));
+    Execute("update bookcontent set Month=%s, Year=%s", month, year);
+}
+
 void FillProduction(const History& history)
 {
     const TId firstProduct = history.Goods + history.Materials + 1;
@@ -308,6 +326,8 @@ void FillHistory(const History& history)
     for (qint64 round = 0; round < history.Rounds; ++round)
         FillRound(history, round);
     FillSales(history);
+    if (history.Invoiced)
+        FillBooks();
     if (history.Products > 0) {
         FillProduction(history);
         FillShopFloor();

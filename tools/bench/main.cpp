@@ -27,6 +27,8 @@ void RunStep(const QString& step, const QString& argument, int runs)
         MeasureRegistration("_large_ms");
     } else if (step == "windows") {
         MeasureWindows(argument);
+    } else if (step == "generator") {
+        MeasureTotalGenerator();
     } else if (step == "backup") {
         MeasureBackup(argument, runs);
     } else if (step == "restore") {

@@ -22,6 +22,9 @@ void MeasureStatements();
 void MeasureThroughput();
 // Only the menu items whose name holds the filter.
 void MeasureWindows(const QString& filter);
+// The generator of orders and reservations over the open orders and every minimum of the history, and the
+// registration of 500 of its proposals. Leaves most orders closed.
+void MeasureTotalGenerator();
 // Medians of `runs` backups into the file and of as many restores from it.
 void MeasureBackup(const QString& fileName, int runs);
 // Medians of `runs` restores from the file, and of each of the checks within them.

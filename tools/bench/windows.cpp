@@ -6,6 +6,8 @@
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/warehouses.h"
 #include "entries/orders.h"
+#include "finance/ledger/book_entry_editor.h"
+#include "finance/ledger/book_event_list.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
 #include "production/assignments/operation_assignments.h"
@@ -287,6 +289,9 @@ void MeasureWindows(const QString& filter)
                                    SelectValue("select CommisionId from commisionrequest where Pmr in (1,2,3) "
                                                "group by CommisionId order by count(*) desc limit 1"));
          }},
+        {"Księga_Przychodów_i_Rozchodów/Zapis",
+         [] { EditBookEntry(SelectValue("select max(Id) from bookcontent"), TBookEventKind::Revenue, {}); }},
+        {"Symbolika_zdarzeń_gospodarczych/Edycja", [] { EditBookEvent(SelectValue("select min(Id) from bookevent")); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

@@ -1,5 +1,6 @@
 #include "sample_firm.h"
 
+#include "sample_books.h"
 #include "sample_tables.h"
 #include "sample_workshop.h"
 
@@ -889,6 +890,7 @@ void CreateSampleFirm()
     CreateDatabase(SampleUser, SamplePassword);
     CurrentUserId = AdministratorId;
     SetSystemDate(start);
+    OpenBooks();
     Workshop workshop;
     for (int week = 0; week < Weeks; ++week)
         workshop.WorkWeek(week, start + week * 7);
@@ -899,4 +901,5 @@ void CreateSampleFirm()
     workshop.AskForOffers();
     workshop.PlanPurchases();
     EquipWorkshop();
+    KeepBooks();
 }

@@ -12,6 +12,7 @@ struct LineRow {
     ItemLabel Item;
     TId Id = 0;
     TQuantity Count = 0;
+    TQuantity DisposedCount = 0;
     TMoney Price = 0;
     TSeconds UnitTime = 0;
     TId RequestId = 0;
@@ -29,20 +30,18 @@ struct LineRow {
     QString EngineName;
 };
 
-} // namespace
-
-TPRList LoadLabourDocumentLines(TId documentId)
+TPRList LoadLabourLines(const Sql& count, const Sql& condition)
 {
     TPRList lines;
     for (const LineRow& row : SelectAll<LineRow>(
-             "select %s,F.Id,F.Count,F.Price,ifnull(U.Time,0),ifnull(K.RequestId,0),ifnull(O.EmployerId,0),"
+             "select %s,F.Id,%s,F.DisposedCount,F.Price,ifnull(U.Time,0),ifnull(K.RequestId,0),ifnull(O.EmployerId,0),"
              "ifnull(O.EngineId,0),ifnull(O.OprNominator,0),ifnull(O.OprDenominator,0),ifnull(O.EmployerCount,0),"
              "ifnull(O.OprRepeatId,0),ifnull(O.NoMul,0),ifnull(O.Pmr,1),ifnull(P.Code,''),"
              "ifnull(concat(P.FirstName,' ',P.Name),''),ifnull(M.Code,''),ifnull(M.Name,'') from flow F %s "
              "left join operationflow O on O.FlowId=F.Id left join commisioncontent K on K.FlowId=F.Id "
              "left join employer P on P.Id=O.EmployerId left join engine M on M.Id=O.EngineId "
-             "where F.DocumentId=%d order by F.Id",
-             ItemLabelColumns(), JoinItem("F.VocabularyId"), documentId)) {
+             "where %s order by F.Id",
+             ItemLabelColumns(), count, JoinItem("F.VocabularyId"), condition)) {
         lines.push_back({.Id = row.Id,
                          .RequestId = row.RequestId,
                          .VocabularyId = row.Item.Id,
@@ -54,6 +53,7 @@ TPRList LoadLabourDocumentLines(TId documentId)
                          .UnitTime = row.UnitTime,
                          .Count = row.Count,
                          .EmployerCount = row.EmployerCount,
+                         .DisposedCount = row.DisposedCount,
                          .Price = row.Price,
                          .Code = row.Item.Code,
                          .Name = row.Item.Name,
@@ -66,6 +66,21 @@ TPRList LoadLabourDocumentLines(TId documentId)
                          .NoMul = row.NoMul});
     }
     return lines;
+}
+
+} // namespace
+
+TPRList LoadLabourDocumentLines(TId documentId)
+{
+    return LoadLabourLines(Sql("F.Count"), Sql("F.DocumentId=%d", documentId));
+}
+
+TPRList LoadOpenLabourLines(TId documentId)
+{
+    return LoadLabourLines(Sql("F.ActualCount"),
+                           Sql("F.Kind=2 and F.DisposedCount>0 and F.Id in (select Id from flow where DocumentId=%d "
+                               "union all select Id from flow where DoqumentId=%0:d)",
+                               documentId));
 }
 
 std::optional<PlanningCardLine> GetPlanningCardLine(TId commisionId, TId requestId)

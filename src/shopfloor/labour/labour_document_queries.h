@@ -7,6 +7,9 @@
 
 // The document's own lines as registered, with their resources and card lines, in line order.
 TPRList LoadLabourDocumentLines(TId documentId);
+// The lines of the document, and those that its corrections added, that are still open; their quantity is what
+// stands of them after the corrections.
+TPRList LoadOpenLabourLines(TId documentId);
 
 struct PlanningCardLine;
 

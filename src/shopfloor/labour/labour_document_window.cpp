@@ -24,16 +24,28 @@ constexpr int NumberDigits = 5;
 constexpr int SumWidth = 16;
 constexpr QSize FirstSize{900, 640};
 
-DocumentHeader StartHeader(TId stockId, TId documentId, TDocType docType)
+DocumentHeader FindHeader(TId documentId)
 {
-    if (documentId != 0) {
-        if (auto header = GetDocumentHeader(documentId))
-            return *header;
-        throw Error("Dokument nie istnieje");
-    }
+    if (auto header = GetDocumentHeader(documentId))
+        return *header;
+    throw Error("Dokument nie istnieje");
+}
+
+// A new correction takes its warehouse and order from the corrected document.
+DocumentHeader StartHeader(TId stockId, TId documentId, TDocType docType, TId correctedId)
+{
+    if (documentId != 0)
+        return FindHeader(documentId);
     DocumentHeader header;
     header.DocType = docType;
     header.StockId = stockId;
+    if (correctedId != 0) {
+        const DocumentHeader corrected = FindHeader(correctedId);
+        header.Corect = true;
+        header.ReferenceId = correctedId;
+        header.StockId = corrected.StockId;
+        header.CommisionId = corrected.CommisionId;
+    }
     header.RegDate = header.DocDate = GetSystemDate();
     return header;
 }
@@ -79,8 +91,9 @@ ColumnsOf<LabourRow> LabourColumns()
 
 } // namespace
 
-LabourDocumentWindow::LabourDocumentWindow(TId stockId, TId documentId, LabourShape shape)
-    : EditDialog(shape.Name, shape.Caption, {660, 420}), Record(StartHeader(stockId, documentId, shape.DocType)),
+LabourDocumentWindow::LabourDocumentWindow(TId stockId, TId documentId, LabourShape shape, TId correctedId)
+    : EditDialog(shape.Name, shape.Caption, {660, 420}),
+      Record(StartHeader(stockId, documentId, shape.DocType, correctedId)),
       VList(Remember(new ListView<LabourRow>("VList", LabourColumns(), {.ByIndex = true, .Hint = &LabourRow::Hint}))),
       ECommision(
           new TAutoAdjust("ECommision", CommisionLookup({.Open = true,
@@ -100,12 +113,22 @@ LabourDocumentWindow::LabourDocumentWindow(TId stockId, TId documentId, LabourSh
         OrderChanged();
         ShowLines();
     };
-    ECommision->SetReadOnly(!IsNew());
+    ECommision->SetReadOnly(!IsNew() || m_shape.Correction);
     OnFirstShow += [this] {
         BuildForm();
         ShowLines(0);
     };
     OnClose += [this] { setResult(IsNew() ? Rejected : Accepted); };
+}
+
+FormItem LabourDocumentWindow::OwnerField()
+{
+    if (!m_shape.Correction)
+        return Captioned("&Zlecenie", ECommision).Valid([this] { return CommisionId() != 0; });
+    return Row{Captioned("Dokument",
+                         new TextEdit("EDocument",
+                                      {.Value = GetDocumentOrigin(Record.ReferenceId), .Chars = 15, .ReadOnly = true})),
+               Captioned("&Zlecenie", ECommision)};
 }
 
 void LabourDocumentWindow::BuildForm()
@@ -132,16 +155,17 @@ void LabourDocumentWindow::BuildForm()
     SetHint(CUnit, valut.Name);
 
     CommandInfo add = AddRecordCommand([this] { return CanAddLines(); }, [this] { AddLines(); });
-    add.Visible = [this] { return IsNew(); };
     const auto hasLine = [this] { return IsNew() && VList->HasFocusedRow(); };
     CommandInfo remove = DeleteCommand(hasLine, [this] { DeleteLine(); });
-    CommandInfo edit = EditCommand(hasLine, [this] {
+    const auto canEdit = [this, hasLine] { return hasLine() && !m_shape.Correction; };
+    CommandInfo edit = EditCommand(canEdit, [this] {
         if (ChangeLine(VList->FocusedIndex()))
             MarkModified();
         ShowLines();
     });
     remove.Scope = edit.Scope = VList;
-    remove.Visible = edit.Visible = [this] { return IsNew(); };
+    remove.Visible = [this] { return IsNew(); };
+    add.Visible = edit.Visible = [this] { return IsNew() && !m_shape.Correction; };
     CommandInfo print = PrintCommand([this] { return bool(DocumentKinds[Record.DocType].Print); }, [this] { Print(); });
     print.Visible = [this] { return !IsNew(); };
     Command* BtnAdd = AddCommand(add);
@@ -158,14 +182,14 @@ void LabourDocumentWindow::BuildForm()
             return row.LacksEngine || row.LacksPrice;
         }));
     };
-    FormItems orderRow{Captioned("&Zlecenie", ECommision).Valid([this] { return CommisionId() != 0; })};
+    FormItems orderRow{OwnerField()};
     orderRow.insert(orderRow.end(), m_orderRow.begin(), m_orderRow.end());
     const FormItem lines = Captioned("&Lista pozycji na dokumencie", VList).Valid(hasValidLines);
     SetLayout(Column{
         Row{Captioned("&Magazyn", EStock).Width(12), Captioned("Numer", ENumber),
             Captioned("Data &Rejestracji", Bind(ERegDate, Record.RegDate)),
             Captioned("Data &Dokumentu", Bind(EDocDate, Record.DocDate)).Valid(docDateIsValid), Stretch{},
-            FormItem(IconImage(Icon::Document)).Name("SrcIcon")},
+            FormItem(IconImage(m_shape.Correction ? Icon::Correct : Icon::Document)).Name("SrcIcon")},
         Row(orderRow),
         !m_sourcePane ? lines.Grow()
                       : Split(Qt::Vertical, {m_sourcePane->Visible([this] { return IsNew(); }).Grow(), lines.Grow(2)}),
@@ -224,7 +248,7 @@ void LabourDocumentWindow::ChangeWorkingDate()
 
 void LabourDocumentWindow::Print()
 {
-    if (const auto& print = DocumentKinds[Record.DocType].Print)
+    if (const auto& print = DocumentKinds[Record.DocType].Printout(Record.Corect))
         print(Record.Id);
 }
 
@@ -234,11 +258,15 @@ Result<> LabourDocumentWindow::Save()
 {
     if (!TACheckRights::CheckObject(TRight::DocumentsEdit, Record.StockId, TAreaKind::Warehouse))
         return Refuse({});
-    if (!IsNew())
-        return UpdateDocumentEmployer({Record.Id, Record.DocDate, Record.Info}, 0);
-    if (!Confirm("Zarejestrować ?") || !ExecuteChangeDocNumber(DocumentSeries(Record.DocType)))
+    if (!IsNew()) {
+        const DocumentEdit edit{Record.Id, Record.DocDate, Record.Info};
+        return m_shape.Correction ? UpdateDocumentHeader(edit) : UpdateDocumentEmployer(edit, 0);
+    }
+    if (!Confirm("Zarejestrować ?") ||
+        !ExecuteChangeDocNumber(DocumentSeries(m_shape.Correction ? CorrectionDocType : Record.DocType)))
         return Refuse({});
     const LabourDocument document{.DocType = Record.DocType,
+                                  .CorrectedId = Record.ReferenceId,
                                   .StockId = Record.StockId,
                                   .RegDate = Record.RegDate,
                                   .DocDate = Record.DocDate,
@@ -254,9 +282,9 @@ Result<> LabourDocumentWindow::Save()
 void LabourDocumentWindow::AfterSave()
 {
     const bool registered = std::exchange(m_justRegistered, false);
-    if (registered)
+    if (registered && !m_shape.Correction)
         RunGuarded([this] { NotifyDocument(Record.DocType, Record.Id); });
-    Record = StartHeader(Record.StockId, Record.Id, Record.DocType);
+    Record = FindHeader(Record.Id);
     Lines = m_shape.LoadLines(Record.Id);
     ECommision->SetReadOnly(true);
     ShowRecord();

@@ -12,6 +12,7 @@
 class TAutoAdjust;
 
 struct LabourShape {
+    bool Correction = false; // Its lines withdraw lines of the corrected document; none is typed in.
     QString Name;
     QString Caption;
     TDocType DocType = TDocType::PPN;
@@ -34,7 +35,8 @@ class LabourDocumentWindow : public EditDialog {
 public:
     static constexpr TRights RequiredRights{TRight::DocumentsView, TRight::DocumentsEdit};
 
-    LabourDocumentWindow(TId stockId, TId documentId, LabourShape shape);
+    // A new correction is asked for by the document that it corrects.
+    LabourDocumentWindow(TId stockId, TId documentId, LabourShape shape, TId correctedId = 0);
 
     DocumentHeader Record;
     TPRList Lines;
@@ -51,7 +53,7 @@ protected:
     virtual void OrderChanged() {}
     // "Dodaj" and "Edytuj": the line dialog; `index` -1 appends.
     virtual bool ChangeLine(int index) = 0;
-    virtual bool CanAddLines() const { return IsNew() && CommisionId() != 0; }
+    virtual bool CanAddLines() const { return IsNew() && CommisionId() != 0 && !m_shape.Correction; }
     // Marks, validity and hints, before the lines are shown.
     virtual void DescribeLines(std::vector<LabourRow>&) {}
 
@@ -62,6 +64,7 @@ protected:
     TAutoAdjust* const ECommision;
 
 private:
+    FormItem OwnerField();
     void BuildForm();
     void ChangeWorkingDate();
     void AddLines();

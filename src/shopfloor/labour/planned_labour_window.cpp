@@ -284,3 +284,96 @@ std::optional<TId> EditDocPRForCommision(TId stockId, TId commisionId)
         return std::nullopt;
     return window->Record.Id;
 }
+
+namespace {
+
+// Withdraws planned lines that are not realised yet, each whole.
+class TADocPRQ : public LabourDocumentWindow {
+public:
+    TADocPRQ(TId id, TId correctedId)
+        : LabourDocumentWindow(0, id,
+                               {.Correction = true,
+                                .Name = "TADocPRQ",
+                                .Caption = "Dokument KOR PPN - Korekta przyjęcia pracochłonności normatywnej ...",
+                                .DocType = TDocType::PPN,
+                                .LatestDays = 7,
+                                .LoadLines = LoadLabourDocumentLines,
+                                .Register = RegisterPRQ},
+                               correctedId)
+    {
+        SetSourcePane(Column{Captioned("I&ndeksy w korygowanym dokumencie", VOther).Name("GOther"),
+                             Row{Stretch{}, BtnDrop, Stretch{}}.Name("LDrop")});
+        VOther->OnActivate += [this] { TakeLine(); };
+        VList->AcceptDropsFrom(*VOther, [this](int) { TakeLine(); });
+        if (IsNew())
+            VOther->SetRows(LoadOpenLabourLines(Record.ReferenceId));
+    }
+
+protected:
+    bool ChangeLine(int) override { return false; }
+
+    void DescribeLines(std::vector<LabourRow>& rows) override
+    {
+        for (LabourRow& row : rows)
+            row.Hint = LineHint(row.Line);
+        VOther->viewport()->update();
+    }
+
+private:
+    int LineOf(TId id) const
+    {
+        const auto found = std::ranges::find(Lines, id, &TPRItem::Id);
+        return found == Lines.end() ? -1 : int(found - Lines.begin());
+    }
+
+    void TakeLine()
+    {
+        const TPRItem* open = VOther->Focused();
+        if (!IsNew() || !open)
+            return;
+        int index = LineOf(open->Id);
+        if (index < 0) {
+            TPRItem line = *open;
+            line.Count = line.DisposedCount = -open->DisposedCount;
+            Lines.push_back(line);
+            index = int(Lines.size()) - 1;
+        }
+        LinesChanged(index);
+        VList->setFocus();
+    }
+
+    ListView<TPRItem>* VOther = Remember(new ListView<TPRItem>(
+        "VOther",
+        {
+            Col::Code("Indeks", &TPRItem::Code),
+            Col::Text("Nazwa", &TPRItem::Name),
+            Col::Text("J.m.", &TPRItem::UnitCode).Tight(),
+            Col::Quantity("Ilość", &TPRItem::DisposedCount),
+            Col::Price("Cena", &TPRItem::Price),
+            Col::Price("Wartość", [](const TPRItem& line) { return LabourLineValue(line.DisposedCount, line.Price); }),
+        },
+        {.ByIndex = true,
+         .Style =
+             [this](const TPRItem& line) {
+                 return CellStyle{.Bold = LineOf(line.Id) >= 0, .Background = CardBackground};
+             },
+         .Hint =
+             [](const TPRItem& line) {
+                 return line.Code + "\rEtap: " + line.StepText +
+                        "\rDo dyspozycji: " + FormatDecimal3(line.DisposedCount) + ' ' + line.UnitCode;
+             },
+         .SortColumn = Unsorted}));
+    Command* BtnDrop =
+        AddCommand({.Name = "BtnDrop",
+                    .Caption = "&Wstaw",
+                    .Icon = Icon::Down,
+                    .Enabled = [this] { return IsNew() && VOther->HasFocusedRow() && VOther->hasFocus(); },
+                    .Run = [this] { TakeLine(); }});
+};
+
+} // namespace
+
+std::optional<TId> EditDocPRQ(TId id, bool isNew)
+{
+    return isNew ? RunEditor<TADocPRQ>(TId(0), id) : RunEditor<TADocPRQ>(id, TId(0));
+}

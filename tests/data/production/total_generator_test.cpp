@@ -1,0 +1,208 @@
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "core/sql/sql.h"
+#include "data/admin/state.h"
+#include "data/production/total_generator.h"
+#include "support/assertions.h"
+#include "support/database.h"
+#include "support/items.h"
+#include "support/ledger.h"
+#include "support/master_data.h"
+#include "support/orders.h"
+#include "support/production.h"
+
+namespace {
+
+using Texts = QStringList;
+
+// RAMA's card for 10 (STAL 12.5 kg, SRUBA 40), 20 kg of steel at 4.20 and 60 screws at 0.15 in stock, and
+// ZP-2600001-A for 25 frames.
+class TotalGenerator : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        SetSystemDate(ToDay(2026, 3, 10));
+        Card = AddFrameCard();
+        const TId sur = StockOf(TStockType::SUR);
+        Receive(sur, Card.Steel, 20'000, 42'000);
+        Receive(sur, Card.Screw, 60'000, 1'500);
+        Running = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
+    }
+
+    // Ticks the lines of the production orders and customer orders, as the window does.
+    GeneratorNeeds Fill(const TDatabaseIdArray& commisions, const TDatabaseIdArray& orders = {})
+    {
+        Objects = LoadGeneratorObjects(Options);
+        for (TDestRecord& line : Objects.Lines) {
+            const TGroupRecord& object = Objects.Objects[line.Object];
+            const TDatabaseIdArray& ticked = object.Kind == TGeneratorObjectKind::Commision ? commisions : orders;
+            line.Selected =
+                object.Kind != TGeneratorObjectKind::Stock && std::ranges::find(ticked, object.Id) != ticked.end();
+        }
+        return OrThrow(ComputeGeneratorNeeds(Objects, Options, {}));
+    }
+
+    struct Partners {
+        TId Huta = 0;
+        TId Srubex = 0;
+        TId Customer = 0; // an order for 30 frames
+    };
+
+    Partners AddSuppliersAndCustomer()
+    {
+        const Partners partners{AddAgent("HUTA", "Huta Stali"), AddAgent("SRUBEX", "Śrubex"),
+                                AddOrder(AddAgent("ODBIORCA"), {{.ItemId = Card.Frame, .Count = 30'000}})};
+        Execute("insert into exprice set VocabularyId=%d, AgentId=%d, UnitId=%d, Price=41000, MinValue=0, DivValue=1",
+                Card.Steel, partners.Huta, UnitId("kg"));
+        Execute("insert into exprice set VocabularyId=%d, AgentId=%d, UnitId=%d, Price=1400, MinValue=0, DivValue=1",
+                Card.Screw, partners.Srubex, UnitId("szt"));
+        return partners;
+    }
+
+    FrameCard Card;
+    TId Running = 0;
+    GeneratorOptions Options;
+    GeneratorObjects Objects;
+};
+
+struct Shown {
+    TId Item;
+    TId Agent;
+    TQuantity Count;
+    TMoney Value;
+
+    bool operator==(const Shown&) const = default;
+};
+
+std::vector<Shown> ShownLines(const TWorkList& proposals)
+{
+    std::vector<Shown> shown;
+    for (const TWorkData& line : proposals) {
+        if (line.Requirement > 0)
+            shown.push_back({line.ItemId, line.AgentId, line.OrderCount, MulDiv(line.Price, line.OrderCount, 1'000)});
+    }
+    return shown;
+}
+
+TEST_F(TotalGenerator, TheOrdersCardLessStockIsBought)
+{
+    const QStringList before = DatabaseFingerprint();
+    const GeneratorNeeds needs = Fill({Running});
+    // 25 × 12.5 / 10 = 31.25 kg less 20 in stock; 100 screws less 60.
+    EXPECT_EQ(ShownLines(needs.Proposals),
+              (std::vector<Shown>{{Card.Steel, 0, 11'250, 472'500}, {Card.Screw, 0, 40'000, 60'000}}));
+    EXPECT_EQ(DatabaseFingerprint(), before);
+}
+
+TEST_F(TotalGenerator, ACustomerOrderIsMadeBoughtAndReservedInOneStep)
+{
+    const auto [huta, srubex, customer] = AddSuppliersAndCustomer();
+
+    const GeneratorNeeds needs = Fill({Running}, {customer});
+    // The running order gives 25 frames, 5 are to be made; their card adds 6.25 kg and 20 screws to the running
+    // order's 31.25 kg and 100 screws, less what is in stock.
+    EXPECT_EQ(ShownLines(needs.Proposals), (std::vector<Shown>{{Card.Frame, ProducedSupplier, 5'000, 0},
+                                                               {Card.Steel, huta, 17'500, 717'500},
+                                                               {Card.Screw, srubex, 60'000, 84'000}}));
+
+    const GeneratorRegistered written = OrThrow(RegisterGeneratorProposals(
+        needs.Proposals, {.CommCodeId = CommCodeOf(TCommType::Product), .CommisionCode = "GEN", .ExOrderCode = "GEN"}));
+    ASSERT_EQ(written.Commisions.size(), 1);
+    const TId made = written.Commisions[0];
+    EXPECT_EQ(Rows("select Number,Code,VocabularyId,Count from commision where Id=%d", made),
+              (Texts{QString("2600002|GEN|%1|5000").arg(Card.Frame)}));
+    EXPECT_EQ(
+        Rows("select VocabularyId,Count from commisionrequest where CommisionId=%d and (Pmr&3)=0 order by VocabularyId",
+             made),
+        (Texts{QString("%1|6250").arg(Card.Steel), QString("%1|20000").arg(Card.Screw)}));
+    // One order for each supplier, the higher id first.
+    EXPECT_EQ(Rows("select C.AgentId,C.Code,R.VocabularyId,R.Count,R.Price from exordercard C join exorderrequest R"
+                   " on R.OrderId=C.Id order by C.Id"),
+              (Texts{QString("%1|GEN|%2|60000|1400").arg(srubex).arg(Card.Screw),
+                     QString("%1|GEN|%2|17500|41000").arg(huta).arg(Card.Steel)}));
+    const TId steelOrder = written.ExOrders[1];
+    const TId screwOrder = written.ExOrders[0];
+    const TId sur = StockOf(TStockType::SUR);
+    // Who waits for what: the customer for both orders of frames; the orders' cards for stock, then for the new
+    // supplier orders.
+    EXPECT_EQ(
+        Rows("select OrderId,CommisionId,ExOrderId,ExCommisionId,ExStockId,VocabularyId,Count from reservationwait"
+             " order by Id"),
+        (Texts{QString("%1|0|0|%2|0|%3|25000").arg(customer).arg(Running).arg(Card.Frame),
+               QString("%1|0|0|%2|0|%3|5000").arg(customer).arg(made).arg(Card.Frame),
+               QString("0|%1|0|0|%2|%3|20000").arg(Running).arg(sur).arg(Card.Steel),
+               QString("0|%1|%2|0|0|%3|11250").arg(Running).arg(steelOrder).arg(Card.Steel),
+               QString("0|%1|%2|0|0|%3|6250").arg(made).arg(steelOrder).arg(Card.Steel),
+               QString("0|%1|0|0|%2|%3|60000").arg(Running).arg(sur).arg(Card.Screw),
+               QString("0|%1|%2|0|0|%3|40000").arg(Running).arg(screwOrder).arg(Card.Screw),
+               QString("0|%1|%2|0|0|%3|20000").arg(made).arg(screwOrder).arg(Card.Screw)}));
+    // Everything is now served.
+    EXPECT_EQ(ShownLines(Fill({Running, made}, {customer}).Proposals), std::vector<Shown>{});
+}
+
+TEST_F(TotalGenerator, FailingAtAnyStatementWritesNothing)
+{
+    const TId customer = AddSuppliersAndCustomer().Customer;
+    const GeneratorNeeds needs = Fill({Running}, {customer});
+    const GeneratorRegistration footer{.CommCodeId = CommCodeOf(TCommType::Product)};
+    ExpectAllOrNothing([&] { return RegisterGeneratorProposals(needs.Proposals, footer).has_value(); });
+}
+
+TEST_F(TotalGenerator, FailingAtAnyStatementAfterTheCheckWritesNothing)
+{
+    const TId customer = AddSuppliersAndCustomer().Customer;
+    const GeneratorNeeds needs = Fill({Running}, {customer});
+    const GeneratorRegistration footer{.CommCodeId = CommCodeOf(TCommType::Product)};
+    ExpectAllOrNothing([&] {
+        return RegisterGeneratorNeeds(Objects, Options, {needs.Selection, needs.Proposals}, footer).has_value();
+    });
+}
+
+TEST_F(TotalGenerator, WhatChangedSinceTheFillIsNotRegistered)
+{
+    const TId customer = AddSuppliersAndCustomer().Customer;
+    GeneratorNeeds shown = Fill({Running});
+    const GeneratorRegistration footer{.CommCodeId = CommCodeOf(TCommType::Product), .ExOrderCode = "GEN"};
+    // Another object ticked after the fill.
+    GeneratorObjects ticked = Objects;
+    for (TDestRecord& line : ticked.Lines)
+        line.Selected = line.Selected || (ticked.Objects[line.Object].Id == customer &&
+                                          ticked.Objects[line.Object].Kind == TGeneratorObjectKind::CustomerOrder);
+    EXPECT_EQ(RegisterGeneratorNeeds(ticked, Options, {shown.Selection, shown.Proposals}, footer),
+              Refuse(InputChangedText));
+    // Another workstation took some steel meanwhile.
+    Issue(StockOf(TStockType::SUR), Card.Steel, 1'000);
+    EXPECT_EQ(RegisterGeneratorNeeds(Objects, Options, {shown.Selection, shown.Proposals}, footer),
+              Refuse(SuppliersChangedText));
+    EXPECT_EQ(Rows("select count(*) from exordercard"), Texts{"0"});
+
+    // Steel comes in packages of 5 kg: 12.25 are shown as 15. The user types a price and sets the terms aside, and
+    // that is what is ordered, though the registration computes the needs again.
+    Execute("update exprice set DivValue=5000 where VocabularyId=%d", Card.Steel);
+    shown = Fill({Running});
+    TWorkData& steel = *std::ranges::find(shown.Proposals, Card.Steel, &TWorkData::ItemId);
+    ASSERT_EQ(steel.OrderCount, 15'000);
+    steel.OrderCount = 12'250;
+    steel.Price = 39'900;
+    steel.UseKwant = false;
+    OrThrow(RegisterGeneratorNeeds(Objects, Options, {shown.Selection, shown.Proposals}, footer));
+    EXPECT_EQ(Rows("select VocabularyId,Count,Price from exorderrequest order by VocabularyId"),
+              (Texts{QString("%1|12250|39900").arg(Card.Steel), QString("%1|40000|1400").arg(Card.Screw)}));
+}
+
+TEST_F(TotalGenerator, ARefusedRegistrationWritesNothing)
+{
+    GeneratorNeeds needs = Fill({Running});
+    const TId huta = AddAgent("HUTA");
+    for (TWorkData& line : needs.Proposals)
+        line.AgentId = huta;
+    const QStringList before = DatabaseFingerprint();
+    // The supplier order is written first; then the key of new orders turns out deleted, and nothing stays.
+    needs.Proposals.push_back({.Serial = -9, .ItemId = Card.Frame, .OrderCount = 1'000, .Kind = TIndexKind::Product});
+    EXPECT_EQ(RegisterGeneratorProposals(needs.Proposals, {.CommCodeId = 999'999, .ExOrderCode = "GEN"}),
+              Refuse("Kod zlecenia został skasowany"));
+    EXPECT_EQ(DatabaseFingerprint(), before);
+}
+
+} // namespace

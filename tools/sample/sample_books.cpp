@@ -1,0 +1,68 @@
+#include "sample_books.h"
+
+#include "sample_firm.h"
+
+#include "core/dates.h"
+#include "core/sql/sql.h"
+#include "data/admin/state.h"
+#include "data/admin/users.h"
+#include "data/finance/book_entries.h"
+#include "data/finance/book_events.h"
+
+namespace {
+
+constexpr TMoney Zloty = MoneyScale;
+
+TId EventCoded(const QString& code)
+{
+    return SelectValue("select Id from bookevent where Code='%s'", code);
+}
+
+} // namespace
+
+void OpenBooks()
+{
+    OrThrow(
+        InsertUser({.Name = "ewa", .PersonName = "Ewa Kowalczyk", .Rights = {TRight::LedgerView, TRight::LedgerEdit}},
+                   SamplePassword));
+    const TId sales =
+        OrThrow(InsertBookEvent({.Code = "SPR", .Kind = TBookEventKind::Revenue, .Info = "Sprzedaż mebli"}));
+    OrThrow(InsertBookEvent({.Code = "USL", .Kind = TBookEventKind::Revenue, .Info = "Usługi stolarskie"}));
+    const TId purchases =
+        OrThrow(InsertBookEvent({.Code = "ZAK", .Kind = TBookEventKind::Purchase, .Info = "Zakup materiałów"}));
+    OrThrow(InsertBookEvent({.Code = "TRA", .Kind = TBookEventKind::Purchase, .Info = "Transport zakupów"}));
+    OrThrow(InsertBookEvent({.Code = "WYN", .Kind = TBookEventKind::Expense, .Info = "Wynagrodzenia"}));
+    OrThrow(InsertBookEvent({.Code = "CZY", .Kind = TBookEventKind::Expense, .Info = "Czynsz za warsztat"}));
+    OrThrow(SaveBookSettings(
+        {.Numbering = TBookNumbering::MonthlyByDocDate, .SalesEventId = sales, .PurchaseEventId = purchases}));
+}
+
+void KeepBooks()
+{
+    const TId supplier = SelectValue("select min(Id) from agent where S=1");
+    const TDay today = GetSystemDate();
+    const auto enter = [](TDay date, TId agentId, TId eventId, BookAmounts amounts, const QString& code,
+                          const QString& info = {}) {
+        const BookMonth month = MonthOfDay(date);
+        OrThrow(InsertBookEntry({.Month = month.Month,
+                                 .Year = month.Year,
+                                 .DocDate = date,
+                                 .AgentId = agentId,
+                                 .BookEventId = eventId,
+                                 .Amounts = amounts,
+                                 .Code = code,
+                                 .Info = info}));
+    };
+    int number = 0;
+    for (BookMonth month = MonthOfDay(today - 13 * 7); month <= MonthOfDay(today); month = month.Next()) {
+        ++number;
+        const auto day = [&](int day) { return std::min(month.FirstDay() + day - 1, today); };
+        enter(day(10), 0, EventCoded("CZY"), {.P13 = 3'200 * Zloty}, QString("CZ/%1").arg(number), "Hala 2");
+        enter(day(12), supplier, EventCoded("ZAK"), {.P10 = 12'450 * Zloty}, QString("FZ/%1/TARTAK").arg(number));
+        enter(day(12), supplier, EventCoded("TRA"), {.P11 = 640 * Zloty}, QString("FZ/%1/TARTAK/T").arg(number),
+              "Dowóz desek");
+        if (month < MonthOfDay(today))
+            enter(month.LastDay(), 0, EventCoded("WYN"), {.P12 = 18'600 * Zloty}, QString("LP/%1").arg(number),
+                  "Lista płac");
+    }
+}

@@ -1,0 +1,7 @@
+// The bookkeeper's part of the sample firm.
+#pragma once
+
+// Adds the bookkeeper and the ledger's events, before the first sale is entered.
+void OpenBooks();
+// Types in the wages, the rent and a purchase of timber for every month so far. Needs the suppliers.
+void KeepBooks();
