@@ -196,17 +196,22 @@ double MeasureGeneratorFill(const QString& name)
     return Median(samples);
 }
 
-// Saves the planning line dialog with what it proposes.
+// When the planning line dialog was saved, as the user pressed "Zapisz" on what it proposes.
+QElapsedTimer LineSaved;
+
 void AnswerPlanningLineDialog()
 {
-    if (Window* dialog = FindWindowNamed("TAIncomePR"))
+    if (Window* dialog = FindWindowNamed("TAIncomePR")) {
+        LineSaved.start();
         dialog->findChild<Command*>("BtnOk")->Execute();
+    }
 }
 
-// A line planned on the planning board and withdrawn again, each until the loads and sums are shown anew. The
-// planning dialog is saved at once with the line that it proposes.
+// A line planned on the planning board, from the saving of its dialog until the loads and sums are shown anew, and
+// the line withdrawn again. The dialog's own reading is not the board's, and is left out.
 void MeasurePlanningLineEdit(const QString& name)
 {
+    constexpr int Edits = 5;
     QTimer whileModal;
     QObject::connect(&whileModal, &QTimer::timeout, AnswerPlanningLineDialog);
     whileModal.start(0);
@@ -218,19 +223,20 @@ void MeasurePlanningLineEdit(const QString& name)
     auto* lines = board->findChild<ListViewBase*>("VList");
     auto* plan = board->findChild<Command*>("BtnAdd");
     auto* withdraw = board->findChild<Command*>("BtnDelete");
-    for (int row = 0; row < lines->Count() && !plan->IsEnabled(); ++row)
-        lines->FocusIndex(row);
-    if (!plan->IsEnabled())
-        throw Error("the planning board has nothing to plan");
     std::vector<double> planned;
     std::vector<double> withdrawn;
-    while (std::ssize(planned) < Samples) {
-        QElapsedTimer clock;
-        clock.start();
+    while (std::ssize(planned) < Edits) {
+        for (int row = 0; row < lines->Count() && !plan->IsEnabled(); ++row)
+            lines->FocusIndex(row);
+        if (!plan->IsEnabled())
+            throw Error("the planning board has nothing to plan");
         plan->Execute();
         board->repaint();
-        planned.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        clock.restart();
+        planned.push_back(static_cast<double>(LineSaved.nsecsElapsed()) / 1e6);
+        if (!withdraw->IsEnabled())
+            throw Error("the planning line dialog saved nothing");
+        QElapsedTimer clock;
+        clock.start();
         withdraw->Execute();
         board->repaint();
         withdrawn.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
