@@ -4,6 +4,7 @@
 #include "entries/menu.h"
 #include "entries/shopfloor.h"
 #include "shopfloor/bindings.h"
+#include "shopfloor/planning/pending_board.h"
 #include "shopfloor/planning/work_planning.h"
 #include "support/items.h"
 #include "support/labour.h"
@@ -190,6 +191,19 @@ TEST_F(WorkPlanning, AnOrderIsPlannedAloneUnlessItIsClosed)
     Execute("update commision set CloseDate=%d where Id=%d", GetSystemDate(), Order);
     ExpectMessage("Planowanie na zamknięte zlecenie nie jest możliwe");
     ExecuteWorkPlaning(Order);
+}
+
+} // namespace
+
+namespace {
+
+// Planning adds its pending lines to the stored load; the verification's hint shows what stands after withdrawing.
+TEST(PendingBoardLoads, PendingLinesAddToTheLoadAndWithdrawalsTakeFromIt)
+{
+    const TChargeNodeList loads{{.Id = 3, .Load = 9'000, .Pending = 3'600}, {.Id = 7, .Load = 1'800}};
+    EXPECT_EQ(std::tuple(BoardLoad(loads, 3), StandingLoad(loads, 3)), std::tuple(12'600, 5'400));
+    EXPECT_EQ(std::tuple(BoardLoad(loads, 7), StandingLoad(loads, 7)), std::tuple(1'800, 1'800));
+    EXPECT_EQ(std::tuple(BoardLoad(loads, 5), StandingLoad(loads, 5)), std::tuple(0, 0));
 }
 
 } // namespace

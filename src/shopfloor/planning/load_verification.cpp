@@ -206,13 +206,9 @@ private:
     {
         const auto found = m_orders.find(row.CommisionId);
         const QString product = found == m_orders.end() ? QString() : found->second.ProductName;
-        const auto standing = [](const TChargeNodeList& loads, TId id) {
-            const auto load = std::ranges::lower_bound(loads, id, {}, &TChargeNodeItem::Id);
-            return load != loads.end() && load->Id == id ? load->Load - load->Pending : 0;
-        };
-        return LabourLineHint(
-            row, product, row.Count,
-            {.Employer = standing(EmployerLoads, row.EmployerId), .Engine = standing(EngineLoads, row.EngineId)});
+        return LabourLineHint(row, product, row.Count,
+                              {.Employer = StandingLoad(EmployerLoads, row.EmployerId),
+                               .Engine = StandingLoad(EngineLoads, row.EngineId)});
     }
 
     void ShowLoads()

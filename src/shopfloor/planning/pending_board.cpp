@@ -43,6 +43,12 @@ TSeconds BoardLoad(const TChargeNodeList& loads, TId id)
     return found != loads.end() && found->Id == id ? found->Load + found->Pending : 0;
 }
 
+TSeconds StandingLoad(const TChargeNodeList& loads, TId id)
+{
+    const auto found = std::ranges::lower_bound(loads, id, {}, &TChargeNodeItem::Id);
+    return found != loads.end() && found->Id == id ? found->Load - found->Pending : 0;
+}
+
 PendingLinesBoard::PendingLinesBoard(PendingBoardShape shape)
     : Window(shape.Name, shape.Caption, {800, 420}), Shape(std::move(shape)),
       ESlot(new TAutoAdjust("ESlot", {.Load = LoadOpenOperationGroups, .Chars = 10, .FixedPitch = true})),

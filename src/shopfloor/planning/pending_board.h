@@ -46,6 +46,8 @@ struct PendingBoardShape {
 
 // The load of an employee or a machine: what is stored plus what the board's pending lines add (or withdraw).
 TSeconds BoardLoad(const TChargeNodeList& loads, TId id);
+// The same where the board's lines are withdrawals: what stands once they are withdrawn.
+TSeconds StandingLoad(const TChargeNodeList& loads, TId id);
 TChargeNodeItem* FindLoad(TChargeNodeList& loads, TId id);
 
 class PendingLinesBoard : public Window {
