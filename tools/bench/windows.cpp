@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int Samples = 21;
@@ -201,10 +203,17 @@ QElapsedTimer LineSaved;
 
 void AnswerPlanningLineDialog()
 {
-    if (Window* dialog = FindWindowNamed("TAIncomePR")) {
-        LineSaved.start();
-        dialog->findChild<Command*>("BtnOk")->Execute();
+    Window* dialog = FindWindowNamed("TAIncomePR");
+    if (!dialog)
+        return;
+    auto* save = dialog->findChild<Command*>("BtnOk");
+    if (!save->IsEnabled()) {
+        LineSaved.invalidate();
+        dialog->QDialog::done(QDialog::Rejected);
+        return;
     }
+    LineSaved.start();
+    save->Execute();
 }
 
 // A line planned on the planning board, from the saving of its dialog until the loads and sums are shown anew, and
@@ -232,17 +241,22 @@ void MeasurePlanningLineEdit(const QString& name)
             throw Error("the planning board has nothing to plan");
         plan->Execute();
         board->repaint();
+        if (!LineSaved.isValid() || !withdraw->IsEnabled()) {
+            std::printf("%s: the planning line dialog does not save its proposal, so no line is planned\n",
+                        qPrintable(name));
+            break;
+        }
         planned.push_back(static_cast<double>(LineSaved.nsecsElapsed()) / 1e6);
-        if (!withdraw->IsEnabled())
-            throw Error("the planning line dialog saved nothing");
         QElapsedTimer clock;
         clock.start();
         withdraw->Execute();
         board->repaint();
         withdrawn.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
-    PrintFigure(name + "/Planuj", Median(planned), qPrintable(QString("ms (%1 rows)").arg(lines->Count())));
-    PrintFigure(name + "/Wycofaj", Median(withdrawn), "ms");
+    if (!planned.empty()) {
+        PrintFigure(name + "/Planuj", Median(planned), qPrintable(QString("ms (%1 rows)").arg(lines->Count())));
+        PrintFigure(name + "/Wycofaj", Median(withdrawn), "ms");
+    }
     CloseSingleWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
