@@ -207,6 +207,11 @@ void AnswerPlanningLineDialog()
     if (!dialog)
         return;
     auto* save = dialog->findChild<Command*>("BtnOk");
+    // A proposal is saved once the planner has typed a figure of his own: a thousandth fewer products.
+    for (QuantityEdit* products : ChildrenOfType<QuantityEdit>(*dialog)) {
+        if (!save->IsEnabled() && products->objectName() == "EDtOp")
+            products->SetValue(products->Value() - 1);
+    }
     if (!save->IsEnabled()) {
         LineSaved.invalidate();
         dialog->QDialog::done(QDialog::Rejected);
