@@ -1,6 +1,7 @@
 // Analyses that earlier folders open, each modally and for one object.
 #pragma once
 
+#include "core/definitions/kinds.h"
 #include "core/types.h"
 #include "entries/entry.h"
 
@@ -26,3 +27,15 @@ inline Entry<void(TId documentId)> PrintDocumentGuide;
 // on it can now be issued.
 inline Entry<void(TId itemId)> WatchNeedItem;
 inline Entry<void()> CheckNeedWatch;
+
+// The monthly sales of one item, under the filters of the sales analyses.
+struct SellIndexViewRequest {
+    TId ItemId = 0;
+    TDay From = 0;
+    TDay To = 0;
+    TId ReceiverId = 0;
+    TId BuyerId = 0;
+    TId EmployerId = 0;
+    TInvoiceTypes Kinds = {};
+};
+inline Entry<void(const SellIndexViewRequest& request)> ExecuteSellIndexView;

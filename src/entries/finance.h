@@ -13,6 +13,9 @@ struct AccountChoice {
     TId Id = 0;
     int Kind = 0;
     bool IsLeaf = false;
+    int NodeOption = 0;
+    bool IsTopLevel = false;
+    QString FullCode;
 };
 
 inline Entry<std::optional<TId>(TId current, std::function<bool(const AccountChoice&)> accepts)> PickAccount;

@@ -47,6 +47,9 @@ inline Entry<void(TId ownerId, TResourceKind kind)> ExecuteEngineConnection;
 // The hub from which an order is planned, served with documents and analysed.
 inline Entry<void(TId commisionId, bool forProduct)> ExecuteCommisionService;
 
+// Receives the order's product with its materials issued. True when something was registered.
+inline Entry<bool(TId commisionId)> ExecuteFastCommision;
+
 // Whose needs the generator starts from; its object id is of that kind.
 enum class TGeneratorSource { CustomerOrder, Commision };
 

@@ -2,17 +2,30 @@
 
 #include "entries/finance.h"
 #include "entries/menu.h"
+#include "finance/accounts/account_plan_window.h"
 #include "finance/ledger/book_event_list.h"
 #include "finance/ledger/book_settings.h"
 #include "finance/ledger/book_window.h"
+#include "finance/purchases/purchase_invoice_window.h"
+#include "finance/purchases/purchase_register.h"
+#include "finance/purchases/register_symbols.h"
 #include "finance/sources/source_list.h"
+#include "finance/vat/vat_registers.h"
 
 void BindFinanceEntries()
 {
+    MenuOpeners[TMenuItem::AccountPlan] = ShowAccountPlan;
     MenuOpeners[TMenuItem::PaymentCodes] = ShowPaymentCodes;
+    PickAccount = PickAccountFromPlan;
+    MenuOpeners[TMenuItem::RejestrVAT] = ExecuteRejestrVAT;
+    MenuOpeners[TMenuItem::RejestrExVAT] = ExecuteRejestrExVAT;
     MenuOpeners[TMenuItem::BookDocs] = ShowBookDocs;
     MenuOpeners[TMenuItem::BookEvents] = ShowBookEvents;
     MenuOpeners[TMenuItem::BookClose] = [] { ExecuteBookClose(); };
     MenuOpeners[TMenuItem::BookAdjust] = [] { EditBookSettings(); };
     PickPaymentCode = PickPaymentSource;
+    MenuOpeners[TMenuItem::InvoiceExDocs] = ShowInvoiceExDocs;
+    MenuOpeners[TMenuItem::InvoiceExCodes] = ShowExInvoiceCodes;
+    EditInvoiceEx = OpenInvoiceEx;
+    EditInvoiceExPreset = OpenInvoiceExPreset;
 }

@@ -15,6 +15,7 @@
 #include "production/costing/constant_list.h"
 #include "production/costing/price_recalc_window.h"
 #include "production/machines/machine_list.h"
+#include "production/orders/fast_production_dialog.h"
 #include "production/orders/key_list.h"
 #include "production/orders/order_card_window.h"
 #include "production/orders/order_editor.h"
@@ -45,6 +46,7 @@ void BindProductionEntries()
     PickCommisionRequest = PickFromCommisionCard;
     PickCommisionReplacement = PickFromCommisionReplacements;
     PickBasePart = PickFromBaseParts;
+    ExecuteFastCommision = ExecuteFastCommisionDialog;
     PrintCommisionNeed = PrintItemsNotIssued;
     ExecuteEngineConnection = [](TId ownerId, TResourceKind kind) { ExecuteEngineOperations({kind, ownerId}); };
 }

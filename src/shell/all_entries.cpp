@@ -1,5 +1,6 @@
 #include "shell/all_entries.h"
 
+#include "analysis/bindings.h"
 #include "finance/bindings.h"
 #include "masterdata/bindings.h"
 #include "orders/bindings.h"
@@ -18,5 +19,6 @@ void BindAllEntries()
     BindShopfloorEntries();
     BindOrderEntries();
     BindFinanceEntries();
+    BindAnalysisEntries();
     BindShellEntries();
 }

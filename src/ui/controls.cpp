@@ -7,6 +7,9 @@
 #include <QButtonGroup>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 constexpr int NoticeMargin = 6;
@@ -54,6 +57,20 @@ void KeepOneChecked(TCheckBox* first, TCheckBox* second)
         QObject::connect(box, &QCheckBox::clicked, other, [other = other](bool checked) {
             if (!checked)
                 other->SetValue(true);
+        });
+    }
+}
+
+void KeepOneChecked(const std::vector<TCheckBox*>& boxes)
+{
+    // The order of the last clicks, the oldest first.
+    auto clicks = std::make_shared<std::vector<TCheckBox*>>(boxes);
+    for (TCheckBox* box : boxes) {
+        QObject::connect(box, &QCheckBox::clicked, box, [box, clicks] {
+            std::erase(*clicks, box);
+            clicks->push_back(box);
+            if (std::ranges::none_of(*clicks, &TCheckBox::Value))
+                clicks->front()->SetValue(true);
         });
     }
 }

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <vector>
+
 class TCheckBox : public QCheckBox {
 public:
     TCheckBox(const QString& name, const QString& caption, bool checked = false);
@@ -23,6 +25,9 @@ public:
 
 // When the user clears the last ticked box of the two, the other is ticked.
 void KeepOneChecked(TCheckBox* first, TCheckBox* second);
+// The same for any number of boxes: when the user clears the last ticked one, the box whose last click lies furthest
+// back is ticked again. Boxes never clicked count as clicked in the order given, the first longest ago.
+void KeepOneChecked(const std::vector<TCheckBox*>& boxes);
 
 // Radio buttons in one Row, Column or Grid exclude one another.
 class TRadioButton : public QRadioButton {

@@ -31,9 +31,11 @@
 #include "data/dictionaries/warehouses.h"
 #include "data/documents/document_header.h"
 #include "data/documents/document_rows.h"
+#include "data/finance/account_plan.h"
 #include "data/finance/book_entries.h"
 #include "data/finance/book_events.h"
 #include "data/finance/payment_sources.h"
+#include "data/finance/purchase_invoices.h"
 #include "data/finance/ue_invoices.h"
 #include "data/items/batches.h"
 #include "data/items/catalogue.h"
@@ -48,6 +50,7 @@
 #include "data/orders/reservation_list.h"
 #include "data/orders/supplier_order_lines.h"
 #include "data/orders/supplier_orders.h"
+#include "data/production/fast_production.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
@@ -140,6 +143,30 @@ std::vector<WriterCase> RecordWriters(const char* insertName, Result<TId> (*inse
     };
 }
 
+// With a purchase event, so that the invoice's ledger entry is written too.
+TId PurchaseCode()
+{
+    Execute("insert into bookevent set Code='ZAK', Kind=1, Info='Zakup'");
+    return OrThrow(InsertExInvoiceCode({.Code = "ZK"}));
+}
+
+InvoiceEx PurchaseInvoice(TId codeId)
+{
+    const TDay day = ToDay(2026, 3, 5);
+    return {.AgentId = TestSupplier(),
+            .Code = "F/17/26",
+            .RegDate = day,
+            .VatDate = day,
+            .IncDate = day,
+            .PayDate = day,
+            .ValutId = GetBaseValutId(),
+            .Brutto = 123'000,
+            .Info = "Stal",
+            .Lines = {
+                {.ToBe = {
+                     .CodeId = codeId, .Netto = 100'000, .PayVat = 23'000, .BackVat = 23'000, .VatId = VatId("23%")}}}};
+}
+
 ReasonCode Reason()
 {
     return {.Code = "R1", .Name = "Powód"};
@@ -149,6 +176,9 @@ std::vector<WriterCase> DictionaryWriters()
 {
     std::vector<WriterCase> rows;
     const auto add = [&](std::vector<WriterCase> more) { rows.insert(rows.end(), more.begin(), more.end()); };
+    add(RecordWriters<ExInvoiceCode>("InsertExInvoiceCode", InsertExInvoiceCode, "UpdateExInvoiceCode",
+                                     UpdateExInvoiceCode, "DeleteExInvoiceCode", DeleteExInvoiceCode,
+                                     {.Code = "ZK", .Info = "Zakupy"}));
     add(RecordWriters<Unit>("InsertUnit", InsertUnit, "UpdateUnit", UpdateUnit, "DeleteUnit", DeleteUnit,
                             {.Code = "kpl", .Name = "Komplet"}));
     add(RecordWriters<Vat>("InsertVat", InsertVat, "UpdateVat", UpdateVat, "DeleteVat", DeleteVat,
@@ -224,6 +254,8 @@ std::vector<WriterCase> DictionaryWriters()
              return algorithm;
          }},
     });
+    add(RecordWriters<Account>("InsertAccount", InsertAccount, "UpdateAccount", UpdateAccount, "DeleteAccount",
+                               DeleteAccount, {.Code = "100", .Name = "Kasa"}));
     add(RecordWriters<FirmAccount>("InsertFirmAccount", InsertFirmAccount, "UpdateFirmAccount", UpdateFirmAccount,
                                    "DeleteFirmAccount", DeleteFirmAccount,
                                    {.Code = "B1", .Account = "12 1234 5678", .Name = "Bank"}));
@@ -553,6 +585,21 @@ std::vector<WriterCase> DocumentWriters()
          [] { return Received(); }},
         {"AcceptRemanentItem", [](TId itemId) { return Ok(AcceptRemanentItem(Warehouse(), itemId)); }, Counted},
         {"WithdrawRemanentItem", [](TId itemId) { return Ok(WithdrawRemanentItem(Warehouse(), itemId)); }, Counted},
+        {"InsertInvoiceEx", [](TId codeId) { return Ok(InsertInvoiceEx(PurchaseInvoice(codeId))); },
+         [] {
+             TestSupplier();
+             return PurchaseCode();
+         }},
+        {"UpdateInvoiceEx",
+         [](TId invoiceId) {
+             InvoiceEx invoice = *GetInvoiceEx(invoiceId);
+             invoice.Brutto = 0;
+             invoice.Lines.front().ToBe.Netto = 0;
+             return Ok(UpdateInvoiceEx(invoice));
+         },
+         [] { return OrThrow(InsertInvoiceEx(PurchaseInvoice(PurchaseCode()))); }},
+        {"DeleteInvoiceEx", [](TId invoiceId) { return Ok(DeleteInvoiceEx(invoiceId)); },
+         [] { return OrThrow(InsertInvoiceEx(PurchaseInvoice(PurchaseCode()))); }},
         {"InsertUeInvoice",
          [](TId itemId) {
              return Ok(InsertUeInvoice(
@@ -675,6 +722,15 @@ std::vector<WriterCase> ProductionWriters()
              });
          },
          order},
+        {"RegisterFastCommision",
+         [](TId id) {
+             return Ok(RegisterFastCommision({.CommisionId = id, .ItemId = ItemCoded("RAMA"), .Quantity = 4'000}));
+         },
+         [] {
+             const FrameCard card = AddFrameCard();
+             Receive(StockOf(TStockType::SUR), {LineOf(card.Steel, 10'000, 42'000), LineOf(card.Screw, 20'000, 1'500)});
+             return AddCommision({.ProductId = card.Frame, .Count = 10'000});
+         }},
         {"RunUpgradeProcedures", [](TId) { return Done([] { RunUpgradeProcedures(PackVersion(3, 4, 4)); }); }},
     };
 }

@@ -5,6 +5,7 @@
 #include "core/dates.h"
 #include "data/finance/payments.h"
 #include "entries/orders.h"
+#include "entries/production.h"
 #include "production/cards/card_printout.h"
 #include "production/orders/order_printouts.h"
 #include "sales/printouts/cash_voucher.h"
@@ -499,6 +500,34 @@ TEST_F(EveryWindow, TheForemanRecalculatesTheProductsPrices)
     Shot(recalculation, "sample_price_recalculation");
 }
 
+// The foreman receives two of the six oak tables still in the making, and their materials go out with them.
+TEST_F(EveryWindow, TheForemanReceivesTablesByFastProduction)
+{
+    StartAs("piotr", SamplePassword);
+    const TId order = SelectValue("select Id from commision where Number=2600013");
+    ExpectDialog("TAFastCommision", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "ECommision"), "ZP-2600013-A");
+        EXPECT_EQ(TextOf(dialog, "EIndexName"), "Stół dębowy 160x90");
+        EXPECT_EQ(TextOf(dialog, "EUnit"), "szt");
+        Type(dialog, "EQuantity", "2");
+        EXPECT_LE(dialog.width(), SmallScreen.width());
+        Shot(dialog, "sample_fast_production");
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_TRUE(ExecuteFastCommision(order));
+    // A table takes 1,44 square metres of oak and 8 screws; the labour on its card is not issued.
+    const auto issued = [](const char* code) {
+        return Rows("select F.Count from document Q join flow F on F.DocumentId=Q.Id join vocabulary4 D on "
+                    "D.Id=F.VocabularyId where Q.DocType=%d and Q.Info='Szybka produkcja' and D.Code='%s'",
+                    TDocType::RW, QString(code));
+    };
+    EXPECT_EQ(issued("BLAT-DAB"), QStringList{"2880"});
+    EXPECT_EQ(issued("SRUBA-M8"), QStringList{"16000"});
+    EXPECT_TRUE(issued("CIECIE").isEmpty());
+    EXPECT_EQ(Rows("select Count,Done,CloseDate from commision where Id=%d", order), QStringList{"6000|2000|0"});
+    ExpectLedgerInvariants();
+}
+
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
 {
     AddUser("gosc");
@@ -511,10 +540,11 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
         });
     }
     ungated.removeDuplicates();
-    // These are open to all; where they change the firm's data, the editor or the command asks for the right.
+    // These are open to all; where they change the firm's data, the editor or the command asks for the right. The
+    // chart of accounts asks for none at all.
     EXPECT_THAT(ungated, testing::UnorderedElementsAre(
-                             "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects",
-                             "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
+                             "TAAccountPlan", "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend",
+                             "TADefects", "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
                              "TAFisReport", "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
                              "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }
@@ -597,4 +627,42 @@ TEST_F(EveryWindow, TheGeneratorBuysWhatTheSampleFirmsOpenProductionOrderLacks)
     Press(generator, Qt::Key_Space);
     ExpectMessage("Dane nie zostały użyte", MsgButton::No);
     generator.close();
+}
+
+// The bookkeeper's purchase invoices: the timber, which covers its receipt, and its register line.
+TEST_F(EveryWindow, TheBookkeeperOpensAPurchaseInvoiceAndItsLine)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& invoices = Open({"Dokumenty", "Faktury zakupu", "Rejestr faktur"}, "TAInvoiceExDocs");
+    EXPECT_EQ(ListCells(invoices, "Numer/Symbol").size(), 3U);
+    Shot(invoices, "sample_purchase_invoices");
+    FocusRow(invoices, "FV/2026/0612");
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        EXPECT_EQ(TextOf(invoice, "EDocuments"), TextOf(invoice, "ENetto"));
+        EXPECT_LE(invoice.width(), SmallScreen.width());
+        EXPECT_LE(invoice.height(), SmallScreen.height());
+        Shot(invoice, "sample_purchase_invoice");
+        ExpectDialog("TAInvoiceExEdit", [](QWidget& line) {
+            EXPECT_EQ(TextOf(line, "LCode"), "Zakupy krajowe");
+            Shot(line, "sample_purchase_line");
+        });
+        Click(invoice, "BtnEdit");
+    });
+    Press(invoices, Qt::Key_Space);
+}
+
+// The salesperson's sales by documents: the tables and pads at 9 489,60 net, and the desk at 940,00 that came back.
+TEST_F(EveryWindow, TheSalespersonSeesTheSalesByDocuments)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& analysis = Open({"Analizy", "Sprzedaży", "Wg Dokumentów"}, "TAAnalizeSellDocument");
+    FlushTimers();
+    const Lines netto = ListCells(analysis, "Netto");
+    EXPECT_THAT(netto, testing::Contains("9 489,6000"));
+    EXPECT_THAT(netto, testing::Contains("-940,0000"));
+    EXPECT_LE(analysis.width(), SmallScreen.width());
+    Shot(analysis, "sample_sell_documents");
+    const Printout printout = CatchPrintout([&] { Press(analysis, Qt::Key_F9); });
+    printout.Shot("sample_sell_documents");
+    EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. dokumentów", "FVK/00001/"}));
 }

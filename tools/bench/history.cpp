@@ -316,6 +316,22 @@ void FillSupplierOrders(const History& history)
 
 } // namespace
 
+void FillPurchaseInvoices(const History& history)
+{
+    const Sql date("%d+seq*%d div %d", FirstDay(), WorkedDays, history.PurchaseInvoices);
+    Execute("insert into exinvoice (Id,AgentId,Code,RegDate,VatDate,IncDate,PayDate,ValutId,Reprice,Brutto,Info)"
+            " select seq+1,seq mod %d+1,concat('F/',seq+1),%s,%1:s,%1:s,%1:s+14,%d,1000000,2460000,'' from %s",
+            Contractors, date, GetBaseValutId(), Numbers(history.PurchaseInvoices));
+    const TId code = Insert("insert into exinvoicecode set Code='ZK', Info='Zakupy'");
+    Execute("insert into exinvoicecontent (ExInvoiceId,CodeId,VatId,Netto,PayVat,BackVat,BookPos,Kind,Info)"
+            " select E.Id,%d,%d,1000000,230000,230000,seq,seq,'' from exinvoice E,%s order by E.Id,seq",
+            code, VatId("23%"), Numbers(2));
+    const TId payment = Insert("insert into payment set Kind=1, AgentId=1, ValutId=%d, Value=0", GetBaseValutId());
+    Execute("insert into paymentcontent (PaymentId,Which,InvoiceId,Value) select %d,1,Id,Brutto from exinvoice"
+            " where Id mod 3=0",
+            payment);
+}
+
 void FillHistory(const History& history)
 {
     CreateDatabase("Administrator", "bench");
@@ -339,6 +355,8 @@ void FillHistory(const History& history)
         FillOrders(history);
     if (history.SupplierOrders > 0)
         FillSupplierOrders(history);
+    if (history.PurchaseInvoices > 0)
+        FillPurchaseInvoices(history);
 
     for (const SchemaTable& table : SchemaTables())
         Execute("analyze table %s", TableName(table));

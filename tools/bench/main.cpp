@@ -25,6 +25,7 @@ void RunStep(const QString& step, const QString& argument, int runs)
         MeasureThroughput();
     } else if (step == "ledger-large") {
         MeasureRegistration("_large_ms");
+        MeasureFastProduction();
     } else if (step == "windows") {
         MeasureWindows(argument);
     } else if (step == "generator") {

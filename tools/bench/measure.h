@@ -16,6 +16,8 @@ double MedianSeconds(int runs, const std::function<void()>& action);
 double PeakMegabytes();
 
 void MeasureRegistration(const QString& nameSuffix);
+// On the large history, which has production orders.
+void MeasureFastProduction();
 // The least that the server can do for a receipt. Its rows belong to no warehouse and break the invariants.
 void MeasureFloor();
 void MeasureStatements();

@@ -3,6 +3,7 @@
 
 #include "core/sql/sql.h"
 #include "core/sql/text_limits.h"
+#include "data/production/fast_production.h"
 #include "support/database.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
@@ -75,6 +76,21 @@ void MeasureRegistration(const QString& nameSuffix)
 {
     PrintFigure("receipt" + nameSuffix, MedianRegistration(TDocType::PZ, RegisterPZ), "ms");
     PrintFigure("issue" + nameSuffix, MedianRegistration(TDocType::WZ, RegisterWZ), "ms");
+}
+
+// One frame of each of the first orders of the history, with the card's five materials issued: the order's documents
+// are read under the lock beside a million lines of others.
+void MeasureFastProduction()
+{
+    std::vector<double> samples;
+    for (int sample = 0; sample < Samples; ++sample) {
+        const TId order = sample + 1;
+        const TId product = SelectValue("select VocabularyId from commision where Id=%d", order);
+        samples.push_back(Milliseconds([&] {
+            OrThrow(RegisterFastCommision({.CommisionId = order, .ItemId = product, .Quantity = QuantityScale}));
+        }));
+    }
+    PrintFigure("fast_production_large_ms", Median(samples), "ms");
 }
 
 void MeasureFloor()

@@ -5,7 +5,9 @@
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/warehouses.h"
+#include "entries/finance.h"
 #include "entries/orders.h"
+#include "entries/production.h"
 #include "finance/ledger/book_entry_editor.h"
 #include "finance/ledger/book_event_list.h"
 #include "orders/assortment/assortment_editor.h"
@@ -307,6 +309,12 @@ void MeasureWindows(const QString& filter)
         {"Kontrahent/Ceny_Kody", [] { PickExKwant(FirstContractorId, 0, true); }},
         {"Kontrahent/Ceny_Kody/Edycja", [] { EditExKwant(FirstContractorId, 1); }},
         {"Indeks/Dostawcy", [] { PickIndexSupplier(1, 0); }},
+        {"Kartoteki/Zlecenia/Szybka_produkcja",
+         [] {
+             ExecuteFastCommision(SelectValue("select min(M.Id) from commision M join commcode T on T.Id=M.CommCodeId "
+                                              "where M.CloseDate=0 and M.AgentId<=0 and T.CommType in (0,3)"));
+         }},
+        {"Dokumenty/Faktury_zakupu/Faktura", [] { EditInvoiceEx(SelectValue("select max(Id) from exinvoice")); }},
         // A new PPN planned from the card of the order with the most operations.
         {"Dokumenty/PPN/Automat",
          [] {

@@ -21,8 +21,11 @@
 #include "data/dictionaries/warehouses.h"
 #include "data/documents/document_lines.h"
 #include "data/documents/register.h"
+#include "data/finance/account_plan.h"
 #include "data/finance/payment_sources.h"
 #include "data/finance/payments.h"
+#include "data/finance/purchase_invoices.h"
+#include "data/finance/purchase_line_vat.h"
 #include "data/items/catalogue.h"
 #include "data/items/item_card.h"
 #include "data/items/stock_cards.h"
@@ -165,6 +168,63 @@ public:
         Friday(week, {.Order = order, .Purchase = purchase, .Issue = issue, .Delivery = delivery, .Invoice = invoice});
     }
 
+    // The bookkeeper enters the suppliers' invoices: the timber with its receipt, still to be paid; steel and its
+    // delivery, paid on the spot; and a fittings merchant's correction for a returned lot.
+    void EnterPurchaseInvoices() const
+    {
+        const TId administrator = std::exchange(CurrentUserId, SelectValue("select Id from user where Name='ewa'"));
+        const TDay today = GetSystemDate();
+        const TId domestic = OrThrow(InsertExInvoiceCode({.Code = "ZK", .Info = "Zakupy krajowe"}));
+        OrThrow(InsertExInvoiceCode({.Code = "ST", .Info = "Środki trwałe"}));
+        const auto line = [&](TMoney net, const QString& vat, TPurchaseKind kind, int bookPos, qint64 share,
+                              const QString& info) {
+            const TPercent percent = GetVat(VatNamed(vat))->Percent;
+            const TMoney charged = VatOfNet(net, percent);
+            return TInvoiceExData{.ToBe = {.CodeId = domestic,
+                                           .Netto = net,
+                                           .PayVat = charged,
+                                           .BackVat = DeductibleVat(charged, share),
+                                           .VatId = VatNamed(vat),
+                                           .Info = info,
+                                           .Kind = kind,
+                                           .BookPos = bookPos}};
+        };
+        const auto enter = [&](TId supplier, const QString& number, TDay date, bool paid, bool correction,
+                               TInvoiceExList lines, TDatabaseIdArray documents, const QString& info) {
+            TMoney gross = 0;
+            for (const TInvoiceExData& each : lines)
+                gross += each.ToBe.Netto + each.ToBe.PayVat;
+            OrThrow(InsertInvoiceEx({.Cor = correction,
+                                     .AgentId = supplier,
+                                     .Code = number,
+                                     .RegDate = date,
+                                     .VatDate = date,
+                                     .IncDate = date + 1,
+                                     .PayDate = date + 14,
+                                     .ValutId = GetBaseValutId(),
+                                     .Brutto = gross,
+                                     .PayPart = paid ? gross : 0,
+                                     .Info = info,
+                                     .Lines = std::move(lines),
+                                     .DocumentIds = std::move(documents)}));
+        };
+        TDatabaseIdArray receipts;
+        for (const InvoiceExDocument& document : LoadInvoiceExDocumentCandidates(m_suppliers[0], 0, today))
+            receipts.push_back(document.Id);
+        enter(m_suppliers[0], "FV/2026/0612", today, false, false,
+              {line(GetInvoiceExDocumentsValue(receipts), "23%", TPurchaseKind::RawMaterials, 0, WholeShare,
+                    "Blaty dębowe")},
+              receipts, "Pierwsza transza drewna");
+        enter(m_suppliers[1], "123/06/2026", today - 9, true, false,
+              {line(2'400'0000, "23%", TPurchaseKind::Goods, 1, WholeShare, "Profile stalowe"),
+               line(150'0000, "8%", TPurchaseKind::Other, 2, WholeShare / 2, "Transport")},
+              {}, {});
+        enter(m_suppliers[2], "K/14/2026", today - 4, false, true,
+              {line(-120'0000, "23%", TPurchaseKind::Goods, 1, WholeShare, "Zwrot wadliwych zawiasów")}, {},
+              "Korekta do faktury 88/2026");
+        CurrentUserId = administrator;
+    }
+
     // The oak tables ordered for the next fortnight still lack their materials, which the supplier-order generator
     // buys on the suppliers' terms.
     void PlanPurchases() const
@@ -187,7 +247,7 @@ public:
             OrThrow(InsertUser({.Name = "marta",
                                 .PersonName = "Marta Lis",
                                 .Rights = {TRight::CustomerOrdersView, TRight::CustomerOrdersEdit, TRight::Invoicing,
-                                           TRight::ContractorsEdit, TRight::Reservations},
+                                           TRight::ContractorsEdit, TRight::Reservations, TRight::SalesAnalyses},
                                 .MsgNeed = {TMessageKind::CustomerOrder}},
                                SamplePassword));
         const TDay today = GetSystemDate();
@@ -882,6 +942,24 @@ private:
     TId m_orderSymbol = 0;
 };
 
+// The bookkeeper's chart: the settlements with contractors, the warehouses, the purchases and the production orders.
+void AddChartOfAccounts()
+{
+    const auto add = [](TId parent, const QString& code, const QString& name, TAccountKind kind = TAccountKind::Group,
+                        TAccountOption option = TAccountOption::Plain) {
+        return OrThrow(
+            InsertAccount({.Parent = parent, .Kind = int(kind), .NodeOption = option, .Code = code, .Name = name}));
+    };
+    add(add(0, "200", "Rozrachunki z odbiorcami i dostawcami"), "K", "Kontrahenci", TAccountKind::Contractor,
+        TAccountOption::Settlement);
+    const TId stock = add(0, "310", "Materiały i towary");
+    add(stock, "1", "Magazyn surowców", TAccountKind::Warehouse);
+    add(stock, "2", "Magazyn towarów", TAccountKind::Warehouse);
+    add(add(0, "401", "Zużycie materiałów i energii"), "1", "Zakupy", TAccountKind::Purchase, TAccountOption::Result);
+    add(add(0, "500", "Koszty produkcji"), "ZP", "Zlecenia produkcyjne", TAccountKind::ProductionOrder,
+        TAccountOption::Result);
+}
+
 } // namespace
 
 void CreateSampleFirm()
@@ -899,7 +977,9 @@ void CreateSampleFirm()
     workshop.OrderFromSuppliers();
     workshop.AllotIncomingTimber();
     workshop.AskForOffers();
+    workshop.EnterPurchaseInvoices();
     workshop.PlanPurchases();
     EquipWorkshop();
     KeepBooks();
+    AddChartOfAccounts();
 }

@@ -138,12 +138,12 @@ void PlanLabour()
 
 void EquipWorkshop()
 {
-    const TId foreman =
-        OrThrow(InsertUser({.Name = "piotr",
-                            .PersonName = "Piotr Sikora",
-                            .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols,
-                                       TRight::DocumentsView, TRight::DocumentsEdit, TRight::WorkCards}},
-                           SamplePassword));
+    const TId foreman = OrThrow(InsertUser(
+        {.Name = "piotr",
+         .PersonName = "Piotr Sikora",
+         .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols, TRight::DocumentsView,
+                    TRight::DocumentsEdit, TRight::WorkCards, TRight::FastProduction}},
+        SamplePassword));
     const TId administrator = std::exchange(CurrentUserId, foreman);
     AddMachines();
     AddReasonCodes();

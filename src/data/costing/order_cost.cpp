@@ -8,9 +8,6 @@ namespace {
 
 using enum TDocType;
 
-constexpr TDocTypes ChargingDocuments{RW, RWD, RPN, RU, RZ};
-constexpr TDocTypes RelievingDocuments{ZW, ZWR, PO, PP, PW};
-
 TIndexKinds CountedKinds()
 {
     using enum TIndexKind;
@@ -53,8 +50,9 @@ std::optional<CommisionCost> GetCommisionCost(TId commisionId)
         "left join (flow %s left join unit on unit.Id=D.UnitId) on flow.DocumentId=document.Id "
         "left join operationout on %s and operationout.FlowId=if(Corect=1,flow.ReferenceId,flow.Id) "
         "where commision.Id=%d group by commision.Id",
-        ItemKindCondition(CountedKinds()), RelievingDocuments, value, ChargingDocuments | RelievingDocuments,
-        JoinItemLevels("flow.VocabularyId"), isTimed, commisionId);
+        ItemKindCondition(CountedKinds()), CommisionRelievingDocuments, value,
+        CommisionChargingDocuments | CommisionRelievingDocuments, JoinItemLevels("flow.VocabularyId"), isTimed,
+        commisionId);
 }
 
 std::vector<CommisionFlowLine> LoadCommisionFlowLines(TId commisionId)

@@ -6,6 +6,12 @@
 
 #include <optional>
 
+// The documents that charge an order with what they move, and those that take it off again.
+inline constexpr TDocTypes CommisionChargingDocuments{TDocType::RW, TDocType::RWD, TDocType::RPN, TDocType::RU,
+                                                      TDocType::RZ};
+inline constexpr TDocTypes CommisionRelievingDocuments{TDocType::ZW, TDocType::ZWR, TDocType::PO, TDocType::PP,
+                                                       TDocType::PW};
+
 struct CommisionCost {
     TQuantity Count = 0;
     TQuantity Done = 0;

@@ -78,12 +78,12 @@ void ListWindowBase::AddStandardCommands()
                 .Run = [this] { Activate(); }});
 }
 
-void ListWindowBase::AddViewButton(Predicate condition, std::function<void()> view)
+void ListWindowBase::AddViewButton(Predicate condition, std::function<void()> view, const QString& caption, Icon icon)
 {
     m_edit = AddButton({.Name = "BtnView",
-                        .Caption = "Pokaż",
+                        .Caption = caption,
                         .Key = Qt::Key_Space,
-                        .Icon = Icon::Show,
+                        .Icon = icon,
                         .Scope = m_list,
                         .Enabled = WithRow(std::move(condition)),
                         .Run = std::move(view)});
@@ -102,6 +102,11 @@ void ListWindowBase::KeepSelection()
 void ListWindowBase::WarnWhileStale()
 {
     m_listGroup.Warn([this] { return m_reload->IsPending(); });
+}
+
+bool ListWindowBase::IsStale() const
+{
+    return m_reload->IsPending();
 }
 
 void ListWindowBase::BuildForm()

@@ -68,7 +68,8 @@ protected:
     Command* AddButton(CommandInfo info);
     Command* AddButton(Command* command);
     // "Pokaż" under Space, Enter and the double click, for a list whose records are not edited in place.
-    void AddViewButton(Predicate condition, std::function<void()> view);
+    void AddViewButton(Predicate condition, std::function<void()> view, const QString& caption = "Pokaż",
+                       Icon icon = Icon::Show);
     // When the focused record is gone after a reload, the first one takes over.
     void AlwaysFocusARow();
     // For a list of several selected rows: a reload that names no row selects again those selected before, and an
@@ -76,6 +77,8 @@ protected:
     void KeepSelection();
     // The list's caption is dark red while a delayed reload is pending.
     void WarnWhileStale();
+    // Between a change of a filter and the reload that it arms.
+    bool IsStale() const;
     Command* AddMenuItem(CommandInfo info);
     // For CommandInfo::Enabled: a row has the focus and the condition holds.
     Predicate WithRow(Predicate condition = {}) const;

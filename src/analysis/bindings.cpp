@@ -1,0 +1,14 @@
+#include "analysis/bindings.h"
+
+#include "analysis/sales/sell_documents.h"
+#include "analysis/sales/sell_indexes.h"
+#include "entries/analyses.h"
+#include "entries/menu.h"
+
+void BindAnalysisEntries()
+{
+    MenuOpeners[TMenuItem::AnalizeSellDocument] = ShowAnalizeSellDocument;
+    ExecuteAnalizeSellDocument = ExecuteAnalizeSellDocumentFor;
+    MenuOpeners[TMenuItem::AnalizeSellIndex] = ShowAnalizeSellIndex;
+    ExecuteAnalizeSellIndex = ExecuteAnalizeSellIndexFor;
+}

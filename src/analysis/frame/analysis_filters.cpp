@@ -1,0 +1,53 @@
+#include "analysis/frame/analysis_filters.h"
+
+#include "core/dates.h"
+#include "data/dictionaries/currencies.h"
+#include "ui/layout.h"
+
+QString PeriodText(TDay from, TDay to)
+{
+    if (from == 0 && to == 0)
+        return "cały";
+    QString text;
+    if (from != 0)
+        text = "od " + FormatDate(from) + " ";
+    if (to != 0)
+        text += "do " + FormatDate(to);
+    return text;
+}
+
+bool IsPeriodWarned(TDay from, TDay to)
+{
+    return from != 0 && to != 0 && to <= from;
+}
+
+QString PartyText(const QString& code, const QString& name)
+{
+    return code.isEmpty() ? QString("wszyscy") : code + " (" + name + ")";
+}
+
+PeriodFilter::PeriodFilter(TDay from, TDay to)
+    : EFrDate(new DateEdit("EFrDate", {.Value = from})), EToDate(new DateEdit("EToDate", {.Value = to}))
+{
+    FillWidget(this, Row{Captioned("&Od Daty", EFrDate),
+                         Captioned("&Do Daty", EToDate).Warn([this] { return IsPeriodWarned(From(), To()); })});
+    EFrDate->OnChange += [this] { OnChange(); };
+    EToDate->OnChange += [this] { OnChange(); };
+}
+
+void LockFilter(TAutoAdjust* edit, TId id)
+{
+    edit->SetValue(id);
+    edit->SetReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+}
+
+QLabel* BaseCurrencyLabel()
+{
+    const CodeName base = GetBaseValutCodeName().value_or(CodeName{});
+    auto* label = new QLabel(base.Code);
+    label->setObjectName("CUnit");
+    label->setToolTip(base.Name);
+    label->setStyleSheet("color: navy; font-weight: bold;");
+    return label;
+}

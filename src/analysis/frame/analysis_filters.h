@@ -1,0 +1,41 @@
+// The filters that analyses share: the period, a look-up locked by the caller, the texts that printouts give for them
+// and the currency label of the sums. The item mask with its Słownik/Magazyn picker is `IndexMaskEdit` with
+// `ItemSourceModes()` (masterdata/stock/item_selector.h), and a group of which at least one box stays ticked is
+// `KeepOneChecked` (ui/controls.h).
+#pragma once
+
+#include "core/types.h"
+#include "ui/edits/date_edit.h"
+#include "ui/edits/lookup_edit.h"
+#include "ui/event.h"
+
+#include <QLabel>
+#include <QWidget>
+
+// "od 2026-01-01 do 2026-03-31", "od 2026-01-01 ", "do 2026-03-31", or "cały" when neither end is given.
+QString PeriodText(TDay from, TDay to);
+// The end is dark red while it is not later than the start; equal dates still mean that one day.
+bool IsPeriodWarned(TDay from, TDay to);
+// "ALFA (Alfa S.A.)", or "wszyscy" for no one.
+QString PartyText(const QString& code, const QString& name);
+
+// "&Od Daty" and "&Do Daty"; an empty date is no bound.
+class PeriodFilter : public QWidget {
+public:
+    explicit PeriodFilter(TDay from = 0, TDay to = 0);
+
+    TDay From() const { return EFrDate->Value(); }
+    TDay To() const { return EToDate->Value(); }
+    QString Text() const { return PeriodText(From(), To()); }
+
+    Event<> OnChange;
+
+    DateEdit* const EFrDate;
+    DateEdit* const EToDate;
+};
+
+// Fixes a filter to the value that the caller gives: read-only, and passed over by Tab.
+void LockFilter(TAutoAdjust* edit, TId id);
+
+// `CUnit`: the code of the base currency in navy bold, its name as the hint.
+QLabel* BaseCurrencyLabel();

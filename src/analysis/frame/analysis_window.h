@@ -1,0 +1,125 @@
+// The frame of every analysis: filters above a sortable list, sums below it, and "Pokaż", "Eksportuj" (F8) and
+// "Drukuj" (F9). An analysis is a class that names its right and hands the frame an AnalysisShape: its columns, its
+// query, its sums and what its buttons do. Its filters are controls of its own, placed with AddFilter, and every change
+// of one arms a reload after the filter's delay; until that reload the list's caption is dark red and nothing can be
+// printed or exported. The rights gate is asked before such a window is built (ui/open_window.h), so a refused
+// analysis runs no query.
+#pragma once
+
+#include "analysis/frame/analysis_filters.h"
+#include "core/numbers.h"
+#include "ui/edits/edits.h"
+#include "ui/lists/list_window.h"
+
+// A sum in the footer, worked out from the loaded rows.
+template <class Record>
+struct AnalysisSum {
+    QString Name; // of its edit, as `ESumNetto`
+    QString Caption;
+    std::function<TMoney(const Record&)> Of;
+};
+
+template <class Record>
+struct AnalysisShape {
+    QString Name; // of the window's class
+    QString Caption;
+    QSize MinimumSize = {508, 300};
+    QSize FirstSize = {800, 500};
+    ColumnsOf<Record> Columns;
+    ListOptions<Record> List = {};
+    std::function<std::vector<Record>()> Load;
+    std::vector<AnalysisSum<Record>> Sums = {};
+    // "Pokaż" on the focused row; gives whether the row's document was saved, which reloads the list.
+    std::function<bool(const Record&)> View = {};
+    std::function<bool(const Record&)> CanView = {};
+    QString ViewCaption = "Pokaż";
+    Icon ViewIcon = Icon::Show;
+    // "Drukuj"; the list is loaded, fresh and not empty.
+    std::function<void()> Print = {};
+};
+
+template <class Record>
+class AnalysisWindow : public ListWindow<Record> {
+    using Base = ListWindow<Record>;
+
+public:
+    static constexpr int DefaultDelayMs = 1000;
+
+protected:
+    explicit AnalysisWindow(AnalysisShape<Record> shape)
+        : Base({.Name = shape.Name,
+                .Caption = shape.Caption,
+                .MinimumSize = shape.MinimumSize,
+                .Columns = std::move(shape.Columns),
+                .List = std::move(shape.List),
+                .MarkedColumns = 0,
+                .Load = std::move(shape.Load),
+                .Actions = {.OffersAdd = false}}),
+          m_sums(std::move(shape.Sums))
+    {
+        Base::SetFirstSize(shape.FirstSize);
+        Base::WarnWhileStale();
+        const auto loadedAndFresh = [this] { return !Base::IsStale() && !Base::VList->IsEmpty(); };
+        if (shape.View)
+            Base::AddViewButton([this, can = shape.CanView] { return !can || can(Base::Focused()); },
+                                [this, view = shape.View] {
+                                    if (view(Base::Focused()))
+                                        Base::Reload();
+                                    Base::VList->setFocus();
+                                });
+        Base::AddButton({.Name = "BtnExport",
+                         .Caption = "Eksportuj",
+                         .Key = Qt::Key_F8,
+                         .Icon = Icon::Export,
+                         .Hint = "Kopiuj do schowka",
+                         .Enabled = loadedAndFresh,
+                         .Run = [this] {
+                             Base::VList->Export();
+                             Base::VList->setFocus();
+                         }});
+        if (shape.Print)
+            Base::AddButton({.Name = "BtnPrint",
+                             .Caption = "Drukuj",
+                             .Key = Qt::Key_F9,
+                             .Icon = Icon::Print,
+                             .Enabled = loadedAndFresh,
+                             .Run = std::move(shape.Print)});
+        if (!m_sums.empty())
+            Base::SetFooter(SumsFooter());
+        Base::VList->OnLoad += [this] { ShowSums(); };
+    }
+
+    // Places a filter above the list; its changes reload after `delayMs`.
+    template <class Control>
+    Control* AddFilter(const FormItem& item, Control* control, int delayMs = DefaultDelayMs)
+    {
+        Base::AddHeader(item);
+        return Base::ReloadOn(control, delayMs);
+    }
+
+private:
+    FormItem SumsFooter()
+    {
+        FormItems items{Stretch{}};
+        for (const AnalysisSum<Record>& sum : m_sums) {
+            auto* edit = new TextEdit(sum.Name, {.Chars = 18, .AlignRight = true, .FixedPitch = true, .Info = true});
+            m_sumEdits.push_back(edit);
+            items.push_back(Captioned(sum.Caption, edit));
+        }
+        items.push_back(Column{Stretch{}, BaseCurrencyLabel()});
+        return Row(items);
+    }
+
+    void ShowSums()
+    {
+        for (size_t index = 0; index < m_sums.size(); ++index) {
+            TMoney total = 0;
+            for (const Record& row : Base::VList->Rows())
+                total += m_sums[index].Of(row);
+            m_sumEdits[index]->SetValue(FormatDecimal4(total));
+        }
+    }
+
+    std::vector<AnalysisSum<Record>> m_sums;
+    std::vector<TextEdit*> m_sumEdits;
+};

@@ -1,0 +1,164 @@
+#include "analysis/sales/sales_filter.h"
+
+#include "core/dates.h"
+#include "core/session.h"
+#include "data/admin/state.h"
+#include "data/sales/sales_symbols.h"
+#include "masterdata/dictionaries/sales_symbol_list.h"
+#include "masterdata/partners/contractor_list.h"
+#include "masterdata/partners/employee_list.h"
+#include "ui/layout.h"
+
+namespace {
+
+enum SymbolMode { Dictionary, Description };
+
+bool IsDescriptionMode(const TAutoAdjust* edit)
+{
+    return edit->Button()->Value() == Description;
+}
+
+LookupOptions AllInvoiceCodes()
+{
+    // Every symbol, whatever the user's own: an analysis looks at the whole firm.
+    const auto load = [] { return LoadInvoiceCodeLookup(AdministratorId); };
+    return {.Load = load,
+            .LoadAll = load,
+            .Pick = [](TId id) { return PickedId(PickInvoiceCode(id)); },
+            .Modes = {{"&Słownik", "Ze słownika (numeracja rozdzielna)", Icon::Catalogue},
+                      {"&Opis", "Spoza słownika (numeracja ciągła)", Icon::Note}},
+            .Chars = 10};
+}
+
+LookupOptions ReceiverLookup(const QString& hint)
+{
+    return AgentLookup({.Role = AgentRole::Receiver, .ActiveOnly = false, .Hint = hint});
+}
+
+// Both columns of the document and of the invoice that it corrects: a correction's own may be empty.
+Sql EitherSide(const char* column, TId id)
+{
+    return Sql("(D.%s=%d or I.%s=%d)", Sql::Trusted(column), id, Sql::Trusted(column), id);
+}
+
+} // namespace
+
+std::vector<TInvoiceType> SoldKinds(const SalesFilter& filter)
+{
+    using enum TInvoiceType;
+    std::vector<TInvoiceType> kinds;
+    for (const auto& [ticked, kind] :
+         {std::pair{filter.Domestic, FV}, {filter.Export, FE}, {filter.Internal, FW}, {filter.Receipts, PA}})
+        if (ticked)
+            kinds.push_back(kind);
+    return kinds;
+}
+
+QString SoldKindsText(const SalesFilter& filter)
+{
+    QStringList texts;
+    for (const auto& [ticked, text] : {std::pair{filter.Domestic, "krajowych"},
+                                       {filter.Export, "eksportowych"},
+                                       {filter.Internal, "wewnętrznych"},
+                                       {filter.Receipts, "paragonów"}})
+        if (ticked)
+            texts << text;
+    return texts.join(",");
+}
+
+std::vector<Sql> SalesConditionList(const SalesFilter& filter, bool bySymbol)
+{
+    const bool symbol = bySymbol && (filter.CodeId != 0 || filter.OutsideDictionary);
+    return {
+        Sql("D.InvoiceType in (%s)", SoldKinds(filter)),
+        SqlIf(filter.From > 0, Sql("D.RegDate>=%d", filter.From)),
+        SqlIf(filter.To > 0, Sql("D.RegDate<=%d", filter.To)),
+        SqlIf(symbol,
+              Sql("coalesce(I.InvoiceCodeId,D.InvoiceCodeId)=%d", filter.OutsideDictionary ? 0 : filter.CodeId)),
+        SqlIf(filter.ReceiverId != 0, EitherSide("PayAgentId", filter.ReceiverId)),
+        SqlIf(filter.BuyerId != 0, EitherSide("AgentId", filter.BuyerId)),
+        SqlIf(filter.EmployerId != 0, EitherSide("EmployerId", filter.EmployerId)),
+    };
+}
+
+Sql SalesConditions(const SalesFilter& filter, bool bySymbol)
+{
+    return Where(SalesConditionList(filter, bySymbol));
+}
+
+SalesFilterPanel::SalesFilterPanel(SalesFilterParts parts)
+    : BtnFiltrL(new TCheckBox("BtnFiltrL", "Krajowe", true)), BtnFiltrE(new TCheckBox("BtnFiltrE", "Eksportowe")),
+      BtnFiltrI(new TCheckBox("BtnFiltrI", "Wewnętrzne")), BtnFiltrP(new TCheckBox("BtnFiltrP", "Paragony")),
+      EPeriod(new PeriodFilter(FirstDayOfYear(GetSystemYear()))), ECode(new TAutoAdjust("ECode", AllInvoiceCodes())),
+      EBayer(new TAutoAdjust("EBayer", ReceiverLookup("Pole do wprowadzenia symbolu nabywcy"))),
+      EReceiver(new TAutoAdjust("EReceiver", ReceiverLookup("Pole do wprowadzenia symbolu odbiorcy"))),
+      EEmployer(
+          new TAutoAdjust("EEmployer", EmployerLookup(TEmployerKind::Sales, "Pole do wprowadzenia symbolu handlowca"))),
+      EIndex(parts.ItemMask ? new IndexMaskEdit("EIndex") : nullptr)
+{
+    FillWidget(this,
+               Row{Framed("&Faktury", Grid{{BtnFiltrL, BtnFiltrE}, {BtnFiltrI, BtnFiltrP}}).Name("GFiltr"),
+                   Column{EPeriod, Stretch{}}, Captioned("&Symbol", ECode).Visible([parts] { return parts.Symbol; }),
+                   Captioned("&Nabywca", EBayer).Width(14), Captioned("Od&biorca", EReceiver).Width(14),
+                   Captioned("&Handlowiec", EEmployer).Width(12),
+                   EIndex ? Captioned("Filtr &na indeksy", EIndex) : FormItem()});
+    if (EIndex)
+        EIndex->OnChange += [this] { OnChange(); };
+    // The box clicked longest ago comes back; never clicked, Eksportowe is the oldest.
+    KeepOneChecked({BtnFiltrE, BtnFiltrL, BtnFiltrI, BtnFiltrP});
+    for (TCheckBox* box : {BtnFiltrL, BtnFiltrE, BtnFiltrI, BtnFiltrP}) {
+        connect(box, &QCheckBox::clicked, box, [box] { box->setFocus(); });
+        box->OnChange += [this] { OnChange(); };
+    }
+    for (Event<>* changed :
+         {&EPeriod->OnChange, &ECode->OnChange, &EBayer->OnChange, &EReceiver->OnChange, &EEmployer->OnChange})
+        *changed += [this] { OnChange(); };
+    ECode->Button()->OnChange += [this] { SymbolModeChanged(); };
+}
+
+void SalesFilterPanel::SymbolModeChanged()
+{
+    const bool description = IsDescriptionMode(ECode);
+    if (description)
+        ECode->SetValue(0);
+    ECode->SetReadOnly(description);
+    ECode->setFocusPolicy(description ? Qt::ClickFocus : Qt::StrongFocus);
+    // The mode is a filter of its own, also while no symbol is chosen.
+    OnChange();
+}
+
+SalesFilter SalesFilterPanel::Filter() const
+{
+    return {.Domestic = BtnFiltrL->Value(),
+            .Export = BtnFiltrE->Value(),
+            .Internal = BtnFiltrI->Value(),
+            .Receipts = BtnFiltrP->Value(),
+            .From = EPeriod->From(),
+            .To = EPeriod->To(),
+            .CodeId = ECode->Value(),
+            .OutsideDictionary = IsDescriptionMode(ECode),
+            .ReceiverId = EReceiver->Value(),
+            .BuyerId = EBayer->Value(),
+            .EmployerId = EEmployer->Value()};
+}
+
+QString SalesFilterPanel::ItemMask() const
+{
+    return EIndex ? EIndex->Value() : QString();
+}
+
+void SalesFilterPanel::LockBuyer(TId agentId)
+{
+    LockFilter(EBayer, agentId);
+}
+
+std::vector<Rpt::Field> SalesFilterPanel::PrintedFilters() const
+{
+    const auto party = [](const TAutoAdjust* edit) {
+        return PartyText(edit->Value() != 0 ? edit->Item().Short : QString(), edit->Item().Long);
+    };
+    return {{"Za okres: ", EPeriod->Text()},
+            {"Odbiorca: ", party(EReceiver)},
+            {"Nabywca: ", party(EBayer)},
+            {"Handlowiec: ", party(EEmployer)}};
+}

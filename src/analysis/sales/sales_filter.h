@@ -1,0 +1,75 @@
+// What the sales analyses filter by, the conditions that this makes of a query, and the panel that sets it. The
+// analyses differ in their grouping and columns only: each selects from `invoice D` (a correction, or the document
+// itself) left-joined with `invoice I` on I.Id=D.CorectedId (the invoice that it corrects), and adds SalesConditions.
+#pragma once
+
+#include "analysis/frame/analysis_filters.h"
+#include "core/definitions/kinds.h"
+#include "core/sql/statement.h"
+#include "report/document_blocks.h"
+#include "ui/controls.h"
+#include "ui/edits/index_mask_edit.h"
+
+// An id of 0 and a date of 0 mean no condition.
+struct SalesFilter {
+    bool Domestic = true;  // FV
+    bool Export = false;   // FE
+    bool Internal = false; // FW
+    bool Receipts = false; // PA
+    TDay From = 0;
+    TDay To = 0;
+    // A symbol of the dictionary; or, with OutsideDictionary, the documents numbered without one.
+    TId CodeId = 0;
+    bool OutsideDictionary = false;
+    TId ReceiverId = 0;
+    TId BuyerId = 0;
+    TId EmployerId = 0;
+};
+
+// In the order FV, FE, FW, PA.
+std::vector<TInvoiceType> SoldKinds(const SalesFilter& filter);
+// "krajowych,eksportowych": the printouts' "Dla faktur: ".
+QString SoldKindsText(const SalesFilter& filter);
+
+// The conditions over D and I. A correction is judged by the symbol of the invoice that it corrects, since it stores
+// none of its own, and by the parties of either.
+std::vector<Sql> SalesConditionList(const SalesFilter& filter, bool bySymbol = true);
+// The same as a where clause.
+Sql SalesConditions(const SalesFilter& filter, bool bySymbol = true);
+
+// What a sales analysis shows of the panel besides the kinds, the period and the parties.
+struct SalesFilterParts {
+    bool Symbol = true;
+    bool ItemMask = false; // "Filtr &na indeksy"
+};
+
+// The filters above the list: "&Faktury", the period, "&Symbol", "&Nabywca", "Od&biorca" and "&Handlowiec".
+class SalesFilterPanel : public QWidget {
+public:
+    explicit SalesFilterPanel(SalesFilterParts parts = {});
+
+    SalesFilter Filter() const;
+    // Opened for one contractor: the buyer is fixed.
+    void LockBuyer(TId agentId);
+    // "Za okres: ", "Odbiorca: ", "Nabywca: ", "Handlowiec: ".
+    std::vector<Rpt::Field> PrintedFilters() const;
+
+    // The item mask as typed, 22 characters; blank without the mask.
+    QString ItemMask() const;
+
+    Event<> OnChange;
+
+    TCheckBox* const BtnFiltrL;
+    TCheckBox* const BtnFiltrE;
+    TCheckBox* const BtnFiltrI;
+    TCheckBox* const BtnFiltrP;
+    PeriodFilter* const EPeriod;
+    TAutoAdjust* const ECode;
+    TAutoAdjust* const EBayer;
+    TAutoAdjust* const EReceiver;
+    TAutoAdjust* const EEmployer;
+    IndexMaskEdit* const EIndex; // null without the mask
+
+private:
+    void SymbolModeChanged();
+};

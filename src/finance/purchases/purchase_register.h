@@ -1,0 +1,4 @@
+// The register of purchase invoices, a year at a time.
+#pragma once
+
+void ShowInvoiceExDocs();

@@ -1,0 +1,218 @@
+#include "finance/vat/vat_register_queries.h"
+
+#include "core/numbers.h"
+#include "core/sql/sql.h"
+#include "data/dictionaries/vat_rates.h"
+#include "data/sales/invoice_number.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+struct SalesHead {
+    TId Id;
+    InvoiceNumber Number;
+    TDay DocDate;
+    TId AgentId; // for a correction the buyer of the corrected invoice
+};
+
+struct Buyer {
+    TId Id;
+    QString NIP;
+    QString Name;
+    QString Address;
+};
+
+// A line of an invoice, or of a prepaid invoice under the invoice that settles it.
+struct SalesLine {
+    TId InvoiceId;
+    TId VatId;
+    TQuantity Count;
+    TMoney Price;
+    TPercent Discount;
+    TMoney Gross;
+};
+
+Sql DateConditions(TDay from, TDay to)
+{
+    return Sql("%s%s", from != 0 ? Sql("D.VatDate>=%d and ", from) : Sql(""),
+               to != 0 ? Sql("D.VatDate<=%d and ", to) : Sql(""));
+}
+
+Sql ScopeCondition(TRegisterScope scope, SqlFormat<> correctionColumn)
+{
+    switch (scope) {
+    case TRegisterScope::InvoicesOnly:
+        return Sql("%s=0 and ", Sql(correctionColumn));
+    case TRegisterScope::CorrectionsOnly:
+        return Sql("%s<>0 and ", Sql(correctionColumn));
+    case TRegisterScope::All:
+        break;
+    }
+    return Sql("");
+}
+
+// Sums the lines of each invoice by rate, the highest rate first. The lines come grouped by invoice.
+std::vector<PrepaidVatTotal> SumByRate(const std::vector<SalesLine>& lines)
+{
+    QHash<TId, Vat> rates;
+    for (const Vat& vat : LoadVatRows())
+        rates.insert(vat.Id, vat);
+    std::vector<PrepaidVatTotal> totals;
+    std::size_t first = 0;
+    for (const SalesLine& line : lines) {
+        if (!totals.empty() && totals.back().InvoiceId != line.InvoiceId)
+            first = totals.size();
+        auto total = std::find_if(totals.begin() + first, totals.end(),
+                                  [&](const PrepaidVatTotal& known) { return known.VatId == line.VatId; });
+        if (total == totals.end()) {
+            const Vat vat = rates.value(line.VatId);
+            totals.push_back({line.InvoiceId, line.VatId, vat.Percent, vat.Code});
+            total = totals.end() - 1;
+        }
+        total->Net += SalesLineNet(line.Count, line.Price, line.Discount);
+        total->Gross += line.Gross;
+    }
+    for (auto group = totals.begin(); group != totals.end();) {
+        const auto next =
+            std::find_if(group, totals.end(), [&](const auto& total) { return total.InvoiceId != group->InvoiceId; });
+        std::sort(group, next, [](const PrepaidVatTotal& a, const PrepaidVatTotal& b) {
+            return std::tuple(-a.Percent, a.VatCode) < std::tuple(-b.Percent, b.VatCode);
+        });
+        group = next;
+    }
+    return totals;
+}
+
+} // namespace
+
+TMoney SalesLineNet(TQuantity count, TMoney price, TPercent discount)
+{
+    const qint64 cents = RoundDiv(Wide(price) * (HundredPercent - discount), HundredPercent * Hundredth);
+    return RoundDiv(Wide(count) * cents, QuantityScale) * Hundredth;
+}
+
+std::vector<PrepaidVatTotal> LoadPrepaidVatTotals(TDay from, TDay to)
+{
+    // Prepaid invoices are few: they are found by the index of the invoice that settles them, not by the period.
+    return SumByRate(SelectAll<SalesLine>(
+        "select K.PrevInvoiceId,C.VatId,C.Count,C.Price,C.Discount,C.Brutto"
+        " from (select Id,Id AdvanceId from invoice where PrevInvoiceId>0 and InvoiceType=%d and CorectedId=0"
+        " union all select Q.Id,Q.CorectedId from invoice Q join invoice P on P.Id=Q.CorectedId"
+        " where P.PrevInvoiceId>0 and P.InvoiceType=%0:d and P.CorectedId=0) I"
+        " join invoice K on K.Id=I.AdvanceId join invoice D on D.Id=K.PrevInvoiceId"
+        " join invoicecontent C on C.InvoiceId=I.Id where %s1 order by K.PrevInvoiceId",
+        TInvoiceType::FZ, DateConditions(from, to)));
+}
+
+TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
+{
+    if (filter.Types.empty())
+        return {};
+    QStringList types;
+    for (const TInvoiceType type : filter.Types)
+        types << QString::number(int(type));
+    // A correction counts under the symbol of the invoice it corrects, and carries none of its own.
+    const Sql symbol = filter.SymbolId >= 0
+                           ? Sql("if(D.CorectedId>0,I.InvoiceCodeId,D.InvoiceCodeId)=%d and ", filter.SymbolId)
+                           : Sql("");
+    const Sql conditions("D.InvoiceType in (%s) and %s%s%s1", Sql::Trusted(types.join(',')),
+                         DateConditions(filter.From, filter.To), ScopeCondition(filter.Scope, "D.CorectedId"), symbol);
+    // The heads and the lines apart, each in the order of the invoices, are read much quicker than grouped.
+    // The buyers apart too, which keeps their texts out of the sorting.
+    const auto heads =
+        SelectAll<SalesHead>("select D.Id,%s,D.DocDate,if(D.CorectedId>0,I.AgentId,D.AgentId) from invoice D"
+                             " left join invoice I on I.Id=D.CorectedId where %s order by D.Id",
+                             InvoiceNumberColumns("D"), conditions);
+    QSet<TId> buyerIds;
+    for (const SalesHead& head : heads)
+        buyerIds.insert(head.AgentId);
+    QHash<TId, Buyer> buyers;
+    for (const Buyer& buyer : SelectAll<Buyer>("select Id,NIP,Name,Adress from agent where Id in (%s)",
+                                               TDatabaseIdArray(buyerIds.begin(), buyerIds.end())))
+        buyers.insert(buyer.Id, buyer);
+    const std::vector<PrepaidVatTotal> sums = SumByRate(SelectAll<SalesLine>(
+        "select D.Id,C.VatId,C.Count,C.Price,C.Discount,C.Brutto from invoice D left join invoice I on"
+        " I.Id=D.CorectedId join invoicecontent C on C.InvoiceId=D.Id where %s order by D.Id",
+        conditions));
+    TRVatList rows;
+    rows.reserve(sums.size());
+    QSet<TId> finals;
+    auto head = heads.begin();
+    for (const PrepaidVatTotal& sum : sums) {
+        while (head != heads.end() && head->Id < sum.InvoiceId)
+            ++head;
+        if (head == heads.end() || head->Id != sum.InvoiceId || !buyers.contains(head->AgentId))
+            continue;
+        const Buyer& buyer = buyers[head->AgentId];
+        const InvoiceNumber& number = head->Number;
+        if (!number.IsCorrection && (number.Type == TInvoiceType::FV || number.Type == TInvoiceType::FW))
+            finals.insert(head->Id);
+        rows.push_back({.Id = head->Id,
+                        .Type = number.Type,
+                        .IsCorrection = number.IsCorrection,
+                        .Number = FormatInvoiceNumber(number),
+                        .NIP = buyer.NIP,
+                        .Name = buyer.Name,
+                        .Address = buyer.Address,
+                        .RegDate = number.RegDate,
+                        .OtherDate = number.IsCorrection ? 0 : head->DocDate,
+                        .VatId = sum.VatId,
+                        .Percent = sum.Percent,
+                        .VatCode = sum.VatCode,
+                        .Net = sum.Net,
+                        .Vat = sum.Gross - sum.Net,
+                        .Gross = sum.Gross});
+    }
+    if (finals.empty())
+        return rows;
+    std::vector<PrepaidVatTotal> prepaid = LoadPrepaidVatTotals(filter.From, filter.To);
+    std::erase_if(prepaid, [&](const PrepaidVatTotal& total) { return !finals.contains(total.InvoiceId); });
+    DeductPrepaid(rows, prepaid);
+    return rows;
+}
+
+TRVatList LoadPurchaseVatRegister(const PurchaseRegisterFilter& filter)
+{
+    const DeductionBoxes& boxes = filter.Boxes;
+    // Each box left unticked drops its lines; the tests hold for corrections, whose amounts are negative, too.
+    QStringList dropped;
+    if (!boxes.Full)
+        dropped << "(C.PayVat<>C.BackVat or C.PayVat=0)";
+    if (!boxes.None)
+        dropped << "(C.PayVat=0 or C.BackVat<>0)";
+    if (!boxes.Partial)
+        dropped << "(C.PayVat=C.BackVat or C.PayVat=0 or C.BackVat=0)";
+    if (!boxes.ZeroRated)
+        dropped << "V.Percent>0";
+    dropped << "1";
+    const Sql symbol = filter.SymbolId >= 0 ? Sql("C.CodeId=%d and ", filter.SymbolId) : Sql("");
+    TRVatList rows;
+    for (auto [id, code, regDate, vatDate, net, payVat, backVat, nip, name, vatId, percent, vatCode] :
+         SelectAll<TId, QString, TDay, TDay, TMoney, TMoney, TMoney, QString, QString, TId, TPercent, QString>(
+             "select D.Id,D.Code,D.RegDate,D.VatDate,sum(C.Netto),sum(C.PayVat),sum(C.BackVat),A.NIP,A.Name,"
+             "V.Id,V.Percent,V.Code"
+             " from exinvoice D join exinvoicecontent C on C.ExInvoiceId=D.Id join agent A on A.Id=D.AgentId"
+             " join vat V on V.Id=C.VatId"
+             " where %s%s%sC.R=%d and %s"
+             " group by D.Id,C.VatId order by D.RegDate,D.Id,V.Percent desc,V.Code",
+             DateConditions(filter.From, filter.To), ScopeCondition(filter.Scope, "D.Cor"), symbol,
+             filter.FixedAssets ? 1 : 0, Sql::Trusted(dropped.join(" and ")))) {
+        rows.push_back({.Id = id,
+                        .Number = code,
+                        .NIP = nip,
+                        .Name = name,
+                        .RegDate = regDate,
+                        .OtherDate = vatDate,
+                        .VatId = vatId,
+                        .Percent = percent,
+                        .VatCode = vatCode,
+                        .Net = net,
+                        .Vat = payVat,
+                        .Deductible = backVat,
+                        .Gross = net + payVat});
+    }
+    return rows;
+}

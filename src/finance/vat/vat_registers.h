@@ -1,0 +1,5 @@
+// The sales and purchase VAT registers.
+#pragma once
+
+void ExecuteRejestrVAT();
+void ExecuteRejestrExVAT();

@@ -1,0 +1,117 @@
+#include "analysis/sales/sell_document_queries.h"
+#include "entries/analyses.h"
+#include "sales_analysis_test.h"
+#include "support/ui/rights.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using testing::ElementsAre;
+
+namespace {
+
+class SellDocuments : public SalesAnalysisTest {
+protected:
+    static QWidget& Open() { return SalesAnalysisTest::Open(TMenuItem::AnalizeSellDocument, "TAAnalizeSellDocument"); }
+};
+
+} // namespace
+
+// Netto: 19,99 less 7,5 % is 18,49, times 12,5 is 231,125, which rounds to 231,13. Stock: 10 at 12,34 and 2,5 at
+// 13,50 by FIFO is 157,15.
+TEST_F(SellDocuments, ListSumsExportsAndPrintsTheWalkThrough)
+{
+    SellTheWalkThrough();
+    QWidget& window = Open();
+    const std::string number = ("FV/00001/" + Year()).toStdString();
+    EXPECT_THAT(ListCells(window, "Dokument"), ElementsAre(number));
+    EXPECT_THAT(ListCells(window, "Netto"), ElementsAre("231,1300"));
+    EXPECT_THAT(ListCells(window, "Magazynowa"), ElementsAre("157,1500"));
+    EXPECT_THAT(ListCells(window, "Różnica"), ElementsAre("73,9800"));
+    EXPECT_EQ(Shown(window, "ESumNetto"), "231,1300");
+    EXPECT_EQ(Shown(window, "ESumStock"), "157,1500");
+    EXPECT_EQ(TextOf(window, "CUnit"), "PLN");
+    Shot(window, "sell_documents");
+
+    ExpectMessage("Dane zostały wyeksportowane do schowka");
+    Press(window, Qt::Key_F8);
+    const QString today = FormatDate(GetSystemDate());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Dokument\tData wystawienia\tTermin płatności\tNetto\tMagazynowa\tRóżnica\r\n" +
+                  QString::fromStdString(number) + "\t" + today + "\t" + today + "\t231,1300\t157,1500\t73,9800\r\n");
+
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(printout.Reads(
+        {"Analiza sprzedaży wg. dokumentów", "Za okres: od " + FormatDate(FirstDayOfYear(GetSystemYear())),
+         "Nabywca: wszyscy", "Dla faktur: krajowych", "Dokument Data Rejestracji Data Płatności",
+         QString::fromStdString(number), "231,1300 157,1500 73,9800", "Razem: 231,1300 157,1500 73,9800"}));
+    printout.Shot("sell_documents");
+
+    ExpectDialog("TAInvoiceLocal", [](QWidget& invoice) {
+        EXPECT_THAT(TextOf(invoice, "ENumber").toStdString(), testing::HasSubstr("1"));
+    });
+    Press(window, Qt::Key_Space);
+
+    // A filter that leaves nothing: stale at once, then empty, and nothing to print or export.
+    Type(window, "EFrDate", "2099-01-01");
+    EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
+    FlushTimers();
+    EXPECT_TRUE(ListLines(window).empty());
+    EXPECT_EQ(Shown(window, "ESumNetto"), "0,0000");
+    EXPECT_FALSE(IsEnabled(window, "BtnExport"));
+    EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
+}
+
+// The box clicked longest ago comes back when the last one is cleared; never clicked, Eksportowe counts as the
+// oldest, then Krajowe, Wewnętrzne and Paragony.
+TEST_F(SellDocuments, TheLastTickedKindComesBackAsTheOneClickedLongestAgo)
+{
+    QWidget& window = Open();
+    Click(window, "BtnFiltrL");
+    EXPECT_TRUE(Find<QCheckBox>(window, "BtnFiltrE").isChecked());
+    Click(window, "BtnFiltrP");
+    Click(window, "BtnFiltrE");
+    EXPECT_TRUE(Find<QCheckBox>(window, "BtnFiltrP").isChecked());
+    // Wewnętrzne was never clicked, and counts as clicked before Krajowe.
+    Click(window, "BtnFiltrP");
+    EXPECT_TRUE(Find<QCheckBox>(window, "BtnFiltrI").isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(window, "BtnFiltrL").isChecked());
+}
+
+// Amounts beyond 32 bits, and corrections, which store no symbol, judged by their invoice's.
+TEST_F(SellDocuments, CorrectionsFollowTheSymbolOfTheirInvoice)
+{
+    Receive(StockOf(TStockType::HAN), T, 2'000'000, 10'000);
+    const TId invoice = Sell(Alfa, T, 1'000'000, 3'000'000, 0);
+    Correct(m_issue, {Against(m_issue, 0, -200'000)});
+    Registered(CorrectionOf(invoice));
+    Execute("update invoice set InvoiceCodeId=7 where Id=%d", invoice);
+
+    const auto netto = [](const SalesFilter& filter) {
+        std::vector<TMoney> values;
+        for (const TSellDocumentItem& row : LoadSellDocuments(filter))
+            values.push_back(row.Netto);
+        return values;
+    };
+    EXPECT_THAT(netto({}), ElementsAre(3'000'000'000, -600'000'000));
+    EXPECT_THAT(netto({.CodeId = 7}), ElementsAre(3'000'000'000, -600'000'000));
+    EXPECT_THAT(netto({.OutsideDictionary = true}), testing::IsEmpty());
+    EXPECT_THAT(netto({.BuyerId = Alfa + 1000}), testing::IsEmpty());
+}
+
+TEST_F(SellDocuments, TheContractorsAnalysisIsFixedToHimAndARefusedOneIsNeverShown)
+{
+    SellTheWalkThrough();
+    ExpectDialog("TAAnalizeSellDocument", [](QWidget& window) {
+        FlushTimers();
+        EXPECT_EQ(ListLines(window).size(), 1);
+        EXPECT_TRUE(Find<TAutoAdjust>(window, "EBayer").isReadOnly());
+    });
+    ExecuteAnalizeSellDocument(Alfa);
+
+    LogInWith({});
+    ExpectRightsRefusal();
+    MenuOpeners[TMenuItem::AnalizeSellDocument]();
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->objectName() == "TAAnalizeSellDocument" && widget->isVisible());
+}
