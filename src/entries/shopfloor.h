@@ -13,3 +13,8 @@ inline Entry<std::optional<TId>(TId current)> PickWaste;
 // Modal; for a program started from a login shortcut they are the whole program.
 inline Entry<void()> ExecuteFastCommTerminal;
 inline Entry<void()> ExecuteWorkerTerminal;
+
+// The verification of planned loads, for a work centre (its number in the look-up), an order and an end date.
+inline Entry<void(TId slotId, TId commisionId, TDay endDate)> ExecuteWorkPlaningKor;
+// Operational planning of one open order, modal.
+inline Entry<void(TId commisionId)> ExecuteWorkPlaning;

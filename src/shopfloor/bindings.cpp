@@ -4,6 +4,8 @@
 #include "entries/shopfloor.h"
 #include "shopfloor/codes/reason_code_lists.h"
 #include "shopfloor/labour/planned_labour_window.h"
+#include "shopfloor/planning/load_verification.h"
+#include "shopfloor/planning/work_planning.h"
 #include "warehouse/document_kinds.h"
 
 namespace {
@@ -20,6 +22,10 @@ void BindShopfloorEntries()
     MenuOpeners[TMenuItem::Defects] = ShowDefects;
     MenuOpeners[TMenuItem::Wastes] = ShowWastes;
     MenuOpeners[TMenuItem::Repeats] = ShowRepeats;
+    MenuOpeners[TMenuItem::WorkPlaning] = ShowWorkPlaning;
+    ExecuteWorkPlaning = ExecuteWorkPlaningFor;
+    MenuOpeners[TMenuItem::WorkPlaningKor] = ShowWorkPlaningKor;
+    ExecuteWorkPlaningKor = ExecuteWorkPlaningKorFor;
 
     PickDefect = [](TId current) { return PickedId(PickFromDefects(current, IsEnabled)); };
     PickWaste = [](TId current) { return PickedId(PickFromWastes(current, IsEnabled)); };

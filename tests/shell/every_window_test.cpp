@@ -432,6 +432,20 @@ TEST_F(EveryWindow, TheForemanOpensTheOperationsOfAMachineAndTheBreakCodes)
     Shot(items, "sample_algorithm_items");
 }
 
+// The foreman's planning board: the order in the making with its planned operations, and the tables' to plan.
+TEST_F(EveryWindow, TheForemanSeesTheOperationsToPlan)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& board = Open({"Dokumenty", "Planowanie operacyjne"}, "TAWorkPlaning");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(board, "VOther").empty());
+    EXPECT_FALSE(ListCells(board, "Czas do zaplanowania").empty());
+    EXPECT_FALSE(TextOf(board, "EEndWaitingSum").isEmpty());
+    EXPECT_FALSE(TextOf(board, "EEndInlineSum").isEmpty());
+    EXPECT_LE(board.width(), SmallScreen.width());
+    Shot(board, "sample_work_planning");
+}
+
 // The foreman's plan of the order in the making, opened from the warehouse's documents.
 TEST_F(EveryWindow, TheForemanOpensThePlannedLabourOfTheOrderInTheMaking)
 {

@@ -203,6 +203,68 @@ void FillShopFloor()
     Execute("insert into breakcode (Code,Name) select concat('P',seq),concat('Przerwa ',seq) from %s", Numbers(Codes));
 }
 
+// Each order plans its operations on machines, on one PPN; all but those of the last thousand orders are executed on
+// one RPN, and those last orders leave a fifth of their operations to plan, on employees.
+void FillLabour(const History& history)
+{
+    constexpr qint64 Operations = 25;
+    constexpr qint64 OpenOrders = 1'000;
+    const qint64 perOrder = history.OperationLines / history.ProductionOrders;
+    const TId group =
+        Insert("insert into vocabulary1 (WordType,Code,Name) values (%d,'OP','Operacje')", TIndexKind::Operation);
+    const TId department = Insert("insert into vocabulary2 (Parent,Code,Name) values (%d,'PR','Produkcja')", group);
+    const TId firstCentre = SelectValue("select max(Id)+1 from vocabulary3");
+    Execute("insert into vocabulary3 (Id,Parent,Code,Name) select %d+seq,%d,lpad(seq+1,2,'0'),concat('Gniazdo ',seq+1)"
+            " from %s",
+            firstCentre, department, Numbers(5));
+    const TId firstOperation = SelectValue("select max(Id)+1 from vocabulary4");
+    Execute("insert into vocabulary4 (Id,Parent,Code,Name,AlterName,CatNumber,UnitId,Price)"
+            " select %d+seq,%d+seq mod 5,concat('OP',lpad(seq,3,'0')),concat('Operacja ',seq),'','',%d,600000 from %s",
+            firstOperation, firstCentre, UnitId("h"), Numbers(Operations));
+    const TId lastClosed = history.ProductionOrders - OpenOrders;
+    Execute("insert into commisionrequest (CommisionId,VocabularyId,Weight,Pmr,Count,Done)"
+            " select M.Id,%d+seq mod %d,100+seq,if(%s,1,2),1000,if(%2:s,0,1000) from commision M,%s"
+            " order by M.Id,seq",
+            firstOperation, Operations, Sql("M.Id>%d and seq mod 5=4", lastClosed), Numbers(perOrder));
+    const TId stock = StockOf(TStockType::OPR);
+    for (const TDocType type : {TDocType::PPN, TDocType::RPN}) {
+        Execute("insert into document (StockId,DocType,Number,RegDate,DocDate,UserId)"
+                " select %d,%d,Id,RegDate,RegDate,1 from commision where %s order by Id",
+                stock, type, type == TDocType::PPN ? Sql("1") : Sql("Id<=%d", lastClosed));
+        Execute("insert into documentcommision (DocumentId,CommisionId)"
+                " select D.Id,D.Number from document D where D.DocType=%d",
+                type);
+    }
+    // The lines follow the card lines in order, and their content pairs the two by rank.
+    const TId firstLine = SelectValue("select ifnull(max(Id),0)+1 from flow");
+    Execute("insert into flow (DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,Kind)"
+            " select D.Id,R.VocabularyId,R.Done,R.Done,if(R.CommisionId>%d,R.Done,0),600000,2 from commisionrequest R"
+            " join documentcommision C on C.CommisionId=R.CommisionId join document D on D.Id=C.DocumentId"
+            " where D.DocType=%d and R.Pmr=2 and R.Done>0 order by R.Id",
+            lastClosed, TDocType::PPN);
+    Execute("insert into commisioncontent (FlowId,CommisionId,RequestId,Nominator,Denominator)"
+            " select F.Id,R.CommisionId,R.Id,F.Count,F.Count"
+            " from (select Id,Count,row_number() over (order by Id) n from flow where Id>=%d) F"
+            " join (select Id,CommisionId,row_number() over (order by Id) n from commisionrequest"
+            " where Pmr=2 and Done>0) R on R.n=F.n",
+            firstLine);
+    Execute("insert into operationflow (FlowId,EngineId,OprNominator,OprDenominator,Pmr)"
+            " select FlowId,(RequestId mod 60)+1,10000,1000,2 from commisioncontent");
+    Execute("insert into flow (DocumentId,ReferenceId,VocabularyId,Count,ActualCount,DisposedCount,Price,Kind)"
+            " select E.Id,F.Id,F.VocabularyId,F.Count,F.Count,F.Count,F.Price,2 from flow F"
+            " join documentcommision C on C.DocumentId=F.DocumentId"
+            " join documentcommision CE on CE.CommisionId=C.CommisionId and CE.DocumentId<>C.DocumentId"
+            " join document E on E.Id=CE.DocumentId and E.DocType=%d where F.DisposedCount=0 and F.Kind=2"
+            " and F.DocumentId in (select Id from document where DocType=%d) order by F.Id",
+            TDocType::RPN, TDocType::PPN);
+    Execute("insert into operationout (FlowId,CommisionId,RequestId,EngineId,OprNominator,OprDenominator,Pmr,TimeStart,"
+            "Time,WorkPrice)"
+            " select F.Id,K.CommisionId,K.RequestId,P.EngineId,10000,1000,2,28800,3600,450000 from flow F"
+            " join commisioncontent K on K.FlowId=F.ReferenceId join operationflow P on P.FlowId=F.ReferenceId"
+            " where F.DocumentId in (select Id from document where DocType=%d)",
+            TDocType::RPN);
+}
+
 void FillOrders(const History& history)
 {
     constexpr qint64 LinesPerOrder = 10;
@@ -286,6 +348,8 @@ void FillHistory(const History& history)
         FillProduction(history);
         FillShopFloor();
         FillCosting(history);
+        if (history.OperationLines > 0)
+            FillLabour(history);
     }
     if (history.CustomerOrders > 0)
         FillOrders(history);

@@ -13,6 +13,7 @@ struct History {
     qint64 ProductionOrders = 0;
     qint64 CustomerOrders = 0;   // of ten goods each; a quarter closed by hand, a fifth with a reservation
     qint64 SupplierOrders = 0;   // of five materials each, and as many requests for offers of ten
+    qint64 OperationLines = 0;   // planned on the production orders' cards, nearly all of them executed
     bool Invoiced = false;       // every issue has its invoice
     qint64 PurchaseInvoices = 0; // of two lines each, a third of them settled by a payment
 
@@ -21,7 +22,8 @@ struct History {
 
 // 100,000 lines.
 inline constexpr History SmallHistory{.Goods = 2'000, .Rounds = 25};
-// 1,000,000 lines, 100,000 invoices, 50,000 purchase invoices, 20,000 customer orders and 20,000 supplier orders.
+// 1,000,000 lines, 100,000 invoices, 50,000 purchase invoices, 20,000 customer orders, 20,000 supplier orders and
+// 500,000 planned operations.
 inline constexpr History LargeHistory{.Goods = 20'000,
                                       .Materials = 20'000,
                                       .Products = 10'000,
@@ -29,6 +31,7 @@ inline constexpr History LargeHistory{.Goods = 20'000,
                                       .ProductionOrders = 20'000,
                                       .CustomerOrders = 20'000,
                                       .SupplierOrders = 20'000,
+                                      .OperationLines = 500'000,
                                       .Invoiced = true,
                                       .PurchaseInvoices = 50'000};
 

@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int Samples = 21;
@@ -127,6 +129,15 @@ void MeasureRecalculation()
                 qPrintable(QString("ms (%1 items)").arg(items.size())));
 }
 
+Window* FindWindowNamed(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<Window*>(widget); window && window->isVisible() && window->objectName() == name)
+            return window;
+    }
+    return nullptr;
+}
+
 using NamedItem = std::pair<QString, TMenuItem>;
 
 void CollectItems(const MenuNodes& nodes, const QString& path, std::vector<NamedItem>& items)
@@ -187,6 +198,74 @@ double MeasureGeneratorFill(const QString& name)
     }
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 lines)").arg(lines)));
     return Median(samples);
+}
+
+// When the planning line dialog was saved, as the user pressed "Zapisz" on what it proposes.
+QElapsedTimer LineSaved;
+
+void AnswerPlanningLineDialog()
+{
+    Window* dialog = FindWindowNamed("TAIncomePR");
+    if (!dialog)
+        return;
+    auto* save = dialog->findChild<Command*>("BtnOk");
+    // A proposal is saved once the planner has typed a figure of his own: a thousandth fewer products.
+    for (QuantityEdit* products : ChildrenOfType<QuantityEdit>(*dialog)) {
+        if (!save->IsEnabled() && products->objectName() == "EDtOp")
+            products->SetValue(products->Value() - 1);
+    }
+    if (!save->IsEnabled()) {
+        LineSaved.invalidate();
+        dialog->QDialog::done(QDialog::Rejected);
+        return;
+    }
+    LineSaved.start();
+    save->Execute();
+}
+
+// A line planned on the planning board, from the saving of its dialog until the loads and sums are shown anew, and
+// the line withdrawn again. The dialog's own reading is not the board's, and is left out.
+void MeasurePlanningLineEdit(const QString& name)
+{
+    constexpr int Edits = 5;
+    QTimer whileModal;
+    QObject::connect(&whileModal, &QTimer::timeout, AnswerPlanningLineDialog);
+    whileModal.start(0);
+    MenuOpeners[TMenuItem::WorkPlaning]();
+    Window* board = FindWindowNamed("TAWorkPlaning");
+    if (!board)
+        throw Error("the planning board did not open");
+    FillAndPaint(*board);
+    auto* lines = board->findChild<ListViewBase*>("VList");
+    auto* plan = board->findChild<Command*>("BtnAdd");
+    auto* withdraw = board->findChild<Command*>("BtnDelete");
+    std::vector<double> planned;
+    std::vector<double> withdrawn;
+    while (std::ssize(planned) < Edits) {
+        for (int row = 0; row < lines->Count() && !plan->IsEnabled(); ++row)
+            lines->FocusIndex(row);
+        if (!plan->IsEnabled())
+            throw Error("the planning board has nothing to plan");
+        plan->Execute();
+        board->repaint();
+        if (!LineSaved.isValid() || !withdraw->IsEnabled()) {
+            std::printf("%s: the planning line dialog does not save its proposal, so no line is planned\n",
+                        qPrintable(name));
+            break;
+        }
+        planned.push_back(static_cast<double>(LineSaved.nsecsElapsed()) / 1e6);
+        QElapsedTimer clock;
+        clock.start();
+        withdraw->Execute();
+        board->repaint();
+        withdrawn.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    if (!planned.empty()) {
+        PrintFigure(name + "/Planuj", Median(planned), qPrintable(QString("ms (%1 rows)").arg(lines->Count())));
+        PrintFigure(name + "/Wycofaj", Median(withdrawn), "ms");
+    }
+    CloseSingleWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -270,6 +349,9 @@ void MeasureWindows(const QString& filter)
     }
     if (QString("Przeliczanie").contains(filter))
         MeasureRecalculation();
+    const QString planning = "Dokumenty/Planowanie_operacyjne";
+    if (planning.contains(filter))
+        MeasurePlanningLineEdit(planning);
     // Held to two seconds rather than one.
     const QString fill = "Okresowe/Generator_zamówień_do_dostawców/Wypełnij";
     if (fill.contains(filter))

@@ -1,6 +1,7 @@
 #include "data/dictionaries/employees.h"
 
 #include "data/dictionaries/dictionary.h"
+#include "data/production/labour_lines.h"
 #include "data/technology/card_lines.h"
 
 namespace {
@@ -151,10 +152,10 @@ TChargeNodeList LoadEmployerPlannedLoad()
     return WorkerLoads(Sql("select P.EmployerId,"
                            "sum(if(P.Pmr=%d,floor(0.5+0.001*U.Time*P.EmployerCount*F.DisposedCount/F.Count),"
                            "floor(0.5+0.001*U.Time*F.DisposedCount))) Seconds"
-                           " from operationflow P join flow F on F.Id=P.FlowId"
+                           " from flow F join operationflow P on P.FlowId=F.Id"
                            " join vocabulary4 D on D.Id=F.VocabularyId join unit U on U.Id=D.UnitId"
-                           " where (P.Pmr & %d)<>0 and U.Time>0 group by P.EmployerId",
-                           TPmr::EmployeeAndMachine, TPmr::Employee));
+                           " where %s and (P.Pmr & %d)<>0 and U.Time>0 group by P.EmployerId",
+                           TPmr::EmployeeAndMachine, OpenPlannedLines(), TPmr::Employee));
 }
 
 TChargeNodeList LoadEmployerDayLoad(TDay date)

@@ -1,6 +1,7 @@
 #include "data/technology/machines.h"
 
 #include "data/dictionaries/dictionary.h"
+#include "data/production/labour_lines.h"
 #include "data/technology/card_lines.h"
 
 namespace {
@@ -105,8 +106,9 @@ TChargeNodeList LoadEnginePlannedLoad()
 {
     return MachineLoads(
         Sql("floor(0.5+0.001*U.Time*F.DisposedCount)"),
-        Sql("from operationflow P join flow F on F.Id=P.FlowId join vocabulary4 D on D.Id=F.VocabularyId "
-            "join unit U on U.Id=D.UnitId where U.Time>0"));
+        Sql("from flow F join operationflow P on P.FlowId=F.Id join vocabulary4 D on D.Id=F.VocabularyId "
+            "join unit U on U.Id=D.UnitId where %s and U.Time>0",
+            OpenPlannedLines()));
 }
 
 TChargeNodeList LoadEngineDayLoad(TDay date)

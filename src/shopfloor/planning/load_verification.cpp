@@ -1,0 +1,280 @@
+#include "shopfloor/planning/load_verification.h"
+
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "data/dictionaries/employees.h"
+#include "data/dictionaries/warehouses.h"
+#include "data/technology/machines.h"
+#include "shopfloor/planning/pending_board.h"
+#include "ui/colors.h"
+#include "ui/controls.h"
+#include "ui/open_window.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+constexpr int PlannedRow = 0;
+constexpr int WithdrawnRow = 1;
+
+constexpr QColor WithdrawnColor{0xFF, 0x00, 0x00};
+
+PendingBoardShape VerificationShape()
+{
+    return {
+        .Name = "TAWorkPlaningKor",
+        .Caption = "Weryfikacja zaplanowanych obciążeń ...",
+        .DateHint = {},
+        .DocDateCaption = "Data Dokumentu",
+        .InProgressHint = "Suma zaplanowanych czasów operacji (PPN-RPN)",
+        .PendingCaption = "Do wycofania",
+        .PendingHint = "Suma normatywnych czasów realizacji wycofywanych operacji",
+        .RestCaption = "Róźnica",
+        .RestHint = "Suma normatywnych czasów operacji po akceptacji wycofania",
+        .GenerateHint = {},
+        .Series = DocumentSeries(CorrectionDocType),
+        .Register =
+            [](const TPRList& run, const BoardDocumentDates& dates) {
+                TPRList lines = run;
+                for (TPRItem& line : lines)
+                    line.Count = -line.Count;
+                return RegisterPRQ({.DocType = TDocType::PPN,
+                                    .CorrectedId = run.front().DocumentId,
+                                    .StockId = GetSpecialStockId(TStockType::OPR),
+                                    .RegDate = dates.RegDate,
+                                    .DocDate = dates.DocDate,
+                                    .Info = dates.Info,
+                                    .CommisionId = run.front().CommisionId,
+                                    .Lines = std::move(lines)});
+            },
+        .SameRun = [](const TPRItem& a,
+                      const TPRItem& b) { return a.CommisionId == b.CommisionId && a.DocumentId == b.DocumentId; },
+        .RunOrder =
+            [](const TPRItem& a, const TPRItem& b) {
+                return std::tie(a.CommisionId, a.DocumentId) < std::tie(b.CommisionId, b.DocumentId);
+            },
+        .Notifies = false,
+    };
+}
+
+class TAWorkPlaningKor : public PendingLinesBoard {
+public:
+    static constexpr TRights RequiredRights{TRight::WorkCards};
+
+    TAWorkPlaningKor() : PendingLinesBoard(VerificationShape())
+    {
+        EEndDate->SetValue(Today());
+        SetLines(NewLineList());
+        SetPopupMenu(VList, {BtnDelete});
+        VList->OnActivate += [this] { BtnDelete->Execute(); };
+        BtnShowP->OnChange += [this] { ShowLoads(); };
+    }
+
+    void Choose(TId slotId, TId commisionId, TDay endDate)
+    {
+        ESlot->SelectById(slotId, true);
+        ECommision->SelectById(commisionId, true);
+        EEndDate->SetValue(endDate);
+        Reload();
+    }
+
+protected:
+    FormItem Form() override
+    {
+        return Column{
+            FilterRow(),
+            Split(
+                Qt::Vertical,
+                {Column{Row{BtnShowP, BtnShowM, Stretch{}}, Captioned("Lista obciążeń", VOther).Grow()}.Grow(),
+                 Captioned("&Lista operacji do wykonania", VList).Warn([this] { return IsReloadPending(); }).Grow(3)}),
+            SumsRow(),
+            DatesRow(),
+            Buttons{BtnDelete, Stretch{}, BtnOk},
+        };
+    }
+
+    void ReadDatabase() override
+    {
+        EmployerLoads = LoadEmployerPlannedLoad();
+        EngineLoads = LoadEnginePlannedLoad();
+        m_planned = LoadPlannedOperationList({.CommisionId = ChosenOrder(), .EndDate = EndDate(), .Centre = Centre()});
+        std::vector<TId> orders;
+        for (const TPRList* lines : {&m_planned, &Pending}) {
+            for (const TPRItem& line : *lines)
+                orders.push_back(line.CommisionId);
+        }
+        std::ranges::sort(orders);
+        orders.erase(std::ranges::unique(orders).begin(), orders.end());
+        m_orders.clear();
+        for (const PlanningOrder& order : LoadOrderCaptions(orders))
+            m_orders[order.Id] = order;
+    }
+
+    TPRList BuildRows() override
+    {
+        TPRList rows;
+        for (TPRItem row : m_planned) {
+            row.Time = NormTime(row);
+            row.RowKind = PlannedRow;
+            rows.push_back(std::move(row));
+        }
+        for (std::size_t i = 0; i < Pending.size(); ++i) {
+            TPRItem row = Pending[i];
+            row.Time = NormTime(row);
+            row.RowKind = WithdrawnRow;
+            row.RowIndex = int(i);
+            AddPendingLoad(row, 1);
+            rows.push_back(std::move(row));
+        }
+        ShowLoads();
+        return rows;
+    }
+
+    void ShowSums(const TPRList& rows) override
+    {
+        TSeconds planned = 0;
+        TSeconds withdrawn = 0;
+        for (const TPRItem& row : rows)
+            (row.RowKind == PlannedRow ? planned : withdrawn) += row.Time;
+        SetSum(EEndInlineSum, planned);
+        SetSum(EEndNewestSum, withdrawn);
+        EEndWaitingSum->SetValue(planned > 0 ? SecondsToTimeText(planned - withdrawn) : QString());
+    }
+
+    int RowToFocus(const TPRList& rows, int focusPending, int focusedBefore) const override
+    {
+        const auto first = [&](auto matches) {
+            const auto found = std::ranges::find_if(rows, matches);
+            return found == rows.end() ? NoRow : int(found - rows.begin());
+        };
+        if (focusPending >= 0) {
+            if (const int row =
+                    first([&](const TPRItem& r) { return r.RowKind == WithdrawnRow && r.RowIndex == focusPending; });
+                row != NoRow)
+                return row;
+            return focusedBefore;
+        }
+        if (const int row = first([](const TPRItem& r) { return r.RowKind == WithdrawnRow; }); row != NoRow)
+            return row;
+        return 0;
+    }
+
+private:
+    ListView<TPRItem>* NewLineList()
+    {
+        const auto order = [this](const TPRItem& row) {
+            const auto found = m_orders.find(row.CommisionId);
+            return found == m_orders.end() ? QString() : found->second.Number;
+        };
+        const auto sign = [](const TPRItem& row) { return row.RowKind == WithdrawnRow ? -1 : 1; };
+        const auto positive = [](const TPRItem& row) { return row.Count > 0; };
+        return Remember(new ListView<TPRItem>(
+            "VList",
+            {
+                Col::Code("Zlecenie", order)
+                    .SortBy(order, [](const TPRItem& row) { return StepSortKey(row.StepText); }),
+                Col::Code("Etap", &TPRItem::StepText).SortBy([](const TPRItem& row) {
+                    return StepSortKey(row.StepText);
+                }),
+                Col::Text("Operacja", &TPRItem::Name).SortBy(&TPRItem::Code),
+                Col::Quantity("DtOp w toku",
+                              [sign](const TPRItem& row) { return sign(row) * DetailOperationsOf(row, row.Count); })
+                    .OnlyIf(positive),
+                Col::Code("Kod powt.", &TPRItem::RepeatCode),
+                Col::Duration("Czas w toku", &TPRItem::Time).OnlyIf([](const TPRItem& row) { return row.Time > 0; }),
+                Col::Text("TPZ ...",
+                          [](const TPRItem& row) {
+                              return row.NoMul ? QString(row.UnitTime > 0 ? "TPZ" : "OPZ") : QString();
+                          })
+                    .Tight(),
+                Col::Code("Pracownik", &TPRItem::EmployerCode),
+                Col::Code("Maszyna", &TPRItem::EngineCode),
+            },
+            {.ByIndex = true,
+             .Style =
+                 [](const TPRItem& row) {
+                     return row.RowKind == WithdrawnRow
+                                ? CellStyle{.Bold = true, .Italic = true, .Color = WithdrawnColor}
+                                : CellStyle{};
+                 },
+             .Hint = [this](const TPRItem& row) { return Hint(row); }}));
+    }
+
+    // The loads that the hint names are those that stand once the marked lines are withdrawn.
+    QString Hint(const TPRItem& row) const
+    {
+        const auto found = m_orders.find(row.CommisionId);
+        const QString product = found == m_orders.end() ? QString() : found->second.ProductName;
+        return LabourLineHint(row, product, row.Count,
+                              {.Employer = StandingLoad(EmployerLoads, row.EmployerId),
+                               .Engine = StandingLoad(EngineLoads, row.EngineId)});
+    }
+
+    void ShowLoads()
+    {
+        VOther->SetColumnTitle(1, BtnShowP->Value() ? "Imię nazwisko" : "Nazwa");
+        VOther->SetRows(BtnShowP->Value() ? EmployerLoads : EngineLoads);
+    }
+
+    void Toggle()
+    {
+        const TPRItem row = *FocusedRow();
+        int focus = -1;
+        if (row.RowKind == WithdrawnRow) {
+            Pending.erase(Pending.begin() + row.RowIndex);
+        } else if (std::ranges::find(Pending, row.Id, &TPRItem::Id) == Pending.end()) {
+            TPRItem withdrawal = row;
+            withdrawal.RowKind = 0;
+            Pending.push_back(withdrawal);
+            focus = int(Pending.size()) - 1;
+        }
+        Rebuild(focus);
+        FocusControl(VList);
+    }
+
+    TPRList m_planned;
+    std::unordered_map<TId, PlanningOrder> m_orders;
+
+    TRadioButton* BtnShowP = new TRadioButton("BtnShowP", "&Pracownicy", true);
+    TRadioButton* BtnShowM = new TRadioButton("BtnShowM", "&Maszyny");
+    ListView<TChargeNodeItem>* VOther = Remember(new ListView<TChargeNodeItem>(
+        "VOther",
+        {
+            Col::Code("Kod", &TChargeNodeItem::Code),
+            Col::Text("Imię nazwisko", &TChargeNodeItem::Name),
+            Col::Duration("Czas w toku", &TChargeNodeItem::Load).BlankZero(),
+            Col::Duration("Do wycofania", &TChargeNodeItem::Pending)
+                .BlankZero()
+                .Style({.Bold = true, .Color = WithdrawnColor}),
+            Col::Duration("Różnica", [](const TChargeNodeItem& load) { return load.Load - load.Pending; })
+                .OnlyIf([](const TChargeNodeItem& load) { return load.Load > 0; })
+                .Style({.Bold = true}),
+        },
+        {.Style = [](const TChargeNodeItem&) { return CellStyle{.Background = InfoBackground}; },
+         .SortColumn = Unsorted,
+         .Sortable = false}));
+    Command* BtnDelete = AddCommand({.Name = "BtnDelete",
+                                     .Caption = "Wycofaj",
+                                     .Key = Qt::Key_Delete,
+                                     .Icon = Icon::Delete,
+                                     .MenuCaption = "Usuń",
+                                     .Scope = VList,
+                                     .Enabled = [this] { return FocusedRow() && !IsReloadPending(); },
+                                     .Run = [this] { Toggle(); }});
+};
+
+} // namespace
+
+void ShowWorkPlaningKor()
+{
+    ShowSingle<TAWorkPlaningKor>();
+}
+
+void ExecuteWorkPlaningKorFor(TId slotId, TId commisionId, TDay endDate)
+{
+    if (const auto window = BuildWindow<TAWorkPlaningKor>()) {
+        window->Choose(slotId, commisionId, endDate);
+        window->ShowModal();
+    }
+}

@@ -1,0 +1,256 @@
+#include "shopfloor/planning/pending_board.h"
+
+#include "core/busy_state.h"
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "data/admin/messages.h"
+#include "data/admin/state.h"
+#include "data/documents/document_header.h"
+#include "entries/shell.h"
+#include "ui/controls.h"
+#include "ui/message_dialog.h"
+#include "ui/starting_number_dialog.h"
+#include "warehouse/frame/order_field.h"
+
+#include <algorithm>
+
+namespace {
+
+// The order kinds that are planned on the shop floor.
+CommisionLookupFilter PlannedOrders()
+{
+    return {.Open = true, .Closed = false, .Kinds = {TCommType::Product, TCommType::Service}};
+}
+
+// A work-centre filter waits half a second for the next key, an end date a second and a half.
+constexpr int FilterSettleMs = 500;
+constexpr int DateSettleMs = 1500;
+// How far the document date may lie from the registration date and from today.
+constexpr TDay DocDateDaysBack = 31;
+constexpr TDay DocDateDaysAhead = 7;
+
+} // namespace
+
+TChargeNodeItem* FindLoad(TChargeNodeList& loads, TId id)
+{
+    const auto found = std::ranges::lower_bound(loads, id, {}, &TChargeNodeItem::Id);
+    return found != loads.end() && found->Id == id ? &*found : nullptr;
+}
+
+TSeconds BoardLoad(const TChargeNodeList& loads, TId id)
+{
+    const auto found = std::ranges::lower_bound(loads, id, {}, &TChargeNodeItem::Id);
+    return found != loads.end() && found->Id == id ? found->Load + found->Pending : 0;
+}
+
+TSeconds StandingLoad(const TChargeNodeList& loads, TId id)
+{
+    const auto found = std::ranges::lower_bound(loads, id, {}, &TChargeNodeItem::Id);
+    return found != loads.end() && found->Id == id ? found->Load - found->Pending : 0;
+}
+
+PendingLinesBoard::PendingLinesBoard(PendingBoardShape shape)
+    : Window(shape.Name, shape.Caption, {800, 420}), Shape(std::move(shape)),
+      ESlot(new TAutoAdjust("ESlot", {.Load = LoadOpenOperationGroups, .Chars = 10, .FixedPitch = true})),
+      ECommision(new TAutoAdjust("ECommision", CommisionLookup(PlannedOrders()))),
+      ERegDate(new DateEdit("ERegDate", {.ReadOnly = true, .Click = [this] { ChangeWorkingDate(); }})),
+      m_reload(AddTimer([this] { Reload(m_focusAfterReload); }))
+{
+    SetFirstSize({1200, 640});
+    BtnOk = AddCommand(
+        {.Name = "BtnOk",
+         .Caption = "Generuj",
+         .Key = Qt::Key_F9,
+         .Icon = Icon::Generate,
+         .Hint = "Skierowanie zaplanowanych operacji na produkcję.",
+         .Enabled = [this] { return Shape.Register && !Pending.empty() && DatesAreValid() && !IsReloadPending(); },
+         .Run = [this] { Generate(); }});
+    AddCommand({.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
+                    Reload();
+                }});
+    ERegDate->SetValue(GetSystemDate());
+    EDocDate->SetValue(GetSystemDate());
+    ESlot->OnChange += [this] { FilterChanged(FilterSettleMs); };
+    ECommision->OnChange += [this] { FilterChanged(FilterSettleMs); };
+    EEndDate->OnChange += [this] { FilterChanged(DateSettleMs); };
+    OnFirstShow += [this] {
+        SetLayout(Form());
+        m_reload->Start(FilterSettleMs);
+    };
+}
+
+void PendingLinesBoard::LockToOrder(TId commisionId)
+{
+    ECommision->SelectById(commisionId, true);
+    ECommision->SetReadOnly(true);
+    EEndDate->SetReadOnly(true);
+}
+
+bool PendingLinesBoard::HasOrder(TId commisionId)
+{
+    return commisionId > 0 && ECommision->Value() == commisionId;
+}
+
+void PendingLinesBoard::SetLines(ListView<TPRItem>* list)
+{
+    VList = list;
+    VList->OnActivate += [] {};
+}
+
+FormItem PendingLinesBoard::FilterRow()
+{
+    return Row{
+        Captioned("&Gniazdo", ESlot).Width(12),
+        Captioned("Do &terminu real.", EEndDate).Hint("Filtruje zlecenia z terminem realizacji do podanej daty."),
+        Captioned("&Zlecenie", ECommision).Width(24), Stretch{}};
+}
+
+FormItem PendingLinesBoard::DatesRow()
+{
+    const auto hint = [this](const char* date) {
+        return Shape.DateHint.isEmpty() ? QString() : Shape.DateHint.arg(date);
+    };
+    return Row{
+        Captioned("Data &Rejestracji", ERegDate).Hint(hint("rejestracji")),
+        Captioned(Shape.DocDateCaption, EDocDate).Hint(hint("dokumentu")).Valid([this] { return DatesAreValid(); }),
+        Captioned("&Opis", EInfo).Hint("Generuj dokumenty  z podanym opisem").Grow()};
+}
+
+FormItem PendingLinesBoard::SumsRow(const FormItem& before)
+{
+    return Row{
+        Captioned("Czas w toku", EEndInlineSum).Hint(Shape.InProgressHint),
+        before,
+        Captioned(Shape.PendingCaption, EEndNewestSum).Hint(Shape.PendingHint).Warn([this] { return Pending.empty(); }),
+        Captioned(Shape.RestCaption, EEndWaitingSum).Hint(Shape.RestHint),
+        Stretch{},
+    };
+}
+
+bool PendingLinesBoard::DatesAreValid() const
+{
+    const TDay reg = ERegDate->Value();
+    const TDay doc = EDocDate->Value();
+    return reg > 0 && doc > 0 && doc >= reg - DocDateDaysBack && doc <= Today() + DocDateDaysAhead;
+}
+
+void PendingLinesBoard::SetSum(TextEdit* edit, TSeconds seconds, bool showZero)
+{
+    edit->SetValue(seconds > 0 || showZero ? SecondsToTimeText(seconds) : QString());
+}
+
+void PendingLinesBoard::AddPendingLoad(const TPRItem& line, int sign)
+{
+    if (LoadsEmployer(line.Pmr)) {
+        if (TChargeNodeItem* load = FindLoad(EmployerLoads, line.EmployerId))
+            load->Pending += sign * EmployerNormTime(line);
+    }
+    if (LoadsEngine(line.Pmr)) {
+        if (TChargeNodeItem* load = FindLoad(EngineLoads, line.EngineId))
+            load->Pending += sign * NormTime(line);
+    }
+}
+
+void PendingLinesBoard::FilterChanged(int delayMs)
+{
+    m_focusAfterReload = -1;
+    m_reload->Start(delayMs);
+}
+
+void PendingLinesBoard::Reload(int focusPending)
+{
+    m_reload->Stop();
+    const BusyState busy("Wczytywanie ...");
+    ReadDatabase();
+    Rebuild(focusPending);
+}
+
+void PendingLinesBoard::Rebuild(int focusPending)
+{
+    const int focusedBefore = VList->FocusedIndex();
+    for (TChargeNodeItem& load : EmployerLoads)
+        load.Pending = 0;
+    for (TChargeNodeItem& load : EngineLoads)
+        load.Pending = 0;
+    TPRList rows = BuildRows();
+    ShowSums(rows);
+    const int focus = RowToFocus(rows, focusPending, focusedBefore);
+    VList->SetRows(std::move(rows));
+    if (!VList->IsEmpty())
+        VList->FocusIndex(std::clamp(focus, 0, VList->Count() - 1));
+}
+
+int PendingLinesBoard::RowToFocus(const TPRList& rows, int focusPending, int focusedBefore) const
+{
+    const auto pendingRow = [&](int index) {
+        const auto found =
+            std::ranges::find_if(rows, [&](const TPRItem& row) { return row.RowKind == 2 && row.RowIndex == index; });
+        return found == rows.end() ? NoRow : int(found - rows.begin());
+    };
+    if (focusPending >= 0) {
+        if (const int row = pendingRow(focusPending); row != NoRow)
+            return row;
+        return focusedBefore != NoRow ? focusedBefore : pendingRow(0);
+    }
+    for (const int kind : {2, 1, 0}) {
+        const auto found = std::ranges::find(rows, kind, &TPRItem::RowKind);
+        if (found != rows.end())
+            return int(found - rows.begin());
+    }
+    return 0;
+}
+
+bool PendingLinesBoard::CanClose()
+{
+    if (Pending.empty())
+        return true;
+    const MsgButton answer = ShowMsgDialog("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?",
+                                           MsgKind::Confirmation, {MsgButton::Yes, MsgButton::No, MsgButton::Cancel});
+    if (answer == MsgButton::Yes) {
+        if (!BtnOk->IsEnabled())
+            return false;
+        Generate();
+        return Pending.empty();
+    }
+    return answer == MsgButton::No;
+}
+
+void PendingLinesBoard::ChangeWorkingDate()
+{
+    if (ExecuteChangeDate)
+        ExecuteChangeDate(TDateChange::FromDocument);
+    ERegDate->SetValue(GetSystemDate());
+}
+
+void PendingLinesBoard::Generate()
+{
+    if (!Confirm("Zarejestrować ?"))
+        return;
+    const BoardDocumentDates dates{.RegDate = ERegDate->Value(), .DocDate = EDocDate->Value(), .Info = EInfo->Value()};
+    TPRList lines = Pending;
+    std::ranges::stable_sort(lines, Shape.RunOrder);
+    if (!ExecuteChangeDocNumber(Shape.Series))
+        return;
+    QStringList numbers;
+    {
+        const BusyState busy("Rejestracja ...");
+        for (auto first = lines.begin(); first != lines.end();) {
+            const auto last =
+                std::find_if(first, lines.end(), [&](const TPRItem& line) { return !Shape.SameRun(*first, line); });
+            const TPRList run(first, last);
+            first = last;
+            if (run.front().CommisionId <= 0)
+                continue;
+            const Result<TId> registered = Shape.Register(run, dates);
+            if (!CheckResult(registered))
+                continue;
+            numbers << GetDocumentNumber(*registered);
+            if (Shape.Notifies)
+                NotifyDocument(Shape.NotifiedType, *registered);
+        }
+    }
+    // Lines refused with their order are dropped as well: the error was shown, and they are planned again.
+    Pending.clear();
+    Reload();
+    ShowMsgDialog("Zarejestrowano dokumenty:\r" + numbers.join(' '), MsgKind::Information);
+}

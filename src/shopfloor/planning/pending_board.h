@@ -1,0 +1,117 @@
+// The frame of the boards on which a foreman or planner gathers labour lines of open production orders in a work
+// centre and registers them as documents, one per run of lines: planning, verification of planned loads and the
+// foreman's panel. It holds the filters, the loads of employees and machines, the pending lines, the three sums, the
+// dates of the documents and "Generuj"; a board states its rows, its columns, its runs and its registration.
+#pragma once
+
+#include "core/result.h"
+#include "data/admin/number_series.h"
+#include "data/dictionaries/work_load.h"
+#include "data/production/labour_arithmetic.h"
+#include "data/production/labour_documents.h"
+#include "data/production/labour_lines.h"
+#include "ui/edits/edits.h"
+#include "ui/lists/list_view.h"
+#include "ui/window.h"
+
+#include <functional>
+
+// The dates and the description that every document of one "Generuj" takes.
+struct BoardDocumentDates {
+    TDay RegDate = 0;
+    TDay DocDate = 0;
+    QString Info;
+};
+
+struct PendingBoardShape {
+    QString Name;
+    QString Caption;
+    QString DateHint;       // "Generuj dokumenty ... z podaną datą", completed with "rejestracji" or "dokumentu"
+    QString DocDateCaption; // "Data &Dokumentu" or "Data Dokumentu"
+    QString InProgressHint; // of "Czas w toku"
+    QString PendingCaption; // of the pending lines' sum
+    QString PendingHint;
+    QString RestCaption; // of the third sum
+    QString RestHint;
+    QString GenerateHint;
+    StateKey Series; // whose start number "Generuj" makes sure of
+    // Registers one run of pending lines; empty while the registration is not at hand, and "Generuj" stays disabled.
+    std::function<Result<TId>(const TPRList& run, const BoardDocumentDates& dates)> Register;
+    // Whether two pending lines, sorted by `RunOrder`, go into one document.
+    std::function<bool(const TPRItem&, const TPRItem&)> SameRun;
+    std::function<bool(const TPRItem&, const TPRItem&)> RunOrder;
+    TDocType NotifiedType = TDocType::PPN;
+    bool Notifies = true;
+};
+
+// The load of an employee or a machine: what is stored plus what the board's pending lines add (or withdraw).
+TSeconds BoardLoad(const TChargeNodeList& loads, TId id);
+// The same where the board's lines are withdrawals: what stands once they are withdrawn.
+TSeconds StandingLoad(const TChargeNodeList& loads, TId id);
+TChargeNodeItem* FindLoad(TChargeNodeList& loads, TId id);
+
+class PendingLinesBoard : public Window {
+public:
+    explicit PendingLinesBoard(PendingBoardShape shape);
+
+    // Chooses the order and keeps the filters from changing it.
+    void LockToOrder(TId commisionId);
+    bool HasOrder(TId commisionId);
+
+protected:
+    // The rows to show, built from the filters and the pending lines; sums are set by the board.
+    virtual TPRList BuildRows() = 0;
+    // Fills the sums after the rows are built.
+    virtual void ShowSums(const TPRList& rows) = 0;
+    // Called once before the first show with the board's own controls in place; returns the whole form.
+    virtual FormItem Form() = 0;
+
+    // Reads the database again: loads, orders and lines. Focuses the pending line `focusPending`, or follows the
+    // board's rule for -1.
+    void Reload(int focusPending = -1);
+    // Shows the rows again from what is already read, after a change of the pending lines alone.
+    void Rebuild(int focusPending = -1);
+    virtual void ReadDatabase() {}
+    virtual int RowToFocus(const TPRList& rows, int focusPending, int focusedBefore) const;
+
+    WorkCentre Centre() const { return ParseWorkCentre(ESlot->Value() > 0 ? ESlot->Item().Short : QString()); }
+    TId ChosenOrder() const { return ECommision->Value(); }
+    TDay EndDate() const { return EEndDate->Value(); }
+    const TPRItem* FocusedRow() const { return VList->Focused(); }
+    bool IsReloadPending() const { return m_reload->IsPending(); }
+    void AddPendingLoad(const TPRItem& line, int sign);
+    bool DatesAreValid() const;
+    void SetSum(TextEdit* edit, TSeconds seconds, bool showZero = false);
+    bool CanClose() override;
+    void Generate();
+
+    PendingBoardShape Shape;
+    TPRList Pending;
+    TChargeNodeList EmployerLoads;
+    TChargeNodeList EngineLoads;
+
+    TAutoAdjust* ESlot;
+    DateEdit* EEndDate = new DateEdit("EEndDate");
+    TAutoAdjust* ECommision;
+    ListView<TPRItem>* VList = nullptr;
+    TextEdit* EEndInlineSum = new TextEdit("EEndInlineSum", {.Chars = 10, .AlignRight = true, .Info = true});
+    TextEdit* EEndNewestSum = new TextEdit("EEndNewestSum", {.Chars = 10, .AlignRight = true, .Info = true});
+    TextEdit* EEndWaitingSum = new TextEdit("EEndWaitingSum", {.Chars = 10, .AlignRight = true, .Info = true});
+    DateEdit* ERegDate;
+    DateEdit* EDocDate = new DateEdit("EDocDate");
+    TextEdit* EInfo = new TextEdit("EInfo", {.MaxLength = 255});
+    Command* BtnOk;
+
+    // The filters, the dates and the sums as the boards lay them out.
+    FormItem FilterRow();
+    FormItem DatesRow();
+    FormItem SumsRow(const FormItem& before = {});
+    void SetLines(ListView<TPRItem>* list);
+
+private:
+    void FilterChanged(int delayMs);
+    void ChangeWorkingDate();
+
+    Timer* m_reload;
+    int m_focusAfterReload = -1;
+};

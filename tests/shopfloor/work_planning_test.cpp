@@ -1,0 +1,209 @@
+#include "core/dates.h"
+#include "core/sql/sql.h"
+#include "data/admin/state.h"
+#include "entries/menu.h"
+#include "entries/shopfloor.h"
+#include "shopfloor/bindings.h"
+#include "shopfloor/planning/pending_board.h"
+#include "shopfloor/planning/work_planning.h"
+#include "support/items.h"
+#include "support/labour.h"
+#include "support/master_data.h"
+#include "support/production.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class WorkPlanning : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindShopfloorEntries();
+        Card = AddFrameCard();
+        Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
+        CuttingRequest = SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=10", Order);
+        Worker = AddEmployee("KOWAL");
+    }
+
+    QWidget& OpenBoard()
+    {
+        ShowWorkPlaning();
+        QWidget& board = ShownWindow("TAWorkPlaning");
+        FlushTimers();
+        return board;
+    }
+
+    // Plans the focused to-plan row for so many products, on KOWAL, who does not have the operation assigned.
+    void PlanInDialog(QWidget& board, const QString& products, const QString& shownLoad)
+    {
+        ExpectDialog("TAIncomePR", [&](QWidget& dialog) {
+            Type(dialog, "EDtOp", products);
+            Type(dialog, "EEmployer", "KOWAL");
+            Click(dialog, "EAcceptEmployer");
+            EXPECT_EQ(TextOf(dialog, "EEmployerLoad"), shownLoad);
+            Click(dialog, "BtnOk");
+        });
+        Press(board, Qt::Key_Insert);
+    }
+
+    FrameCard Card;
+    TId Order = 0;
+    TId CuttingRequest = 0;
+    TId Worker = 0;
+};
+
+// The walk-through's order of 25 frames: 0,500 h of set-up and 6,250 h of cutting to plan, 6:45:00 in all.
+TEST_F(WorkPlanning, TheBoardSumsWhatIsPlannedAndWhatIsLeftAndPlansIntoThePendingPlan)
+{
+    QWidget& board = OpenBoard();
+    EXPECT_EQ(ListLines(board, "VOther"), Lines({"ZP-2600001-A |  |  | 6:45:00 | Rama stalowa | 25,000 | "}));
+    EXPECT_EQ(ListLines(board), Lines({"ZP-2600001-A | 5 | Cięcie |  |  | 1,000 | 0:30:00 | TPZ |  |  | ",
+                                       "ZP-2600001-A | 10 | Cięcie |  |  | 25,000 | 6:15:00 |  |  |  | "}));
+    EXPECT_EQ(TextOf(board, "EWaitingSum"), "6:45:00");
+    EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "6:45:00");
+    EXPECT_EQ(TextOf(board, "EEndInlineSum"), "");
+    EXPECT_EQ(TextOf(board, "EEndNewestSum"), "");
+    EXPECT_FALSE(IsEnabled(board, "BtnOk")); // nothing pending
+
+    // 4,000 h of the cutting planned before, 1,500 h of it executed.
+    AddPlannedLine({.CommisionId = Order,
+                    .RequestId = CuttingRequest,
+                    .ItemId = Card.Cutting,
+                    .Count = 4'000,
+                    .Executed = 1'500,
+                    .EmployerId = Worker,
+                    .OprNominator = 25'000,
+                    .OprDenominator = 6'250});
+    Press(board, Qt::Key_F5);
+    EXPECT_EQ(TextOf(board, "EEndInlineSum"), "2:30:00");
+    EXPECT_EQ(TextOf(board, "EWaitingSum"), "2:45:00");
+    EXPECT_THAT(ListLines(board),
+                testing::Contains("ZP-2600001-A | 10 | Cięcie | 10,000 | 2:30:00 |  |  |  | KOWAL |  | "));
+
+    FocusRow(board, "2:15:00");
+    PlanInDialog(board, "4", "3:30:00"); // 2:30:00 planned before, and this line
+    EXPECT_EQ(TextOf(board, "EEndNewestSum"), "1:00:00");
+    EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "1:45:00"); // the set-up and the 1,250 h of cutting left
+    EXPECT_EQ(FocusedLine(board), "ZP-2600001-A | 10 | Cięcie | 4,000 | 1:00:00 |  |  |  | KOWAL |  | ↘");
+    EXPECT_TRUE(IsValid(board, "GDocDate"));
+
+    Type(board, "EDocDate", FormatDate(GetSystemDate() - 32));
+    EXPECT_FALSE(IsValid(board, "GDocDate"));
+    Type(board, "EDocDate", FormatDate(GetSystemDate() - 31));
+    EXPECT_TRUE(IsValid(board, "GDocDate"));
+    Shot(board, "work_planning");
+
+    FocusRow(board, "↘");
+    Press(board, Qt::Key_Delete);
+    EXPECT_EQ(TextOf(board, "EEndNewestSum"), "");
+    EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "2:45:00");
+
+    // The set-up planned whole and registered on the order's PPN; what is left of the cutting stays to plan.
+    FocusRow(board, "TPZ");
+    PlanInDialog(board, "1", "3:00:00");
+    ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+    ExpectDialog("TAChangeDocNumber", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+    ExpectMessage("Zarejestrowano dokumenty:\rPPN/00001/OPR");
+    Press(board, Qt::Key_F9);
+    EXPECT_EQ(TextOf(board, "EEndNewestSum"), "");
+    EXPECT_EQ(TextOf(board, "EEndInlineSum"), "3:00:00"); // 2:30:00 and the set-up's 0:30:00
+    EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "2:15:00");
+    EXPECT_EQ(SelectValue("select Done from commisionrequest where CommisionId=%d and Weight=5", Order), 500);
+    board.close();
+}
+
+} // namespace
+
+namespace {
+
+// Two PPN lines of the order are still open; marking them withdraws them by a correction of each document.
+TEST_F(WorkPlanning, TheVerificationWithdrawsMarkedLinesByACorrectionOfEachDocument)
+{
+    const TId first = AddPlannedLine({.CommisionId = Order,
+                                      .RequestId = CuttingRequest,
+                                      .ItemId = Card.Cutting,
+                                      .Count = 4'000,
+                                      .Executed = 1'500,
+                                      .EmployerId = Worker,
+                                      .OprNominator = 25'000,
+                                      .OprDenominator = 6'250});
+    const TId second = AddPlannedLine({.CommisionId = Order,
+                                       .RequestId = CuttingRequest,
+                                       .ItemId = Card.Cutting,
+                                       .Count = 1'000,
+                                       .EmployerId = Worker,
+                                       .OprNominator = 25'000,
+                                       .OprDenominator = 6'250});
+    MenuOpeners[TMenuItem::WorkPlaningKor]();
+    QWidget& board = ShownWindow("TAWorkPlaningKor");
+    FlushTimers();
+    EXPECT_EQ(ListLines(board), Lines({"ZP-2600001-A | 10 | Cięcie | 10,000 |  | 2:30:00 |  | KOWAL | ",
+                                       "ZP-2600001-A | 10 | Cięcie | 4,000 |  | 1:00:00 |  | KOWAL | "}));
+    EXPECT_EQ(TextOf(board, "EEndInlineSum"), "3:30:00");
+    EXPECT_EQ(ListLines(board, "VOther"), Lines({"KOWAL | Jan KOWAL | 3:30:00 |  | 3:30:00"}));
+
+    FocusRow(board, "1:00:00");
+    Press(board, Qt::Key_Delete);
+    FocusRow(board, "1:00:00"); // the planned line again: it is marked once only
+    Press(board, Qt::Key_Delete);
+    EXPECT_EQ(ListLines(board).size(), 3U);
+    EXPECT_EQ(TextOf(board, "EEndNewestSum"), "1:00:00");
+    EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "2:30:00");
+    EXPECT_EQ(ListLines(board, "VOther"), Lines({"KOWAL | Jan KOWAL | 3:30:00 | 1:00:00 | 2:30:00"}));
+    FocusRow(board, "-4,000");
+    Press(board, Qt::Key_Delete); // taken back
+    EXPECT_EQ(ListLines(board).size(), 2U);
+
+    FocusRow(board, "2:30:00");
+    Press(board, Qt::Key_Delete);
+    FocusRow(board, "1:00:00");
+    Press(board, Qt::Key_Delete);
+    Shot(board, "load_verification");
+    ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+    ExpectDialog("TAChangeDocNumber", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+    ExpectMessage("Zarejestrowano dokumenty:\rKOR/00001/OPR KOR/00002/OPR");
+    Press(board, Qt::Key_F9);
+    EXPECT_THAT(ListLines(board), testing::IsEmpty());
+    EXPECT_EQ(SelectValue("select sum(DisposedCount) from flow where Id in (%s)", TDatabaseIdArray{first, second}), 0);
+    EXPECT_EQ(SelectValue("select Done from commisionrequest where Id=%d", CuttingRequest), 1'500);
+    board.close();
+}
+
+} // namespace
+
+namespace {
+
+// The order's service plans it alone; a closed order is refused.
+TEST_F(WorkPlanning, AnOrderIsPlannedAloneUnlessItIsClosed)
+{
+    AddCommision({.ProductId = Card.Frame, .Count = 5'000});
+    ExpectDialog("TAWorkPlaning", [](QWidget& board) {
+        FlushTimers();
+        EXPECT_EQ(ListCells(board, "Zlecenie", "VOther"), Lines({"ZP-2600001-A"}));
+        Press(board, Qt::Key_Escape);
+    });
+    ExecuteWorkPlaning(Order);
+
+    Execute("update commision set CloseDate=%d where Id=%d", GetSystemDate(), Order);
+    ExpectMessage("Planowanie na zamknięte zlecenie nie jest możliwe");
+    ExecuteWorkPlaning(Order);
+}
+
+} // namespace
+
+namespace {
+
+// Planning adds its pending lines to the stored load; the verification's hint shows what stands after withdrawing.
+TEST(PendingBoardLoads, PendingLinesAddToTheLoadAndWithdrawalsTakeFromIt)
+{
+    const TChargeNodeList loads{{.Id = 3, .Load = 9'000, .Pending = 3'600}, {.Id = 7, .Load = 1'800}};
+    EXPECT_EQ(std::tuple(BoardLoad(loads, 3), StandingLoad(loads, 3)), std::tuple(12'600, 5'400));
+    EXPECT_EQ(std::tuple(BoardLoad(loads, 7), StandingLoad(loads, 7)), std::tuple(1'800, 1'800));
+    EXPECT_EQ(std::tuple(BoardLoad(loads, 5), StandingLoad(loads, 5)), std::tuple(0, 0));
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+// Planned labour for tests, written row by row as a registered PPN leaves it, and the RPN that realised part of it.
+#pragma once
+
+#include "core/types.h"
+
+struct TestPlannedLine {
+    TId CommisionId = 0;
+    TId RequestId = 0; // 0 outside the card
+    TId ItemId = 0;
+    TQuantity Count = 0;
+    TQuantity Executed = 0; // realised by RPN: lowers DisposedCount
+    TId EmployerId = 0;
+    TId EngineId = 0;
+    int Pmr = 1;
+    bool NoMul = false;
+    qint64 OprNominator = 1000;
+    qint64 OprDenominator = 1000;
+    TMoney Price = 0;
+    TDay Date = 0; // the working date when 0
+};
+
+// A PPN of one line, counted against its card line. Returns the flow line.
+TId AddPlannedLine(const TestPlannedLine& line);
