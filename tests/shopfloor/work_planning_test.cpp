@@ -116,6 +116,21 @@ TEST_F(WorkPlanning, TheBoardSumsWhatIsPlannedAndWhatIsLeftAndPlansIntoThePendin
     board.close();
 }
 
+// "Planuj" proposes what is still open of the card line, and the proposal is saved as it stands.
+TEST_F(WorkPlanning, AProposalIsSavedAsItStands)
+{
+    QWidget& board = OpenBoard();
+    FocusRow(board, "TPZ");
+    ExpectDialog("TAIncomePR", [](QWidget& dialog) {
+        EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
+        Click(dialog, "BtnOk");
+    });
+    Press(board, Qt::Key_Insert);
+    EXPECT_EQ(TextOf(board, "EEndNewestSum"), "0:30:00");
+    ExpectMessage("Dane nie zostały zapisane.", MsgButton::No);
+    board.close();
+}
+
 } // namespace
 
 namespace {

@@ -255,6 +255,7 @@ private:
     }
 
     bool CanSave() const override { return EditDialog::CanSave() && m_line.CanSave(); }
+    bool IsProposal() const override { return m_request.Proposed; }
 
     Result<> Save() override
     {

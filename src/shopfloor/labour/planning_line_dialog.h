@@ -13,7 +13,8 @@ struct PlanningLineRequest {
     TId CommisionId = 0;
     TId StockId = 0;
     TPRList* Lines = nullptr;
-    int Index = -1; // -1 appends
+    int Index = -1;        // -1 appends
+    bool Proposed = false; // line Index is a proposal, which may be saved as it stands
     ResourceLoad EmployerLoad;
     ResourceLoad EngineLoad;
 };

@@ -276,12 +276,13 @@ private:
     }
 
     // The line dialog on pending line `index`, with the loads as the board keeps them.
-    bool PlanLine(int index)
+    bool PlanLine(int index, bool proposed = false)
     {
         return ExecuteIncomePR({.CommisionId = Pending[index].CommisionId,
                                 .StockId = m_stockId,
                                 .Lines = &Pending,
                                 .Index = index,
+                                .Proposed = proposed,
                                 .EmployerLoad = [this](TId id) { return BoardLoad(EmployerLoads, id); },
                                 .EngineLoad = [this](TId id) { return BoardLoad(EngineLoads, id); }});
     }
@@ -291,7 +292,7 @@ private:
     {
         Pending.push_back(std::move(line));
         const int index = int(Pending.size()) - 1;
-        if (PlanLine(index))
+        if (PlanLine(index, true))
             Rebuild(index);
         else
             Pending.erase(Pending.begin() + index);
