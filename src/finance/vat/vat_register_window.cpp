@@ -76,7 +76,7 @@ VatRegisterWindow::VatRegisterWindow(VatRegisterShape shape)
                .Caption = "Drukuj",
                .Key = Qt::Key_F9,
                .Icon = Icon::Print,
-               .Enabled = [this] { return !VList->IsEmpty(); },
+               .Enabled = [this] { return !VList->IsEmpty() && !IsStale(); },
                .Run = [this] { Print(); }});
     SetFirstSize({1240, 600});
 }
