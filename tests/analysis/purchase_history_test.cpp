@@ -89,7 +89,7 @@ TEST_F(PurchaseHistory, AReceiptShowsItsLinesAfterCorrectionAndNothingElseIsList
     ReceiveThree();
     Correct(First, {Against(First, 0, -1'000)});
     Issue(StockOf(TStockType::HAN), T, 1'000);
-    const std::vector<PurchaseLine> lines = LoadPurchaseHistory({.SupplierId = TestSupplier()});
+    const std::vector<PurchasedLine> lines = LoadPurchaseHistory({.SupplierId = TestSupplier()});
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].DocumentId, First);
     EXPECT_EQ(lines[0].Count, 9'000);

@@ -15,26 +15,26 @@ namespace {
 const TIndexKinds PurchasedKinds{TIndexKind::RawMaterial, TIndexKind::Goods, TIndexKind::Tool};
 
 // The supplier's columns are shown while the list is not of one supplier, and the item's while it is not of one item.
-ColumnsOf<PurchaseLine> PurchaseColumns(const std::function<bool()>& ofAnySupplier,
-                                        const std::function<bool()>& ofAnyItem)
+ColumnsOf<PurchasedLine> PurchaseColumns(const std::function<bool()>& ofAnySupplier,
+                                         const std::function<bool()>& ofAnyItem)
 {
     return {
-        Col::Code("Dokument", &PurchaseLine::DocumentText),
-        Col::Date("Data Rej.", &PurchaseLine::RegDate),
-        Col::Code("Dostawca", [](const PurchaseLine& line) { return ShownAgentCode(line.SupplierCode); })
+        Col::Code("Dokument", &PurchasedLine::DocumentText),
+        Col::Date("Data Rej.", &PurchasedLine::RegDate),
+        Col::Code("Dostawca", [](const PurchasedLine& line) { return ShownAgentCode(line.SupplierCode); })
             .ShownWhen(ofAnySupplier),
-        Col::Text("Nazwa dostawcy", &PurchaseLine::SupplierName).ShownWhen(ofAnySupplier),
-        Col::Code("Indeks", [](const PurchaseLine& line) { return line.Item.Code; }).ShownWhen(ofAnyItem),
-        Col::Text("Nazwa indeksu", [](const PurchaseLine& line) { return line.Item.Name; }).ShownWhen(ofAnyItem),
-        Col::Text("j.m.", [](const PurchaseLine& line) { return line.Item.UnitCode; }).Tight(),
-        Col::Quantity("Ilość", &PurchaseLine::Count),
-        Col::Price("Cena", &PurchaseLine::Price),
-        Col::Price("Wartość", &PurchaseLine::Value),
+        Col::Text("Nazwa dostawcy", &PurchasedLine::SupplierName).ShownWhen(ofAnySupplier),
+        Col::Code("Indeks", [](const PurchasedLine& line) { return line.Item.Code; }).ShownWhen(ofAnyItem),
+        Col::Text("Nazwa indeksu", [](const PurchasedLine& line) { return line.Item.Name; }).ShownWhen(ofAnyItem),
+        Col::Text("j.m.", [](const PurchasedLine& line) { return line.Item.UnitCode; }).Tight(),
+        Col::Quantity("Ilość", &PurchasedLine::Count),
+        Col::Price("Cena", &PurchasedLine::Price),
+        Col::Price("Wartość", &PurchasedLine::Value),
     };
 }
 
 // Opened by anyone who may open the menu: it has no right of its own.
-class TAAnalizePrice : public AnalysisWindow<PurchaseLine> {
+class TAAnalizePrice : public AnalysisWindow<PurchasedLine> {
 public:
     explicit TAAnalizePrice(TId supplierId = 0)
         : AnalysisWindow({
@@ -46,7 +46,7 @@ public:
                   PurchaseColumns([this] { return EAgent->Value() == 0; }, [this] { return EItem->Value() == 0; }),
               .Load = [this] { return Load(); },
               .View =
-                  [](const PurchaseLine& line) {
+                  [](const PurchasedLine& line) {
                       return EditDocPZ({.DocType = TDocType::PZ, .StockId = line.StockId, .Id = line.DocumentId})
                           .has_value();
                   },
@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    std::vector<PurchaseLine> Load() const
+    std::vector<PurchasedLine> Load() const
     {
         const PurchaseHistoryFilter filter{
             .ItemId = EItem->Value(), .SupplierId = EAgent->Value(), .From = EPeriod->From(), .To = EPeriod->To()};

@@ -4,17 +4,17 @@
 #include "core/sql/sql.h"
 #include "data/documents/document_number.h"
 
-TMoney PurchaseLine::Value() const
+TMoney PurchasedLine::Value() const
 {
     return MulDiv(Price, Count, 1000);
 }
 
-QString PurchaseLine::DocumentText() const
+QString PurchasedLine::DocumentText() const
 {
     return FormatDocumentNumber(false, TDocType::PZ, Number, StockCode);
 }
 
-std::vector<PurchaseLine> LoadPurchaseHistory(const PurchaseHistoryFilter& filter)
+std::vector<PurchasedLine> LoadPurchaseHistory(const PurchaseHistoryFilter& filter)
 {
     if (filter.ItemId == 0 && filter.SupplierId == 0)
         return {};
@@ -25,7 +25,7 @@ std::vector<PurchaseLine> LoadPurchaseHistory(const PurchaseHistoryFilter& filte
         filter.SupplierId != 0 ? Sql("G.Id=%d", filter.SupplierId) : Sql(),
         filter.ItemId != 0 ? Sql("F.VocabularyId=%d", filter.ItemId) : Sql(),
     });
-    return SelectAll<PurchaseLine>(
+    return SelectAll<PurchasedLine>(
         "select F.Id,Q.Id,S.Id,Q.Number,S.Code,Q.RegDate,F.Price,F.DisposedCount,G.Code,G.Name,%s"
         " from document Q join stock S on S.Id=Q.StockId"
         " join documentagent GQ on GQ.DocumentId=Q.Id join agent G on G.Id=GQ.AgentId"

@@ -13,7 +13,7 @@ struct PurchaseHistoryFilter {
     TDay To = 0;
 };
 
-struct PurchaseLine {
+struct PurchasedLine {
     TId Id = 0; // of the line
     TId DocumentId = 0;
     TId StockId = 0;
@@ -32,4 +32,4 @@ struct PurchaseLine {
 };
 
 // The receipts' own lines, never their corrections, in the order of registration.
-std::vector<PurchaseLine> LoadPurchaseHistory(const PurchaseHistoryFilter& filter);
+std::vector<PurchasedLine> LoadPurchaseHistory(const PurchaseHistoryFilter& filter);
