@@ -71,6 +71,7 @@ TEST_F(PurchaseHistory, ListsTheReceiptLinesOfAnItemOrASupplier)
                 ElementsAre(pz(3) + " | " + today.toStdString() + " | szt | 2,500 | 12,3456 | 30,8640"));
 
     // "Pokaż" opens the receipt.
+    EXPECT_EQ(HintOf(window, "BtnView"), "Pokaż dokument");
     FocusRow(window, QString::fromStdString(pz(3)));
     ExpectDialog("TADocPZ", [](QWidget&) {});
     Press(window, Qt::Key_Space);

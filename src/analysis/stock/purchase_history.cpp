@@ -50,6 +50,7 @@ public:
                       return EditDocPZ({.DocType = TDocType::PZ, .StockId = line.StockId, .Id = line.DocumentId})
                           .has_value();
                   },
+              .ViewHint = "Pokaż dokument",
           })
     {
         const auto warned = [this] { return EItem->Value() == 0 && EAgent->Value() == 0; };
