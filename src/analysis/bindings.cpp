@@ -2,6 +2,7 @@
 
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
+#include "analysis/stock/purchase_history.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
 
@@ -11,4 +12,6 @@ void BindAnalysisEntries()
     ExecuteAnalizeSellDocument = ExecuteAnalizeSellDocumentFor;
     MenuOpeners[TMenuItem::AnalizeSellIndex] = ShowAnalizeSellIndex;
     ExecuteAnalizeSellIndex = ExecuteAnalizeSellIndexFor;
+    MenuOpeners[TMenuItem::AnalizePrice] = ShowAnalizePrice;
+    ExecuteAnalizePrice = ExecuteAnalizePriceFor;
 }

@@ -13,6 +13,7 @@
 #include "shopfloor/codes/reason_code_lists.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
+#include "support/ui/edits.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
 #include "ui/window.h"
@@ -544,12 +545,13 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
     }
     ungated.removeDuplicates();
     // These are open to all; where they change the firm's data, the editor or the command asks for the right. The
-    // chart of accounts asks for none at all.
-    EXPECT_THAT(ungated, testing::UnorderedElementsAre(
-                             "TAAccountPlan", "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend",
-                             "TADefects", "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
-                             "TAFisReport", "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
-                             "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
+    // chart of accounts and the purchase history ask for none at all.
+    EXPECT_THAT(ungated, testing::UnorderedElementsAre("TAAccountPlan", "TAAnalizePrice", "TABasePart", "TAChangeDate",
+                                                       "TAChangePassword", "TAMessageTextSend", "TADefects", "TAWastes",
+                                                       "TARepeats", "TASpeedBarCustomize", "TACommCodes",
+                                                       "TACommisions", "TAFisReport", "TAIndexes", "TAInvoiceCodes",
+                                                       "TALimitTreeShow", "TALimits", "TAPersons", "TAPriceLists",
+                                                       "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }
 
 // The hall's chairs held in the finished goods' warehouse, as the salesperson sees them.
@@ -668,4 +670,18 @@ TEST_F(EveryWindow, TheSalespersonSeesTheSalesByDocuments)
     const Printout printout = CatchPrintout([&] { Press(analysis, Qt::Key_F9); });
     printout.Shot("sample_sell_documents");
     EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. dokumentów", "FVK/00001/"}));
+}
+
+// The storekeeper's purchase history of the timber merchant: the eight oak tops that came in on the timber order.
+TEST_F(EveryWindow, TheStorekeeperSeesThePurchaseHistory)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& history = Open({"Raporty", "Historia zakupów"}, "TAAnalizePrice");
+    ChooseEntry(history, "EAgent", "DREWNEX");
+    FlushTimers();
+    const Lines lines = ListLines(history);
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("BLAT-DAB")));
+    EXPECT_THAT(ListCells(history, "Ilość"), testing::Contains("8,000"));
+    EXPECT_LE(history.width(), SmallScreen.width());
+    Shot(history, "sample_purchase_history");
 }

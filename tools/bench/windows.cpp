@@ -5,11 +5,13 @@
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/warehouses.h"
+#include "entries/analyses.h"
 #include "entries/finance.h"
 #include "entries/orders.h"
 #include "entries/production.h"
 #include "finance/ledger/book_entry_editor.h"
 #include "finance/ledger/book_event_list.h"
+#include "masterdata/stock/item_selector.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
 #include "production/assignments/operation_assignments.h"
@@ -325,6 +327,17 @@ void MeasureWindows(const QString& filter)
         {"Księga_Przychodów_i_Rozchodów/Zapis",
          [] { EditBookEntry(SelectValue("select max(Id) from bookcontent"), TBookEventKind::Revenue, {}); }},
         {"Symbolika_zdarzeń_gospodarczych/Edycja", [] { EditBookEvent(SelectValue("select min(Id) from bookevent")); }},
+        // The purchases of one supplier, and of one item bought from every supplier.
+        {"Raporty/Historia_zakupów/Dostawca", [] { ExecuteAnalizePrice(FirstContractorId); }},
+        {"Raporty/Historia_zakupów/Indeks",
+         [] {
+             const TId item = SelectValue("select F.VocabularyId from document Q join flow F on F.DocumentId=Q.Id"
+                                          " where Q.DocType=%d limit 1",
+                                          TDocType::PZ);
+             MenuOpeners[TMenuItem::AnalizePrice]();
+             if (Window* history = FindWindowNamed("TAAnalizePrice"))
+                 history->findChild<ItemEdit*>("EItem")->SetValue(item);
+         }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

@@ -34,6 +34,7 @@ struct AnalysisShape {
     std::function<bool(const Record&)> CanView = {};
     QString ViewCaption = "Pokaż";
     Icon ViewIcon = Icon::Show;
+    QString ViewHint = {};
     // "Drukuj"; the list is loaded, fresh and not empty.
     std::function<void()> Print = {};
 };
@@ -66,7 +67,8 @@ protected:
                                     if (view(Base::Focused()))
                                         Base::Reload();
                                     Base::VList->setFocus();
-                                });
+                                },
+                                shape.ViewCaption, shape.ViewIcon, shape.ViewHint);
         Base::AddButton({.Name = "BtnExport",
                          .Caption = "Eksportuj",
                          .Key = Qt::Key_F8,

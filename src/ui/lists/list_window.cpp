@@ -78,12 +78,14 @@ void ListWindowBase::AddStandardCommands()
                 .Run = [this] { Activate(); }});
 }
 
-void ListWindowBase::AddViewButton(Predicate condition, std::function<void()> view, const QString& caption, Icon icon)
+void ListWindowBase::AddViewButton(Predicate condition, std::function<void()> view, const QString& caption, Icon icon,
+                                   const QString& hint)
 {
     m_edit = AddButton({.Name = "BtnView",
                         .Caption = caption,
                         .Key = Qt::Key_Space,
                         .Icon = icon,
+                        .Hint = hint,
                         .Scope = m_list,
                         .Enabled = WithRow(std::move(condition)),
                         .Run = std::move(view)});

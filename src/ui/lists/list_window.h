@@ -73,7 +73,7 @@ protected:
     Command* AddButton(Command* command);
     // "Pokaż" under Space, Enter and the double click, for a list whose records are not edited in place.
     void AddViewButton(Predicate condition, std::function<void()> view, const QString& caption = "Pokaż",
-                       Icon icon = Icon::Show);
+                       Icon icon = Icon::Show, const QString& hint = {});
     // When the focused record is gone after a reload, the first one takes over.
     void AlwaysFocusARow();
     // For a list of several selected rows: a reload that names no row selects again those selected before, and an
