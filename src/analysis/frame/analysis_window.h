@@ -66,7 +66,8 @@ protected:
                                     if (view(Base::Focused()))
                                         Base::Reload();
                                     Base::VList->setFocus();
-                                });
+                                },
+                                shape.ViewCaption, shape.ViewIcon);
         Base::AddButton({.Name = "BtnExport",
                          .Caption = "Eksportuj",
                          .Key = Qt::Key_F8,
