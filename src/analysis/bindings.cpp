@@ -1,5 +1,6 @@
 #include "analysis/bindings.h"
 
+#include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
 #include "entries/analyses.h"
@@ -11,4 +12,6 @@ void BindAnalysisEntries()
     ExecuteAnalizeSellDocument = ExecuteAnalizeSellDocumentFor;
     MenuOpeners[TMenuItem::AnalizeSellIndex] = ShowAnalizeSellIndex;
     ExecuteAnalizeSellIndex = ExecuteAnalizeSellIndexFor;
+    MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
+    ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
 }
