@@ -1,5 +1,7 @@
 #include "report/code39.h"
 
+#include "core/numbers.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -158,6 +160,11 @@ Block BarCode(const QString& payload, double width, double height)
         return drawing;
     }));
     return block.Width(width);
+}
+
+Block OrderBarCode(TId commisionId)
+{
+    return BarCode(ZeroPadInt(commisionId, 10), OrderBarCodeWidth, 12);
 }
 
 } // namespace Rpt

@@ -1,6 +1,7 @@
 // Code 39 bar codes, as a bitmap for a window and as a block for a printout.
 #pragma once
 
+#include "core/types.h"
 #include "report/block.h"
 
 #include <QImage>
@@ -27,5 +28,10 @@ namespace Rpt {
 // Full ASCII with the check character and no text. The bars are shapes, sharp at any resolution; `width` includes
 // the clear zones that a scanner needs.
 Block BarCode(const QString& payload, double width = 60, double height = 9);
+
+// A production order as the terminals read it: its id in ten digits, without a kind, since they expect an order
+// unless told otherwise.
+inline constexpr double OrderBarCodeWidth = 56;
+Block OrderBarCode(TId commisionId);
 
 } // namespace Rpt

@@ -459,6 +459,9 @@ TEST_F(EveryWindow, TheForemanOpensThePlannedLabourOfTheOrderInTheMaking)
         EXPECT_FALSE(ListLines(plan).empty());
         EXPECT_LE(plan.width(), SmallScreen.width());
         Shot(plan, "sample_ppn");
+        const Printout printout = CatchPrintout([&] { Click(plan, "BtnPrint"); });
+        EXPECT_TRUE(printout.Reads({"Dokument: PPN/00001/OPR", "Zlecenie: ", "Razem: ", "Ostatnia"}));
+        printout.Shot("sample_ppn_printout");
     });
     Press(documents, Qt::Key_Return);
     ExpectDialog("TADocPRQ", [](QWidget& correction) {

@@ -1,3 +1,4 @@
+#include "core/numbers.h"
 #include "data/admin/state.h"
 #include "data/production/labour_card_operations.h"
 #include "shopfloor/bindings.h"
@@ -8,7 +9,9 @@
 #include "support/ui/documents.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
+#include "support/ui/printout.h"
 #include "support/ui/rights.h"
+#include "warehouse/printouts/document_printouts.h"
 
 using testing::ElementsAre;
 
@@ -20,6 +23,7 @@ protected:
     {
         WindowTest::SetUp();
         BindShopfloorEntries();
+        BindDocumentPrintouts();
         Stock = StockOf(TStockType::OPR);
         Card = AddFrameCard();
         Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
@@ -43,7 +47,15 @@ TEST_F(LabourWindows, TheOrderIsPlannedAutomaticallyAndRegistered)
         EXPECT_TRUE(IsEnabled(window, "BtnOk"));
         Shot(window, "ppn_planned");
         ExpectRegistration(TDocType::PPN);
-        Click(window, "BtnOk");
+        const Printout printout = CatchPrintout([&] { Click(window, "BtnOk"); });
+        EXPECT_TRUE(printout.Reads({"Dokument: PPN/00001/OPR", "Zlecenie: ZP-2600001-A", "Indeks: 02-01-01-RAMA",
+                                    "Lp Indeks Nazwa J.m. Ilość Cena Wartość",
+                                    "1 06-01-01-CIECIE Cięcie h 0,500 60,0000 30,0000",
+                                    "2 06-01-01-CIECIE Cięcie h 6,250 60,0000 375,0000", "Razem: 405,0000", "Podstawa",
+                                    "Wystawił dnia", "Ostatnia"}));
+        EXPECT_FALSE(printout.Text().contains("Odebrał"));
+        EXPECT_EQ(printout.BarCodes(), QStringList{ZeroPadInt(Order, 10)});
+        printout.Shot("ppn_printout");
         EXPECT_EQ(TextOf(window, "ENumber"), "00001");
         EXPECT_FALSE(IsShown(window, "BtnAdd"));
         EXPECT_EQ(ListCells(window, "Wartość"), Lines({"30,0000", "375,0000"}));
@@ -57,6 +69,37 @@ TEST_F(LabourWindows, TheOrderIsPlannedAutomaticallyAndRegistered)
     EXPECT_EQ(SelectValue("select sum(Done) from commisionrequest where CommisionId=%d and VocabularyId=%d", Order,
                           Card.Cutting),
               6'750);
+}
+
+// Both carry their order's bar code. An RPN hands over what was done, so it is signed for three times; an order
+// without a product still prints its number, and has no product to print.
+TEST_F(LabourWindows, LabourDocumentsPrintTheirOrderAndLines)
+{
+    const TId planned = OrThrow(
+        RegisterPR({.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperations({.CommisionId = Order})}));
+    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
+    const TId done = OrThrow(
+        RegisterRR({.DocType = TDocType::RPN,
+                    .StockId = Stock,
+                    .CommisionId = Order,
+                    .Lines = {{.Id = stageLine, .VocabularyId = Card.Cutting, .Count = 2'500, .Price = 600'000}}}));
+    const TId service = AddCommision({.Kind = TCommType::NonProduction, .Code = "B"});
+    const TId unplanned = OrThrow(
+        RegisterPR({.StockId = Stock,
+                    .CommisionId = service,
+                    .Lines = {{.Id = Card.Cutting, .VocabularyId = Card.Cutting, .Count = 1'000, .Price = 450'000}}}));
+
+    const Printout rpn = CatchPrintout([&] { PrintDocRR(done); });
+    EXPECT_TRUE(rpn.Reads({"Dokument: RPN/00001/OPR", "Zlecenie: ZP-2600001-A", "Indeks: 02-01-01-RAMA",
+                           "1 06-01-01-CIECIE Cięcie h 2,500 60,0000 150,0000", "Razem: 150,0000", "Wystawił dnia",
+                           "Wydał dnia", "Odebrał dnia", "Ostatnia"}));
+    EXPECT_EQ(rpn.BarCodes(), QStringList{ZeroPadInt(Order, 10)});
+    rpn.Shot("rpn_printout");
+
+    const Printout ppn = CatchPrintout([&] { PrintDocPR(unplanned); });
+    EXPECT_TRUE(ppn.Reads({"Dokument: PPN/00002/OPR", "Zlecenie: ZN-2600002-B",
+                           "1 06-01-01-CIECIE Cięcie h 1,000 45,0000 45,0000", "Razem: 45,0000"}));
+    EXPECT_FALSE(ppn.Text().contains("Indeks:"));
 }
 
 // Viewing documents is not enough to register one: that takes the right to edit them in the warehouse.
@@ -200,7 +243,7 @@ TEST_F(LabourWindows, ACorrectionWithdrawsWhatIsStillOpen)
         EXPECT_EQ(TextOf(window, "ESum"), "-225,0000");
         Shot(window, "ppn_correction");
         ExpectRegistration(CorrectionDocType);
-        Click(window, "BtnOk");
+        EXPECT_TRUE(CatchPrintout([&] { Click(window, "BtnOk"); }).Reads({"Dokument: KOR/00001/OPR", "-3,750"}));
         EXPECT_EQ(TextOf(window, "ENumber"), "00001");
         Click(window, "BtnCancel");
     });

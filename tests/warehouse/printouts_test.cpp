@@ -51,12 +51,11 @@ protected:
     TId FirstReceipt = 0;
 };
 
-TEST_F(DocumentPrintouts, EveryKindButLabourPrintsAndEveryCorrectionDoes)
+TEST_F(DocumentPrintouts, EveryKindPrintsAndEveryCorrectionDoes)
 {
     for (const TDocType kind : TDocTypes::Range(PZ, BO)) {
         SCOPED_TRACE(DocInfoTable[kind].Symbol.toStdString());
-        const bool isLabour = kind == PPN || kind == RPN;
-        EXPECT_EQ(bool(DocumentKinds[kind].Print), !isLabour);
+        EXPECT_TRUE(DocumentKinds[kind].Print);
         EXPECT_EQ(bool(DocumentKinds[kind].PrintCorrection), DocInfoTable[kind].Correctable);
     }
     EXPECT_TRUE(CatchPrintout([&] {

@@ -16,17 +16,11 @@ using namespace Rpt;
 namespace {
 
 constexpr int BarCodeIdDigits = 10;
-constexpr double BarCodeWidth = 56;
+constexpr double BarCodeWidth = OrderBarCodeWidth;
 constexpr double BarCodeColumnWidth = BarCodeWidth + 3;
 constexpr double HandwritingHeight = 14;
 constexpr int NormDecimals = 4;
 constexpr qint64 NormScale = 10'000;
-
-// Without a kind: the terminals expect an order unless told otherwise.
-Block OrderBarCode(TId commisionId)
-{
-    return BarCode(ZeroPadInt(commisionId, BarCodeIdDigits), BarCodeWidth, 12);
-}
 
 Block OperationWithBarCode(const LimitContentRow& row)
 {

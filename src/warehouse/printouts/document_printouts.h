@@ -20,7 +20,7 @@ inline constexpr KindPrintout PrintDocPZ{TDocType::PZ}, PrintDocWZZ{TDocType::WZ
                               PrintDocRU{TDocType::RU}, PrintDocZW{TDocType::ZW}, PrintDocPB{TDocType::PB},
                               PrintDocPPW{TDocType::PP}, PrintDocRWN{TDocType::RWN}, PrintDocZWN{TDocType::ZWN},
                               PrintDocMW{TDocType::MW}, PrintDocMP{TDocType::MP}, PrintDocMM{TDocType::MMPlus},
-                              PrintDocINW{TDocType::INW};
+                              PrintDocINW{TDocType::INW}, PrintDocPR{TDocType::PPN}, PrintDocRR{TDocType::RPN};
 
 // Corrections of the kinds that bring goods in, and of those that take them out.
 inline constexpr KindPrintout PrintDocQInp{TDocType::PZ, true}, PrintDocQOut{TDocType::WZ, true};

@@ -8,6 +8,7 @@
 #include "data/documents/document_header.h"
 #include "data/documents/document_lines.h"
 #include "data/production/production_orders.h"
+#include "report/code39.h"
 #include "report/list_table.h"
 #include "report/print_composite.h"
 #include "warehouse/frame/line_columns.h"
@@ -24,6 +25,7 @@ struct PrintedDocument : DocumentHeader {
     QString Author;
     std::vector<Field> TitleFields;
     bool HasContractor = false;
+    bool WithOrderBarCode = false;
     FurtherUnits OtherUnits;
 
     bool IsIssue() const { return DocInfoTable[DocType].Direction == TDirection::Out; }
@@ -94,6 +96,7 @@ PrintedDocument LoadDocument(TId id, const DocumentPrintout& printout)
     if (printout.Extras.Has(DocumentExtra::OtherUnits))
         document.OtherUnits = LoadFurtherUnits(ItemIdsOf(document.Lines));
     AddTitleFields(document, printout.Rows);
+    document.WithOrderBarCode = printout.Extras.Has(DocumentExtra::OrderBarCode) && document.CommisionId != 0;
     return document;
 }
 
@@ -153,7 +156,8 @@ Report DocumentReport(const PrintedDocument& document, const QString& number, Do
     Report report(number, {.SkipEmpty = true, .External = !priced});
     report.Add(Letterhead().If(!priced))
         .Add(DocumentTitle("Dokument: " + number, dates.Color(TPrintColor::DatesAndPlaces), KindLine(document)))
-        .Add(Fields(document.TitleFields).If(!document.TitleFields.empty()))
+        .Add(Beside{Fields(document.TitleFields), OrderBarCode(document.CommisionId).If(document.WithOrderBarCode)}.If(
+            !document.TitleFields.empty()))
         .Add(LinesTable(document.Lines, priced, document.OtherUnits))
         .Add(Stack({Remarks(document.Info), Gap(1), SignaturesOf(document, signers)}, 2));
     return report;

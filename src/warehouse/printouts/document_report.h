@@ -29,6 +29,7 @@ enum class DocumentExtra {
     OtherHalf,    // of a transfer
     DeliveryNote, // when there is a contractor among the title rows
     StockAlarm,
+    OrderBarCode, // beside the title rows, when there is an order
 };
 
 // Whether a printout is for documents or for their corrections.
