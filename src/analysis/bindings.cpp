@@ -1,5 +1,6 @@
 #include "analysis/bindings.h"
 
+#include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
 #include "analysis/stock/purchase_history.h"
@@ -14,4 +15,6 @@ void BindAnalysisEntries()
     ExecuteAnalizeSellIndex = ExecuteAnalizeSellIndexFor;
     MenuOpeners[TMenuItem::AnalizePrice] = ShowAnalizePrice;
     ExecuteAnalizePrice = ExecuteAnalizePriceFor;
+    MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
+    ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
 }

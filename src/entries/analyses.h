@@ -39,3 +39,15 @@ struct SellIndexViewRequest {
     TInvoiceTypes Kinds = {};
 };
 inline Entry<void(const SellIndexViewRequest& request)> ExecuteSellIndexView;
+
+// The monthly sales of one buyer, or of one receiver, under the filters of the sales analyses.
+struct SellAgentViewRequest {
+    TDay From = 0;
+    TDay To = 0;
+    TId ReceiverId = 0;
+    TId BuyerId = 0;
+    TId EmployerId = 0;
+    TInvoiceTypes Kinds = {};
+    bool ByBuyer = true; // else by receiver
+};
+inline Entry<void(const SellAgentViewRequest& request)> ExecuteSellAgentView;

@@ -685,3 +685,21 @@ TEST_F(EveryWindow, TheStorekeeperSeesThePurchaseHistory)
     EXPECT_LE(history.width(), SmallScreen.width());
     Shot(history, "sample_purchase_history");
 }
+
+// The salesperson's sales by contractor: the four buyers of the year, whose sales add up to those by documents.
+TEST_F(EveryWindow, TheSalespersonSeesTheSalesByContractor)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& documents = Open({"Analizy", "Sprzedaży", "Wg Dokumentów"}, "TAAnalizeSellDocument");
+    FlushTimers();
+    const QString documentsNetto = TextOf(documents, "ESumNetto");
+    QWidget& analysis = Open({"Analizy", "Sprzedaży", "Wg Kontrahentów"}, "TAAnalizeSellAgent");
+    FlushTimers();
+    EXPECT_THAT(ListCells(analysis, "Nabywca"), testing::ElementsAre("BIUROMAX", "DOMOWO", "PODLIPA", "SZKOLA7"));
+    EXPECT_EQ(TextOf(analysis, "ESumNetto"), documentsNetto);
+    EXPECT_LE(analysis.width(), SmallScreen.width());
+    Shot(analysis, "sample_sell_agents");
+    const Printout printout = CatchPrintout([&] { Press(analysis, Qt::Key_F9); });
+    printout.Shot("sample_sell_agents");
+    EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. kontrahentów", "Nabywca Nazwa Netto Magazynowa Różnica"}));
+}

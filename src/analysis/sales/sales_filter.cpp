@@ -54,6 +54,14 @@ std::vector<TInvoiceType> SoldKinds(const SalesFilter& filter)
     return kinds;
 }
 
+TInvoiceTypes SoldKindSet(const SalesFilter& filter)
+{
+    TInvoiceTypes kinds;
+    for (const TInvoiceType kind : SoldKinds(filter))
+        kinds.Add(kind);
+    return kinds;
+}
+
 QString SoldKindsText(const SalesFilter& filter)
 {
     QStringList texts;
@@ -91,7 +99,7 @@ SalesFilterPanel::SalesFilterPanel(SalesFilterParts parts)
       BtnFiltrI(new TCheckBox("BtnFiltrI", "Wewnętrzne")), BtnFiltrP(new TCheckBox("BtnFiltrP", "Paragony")),
       EPeriod(new PeriodFilter(FirstDayOfYear(GetSystemYear()))), ECode(new TAutoAdjust("ECode", AllInvoiceCodes())),
       EBayer(new TAutoAdjust("EBayer", ReceiverLookup("Pole do wprowadzenia symbolu nabywcy"))),
-      EReceiver(new TAutoAdjust("EReceiver", ReceiverLookup("Pole do wprowadzenia symbolu odbiorcy"))),
+      EReceiver(new TAutoAdjust("EReceiver", ReceiverLookup(parts.ReceiverHint))),
       EEmployer(
           new TAutoAdjust("EEmployer", EmployerLookup(TEmployerKind::Sales, "Pole do wprowadzenia symbolu handlowca"))),
       EIndex(parts.ItemMask ? new IndexMaskEdit("EIndex") : nullptr)

@@ -28,6 +28,8 @@ struct SalesFilter {
 
 // In the order FV, FE, FW, PA.
 std::vector<TInvoiceType> SoldKinds(const SalesFilter& filter);
+// The same as a set, for the charts opened from a row.
+TInvoiceTypes SoldKindSet(const SalesFilter& filter);
 // "krajowych,eksportowych": the printouts' "Dla faktur: ".
 QString SoldKindsText(const SalesFilter& filter);
 
@@ -41,6 +43,7 @@ Sql SalesConditions(const SalesFilter& filter, bool bySymbol = true);
 struct SalesFilterParts {
     bool Symbol = true;
     bool ItemMask = false; // "Filtr &na indeksy"
+    QString ReceiverHint = "Pole do wprowadzenia symbolu odbiorcy";
 };
 
 // The filters above the list: "&Faktury", the period, "&Symbol", "&Nabywca", "Od&biorca" and "&Handlowiec".

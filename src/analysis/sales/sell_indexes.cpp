@@ -27,14 +27,6 @@ ColumnsOf<TSellIndexItem> SellIndexColumns()
     };
 }
 
-TInvoiceTypes KindsOf(const SalesFilter& filter)
-{
-    TInvoiceTypes kinds;
-    for (const TInvoiceType kind : SoldKinds(filter))
-        kinds.Add(kind);
-    return kinds;
-}
-
 // In the order of the codes whatever the window's order; the name stands under the code.
 void PrintSellStructure(const SellIndexFilter& filter, std::vector<Rpt::Field> filters)
 {
@@ -89,7 +81,7 @@ private:
                               .ReceiverId = sales.ReceiverId,
                               .BuyerId = sales.BuyerId,
                               .EmployerId = sales.EmployerId,
-                              .Kinds = KindsOf(sales)});
+                              .Kinds = SoldKindSet(sales)});
         return false;
     }
 
