@@ -28,26 +28,16 @@ inline Entry<void(TId documentId)> PrintDocumentGuide;
 inline Entry<void(TId itemId)> WatchNeedItem;
 inline Entry<void()> CheckNeedWatch;
 
-// The monthly sales of one item, under the filters of the sales analyses.
-struct SellIndexViewRequest {
-    TId ItemId = 0;
+// The monthly sales of one item, or of one buyer or receiver, under the filters of the sales analyses.
+struct SellViewRequest {
+    TId ItemId = 0; // of the item's chart
     TDay From = 0;
     TDay To = 0;
     TId ReceiverId = 0;
     TId BuyerId = 0;
     TId EmployerId = 0;
     TInvoiceTypes Kinds = {};
+    bool ByBuyer = true; // a contractor's chart is of the buyer, else of the receiver
 };
-inline Entry<void(const SellIndexViewRequest& request)> ExecuteSellIndexView;
-
-// The monthly sales of one buyer, or of one receiver, under the filters of the sales analyses.
-struct SellAgentViewRequest {
-    TDay From = 0;
-    TDay To = 0;
-    TId ReceiverId = 0;
-    TId BuyerId = 0;
-    TId EmployerId = 0;
-    TInvoiceTypes Kinds = {};
-    bool ByBuyer = true; // else by receiver
-};
-inline Entry<void(const SellAgentViewRequest& request)> ExecuteSellAgentView;
+inline Entry<void(const SellViewRequest& request)> ExecuteSellIndexView;
+inline Entry<void(const SellViewRequest& request)> ExecuteSellAgentView;

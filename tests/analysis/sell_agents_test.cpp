@@ -107,8 +107,8 @@ TEST_F(SellAgents, TheChartGetsTheFocusedContractorInTheFieldGroupedBy)
     QWidget& window = Open();
     EXPECT_EQ(TextOf(window, "BtnView"), "Wykres");
     EXPECT_FALSE(IsEnabled(window, "BtnView"));
-    SellAgentViewRequest asked;
-    ExecuteSellAgentView = [&](const SellAgentViewRequest& request) { asked = request; };
+    SellViewRequest asked;
+    ExecuteSellAgentView = [&](const SellViewRequest& request) { asked = request; };
 
     FocusRow(window, "BETA");
     Press(window, Qt::Key_Space);

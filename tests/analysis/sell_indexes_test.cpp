@@ -33,8 +33,8 @@ TEST_F(SellIndexes, ListsTheWalkThroughAndSumsAnItemOverItsDocuments)
     // "Wykres" stays disabled until the chart is bound, and then gets the item and the filters.
     EXPECT_FALSE(IsEnabled(window, "BtnView"));
     EXPECT_EQ(TextOf(window, "BtnView"), "Wykres");
-    SellIndexViewRequest asked;
-    ExecuteSellIndexView = [&](const SellIndexViewRequest& request) { asked = request; };
+    SellViewRequest asked;
+    ExecuteSellIndexView = [&](const SellViewRequest& request) { asked = request; };
     FocusRow(window, "01-02-03-T");
     Press(window, Qt::Key_Space);
     ExecuteSellIndexView = nullptr;
