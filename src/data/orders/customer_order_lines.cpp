@@ -79,18 +79,29 @@ Result<> DeleteCustomerOrderLines(TId orderId, const TDatabaseIdArray& itemIds)
     });
 }
 
-std::optional<OrderLineSetting> GetOrderLineSetting(TId orderId)
+std::optional<OrderLineSetting> GetLineSetting(LineBook book, TId headerId)
 {
     return SelectOne<OrderLineSetting>("select O.Number,O.Code,O.RegDate,O.DoneDate,A.Id,A.Discount,A.VatId,A.Status"
-                                       " from ordercard O,agent A where O.Id=%d and A.Id=O.AgentId",
-                                       orderId);
+                                       " from %s O,agent A where O.Id=%d and A.Id=O.AgentId",
+                                       book == LineBook::Offers ? Sql("emordercard") : Sql("ordercard"), headerId);
+}
+
+std::optional<OrderLineSetting> GetOrderLineSetting(TId orderId)
+{
+    return GetLineSetting(LineBook::Orders, orderId);
+}
+
+std::optional<CustomerOrderLine> GetLineOf(LineBook book, TId headerId, TId itemId)
+{
+    return SelectOne<CustomerOrderLine>("select OrderId,VocabularyId,Count,Price,UseValut<>0,Discount,VatId,DoneDate,"
+                                        "ifnull(Info,'') from %s where OrderId=%d and VocabularyId=%d",
+                                        book == LineBook::Offers ? Sql("emorderrequest") : Sql("orderrequest"),
+                                        headerId, itemId);
 }
 
 std::optional<CustomerOrderLine> GetOrderLine(TId orderId, TId itemId)
 {
-    return SelectOne<CustomerOrderLine>("select OrderId,VocabularyId,Count,Price,UseValut<>0,Discount,VatId,DoneDate,"
-                                        "ifnull(Info,'') from orderrequest where OrderId=%d and VocabularyId=%d",
-                                        orderId, itemId);
+    return GetLineOf(LineBook::Orders, orderId, itemId);
 }
 
 Result<> InsertCustomerOrderLine(const CustomerOrderLine& line)

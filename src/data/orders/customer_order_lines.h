@@ -61,6 +61,10 @@ struct OrderLineSetting {
 
 std::optional<OrderLineSetting> GetOrderLineSetting(TId orderId);
 
+// Offers keep their headers and lines like orders, in tables of their own.
+enum class LineBook { Orders, Offers };
+std::optional<OrderLineSetting> GetLineSetting(LineBook book, TId headerId);
+
 // An `orderrequest` row, keyed by the order and the item.
 struct CustomerOrderLine {
     TId OrderId = 0;
@@ -75,6 +79,7 @@ struct CustomerOrderLine {
 };
 
 std::optional<CustomerOrderLine> GetOrderLine(TId orderId, TId itemId);
+std::optional<CustomerOrderLine> GetLineOf(LineBook book, TId headerId, TId itemId);
 
 // An item ordered once per order; the line's date within the order's due date.
 Result<> InsertCustomerOrderLine(const CustomerOrderLine& line);

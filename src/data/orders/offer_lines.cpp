@@ -59,16 +59,12 @@ Result<> DeleteOfferLines(TId offerId, const TDatabaseIdArray& itemIds)
 
 std::optional<OrderLineSetting> GetOfferLineSetting(TId offerId)
 {
-    return SelectOne<OrderLineSetting>("select O.Number,O.Code,O.RegDate,O.DoneDate,A.Id,A.Discount,A.VatId,A.Status"
-                                       " from emordercard O,agent A where O.Id=%d and A.Id=O.AgentId",
-                                       offerId);
+    return GetLineSetting(LineBook::Offers, offerId);
 }
 
 std::optional<OfferLine> GetEmOrderRequest(TId offerId, TId itemId)
 {
-    return SelectOne<OfferLine>("select OrderId,VocabularyId,Count,Price,UseValut<>0,Discount,VatId,DoneDate,"
-                                "ifnull(Info,'') from emorderrequest where OrderId=%d and VocabularyId=%d",
-                                offerId, itemId);
+    return GetLineOf(LineBook::Offers, offerId, itemId);
 }
 
 Result<> InsertOfferLine(const OfferLine& line)

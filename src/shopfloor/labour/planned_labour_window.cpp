@@ -20,6 +20,41 @@ namespace {
 constexpr QColor CardBackground{0xC0, 0xDC, 0xC0};
 
 // The loads that registered documents hold, with those of the window's own lines added.
+// The lines that a document takes its own from, above its line list; those taken already are bold.
+ListView<TPRItem>* SourceList(std::function<bool(const TPRItem&)> taken)
+{
+    return new ListView<TPRItem>(
+        "VOther",
+        {
+            Col::Code("Indeks", &TPRItem::Code),
+            Col::Text("Nazwa", &TPRItem::Name),
+            Col::Text("J.m.", &TPRItem::UnitCode).Tight(),
+            Col::Quantity("Ilość", &TPRItem::DisposedCount),
+            Col::Price("Cena", &TPRItem::Price),
+            Col::Price("Wartość", [](const TPRItem& line) { return LabourLineValue(line.DisposedCount, line.Price); }),
+        },
+        {.ByIndex = true,
+         .Style = [taken = std::move(taken)](
+                      const TPRItem& line) { return CellStyle{.Bold = taken(line), .Background = CardBackground}; },
+         .Hint =
+             [](const TPRItem& line) {
+                 return line.Code + "\rEtap: " + line.StepText +
+                        "\rDo dyspozycji: " + FormatDecimal3(line.DisposedCount) + ' ' + line.UnitCode;
+             },
+         .SortColumn = Unsorted});
+}
+
+// "&Wstaw": the focused source line into a new document.
+CommandInfo DropCommand(Predicate isNew, const ListView<TPRItem>* source, std::function<void()> take)
+{
+    return {.Name = "BtnDrop",
+            .Caption = "&Wstaw",
+            .Icon = Icon::Down,
+            .Enabled = [isNew = std::move(isNew),
+                        source] { return isNew() && source->HasFocusedRow() && source->hasFocus(); },
+            .Run = std::move(take)};
+}
+
 class LoadBook {
 public:
     void Reload(TChargeNodeList nodes)
@@ -236,33 +271,9 @@ private:
                                    .Icon = Icon::Generate,
                                    .Enabled = [this] { return IsNew() && CommisionId() != 0; },
                                    .Run = [this] { PlanAutomatically(); }});
-    ListView<TPRItem>* VOther = Remember(new ListView<TPRItem>(
-        "VOther",
-        {
-            Col::Code("Indeks", &TPRItem::Code),
-            Col::Text("Nazwa", &TPRItem::Name),
-            Col::Text("J.m.", &TPRItem::UnitCode).Tight(),
-            Col::Quantity("Ilość", &TPRItem::DisposedCount),
-            Col::Price("Cena", &TPRItem::Price),
-            Col::Price("Wartość", [](const TPRItem& line) { return LabourLineValue(line.DisposedCount, line.Price); }),
-        },
-        {.ByIndex = true,
-         .Style =
-             [this](const TPRItem& line) {
-                 return CellStyle{.Bold = LineOf(line.RequestId) >= 0, .Background = CardBackground};
-             },
-         .Hint =
-             [](const TPRItem& line) {
-                 return line.Code + "\rEtap: " + line.StepText +
-                        "\rDo dyspozycji: " + FormatDecimal3(line.DisposedCount) + ' ' + line.UnitCode;
-             },
-         .SortColumn = Unsorted}));
-    Command* BtnDrop =
-        AddCommand({.Name = "BtnDrop",
-                    .Caption = "&Wstaw",
-                    .Icon = Icon::Down,
-                    .Enabled = [this] { return IsNew() && VOther->HasFocusedRow() && VOther->hasFocus(); },
-                    .Run = [this] { TakeCardLine(); }});
+    ListView<TPRItem>* VOther =
+        Remember(SourceList([this](const TPRItem& line) { return LineOf(line.RequestId) >= 0; }));
+    Command* BtnDrop = AddCommand(DropCommand([this] { return IsNew(); }, VOther, [this] { TakeCardLine(); }));
     LoadBook m_employers;
     LoadBook m_engines;
 };
@@ -342,33 +353,8 @@ private:
         VList->setFocus();
     }
 
-    ListView<TPRItem>* VOther = Remember(new ListView<TPRItem>(
-        "VOther",
-        {
-            Col::Code("Indeks", &TPRItem::Code),
-            Col::Text("Nazwa", &TPRItem::Name),
-            Col::Text("J.m.", &TPRItem::UnitCode).Tight(),
-            Col::Quantity("Ilość", &TPRItem::DisposedCount),
-            Col::Price("Cena", &TPRItem::Price),
-            Col::Price("Wartość", [](const TPRItem& line) { return LabourLineValue(line.DisposedCount, line.Price); }),
-        },
-        {.ByIndex = true,
-         .Style =
-             [this](const TPRItem& line) {
-                 return CellStyle{.Bold = LineOf(line.Id) >= 0, .Background = CardBackground};
-             },
-         .Hint =
-             [](const TPRItem& line) {
-                 return line.Code + "\rEtap: " + line.StepText +
-                        "\rDo dyspozycji: " + FormatDecimal3(line.DisposedCount) + ' ' + line.UnitCode;
-             },
-         .SortColumn = Unsorted}));
-    Command* BtnDrop =
-        AddCommand({.Name = "BtnDrop",
-                    .Caption = "&Wstaw",
-                    .Icon = Icon::Down,
-                    .Enabled = [this] { return IsNew() && VOther->HasFocusedRow() && VOther->hasFocus(); },
-                    .Run = [this] { TakeLine(); }});
+    ListView<TPRItem>* VOther = Remember(SourceList([this](const TPRItem& line) { return LineOf(line.Id) >= 0; }));
+    Command* BtnDrop = AddCommand(DropCommand([this] { return IsNew(); }, VOther, [this] { TakeLine(); }));
 };
 
 } // namespace
