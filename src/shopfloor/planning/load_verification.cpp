@@ -169,36 +169,29 @@ private:
         };
         const auto sign = [](const TPRItem& row) { return row.RowKind == WithdrawnRow ? -1 : 1; };
         const auto positive = [](const TPRItem& row) { return row.Count > 0; };
-        return Remember(new ListView<TPRItem>(
-            "VList",
+        ColumnsOf<TPRItem> columns = OrderStepColumns(order);
+        columns.insert(
+            columns.end(),
             {
-                Col::Code("Zlecenie", order)
-                    .SortBy(order, [](const TPRItem& row) { return StepSortKey(row.StepText); }),
-                Col::Code("Etap", &TPRItem::StepText).SortBy([](const TPRItem& row) {
-                    return StepSortKey(row.StepText);
-                }),
-                Col::Text("Operacja", &TPRItem::Name).SortBy(&TPRItem::Code),
                 Col::Quantity("DtOp w toku",
                               [sign](const TPRItem& row) { return sign(row) * DetailOperationsOf(row, row.Count); })
                     .OnlyIf(positive),
                 Col::Code("Kod powt.", &TPRItem::RepeatCode),
                 Col::Duration("Czas w toku", &TPRItem::Time).OnlyIf([](const TPRItem& row) { return row.Time > 0; }),
-                Col::Text("TPZ ...",
-                          [](const TPRItem& row) {
-                              return row.NoMul ? QString(row.UnitTime > 0 ? "TPZ" : "OPZ") : QString();
-                          })
-                    .Tight(),
+                Col::Text("TPZ ...", TpzText).Tight(),
                 Col::Code("Pracownik", &TPRItem::EmployerCode),
                 Col::Code("Maszyna", &TPRItem::EngineCode),
-            },
-            {.ByIndex = true,
-             .Style =
-                 [](const TPRItem& row) {
-                     return row.RowKind == WithdrawnRow
-                                ? CellStyle{.Bold = true, .Italic = true, .Color = WithdrawnColor}
-                                : CellStyle{};
-                 },
-             .Hint = [this](const TPRItem& row) { return Hint(row); }}));
+            });
+        return Remember(
+            new ListView<TPRItem>("VList", std::move(columns),
+                                  {.ByIndex = true,
+                                   .Style =
+                                       [](const TPRItem& row) {
+                                           return row.RowKind == WithdrawnRow
+                                                      ? CellStyle{.Bold = true, .Italic = true, .Color = WithdrawnColor}
+                                                      : CellStyle{};
+                                       },
+                                   .Hint = [this](const TPRItem& row) { return Hint(row); }}));
     }
 
     // The loads that the hint names are those that stand once the marked lines are withdrawn.

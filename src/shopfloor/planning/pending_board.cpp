@@ -37,6 +37,20 @@ TChargeNodeItem* FindLoad(TChargeNodeList& loads, TId id)
     return found != loads.end() && found->Id == id ? &*found : nullptr;
 }
 
+ColumnsOf<TPRItem> OrderStepColumns(const std::function<QString(const TPRItem&)>& order)
+{
+    return {
+        Col::Code("Zlecenie", order).SortBy(order, [](const TPRItem& row) { return StepSortKey(row.StepText); }),
+        Col::Code("Etap", &TPRItem::StepText).SortBy([](const TPRItem& row) { return StepSortKey(row.StepText); }),
+        Col::Text("Operacja", &TPRItem::Name).SortBy(&TPRItem::Code),
+    };
+}
+
+QString TpzText(const TPRItem& row)
+{
+    return row.NoMul ? (row.UnitTime > 0 ? "TPZ" : "OPZ") : QString();
+}
+
 TSeconds BoardLoad(const TChargeNodeList& loads, TId id)
 {
     const auto found = std::ranges::lower_bound(loads, id, {}, &TChargeNodeItem::Id);

@@ -50,6 +50,12 @@ TSeconds BoardLoad(const TChargeNodeList& loads, TId id);
 TSeconds StandingLoad(const TChargeNodeList& loads, TId id);
 TChargeNodeItem* FindLoad(TChargeNodeList& loads, TId id);
 
+// The leading columns of a board's lines: the order, named by `order`, its card step and the operation, sorted so
+// that each order's steps come in card order.
+ColumnsOf<TPRItem> OrderStepColumns(const std::function<QString(const TPRItem&)>& order);
+// "TPZ" or "OPZ" for a line that counts once per order, whether its unit is a time or not.
+QString TpzText(const TPRItem& row);
+
 class PendingLinesBoard : public Window {
 public:
     explicit PendingLinesBoard(PendingBoardShape shape);

@@ -31,11 +31,6 @@ TSeconds AmountTime(const TPRItem& row, TQuantity amount)
     return WorkTime(amount, row.UnitTime);
 }
 
-QString TpzText(const TPRItem& row)
-{
-    return row.NoMul ? (row.UnitTime > 0 ? "TPZ" : "OPZ") : QString();
-}
-
 QString MarkText(const TPRItem& row)
 {
     return row.PlanState == 1 ? QString(QChar(0x2197)) : row.PlanState == 2 ? QString(QChar(0x2198)) : QString();
@@ -212,15 +207,10 @@ private:
             return found == m_orders.end() ? QString() : found->second.Number;
         };
         const auto positive = [](TQuantity value) { return value > 0; };
-        return Remember(new ListView<TPRItem>(
-            "VList",
+        ColumnsOf<TPRItem> columns = OrderStepColumns(order);
+        columns.insert(
+            columns.end(),
             {
-                Col::Code("Zlecenie", order)
-                    .SortBy(order, [](const TPRItem& row) { return StepSortKey(row.StepText); }),
-                Col::Code("Etap", &TPRItem::StepText).SortBy([](const TPRItem& row) {
-                    return StepSortKey(row.StepText);
-                }),
-                Col::Text("Operacja", &TPRItem::Name).SortBy(&TPRItem::Code),
                 Col::Quantity("DtOp w toku", [](const TPRItem& row) { return DetailOperationsOf(row, row.Count); })
                     .OnlyIf([positive](const TPRItem& row) { return positive(row.Count); })
                     .Hint("DtOp (DetaloOperacji) - Ilość z operacji w toku"),
@@ -239,7 +229,9 @@ private:
                 Col::Text("*", MarkText).Tight().SortBy(&TPRItem::PlanState).StyleBy([](const TPRItem& row) {
                     return CellStyle{.Bold = true, .Color = row.PlanState == 1 ? ErrorColor : PendingColor};
                 }),
-            },
+            });
+        return Remember(new ListView<TPRItem>(
+            "VList", std::move(columns),
             {.ByIndex = true, .Style = RowStyle, .Hint = [this](const TPRItem& row) { return Hint(row); }}));
     }
 
