@@ -9,10 +9,13 @@
 #include "entries/menu.h"
 #include "finance/bindings.h"
 #include "support/master_data.h"
+#include "support/ui/dialog_script.h"
 #include "support/ui/edits.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
+
+#include <QScopeGuard>
 
 using testing::ElementsAre;
 
@@ -214,4 +217,38 @@ TEST_F(Payments, ALineIsDueWhatItsInvoiceLacksWithTheOtherLinesOfThePaymentAsEdi
     });
     EXPECT_EQ(EditPayment(*id), id);
     EXPECT_THAT(Rows("select Value from paymentcontent order by Id"), ElementsAre("9000000", "6266200"));
+}
+
+TEST_F(Payments, AnInvoiceFoundAnywhereGivesThePaymentItsContractorAndItsDueUnlessItsCurrencyIsNotTheSources)
+{
+    const TId euro = AddValut("EUR");
+    InvoiceToSettle found{.AgentId = Stal, .ValutId = euro, .InvoiceId = Invoice, .Which = TSettledInvoice::Purchase};
+    PickInvoiceToSettle = [&](TDay, TPaymentKind kind, TId, TId) {
+        EXPECT_EQ(kind, TPaymentKind::CashOut);
+        return std::optional(found);
+    };
+    const auto unbind = qScopeGuard([] { PickInvoiceToSettle = nullptr; });
+    ExpectDialog("TAPayment", [&](QWidget& payment) {
+        ChooseEntry(payment, "ESource", "KASA");
+        Type(payment, "ESrcDate", "2025-03-06");
+        Type(payment, "EPayDate", "2025-03-06");
+        Choose(payment, "EKind", "Wypływ");
+        ExpectMessage("Dokument jest w innej walucie niż źródło płatności");
+        Click(payment, "BtnSearch");
+        EXPECT_EQ(TextOf(payment, "EAgent"), "");
+
+        found.ValutId = GetBaseValutId();
+        ExpectDialog("TAPaymentEdit", [](QWidget& line) {
+            FlushTimers();
+            EXPECT_EQ(TextOf(line, "EInvoice"), "F/17/25");
+            EXPECT_EQ(TextOf(line, "EValue"), Nbsp("1 626,62"));
+            Click(line, "BtnOk");
+        });
+        ExpectDialog("TAPaymentEdit", [](QWidget&) {});
+        Click(payment, "BtnSearch");
+        EXPECT_EQ(TextOf(payment, "EAgent"), "STAL");
+        EXPECT_EQ(TextOf(payment, "EValue"), Nbsp("1 626,62"));
+        EXPECT_TRUE(IsEnabled(payment, "BtnOk"));
+    });
+    EXPECT_FALSE(EditPayment(0));
 }
