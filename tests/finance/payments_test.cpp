@@ -14,6 +14,7 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
+#include "support/ui/rights.h"
 
 #include <QScopeGuard>
 
@@ -167,6 +168,11 @@ TEST_F(Payments, ASettledSumAboveTheValueOrAnUnbalancedOffsetBarsRegistration)
         // Deleting the line brings the settled sum back to nothing.
         Click(payment, "BtnDelete");
         EXPECT_EQ(TextOf(payment, "EPaySum"), "0,00");
+        // An offset is worth nothing: its sales must balance its purchases.
+        Choose(payment, "EKind", "Kompensata");
+        EXPECT_EQ(TextOf(payment, "EValue"), "0,00");
+        EXPECT_TRUE(IsReadOnly(payment, "EValue"));
+        EXPECT_TRUE(IsValid(payment, "GPaySum"));
     });
     EXPECT_FALSE(EditPayment(0));
     EXPECT_THAT(Rows("select count(*) from payment"), ElementsAre("0"));
@@ -251,4 +257,32 @@ TEST_F(Payments, AnInvoiceFoundAnywhereGivesThePaymentItsContractorAndItsDueUnle
         EXPECT_TRUE(IsEnabled(payment, "BtnOk"));
     });
     EXPECT_FALSE(EditPayment(0));
+}
+
+TEST_F(Payments, APaymentOfASourceNotGrantedOrLockedByACashReportKeepsWhatItMayNotChange)
+{
+    const TId id = OrThrow(InsertPayment({.Kind = TPaymentKind::CashIn,
+                                          .SrcDate = ToDay(2025, 3, 6),
+                                          .PayDate = ToDay(2025, 3, 6),
+                                          .CodeId = Kasa,
+                                          .AgentId = Stal,
+                                          .ValutId = GetBaseValutId(),
+                                          .Value = 100'0000}));
+    LogInWith({TRight::SettlementsRegistration});
+    ExpectDialog("TAPayment", [](QWidget& payment) {
+        Type(payment, "EInfo", "zmiana");
+        ExpectRightsRefusal();
+        Click(payment, "BtnOk");
+    });
+    EXPECT_EQ(EditPayment(id), id);
+    EXPECT_THAT(Rows("select Info from payment"), ElementsAre(""));
+
+    Execute("update payment set CashBoxRptId=1 where Id=%d", id);
+    ExpectDialog("TAPayment", [](QWidget& payment) {
+        for (const char* edit : {"ESrcDate", "EPayDate", "EAgent", "EValue", "ESource"})
+            EXPECT_TRUE(IsReadOnly(payment, edit)) << edit;
+        EXPECT_FALSE(IsShown(payment, "BtnSearch"));
+        EXPECT_TRUE(IsShown(payment, "BtnPrint")) << "a cash box's voucher";
+    });
+    EditPayment(id);
 }
