@@ -286,3 +286,19 @@ TEST_F(Payments, APaymentOfASourceNotGrantedOrLockedByACashReportKeepsWhatItMayN
     });
     EditPayment(id);
 }
+
+TEST_F(Payments, ADateThatACashReportCoversIsRefusedAndTheWindowKeepsItsData)
+{
+    Execute("insert into cashboxrpt set CodeId=%d, Number=1, BegDate=%d, EndDate=%d", Kasa, ToDay(2025, 3, 1),
+            ToDay(2025, 3, 9));
+    ExpectDialog("TAPayment", [](QWidget& payment) {
+        TypeOutflow(payment, "10,00");
+        ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+        ExpectMessage("Istnieje raport kasowy obejmujący podaną datę");
+        Click(payment, "BtnOk");
+        EXPECT_EQ(TextOf(payment, "EValue"), "10,00");
+        EXPECT_TRUE(IsEnabled(payment, "BtnOk"));
+    });
+    EXPECT_FALSE(EditPayment(0));
+    EXPECT_THAT(Rows("select count(*) from payment"), ElementsAre("0"));
+}

@@ -84,10 +84,9 @@ protected:
             MsgButton::Yes)
             return Refuse({});
         TakeHeader();
-        if (IsStored())
-            OrThrow(UpdatePayment(Record));
-        else
-            OrThrow(KeepId(InsertPayment(Record), Record.Id));
+        if (const Result<> saved = IsStored() ? UpdatePayment(Record) : KeepId(InsertPayment(Record), Record.Id);
+            !saved)
+            return saved;
         StoreChoices();
         if (IsCashBox(Record.CodeId)) {
             m_closedList = true;
@@ -398,7 +397,7 @@ private:
                                      .Run = [this] { Search(); }});
     MoneyEdit* EValue = new MoneyEdit("EValue", {.Max = HighestAmount});
     MoneyEdit* EPaySum = new MoneyEdit("EPaySum", {.Max = HighestAmount, .Signed = true, .Info = true});
-    SettledList* VList = new SettledList;
+    SettledList* VList = Remember(new SettledList);
     TextEdit* EInfo = new TextEdit("EInfo", {.MaxLength = 255,
                                              .Button = {.Click = [this] { InsertNumbers(); },
                                                         .Glyph = Icon::Add,
