@@ -63,7 +63,9 @@ const LineSource PlannedSource{Sql(" from flow F left join commisioncontent K on
                                Sql("K.RequestId")};
 const LineSource ExecutedSource{Sql(" from flow F join operationout X on X.FlowId=F.Id"), Sql("X.RequestId")};
 
-Sql LineColumns(const Sql& count, const Sql& disposed, const Sql& order)
+// An executed line's record has no employee's share.
+Sql LineColumns(const Sql& count, const Sql& disposed, const Sql& order,
+                const Sql& employerCount = Sql("ifnull(X.EmployerCount,0)"))
 {
     return Sql("select F.Id,F.DocumentId,ifnull(%s,0),ifnull(R.Id,0),D.Id,ifnull(X.EmployerId,0),"
                "ifnull(X.EngineId,0),U.Id,ifnull(X.OprRepeatId,0),ifnull(X.OprNominator,0),"
@@ -71,7 +73,7 @@ Sql LineColumns(const Sql& count, const Sql& disposed, const Sql& order)
                "ifnull(R.Weight,0),ifnull(R.Ext,0),ifnull(RP.Code,''),ifnull(RP.Name,''),ifnull(E.Code,''),"
                "ifnull(concat(E.FirstName,' ',E.Name),''),ifnull(G.Code,''),ifnull(G.Name,''),ifnull(X.Pmr,0),"
                "ifnull(X.NoMul,0)",
-               order, count, Sql("ifnull(X.EmployerCount,0)"), disposed);
+               order, count, employerCount, disposed);
 }
 
 Sql LineJoins(const Sql& cardLine)
@@ -231,12 +233,33 @@ struct ExecutedRow {
 
 } // namespace
 
+namespace {
+
+// The RPN lines of one day in a work centre that still stand: a correction's lines carry no work record, and the
+// record that an RPN keeps on a planned line alone is not one of the day's lines.
+Sql DayScope(const ExecutedLineFilter& filter)
+{
+    std::vector<Sql> conditions{Sql("F.DisposedCount>0 and F.ReferenceId>0 and F.DocumentId in (select Q.Id from "
+                                    "document Q where Q.DocDate=%d and Q.DocType=%d)",
+                                    filter.Day, TDocType::RPN)};
+    for (Sql& condition : CentreConditions(filter.Centre))
+        conditions.push_back(std::move(condition));
+    return AllOf(conditions);
+}
+
+} // namespace
+
 TPRList LoadExecutedOperationList(const ExecutedLineFilter& filter)
 {
+    const bool ofDay = filter.DocumentId <= 0;
+    const std::vector<Sql> scopes =
+        ofDay ? std::vector<Sql>{DayScope(filter)} : DocumentScopes(filter.DocumentId, filter.Lines);
+    const Sql count = ofDay ? Sql("F.DisposedCount") : CountColumn(filter.Lines);
+    const Sql disposed = ofDay ? Sql("0") : DisposedColumn(filter.Lines);
     TPRList lines;
-    for (const Sql& scope : DocumentScopes(filter.DocumentId, filter.Lines)) {
+    for (const Sql& scope : scopes) {
         const Sql select =
-            LineColumns(CountColumn(filter.Lines), DisposedColumn(filter.Lines), Sql("X.CommisionId")) +
+            LineColumns(count, disposed, Sql("X.CommisionId"), Sql("0")) +
             Sql(",X.TimeStart,X.Time,X.EmployerTime,X.WorkPrice,X.DefectCount,X.DefectId,ifnull(W.Code,''),"
                 "ifnull(W.Name,''),X.Shift,X.BreakId") +
             ExecutedSource.Tables + LineJoins(ExecutedSource.CardLine) +

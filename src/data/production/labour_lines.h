@@ -32,12 +32,17 @@ struct PlannedLineFilter {
 // ordered by line. Open lines carry their open amount as `Count`, documents' lines `DisposedCount` as well.
 TPRList LoadPlannedOperationList(const PlannedLineFilter& filter);
 
+// A document's lines when `DocumentId` is given; otherwise what still stands of the RPN lines of documents dated
+// `Day` in the work centre.
 struct ExecutedLineFilter {
     TId DocumentId = 0;
     TLabourLines Lines = TLabourLines::Own;
+    TDay Day = 0;
+    WorkCentre Centre;
 };
 
-// The same for the lines of an RPN, with their work records: start, times, rate, defects, shift and break.
+// The same for the lines of an RPN, with their work records: start, times, rate, defects, shift and break. A day's
+// lines carry what still stands of them as `Count`.
 TPRList LoadExecutedOperationList(const ExecutedLineFilter& filter);
 
 // The operation lines of the orders' cards in the work centre, as lines to plan: `DisposedCount` is what the card
