@@ -447,6 +447,33 @@ TEST_F(EveryWindow, TheForemanSeesTheOperationsToPlan)
     Shot(board, "sample_work_planning");
 }
 
+// The foreman's job cards: today's cutting booked on KOWAL, the rest of the plan to assign, and the day's work again
+// in the verification.
+TEST_F(EveryWindow, TheForemanSeesTodaysJobCards)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& panel = Open({"Dokumenty", "Obsługa kart pracy - zbiorcza"}, "TAOvermanPanel");
+    FlushTimers();
+    EXPECT_THAT(ListCells(panel, "Pracownik"), testing::Contains("KOWAL"));
+    EXPECT_FALSE(ListCells(panel, "Czas w toku").empty());
+    EXPECT_FALSE(TextOf(panel, "EEndInlineSum").isEmpty());
+    EXPECT_FALSE(TextOf(panel, "EEndWaitingSum").isEmpty());
+    EXPECT_THAT(ListCells(panel, "Kod", "VOther"), testing::Contains("KOWAL"));
+    EXPECT_LE(panel.width(), SmallScreen.width());
+    Shot(panel, "sample_job_card_panel");
+    ExpectDialog("TAOvermanKor", [](QWidget& verification) {
+        EXPECT_THAT(ListCells(verification, "Pracownik"), testing::ElementsAre("KOWAL"));
+        FocusRow(verification, "KOWAL");
+        Press(verification, Qt::Key_Delete);
+        EXPECT_FALSE(TextOf(verification, "EEndNewestSum").isEmpty());
+        Shot(verification, "sample_job_card_verification");
+        ExpectMessage("Dane nie zostały zapisane.", MsgButton::No);
+        Press(verification, Qt::Key_Escape);
+    });
+    Press(panel, Qt::Key_F8);
+    panel.close();
+}
+
 // The foreman's plan of the order in the making, opened from the warehouse's documents.
 TEST_F(EveryWindow, TheForemanOpensThePlannedLabourOfTheOrderInTheMaking)
 {

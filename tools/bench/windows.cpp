@@ -9,6 +9,7 @@
 #include "entries/finance.h"
 #include "entries/orders.h"
 #include "entries/production.h"
+#include "entries/shopfloor.h"
 #include "finance/ledger/book_entry_editor.h"
 #include "finance/ledger/book_event_list.h"
 #include "masterdata/stock/item_selector.h"
@@ -323,6 +324,13 @@ void MeasureWindows(const QString& filter)
              EditDocPRForCommision(FindStockByType(TStockType::OPR),
                                    SelectValue("select CommisionId from commisionrequest where Pmr in (1,2,3) "
                                                "group by CommisionId order by count(*) desc limit 1"));
+         }},
+        // The verification of job cards on the day of the most executed lines.
+        {"Dokumenty/Obsługa_kart_pracy_-_zbiorcza/Weryfikacja",
+         [] {
+             ExecuteOvermanKor(0, SelectValue("select DocDate from document where DocType=%d group by DocDate"
+                                              " order by count(*) desc limit 1",
+                                              TDocType::RPN));
          }},
         {"Księga_Przychodów_i_Rozchodów/Zapis",
          [] { EditBookEntry(SelectValue("select max(Id) from bookcontent"), TBookEventKind::Revenue, {}); }},

@@ -12,6 +12,8 @@
 #include "data/dictionaries/warehouses.h"
 #include "data/production/labour_card_operations.h"
 #include "data/production/labour_documents.h"
+#include "data/production/labour_lines.h"
+#include "data/production/labour_rules.h"
 #include "data/technology/machines.h"
 #include "data/technology/operation_assignments.h"
 
@@ -134,6 +136,28 @@ void PlanLabour()
                         .Lines = lines}));
 }
 
+// Today KOWAL has cut half of what the plan holds of the cutting, booked on the foreman's job card.
+void BookTodaysWork()
+{
+    const TId plan = SelectValue("select max(Id) from document where DocType=%d", TDocType::PPN);
+    for (TPRItem line : LoadPlannedOperationList({.DocumentId = plan, .Lines = TLabourLines::Disposed})) {
+        if (!line.Code.endsWith("CIECIE") || line.UnitTime <= 0)
+            continue;
+        line.Count = line.DisposedCount / 2;
+        line.EmployerId = EmployeeCoded("KOWAL");
+        line.TimeStart = 7 * 3'600;
+        line.Time = WorkTime(line.Count, line.UnitTime);
+        line.WorkPrice = 38 * Zloty;
+        OrThrow(RegisterRR(
+            {.DocType = TDocType::RPN,
+             .StockId = FindStockByType(TStockType::OPR),
+             .Info = "Karta pracy - zmiana I",
+             .CommisionId = SelectValue("select CommisionId from documentcommision where DocumentId=%d", plan),
+             .Lines = {line}}));
+        return;
+    }
+}
+
 } // namespace
 
 void EquipWorkshop()
@@ -159,5 +183,6 @@ void EquipWorkshop()
                                                   .Average = true}));
     OrThrow(AssignAlgoritmItems(furniture, {.Mask = "02"}));
     PlanLabour();
+    BookTodaysWork();
     CurrentUserId = administrator;
 }
