@@ -1,7 +1,9 @@
 #include "core/numbers.h"
 #include "data/admin/state.h"
+#include "data/dictionaries/reason_codes.h"
 #include "data/production/labour_card_operations.h"
 #include "shopfloor/bindings.h"
+#include "shopfloor/labour/execution_line_dialog.h"
 #include "shopfloor/labour/planned_labour_window.h"
 #include "shopfloor/labour/planning_line_rules.h"
 #include "support/master_data.h"
@@ -258,4 +260,63 @@ TEST_F(LabourWindows, ACorrectionWithdrawsWhatIsStillOpen)
         EXPECT_FALSE(IsShown(window, "GOther"));
     });
     EditDocPRQ(*correction, false);
+}
+
+// Booking stage 10 by hand: 9 good and 1 bad piece of the 25 are 2,500 h of the card, worked in 2 hours by an
+// employee who has the operation, at his 45,00 an hour. Opened again, the line keeps its 2 hours.
+TEST_F(LabourWindows, AnExecutedOperationIsBookedThroughTheLineDialog)
+{
+    const TId employee = AddEmployee("JAN");
+    Execute("update employer set StakeL=450000 where Id=%d", employee);
+    Execute("insert into employeroperation set EmployerId=%d, VocabularyId=%d", employee, Card.Cutting);
+    OrThrow(DefectDictionary.Insert({.Code = "PEK", .Name = "Pęknięcie"}));
+    TPRItem stage = LoadCardOperations({.CommisionId = Order}).back();
+    stage.TimeStart = stage.Time = -1;
+    TPRList lines{stage};
+    const ExecutionLineRequest request{
+        .CommisionId = Order, .StockId = Stock, .Lines = &lines, .Index = 0, .EmployerDayTime = [](TId) {
+            return TSeconds(3'600);
+        }};
+
+    ExpectDialog("TAContentRR", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "EGoodCount"), "25,000");
+        EXPECT_EQ(TextOf(dialog, "ERealize"), "6,250");
+        EXPECT_FALSE(IsValid(dialog, "GEmployer"));
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        EXPECT_EQ(FocusedName(dialog), "EEmployer");
+        Type(dialog, "EEmployer", "JAN");
+        EXPECT_EQ(TextOf(dialog, "EEmpWork"), "7:15:00");
+        EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
+        Type(dialog, "EGoodCount", "9");
+        Type(dialog, "EDefectCount", "1");
+        EXPECT_TRUE(IsEnabled(dialog, "EDefect"));
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        Type(dialog, "EDefect", "PEK");
+        Type(dialog, "ERealize", "2");
+        EXPECT_EQ(TextOf(dialog, "EEmpWork"), "3:00:00");
+        EXPECT_EQ(TextOf(dialog, "EGoodCount"), "9,000");
+        Shot(dialog, "rpn_line");
+        Click(dialog, "BtnOk");
+    });
+    ASSERT_TRUE(ExecuteContentRR(request));
+    const TPRItem& line = lines[0];
+    EXPECT_EQ(line.Count, 2'500);
+    EXPECT_EQ(line.DefectCount, 250);
+    EXPECT_EQ(line.DefectCode, "PEK");
+    EXPECT_EQ(line.EmployerCode, "JAN");
+    EXPECT_EQ(line.Time, 7'200);
+    EXPECT_EQ(line.WorkPrice, 450'000);
+
+    ExpectDialog("TAContentRR", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "ERealize"), "2,000");
+        EXPECT_EQ(TextOf(dialog, "EDefectCount"), "1,000");
+        EXPECT_EQ(TextOf(dialog, "EDefect"), "PEK");
+        Click(dialog, "EClocks");
+        EXPECT_EQ(TextOf(dialog, "ETimeWork"), "02:00:00");
+        Shot(dialog, "rpn_line_clocks");
+        Click(dialog, "BtnCancel");
+    });
+    EXPECT_FALSE(ExecuteContentRR(request));
+    EXPECT_EQ(lines[0].Time, 7'200);
+    EXPECT_FALSE(ExecuteContentRR({.Lines = &lines, .Index = -1}));
 }
