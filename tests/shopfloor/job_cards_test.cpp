@@ -1,6 +1,7 @@
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
+#include "data/dictionaries/reason_codes.h"
 #include "data/production/job_cards.h"
 #include "entries/menu.h"
 #include "entries/shopfloor.h"
@@ -192,6 +193,94 @@ TEST_F(JobCards, TheVerificationWithdrawsByACorrectionOfEachDocument)
     EXPECT_EQ(SelectAll<TQuantity>("select DisposedCount from flow where Id in (%s) order by Id",
                                    TDatabaseIdArray{first, second, third}),
               (std::vector<TQuantity>{4'000, 2'000, 750}));
+}
+
+// The order's set-up and cutting planned at 60,00 on PPN lines. Stage 10 is assigned to JAN, who has the operation
+// and earns 45,00 an hour: 9 good and 1 bad piece of the 25 are 2,500 h of the card, worked in 2 hours.
+TEST_F(JobCards, AnAssignmentIsBookedOnAnRpnAndWithdrawnAgain)
+{
+    const TId jan = AddEmployee("JAN");
+    Execute("update employer set StakeL=450000 where Id=%d", jan);
+    Execute("insert into employeroperation set EmployerId=%d, VocabularyId=%d", jan, Card.Cutting);
+    OrThrow(DefectDictionary.Insert({.Code = "PEK", .Name = "Pęknięcie"}));
+    AddPlannedLine(
+        {.CommisionId = Order,
+         .RequestId = SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=5", Order),
+         .ItemId = Card.Cutting,
+         .Count = 500,
+         .NoMul = true,
+         .OprNominator = 1'000,
+         .OprDenominator = 500,
+         .Price = 600'000});
+    const TId cutting = AddPlannedLine({.CommisionId = Order,
+                                        .RequestId = CuttingRequest,
+                                        .ItemId = Card.Cutting,
+                                        .Count = 6'250,
+                                        .OprNominator = 25'000,
+                                        .OprDenominator = 6'250,
+                                        .Price = 600'000});
+    MenuOpeners[TMenuItem::OvermanPanel]();
+    QWidget& panel = ShownWindow("TAOvermanPanel");
+    FlushTimers();
+    EXPECT_EQ(TextOf(panel, "EEndWaitingSum"), "6:45:00");
+
+    // A dialog cancelled leaves no assignment.
+    FocusRow(panel, "TPZ");
+    ExpectDialog("TAContentRR", [](QWidget& dialog) { Click(dialog, "BtnCancel"); });
+    Press(panel, Qt::Key_Insert);
+    EXPECT_EQ(TextOf(panel, "EEndNewestSum"), "");
+    EXPECT_EQ(ListLines(panel).size(), 2U);
+
+    FocusRow(panel, "6:15:00");
+    ExpectDialog("TAContentRR", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "EGoodCount"), "25,000");
+        Type(dialog, "EEmployer", "JAN");
+        Type(dialog, "EGoodCount", "9");
+        Type(dialog, "EDefectCount", "1");
+        Type(dialog, "EDefect", "PEK");
+        Type(dialog, "ERealize", "2");
+        Click(dialog, "BtnOk");
+    });
+    Press(panel, Qt::Key_Insert);
+    EXPECT_EQ(FocusedLine(panel), "ZP-2600001-A | 10 | Cięcie | 10,000 | 1,000 | PEK | 2:00:00 |  |  |  | JAN |  | ↘");
+    EXPECT_THAT(ListLines(panel),
+                testing::Contains("ZP-2600001-A | 10 | Cięcie |  |  |  |  | 15,000 | 3:45:00 |  |  |  | "));
+    EXPECT_EQ(TextOf(panel, "EEndNewestSum"), "2:00:00");
+    EXPECT_EQ(TextOf(panel, "EEndWaitingSum"), "4:15:00");
+    EXPECT_THAT(ListLines(panel, "VOther"), testing::Contains("JAN | Jan JAN |  | 2:00:00 | 2:00:00"));
+    EXPECT_TRUE(IsEnabled(panel, "BtnOk"));
+    Shot(panel, "job_card_assigned");
+
+    ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+    ExpectDialog("TAChangeDocNumber", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+    ExpectMessage("Zarejestrowano dokumenty:\rRPN/00001/OPR");
+    Press(panel, Qt::Key_F9);
+    const TId executed = SelectValue("select Id from flow where ReferenceId=%d", cutting);
+    EXPECT_EQ(SelectValue("select Count from flow where Id=%d", executed), 2'500);
+    EXPECT_EQ((SelectOne<TSeconds, TMoney, TQuantity>(
+                  "select Time,WorkPrice,DefectCount from operationout where FlowId=%d", executed)),
+              std::tuple(7'200, 450'000, 250));
+    EXPECT_EQ(SelectValue("select DisposedCount from flow where Id=%d", cutting), 3'750);
+    EXPECT_THAT(
+        ListLines(panel),
+        testing::IsSupersetOf({"ZP-2600001-A | 10 | Cięcie | 10,000 | 1,000 | PEK | 2:00:00 |  |  |  | JAN |  | ",
+                               "ZP-2600001-A | 10 | Cięcie |  |  |  |  | 15,000 | 3:45:00 |  |  |  | "}));
+    EXPECT_EQ(TextOf(panel, "EEndInlineSum"), "2:00:00");
+    EXPECT_EQ(TextOf(panel, "EEndNewestSum"), "");
+
+    ExpectDialog("TAOvermanKor", [](QWidget& verification) {
+        FocusRow(verification, "PEK");
+        Press(verification, Qt::Key_Delete);
+        ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+        ExpectDialog("TAChangeDocNumber", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+        ExpectMessage("Zarejestrowano dokumenty:\rKOR/00001/OPR");
+        Press(verification, Qt::Key_F9);
+        Press(verification, Qt::Key_Escape);
+    });
+    Press(panel, Qt::Key_F8);
+    EXPECT_EQ(SelectValue("select DisposedCount from flow where Id=%d", cutting), 6'250);
+    EXPECT_EQ(TextOf(panel, "EEndWaitingSum"), "6:45:00");
+    panel.close();
 }
 
 } // namespace

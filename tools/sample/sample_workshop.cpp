@@ -166,7 +166,7 @@ void EquipWorkshop()
         {.Name = "piotr",
          .PersonName = "Piotr Sikora",
          .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols, TRight::DocumentsView,
-                    TRight::DocumentsEdit, TRight::WorkCards, TRight::FastProduction}},
+                    TRight::DocumentsEdit, TRight::OperationIssue, TRight::WorkCards, TRight::FastProduction}},
         SamplePassword));
     const TId administrator = std::exchange(CurrentUserId, foreman);
     AddMachines();

@@ -7,6 +7,7 @@
 #include "data/production/job_cards.h"
 #include "data/technology/machines.h"
 #include "entries/shopfloor.h"
+#include "shopfloor/labour/execution_line_dialog.h"
 #include "shopfloor/planning/pending_board.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
@@ -232,6 +233,45 @@ private:
         return row && row->RowKind == kind && !IsReloadPending();
     }
 
+    // The execution line dialog on assignment `index`, with the day loads as the panel keeps them.
+    bool Book(int index)
+    {
+        return ExecuteContentRR({.CommisionId = Pending[index].CommisionId,
+                                 .StockId = m_stockId,
+                                 .Lines = &Pending,
+                                 .Index = index,
+                                 .EmployerDayTime = [this](TId id) { return BoardLoad(EmployerLoads, id); },
+                                 .EngineDayTime = [this](TId id) { return BoardLoad(EngineLoads, id); }});
+    }
+
+    // A new assignment proposes what is left of the planned line, its times not yet known; it stays only when saved.
+    void Assign()
+    {
+        TPRItem line = *FocusedRow();
+        line.Count = line.DisposedCount;
+        line.TimeStart = -1;
+        line.Time = -1;
+        line.RowKind = 0;
+        line.PlanState = 0;
+        Pending.push_back(std::move(line));
+        const int index = int(Pending.size()) - 1;
+        if (Book(index))
+            Rebuild(index);
+        else
+            Pending.erase(Pending.begin() + index);
+        FocusControl(VList);
+    }
+
+    void Edit()
+    {
+        const int index = FocusedRow()->RowIndex;
+        // The dialog's day loads leave the edited assignment out: just what it added.
+        AddAssignedLoad(EmployerLoads, EngineLoads, Pending[index], -1);
+        Book(index);
+        Rebuild(index);
+        FocusControl(VList);
+    }
+
     void Withdraw()
     {
         const int index = FocusedRow()->RowIndex;
@@ -265,8 +305,8 @@ private:
                                   .Icon = Icon::Add,
                                   .MenuCaption = "Dodaj",
                                   .Scope = VList,
-                                  .Enabled = [] { return false; },
-                                  .Run = [] {}});
+                                  .Enabled = [this] { return FocusedKind(ToAssignRow); },
+                                  .Run = [this] { Assign(); }});
     Command* BtnDelete = AddCommand({.Name = "BtnDelete",
                                      .Caption = "Wycofaj",
                                      .Key = Qt::Key_Delete,
@@ -281,8 +321,8 @@ private:
                                    .Key = Qt::Key_Space,
                                    .Icon = Icon::Edit,
                                    .Scope = VList,
-                                   .Enabled = [] { return false; },
-                                   .Run = [] {}});
+                                   .Enabled = [this] { return FocusedKind(AssignedRow); },
+                                   .Run = [this] { Edit(); }});
     Command* BtnCor = AddCommand({.Name = "BtnCor",
                                   .Caption = "Weryfikuj",
                                   .Key = Qt::Key_F8,
