@@ -461,6 +461,15 @@ TEST_F(EveryWindow, TheForemanSeesTodaysJobCards)
     EXPECT_THAT(ListCells(panel, "Kod", "VOther"), testing::Contains("KOWAL"));
     EXPECT_LE(panel.width(), SmallScreen.width());
     Shot(panel, "sample_job_card_panel");
+    FocusRow(panel, "Spawanie stelaża");
+    ExpectDialog("TAContentRR", [](QWidget& dialog) {
+        Type(dialog, "EEmployer", "MAZUR");
+        EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
+        Shot(dialog, "sample_job_card_line");
+        ExpectMessage("Dane nie zostały zapisane.", MsgButton::No);
+        Click(dialog, "BtnCancel");
+    });
+    Press(panel, Qt::Key_Insert);
     ExpectDialog("TAOvermanKor", [](QWidget& verification) {
         EXPECT_THAT(ListCells(verification, "Pracownik"), testing::ElementsAre("KOWAL"));
         FocusRow(verification, "KOWAL");

@@ -368,7 +368,6 @@ PendingBoardShape VerificationShape()
         .Notifies = false,
         .OneDay = true,
         .InlineCaption = "Naliczono",
-        .InfoHint = "Generuj dokumenty PPN z podanym opisem",
         .PendingRowKind = WithdrawnRow,
     };
 }
