@@ -252,6 +252,15 @@ TEST_F(JobCards, AnAssignmentIsBookedOnAnRpnAndWithdrawnAgain)
     EXPECT_TRUE(IsEnabled(panel, "BtnOk"));
     Shot(panel, "job_card_assigned");
 
+    // Opened again, the dialog counts the assignment once in JAN's day; cancelled, it changes nothing.
+    ExpectDialog("TAContentRR", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "EEmpWork"), "2:00:00");
+        Click(dialog, "BtnCancel");
+    });
+    Press(panel, Qt::Key_Space);
+    EXPECT_THAT(ListLines(panel, "VOther"), testing::Contains("JAN | Jan JAN |  | 2:00:00 | 2:00:00"));
+    EXPECT_EQ(TextOf(panel, "EEndNewestSum"), "2:00:00");
+
     ExpectMessage("Zarejestrować ?", MsgButton::Yes);
     ExpectDialog("TAChangeDocNumber", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
     ExpectMessage("Zarejestrowano dokumenty:\rRPN/00001/OPR");
