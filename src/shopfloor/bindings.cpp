@@ -3,6 +3,7 @@
 #include "entries/menu.h"
 #include "entries/shopfloor.h"
 #include "shopfloor/codes/reason_code_lists.h"
+#include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
 #include "shopfloor/planning/load_verification.h"
 #include "shopfloor/planning/work_planning.h"
@@ -34,4 +35,8 @@ void BindShopfloorEntries()
         return EditDocPR(request.StockId, request.Id);
     };
     DocumentKinds[TDocType::PPN].Correct = EditDocPRQ;
+    DocumentKinds[TDocType::RPN].Open = [](const DocumentRequest& request) {
+        return EditDocRR(request.StockId, request.Id);
+    };
+    DocumentKinds[TDocType::RPN].Correct = EditDocRRQ;
 }

@@ -56,14 +56,15 @@ struct LineRow {
 struct LineSource {
     Sql Tables;
     Sql CardLine;
+    Sql EmployerCount; // an executed line has none of its own
 };
 
 const LineSource PlannedSource{Sql(" from flow F left join commisioncontent K on K.FlowId=F.Id"
                                    " left join operationflow X on X.FlowId=F.Id"),
-                               Sql("K.RequestId")};
-const LineSource ExecutedSource{Sql(" from flow F join operationout X on X.FlowId=F.Id"), Sql("X.RequestId")};
+                               Sql("K.RequestId"), Sql("ifnull(X.EmployerCount,0)")};
+const LineSource ExecutedSource{Sql(" from flow F join operationout X on X.FlowId=F.Id"), Sql("X.RequestId"), Sql("0")};
 
-Sql LineColumns(const Sql& count, const Sql& disposed, const Sql& order)
+Sql LineColumns(const LineSource& source, const Sql& count, const Sql& disposed, const Sql& order)
 {
     return Sql("select F.Id,F.DocumentId,ifnull(%s,0),ifnull(R.Id,0),D.Id,ifnull(X.EmployerId,0),"
                "ifnull(X.EngineId,0),U.Id,ifnull(X.OprRepeatId,0),ifnull(X.OprNominator,0),"
@@ -71,7 +72,7 @@ Sql LineColumns(const Sql& count, const Sql& disposed, const Sql& order)
                "ifnull(R.Weight,0),ifnull(R.Ext,0),ifnull(RP.Code,''),ifnull(RP.Name,''),ifnull(E.Code,''),"
                "ifnull(concat(E.FirstName,' ',E.Name),''),ifnull(G.Code,''),ifnull(G.Name,''),ifnull(X.Pmr,0),"
                "ifnull(X.NoMul,0)",
-               order, count, Sql("ifnull(X.EmployerCount,0)"), disposed);
+               order, count, source.EmployerCount, disposed);
 }
 
 Sql LineJoins(const Sql& cardLine)
@@ -174,7 +175,11 @@ TPRList ReadLines(const Sql& select)
 
 TPRList OpenLines(const PlannedLineFilter& filter)
 {
-    std::vector<Sql> conditions{Sql("M.CloseDate<=0"), OpenPlannedLines(), Sql("(X.Pmr & 3)<>0")};
+    std::vector<Sql> conditions{OpenPlannedLines(), Sql("(X.Pmr & 3)<>0")};
+    if (!filter.ClosedOrdersToo)
+        conditions.push_back(Sql("M.CloseDate<=0"));
+    if (filter.EmployerId)
+        conditions.push_back(Sql("X.EmployerId=%d", *filter.EmployerId));
     if (!filter.CommisionIds.empty())
         conditions.push_back(Sql("M.Id in (%s)", filter.CommisionIds));
     if (filter.CommisionId > 0)
@@ -189,7 +194,9 @@ TPRList OpenLines(const PlannedLineFilter& filter)
                                  " join commision M on M.Id=K.CommisionId join operationflow X on X.FlowId=F.Id")
                            : Sql(" from commision M join commisioncontent K on K.CommisionId=M.Id"
                                  " join flow F on F.Id=K.FlowId join operationflow X on X.FlowId=F.Id");
-    return ReadLines(LineColumns(Sql("F.DisposedCount"), Sql("0"), Sql("K.CommisionId")) + tables +
+    const Sql count = filter.Standing ? Sql("F.ActualCount") : Sql("F.DisposedCount");
+    const Sql disposed = filter.Standing ? Sql("F.DisposedCount") : Sql("0");
+    return ReadLines(LineColumns(PlannedSource, count, disposed, Sql("K.CommisionId")) + tables +
                      LineJoins(PlannedSource.CardLine) + Where(conditions) + Sql(" order by F.Id"));
 }
 
@@ -201,9 +208,9 @@ TPRList LoadPlannedOperationList(const PlannedLineFilter& filter)
         return OpenLines(filter);
     TPRList lines;
     for (const Sql& scope : DocumentScopes(filter.DocumentId, filter.Lines)) {
-        TPRList part =
-            ReadLines(LineColumns(CountColumn(filter.Lines), DisposedColumn(filter.Lines), Sql("K.CommisionId")) +
-                      PlannedSource.Tables + LineJoins(PlannedSource.CardLine) + Sql(" where ") + scope);
+        TPRList part = ReadLines(
+            LineColumns(PlannedSource, CountColumn(filter.Lines), DisposedColumn(filter.Lines), Sql("K.CommisionId")) +
+            PlannedSource.Tables + LineJoins(PlannedSource.CardLine) + Sql(" where ") + scope);
         lines.insert(lines.end(), part.begin(), part.end());
     }
     return SortedById(std::move(lines));
@@ -236,7 +243,7 @@ TPRList LoadExecutedOperationList(const ExecutedLineFilter& filter)
     TPRList lines;
     for (const Sql& scope : DocumentScopes(filter.DocumentId, filter.Lines)) {
         const Sql select =
-            LineColumns(CountColumn(filter.Lines), DisposedColumn(filter.Lines), Sql("X.CommisionId")) +
+            LineColumns(ExecutedSource, CountColumn(filter.Lines), DisposedColumn(filter.Lines), Sql("X.CommisionId")) +
             Sql(",X.TimeStart,X.Time,X.EmployerTime,X.WorkPrice,X.DefectCount,X.DefectId,ifnull(W.Code,''),"
                 "ifnull(W.Name,''),X.Shift,X.BreakId") +
             ExecutedSource.Tables + LineJoins(ExecutedSource.CardLine) +

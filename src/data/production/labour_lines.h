@@ -7,6 +7,7 @@
 #include "data/production/labour_arithmetic.h"
 #include "data/production/labour_documents.h"
 
+#include <optional>
 #include <vector>
 
 // The condition on `flow F` of the planned lines still open: PPN lines refer to no other line, and what an RPN
@@ -26,6 +27,10 @@ struct PlannedLineFilter {
     TId CommisionId = 0;           // only this order
     TDay EndDate = 0;              // only orders due on or before it
     WorkCentre Centre;
+    bool ClosedOrdersToo = false;
+    std::optional<TId> EmployerId; // only the lines planned for this employee; 0 for those planned for none
+    // Open lines carry what stands of them as `Count`, and what is open as `DisposedCount`.
+    bool Standing = false;
 };
 
 // Each line with its order and document, card line, operation data, unit time, employee, machine and reason code;
