@@ -472,6 +472,31 @@ TEST_F(EveryWindow, TheForemanOpensThePlannedLabourOfTheOrderInTheMaking)
     Click(documents, "BtnCorrect");
 }
 
+// The foreman's booking of this morning's cutting, opened from the warehouse's documents, and its correction.
+TEST_F(EveryWindow, TheForemanOpensTheExecutedLabourOfTheOrderInTheMaking)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& documents = Open({"Dokumenty", "Magazyny", "Klasyczne"}, "TAStockDocs");
+    Type(documents, "EFrom", "");
+    FlushTimers();
+    FocusRow(documents, "RPN/00001/OPR");
+    ExpectDialog("TADocRR", [](QWidget& done) {
+        EXPECT_EQ(TextOf(done, "ENumber"), "00001");
+        EXPECT_FALSE(ListLines(done).empty());
+        EXPECT_LE(done.width(), SmallScreen.width());
+        Shot(done, "sample_rpn");
+        const Printout printout = CatchPrintout([&] { Click(done, "BtnPrint"); });
+        EXPECT_TRUE(printout.Reads({"Dokument: RPN/00001/OPR", "Zlecenie: ", "Razem: ", "Ostatnia"}));
+        printout.Shot("sample_rpn_printout");
+    });
+    Press(documents, Qt::Key_Return);
+    ExpectDialog("TADocRRQ", [](QWidget& correction) {
+        EXPECT_FALSE(ListLines(correction, "VOther").empty());
+        Shot(correction, "sample_rpn_correction");
+    });
+    Click(documents, "BtnCorrect");
+}
+
 // The foreman's constants and the products' algorithm, and the proposals it makes for the six products.
 TEST_F(EveryWindow, TheForemanRecalculatesTheProductsPrices)
 {

@@ -1,7 +1,7 @@
 #include "core/numbers.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/reason_codes.h"
-#include "data/production/labour_card_operations.h"
+#include "data/production/labour_lines.h"
 #include "shopfloor/bindings.h"
 #include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/execution_line_dialog.h"
@@ -45,8 +45,8 @@ protected:
 
     TId PlanOrder()
     {
-        return OrThrow(
-            RegisterPR({.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperations({.CommisionId = Order})}));
+        return OrThrow(RegisterPR(
+            {.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperationsOf({.CommisionIds = {Order}})}));
     }
 
     TId Stock = 0;
@@ -96,7 +96,7 @@ TEST_F(LabourWindows, TheOrderIsPlannedAutomaticallyAndRegistered)
 TEST_F(LabourWindows, LabourDocumentsPrintTheirOrderAndLines)
 {
     const TId planned = OrThrow(
-        RegisterPR({.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperations({.CommisionId = Order})}));
+        RegisterPR({.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperationsOf({.CommisionIds = {Order}})}));
     const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
     const TId done = OrThrow(
         RegisterRR({.DocType = TDocType::RPN,
@@ -247,7 +247,7 @@ TEST_F(LabourWindows, ACardOperationIsPlannedInPartThroughTheLineDialog)
 TEST_F(LabourWindows, ACorrectionWithdrawsWhatIsStillOpen)
 {
     const TId planned = OrThrow(
-        RegisterPR({.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperations({.CommisionId = Order})}));
+        RegisterPR({.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperationsOf({.CommisionIds = {Order}})}));
     const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
     OrThrow(RegisterRR({.DocType = TDocType::RPN,
                         .StockId = Stock,
@@ -285,7 +285,7 @@ TEST_F(LabourWindows, ACorrectionWithdrawsWhatIsStillOpen)
 TEST_F(LabourWindows, AnExecutedOperationIsBookedThroughTheLineDialog)
 {
     AddCutter();
-    TPRItem stage = LoadCardOperations({.CommisionId = Order}).back();
+    TPRItem stage = LoadCardOperationsOf({.CommisionIds = {Order}}).back();
     stage.TimeStart = stage.Time = -1;
     TPRList lines{stage};
     const ExecutionLineRequest request{

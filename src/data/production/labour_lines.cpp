@@ -3,6 +3,7 @@
 #include "core/item_code.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
+#include "data/production/labour_rules.h"
 #include "data/technology/card_lines.h"
 
 #include <algorithm>
@@ -267,22 +268,28 @@ TPRList LoadExecutedOperationList(const ExecutedLineFilter& filter)
     return lines;
 }
 
-TPRList LoadCardOperationsOf(const std::vector<TId>& commisionIds, const WorkCentre& centre)
+TPRList LoadCardOperationsOf(const CardOperationFilter& filter)
 {
-    std::vector<Sql> conditions{Sql("M.Id in (%s)", commisionIds), Sql("(X.Pmr & 3)<>0")};
-    for (Sql& condition : CentreConditions(centre))
+    std::vector<Sql> conditions{Sql("M.Id in (%s)", filter.CommisionIds), Sql("(X.Pmr & 3)<>0"), Sql("X.Done<X.Count"),
+                                Sql("X.Weight<=%d", filter.LastStep)};
+    for (Sql& condition : CentreConditions(filter.Centre))
         conditions.push_back(std::move(condition));
-    // The card line stands in for both the flow and the operation record: no line is planned yet.
+    // The card line stands in for both the flow and the operation record: no line is planned yet. The employee's
+    // share of the whole card line is read where his share of the open part goes.
     TPRList lines;
     for (const LineRow& row : SelectAll<LineRow>(
-             Sql("select X.Id,0,X.CommisionId,X.Id,D.Id,0,0,U.Id,0,if(X.NoMul=1,1000,M.Count),X.Count,U.Time,0,0,"
-                 "X.Count-X.Done,D.Price,A.Code,B.Code,C.Code,D.Code,D.Name,U.Code,C.Name,X.Weight,X.Ext,'','','','',"
-                 "'','',X.Pmr,X.NoMul from commision M join commisionrequest X on X.CommisionId=M.Id"
+             Sql("select D.Id,0,X.CommisionId,X.Id,D.Id,0,0,U.Id,0,if(X.NoMul=1,1000,M.Count),X.Count,U.Time,"
+                 "X.Count-X.Done,X.Waste,X.Count-X.Done,D.Price,A.Code,B.Code,C.Code,D.Code,D.Name,U.Code,C.Name,"
+                 "X.Weight,X.Ext,'','','','','','',X.Pmr,X.NoMul from commision M"
+                 " join commisionrequest X on X.CommisionId=M.Id"
                  " join vocabulary4 D on D.Id=X.VocabularyId join vocabulary3 C on C.Id=D.Parent"
                  " join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent"
                  " join unit U on U.Id=D.UnitId") +
-             Where(conditions) + Sql(" order by X.CommisionId,X.Weight,X.Ext,X.Id")))
-        lines.push_back(LineFrom(row));
+             Where(conditions) + Sql(" order by X.CommisionId,X.Weight,X.Ext,X.Id"))) {
+        TPRItem line = LineFrom(row);
+        line.EmployerCount = EmployerShareOfOpen(row.EmployerCount, row.DisposedCount, row.OprDenominator);
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 

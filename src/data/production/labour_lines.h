@@ -45,9 +45,16 @@ struct ExecutedLineFilter {
 // The same for the lines of an RPN, with their work records: start, times, rate, defects, shift and break.
 TPRList LoadExecutedOperationList(const ExecutedLineFilter& filter);
 
-// The operation lines of the orders' cards in the work centre, as lines to plan: `DisposedCount` is what the card
-// still has open (`Count` − `Done`), the norm ratio that of the card and the price the operation's own.
-TPRList LoadCardOperationsOf(const std::vector<TId>& commisionIds, const WorkCentre& centre);
+struct CardOperationFilter {
+    std::vector<TId> CommisionIds;
+    int LastStep = 1000; // card steps up to this one
+    WorkCentre Centre;
+};
+
+// The operation lines of the orders' cards that are still open, as lines to plan, by order and step: `Count` and
+// `DisposedCount` are what the card still has open (`Count` − `Done`), `EmployerCount` the employee's share of it, the
+// norm ratio that of the card, the price the operation's own, and `Id` the operation item.
+TPRList LoadCardOperationsOf(const CardOperationFilter& filter);
 
 // A production order as the planning boards head its lines with.
 struct PlanningOrder {

@@ -2,7 +2,7 @@
 
 #include "core/numbers.h"
 #include "data/dictionaries/employees.h"
-#include "data/production/labour_card_operations.h"
+#include "data/production/labour_lines.h"
 #include "data/production/labour_rules.h"
 #include "data/production/order_card.h"
 #include "data/technology/machines.h"
@@ -113,13 +113,10 @@ private:
             VOther->SetRows({});
             return;
         }
-        const QStringList levels = EGroup->Value() == 0 ? QStringList() : EGroup->Item().Short.split('-');
-        VOther->SetRows(LoadCardOperations({
-            .CommisionId = CommisionId(),
+        VOther->SetRows(LoadCardOperationsOf({
+            .CommisionIds = {CommisionId()},
             .LastStep = EStep->Value() == 0 ? 1000 : int(EStep->Value()),
-            .LevelA = levels.value(0),
-            .LevelB = levels.value(1),
-            .LevelC = levels.value(2),
+            .Centre = EGroup->Value() == 0 ? WorkCentre{} : ParseWorkCentre(EGroup->Item().Short),
         }));
     }
 

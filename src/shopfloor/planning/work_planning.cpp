@@ -140,7 +140,7 @@ protected:
             m_orders[order.Id] = order;
         m_inProgress =
             shown.empty() ? TPRList{} : LoadPlannedOperationList({.CommisionIds = shown, .Centre = Centre()});
-        m_card = shown.empty() ? TPRList{} : LoadCardOperationsOf(shown, Centre());
+        m_card = shown.empty() ? TPRList{} : LoadCardOperationsOf({.CommisionIds = shown, .Centre = Centre()});
     }
 
     TPRList BuildRows() override
@@ -160,6 +160,7 @@ protected:
             }
             if (remaining <= 0)
                 continue;
+            row.Count = 0; // nothing of it is in progress
             row.DisposedCount = remaining;
             row.RowKind = ToPlanRow;
             rows.push_back(std::move(row));
