@@ -1,3 +1,4 @@
+#include "core/dates.h"
 #include "core/numbers.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/reason_codes.h"
@@ -15,6 +16,7 @@
 #include "support/ui/printout.h"
 #include "support/ui/rights.h"
 #include "ui/edits/date_edit.h"
+#include "ui/edits/lookup_edit.h"
 #include "warehouse/printouts/document_printouts.h"
 
 using testing::ElementsAre;
@@ -334,6 +336,15 @@ TEST_F(LabourWindows, AnExecutedOperationIsBookedThroughTheLineDialog)
     EXPECT_FALSE(ExecuteContentRR(request));
     EXPECT_EQ(lines[0].Time, 7'200);
     EXPECT_FALSE(ExecuteContentRR({.Lines = &lines, .Index = -1}));
+
+    // The worker panel books for the worker logged in.
+    ExpectDialog("TAContentRR", [](QWidget& dialog) {
+        EXPECT_EQ(FocusedName(dialog), "EGoodCount");
+        EXPECT_TRUE(Find<TAutoAdjust>(dialog, "EEmployer").isReadOnly());
+        EXPECT_FALSE(IsShown(dialog, "EAccept"));
+        Click(dialog, "BtnCancel");
+    });
+    ExecuteContentRR({.CommisionId = Order, .StockId = Stock, .Lines = &lines, .Index = 0, .LockEmployer = true});
 }
 
 // Of stage 10's 25 pieces, 9 good and 1 bad are cut in 2 hours: 2,500 h at 60,0000 on RPN number 1, the work at JAN's
@@ -384,6 +395,29 @@ TEST_F(LabourWindows, WorkDoneIsBookedOnAnRpnAndWithdrawnByItsCorrection)
     EXPECT_THAT(Rows("select Time,WorkPrice,DefectCount from operationout where FlowId=%d", doneLine),
                 ElementsAre("7200|450000|250"));
     EXPECT_EQ(SelectValue("select DisposedCount from flow where Id=%d", stageLine), 3'750);
+
+    // The set-up booked on the same day adds its half hour to JAN's 2 hours; on the day before he has none.
+    const auto expectDayOfJan = [](const QString& total) {
+        ExpectDialog("TAContentRR", [total](QWidget& dialog) {
+            Type(dialog, "EEmployer", "JAN");
+            EXPECT_EQ(TextOf(dialog, "EEmpWork"), total);
+            ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+            Click(dialog, "BtnCancel");
+        });
+    };
+    ExpectDialog("TADocRR", [&](QWidget& window) {
+        Type(window, "ECommision", "ZP-2600001-A");
+        EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "3,750"}));
+        expectDayOfJan("2:30:00");
+        DoubleClickRow(window, "0,500", "VOther");
+        Type(window, "EDocDate", FormatDate(GetSystemDate() - 1));
+        expectDayOfJan("0:30:00");
+        DoubleClickRow(window, "0,500", "VOther");
+        EXPECT_TRUE(ListCells(window, "Ilość").empty());
+        ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+        Click(window, "BtnCancel");
+    });
+    EXPECT_FALSE(EditDocRR(Stock, 0));
 
     ExpectDialog("TADocRRQ", [&](QWidget& window) {
         EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"2,500"}));
