@@ -3,6 +3,7 @@
 #include "entries/menu.h"
 #include "entries/shopfloor.h"
 #include "shopfloor/codes/reason_code_lists.h"
+#include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
 #include "shopfloor/planning/job_cards.h"
 #include "shopfloor/planning/load_verification.h"
@@ -37,4 +38,8 @@ void BindShopfloorEntries()
         return EditDocPR(request.StockId, request.Id);
     };
     DocumentKinds[TDocType::PPN].Correct = EditDocPRQ;
+    DocumentKinds[TDocType::RPN].Open = [](const DocumentRequest& request) {
+        return EditDocRR(request.StockId, request.Id);
+    };
+    DocumentKinds[TDocType::RPN].Correct = EditDocRRQ;
 }

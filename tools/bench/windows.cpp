@@ -20,6 +20,7 @@
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
 #include "shopfloor/codes/reason_code_lists.h"
+#include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
 #include "support/master_data.h"
 #include "ui/command.h"
@@ -318,6 +319,16 @@ void MeasureWindows(const QString& filter)
                                               "where M.CloseDate=0 and M.AgentId<=0 and T.CommType in (0,3)"));
          }},
         {"Dokumenty/Faktury_zakupu/Faktura", [] { EditInvoiceEx(SelectValue("select max(Id) from exinvoice")); }},
+        // The last RPN, and a new correction of it with its lines to withdraw.
+        {"Dokumenty/RPN",
+         [] {
+             EditDocRR(FindStockByType(TStockType::OPR),
+                       SelectValue("select max(Id) from document where DocType=%d and Corect=0", TDocType::RPN));
+         }},
+        {"Dokumenty/RPN/Korekta",
+         [] {
+             EditDocRRQ(SelectValue("select max(Id) from document where DocType=%d and Corect=0", TDocType::RPN), true);
+         }},
         // A new PPN planned from the card of the order with the most operations.
         {"Dokumenty/PPN/Automat",
          [] {

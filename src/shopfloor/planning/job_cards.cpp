@@ -170,7 +170,7 @@ protected:
         EngineLoads = LoadEngineDayLoad(day);
         EmployerLoads = LoadEmployerDayLoad(day);
         m_executed = LoadExecutedOperationList({.Day = day, .Centre = Centre()});
-        m_planned = LoadPlannedOperationList({.Centre = Centre()});
+        m_planned = LoadPlannedOperationList({.Centre = Centre(), .ClosedOrdersToo = true});
         m_orders.Read({&m_executed, &m_planned, &Pending});
     }
 

@@ -124,7 +124,7 @@ protected:
             m_orders[order.Id] = order;
         m_inProgress =
             shown.empty() ? TPRList{} : LoadPlannedOperationList({.CommisionIds = shown, .Centre = Centre()});
-        m_card = shown.empty() ? TPRList{} : LoadCardOperationsOf(shown, Centre());
+        m_card = shown.empty() ? TPRList{} : LoadCardOperationsOf({.CommisionIds = shown, .Centre = Centre()});
     }
 
     TPRList BuildRows() override
@@ -144,6 +144,7 @@ protected:
             }
             if (remaining <= 0)
                 continue;
+            row.Count = 0; // nothing of it is in progress
             row.DisposedCount = remaining;
             row.RowKind = ToPlanRow;
             rows.push_back(std::move(row));
