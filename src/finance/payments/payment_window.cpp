@@ -12,6 +12,7 @@
 #include "masterdata/partners/contractor_list.h"
 #include "sales/frames/line_commands.h"
 #include "sales/printouts/cash_voucher.h"
+#include "ui/colors.h"
 #include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/message_dialog.h"
@@ -137,6 +138,7 @@ private:
             Buttons(buttons),
         });
         BtnOk->SetCaption("Rejestruj");
+        SetTextColor(CSource, HeadingColor);
         SetFirstSize({820, 520});
     }
 
