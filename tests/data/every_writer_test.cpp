@@ -608,11 +608,34 @@ std::vector<WriterCase> DocumentWriters()
                   .RegDate = ToDay(2026, 3, 10),
                   .ValutId = GetBaseValutId(),
                   .Recount = RateScale,
-                  .Lines = {{.VocabularyId = itemId, .Count = 1'000, .Price = 10'000, .VatId = VatId("23%")}}}));
+                  .Lines = {{.ToBe = {.VocabularyId = itemId, .Count = 1'000, .Price = 10'000,
+                                      .VatId = VatId("23%")}}}}));
          },
          [] {
              TestSupplier();
              return AddItem();
+         }},
+        {"UpdateUeInvoice",
+         [](TId invoiceId) {
+             UeInvoice invoice = *GetUeInvoice(invoiceId);
+             invoice.Code = "F/2/2026";
+             invoice.Lines.front().ToBe.Count = 0;
+             invoice.Lines.push_back({.ToBe = {.VocabularyId = invoice.Lines.front().ToBe.VocabularyId,
+                                               .Count = 2'000,
+                                               .Price = 10'000,
+                                               .VatId = VatId("23%")}});
+             return Ok(UpdateUeInvoice(invoice));
+         },
+         [] {
+             return OrThrow(InsertUeInvoice({.AgentId = TestSupplier(),
+                                             .Code = "F/1/2026",
+                                             .RegDate = ToDay(2026, 3, 10),
+                                             .ValutId = GetBaseValutId(),
+                                             .Recount = RateScale,
+                                             .Lines = {{.ToBe = {.VocabularyId = AddItem(),
+                                                                 .Count = 1'000,
+                                                                 .Price = 10'000,
+                                                                 .VatId = VatId("23%")}}}}));
          }},
     };
 }
