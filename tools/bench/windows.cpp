@@ -11,6 +11,8 @@
 #include "entries/production.h"
 #include "finance/ledger/book_entry_editor.h"
 #include "finance/ledger/book_event_list.h"
+#include "finance/wnt/intrastat_window.h"
+#include "finance/wnt/wnt_invoice_window.h"
 #include "masterdata/stock/item_selector.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
@@ -317,6 +319,9 @@ void MeasureWindows(const QString& filter)
                                               "where M.CloseDate=0 and M.AgentId<=0 and T.CommType in (0,3)"));
          }},
         {"Dokumenty/Faktury_zakupu/Faktura", [] { EditInvoiceEx(SelectValue("select max(Id) from exinvoice")); }},
+        {"Dokumenty/Faktury_zakupu/WNT", [] { EditInvoiceUe(SelectValue("select max(Id) from ueinvoice")); }},
+        {"Dokumenty/Faktury_zakupu/WNT/Intrastat",
+         [] { ExecuteIntrastat(SelectValue("select max(Id) from ueinvoice")); }},
         // A new PPN planned from the card of the order with the most operations.
         {"Dokumenty/PPN/Automat",
          [] {

@@ -982,4 +982,5 @@ void CreateSampleFirm()
     EquipWorkshop();
     KeepBooks();
     AddChartOfAccounts();
+    RegisterAcquisitions();
 }

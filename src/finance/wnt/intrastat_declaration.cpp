@@ -52,6 +52,7 @@ public:
         const QString hint = "1. Okres sprawozdawczy\nMiesiąc/Rok\n\n* wprowadzony dzień zostanie zignorowany";
         EFromDate->SetValue(GetSystemDate());
         Remember(EFromDate);
+        Remember(VList);
         auto* refresh = AddCommand(
             {.Name = "MnuRefresh", .Caption = "Odswież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
                  Load();

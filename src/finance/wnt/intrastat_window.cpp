@@ -235,7 +235,7 @@ private:
     TAutoAdjust* EDocument =
         new TAutoAdjust("EDocument", {.Load = LoadUeInvoiceLookup, .Chars = 16, .FixedPitch = true});
     MoneyEdit* EFNetto = new MoneyEdit("EFNetto", {.Signed = true, .Info = true});
-    ListView<ListedIntrastat>* VList = new ListView<ListedIntrastat>("VList", IntrastatColumns());
+    ListView<ListedIntrastat>* VList = Remember(new ListView<ListedIntrastat>("VList", IntrastatColumns()));
     TAutoAdjust* EShipping = CodeEdit("EShipping", TIntrastatKind::ShippingCountry);
     TAutoAdjust* ECondition = CodeEdit("ECondition", TIntrastatKind::DeliveryTerms);
     TAutoAdjust* ETransaction = CodeEdit("ETransaction", TIntrastatKind::Transaction);

@@ -462,7 +462,7 @@ private:
                                                      },
                                                      .Chars = 6});
     RateEdit* EReprice = new RateEdit("EReprice", {.Value = RateScale, .Min = 1, .Max = 999'999'999'999});
-    UeLineList* EList = new UeLineList;
+    UeLineList* EList = Remember(new UeLineList);
     TextEdit* EInfo = new TextEdit("EInfo", {.MaxLength = 255});
     MoneyEdit* ESum = new MoneyEdit("ESum", {.Signed = true, .Info = true});
     TLabel* CSum = new TLabel("CSum");
