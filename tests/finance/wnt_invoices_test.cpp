@@ -234,3 +234,20 @@ TEST_F(WntInvoices, TheListSortsByTheSearchedColumnAndFindsTheLowestMatch)
     EXPECT_EQ(FocusedLine(list), "WNT/00001/2025 | MUELLER | X-2 | 2025-03-05 | 2025-03-19 | 163,96 | EUR");
     EXPECT_THAT(DetailLines(list), ElementsAre("Uwagi | "));
 }
+
+TEST_F(WntInvoices, PaidInCashTheTermIsTheIssueDateWhateverTheSupplier)
+{
+    AddAgent({.Supplier = true, .Domestic = false, .Code = "ACME", .Days = 30, .ValutId = m_euro});
+    ExpectDialog("TAInvoiceUe", [](QWidget& invoice) {
+        Choose(invoice, "EKind", "Gotówka");
+        ChooseEntry(invoice, "ESeller", "MUELLER");
+        EXPECT_EQ(TextOf(invoice, "EPayDate"), "2025-03-10");
+        ChooseEntry(invoice, "ESeller", "ACME");
+        EXPECT_EQ(TextOf(invoice, "EPayDate"), "2025-03-10");
+        Choose(invoice, "EKind", "Przelew");
+        EXPECT_EQ(TextOf(invoice, "EPayDate"), "2025-04-09") << "a transfer takes the supplier's term again";
+        Type(invoice, "EPayDate", "2025-03-09");
+        EXPECT_FALSE(IsValid(invoice, "EPayDate")) << "before the issue date";
+    });
+    EditInvoiceUe(0);
+}
