@@ -23,9 +23,9 @@ UeInvoice InvoiceOf(const SupplierReceipt& receipt)
                       .Info = document.Info};
     for (const TFlowItem& line : document.Lines) {
         invoice.Lines.push_back({.ToBe = {.VocabularyId = line.VocabularyId,
-                                 .Count = line.Count,
-                                 .Price = RoundToHundredths(line.Price),
-                                 .VatId = ResolveVatId(document.AgentId, line.VocabularyId)}});
+                                          .Count = line.Count,
+                                          .Price = RoundToHundredths(line.Price),
+                                          .VatId = ResolveVatId(document.AgentId, line.VocabularyId)}});
     }
     return invoice;
 }
