@@ -747,6 +747,41 @@ TEST_F(EveryWindow, TheBookkeeperOpensAPaymentItsLineTheUnsettledInvoicesAndTheH
     ExecutePaymentHistory("FV/2026/0612", "PLN", "Złoty", TSettledInvoice::Purchase, invoice);
 }
 
+// The bookkeeper's acquisition of hinges from Germany: its internal invoice, a line, its Intrastat line and a code.
+TEST_F(EveryWindow, TheBookkeeperOpensAnAcquisitionAndItsIntrastatLine)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& invoices = Open({"Dokumenty", "Faktury zakupu", "Wewnętrzne do WNT"}, "TAInvoiceUeDocs");
+    EXPECT_THAT(ListCells(invoices, "Dokument Dost."), testing::ElementsAre("RE-2026-0417"));
+    EXPECT_THAT(ListCells(invoices, "Wartość"), testing::ElementsAre("2 529,86"));
+    Shot(invoices, "sample_wnt_invoices");
+    ExpectDialog("TAInvoiceUe", [](QWidget& invoice) {
+        EXPECT_EQ(TextOf(invoice, "ENetto"), QString("2 056,80").replace(' ', QChar::Nbsp));
+        EXPECT_EQ(TextOf(invoice, "EIntrastat"), "0,00");
+        EXPECT_LE(invoice.width(), SmallScreen.width());
+        Shot(invoice, "sample_wnt_invoice");
+        ExpectDialog("TAInvoiceUeEdit", [](QWidget& line) {
+            EXPECT_EQ(TextOf(line, "EBrutto"), QString("2 529,86").replace(' ', QChar::Nbsp));
+            Shot(line, "sample_wnt_line");
+        });
+        Click(invoice, "BtnEdit");
+        ExpectDialog("TAIntrastat", [](QWidget& intrastat) {
+            EXPECT_TRUE(IsValid(intrastat, "EFNetto"));
+            ExpectDialog("TAIntrastatCode", [](QWidget& codes) {
+                EXPECT_THAT(ListCells(codes, "Kod"), testing::ElementsAre("83024200"));
+                Shot(codes, "sample_intrastat_codes");
+            });
+            Click(intrastat, "EGoodsBtn");
+            Shot(intrastat, "sample_intrastat");
+        });
+        Click(invoice, "BtnIntrastat");
+    });
+    Press(invoices, Qt::Key_Space);
+    QWidget& declaration = Open({"Analizy", "Deklaracja Intrastat"}, "TAAnalizeIntrastat");
+    EXPECT_THAT(ListCells(declaration, "14"), testing::ElementsAre("83024200"));
+    Shot(declaration, "sample_intrastat_declaration");
+}
+
 // The salesperson's sales by documents: the tables and pads at 9 489,60 net, and the desk at 940,00 that came back.
 TEST_F(EveryWindow, TheSalespersonSeesTheSalesByDocuments)
 {

@@ -1003,4 +1003,5 @@ void CreateSampleFirm()
     EquipWorkshop();
     KeepBooks();
     AddChartOfAccounts();
+    RegisterAcquisitions();
 }
