@@ -142,7 +142,7 @@ void EquipWorkshop()
         {.Name = "piotr",
          .PersonName = "Piotr Sikora",
          .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols, TRight::DocumentsView,
-                    TRight::DocumentsEdit, TRight::WorkCards, TRight::FastProduction}},
+                    TRight::DocumentsEdit, TRight::WorkCards, TRight::FastProduction, TRight::OrderGeneration}},
         SamplePassword));
     const TId administrator = std::exchange(CurrentUserId, foreman);
     AddMachines();

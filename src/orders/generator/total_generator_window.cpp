@@ -157,7 +157,7 @@ public:
                            .Hint("Edycja - podwójny klik lub <Enter>")
                            .Grow(),
                    }
-                       .Grow(2)}),
+                       .Grow()}),
             Row{Framed("Generuj :", Column{BtnMakeCom, BtnMakeOrd, BtnMakeRsv}),
                 Framed("Nowe zlecenia", Row{Captioned("&Klucz", EKey).Valid(keyReady),
                                             Captioned("&Opis", EInfo).Hint("Dodatkowe oznaczenie symbolu zlecenia"),
@@ -165,12 +165,16 @@ public:
                 Framed("Nowe zamówienia", Captioned("&Symbol", ECode).Valid(codeReady)), Stretch{},
                 Buttons{BtnExport, BtnGenerate}},
         });
+        if (auto* splitter = findChild<QSplitter*>())
+            SetHint(splitter->handle(1), "Regulacja wysokości okna zapotrzebowań");
         Remember(VList);
         Remember(WList);
         SetPopupMenu(VList, {BtnReload});
         SetPopupMenu(WList, {BtnRefill, BtnEdit});
         WList->OnTick += [this](int) { TakeExclusions(); };
         WList->OnActivate += [this] { BtnEdit->Execute(); };
+        // Its two roots stay open.
+        connect(WList, &QTreeView::collapsed, this, [this](const QModelIndex& index) { WList->expand(index); });
         BtnFilterSub->OnChange += [this] { m_reload->Start(ReloadDelayMs); };
         EDate->OnChange += [this] { VList->viewport()->update(); };
         for (TCheckBox* box : {BtnSrcCom, BtnSrcOrd, BtnSrcStc, BtnAppendUsed, BtnExpand})
