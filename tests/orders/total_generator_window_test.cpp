@@ -256,6 +256,20 @@ TEST_F(TotalGeneratorWindow, OnlyWhatTheUserSawIsRegistered)
     EXPECT_EQ(Rows("select count(*) from commision"), Texts{"1"});
 }
 
+// A card that contains itself through another stops the fill with a word, and leaves nothing to register.
+TEST_F(TotalGeneratorWindow, ACardCycleIsRefused)
+{
+    // As a card written before the cards' editor refused such loops.
+    const TId card = Insert("insert into limits set VocabularyId=%d, Template=0, Count=1", Card.Screw);
+    Execute("insert into limitcontent set LimitId=%d, VocabularyId=%d, Count=1000", card, Card.Frame);
+    QWidget& generator = OpenGenerator();
+    TickRow(generator, "ZP-2600001-A");
+    ExpectMessage("Zapętlenie Kart Technologicznych");
+    Click(generator, "BtnListFill");
+    EXPECT_EQ(ListLines(generator, "WList"), Lines{});
+    EXPECT_FALSE(IsEnabled(generator, "BtnGenerate"));
+}
+
 // Without the rights for reservations the box starts unticked, and ticking it asks for somebody who has them.
 TEST_F(TotalGeneratorWindow, ABoxWithoutItsRightsAsksForAnotherUser)
 {

@@ -115,8 +115,10 @@ private:
     // The supplier's terms are read afresh; the line's own quantity, price and setting come back over them.
     void Load()
     {
+        m_loading = true;
         if (m_line.AgentId > 0)
             ESupplier->SetValue(m_line.AgentId);
+        m_loading = false;
         FollowCurrency();
         m_terms.ShowTerms(ESupplier->Value(), m_line.ItemId);
         m_terms.ShowLine(m_terms.UnitId(), m_line.Count, m_line.Price);
@@ -139,6 +141,8 @@ private:
     // Another supplier brings his terms, and the quantity typed stays.
     void SupplierChanged()
     {
+        if (m_loading)
+            return;
         const TQuantity count = m_terms.Count();
         FollowCurrency();
         m_terms.ShowTerms(ESupplier->Value(), m_line.ItemId);
@@ -188,6 +192,7 @@ private:
     }
 
     Valut m_base;
+    bool m_loading = false;
     TAutoAdjust* ESupplier = new TAutoAdjust("ESupplier", AgentLookup({.Role = AgentRole::Supplier}));
     Command* BtnChoose = AddCommand({.Name = "BtnChoose",
                                      .Caption = "&Wybierz",

@@ -206,18 +206,15 @@ private:
     {
         m_reload->Stop();
         TDatabaseIdArray ticked = VList->TickedIds();
-        TDatabaseIdArray expanded;
-        std::optional<TId> focus;
+        TDatabaseIdArray comeTicked;
         for (const TId id : m_newCommisions)
-            expanded.push_back(ObjectNodeId(TGeneratorObjectKind::Commision, id));
-        const std::vector<TId> newOrders = expanded;
+            comeTicked.push_back(ObjectNodeId(TGeneratorObjectKind::Commision, id));
         std::optional<TId> preset;
         if (m_preset) {
             const auto kind = m_preset->second == TGeneratorSource::CustomerOrder ? TGeneratorObjectKind::CustomerOrder
                                                                                   : TGeneratorObjectKind::Commision;
             preset = ObjectNodeId(kind, m_preset->first);
-            expanded.push_back(*preset);
-            focus = preset;
+            comeTicked.push_back(*preset);
             m_preset.reset();
         }
         m_objects = LoadGeneratorObjects(Options());
@@ -227,10 +224,10 @@ private:
             if (node.Level != 2)
                 continue;
             const TId parent = ObjectNodeId(node.Kind, m_objects.Objects[m_objects.Lines[node.Line].Object].Id);
-            if (std::ranges::find(newOrders, parent) != newOrders.end() || parent == preset)
+            if (std::ranges::find(comeTicked, parent) != comeTicked.end())
                 ticked.push_back(node.Id);
         }
-        VList->SetRows(std::move(nodes), focus);
+        VList->SetRows(std::move(nodes), preset);
         VList->SetTickedIds(ticked);
         TDatabaseIdArray open = VList->ExpandedIds();
         for (const TGeneratorObjectKind kind :
@@ -239,8 +236,8 @@ private:
         if (preset)
             open.push_back(*preset);
         VList->ExpandIds(open);
-        if (focus)
-            VList->FocusId(*focus);
+        if (preset)
+            VList->FocusId(*preset);
         else if (!VList->HasFocusedRow() && !VList->IsEmpty())
             VList->FocusIndex(0);
     }
@@ -316,10 +313,14 @@ private:
     {
         m_proposals.clear();
         m_selection.clear();
-        const GeneratorNeeds needs = OrThrow(ComputeGeneratorNeeds(TickedObjects(), Options(), {}));
-        m_selection = needs.Selection;
-        m_proposals = needs.Proposals;
+        Result<GeneratorNeeds> needs = ComputeGeneratorNeeds(TickedObjects(), Options(), {});
+        if (needs) {
+            m_selection = std::move(needs->Selection);
+            m_proposals = std::move(needs->Proposals);
+        }
         ShowProposals();
+        if (!needs)
+            ShowError(needs.error());
         WList->setFocus();
     }
 
