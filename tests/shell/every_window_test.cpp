@@ -594,6 +594,38 @@ TEST_F(EveryWindow, TheForemanReceivesTablesByFastProduction)
     ExpectLedgerInvariants();
 }
 
+// The foreman fills the generator from every open order and looks at a line of each sort.
+TEST_F(EveryWindow, TheForemanFillsTheGeneratorFromTheOpenOrders)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& generator = Open({"Okresowe", "Generator zleceń, zamówień i rezerwacji"}, "TATotalGenerator");
+    EXPECT_EQ(ListCells(generator, "Symbol")[0], "Zamówienia od odbiorców");
+    // Dates not later than "Do dnia" stand out.
+    Type(generator, "EDate", "2026-06-20");
+    EXPECT_EQ(RowStyle(generator, "260002-SALA", 2).Color, QColor(0xFF, 0x00, 0x00));
+    EXPECT_NE(RowStyle(generator, "260001-BIURO", 2).Color, QColor(0xFF, 0x00, 0x00));
+    TickRow(generator, "Zamówienia od odbiorców");
+    TickRow(generator, "Zlecenia produkcyjne");
+    Click(generator, "BtnListFill");
+    const Lines filled = ListCells(generator, "Indeks", "WList");
+    EXPECT_EQ(std::ranges::count(filled, "Zlecenia produkcyjne"), 1);
+    EXPECT_EQ(std::ranges::count(filled, "Zamówienia do dostawców"), 1);
+    Shot(generator, "sample_total_generator");
+    FocusRow(generator, "02-01-01-KRZESLO", "WList");
+    ExpectDialog("TATotalGeneratorComEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "EItem"), "02-01-01-KRZESLO");
+        Shot(editor, "sample_total_generator_com_edit");
+    });
+    Press(generator, Qt::Key_Return);
+    FocusRow(generator, "01-01-01-BLAT-DAB", "WList");
+    ExpectDialog("TATotalGeneratorOrdEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "ESupplier"), "DREWNEX");
+        EXPECT_LE(editor.width(), SmallScreen.width());
+        Shot(editor, "sample_total_generator_ord_edit");
+    });
+    Press(generator, Qt::Key_Return);
+}
+
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
 {
     AddUser("gosc");
