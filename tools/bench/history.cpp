@@ -332,6 +332,28 @@ void FillPurchaseInvoices(const History& history)
             payment);
 }
 
+// Every fourth payment an outflow. The cash box opens the year with 10 000,00.
+void FillPayments(const History& history)
+{
+    const TId valut = GetBaseValutId();
+    Execute("insert into paymentcode (Code,Info,Value,Date,CashBox,ValutId) values"
+            " ('KASA','Kasa główna',100000000,%d,1,%d),('BANK','Rachunek bieżący',0,0,2,%1:d)",
+            FirstDay(), valut);
+    const TId cashBox = SelectValue("select Id from paymentcode where Code='KASA'");
+    const TId bank = SelectValue("select Id from paymentcode where Code='BANK'");
+    const Sql date("%d+seq*%d div %d", FirstDay(), WorkedDays, history.Payments);
+    Execute("insert into payment (Number,Kind,SrcDate,PayDate,CodeId,AgentId,ValutId,Value,Info)"
+            " select seq div 2+1,if(seq mod 4=3,1,0),%s,%0:s,if(seq mod 2=0,%d,%d),seq mod %d+1,%d,"
+            "(seq mod 500+1)*10000,concat('Zapłata ',seq+1) from %s",
+            date, cashBox, bank, Contractors, valut, Numbers(history.Payments));
+    const qint64 invoices = SelectValue("select count(*) from invoice");
+    if (invoices > 0) {
+        Execute("insert into paymentcontent (PaymentId,Which,InvoiceId,Value)"
+                " select Id,0,Id mod %d+1,Value div 2 from payment where CodeId in (%d,%d)",
+                invoices, cashBox, bank);
+    }
+}
+
 void FillHistory(const History& history)
 {
     CreateDatabase("Administrator", "bench");
@@ -357,6 +379,8 @@ void FillHistory(const History& history)
         FillSupplierOrders(history);
     if (history.PurchaseInvoices > 0)
         FillPurchaseInvoices(history);
+    if (history.Payments > 0)
+        FillPayments(history);
 
     for (const SchemaTable& table : SchemaTables())
         Execute("analyze table %s", TableName(table));

@@ -8,6 +8,7 @@
 #include "data/admin/users.h"
 #include "data/finance/book_entries.h"
 #include "data/finance/book_events.h"
+#include "data/finance/cash_reports.h"
 
 namespace {
 
@@ -22,10 +23,11 @@ TId EventCoded(const QString& code)
 
 void OpenBooks()
 {
-    OrThrow(InsertUser({.Name = "ewa",
-                        .PersonName = "Ewa Kowalczyk",
-                        .Rights = {TRight::LedgerView, TRight::LedgerEdit, TRight::PurchaseInvoices}},
-                       SamplePassword));
+    OrThrow(InsertUser(
+        {.Name = "ewa",
+         .PersonName = "Ewa Kowalczyk",
+         .Rights = {TRight::LedgerView, TRight::LedgerEdit, TRight::PurchaseInvoices, TRight::SettlementsRegistration}},
+        SamplePassword));
     const TId sales =
         OrThrow(InsertBookEvent({.Code = "SPR", .Kind = TBookEventKind::Revenue, .Info = "Sprzedaż mebli"}));
     OrThrow(InsertBookEvent({.Code = "USL", .Kind = TBookEventKind::Revenue, .Info = "Usługi stolarskie"}));
@@ -65,5 +67,25 @@ void KeepBooks()
         if (month < MonthOfDay(today))
             enter(month.LastDay(), 0, EventCoded("WYN"), {.P12 = 18'600 * Zloty}, QString("LP/%1").arg(number),
                   "Lista płac");
+    }
+}
+
+void CloseCashMonths()
+{
+    const TId bookkeeper = SelectValue("select Id from user where Name='ewa'");
+    const TId cashBox = SelectValue("select Id from paymentcode where Code='KASA'");
+    OrThrow(LockedWrite("userarea write", [&]() -> Result<> {
+        InsertUserAreaRow(bookkeeper, cashBox, TAreaKind::PaymentSource);
+        return {};
+    }));
+    const TDay yesterday = GetSystemDate() - 1;
+    const TDay first = SelectValue("select coalesce(min(SrcDate),0) from payment where CodeId=%d", cashBox);
+    if (first == 0)
+        return;
+    for (BookMonth month = MonthOfDay(first); month <= MonthOfDay(yesterday); month = month.Next()) {
+        const TDay last = std::min(month.LastDay(), yesterday);
+        const CashReportProposal proposal = GetCashReportProposal(cashBox, last);
+        if (proposal.Count > 0)
+            OrThrow(RegisterCashReport(cashBox, last, proposal.FromDate));
     }
 }

@@ -5,3 +5,5 @@
 void OpenBooks();
 // Types in the wages, the rent and a purchase of timber for every month so far. Needs the suppliers.
 void KeepBooks();
+// Grants the bookkeeper the cash box and closes it with a cash report for every month up to the working day.
+void CloseCashMonths();

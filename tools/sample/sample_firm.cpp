@@ -981,5 +981,6 @@ void CreateSampleFirm()
     workshop.PlanPurchases();
     EquipWorkshop();
     KeepBooks();
+    CloseCashMonths();
     AddChartOfAccounts();
 }
