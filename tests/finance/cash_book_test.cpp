@@ -210,8 +210,9 @@ TEST_F(CashBook, WithoutASourceAUserSeesOnlyThePaymentsOfSourcesGrantedToHim)
     MenuOpeners[TMenuItem::PaymentDocs]();
     QWidget& list = ShownWindow("TAPaymentDocs");
     EXPECT_THAT(ListCells(list, "Operacja"), ElementsAre("Wypływ"));
-    // An empty end lists up to today; a start after the end lists nothing.
-    Type(list, "EDate", "2025-03-01");
+    // A start after the end lists nothing.
+    Type(list, "EFromDate", "2025-03-04");
+    Type(list, "EDate", "2025-03-03");
     FlushTimers();
     EXPECT_TRUE(ListLines(list).empty());
 }
