@@ -5,6 +5,7 @@
 #include "data/finance/payments.h"
 #include "entries/menu.h"
 #include "finance/bindings.h"
+#include "finance/cash/cash_reports_window.h"
 #include "support/master_data.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
@@ -103,7 +104,7 @@ TEST_F(CashBook, ACashReportClosesTheBoxUpToTheDayBeforeTheWorkingDate)
     EXPECT_TRUE(IsPaymentLocked(payment));
 }
 
-TEST_F(CashBook, OnlyTheNewestReportOfTheBoxGoesAndOnlyForAUserGrantedTheBox)
+TEST_F(CashBook, OnlyAUserGrantedTheBoxRegistersOrDeletesItsReportsAndOnlyTheNewestGoes)
 {
     Pay(m_kasa, TPaymentKind::CashIn, March(2), 50 * Zloty);
     const TId released = Pay(m_kasa, TPaymentKind::CashIn, March(4), 30 * Zloty);
@@ -119,6 +120,14 @@ TEST_F(CashBook, OnlyTheNewestReportOfTheBoxGoesAndOnlyForAUserGrantedTheBox)
     ExpectRightsRefusal();
     Click(list, "BtnDelete");
     EXPECT_EQ(ListLines(list).size(), 2);
+    Pay(m_kasa, TPaymentKind::CashIn, March(7), 10 * Zloty);
+    ExpectDialog("TACashBoxReportEdit", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "ECount"), "1");
+        ExpectRightsRefusal();
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_FALSE(ExecuteCashBoxReportEdit(m_kasa));
+    EXPECT_EQ(Rows("select count(*) from cashboxrpt"), QStringList{"2"});
     list.close();
 
     LogInWith(TRight::SettlementsRegistration, {{TAreaKind::PaymentSource, m_kasa}});
