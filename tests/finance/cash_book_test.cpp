@@ -207,6 +207,16 @@ TEST_F(CashBook, TheTransactionListRunsTheBalanceOfOneSourceAlsoBelowZero)
     Type(list, "EStart", "-10,00");
     EXPECT_EQ(Plain(list, "EResult"), "-2 060,00");
     Shot(list, "cash_transactions");
+
+    // A source of two currencies has no balance.
+    const TId euro = Insert("insert into valut set Code='EUR', Name='Euro'");
+    Pay(bank, TPaymentKind::CashIn, March(4), 50 * Zloty);
+    Execute("update payment set ValutId=%d where CodeId=%d order by Id desc limit 1", euro, bank);
+    Type(list, "ESource", "BANK");
+    FlushTimers();
+    EXPECT_EQ(ListLines(list).size(), 2);
+    EXPECT_FALSE(IsShown(list, "LSummary"));
+    EXPECT_THAT(ListTitles(list), testing::Not(testing::Contains("Saldo")));
 }
 
 TEST_F(CashBook, WithoutASourceAUserSeesOnlyThePaymentsOfSourcesGrantedToHim)
