@@ -8,6 +8,8 @@
 #include "finance/ledger/book_event_list.h"
 #include "finance/ledger/book_settings.h"
 #include "finance/ledger/book_window.h"
+#include "finance/payments/payment_history.h"
+#include "finance/payments/payment_window.h"
 #include "finance/purchases/purchase_invoice_window.h"
 #include "finance/purchases/purchase_register.h"
 #include "finance/purchases/register_symbols.h"
@@ -32,4 +34,6 @@ void BindFinanceEntries()
     EditInvoiceExPreset = OpenInvoiceExPreset;
     MenuOpeners[TMenuItem::PaymentDocs] = ShowPaymentDocs;
     MenuOpeners[TMenuItem::CashBoxReports] = ShowCashBoxReports;
+    EditPayment = OpenPayment;
+    ExecutePaymentHistory = ShowPaymentHistory;
 }
