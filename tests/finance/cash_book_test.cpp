@@ -7,6 +7,7 @@
 #include "finance/bindings.h"
 #include "finance/cash/cash_reports_window.h"
 #include "support/master_data.h"
+#include "support/ui/edits.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
@@ -234,4 +235,33 @@ TEST_F(CashBook, WithoutASourceAUserSeesOnlyThePaymentsOfSourcesGrantedToHim)
     Type(list, "EDate", "2025-03-03");
     FlushTimers();
     EXPECT_TRUE(ListLines(list).empty());
+}
+
+TEST_F(CashBook, ANewPaymentBeyondTheFiltersMovesThemSoThatItIsListed)
+{
+    const TId bank =
+        OrThrow(InsertPaymentCode({.Code = "BANK", .Kind = TPaymentSourceKind::Bank, .ValutId = 1}, {}, 1));
+    Pay(bank, TPaymentKind::CashIn, March(2), 10 * Zloty);
+    MenuOpeners[TMenuItem::PaymentDocs]();
+    QWidget& list = ShownWindow("TAPaymentDocs");
+    Type(list, "ESource", "BANK");
+    Type(list, "EFromDate", "2025-03-02");
+    Type(list, "EDate", "2025-03-05");
+    FlushTimers();
+    ExpectDialog("TAPayment", [](QWidget& payment) {
+        ChooseEntry(payment, "ESource", "KASA");
+        Type(payment, "ESrcDate", "2025-03-08");
+        Type(payment, "EPayDate", "2025-03-08");
+        ChooseEntry(payment, "EAgent", "STAL");
+        Type(payment, "EValue", "25,00");
+        ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+        CatchPrintout([&] { Click(payment, "BtnOk"); });
+    });
+    Click(list, "BtnAdd");
+    EXPECT_EQ(TextOf(list, "EDate"), "2025-03-08");
+    EXPECT_EQ(TextOf(list, "ESource"), "");
+    EXPECT_EQ(FocusedLine(list), "KASA | KP | 1 | 2025-03-08 | 2025-03-08 | STAL | PLN | 25,00 |  | 25,00 | ");
+
+    ExpectDialog("TAPayment", [](QWidget& payment) { EXPECT_EQ(TextOf(payment, "ESrcDate"), "2025-03-08"); });
+    Press(list, Qt::Key_Space);
 }
