@@ -447,6 +447,42 @@ TEST_F(EveryWindow, TheForemanSeesTheOperationsToPlan)
     Shot(board, "sample_work_planning");
 }
 
+// The foreman's job cards: this morning's work booked on SIKORA, the rest of the plan to assign, and the day's work
+// again in the verification.
+TEST_F(EveryWindow, TheForemanSeesTodaysJobCards)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& panel = Open({"Dokumenty", "Obsługa kart pracy - zbiorcza"}, "TAOvermanPanel");
+    FlushTimers();
+    EXPECT_THAT(ListCells(panel, "Pracownik"), testing::Contains("SIKORA"));
+    EXPECT_FALSE(ListCells(panel, "Czas w toku").empty());
+    EXPECT_FALSE(TextOf(panel, "EEndInlineSum").isEmpty());
+    EXPECT_FALSE(TextOf(panel, "EEndWaitingSum").isEmpty());
+    EXPECT_THAT(ListCells(panel, "Kod", "VOther"), testing::Contains("SIKORA"));
+    EXPECT_LE(panel.width(), SmallScreen.width());
+    Shot(panel, "sample_job_card_panel");
+    FocusRow(panel, "Spawanie stelaża");
+    ExpectDialog("TAContentRR", [](QWidget& dialog) {
+        Type(dialog, "EEmployer", "MAZUR");
+        EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
+        Shot(dialog, "sample_job_card_line");
+        ExpectMessage("Dane nie zostały zapisane.", MsgButton::No);
+        Click(dialog, "BtnCancel");
+    });
+    Press(panel, Qt::Key_Insert);
+    ExpectDialog("TAOvermanKor", [](QWidget& verification) {
+        EXPECT_THAT(ListCells(verification, "Pracownik"), testing::ElementsAre("SIKORA"));
+        FocusRow(verification, "SIKORA");
+        Press(verification, Qt::Key_Delete);
+        EXPECT_FALSE(TextOf(verification, "EEndNewestSum").isEmpty());
+        Shot(verification, "sample_job_card_verification");
+        ExpectMessage("Dane nie zostały zapisane.", MsgButton::No);
+        Press(verification, Qt::Key_Escape);
+    });
+    Press(panel, Qt::Key_F8);
+    panel.close();
+}
+
 // The foreman's plan of the order in the making, opened from the warehouse's documents.
 TEST_F(EveryWindow, TheForemanOpensThePlannedLabourOfTheOrderInTheMaking)
 {
@@ -468,6 +504,31 @@ TEST_F(EveryWindow, TheForemanOpensThePlannedLabourOfTheOrderInTheMaking)
     ExpectDialog("TADocPRQ", [](QWidget& correction) {
         EXPECT_FALSE(ListLines(correction, "VOther").empty());
         Shot(correction, "sample_ppn_correction");
+    });
+    Click(documents, "BtnCorrect");
+}
+
+// The foreman's booking of this morning's cutting, opened from the warehouse's documents, and its correction.
+TEST_F(EveryWindow, TheForemanOpensTheExecutedLabourOfTheOrderInTheMaking)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& documents = Open({"Dokumenty", "Magazyny", "Klasyczne"}, "TAStockDocs");
+    Type(documents, "EFrom", "");
+    FlushTimers();
+    FocusRow(documents, "RPN/00001/OPR");
+    ExpectDialog("TADocRR", [](QWidget& done) {
+        EXPECT_EQ(TextOf(done, "ENumber"), "00001");
+        EXPECT_FALSE(ListLines(done).empty());
+        EXPECT_LE(done.width(), SmallScreen.width());
+        Shot(done, "sample_rpn");
+        const Printout printout = CatchPrintout([&] { Click(done, "BtnPrint"); });
+        EXPECT_TRUE(printout.Reads({"Dokument: RPN/00001/OPR", "Zlecenie: ", "Razem: ", "Ostatnia"}));
+        printout.Shot("sample_rpn_printout");
+    });
+    Press(documents, Qt::Key_Return);
+    ExpectDialog("TADocRRQ", [](QWidget& correction) {
+        EXPECT_FALSE(ListLines(correction, "VOther").empty());
+        Shot(correction, "sample_rpn_correction");
     });
     Click(documents, "BtnCorrect");
 }

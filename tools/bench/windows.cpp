@@ -10,6 +10,7 @@
 #include "entries/orders.h"
 #include "entries/production.h"
 #include "finance/cash/cash_reports_window.h"
+#include "entries/shopfloor.h"
 #include "finance/ledger/book_entry_editor.h"
 #include "finance/ledger/book_event_list.h"
 #include "masterdata/stock/item_selector.h"
@@ -20,6 +21,7 @@
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
 #include "shopfloor/codes/reason_code_lists.h"
+#include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
 #include "support/master_data.h"
 #include "ui/command.h"
@@ -347,12 +349,29 @@ void MeasureWindows(const QString& filter)
         {"Dokumenty/Faktury_zakupu/Faktura", [] { EditInvoiceEx(SelectValue("select max(Id) from exinvoice")); }},
         {"Dokumenty/Raporty_kasowe/Nowy",
          [] { ExecuteCashBoxReportEdit(SelectValue("select coalesce(min(Id),0) from paymentcode where CashBox=1")); }},
+        // The last RPN, and a new correction of it with its lines to withdraw.
+        {"Dokumenty/RPN",
+         [] {
+             EditDocRR(FindStockByType(TStockType::OPR),
+                       SelectValue("select max(Id) from document where DocType=%d and Corect=0", TDocType::RPN));
+         }},
+        {"Dokumenty/RPN/Korekta",
+         [] {
+             EditDocRRQ(SelectValue("select max(Id) from document where DocType=%d and Corect=0", TDocType::RPN), true);
+         }},
         // A new PPN planned from the card of the order with the most operations.
         {"Dokumenty/PPN/Automat",
          [] {
              EditDocPRForCommision(FindStockByType(TStockType::OPR),
                                    SelectValue("select CommisionId from commisionrequest where Pmr in (1,2,3) "
                                                "group by CommisionId order by count(*) desc limit 1"));
+         }},
+        // The verification of job cards on the day of the most executed lines.
+        {"Dokumenty/Obsługa_kart_pracy_-_zbiorcza/Weryfikacja",
+         [] {
+             ExecuteOvermanKor(0, SelectValue("select DocDate from document where DocType=%d group by DocDate"
+                                              " order by count(*) desc limit 1",
+                                              TDocType::RPN));
          }},
         {"Księga_Przychodów_i_Rozchodów/Zapis",
          [] { EditBookEntry(SelectValue("select max(Id) from bookcontent"), TBookEventKind::Revenue, {}); }},
