@@ -198,8 +198,11 @@ TEST_F(CashBook, TheTransactionListRunsTheBalanceOfOneSourceAlsoBelowZero)
     EXPECT_THAT(ListLines(list),
                 ElementsAre("KASA | KP | 2 | 2025-03-05 | 2025-03-05 | STAL | PLN | 100,00 |  | 50,00 | -50,00 | "));
 
+    FocusRow(list, "KP");
     Type(list, "EFromDate", "2025-03-01");
+    EXPECT_TRUE(ListLines(list).empty()) << "until the delayed reload";
     FlushTimers();
+    EXPECT_THAT(FocusedLine(list), testing::HasSubstr("| KP |"));
     EXPECT_TRUE(IsShown(list, "LSummary"));
     EXPECT_EQ(Plain(list, "EStart"), "2 000,00");
     EXPECT_EQ(Plain(list, "EOutcome"), "2 150,00");

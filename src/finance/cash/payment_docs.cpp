@@ -72,6 +72,14 @@ public:
                 [this] { EResult->SetValue(FormatDecimal2(EStart->Value() + m_totals.Income - m_totals.Outcome)); });
         AddViewButton([] { return bool(EditPayment); }, [this] { View(); });
         WarnWhileStale();
+        // A change of the filters empties the list until the delayed reload, which focuses the same payment again.
+        EFromDate->OnChange += [this] { EmptyUntilReload(); };
+        EDate->OnChange += [this] { EmptyUntilReload(); };
+        ESource->OnChange += [this] { EmptyUntilReload(); };
+        VList->OnLoad += [this] {
+            if (VList->Count() > 0 && m_refocus)
+                VList->FocusId(*std::exchange(m_refocus, std::nullopt));
+        };
         SetFirstSize({1100, 560});
     }
 
@@ -144,7 +152,18 @@ private:
             if (ESource->Value() != 0 && ESource->Value() != payment->CodeId)
                 ESource->SetValue(0);
         }
+        // The reload that follows focuses the new payment.
+        m_refocus.reset();
         return id;
+    }
+
+    void EmptyUntilReload()
+    {
+        if (!IsStale() || VList->Count() == 0)
+            return;
+        if (const TId focused = VList->FocusedId(); focused != 0)
+            m_refocus = focused;
+        VList->SetRows({});
     }
 
     void View()
@@ -169,6 +188,7 @@ private:
 
     bool m_balanced = false;
     bool m_picked = false;
+    std::optional<TId> m_refocus;
     CashTotals m_totals;
     DateEdit* EFromDate = new DateEdit("EFromDate");
     DateEdit* EDate = new DateEdit("EDate");
