@@ -9,10 +9,14 @@
 #include "entries/menu.h"
 #include "finance/bindings.h"
 #include "support/master_data.h"
+#include "support/ui/dialog_script.h"
 #include "support/ui/edits.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
+#include "support/ui/rights.h"
+
+#include <QScopeGuard>
 
 using testing::ElementsAre;
 
@@ -164,6 +168,11 @@ TEST_F(Payments, ASettledSumAboveTheValueOrAnUnbalancedOffsetBarsRegistration)
         // Deleting the line brings the settled sum back to nothing.
         Click(payment, "BtnDelete");
         EXPECT_EQ(TextOf(payment, "EPaySum"), "0,00");
+        // An offset is worth nothing: its sales must balance its purchases.
+        Choose(payment, "EKind", "Kompensata");
+        EXPECT_EQ(TextOf(payment, "EValue"), "0,00");
+        EXPECT_TRUE(IsReadOnly(payment, "EValue"));
+        EXPECT_TRUE(IsValid(payment, "GPaySum"));
     });
     EXPECT_FALSE(EditPayment(0));
     EXPECT_THAT(Rows("select count(*) from payment"), ElementsAre("0"));
@@ -214,4 +223,82 @@ TEST_F(Payments, ALineIsDueWhatItsInvoiceLacksWithTheOtherLinesOfThePaymentAsEdi
     });
     EXPECT_EQ(EditPayment(*id), id);
     EXPECT_THAT(Rows("select Value from paymentcontent order by Id"), ElementsAre("9000000", "6266200"));
+}
+
+TEST_F(Payments, AnInvoiceFoundAnywhereGivesThePaymentItsContractorAndItsDueUnlessItsCurrencyIsNotTheSources)
+{
+    const TId euro = AddValut("EUR");
+    InvoiceToSettle found{.AgentId = Stal, .ValutId = euro, .InvoiceId = Invoice, .Which = TSettledInvoice::Purchase};
+    PickInvoiceToSettle = [&](TDay, TPaymentKind kind, TId, TId) {
+        EXPECT_EQ(kind, TPaymentKind::CashOut);
+        return std::optional(found);
+    };
+    const auto unbind = qScopeGuard([] { PickInvoiceToSettle = nullptr; });
+    ExpectDialog("TAPayment", [&](QWidget& payment) {
+        ChooseEntry(payment, "ESource", "KASA");
+        Type(payment, "ESrcDate", "2025-03-06");
+        Type(payment, "EPayDate", "2025-03-06");
+        Choose(payment, "EKind", "Wypływ");
+        ExpectMessage("Dokument jest w innej walucie niż źródło płatności");
+        Click(payment, "BtnSearch");
+        EXPECT_EQ(TextOf(payment, "EAgent"), "");
+
+        found.ValutId = GetBaseValutId();
+        ExpectDialog("TAPaymentEdit", [](QWidget& line) {
+            FlushTimers();
+            EXPECT_EQ(TextOf(line, "EInvoice"), "F/17/25");
+            EXPECT_EQ(TextOf(line, "EValue"), Nbsp("1 626,62"));
+            Click(line, "BtnOk");
+        });
+        ExpectDialog("TAPaymentEdit", [](QWidget&) {});
+        Click(payment, "BtnSearch");
+        EXPECT_EQ(TextOf(payment, "EAgent"), "STAL");
+        EXPECT_EQ(TextOf(payment, "EValue"), Nbsp("1 626,62"));
+        EXPECT_TRUE(IsEnabled(payment, "BtnOk"));
+    });
+    EXPECT_FALSE(EditPayment(0));
+}
+
+TEST_F(Payments, APaymentOfASourceNotGrantedOrLockedByACashReportKeepsWhatItMayNotChange)
+{
+    const TId id = OrThrow(InsertPayment({.Kind = TPaymentKind::CashIn,
+                                          .SrcDate = ToDay(2025, 3, 6),
+                                          .PayDate = ToDay(2025, 3, 6),
+                                          .CodeId = Kasa,
+                                          .AgentId = Stal,
+                                          .ValutId = GetBaseValutId(),
+                                          .Value = 100'0000}));
+    LogInWith({TRight::SettlementsRegistration});
+    ExpectDialog("TAPayment", [](QWidget& payment) {
+        Type(payment, "EInfo", "zmiana");
+        ExpectRightsRefusal();
+        Click(payment, "BtnOk");
+    });
+    EXPECT_EQ(EditPayment(id), id);
+    EXPECT_THAT(Rows("select Info from payment"), ElementsAre(""));
+
+    Execute("update payment set CashBoxRptId=1 where Id=%d", id);
+    ExpectDialog("TAPayment", [](QWidget& payment) {
+        for (const char* edit : {"ESrcDate", "EPayDate", "EAgent", "EValue", "ESource"})
+            EXPECT_TRUE(IsReadOnly(payment, edit)) << edit;
+        EXPECT_FALSE(IsShown(payment, "BtnSearch"));
+        EXPECT_TRUE(IsShown(payment, "BtnPrint")) << "a cash box's voucher";
+    });
+    EditPayment(id);
+}
+
+TEST_F(Payments, ADateThatACashReportCoversIsRefusedAndTheWindowKeepsItsData)
+{
+    Execute("insert into cashboxrpt set CodeId=%d, Number=1, BegDate=%d, EndDate=%d", Kasa, ToDay(2025, 3, 1),
+            ToDay(2025, 3, 9));
+    ExpectDialog("TAPayment", [](QWidget& payment) {
+        TypeOutflow(payment, "10,00");
+        ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+        ExpectMessage("Istnieje raport kasowy obejmujący podaną datę");
+        Click(payment, "BtnOk");
+        EXPECT_EQ(TextOf(payment, "EValue"), "10,00");
+        EXPECT_TRUE(IsEnabled(payment, "BtnOk"));
+    });
+    EXPECT_FALSE(EditPayment(0));
+    EXPECT_THAT(Rows("select count(*) from payment"), ElementsAre("0"));
 }

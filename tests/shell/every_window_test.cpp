@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "data/finance/payments.h"
+#include "entries/finance.h"
 #include "entries/orders.h"
 #include "entries/production.h"
 #include "production/cards/card_printout.h"
@@ -737,6 +738,35 @@ TEST_F(EveryWindow, TheBookkeeperSeesTheCashReportsAndTheCashBoxBalance)
     EXPECT_THAT(ListCells(transactions, "Operacja"), testing::Contains("KW"));
     EXPECT_LE(transactions.width(), SmallScreen.width());
     Shot(transactions, "sample_cash_transactions");
+}
+
+// The bookkeeper's first instalment for the timber: the payment, a new line of it with the chooser of what is still
+// unsettled, and the invoice's history.
+TEST_F(EveryWindow, TheBookkeeperOpensAPaymentItsLineTheUnsettledInvoicesAndTheHistory)
+{
+    StartAs("ewa", SamplePassword);
+    const TId id = SelectValue("select Id from payment where Info='Pierwsza rata za drewno'");
+    const TId invoice = SelectValue("select Id from exinvoice where Code='FV/2026/0612'");
+    ExpectDialog("TAPayment", [&](QWidget& payment) {
+        EXPECT_EQ(ListCells(payment, "Tytułem"), (Lines{"FV/2026/0612"}));
+        EXPECT_LE(payment.width(), SmallScreen.width());
+        Shot(payment, "sample_payment");
+        ExpectDialog("TAPaymentEdit", [&](QWidget& line) {
+            ExpectDialog("TAInvoicePayment", [&](QWidget& chooser) {
+                EXPECT_EQ(ListCells(chooser, "Symbol"), (Lines{"FV/2026/0612"}));
+                Shot(chooser, "sample_unsettled_invoices");
+            });
+            Click(line, "EInvoiceBtn");
+            Shot(line, "sample_settlement_line");
+        });
+        Click(payment, "BtnAdd");
+    });
+    EXPECT_EQ(EditPayment(id), id);
+    ExpectDialog("TAPaymentHistory", [](QWidget& history) {
+        EXPECT_EQ(ListCells(history, "Źródło"), (Lines{"BANK"}));
+        Shot(history, "sample_payment_history");
+    });
+    ExecutePaymentHistory("FV/2026/0612", "PLN", "Złoty", TSettledInvoice::Purchase, invoice);
 }
 
 // The salesperson's sales by documents: the tables and pads at 9 489,60 net, and the desk at 940,00 that came back.

@@ -12,6 +12,7 @@
 #include "masterdata/partners/contractor_list.h"
 #include "sales/frames/line_commands.h"
 #include "sales/printouts/cash_voucher.h"
+#include "ui/colors.h"
 #include "ui/edit_dialog.h"
 #include "ui/edits/edits.h"
 #include "ui/message_dialog.h"
@@ -84,10 +85,9 @@ protected:
             MsgButton::Yes)
             return Refuse({});
         TakeHeader();
-        if (IsStored())
-            OrThrow(UpdatePayment(Record));
-        else
-            OrThrow(KeepId(InsertPayment(Record), Record.Id));
+        if (const Result<> saved = IsStored() ? UpdatePayment(Record) : KeepId(InsertPayment(Record), Record.Id);
+            !saved)
+            return saved;
         StoreChoices();
         if (IsCashBox(Record.CodeId)) {
             m_closedList = true;
@@ -138,6 +138,7 @@ private:
             Buttons(buttons),
         });
         BtnOk->SetCaption("Rejestruj");
+        SetTextColor(CSource, HeadingColor);
         SetFirstSize({820, 520});
     }
 
@@ -398,7 +399,7 @@ private:
                                      .Run = [this] { Search(); }});
     MoneyEdit* EValue = new MoneyEdit("EValue", {.Max = HighestAmount});
     MoneyEdit* EPaySum = new MoneyEdit("EPaySum", {.Max = HighestAmount, .Signed = true, .Info = true});
-    SettledList* VList = new SettledList;
+    SettledList* VList = Remember(new SettledList);
     TextEdit* EInfo = new TextEdit("EInfo", {.MaxLength = 255,
                                              .Button = {.Click = [this] { InsertNumbers(); },
                                                         .Glyph = Icon::Add,
