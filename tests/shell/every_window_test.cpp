@@ -750,6 +750,28 @@ TEST_F(EveryWindow, TheBookkeeperOpensAPurchaseInvoiceAndItsLine)
     Press(invoices, Qt::Key_Space);
 }
 
+// The bookkeeper's cash box, closed up to the day before the working date, and its transactions with their balance.
+TEST_F(EveryWindow, TheBookkeeperSeesTheCashReportsAndTheCashBoxBalance)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& reports = Open({"Dokumenty", "Raporty kasowe"}, "TACashBoxReports");
+    EXPECT_THAT(ListCells(reports, "Numer"), testing::Contains("1"));
+    Shot(reports, "sample_cash_reports");
+    FocusRow(reports, "1");
+    const Printout printout = CatchPrintout([&] { Press(reports, Qt::Key_F9); });
+    printout.Shot("sample_cash_report");
+    EXPECT_TRUE(printout.Reads(
+        {"Raport kasowy RK/1/2026", "Kasa: KASA", "Stan początkowy: 0,00 PLN", "KP/1/2026", "Stan końcowy:"}));
+
+    QWidget& transactions = Open({"Dokumenty", "Transakcje kas / banków"}, "TAPaymentDocs");
+    ChooseEntry(transactions, "ESource", "KASA");
+    FlushTimers();
+    EXPECT_TRUE(IsShown(transactions, "LSummary"));
+    EXPECT_THAT(ListCells(transactions, "Operacja"), testing::Contains("KW"));
+    EXPECT_LE(transactions.width(), SmallScreen.width());
+    Shot(transactions, "sample_cash_transactions");
+}
+
 // The bookkeeper's first instalment for the timber: the payment, a new line of it with the chooser of what is still
 // unsettled, and the invoice's history.
 TEST_F(EveryWindow, TheBookkeeperOpensAPaymentItsLineTheUnsettledInvoicesAndTheHistory)

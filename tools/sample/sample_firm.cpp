@@ -1002,6 +1002,7 @@ void CreateSampleFirm()
     workshop.PlanPurchases();
     EquipWorkshop();
     KeepBooks();
+    CloseCashMonths();
     AddChartOfAccounts();
     RegisterAcquisitions();
 }
