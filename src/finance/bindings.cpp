@@ -5,6 +5,7 @@
 #include "finance/accounts/account_plan_window.h"
 #include "finance/cash/cash_reports_window.h"
 #include "finance/cash/payment_docs.h"
+#include "finance/exports/sectioned_export_window.h"
 #include "finance/ledger/book_event_list.h"
 #include "finance/ledger/book_settings.h"
 #include "finance/ledger/book_window.h"
@@ -38,6 +39,7 @@ void BindFinanceEntries()
     EditInvoiceExPreset = OpenInvoiceExPreset;
     MenuOpeners[TMenuItem::PaymentDocs] = ShowPaymentDocs;
     MenuOpeners[TMenuItem::CashBoxReports] = ShowCashBoxReports;
+    MenuOpeners[TMenuItem::InvoiceEDI] = ExecuteInvoiceEDI;
     EditPayment = OpenPayment;
     ExecutePaymentHistory = ShowPaymentHistory;
     MenuOpeners[TMenuItem::InvoiceUeDocs] = ShowInvoiceUeDocs;
