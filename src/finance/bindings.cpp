@@ -3,6 +3,7 @@
 #include "entries/finance.h"
 #include "entries/menu.h"
 #include "finance/accounts/account_plan_window.h"
+#include "finance/accounts/account_scheme_window.h"
 #include "finance/cash/cash_reports_window.h"
 #include "finance/cash/payment_docs.h"
 #include "finance/exports/sectioned_export_window.h"
@@ -40,6 +41,7 @@ void BindFinanceEntries()
     MenuOpeners[TMenuItem::PaymentDocs] = ShowPaymentDocs;
     MenuOpeners[TMenuItem::CashBoxReports] = ShowCashBoxReports;
     MenuOpeners[TMenuItem::InvoiceEDI] = ExecuteInvoiceEDI;
+    MenuOpeners[TMenuItem::AccountScheme] = ShowAccountSchemes;
     EditPayment = OpenPayment;
     ExecutePaymentHistory = ShowPaymentHistory;
     MenuOpeners[TMenuItem::InvoiceUeDocs] = ShowInvoiceUeDocs;
