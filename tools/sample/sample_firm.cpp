@@ -1004,5 +1004,6 @@ void CreateSampleFirm()
     KeepBooks();
     CloseCashMonths();
     AddChartOfAccounts();
+    SetPostingSchemes();
     RegisterAcquisitions();
 }

@@ -54,7 +54,7 @@ public:
             Captioned("Wyeksportowane faktury", FormItem(VList).MinLines(8)).Name("GList").Grow(),
             Buttons{CInfo, Stretch{}, BtnOk},
         });
-        SetFirstSize({720, 440});
+        SetFirstSize({800, 440});
         FocusControl(EFrDate);
     }
 
