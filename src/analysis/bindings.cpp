@@ -3,6 +3,7 @@
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
+#include "analysis/stock/contractor_turnover.h"
 #include "analysis/stock/purchase_history.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
@@ -17,4 +18,7 @@ void BindAnalysisEntries()
     ExecuteAnalizePrice = ExecuteAnalizePriceFor;
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
+    MenuOpeners[TMenuItem::AnalizeSupplierTurnover] = [] { ShowAnalizeAgent(true); };
+    MenuOpeners[TMenuItem::AnalizeReceiverTurnover] = [] { ShowAnalizeAgent(false); };
+    ExecuteAnalizeAgent = ExecuteAnalizeAgentFor;
 }

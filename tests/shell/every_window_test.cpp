@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "data/finance/payments.h"
+#include "entries/analyses.h"
 #include "entries/orders.h"
 #include "entries/production.h"
 #include "production/cards/card_printout.h"
@@ -702,4 +703,22 @@ TEST_F(EveryWindow, TheSalespersonSeesTheSalesByContractor)
     const Printout printout = CatchPrintout([&] { Press(analysis, Qt::Key_F9); });
     printout.Shot("sample_sell_agents");
     EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. kontrahentów", "Nabywca Nazwa Netto Magazynowa Różnica"}));
+}
+
+// The salesperson's documents with the office furniture buyer, from the contractor's window, and their printout.
+TEST_F(EveryWindow, TheSalespersonSeesTheCustomersDocuments)
+{
+    StartAs("marta", SamplePassword);
+    const TId buyer = SelectValue("select Id from agent where Code='BIUROMAX'");
+    ExpectDialog("TAAnalizeAgent", [](QWidget& window) {
+        FlushTimers();
+        EXPECT_THAT(ListCells(window, "Dokument"), testing::Contains(testing::StartsWith("WZ/")));
+        EXPECT_NE(TextOf(window, "ESum"), "0,0000");
+        EXPECT_LE(window.width(), SmallScreen.width());
+        Shot(window, "sample_contractor_turnover");
+        const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+        printout.Shot("sample_contractor_turnover");
+        EXPECT_TRUE(printout.Reads({"Dokumenty (WZ,PZZ) dla odbiorcy", "BIUROMAX - ", "Razem:"}));
+    });
+    ExecuteAnalizeAgent(buyer, false);
 }

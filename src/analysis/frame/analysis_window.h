@@ -35,8 +35,12 @@ struct AnalysisShape {
     QString ViewCaption = "Pokaż";
     Icon ViewIcon = Icon::Show;
     QString ViewHint = {};
-    // "Drukuj"; the list is loaded, fresh and not empty.
+    // "Eksportuj" under F8; an analysis that offers none leaves it out.
+    bool Export = true;
+    // "Drukuj"; the list is loaded, fresh and not empty, unless CanPrint decides, for a printout that reads its own
+    // rows and is made even when empty.
     std::function<void()> Print = {};
+    Predicate CanPrint = {};
 };
 
 template <class Record>
@@ -69,22 +73,23 @@ protected:
                                     Base::VList->setFocus();
                                 },
                                 shape.ViewCaption, shape.ViewIcon, shape.ViewHint);
-        Base::AddButton({.Name = "BtnExport",
-                         .Caption = "Eksportuj",
-                         .Key = Qt::Key_F8,
-                         .Icon = Icon::Export,
-                         .Hint = "Kopiuj do schowka",
-                         .Enabled = loadedAndFresh,
-                         .Run = [this] {
-                             Base::VList->Export();
-                             Base::VList->setFocus();
-                         }});
+        if (shape.Export)
+            Base::AddButton({.Name = "BtnExport",
+                             .Caption = "Eksportuj",
+                             .Key = Qt::Key_F8,
+                             .Icon = Icon::Export,
+                             .Hint = "Kopiuj do schowka",
+                             .Enabled = loadedAndFresh,
+                             .Run = [this] {
+                                 Base::VList->Export();
+                                 Base::VList->setFocus();
+                             }});
         if (shape.Print)
             Base::AddButton({.Name = "BtnPrint",
                              .Caption = "Drukuj",
                              .Key = Qt::Key_F9,
                              .Icon = Icon::Print,
-                             .Enabled = loadedAndFresh,
+                             .Enabled = shape.CanPrint ? shape.CanPrint : loadedAndFresh,
                              .Run = std::move(shape.Print)});
         if (!m_sums.empty())
             Base::SetFooter(SumsFooter());
