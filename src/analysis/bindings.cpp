@@ -1,5 +1,6 @@
 #include "analysis/bindings.h"
 
+#include "analysis/prices/trade_price_list.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
@@ -21,4 +22,5 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeSupplierTurnover] = [] { ShowAnalizeAgent(true); };
     MenuOpeners[TMenuItem::AnalizeReceiverTurnover] = [] { ShowAnalizeAgent(false); };
     ExecuteAnalizeAgent = ExecuteAnalizeAgentFor;
+    MenuOpeners[TMenuItem::AnalizeIndexPrice] = ShowAnalizeIndexPrice;
 }

@@ -722,3 +722,19 @@ TEST_F(EveryWindow, TheSalespersonSeesTheCustomersDocuments)
     });
     ExecuteAnalizeAgent(buyer, false);
 }
+
+// The salesperson's price list of the finished furniture, with the retail and wholesale prices on paper.
+TEST_F(EveryWindow, TheSalespersonSeesTheTradePriceList)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& prices = Open({"Kartoteki", "Cenniki handlowe"}, "TAAnalizeIndexPrice");
+    ChooseEntry(prices, "EStock", "WYG");
+    FlushTimers();
+    EXPECT_THAT(ListCells(prices, "Indeks"), testing::Contains(testing::EndsWith("STOL-DAB")));
+    EXPECT_THAT(ListCells(prices, "Cena detaliczna"), testing::Not(testing::Each("0,00")));
+    EXPECT_LE(prices.width(), SmallScreen.width());
+    Shot(prices, "sample_trade_price_list");
+    const Printout printout = CatchPrintout([&] { Press(prices, Qt::Key_F9); });
+    printout.Shot("sample_trade_price_list");
+    EXPECT_TRUE(printout.Reads({"Cennik handlowy", "Dla magazynu: WYG", "STOL-DAB"}));
+}
