@@ -695,7 +695,7 @@ private:
         Payment receiptPayment = CashBoxPayment(TPaymentKind::CashIn, registered.RegDate, paid);
         receiptPayment.Info = "z paragonu " + registered.NumberText();
         receiptPayment.Fis = true;
-        receiptPayment.Lines = {{TSettledInvoice::Sales, registered.Id, paid}};
+        receiptPayment.Lines = {NewSettlement(TSettledInvoice::Sales, registered.Id, paid)};
         OrThrow(InsertPayment(receiptPayment));
 
         TakeBack(delivery, Item("WOSK"), "Kupiony omyłkowo");
