@@ -1,5 +1,6 @@
 #include "analysis/bindings.h"
 
+#include "analysis/finance/settlements.h"
 #include "analysis/prices/trade_price_list.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_documents.h"
@@ -23,4 +24,7 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeReceiverTurnover] = [] { ShowAnalizeAgent(false); };
     ExecuteAnalizeAgent = ExecuteAnalizeAgentFor;
     MenuOpeners[TMenuItem::AnalizeIndexPrice] = ShowAnalizeIndexPrice;
+    MenuOpeners[TMenuItem::AnalizePayments] = ShowAnalizePayments;
+    ExecuteAnalizePayments = ExecuteAnalizePaymentsFor;
+    PickInvoiceToSettle = PickInvoiceToSettleFor;
 }

@@ -738,3 +738,22 @@ TEST_F(EveryWindow, TheSalespersonSeesTheTradePriceList)
     printout.Shot("sample_trade_price_list");
     EXPECT_TRUE(printout.Reads({"Cennik handlowy", "Dla magazynu: WYG", "STOL-DAB"}));
 }
+
+// The bookkeeper's settlements of the year's sales invoices, and of the purchase invoices, with their printout.
+TEST_F(EveryWindow, TheBookkeeperSeesTheSettlements)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& analysis = Open({"Analizy", "Rozliczeń z dostawcami i odbiorcami"}, "TAAnalizePayments");
+    FlushTimers();
+    EXPECT_THAT(ListCells(analysis, "Kontrahent"), testing::Contains("BIUROMAX"));
+    EXPECT_EQ(TextOf(analysis, "CValut"), "PLN");
+    EXPECT_LE(analysis.width(), SmallScreen.width());
+    Shot(analysis, "sample_settlements");
+    const Printout printout = CatchPrintout([&] { Press(analysis, Qt::Key_F9); });
+    printout.Shot("sample_settlements");
+    EXPECT_TRUE(printout.Reads({"Analiza rozliczeń", "Dla faktur: ", "Razem: "}));
+    Choose(analysis, "EKind", "Zakup");
+    FlushTimers();
+    EXPECT_THAT(ListCells(analysis, "Numer/symbol"), testing::Contains("FV/2026/0612"));
+    Shot(analysis, "sample_settlements_purchases");
+}

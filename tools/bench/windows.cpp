@@ -342,6 +342,11 @@ void MeasureWindows(const QString& filter)
          [] {
              ExecuteAnalizeAgent(MostDocumentsOf({TDocType::PZ, TDocType::WZZ}), true);
          }},
+        {"Analizy/Rozliczeń/Kontrahent",
+         [] {
+             ExecuteAnalizePayments(
+                 SelectValue("select AgentId from invoice group by AgentId order by count(*) desc limit 1"));
+         }},
         {"Raporty/Dokumenty_kontrahentów/Odbiorca",
          [] {
              ExecuteAnalizeAgent(MostDocumentsOf({TDocType::WZ, TDocType::PZZ}), false);

@@ -8,6 +8,7 @@
 
 #include "analysis/frame/analysis_filters.h"
 #include "core/numbers.h"
+#include "data/dictionaries/currencies.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_window.h"
 
@@ -17,6 +18,7 @@ struct AnalysisSum {
     QString Name; // of its edit, as `ESumNetto`
     QString Caption;
     std::function<TMoney(const Record&)> Of;
+    int Decimals = 4; // or 2
 };
 
 template <class Record>
@@ -29,6 +31,11 @@ struct AnalysisShape {
     ListOptions<Record> List = {};
     std::function<std::vector<Record>()> Load;
     std::vector<AnalysisSum<Record>> Sums = {};
+    // The currency of the sums, shown as `CValut`, where it is not always the base currency (`CUnit`); none leaves
+    // the label empty.
+    std::function<std::optional<CodeName>()> SumsUnit = {};
+    // While it does not hold the sums stand empty.
+    Predicate SumsShown = {};
     // "Pokaż" on the focused row; gives whether the row's document was saved, which reloads the list.
     std::function<bool(const Record&)> View = {};
     std::function<bool(const Record&)> CanView = {};
@@ -60,7 +67,7 @@ protected:
                 .MarkedColumns = 0,
                 .Load = std::move(shape.Load),
                 .Actions = {.OffersAdd = false}}),
-          m_sums(std::move(shape.Sums))
+          m_sums(std::move(shape.Sums)), m_sumsUnit(std::move(shape.SumsUnit)), m_sumsShown(std::move(shape.SumsShown))
     {
         Base::SetFirstSize(shape.FirstSize);
         Base::WarnWhileStale();
@@ -104,6 +111,24 @@ protected:
         return Base::ReloadOn(control, delayMs);
     }
 
+    // The sums of the rows and their currency, as every load shows them.
+    void ShowSums()
+    {
+        const bool shown = !m_sumsShown || m_sumsShown();
+        for (size_t index = 0; index < m_sums.size(); ++index) {
+            TMoney total = 0;
+            for (const Record& row : Base::VList->Rows())
+                total += m_sums[index].Of(row);
+            const QString text = m_sums[index].Decimals == 2 ? FormatDecimal2(total) : FormatDecimal4(total);
+            m_sumEdits[index]->SetValue(shown ? text : QString());
+        }
+        if (m_unit != nullptr) {
+            const CodeName unit = m_sumsUnit().value_or(CodeName{});
+            m_unit->setText(unit.Code);
+            m_unit->setToolTip(unit.Name);
+        }
+    }
+
 private:
     FormItem SumsFooter()
     {
@@ -113,20 +138,17 @@ private:
             m_sumEdits.push_back(edit);
             items.push_back(Captioned(sum.Caption, edit));
         }
-        items.push_back(Column{Stretch{}, BaseCurrencyLabel()});
-        return Row(items);
-    }
-
-    void ShowSums()
-    {
-        for (size_t index = 0; index < m_sums.size(); ++index) {
-            TMoney total = 0;
-            for (const Record& row : Base::VList->Rows())
-                total += m_sums[index].Of(row);
-            m_sumEdits[index]->SetValue(FormatDecimal4(total));
+        if (m_sumsUnit) {
+            m_unit = BaseCurrencyLabel();
+            m_unit->setObjectName("CValut");
         }
+        items.push_back(Column{Stretch{}, m_unit != nullptr ? m_unit : BaseCurrencyLabel()});
+        return Row(items);
     }
 
     std::vector<AnalysisSum<Record>> m_sums;
     std::vector<TextEdit*> m_sumEdits;
+    std::function<std::optional<CodeName>()> m_sumsUnit;
+    Predicate m_sumsShown;
+    QLabel* m_unit = nullptr;
 };

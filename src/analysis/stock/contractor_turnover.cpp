@@ -5,7 +5,6 @@
 #include "core/dates.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/contractors.h"
-#include "masterdata/partners/contractor_list.h"
 #include "report/print_composite.h"
 #include "warehouse/document_kinds.h"
 
@@ -90,20 +89,9 @@ private:
         return {.AgentId = EAgent->Value(), .IsSupplier = m_isSupplier, .From = EPeriod->From(), .To = EPeriod->To()};
     }
 
-    // The suppliers in the supplier mode, the receivers in the other, as the mode stands when the list is read.
-    LookupOptions ModeLookup()
-    {
-        const LookupOptions suppliers = AgentLookup({.Role = AgentRole::Supplier, .ActiveOnly = false});
-        const LookupOptions receivers = AgentLookup({.Role = AgentRole::Receiver, .ActiveOnly = false});
-        LookupOptions options = suppliers;
-        options.Load = [this, suppliers, receivers] { return (m_isSupplier ? suppliers : receivers).Load(); };
-        options.Pick = [this, suppliers, receivers](TId id) { return (m_isSupplier ? suppliers : receivers).Pick(id); };
-        return options;
-    }
-
     bool m_isSupplier;
     PeriodFilter* EPeriod = new PeriodFilter(FirstDayOfYear(GetSystemYear()));
-    TAutoAdjust* EAgent = new TAutoAdjust("EAgent", ModeLookup());
+    TAutoAdjust* EAgent = new TAutoAdjust("EAgent", ModeAgentLookup([this] { return m_isSupplier; }));
 };
 
 } // namespace

@@ -1,0 +1,85 @@
+#include "analysis/finance/settlement_queries.h"
+
+#include "analysis/finance/settlement_rules.h"
+#include "core/sql/sql.h"
+#include "data/dictionaries/contractors.h"
+#include "data/dictionaries/currencies.h"
+
+namespace {
+
+struct InvoiceRow {
+    TId Id = 0;
+    TId AgentId = 0;
+    TDay RegDate = 0;
+    TDay PayDate = 0;
+    TDay IncDate = 0;
+    QString AgentCode;
+    QString NIP;
+    QString Account;
+    QString PurchaseCode;
+    InvoiceNumber Sales;
+};
+
+Sql Conditions(const SettlementFilter& filter)
+{
+    return Sql::Join({filter.From > 0 ? Sql(" and D.RegDate>=%d", filter.From) : Sql(),
+                      filter.To > 0 ? Sql(" and D.RegDate<=%d", filter.To) : Sql(),
+                      filter.PayDate > 0 ? Sql(" and D.PayDate<=%d", filter.PayDate) : Sql(),
+                      filter.AgentId > 0 ? Sql(" and A.Id=%d", filter.AgentId) : Sql()},
+                     "");
+}
+
+std::vector<InvoiceRow> LoadInvoices(const SettlementFilter& filter)
+{
+    if (filter.Which == TSettledInvoice::Purchase)
+        return SelectAll<InvoiceRow>(
+            "select D.Id,A.Id,D.RegDate,D.PayDate,D.IncDate,A.Code,A.NIP,A.Account,D.Code from exinvoice D"
+            " join agent A on A.Id=D.AgentId where D.ValutId=%d%s order by D.Id",
+            filter.ValutId, Conditions(filter));
+    // A correction is the corrected invoice's contractor's, and is in the corrected invoice's currency.
+    const Sql sales("select D.Id,A.Id,D.RegDate,D.PayDate,0,A.Code,A.NIP,A.Account,'',%s from invoice D"
+                    " join invoice DA on DA.Id=if(D.CorectedId>0,D.CorectedId,D.Id) join agent A on A.Id=DA.AgentId",
+                    InvoiceNumberColumns("D"));
+    if (filter.ValutId == GetBaseValutId())
+        return SelectAll<InvoiceRow>("%s where D.InvoiceType in (%d,%d,%d)%s order by D.Id", sales, TInvoiceType::FZ,
+                                     TInvoiceType::FV, TInvoiceType::FW, Conditions(filter));
+    return SelectAll<InvoiceRow>("%s join invoicevalut R on R.InvoiceId=DA.Id join valut V on V.Code=R.Valut"
+                                 " where D.InvoiceType=%d and V.Id=%d%s order by D.Id",
+                                 sales, TInvoiceType::FE, filter.ValutId, Conditions(filter));
+}
+
+} // namespace
+
+std::vector<TPaymentsRecord> LoadSettlements(const SettlementFilter& filter)
+{
+    if (filter.ValutId <= 0)
+        return {};
+    const std::vector<InvoiceRow> invoices = LoadInvoices(filter);
+    TDatabaseIdArray ids;
+    for (const InvoiceRow& invoice : invoices)
+        ids.push_back(invoice.Id);
+    const std::map<TId, InvoicePaymentState> states = GetInvoicePaymentStates(filter.Which, ids);
+    std::vector<TPaymentsRecord> rows;
+    for (const InvoiceRow& invoice : invoices) {
+        const auto state = states.find(invoice.Id);
+        const InvoicePaymentState found = state == states.end() ? InvoicePaymentState{} : state->second;
+        if (!IsShownSettlement(found.Due(), filter.Unsettled, filter.Settled))
+            continue;
+        const bool purchase = filter.Which == TSettledInvoice::Purchase;
+        rows.push_back({.Id = invoice.Id,
+                        .AgentId = invoice.AgentId,
+                        .ValutId = filter.ValutId,
+                        .RegDate = invoice.RegDate,
+                        .PayDate = invoice.PayDate,
+                        .IncDate = invoice.IncDate,
+                        .Which = filter.Which,
+                        .Value = found.Value,
+                        .Remainder = found.Due(),
+                        .AgentCode = ShownAgentCode(invoice.AgentCode),
+                        .NIP = invoice.NIP,
+                        .Number = purchase ? invoice.PurchaseCode : FormatInvoiceNumber(invoice.Sales),
+                        .Account = invoice.Account,
+                        .Sales = invoice.Sales});
+    }
+    return rows;
+}
