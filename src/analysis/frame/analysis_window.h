@@ -44,6 +44,7 @@ struct AnalysisShape {
     QString ViewHint = {};
     // "Eksportuj" under F8; an analysis that offers none leaves it out.
     bool Export = true;
+    QString ExportHint = "Kopiuj do schowka";
     // "Drukuj"; the list is loaded, fresh and not empty, unless CanPrint decides, for a printout that reads its own
     // rows and is made even when empty.
     std::function<void()> Print = {};
@@ -85,7 +86,7 @@ protected:
                              .Caption = "Eksportuj",
                              .Key = Qt::Key_F8,
                              .Icon = Icon::Export,
-                             .Hint = "Kopiuj do schowka",
+                             .Hint = shape.ExportHint,
                              .Enabled = loadedAndFresh,
                              .Run = [this] {
                                  Base::VList->Export();

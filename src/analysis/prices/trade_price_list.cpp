@@ -52,6 +52,7 @@ public:
               .View = [this](const TIndexPriceRecord& row) { return Edit(row); },
               .ViewCaption = "Edytuj",
               .ViewIcon = Icon::Edit,
+              .ExportHint = "Eksportuj do schowka",
               .Print = [this] { PrintTradePriceList(EStock->Value(), VList->Rows(), EIndex->Value()); },
           })
     {
