@@ -110,6 +110,17 @@ TEST_F(Settlements, ListsWhatIsLeftToSettleOnEachSalesInvoice)
         printout.Reads({"Analiza rozliczeń", "Kontrahent: wszyscy", "Waluta: PLN", "Dla faktur: wszystkich Sprzedaż",
                         "FV/00001/" + Year(), "284,2900", "184,2900", "Razem: 271,9900 171,9900", "Ostatnia"}));
 
+    // "Zapłaty" shows the payments of the focused invoice in the chosen currency.
+    std::vector<std::string> history;
+    ExecutePaymentHistory = [&](const QString& number, const QString& code, const QString& name, TSettledInvoice which,
+                                TId id) {
+        history = {number.toStdString(), code.toStdString(), name.toStdString(), std::to_string(int(which)),
+                   std::to_string(id)};
+    };
+    FocusRow(window, "FV/00001/" + Year());
+    Press(window, Qt::Key_F4);
+    EXPECT_THAT(history, ElementsAre("FV/00001/" + Year().toStdString(), "PLN", "Złote", "0", std::to_string(invoice)));
+
     // Only the settled: none; the box cleared last comes back when both would be cleared.
     Click(window, "BtnFiltrA");
     FlushTimers();
@@ -163,13 +174,17 @@ TEST_F(Settlements, ListsThePurchaseInvoicesOfASupplier)
     Execute("update exinvoice set ValutId=%d, Brutto=12300000, PayPart=3000000, RegDate=%d, IncDate=%d where Id=%d",
             GetBaseValutId(), GetSystemDate(), GetSystemDate() - 1, purchase);
     QWidget& window = OpenAnalysis();
+    ChooseEntry(window, "EAgent", "ALFA");
+    // The buyer is no supplier, and goes.
     Choose(window, "EKind", "Zakup");
+    EXPECT_EQ(TextOf(window, "EAgent"), "");
     FlushTimers();
     EXPECT_THAT(ListCells(window, "Numer/symbol"), ElementsAre("F/17/25"));
     EXPECT_THAT(ListCells(window, "Data wpływu"), ElementsAre(FormatDate(GetSystemDate() - 1).toStdString()));
     EXPECT_THAT(ListCells(window, "Do rozliczenia"), ElementsAre("930,00"));
 
     // "Pokaż" opens the purchase invoice; the list is not read again.
+    FocusRow(window, "F/17/25");
     ExpectDialog("TAInvoiceEx", [](QWidget&) {});
     Press(window, Qt::Key_Space);
 }
