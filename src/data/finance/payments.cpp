@@ -8,6 +8,7 @@
 #include "data/sales/invoice_lines.h"
 #include "data/sales/invoice_number.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -180,6 +181,12 @@ struct ChoosableRow {
 };
 
 } // namespace
+
+QString PaymentKindName(TPaymentKind kind)
+{
+    static const QString names[] = {"Wpływ", "Wypływ", "Kompensata"};
+    return names[std::clamp(int(kind), 0, 2)];
+}
 
 TPaymentData NewSettlement(TSettledInvoice which, TId invoiceId, TMoney value)
 {

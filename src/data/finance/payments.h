@@ -13,6 +13,9 @@
 // `payment.Kind`: "Wpływ", "Wypływ" and "Kompensata". The first two are numbered as the vouchers KP and KW; an offset
 // has no number and no value.
 enum class TPaymentKind { CashIn, CashOut, Unnumbered };
+// "Wpływ", "Wypływ", "Kompensata".
+QString PaymentKindName(TPaymentKind kind);
+
 // `paymentcontent.Which`.
 enum class TSettledInvoice { Sales, Purchase };
 
