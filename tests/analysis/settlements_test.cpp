@@ -3,6 +3,7 @@
 #include "data/finance/payments.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
+#include "finance/bindings.h"
 #include "sales_analysis_test.h"
 #include "support/master_data.h"
 #include "support/purchase_register.h"
@@ -223,4 +224,30 @@ TEST_F(Settlements, OpensForOneContractor)
         EXPECT_FALSE(IsShown(window, "BtnOk"));
     });
     ExecuteAnalizePayments(Alfa);
+}
+
+// The payment editor's "Znajdź" through the chooser: a new inflow takes the buyer and what is left due.
+TEST_F(Settlements, ThePaymentEditorFindsTheInvoiceThroughTheChooser)
+{
+    SellAndPay();
+    BindFinanceEntries();
+    ExpectDialog("TAPayment", [&](QWidget& payment) {
+        ChooseEntry(payment, "ESource", "KASA");
+        Choose(payment, "EKind", "Wpływ");
+        ExpectDialog("TAAnalizePayments", [](QWidget& chooser) {
+            FlushTimers();
+            FocusRow(chooser, "ALFA");
+            Press(chooser, Qt::Key_Return);
+        });
+        ExpectDialog("TAPaymentEdit", [](QWidget& line) {
+            FlushTimers();
+            EXPECT_EQ(TextOf(line, "EValue"), "184,29");
+            Click(line, "BtnOk");
+        });
+        ExpectDialog("TAPaymentEdit", [](QWidget&) {});
+        Click(payment, "BtnSearch");
+        EXPECT_EQ(TextOf(payment, "EAgent"), "ALFA");
+        EXPECT_EQ(TextOf(payment, "EValue"), "184,29");
+    });
+    EditPayment(0);
 }
