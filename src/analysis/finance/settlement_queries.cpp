@@ -29,23 +29,31 @@ Sql Conditions(const SettlementFilter& filter)
                      "");
 }
 
+// The tables and conditions of the register's invoices, after the columns of a select.
+Sql InvoicesOf(const SettlementFilter& filter)
+{
+    if (filter.Which == TSettledInvoice::Purchase)
+        return Sql(" from exinvoice D join agent A on A.Id=D.AgentId where D.ValutId=%d%s", filter.ValutId,
+                   Conditions(filter));
+    // A correction is the corrected invoice's contractor's, and is in the corrected invoice's currency.
+    const Sql sales(" from invoice D join invoice DA on DA.Id=if(D.CorectedId>0,D.CorectedId,D.Id)"
+                    " join agent A on A.Id=DA.AgentId");
+    if (filter.ValutId == GetBaseValutId())
+        return Sql("%s where D.InvoiceType in (%d,%d,%d)%s", sales, TInvoiceType::FZ, TInvoiceType::FV,
+                   TInvoiceType::FW, Conditions(filter));
+    return Sql("%s join invoicevalut R on R.InvoiceId=DA.Id join valut V on V.Code=R.Valut"
+               " where D.InvoiceType=%d and V.Id=%d%s",
+               sales, TInvoiceType::FE, filter.ValutId, Conditions(filter));
+}
+
 std::vector<InvoiceRow> LoadInvoices(const SettlementFilter& filter)
 {
     if (filter.Which == TSettledInvoice::Purchase)
-        return SelectAll<InvoiceRow>(
-            "select D.Id,A.Id,D.RegDate,D.PayDate,D.IncDate,A.Code,A.NIP,A.Account,D.Code from exinvoice D"
-            " join agent A on A.Id=D.AgentId where D.ValutId=%d%s order by D.Id",
-            filter.ValutId, Conditions(filter));
-    // A correction is the corrected invoice's contractor's, and is in the corrected invoice's currency.
-    const Sql sales("select D.Id,A.Id,D.RegDate,D.PayDate,0,A.Code,A.NIP,A.Account,'',%s from invoice D"
-                    " join invoice DA on DA.Id=if(D.CorectedId>0,D.CorectedId,D.Id) join agent A on A.Id=DA.AgentId",
-                    InvoiceNumberColumns("D"));
-    if (filter.ValutId == GetBaseValutId())
-        return SelectAll<InvoiceRow>("%s where D.InvoiceType in (%d,%d,%d)%s order by D.Id", sales, TInvoiceType::FZ,
-                                     TInvoiceType::FV, TInvoiceType::FW, Conditions(filter));
-    return SelectAll<InvoiceRow>("%s join invoicevalut R on R.InvoiceId=DA.Id join valut V on V.Code=R.Valut"
-                                 " where D.InvoiceType=%d and V.Id=%d%s order by D.Id",
-                                 sales, TInvoiceType::FE, filter.ValutId, Conditions(filter));
+        return SelectAll<InvoiceRow>("select D.Id,A.Id,D.RegDate,D.PayDate,D.IncDate,A.Code,A.NIP,A.Account,D.Code%s"
+                                     " order by D.Id",
+                                     InvoicesOf(filter));
+    return SelectAll<InvoiceRow>("select D.Id,A.Id,D.RegDate,D.PayDate,0,A.Code,A.NIP,A.Account,'',%s%s order by D.Id",
+                                 InvoiceNumberColumns("D"), InvoicesOf(filter));
 }
 
 } // namespace
@@ -55,10 +63,11 @@ std::vector<TPaymentsRecord> LoadSettlements(const SettlementFilter& filter)
     if (filter.ValutId <= 0)
         return {};
     const std::vector<InvoiceRow> invoices = LoadInvoices(filter);
-    TDatabaseIdArray ids;
-    for (const InvoiceRow& invoice : invoices)
-        ids.push_back(invoice.Id);
-    const std::map<TId, InvoicePaymentState> states = GetInvoicePaymentStates(filter.Which, ids);
+    if (invoices.empty())
+        return {};
+    // The states are read for the same select, which carries many invoices better than a list of their ids.
+    const std::map<TId, InvoicePaymentState> states =
+        GetInvoicePaymentStatesOf(filter.Which, Sql("select D.Id%s", InvoicesOf(filter)));
     std::vector<TPaymentsRecord> rows;
     for (const InvoiceRow& invoice : invoices) {
         const auto state = states.find(invoice.Id);
