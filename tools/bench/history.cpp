@@ -42,7 +42,8 @@ void FillCatalogue(const History& history)
 {
     // Each in the base currency, as the contractor's card asks for one.
     Execute("insert into agent (Id,S,R,L,Enabled,Code,Name,NIP,Regon,Bank,Account,ValutId)"
-            " select seq+1,1,1,1,1,concat('K',seq+1),concat('Kontrahent ',seq+1),'5260001246','','',%d from %s",
+            " select seq+1,1,1,1,1,concat('K',seq+1),concat('Kontrahent ',seq+1),'5260001246','','','',%d"
+            " from %s",
             GetBaseValutId(), Numbers(Contractors));
 
     Execute("insert into vocabulary1 (Id,WordType,Code,Name)"
