@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr size_t FewInvoices = 2000;
+
 struct InvoiceRow {
     TId Id = 0;
     TId AgentId = 0;
@@ -65,9 +67,13 @@ std::vector<TPaymentsRecord> LoadSettlements(const SettlementFilter& filter)
     const std::vector<InvoiceRow> invoices = LoadInvoices(filter);
     if (invoices.empty())
         return {};
-    // The states are read for the same select, which carries many invoices better than a list of their ids.
+    // A few invoices are quickest found by their ids, many by the same select again.
+    TDatabaseIdArray ids;
+    for (const InvoiceRow& invoice : invoices)
+        ids.push_back(invoice.Id);
     const std::map<TId, InvoicePaymentState> states =
-        GetInvoicePaymentStatesOf(filter.Which, Sql("select D.Id%s", InvoicesOf(filter)));
+        ids.size() <= FewInvoices ? GetInvoicePaymentStates(filter.Which, ids)
+                                  : GetInvoicePaymentStatesOf(filter.Which, Sql("select D.Id%s", InvoicesOf(filter)));
     std::vector<TPaymentsRecord> rows;
     for (const InvoiceRow& invoice : invoices) {
         const auto state = states.find(invoice.Id);
