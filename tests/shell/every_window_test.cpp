@@ -672,6 +672,30 @@ TEST_F(EveryWindow, TheSalespersonSeesTheSalesByDocuments)
     EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. dokumentów", "FVK/00001/"}));
 }
 
+// The salesperson's monthly charts of the year: of the item that the sales structure lists first, and of the first
+// buyer of the sales by contractor.
+TEST_F(EveryWindow, TheSalespersonChartsAnItemAndABuyerByMonth)
+{
+    StartAs("marta", SamplePassword);
+    for (const auto& [menu, list, chart] : {std::tuple{"Struktura", "TAAnalizeSellIndex", "TASellIndexView"},
+                                            std::tuple{"Wg Kontrahentów", "TAAnalizeSellAgent", "TASellAgentView"}}) {
+        SCOPED_TRACE(chart);
+        QWidget& analysis = Open({"Analizy", "Sprzedaży", menu}, list);
+        FlushTimers();
+        ExpectDialog(chart, [&](QWidget& window) {
+            // January to June, the months of the sample's year so far.
+            EXPECT_EQ(TextOf(window, "EToDate"), "2026-06-30");
+            EXPECT_TRUE(IsEnabled(window, "BtnPrint"));
+            EXPECT_LE(window.width(), SmallScreen.width());
+            Shot(window, QString("sample_") + chart);
+            const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+            EXPECT_TRUE(printout.IsLandscape());
+            printout.Shot(QString("sample_") + chart);
+        });
+        Press(analysis, Qt::Key_Space);
+    }
+}
+
 // The storekeeper's purchase history of the timber merchant: the eight oak tops that came in on the timber order.
 TEST_F(EveryWindow, TheStorekeeperSeesThePurchaseHistory)
 {

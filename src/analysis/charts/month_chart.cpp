@@ -33,10 +33,10 @@ QString WholeUnits(qint64 thousandths)
     return FormatFixed(thousandths, 3, 0);
 }
 
-// A round step between the axis's values, at least one unit, for about five of them over the range.
+// A round step between the axis's values, at least one unit, for about six of them over the range.
 qint64 AxisStep(qint64 range)
 {
-    const double raw = std::max(1.0, range / 1000.0 / 5);
+    const double raw = std::max(1.0, range / 1000.0 / 6);
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
     double step = magnitude;
     for (const double factor : {1.0, 2.0, 5.0, 10.0})
