@@ -2,6 +2,7 @@
 
 #include "analysis/charts/sell_views.h"
 #include "analysis/sales/sell_agents.h"
+#include "analysis/sales/sell_agregate.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
 #include "analysis/stock/purchase_history.h"
@@ -18,6 +19,8 @@ void BindAnalysisEntries()
     ExecuteAnalizePrice = ExecuteAnalizePriceFor;
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
+    MenuOpeners[TMenuItem::AnalizeSellAgregate] = ShowAnalizeSellAgregate;
+    ExecuteAnalizeSellAgregate = ExecuteAnalizeSellAgregateFor;
     ExecuteSellIndexView = ExecuteSellIndexViewFor;
     ExecuteSellAgentView = ExecuteSellAgentViewFor;
 }

@@ -1,0 +1,125 @@
+#include "analysis/sales/sell_agregate.h"
+
+#include "analysis/frame/analysis_window.h"
+#include "analysis/sales/aggregate_key_dialog.h"
+#include "analysis/sales/sell_agregate_queries.h"
+#include "report/print_composite.h"
+#include "ui/open_window.h"
+
+namespace {
+
+const QString Title = "Przekrojowa struktura sprzedaży";
+
+TMoney Margin(const TSellAgregateItem& row)
+{
+    return row.Netto - row.StockValue;
+}
+
+ColumnsOf<TSellAgregateItem> SellAgregateColumns(const QString& keyTitle)
+{
+    return {
+        Col::Code(keyTitle, &TSellAgregateItem::KeyText).Width(28),
+        Col::Text("Nazwa", &TSellAgregateItem::Name),
+        Col::Price("Netto", &TSellAgregateItem::Netto),
+        Col::Price("Magazynowa", &TSellAgregateItem::StockValue),
+        Col::Price("Różnica", &Margin),
+    };
+}
+
+// The window's own rows, in the order in which it shows them; the key stands over the name.
+void PrintSellCrossSection(const std::vector<TSellAgregateItem>& rows, std::vector<Rpt::Field> filters,
+                           const QString& title)
+{
+    using namespace Rpt;
+    Table table{CodeColumn("klucz / nazwa"), PriceColumn("Netto").Sum(), PriceColumn("Magazynowa").Sum(),
+                PriceColumn("Różnica").Sum()};
+    for (const TSellAgregateItem& row : rows)
+        table.Add(
+            {Stack{Text(row.KeyText).Mono(), Text(row.Name).Serif().Size(7)}, row.Netto, row.StockValue, Margin(row)});
+    table.AddTotal("Razem: ");
+    Preview(TableReport(title, std::move(filters), std::move(table), {.SkipEmpty = true}));
+}
+
+class TAAnalizeSellAgregate : public AnalysisWindow<TSellAgregateItem> {
+public:
+    static constexpr TRights RequiredRights = TRight::SalesAnalyses;
+
+    explicit TAAnalizeSellAgregate(TId buyerId = 0)
+        : AnalysisWindow({
+              .Name = "TAAnalizeSellAgregate",
+              .Caption = Title + " ...",
+              .MinimumSize = {650, 300},
+              .FirstSize = {719, 500},
+              .Columns = SellAgregateColumns(AgregateKeyText(CrossSectionKey, KeyKind::CrossSection)),
+              .Load = [this] { return Load(); },
+              .Sums = {{"ESumNetto", "Suma netto", &TSellAgregateItem::Netto},
+                       {"ESumStock", "Suma magazynowa", &TSellAgregateItem::StockValue}},
+              .Print =
+                  [this] {
+                      std::vector<Rpt::Field> filters = EFilter->PrintedFilters();
+                      filters.push_back({"Dla faktur: ", SoldKindsText(EFilter->Filter())});
+                      PrintSellCrossSection(VList->SortedRows(), std::move(filters), Title);
+                  },
+          })
+    {
+        EAgregate->setToolTip("Wybór poziomu agregacji indeksu");
+        AddFilter(EFilter, EFilter);
+        AddFilter(Row{Captioned("&Agregacja", EAgregate), Column{Stretch{}, BtnOrder}}, EAgregate);
+        ReloadOn(BtnOrder, DefaultDelayMs);
+        BtnOrder->OnChange += [this] { VList->SetColumnTitle(0, BtnOrder->Text()); };
+        EAgregate->OnChange += [this] { FollowLevel(); };
+
+        for (TCheckBox* box : {EFilter->BtnFiltrL, EFilter->BtnFiltrE, EFilter->BtnFiltrI, EFilter->BtnFiltrP})
+            Remember(box);
+        Remember(EFilter->EPeriod->EFrDate);
+        Remember(EFilter->EPeriod->EToDate);
+        Remember(EAgregate);
+        Remember(EFilter->EIndex);
+        Remember(EFilter->EBayer);
+        Remember(EFilter->EReceiver);
+        Remember(EFilter->EEmployer);
+        Remember(BtnOrder);
+        if (buyerId != 0)
+            EFilter->LockBuyer(buyerId);
+        FollowLevel();
+        VList->SetColumnTitle(0, BtnOrder->Text());
+    }
+
+private:
+    AgregateLevel Level() const { return static_cast<AgregateLevel>(EAgregate->Value()); }
+
+    std::vector<TSellAgregateItem> Load() const
+    {
+        const AgregateFilter filter{.Sales = EFilter->Filter(), .Level = Level(), .Key = BtnOrder->Value()};
+        return BuildAgregateRows(LoadAgregateSums(filter), filter.Key, KeyKind::CrossSection, filter.Level,
+                                 EFilter->ItemMask());
+    }
+
+    // By kinds the mask means nothing; at a level only that level's positions and those above it can be typed.
+    void FollowLevel()
+    {
+        IndexMaskEdit* mask = EFilter->EIndex;
+        const bool byKinds = Level() == AgregateLevel::Types;
+        if (byKinds)
+            mask->SetValue({});
+        else
+            mask->SetLevels(EAgregate->Value());
+        mask->SetReadOnly(byKinds);
+    }
+
+    SalesFilterPanel* EFilter = new SalesFilterPanel({.Symbol = false, .ItemMask = true});
+    TComboBox* EAgregate = new TComboBox("EAgregate", AgregateLevelNames());
+    AgregateKeyButton* BtnOrder = new AgregateKeyButton(KeyKind::CrossSection, CrossSectionKey);
+};
+
+} // namespace
+
+void ShowAnalizeSellAgregate()
+{
+    ShowSingle<TAAnalizeSellAgregate>();
+}
+
+void ExecuteAnalizeSellAgregateFor(TId agentId)
+{
+    RunModal<TAAnalizeSellAgregate>(agentId);
+}
