@@ -5,6 +5,7 @@
 #include "analysis/sales/sell_agregate.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
+#include "analysis/sales/sell_tags.h"
 #include "analysis/stock/purchase_history.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
@@ -21,6 +22,7 @@ void BindAnalysisEntries()
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
     MenuOpeners[TMenuItem::AnalizeSellAgregate] = ShowAnalizeSellAgregate;
     ExecuteAnalizeSellAgregate = ExecuteAnalizeSellAgregateFor;
+    MenuOpeners[TMenuItem::AnalizeSellTag] = ShowAnalizeSellTag;
     ExecuteSellIndexView = ExecuteSellIndexViewFor;
     ExecuteSellAgentView = ExecuteSellAgentViewFor;
 }

@@ -211,3 +211,57 @@ TEST_F(SellAgregate, ByReceiverACorrectionCountsWhereItsInvoiceDoes)
     std::ranges::sort(codes);
     EXPECT_THAT(codes, ElementsAre("ALFA 01 2126400", "BETA 01 2000000"));
 }
+
+namespace {
+
+// ALFA lies in the region NORTH; BETA in none.
+class SellTags : public SellAgregate {
+protected:
+    void SetUp() override
+    {
+        SellAgregate::SetUp();
+        const TId region = Insert("insert into tagcards set Code='REGION',UsableMask=1,MultiplyMask=0");
+        const TId north = Insert("insert into tagnames set TagCardsId=%d,Code='PÓŁNOC',Info=''", region);
+        Execute("insert into tagnames set TagCardsId=%d,Code='POŁUDNIE',Info=''", region);
+        Execute("insert into tagconnect set TagNamesId=%d,Kind=0,ObjectId=%d", north, Alfa);
+    }
+
+    static QWidget& Open() { return SalesAnalysisTest::Open(TMenuItem::AnalizeSellTag, "TAAnalizeSellTag"); }
+};
+
+} // namespace
+
+TEST_F(SellTags, SumsByTheBuyersPropertyAndPrints)
+{
+    QWidget& window = Open();
+    // Without a group every property is empty, and the rows are the item kinds.
+    EXPECT_EQ(ListTitles(window).front(), "Właściwość");
+    EXPECT_THAT(ListLines(window), ElementsAre(" | Towary | 412,6400 | 244,8100 | 167,8300"));
+
+    ChooseEntry(window, "ETag", "REGION");
+    FlushTimers();
+    // The correction that names BETA counts under its invoice's buyer, ALFA, in the north.
+    EXPECT_THAT(ListLines(window), ElementsAre(" | Towary | 200,0000 | 100,0000 | 100,0000",
+                                               "PÓŁNOC | Towary | 212,6400 | 144,8100 | 67,8300"));
+    EXPECT_EQ(TextOf(window, "ESumNetto"), "412,6400");
+
+    ExpectDialog("TAAgregateKey", [](QWidget& dialog) {
+        SelectRows(dialog, {"Handlowiec"}, "EKeyAvailable");
+        Click(dialog, "EKeyJoin");
+        Press(dialog, Qt::Key_Return);
+    });
+    Click(window, "BtnOrder");
+    Choose(window, "EAgregate", "caly indeks");
+    FlushTimers();
+    EXPECT_EQ(ListTitles(window).front(), "Właściwość Handlowiec");
+    EXPECT_THAT(ListCells(window, "Właściwość Handlowiec"), ElementsAre("", "PÓŁNOC ANNA"));
+    EXPECT_THAT(ListCells(window, "Nazwa"), ElementsAre("Inny", "Towar T"));
+    Shot(window, "sell_tags");
+
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(printout.Reads({"Struktura sprzedaży wg właściwości", "Właściwość: REGION", "Handlowiec: wszyscy",
+                                "Dla faktur: krajowych", "klucz / nazwa Netto Magazynowa Różnica",
+                                "Inny 200,0000 100,0000 100,0000", "PÓŁNOC ANNA 212,6400 144,8100 67,8300", "Towar T",
+                                "Razem: 412,6400 244,8100 167,8300"}));
+    printout.Shot("sell_tags");
+}

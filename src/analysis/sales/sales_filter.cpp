@@ -112,8 +112,12 @@ SalesFilterPanel::SalesFilterPanel(SalesFilterParts parts)
     FillWidget(this,
                Row{Framed("&Faktury", Grid{{BtnFiltrL, BtnFiltrE}, {BtnFiltrI, BtnFiltrP}}).Name("GFiltr"),
                    Column{EPeriod, Stretch{}}, Captioned("&Symbol", ECode).Visible([parts] { return parts.Symbol; }),
-                   Warned(Captioned("&Nabywca", EBayer).Width(14), parts.BuyerWarned),
-                   Warned(Captioned("Od&biorca", EReceiver).Width(14), parts.ReceiverWarned),
+                   Warned(Captioned("&Nabywca", EBayer).Width(14), parts.BuyerWarned).Visible([parts] {
+                       return parts.Parties;
+                   }),
+                   Warned(Captioned("Od&biorca", EReceiver).Width(14), parts.ReceiverWarned).Visible([parts] {
+                       return parts.Parties;
+                   }),
                    Captioned("&Handlowiec", EEmployer).Width(12),
                    EIndex ? Captioned("Filtr &na indeksy", EIndex) : FormItem()});
     if (EIndex)

@@ -15,31 +15,6 @@ TMoney Margin(const TSellAgregateItem& row)
     return row.Netto - row.StockValue;
 }
 
-ColumnsOf<TSellAgregateItem> SellAgregateColumns(const QString& keyTitle)
-{
-    return {
-        Col::Code(keyTitle, &TSellAgregateItem::KeyText).Width(28),
-        Col::Text("Nazwa", &TSellAgregateItem::Name),
-        Col::Price("Netto", &TSellAgregateItem::Netto),
-        Col::Price("Magazynowa", &TSellAgregateItem::StockValue),
-        Col::Price("Różnica", &Margin),
-    };
-}
-
-// The window's own rows, in the order in which it shows them; the key stands over the name.
-void PrintSellCrossSection(const std::vector<TSellAgregateItem>& rows, std::vector<Rpt::Field> filters,
-                           const QString& title)
-{
-    using namespace Rpt;
-    Table table{CodeColumn("klucz / nazwa"), PriceColumn("Netto").Sum(), PriceColumn("Magazynowa").Sum(),
-                PriceColumn("Różnica").Sum()};
-    for (const TSellAgregateItem& row : rows)
-        table.Add(
-            {Stack{Text(row.KeyText).Mono(), Text(row.Name).Serif().Size(7)}, row.Netto, row.StockValue, Margin(row)});
-    table.AddTotal("Razem: ");
-    Preview(TableReport(title, std::move(filters), std::move(table), {.SkipEmpty = true}));
-}
-
 class TAAnalizeSellAgregate : public AnalysisWindow<TSellAgregateItem> {
 public:
     static constexpr TRights RequiredRights = TRight::SalesAnalyses;
@@ -50,7 +25,7 @@ public:
               .Caption = Title + " ...",
               .MinimumSize = {650, 300},
               .FirstSize = {719, 500},
-              .Columns = SellAgregateColumns(AgregateKeyText(CrossSectionKey, KeyKind::CrossSection)),
+              .Columns = AgregateColumns(AgregateKeyText(CrossSectionKey, KeyKind::CrossSection)),
               .Load = [this] { return Load(); },
               .Sums = {{"ESumNetto", "Suma netto", &TSellAgregateItem::Netto},
                        {"ESumStock", "Suma magazynowa", &TSellAgregateItem::StockValue}},
@@ -58,16 +33,16 @@ public:
                   [this] {
                       std::vector<Rpt::Field> filters = EFilter->PrintedFilters();
                       filters.push_back({"Dla faktur: ", SoldKindsText(EFilter->Filter())});
-                      PrintSellCrossSection(VList->SortedRows(), std::move(filters), Title);
+                      PrintAgregateRows(Title, std::move(filters), VList->SortedRows());
                   },
           })
     {
-        EAgregate->setToolTip("Wybór poziomu agregacji indeksu");
-        AddFilter(EFilter, EFilter);
-        AddFilter(Row{Captioned("&Agregacja", EAgregate), Column{Stretch{}, BtnOrder}}, EAgregate);
+        AddFilter(Column{EFilter, Row{Captioned("&Agregacja", EAgregate), Column{Stretch{}, BtnOrder}, Stretch{}}},
+                  EFilter);
+        ReloadOn(EAgregate, DefaultDelayMs);
         ReloadOn(BtnOrder, DefaultDelayMs);
         BtnOrder->OnChange += [this] { VList->SetColumnTitle(0, BtnOrder->Text()); };
-        EAgregate->OnChange += [this] { FollowLevel(); };
+        EAgregate->OnChange += [this] { FollowAgregateLevel(EAgregate, EFilter->EIndex); };
 
         for (TCheckBox* box : {EFilter->BtnFiltrL, EFilter->BtnFiltrE, EFilter->BtnFiltrI, EFilter->BtnFiltrP})
             Remember(box);
@@ -81,7 +56,7 @@ public:
         Remember(BtnOrder);
         if (buyerId != 0)
             EFilter->LockBuyer(buyerId);
-        FollowLevel();
+        FollowAgregateLevel(EAgregate, EFilter->EIndex);
         VList->SetColumnTitle(0, BtnOrder->Text());
     }
 
@@ -95,24 +70,55 @@ private:
                                  EFilter->ItemMask());
     }
 
-    // By kinds the mask means nothing; at a level only that level's positions and those above it can be typed.
-    void FollowLevel()
-    {
-        IndexMaskEdit* mask = EFilter->EIndex;
-        const bool byKinds = Level() == AgregateLevel::Types;
-        if (byKinds)
-            mask->SetValue({});
-        else
-            mask->SetLevels(EAgregate->Value());
-        mask->SetReadOnly(byKinds);
-    }
-
     SalesFilterPanel* EFilter = new SalesFilterPanel({.Symbol = false, .ItemMask = true});
-    TComboBox* EAgregate = new TComboBox("EAgregate", AgregateLevelNames());
+    TComboBox* EAgregate = NewAgregateLevelChoice();
     AgregateKeyButton* BtnOrder = new AgregateKeyButton(KeyKind::CrossSection, CrossSectionKey);
 };
 
 } // namespace
+
+ColumnsOf<TSellAgregateItem> AgregateColumns(const QString& keyTitle)
+{
+    return {
+        Col::Code(keyTitle, &TSellAgregateItem::KeyText).Width(28),
+        Col::Text("Nazwa", &TSellAgregateItem::Name),
+        Col::Price("Netto", &TSellAgregateItem::Netto),
+        Col::Price("Magazynowa", &TSellAgregateItem::StockValue),
+        Col::Price("Różnica", &Margin),
+    };
+}
+
+TComboBox* NewAgregateLevelChoice()
+{
+    auto* choice = new TComboBox("EAgregate", AgregateLevelNames());
+    choice->setToolTip("Wybór poziomu agregacji indeksu");
+    return choice;
+}
+
+void FollowAgregateLevel(const TComboBox* level, IndexMaskEdit* mask)
+{
+    const bool byKinds = level->Value() == int(AgregateLevel::Types);
+    if (byKinds)
+        mask->SetValue({});
+    else
+        mask->SetLevels(level->Value());
+    mask->SetReadOnly(byKinds);
+}
+
+void PrintAgregateRows(const QString& title, std::vector<Rpt::Field> filters,
+                       const std::vector<TSellAgregateItem>& rows)
+{
+    using namespace Rpt;
+    Table table{CodeColumn("klucz / nazwa"), PriceColumn("Netto").Sum(), PriceColumn("Magazynowa").Sum(),
+                PriceColumn("Różnica").Sum()};
+    for (const TSellAgregateItem& row : rows) {
+        // An empty key keeps its line, so that the name stays under it.
+        const QString key = row.KeyText.isEmpty() ? QString(QChar::Nbsp) : row.KeyText;
+        table.Add({Stack{Text(key).Mono(), Text(row.Name).Serif().Size(7)}, row.Netto, row.StockValue, Margin(row)});
+    }
+    table.AddTotal("Razem: ");
+    Preview(TableReport(title, std::move(filters), std::move(table), {.SkipEmpty = true}));
+}
 
 void ShowAnalizeSellAgregate()
 {
