@@ -53,12 +53,15 @@ public:
             FormItem(Chart).Grow(),
             Buttons{BtnExport, BtnPrint, Stretch{}},
         });
-        EItem->RememberSource(*this);
+        if (EItem)
+            EItem->RememberSource(*this);
         SetFilters(request);
 
         EFilter->OnChange += [this] { Changed(); };
-        EItem->OnChange += [this] { Changed(); };
-        BtnReceiver->OnChange += [this] { Changed(); };
+        if (EItem)
+            EItem->OnChange += [this] { Changed(); };
+        else
+            BtnReceiver->OnChange += [this] { Changed(); };
         // The period always stands on whole months.
         DateEdit* from = EFilter->EPeriod->EFrDate;
         DateEdit* to = EFilter->EPeriod->EToDate;
@@ -98,22 +101,23 @@ private:
         EFilter->EBayer->SetValue(request.BuyerId);
         EFilter->EReceiver->SetValue(request.ReceiverId);
         EFilter->EEmployer->SetValue(request.EmployerId);
-        BtnReceiver->SetValue(!request.ByBuyer);
-        if (!IsAgentChart())
+        if (IsAgentChart())
+            BtnReceiver->SetValue(!request.ByBuyer);
+        else
             EItem->SetValue(request.ItemId);
     }
 
     SellViewRequest Request() const
     {
         const SalesFilter sales = EFilter->Filter();
-        return {.ItemId = EItem->Value(),
+        return {.ItemId = EItem ? EItem->Value() : 0,
                 .From = StartOfMonth(sales.From),
                 .To = EndOfMonth(sales.To),
                 .ReceiverId = sales.ReceiverId,
                 .BuyerId = sales.BuyerId,
                 .EmployerId = sales.EmployerId,
                 .Kinds = SoldKindSet(sales),
-                .ByBuyer = !BtnReceiver->Value()};
+                .ByBuyer = !BtnReceiver || !BtnReceiver->Value()};
     }
 
     // The chart goes until the filters have rested for a second.
@@ -182,9 +186,10 @@ private:
     ChartOf m_kind;
     bool m_hasData = false;
     SalesFilterPanel* EFilter = nullptr;
-    ItemEdit* EItem = new ItemEdit("EItem", {.WithUnitOnly = true});
-    TRadioButton* BtnBuyer = new TRadioButton("BtnBuyer", "Nabywcy", true);
-    TRadioButton* BtnReceiver = new TRadioButton("BtnReceiver", "Odbiorcy");
+    // The item of the item's chart; the choice of the contractor's.
+    ItemEdit* EItem = IsAgentChart() ? nullptr : new ItemEdit("EItem", {.WithUnitOnly = true});
+    TRadioButton* BtnBuyer = IsAgentChart() ? new TRadioButton("BtnBuyer", "Nabywcy", true) : nullptr;
+    TRadioButton* BtnReceiver = IsAgentChart() ? new TRadioButton("BtnReceiver", "Odbiorcy") : nullptr;
     MonthChart* Chart = new MonthChart();
     Timer* m_reload = AddTimer([this] { Load(); });
     Command* BtnExport = AddCommand({.Name = "BtnExport",
