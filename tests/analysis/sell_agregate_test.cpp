@@ -261,7 +261,7 @@ TEST_F(SellTags, SumsByTheBuyersPropertyAndPrints)
     const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
     EXPECT_TRUE(printout.Reads({"Struktura sprzedaży wg właściwości", "Właściwość: REGION", "Handlowiec: wszyscy",
                                 "Dla faktur: krajowych", "klucz / nazwa Netto Magazynowa Różnica",
-                                "Inny 200,0000 100,0000 100,0000", "PÓŁNOC ANNA 212,6400 144,8100 67,8300", "Towar T",
-                                "Razem: 412,6400 244,8100 167,8300"}));
+                                "200,0000 100,0000 100,0000", "Inny", "PÓŁNOC ANNA 212,6400 144,8100 67,8300",
+                                "Towar T", "Razem: 412,6400 244,8100 167,8300"}));
     printout.Shot("sell_tags");
 }
