@@ -16,5 +16,7 @@ inline Entry<void()> ExecuteWorkerTerminal;
 
 // The verification of planned loads, for a work centre (its number in the look-up), an order and an end date.
 inline Entry<void(TId slotId, TId commisionId, TDay endDate)> ExecuteWorkPlaningKor;
+// The verification of job cards, for a work centre (its number in the look-up) and a day.
+inline Entry<void(TId slotId, TDay day)> ExecuteOvermanKor;
 // Operational planning of one open order, modal.
 inline Entry<void(TId commisionId)> ExecuteWorkPlaning;

@@ -6,6 +6,8 @@
 #include "finance/ledger/book_event_list.h"
 #include "finance/ledger/book_settings.h"
 #include "finance/ledger/book_window.h"
+#include "finance/payments/payment_history.h"
+#include "finance/payments/payment_window.h"
 #include "finance/purchases/purchase_invoice_window.h"
 #include "finance/purchases/purchase_register.h"
 #include "finance/purchases/register_symbols.h"
@@ -28,4 +30,6 @@ void BindFinanceEntries()
     MenuOpeners[TMenuItem::InvoiceExCodes] = ShowExInvoiceCodes;
     EditInvoiceEx = OpenInvoiceEx;
     EditInvoiceExPreset = OpenInvoiceExPreset;
+    EditPayment = OpenPayment;
+    ExecutePaymentHistory = ShowPaymentHistory;
 }

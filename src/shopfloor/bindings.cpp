@@ -3,7 +3,9 @@
 #include "entries/menu.h"
 #include "entries/shopfloor.h"
 #include "shopfloor/codes/reason_code_lists.h"
+#include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
+#include "shopfloor/planning/job_cards.h"
 #include "shopfloor/planning/load_verification.h"
 #include "shopfloor/planning/work_planning.h"
 #include "warehouse/document_kinds.h"
@@ -26,6 +28,8 @@ void BindShopfloorEntries()
     ExecuteWorkPlaning = ExecuteWorkPlaningFor;
     MenuOpeners[TMenuItem::WorkPlaningKor] = ShowWorkPlaningKor;
     ExecuteWorkPlaningKor = ExecuteWorkPlaningKorFor;
+    MenuOpeners[TMenuItem::OvermanPanel] = ShowOvermanPanel;
+    ExecuteOvermanKor = ExecuteOvermanKorFor;
 
     PickDefect = [](TId current) { return PickedId(PickFromDefects(current, IsEnabled)); };
     PickWaste = [](TId current) { return PickedId(PickFromWastes(current, IsEnabled)); };
@@ -34,4 +38,8 @@ void BindShopfloorEntries()
         return EditDocPR(request.StockId, request.Id);
     };
     DocumentKinds[TDocType::PPN].Correct = EditDocPRQ;
+    DocumentKinds[TDocType::RPN].Open = [](const DocumentRequest& request) {
+        return EditDocRR(request.StockId, request.Id);
+    };
+    DocumentKinds[TDocType::RPN].Correct = EditDocRRQ;
 }

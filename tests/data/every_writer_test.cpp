@@ -752,6 +752,8 @@ std::vector<WriterCase> FailedElsewhere()
         Elsewhere("RegisterInvoiceCorrection", "tests/data/sales/invoices_test.cpp"),
         Elsewhere("CancelInvoice", "tests/data/sales/invoices_test.cpp"),
         Elsewhere("InsertPayment", "tests/data/sales/invoices_test.cpp"),
+        Elsewhere("UpdatePayment", "tests/data/finance/payments_test.cpp"),
+        Elsewhere("DeletePayment", "tests/data/finance/payments_test.cpp"),
         Elsewhere("SetLimitCount", "tests/data/technology_test.cpp"),
         Elsewhere("ExpandLimitLines", "tests/data/technology_test.cpp"),
         Elsewhere("CopyLimit", "tests/data/technology_test.cpp"),

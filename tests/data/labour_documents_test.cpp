@@ -1,6 +1,6 @@
 #include "core/definitions/fixed_texts.h"
 #include "data/admin/state.h"
-#include "data/production/labour_card_operations.h"
+#include "data/production/labour_lines.h"
 #include "data/production/labour_rules.h"
 #include "data/technology/machines.h"
 #include "support/database.h"
@@ -45,7 +45,7 @@ protected:
 // Automatic planning of the whole card: the set-up 0.5 h stays, the 2.5 h of the card for 10 grows to 6.25 h for 25.
 TEST_F(LabourDocumentsTest, TheWholeCardIsPlannedOnOneNumberedDocument)
 {
-    const TPRList card = LoadCardOperations({.CommisionId = Order});
+    const TPRList card = LoadCardOperationsOf({.CommisionIds = {Order}});
     ASSERT_EQ(card.size(), 2U);
     EXPECT_EQ(card[0].Count, 500);
     EXPECT_EQ(card[0].OprNominator, 1000);
@@ -75,14 +75,14 @@ TEST_F(LabourDocumentsTest, TheWholeCardIsPlannedOnOneNumberedDocument)
                 ElementsAre("500", "6250"));
     EXPECT_EQ(SelectValue("select Doc from commision where Id=%d", Order), 1);
     EXPECT_EQ(SelectValue("select CommisionId from documentcommision where DocumentId=%d", document), Order);
-    EXPECT_TRUE(LoadCardOperations({.CommisionId = Order}).empty());
+    EXPECT_TRUE(LoadCardOperationsOf({.CommisionIds = {Order}}).empty());
 }
 
 // Two lines on one card line: the second finds only what the first left open, and the excess leaves the card, each
 // part with its share of the employee's quantity.
 TEST_F(LabourDocumentsTest, WhatExceedsTheOpenCardQuantityIsPlannedOutsideTheCard)
 {
-    TPRItem stage = LoadCardOperations({.CommisionId = Order, .LastStep = 10}).back();
+    TPRItem stage = LoadCardOperationsOf({.CommisionIds = {Order}, .LastStep = 10}).back();
     ASSERT_EQ(stage.StepText, "10");
     stage.Count = 5'000;
     stage.EmployerCount = 2'000;
@@ -118,7 +118,7 @@ TEST_F(LabourDocumentsTest, ADocumentWhoseLinksAreGoneIsRefusedWhole)
     line.EmployerId = employee;
     line.EngineId = machine;
     line.Pmr = 3;
-    const TPRItem onCard = LoadCardOperations({.CommisionId = Order}).front();
+    const TPRItem onCard = LoadCardOperationsOf({.CommisionIds = {Order}}).front();
 
     Execute("delete from employer where Id=%d", employee);
     EXPECT_EQ(RefusalOf(RegisterPR(Planned({line}))), EmployeeDeletedText);
@@ -137,7 +137,7 @@ TEST_F(LabourDocumentsTest, ADocumentWhoseLinksAreGoneIsRefusedWhole)
 // withdrawn part back to the card.
 TEST_F(LabourDocumentsTest, WorkRealisesThePlanAndCorrectionsWithdrawEither)
 {
-    const TId planned = OrThrow(RegisterPR(Planned(LoadCardOperations({.CommisionId = Order}))));
+    const TId planned = OrThrow(RegisterPR(Planned(LoadCardOperationsOf({.CommisionIds = {Order}}))));
     const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
     const TId employee = AddEmployee("P01");
     const TPRItem done{.Id = stageLine,

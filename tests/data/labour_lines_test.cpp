@@ -163,10 +163,10 @@ TEST_F(LabourLines, TheBoardsReadOnlyWhatIsOpen)
                                           .Lines = TLabourLines::Disposed}),
                 testing::IsEmpty());
 
-    const TPRList card = LoadCardOperationsOf({Order}, {});
-    ASSERT_EQ(card.size(), 2u);
+    // Stage 10 is planned whole, so only the set-up is left to plan.
+    const TPRList card = LoadCardOperationsOf({.CommisionIds = {Order}});
+    ASSERT_EQ(card.size(), 1u);
     EXPECT_EQ(std::tuple(card[0].StepText, card[0].DisposedCount, card[0].OprNominator), std::tuple("5", 500, 1'000));
-    EXPECT_EQ(std::tuple(card[1].StepText, card[1].DisposedCount, card[1].OprNominator), std::tuple("10", 0, 25'000));
 
     Execute("update commision set CloseDate=1 where Id=%d", Order);
     EXPECT_THAT(LoadPlannedOperationList({}), testing::IsEmpty());

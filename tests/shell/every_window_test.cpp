@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "data/finance/payments.h"
+#include "entries/finance.h"
 #include "entries/orders.h"
 #include "entries/production.h"
 #include "production/cards/card_printout.h"
@@ -447,6 +448,42 @@ TEST_F(EveryWindow, TheForemanSeesTheOperationsToPlan)
     Shot(board, "sample_work_planning");
 }
 
+// The foreman's job cards: this morning's work booked on SIKORA, the rest of the plan to assign, and the day's work
+// again in the verification.
+TEST_F(EveryWindow, TheForemanSeesTodaysJobCards)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& panel = Open({"Dokumenty", "Obsługa kart pracy - zbiorcza"}, "TAOvermanPanel");
+    FlushTimers();
+    EXPECT_THAT(ListCells(panel, "Pracownik"), testing::Contains("SIKORA"));
+    EXPECT_FALSE(ListCells(panel, "Czas w toku").empty());
+    EXPECT_FALSE(TextOf(panel, "EEndInlineSum").isEmpty());
+    EXPECT_FALSE(TextOf(panel, "EEndWaitingSum").isEmpty());
+    EXPECT_THAT(ListCells(panel, "Kod", "VOther"), testing::Contains("SIKORA"));
+    EXPECT_LE(panel.width(), SmallScreen.width());
+    Shot(panel, "sample_job_card_panel");
+    FocusRow(panel, "Spawanie stelaża");
+    ExpectDialog("TAContentRR", [](QWidget& dialog) {
+        Type(dialog, "EEmployer", "MAZUR");
+        EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
+        Shot(dialog, "sample_job_card_line");
+        ExpectMessage("Dane nie zostały zapisane.", MsgButton::No);
+        Click(dialog, "BtnCancel");
+    });
+    Press(panel, Qt::Key_Insert);
+    ExpectDialog("TAOvermanKor", [](QWidget& verification) {
+        EXPECT_THAT(ListCells(verification, "Pracownik"), testing::ElementsAre("SIKORA"));
+        FocusRow(verification, "SIKORA");
+        Press(verification, Qt::Key_Delete);
+        EXPECT_FALSE(TextOf(verification, "EEndNewestSum").isEmpty());
+        Shot(verification, "sample_job_card_verification");
+        ExpectMessage("Dane nie zostały zapisane.", MsgButton::No);
+        Press(verification, Qt::Key_Escape);
+    });
+    Press(panel, Qt::Key_F8);
+    panel.close();
+}
+
 // The foreman's plan of the order in the making, opened from the warehouse's documents.
 TEST_F(EveryWindow, TheForemanOpensThePlannedLabourOfTheOrderInTheMaking)
 {
@@ -468,6 +505,31 @@ TEST_F(EveryWindow, TheForemanOpensThePlannedLabourOfTheOrderInTheMaking)
     ExpectDialog("TADocPRQ", [](QWidget& correction) {
         EXPECT_FALSE(ListLines(correction, "VOther").empty());
         Shot(correction, "sample_ppn_correction");
+    });
+    Click(documents, "BtnCorrect");
+}
+
+// The foreman's booking of this morning's cutting, opened from the warehouse's documents, and its correction.
+TEST_F(EveryWindow, TheForemanOpensTheExecutedLabourOfTheOrderInTheMaking)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& documents = Open({"Dokumenty", "Magazyny", "Klasyczne"}, "TAStockDocs");
+    Type(documents, "EFrom", "");
+    FlushTimers();
+    FocusRow(documents, "RPN/00001/OPR");
+    ExpectDialog("TADocRR", [](QWidget& done) {
+        EXPECT_EQ(TextOf(done, "ENumber"), "00001");
+        EXPECT_FALSE(ListLines(done).empty());
+        EXPECT_LE(done.width(), SmallScreen.width());
+        Shot(done, "sample_rpn");
+        const Printout printout = CatchPrintout([&] { Click(done, "BtnPrint"); });
+        EXPECT_TRUE(printout.Reads({"Dokument: RPN/00001/OPR", "Zlecenie: ", "Razem: ", "Ostatnia"}));
+        printout.Shot("sample_rpn_printout");
+    });
+    Press(documents, Qt::Key_Return);
+    ExpectDialog("TADocRRQ", [](QWidget& correction) {
+        EXPECT_FALSE(ListLines(correction, "VOther").empty());
+        Shot(correction, "sample_rpn_correction");
     });
     Click(documents, "BtnCorrect");
 }
@@ -654,6 +716,35 @@ TEST_F(EveryWindow, TheBookkeeperOpensAPurchaseInvoiceAndItsLine)
         Click(invoice, "BtnEdit");
     });
     Press(invoices, Qt::Key_Space);
+}
+
+// The bookkeeper's first instalment for the timber: the payment, a new line of it with the chooser of what is still
+// unsettled, and the invoice's history.
+TEST_F(EveryWindow, TheBookkeeperOpensAPaymentItsLineTheUnsettledInvoicesAndTheHistory)
+{
+    StartAs("ewa", SamplePassword);
+    const TId id = SelectValue("select Id from payment where Info='Pierwsza rata za drewno'");
+    const TId invoice = SelectValue("select Id from exinvoice where Code='FV/2026/0612'");
+    ExpectDialog("TAPayment", [&](QWidget& payment) {
+        EXPECT_EQ(ListCells(payment, "Tytułem"), (Lines{"FV/2026/0612"}));
+        EXPECT_LE(payment.width(), SmallScreen.width());
+        Shot(payment, "sample_payment");
+        ExpectDialog("TAPaymentEdit", [&](QWidget& line) {
+            ExpectDialog("TAInvoicePayment", [&](QWidget& chooser) {
+                EXPECT_EQ(ListCells(chooser, "Symbol"), (Lines{"FV/2026/0612"}));
+                Shot(chooser, "sample_unsettled_invoices");
+            });
+            Click(line, "EInvoiceBtn");
+            Shot(line, "sample_settlement_line");
+        });
+        Click(payment, "BtnAdd");
+    });
+    EXPECT_EQ(EditPayment(id), id);
+    ExpectDialog("TAPaymentHistory", [](QWidget& history) {
+        EXPECT_EQ(ListCells(history, "Źródło"), (Lines{"BANK"}));
+        Shot(history, "sample_payment_history");
+    });
+    ExecutePaymentHistory("FV/2026/0612", "PLN", "Złoty", TSettledInvoice::Purchase, invoice);
 }
 
 // The salesperson's sales by documents: the tables and pads at 9 489,60 net, and the desk at 940,00 that came back.

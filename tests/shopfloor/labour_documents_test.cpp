@@ -1,7 +1,11 @@
+#include "core/dates.h"
 #include "core/numbers.h"
 #include "data/admin/state.h"
-#include "data/production/labour_card_operations.h"
+#include "data/dictionaries/reason_codes.h"
+#include "data/production/labour_lines.h"
 #include "shopfloor/bindings.h"
+#include "shopfloor/labour/executed_labour_window.h"
+#include "shopfloor/labour/execution_line_dialog.h"
 #include "shopfloor/labour/planned_labour_window.h"
 #include "shopfloor/labour/planning_line_rules.h"
 #include "support/master_data.h"
@@ -11,6 +15,8 @@
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
 #include "support/ui/rights.h"
+#include "ui/edits/date_edit.h"
+#include "ui/edits/lookup_edit.h"
 #include "warehouse/printouts/document_printouts.h"
 
 using testing::ElementsAre;
@@ -27,6 +33,22 @@ protected:
         Stock = StockOf(TStockType::OPR);
         Card = AddFrameCard();
         Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
+    }
+
+    // JAN does the cutting at 45,00 an hour; a crack is a defect.
+    TId AddCutter()
+    {
+        const TId employee = AddEmployee("JAN");
+        Execute("update employer set StakeL=450000 where Id=%d", employee);
+        Execute("insert into employeroperation set EmployerId=%d, VocabularyId=%d", employee, Card.Cutting);
+        OrThrow(DefectDictionary.Insert({.Code = "PEK", .Name = "Pęknięcie"}));
+        return employee;
+    }
+
+    TId PlanOrder()
+    {
+        return OrThrow(RegisterPR(
+            {.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperationsOf({.CommisionIds = {Order}})}));
     }
 
     TId Stock = 0;
@@ -76,7 +98,7 @@ TEST_F(LabourWindows, TheOrderIsPlannedAutomaticallyAndRegistered)
 TEST_F(LabourWindows, LabourDocumentsPrintTheirOrderAndLines)
 {
     const TId planned = OrThrow(
-        RegisterPR({.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperations({.CommisionId = Order})}));
+        RegisterPR({.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperationsOf({.CommisionIds = {Order}})}));
     const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
     const TId done = OrThrow(
         RegisterRR({.DocType = TDocType::RPN,
@@ -227,7 +249,7 @@ TEST_F(LabourWindows, ACardOperationIsPlannedInPartThroughTheLineDialog)
 TEST_F(LabourWindows, ACorrectionWithdrawsWhatIsStillOpen)
 {
     const TId planned = OrThrow(
-        RegisterPR({.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperations({.CommisionId = Order})}));
+        RegisterPR({.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperationsOf({.CommisionIds = {Order}})}));
     const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
     OrThrow(RegisterRR({.DocType = TDocType::RPN,
                         .StockId = Stock,
@@ -258,4 +280,177 @@ TEST_F(LabourWindows, ACorrectionWithdrawsWhatIsStillOpen)
         EXPECT_FALSE(IsShown(window, "GOther"));
     });
     EditDocPRQ(*correction, false);
+}
+
+// Booking stage 10 by hand: 9 good and 1 bad piece of the 25 are 2,500 h of the card, worked in 2 hours by an
+// employee who has the operation, at his 45,00 an hour. Opened again, the line keeps its 2 hours.
+TEST_F(LabourWindows, AnExecutedOperationIsBookedThroughTheLineDialog)
+{
+    AddCutter();
+    TPRItem stage = LoadCardOperationsOf({.CommisionIds = {Order}}).back();
+    stage.TimeStart = stage.Time = -1;
+    TPRList lines{stage};
+    const ExecutionLineRequest request{
+        .CommisionId = Order, .StockId = Stock, .Lines = &lines, .Index = 0, .EmployerDayTime = [](TId) {
+            return TSeconds(3'600);
+        }};
+
+    ExpectDialog("TAContentRR", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "EGoodCount"), "25,000");
+        EXPECT_EQ(TextOf(dialog, "ERealize"), "6,250");
+        EXPECT_FALSE(IsValid(dialog, "GEmployer"));
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        EXPECT_EQ(FocusedName(dialog), "EEmployer");
+        Type(dialog, "EEmployer", "JAN");
+        EXPECT_EQ(TextOf(dialog, "EEmpWork"), "7:15:00");
+        EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
+        Type(dialog, "EGoodCount", "9");
+        Type(dialog, "EDefectCount", "1");
+        EXPECT_TRUE(IsEnabled(dialog, "EDefect"));
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        Type(dialog, "EDefect", "PEK");
+        Type(dialog, "ERealize", "2");
+        EXPECT_EQ(TextOf(dialog, "EEmpWork"), "3:00:00");
+        EXPECT_EQ(TextOf(dialog, "EGoodCount"), "9,000");
+        Shot(dialog, "rpn_line");
+        Click(dialog, "BtnOk");
+    });
+    ASSERT_TRUE(ExecuteContentRR(request));
+    const TPRItem& line = lines[0];
+    EXPECT_EQ(line.Count, 2'500);
+    EXPECT_EQ(line.DefectCount, 250);
+    EXPECT_EQ(line.DefectCode, "PEK");
+    EXPECT_EQ(line.EmployerCode, "JAN");
+    EXPECT_EQ(line.Time, 7'200);
+    EXPECT_EQ(line.WorkPrice, 450'000);
+
+    ExpectDialog("TAContentRR", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "ERealize"), "2,000");
+        EXPECT_EQ(TextOf(dialog, "EDefectCount"), "1,000");
+        EXPECT_EQ(TextOf(dialog, "EDefect"), "PEK");
+        Click(dialog, "EClocks");
+        EXPECT_EQ(TextOf(dialog, "ETimeWork"), "02:00:00");
+        Shot(dialog, "rpn_line_clocks");
+        Click(dialog, "BtnCancel");
+    });
+    EXPECT_FALSE(ExecuteContentRR(request));
+    EXPECT_EQ(lines[0].Time, 7'200);
+    EXPECT_FALSE(ExecuteContentRR({.Lines = &lines, .Index = -1}));
+
+    // The worker panel books for the worker logged in.
+    ExpectDialog("TAContentRR", [](QWidget& dialog) {
+        EXPECT_EQ(FocusedName(dialog), "EGoodCount");
+        EXPECT_TRUE(Find<TAutoAdjust>(dialog, "EEmployer").isReadOnly());
+        EXPECT_FALSE(IsShown(dialog, "EAccept"));
+        Click(dialog, "BtnCancel");
+    });
+    ExecuteContentRR({.CommisionId = Order, .StockId = Stock, .Lines = &lines, .Index = 0, .LockEmployer = true});
+}
+
+// Of stage 10's 25 pieces, 9 good and 1 bad are cut in 2 hours: 2,500 h at 60,0000 on RPN number 1, the work at JAN's
+// 45,00 an hour. 3,750 h stay planned, and the correction opens the whole 6,250 h again.
+TEST_F(LabourWindows, WorkDoneIsBookedOnAnRpnAndWithdrawnByItsCorrection)
+{
+    AddCutter();
+    const TId planned = PlanOrder();
+    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
+
+    ExpectDialog("TADocRR", [&](QWidget& window) {
+        EXPECT_FALSE(IsShown(window, "BtnAdd"));
+        Type(window, "ECommision", "ZP-2600001-A");
+        EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "6,250"}));
+        EXPECT_FALSE(IsEnabled(window, "EEmployer"));
+        Click(window, "EEvery");
+        Type(window, "EEmployer", "JAN");
+        EXPECT_TRUE(ListCells(window, "Ilość", "VOther").empty()); // nothing is planned for him
+        Click(window, "EEvery");
+        EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "6,250"}));
+        ExpectDialog("TAContentRR", [](QWidget& dialog) {
+            EXPECT_EQ(TextOf(dialog, "EGoodCount"), "25,000");
+            Type(dialog, "EEmployer", "JAN");
+            Type(dialog, "EGoodCount", "9");
+            Type(dialog, "EDefectCount", "1");
+            Type(dialog, "EDefect", "PEK");
+            Type(dialog, "ERealize", "2");
+            Click(dialog, "BtnOk");
+        });
+        DoubleClickRow(window, "6,250", "VOther");
+        EXPECT_EQ(ListCells(window, "Ilość"), Lines({"2,500"}));
+        EXPECT_EQ(ListCells(window, "Wartość"), Lines({"150,0000"}));
+        EXPECT_EQ(TextOf(window, "ESum"), "150,0000");
+        Shot(window, "rpn_new");
+        ExpectRegistration(TDocType::RPN);
+        const Printout printout = CatchPrintout([&] { Click(window, "BtnOk"); });
+        EXPECT_TRUE(printout.Reads({"Dokument: RPN/00001/OPR", "1 06-01-01-CIECIE Cięcie h 2,500 60,0000 150,0000"}));
+        EXPECT_EQ(TextOf(window, "ENumber"), "00001");
+        EXPECT_FALSE(IsShown(window, "GOther"));
+        Shot(window, "rpn_registered");
+        Click(window, "BtnCancel");
+    });
+    const std::optional<TId> done = EditDocRR(Stock, 0);
+    ASSERT_TRUE(done);
+    const TId doneLine = SelectValue("select Id from flow where DocumentId=%d", *done);
+    EXPECT_THAT(Rows("select Count,ReferenceId from flow where Id=%d", doneLine),
+                ElementsAre(QString("2500|%1").arg(stageLine)));
+    EXPECT_THAT(Rows("select Time,WorkPrice,DefectCount from operationout where FlowId=%d", doneLine),
+                ElementsAre("7200|450000|250"));
+    EXPECT_EQ(SelectValue("select DisposedCount from flow where Id=%d", stageLine), 3'750);
+
+    // The set-up booked on the same day adds its half hour to JAN's 2 hours; on the day before he has none.
+    const auto expectDayOfJan = [](const QString& total) {
+        ExpectDialog("TAContentRR", [total](QWidget& dialog) {
+            Type(dialog, "EEmployer", "JAN");
+            EXPECT_EQ(TextOf(dialog, "EEmpWork"), total);
+            ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+            Click(dialog, "BtnCancel");
+        });
+    };
+    ExpectDialog("TADocRR", [&](QWidget& window) {
+        Type(window, "ECommision", "ZP-2600001-A");
+        EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "3,750"}));
+        expectDayOfJan("2:30:00");
+        DoubleClickRow(window, "0,500", "VOther");
+        Type(window, "EDocDate", FormatDate(GetSystemDate() - 1));
+        expectDayOfJan("0:30:00");
+        DoubleClickRow(window, "0,500", "VOther");
+        EXPECT_TRUE(ListCells(window, "Ilość").empty());
+        ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+        Click(window, "BtnCancel");
+    });
+    EXPECT_FALSE(EditDocRR(Stock, 0));
+
+    ExpectDialog("TADocRRQ", [&](QWidget& window) {
+        EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"2,500"}));
+        DoubleClickRow(window, "2,500", "VOther");
+        EXPECT_EQ(ListCells(window, "Ilość"), Lines({"-2,500"}));
+        Shot(window, "rpn_correction");
+        ExpectRegistration(CorrectionDocType);
+        EXPECT_TRUE(CatchPrintout([&] { Click(window, "BtnOk"); }).Reads({"Dokument: KOR/00001/OPR", "-2,500"}));
+        Click(window, "BtnCancel");
+    });
+    ASSERT_TRUE(EditDocRRQ(*done, true));
+    EXPECT_EQ(SelectValue("select DisposedCount from flow where Id=%d", stageLine), 6'250);
+}
+
+// What the shift terminal booked keeps its day and is not corrected here; invoicing alone opens the correction.
+TEST_F(LabourWindows, ShiftLinesKeepTheirDayAndAreNotCorrectedHere)
+{
+    const TId planned = PlanOrder();
+    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
+    const TId done = OrThrow(RegisterRR(
+        {.DocType = TDocType::RPN,
+         .StockId = Stock,
+         .CommisionId = Order,
+         .Lines = {{.Id = stageLine, .VocabularyId = Card.Cutting, .Count = 1'000, .Price = 600'000, .Shift = 1}}}));
+    ExpectDialog("TADocRR", [](QWidget& window) {
+        EXPECT_TRUE(Find<DateEdit>(window, "EDocDate").isReadOnly());
+        EXPECT_EQ(ListCells(window, "Ilość"), Lines({"1,000"}));
+    });
+    EditDocRR(Stock, done);
+    LogInWith({TRight::Invoicing});
+    ExpectDialog("TADocRRQ", [](QWidget& window) {
+        EXPECT_TRUE(ListCells(window, "Ilość", "VOther").empty());
+        EXPECT_FALSE(IsEnabled(window, "BtnOk"));
+    });
+    EditDocRRQ(done, true);
 }

@@ -332,6 +332,25 @@ void FillPurchaseInvoices(const History& history)
             payment);
 }
 
+// Money in and out of a cash box and a bank account in turn, spread over the year; the last one, an outflow, settles
+// 200 purchase invoices that nothing else settles.
+void FillPayments(const History& history)
+{
+    constexpr qint64 SettledByLast = 200;
+    const TId cashBox = Insert("insert into paymentcode set Code='KASA', Info='Kasa', Value=0, Date=0, CashBox=1,"
+                               " ValutId=%d",
+                               GetBaseValutId());
+    Execute("insert into paymentcode set Code='BANK', Info='Rachunek', Value=0, Date=0, CashBox=2, ValutId=%d",
+            GetBaseValutId());
+    Execute("insert into payment (Number,Kind,SrcDate,PayDate,CodeId,AgentId,ValutId,Value,Info)"
+            " select seq div 2+1,seq mod 2,%s,%0:s,%d+seq mod 2,seq mod %d+1,%d,1000000,'' from %s",
+            Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.Payments), cashBox, Contractors, GetBaseValutId(),
+            Numbers(history.Payments));
+    Execute("insert into paymentcontent (PaymentId,Which,InvoiceId,Value)"
+            " select (select max(Id) from payment),1,Id,10000 from exinvoice where Id mod 3=1 order by Id limit %d",
+            SettledByLast);
+}
+
 void FillHistory(const History& history)
 {
     CreateDatabase("Administrator", "bench");
@@ -357,6 +376,8 @@ void FillHistory(const History& history)
         FillSupplierOrders(history);
     if (history.PurchaseInvoices > 0)
         FillPurchaseInvoices(history);
+    if (history.Payments > 0)
+        FillPayments(history);
 
     for (const SchemaTable& table : SchemaTables())
         Execute("analyze table %s", TableName(table));

@@ -6,13 +6,16 @@
 #include "data/admin/state.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
+#include "data/dictionaries/currencies.h"
 #include "data/dictionaries/warehouses.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
 #include "entries/orders.h"
 #include "entries/production.h"
+#include "entries/shopfloor.h"
 #include "finance/ledger/book_entry_editor.h"
 #include "finance/ledger/book_event_list.h"
+#include "finance/payments/settlement_line.h"
 #include "masterdata/stock/item_selector.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
@@ -21,6 +24,7 @@
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
 #include "shopfloor/codes/reason_code_lists.h"
+#include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
 #include "support/master_data.h"
 #include "ui/command.h"
@@ -319,12 +323,41 @@ void MeasureWindows(const QString& filter)
                                               "where M.CloseDate=0 and M.AgentId<=0 and T.CommType in (0,3)"));
          }},
         {"Dokumenty/Faktury_zakupu/Faktura", [] { EditInvoiceEx(SelectValue("select max(Id) from exinvoice")); }},
+        // The newest payment, which settles 200 purchase invoices, one of its lines, and an invoice's history.
+        {"Transakcje_kas_banków/Płatność", [] { EditPayment(SelectValue("select max(Id) from payment")); }},
+        {"Transakcje_kas_banków/Płatność/Rozliczenie",
+         [] {
+             TPaymentList lines = LoadPaymentContent(SelectValue("select max(Id) from payment"));
+             ExecutePaymentEdit(lines, 0, {.AgentId = FirstContractorId, .ValutId = GetBaseValutId()});
+         }},
+        {"Historia_płatności",
+         [] {
+             ExecutePaymentHistory("F/2", "PLN", {}, TSettledInvoice::Purchase,
+                                   SelectValue("select min(InvoiceId) from paymentcontent where Which=1"));
+         }},
+        // The last RPN, and a new correction of it with its lines to withdraw.
+        {"Dokumenty/RPN",
+         [] {
+             EditDocRR(FindStockByType(TStockType::OPR),
+                       SelectValue("select max(Id) from document where DocType=%d and Corect=0", TDocType::RPN));
+         }},
+        {"Dokumenty/RPN/Korekta",
+         [] {
+             EditDocRRQ(SelectValue("select max(Id) from document where DocType=%d and Corect=0", TDocType::RPN), true);
+         }},
         // A new PPN planned from the card of the order with the most operations.
         {"Dokumenty/PPN/Automat",
          [] {
              EditDocPRForCommision(FindStockByType(TStockType::OPR),
                                    SelectValue("select CommisionId from commisionrequest where Pmr in (1,2,3) "
                                                "group by CommisionId order by count(*) desc limit 1"));
+         }},
+        // The verification of job cards on the day of the most executed lines.
+        {"Dokumenty/Obsługa_kart_pracy_-_zbiorcza/Weryfikacja",
+         [] {
+             ExecuteOvermanKor(0, SelectValue("select DocDate from document where DocType=%d group by DocDate"
+                                              " order by count(*) desc limit 1",
+                                              TDocType::RPN));
          }},
         {"Księga_Przychodów_i_Rozchodów/Zapis",
          [] { EditBookEntry(SelectValue("select max(Id) from bookcontent"), TBookEventKind::Revenue, {}); }},

@@ -3,6 +3,7 @@
 #include "sample_firm.h"
 
 #include "core/dates.h"
+#include "core/numbers.h"
 #include "core/session.h"
 #include "core/sql/sql.h"
 #include "data/admin/users.h"
@@ -10,11 +11,12 @@
 #include "data/costing/algorithms.h"
 #include "data/dictionaries/reason_codes.h"
 #include "data/dictionaries/warehouses.h"
-#include "data/production/labour_card_operations.h"
 #include "data/production/labour_documents.h"
+#include "data/production/labour_lines.h"
 #include "data/technology/machines.h"
 #include "data/technology/operation_assignments.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -120,10 +122,10 @@ void AddReasonCodes()
 }
 
 // The order still in the making has its operations planned on one PPN, a machine on each that needs one.
-void PlanLabour()
+TId PlanLabour()
 {
     const TId order = SelectValue("select max(Id) from commision where Doc=0 and CloseDate=0");
-    TPRList lines = LoadCardOperations({.CommisionId = order});
+    TPRList lines = LoadCardOperationsOf({.CommisionIds = {order}});
     for (TPRItem& line : lines) {
         if (line.Pmr & PmrEngine)
             line.EngineId = GetDefaultEngine(line.VocabularyId);
@@ -132,6 +134,30 @@ void PlanLabour()
                         .Info = "Plan na bieżący tydzień",
                         .CommisionId = order,
                         .Lines = lines}));
+    return order;
+}
+
+// Sikora, who does every operation, has done half of the order's first planned operation this morning, with one
+// cracked piece in ten.
+void BookLabour(TId order)
+{
+    const TPRList planned = LoadPlannedOperationList({.CommisionId = order, .Standing = true});
+    const auto first = std::ranges::find_if(planned, [](const TPRItem& line) { return (line.Pmr & PmrEmployer) != 0; });
+    if (first == planned.end())
+        return;
+    TPRItem line = *first;
+    line.Count = line.DisposedCount / 2;
+    line.EmployerId = EmployeeCoded("SIKORA");
+    line.TimeStart = 7 * 3'600;
+    line.Time = MulDiv(line.Count, line.UnitTime, 1'000);
+    line.WorkPrice = SelectValue("select StakeL from employer where Id=%d", line.EmployerId);
+    line.DefectCount = line.Count / 10;
+    line.DefectId = SelectValue("select Id from defect where Code='B2'");
+    OrThrow(RegisterRR({.DocType = TDocType::RPN,
+                        .StockId = FindStockByType(TStockType::OPR),
+                        .Info = "Zmiana ranna",
+                        .CommisionId = order,
+                        .Lines = {line}}));
 }
 
 } // namespace
@@ -142,7 +168,7 @@ void EquipWorkshop()
         {.Name = "piotr",
          .PersonName = "Piotr Sikora",
          .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols, TRight::DocumentsView,
-                    TRight::DocumentsEdit, TRight::WorkCards, TRight::FastProduction}},
+                    TRight::DocumentsEdit, TRight::OperationIssue, TRight::WorkCards, TRight::FastProduction}},
         SamplePassword));
     const TId administrator = std::exchange(CurrentUserId, foreman);
     AddMachines();
@@ -158,6 +184,6 @@ void EquipWorkshop()
                                                   .Expand = true,
                                                   .Average = true}));
     OrThrow(AssignAlgoritmItems(furniture, {.Mask = "02"}));
-    PlanLabour();
+    BookLabour(PlanLabour());
     CurrentUserId = administrator;
 }

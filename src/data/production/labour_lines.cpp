@@ -3,6 +3,7 @@
 #include "core/item_code.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
+#include "data/production/labour_rules.h"
 #include "data/technology/card_lines.h"
 
 #include <algorithm>
@@ -56,14 +57,15 @@ struct LineRow {
 struct LineSource {
     Sql Tables;
     Sql CardLine;
+    Sql EmployerCount; // an executed line has none of its own
 };
 
 const LineSource PlannedSource{Sql(" from flow F left join commisioncontent K on K.FlowId=F.Id"
                                    " left join operationflow X on X.FlowId=F.Id"),
-                               Sql("K.RequestId")};
-const LineSource ExecutedSource{Sql(" from flow F join operationout X on X.FlowId=F.Id"), Sql("X.RequestId")};
+                               Sql("K.RequestId"), Sql("ifnull(X.EmployerCount,0)")};
+const LineSource ExecutedSource{Sql(" from flow F join operationout X on X.FlowId=F.Id"), Sql("X.RequestId"), Sql("0")};
 
-Sql LineColumns(const Sql& count, const Sql& disposed, const Sql& order)
+Sql LineColumns(const LineSource& source, const Sql& count, const Sql& disposed, const Sql& order)
 {
     return Sql("select F.Id,F.DocumentId,ifnull(%s,0),ifnull(R.Id,0),D.Id,ifnull(X.EmployerId,0),"
                "ifnull(X.EngineId,0),U.Id,ifnull(X.OprRepeatId,0),ifnull(X.OprNominator,0),"
@@ -71,7 +73,7 @@ Sql LineColumns(const Sql& count, const Sql& disposed, const Sql& order)
                "ifnull(R.Weight,0),ifnull(R.Ext,0),ifnull(RP.Code,''),ifnull(RP.Name,''),ifnull(E.Code,''),"
                "ifnull(concat(E.FirstName,' ',E.Name),''),ifnull(G.Code,''),ifnull(G.Name,''),ifnull(X.Pmr,0),"
                "ifnull(X.NoMul,0)",
-               order, count, Sql("ifnull(X.EmployerCount,0)"), disposed);
+               order, count, source.EmployerCount, disposed);
 }
 
 Sql LineJoins(const Sql& cardLine)
@@ -174,7 +176,11 @@ TPRList ReadLines(const Sql& select)
 
 TPRList OpenLines(const PlannedLineFilter& filter)
 {
-    std::vector<Sql> conditions{Sql("M.CloseDate<=0"), OpenPlannedLines(), Sql("(X.Pmr & 3)<>0")};
+    std::vector<Sql> conditions{OpenPlannedLines(), Sql("(X.Pmr & 3)<>0")};
+    if (!filter.ClosedOrdersToo)
+        conditions.push_back(Sql("M.CloseDate<=0"));
+    if (filter.EmployerId)
+        conditions.push_back(Sql("X.EmployerId=%d", *filter.EmployerId));
     if (!filter.CommisionIds.empty())
         conditions.push_back(Sql("M.Id in (%s)", filter.CommisionIds));
     if (filter.CommisionId > 0)
@@ -189,7 +195,9 @@ TPRList OpenLines(const PlannedLineFilter& filter)
                                  " join commision M on M.Id=K.CommisionId join operationflow X on X.FlowId=F.Id")
                            : Sql(" from commision M join commisioncontent K on K.CommisionId=M.Id"
                                  " join flow F on F.Id=K.FlowId join operationflow X on X.FlowId=F.Id");
-    return ReadLines(LineColumns(Sql("F.DisposedCount"), Sql("0"), Sql("K.CommisionId")) + tables +
+    const Sql count = filter.Standing ? Sql("F.ActualCount") : Sql("F.DisposedCount");
+    const Sql disposed = filter.Standing ? Sql("F.DisposedCount") : Sql("0");
+    return ReadLines(LineColumns(PlannedSource, count, disposed, Sql("K.CommisionId")) + tables +
                      LineJoins(PlannedSource.CardLine) + Where(conditions) + Sql(" order by F.Id"));
 }
 
@@ -201,9 +209,9 @@ TPRList LoadPlannedOperationList(const PlannedLineFilter& filter)
         return OpenLines(filter);
     TPRList lines;
     for (const Sql& scope : DocumentScopes(filter.DocumentId, filter.Lines)) {
-        TPRList part =
-            ReadLines(LineColumns(CountColumn(filter.Lines), DisposedColumn(filter.Lines), Sql("K.CommisionId")) +
-                      PlannedSource.Tables + LineJoins(PlannedSource.CardLine) + Sql(" where ") + scope);
+        TPRList part = ReadLines(
+            LineColumns(PlannedSource, CountColumn(filter.Lines), DisposedColumn(filter.Lines), Sql("K.CommisionId")) +
+            PlannedSource.Tables + LineJoins(PlannedSource.CardLine) + Sql(" where ") + scope);
         lines.insert(lines.end(), part.begin(), part.end());
     }
     return SortedById(std::move(lines));
@@ -231,12 +239,33 @@ struct ExecutedRow {
 
 } // namespace
 
+namespace {
+
+// The RPN lines of one day in a work centre that still stand: a correction's lines carry no work record, and the
+// record that an RPN keeps on a planned line alone is not one of the day's lines.
+Sql DayScope(const ExecutedLineFilter& filter)
+{
+    std::vector<Sql> conditions{Sql("F.DisposedCount>0 and F.ReferenceId>0 and F.DocumentId in (select Q.Id from "
+                                    "document Q where Q.DocDate=%d and Q.DocType=%d)",
+                                    filter.Day, TDocType::RPN)};
+    for (Sql& condition : CentreConditions(filter.Centre))
+        conditions.push_back(std::move(condition));
+    return AllOf(conditions);
+}
+
+} // namespace
+
 TPRList LoadExecutedOperationList(const ExecutedLineFilter& filter)
 {
+    const bool ofDay = filter.DocumentId <= 0;
+    const std::vector<Sql> scopes =
+        ofDay ? std::vector<Sql>{DayScope(filter)} : DocumentScopes(filter.DocumentId, filter.Lines);
+    const Sql count = ofDay ? Sql("F.DisposedCount") : CountColumn(filter.Lines);
+    const Sql disposed = ofDay ? Sql("0") : DisposedColumn(filter.Lines);
     TPRList lines;
-    for (const Sql& scope : DocumentScopes(filter.DocumentId, filter.Lines)) {
+    for (const Sql& scope : scopes) {
         const Sql select =
-            LineColumns(CountColumn(filter.Lines), DisposedColumn(filter.Lines), Sql("X.CommisionId")) +
+            LineColumns(ExecutedSource, count, disposed, Sql("X.CommisionId")) +
             Sql(",X.TimeStart,X.Time,X.EmployerTime,X.WorkPrice,X.DefectCount,X.DefectId,ifnull(W.Code,''),"
                 "ifnull(W.Name,''),X.Shift,X.BreakId") +
             ExecutedSource.Tables + LineJoins(ExecutedSource.CardLine) +
@@ -260,22 +289,28 @@ TPRList LoadExecutedOperationList(const ExecutedLineFilter& filter)
     return lines;
 }
 
-TPRList LoadCardOperationsOf(const std::vector<TId>& commisionIds, const WorkCentre& centre)
+TPRList LoadCardOperationsOf(const CardOperationFilter& filter)
 {
-    std::vector<Sql> conditions{Sql("M.Id in (%s)", commisionIds), Sql("(X.Pmr & 3)<>0")};
-    for (Sql& condition : CentreConditions(centre))
+    std::vector<Sql> conditions{Sql("M.Id in (%s)", filter.CommisionIds), Sql("(X.Pmr & 3)<>0"), Sql("X.Done<X.Count"),
+                                Sql("X.Weight<=%d", filter.LastStep)};
+    for (Sql& condition : CentreConditions(filter.Centre))
         conditions.push_back(std::move(condition));
-    // The card line stands in for both the flow and the operation record: no line is planned yet.
+    // The card line stands in for both the flow and the operation record: no line is planned yet. The employee's
+    // share of the whole card line is read where his share of the open part goes.
     TPRList lines;
     for (const LineRow& row : SelectAll<LineRow>(
-             Sql("select X.Id,0,X.CommisionId,X.Id,D.Id,0,0,U.Id,0,if(X.NoMul=1,1000,M.Count),X.Count,U.Time,0,0,"
-                 "X.Count-X.Done,D.Price,A.Code,B.Code,C.Code,D.Code,D.Name,U.Code,C.Name,X.Weight,X.Ext,'','','','',"
-                 "'','',X.Pmr,X.NoMul from commision M join commisionrequest X on X.CommisionId=M.Id"
+             Sql("select D.Id,0,X.CommisionId,X.Id,D.Id,0,0,U.Id,0,if(X.NoMul=1,1000,M.Count),X.Count,U.Time,"
+                 "X.Count-X.Done,X.Waste,X.Count-X.Done,D.Price,A.Code,B.Code,C.Code,D.Code,D.Name,U.Code,C.Name,"
+                 "X.Weight,X.Ext,'','','','','','',X.Pmr,X.NoMul from commision M"
+                 " join commisionrequest X on X.CommisionId=M.Id"
                  " join vocabulary4 D on D.Id=X.VocabularyId join vocabulary3 C on C.Id=D.Parent"
                  " join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent"
                  " join unit U on U.Id=D.UnitId") +
-             Where(conditions) + Sql(" order by X.CommisionId,X.Weight,X.Ext,X.Id")))
-        lines.push_back(LineFrom(row));
+             Where(conditions) + Sql(" order by X.CommisionId,X.Weight,X.Ext,X.Id"))) {
+        TPRItem line = LineFrom(row);
+        line.EmployerCount = EmployerShareOfOpen(row.EmployerCount, row.DisposedCount, row.OprDenominator);
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 

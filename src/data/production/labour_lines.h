@@ -7,6 +7,7 @@
 #include "data/production/labour_arithmetic.h"
 #include "data/production/labour_documents.h"
 
+#include <optional>
 #include <vector>
 
 // The condition on `flow F` of the planned lines still open: PPN lines refer to no other line, and what an RPN
@@ -26,23 +27,39 @@ struct PlannedLineFilter {
     TId CommisionId = 0;           // only this order
     TDay EndDate = 0;              // only orders due on or before it
     WorkCentre Centre;
+    bool ClosedOrdersToo = false;
+    std::optional<TId> EmployerId; // only the lines planned for this employee; 0 for those planned for none
+    // Open lines carry what stands of them as `Count`, and what is open as `DisposedCount`.
+    bool Standing = false;
 };
 
 // Each line with its order and document, card line, operation data, unit time, employee, machine and reason code;
 // ordered by line. Open lines carry their open amount as `Count`, documents' lines `DisposedCount` as well.
 TPRList LoadPlannedOperationList(const PlannedLineFilter& filter);
 
+// A document's lines when `DocumentId` is given; otherwise what still stands of the RPN lines of documents dated
+// `Day` in the work centre.
 struct ExecutedLineFilter {
     TId DocumentId = 0;
     TLabourLines Lines = TLabourLines::Own;
+    TDay Day = 0;
+    WorkCentre Centre;
 };
 
-// The same for the lines of an RPN, with their work records: start, times, rate, defects, shift and break.
+// The same for the lines of an RPN, with their work records: start, times, rate, defects, shift and break. A day's
+// lines carry what still stands of them as `Count`.
 TPRList LoadExecutedOperationList(const ExecutedLineFilter& filter);
 
-// The operation lines of the orders' cards in the work centre, as lines to plan: `DisposedCount` is what the card
-// still has open (`Count` − `Done`), the norm ratio that of the card and the price the operation's own.
-TPRList LoadCardOperationsOf(const std::vector<TId>& commisionIds, const WorkCentre& centre);
+struct CardOperationFilter {
+    std::vector<TId> CommisionIds;
+    int LastStep = 1000; // card steps up to this one
+    WorkCentre Centre;
+};
+
+// The operation lines of the orders' cards that are still open, as lines to plan, by order and step: `Count` and
+// `DisposedCount` are what the card still has open (`Count` − `Done`), `EmployerCount` the employee's share of it, the
+// norm ratio that of the card, the price the operation's own, and `Id` the operation item.
+TPRList LoadCardOperationsOf(const CardOperationFilter& filter);
 
 // A production order as the planning boards head its lines with.
 struct PlanningOrder {

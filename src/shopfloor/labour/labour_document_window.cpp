@@ -89,19 +89,111 @@ ColumnsOf<LabourRow> LabourColumns()
     };
 }
 
+constexpr QColor CardBackground{0xC0, 0xDC, 0xC0};
+
+QString ModeText(int pmr)
+{
+    static const QString texts[] = {"", "P—", "—M", "PM"};
+    return texts[std::clamp(pmr, 0, 3)];
+}
+
+QString Resource(const QString& code, const QString& name)
+{
+    return code.isEmpty() ? QString("<nie określono>") : code + " (" + name + ")";
+}
+
+// The orders of every kind without a contractor: a new document's are open, or with the menu closed ones.
+TAutoAdjust* OrderEdit(TId documentId, bool openOrClosed)
+{
+    const CommisionLookupFilter filter{
+        .Open = true,
+        .Closed = documentId != 0,
+        .WithAgent = false,
+        .Kinds = {TCommType::Product, TCommType::NonProduct, TCommType::NonProduction, TCommType::Service}};
+    if (openOrClosed && documentId == 0)
+        return OpenOrClosedOrderEdit(filter);
+    return new TAutoAdjust("ECommision", CommisionLookup(filter));
+}
+
 } // namespace
+
+ListView<TPRItem>* LabourSourceList(std::function<bool(const TPRItem&)> taken, bool detailOperations)
+{
+    return new ListView<TPRItem>(
+        "VOther",
+        {
+            Col::Code("Indeks", &TPRItem::Code),
+            Col::Text("Nazwa", &TPRItem::Name),
+            Col::Text("J.m.", &TPRItem::UnitCode).Tight(),
+            Col::Quantity("Ilość", &TPRItem::DisposedCount),
+            Col::Price("Cena", &TPRItem::Price),
+            Col::Price("Wartość", [](const TPRItem& line) { return LabourLineValue(line.DisposedCount, line.Price); }),
+        },
+        {.ByIndex = true,
+         .Style = [taken = std::move(taken)](
+                      const TPRItem& line) { return CellStyle{.Bold = taken(line), .Background = CardBackground}; },
+         .Hint =
+             [detailOperations](const TPRItem& line) {
+                 QString hint = line.Code + "\rEtap: " + line.StepText +
+                                "\rDo dyspozycji: " + FormatDecimal3(line.DisposedCount) + ' ' + line.UnitCode;
+                 if (detailOperations) {
+                     TPRItem open = line;
+                     open.Count = line.DisposedCount;
+                     hint += " (" + FormatDecimal3(DetailOperations(open)) + " DtOp)";
+                 }
+                 return hint;
+             },
+         .SortColumn = Unsorted});
+}
+
+QString LabourLineHint(const TPRItem& line)
+{
+    const QString time = line.UnitTime > 0 ? QString(line.NoMul ? "TPZ" : "TJ") + ": " +
+                                                 SecondsToTimeText(WorkTime(line.Count, line.UnitTime))
+                                           : QString(line.NoMul ? "OPZ" : "OJ") + ": nieprzeliczalna";
+    QString hint = QString(line.RequestId > 0 ? "Według karty" : "Poza kartą") + '\r' + time + '\r' +
+                   ModeText(line.Pmr) + "\rDtOp: " + FormatDecimal3(DetailOperations(line)) +
+                   "\rPracownik: " + Resource(line.EmployerCode, line.EmployerName);
+    if (line.Pmr & PmrEngine)
+        hint += "\rMaszyna: " + Resource(line.EngineCode, line.EngineName);
+    return hint;
+}
+
+CommandInfo LabourDropCommand(Predicate isNew, const ListView<TPRItem>* source, std::function<void()> take)
+{
+    return {.Name = "BtnDrop",
+            .Caption = "&Wstaw",
+            .Icon = Icon::Down,
+            .Enabled = [isNew = std::move(isNew),
+                        source] { return isNew() && source->HasFocusedRow() && source->hasFocus(); },
+            .Run = std::move(take)};
+}
+
+void LoadBook::Reload(TChargeNodeList nodes)
+{
+    m_nodes = std::move(nodes);
+    for (TChargeNodeItem& node : m_nodes)
+        node.Pending = 0;
+}
+
+void LoadBook::Add(TId id, TSeconds seconds)
+{
+    const auto found = std::ranges::lower_bound(m_nodes, id, {}, &TChargeNodeItem::Id);
+    if (found != m_nodes.end() && found->Id == id)
+        found->Pending += seconds;
+}
+
+TSeconds LoadBook::Of(TId id) const
+{
+    const auto found = std::ranges::lower_bound(m_nodes, id, {}, &TChargeNodeItem::Id);
+    return found != m_nodes.end() && found->Id == id ? found->Load + found->Pending : 0;
+}
 
 LabourDocumentWindow::LabourDocumentWindow(TId stockId, TId documentId, LabourShape shape, TId correctedId)
     : EditDialog(shape.Name, shape.Caption, {660, 420}),
       Record(StartHeader(stockId, documentId, shape.DocType, correctedId)),
       VList(Remember(new ListView<LabourRow>("VList", LabourColumns(), {.ByIndex = true, .Hint = &LabourRow::Hint}))),
-      ECommision(
-          new TAutoAdjust("ECommision", CommisionLookup({.Open = true,
-                                                         .Closed = documentId != 0,
-                                                         .WithAgent = false,
-                                                         .Kinds = {TCommType::Product, TCommType::NonProduct,
-                                                                   TCommType::NonProduction, TCommType::Service}}))),
-      m_shape(std::move(shape))
+      ECommision(OrderEdit(documentId, shape.OpenOrClosedOrders)), m_shape(std::move(shape))
 {
     SetFirstSize(FirstSize);
     if (!IsNew())
@@ -165,7 +257,8 @@ void LabourDocumentWindow::BuildForm()
     });
     remove.Scope = edit.Scope = VList;
     remove.Visible = [this] { return IsNew(); };
-    add.Visible = edit.Visible = [this] { return IsNew() && !m_shape.Correction; };
+    add.Visible = [this] { return IsNew() && !m_shape.Correction && m_shape.AddsLines; };
+    edit.Visible = [this] { return IsNew() && !m_shape.Correction; };
     CommandInfo print = PrintCommand([this] { return bool(DocumentKinds[Record.DocType].Print); }, [this] { Print(); });
     print.Visible = [this] { return !IsNew(); };
     Command* BtnAdd = AddCommand(add);
@@ -196,6 +289,12 @@ void LabourDocumentWindow::BuildForm()
         Row{Captioned("&Opis", Bind(EInfo, Record.Info)), Captioned("Suma", ESum), CUnit},
         Buttons{BtnAdd, BtnDelete, BtnEdit, Stretch{}, BtnOk, BtnPrint, BtnCancel},
     });
+    AddRule(EDocDate, [this, EDocDate] { EDocDate->SetReadOnly(!IsNew() && DocDateFixed()); });
+    // The day loads of a new document are those of its date.
+    EDocDate->OnChange += [this] {
+        if (IsNew())
+            ShowLines();
+    };
     ApplyRules(this);
     FocusControl(IsNew() ? static_cast<QWidget*>(ECommision) : VList);
 }
@@ -294,4 +393,47 @@ void LabourDocumentWindow::AfterSave()
     VList->setFocus();
     if (registered)
         RunGuarded([this] { Print(); });
+}
+
+LabourCorrectionWindow::LabourCorrectionWindow(TId id, TId correctedId, LabourShape shape,
+                                               const std::function<TPRList(TId documentId)>& openLines)
+    : LabourDocumentWindow(0, id, std::move(shape), correctedId),
+      VOther(Remember(LabourSourceList([this](const TPRItem& line) { return LineOf(line.Id) >= 0; }))),
+      BtnDrop(AddCommand(LabourDropCommand([this] { return IsNew(); }, VOther, [this] { TakeLine(); })))
+{
+    SetSourcePane(Column{Captioned("I&ndeksy w korygowanym dokumencie", VOther).Name("GOther"),
+                         Row{Stretch{}, BtnDrop, Stretch{}}.Name("LDrop")});
+    VOther->OnActivate += [this] { TakeLine(); };
+    VList->AcceptDropsFrom(*VOther, [this](int) { TakeLine(); });
+    if (IsNew())
+        VOther->SetRows(openLines(Record.ReferenceId));
+}
+
+void LabourCorrectionWindow::DescribeLines(std::vector<LabourRow>& rows)
+{
+    for (LabourRow& row : rows)
+        row.Hint = LabourLineHint(row.Line);
+    VOther->viewport()->update();
+}
+
+int LabourCorrectionWindow::LineOf(TId id) const
+{
+    const auto found = std::ranges::find(Lines, id, &TPRItem::Id);
+    return found == Lines.end() ? -1 : int(found - Lines.begin());
+}
+
+void LabourCorrectionWindow::TakeLine()
+{
+    const TPRItem* open = VOther->Focused();
+    if (!IsNew() || !open)
+        return;
+    int index = LineOf(open->Id);
+    if (index < 0) {
+        TPRItem line = *open;
+        line.Count = line.DisposedCount = -open->DisposedCount;
+        Lines.push_back(line);
+        index = int(Lines.size()) - 1;
+    }
+    LinesChanged(index);
+    VList->setFocus();
 }

@@ -2,21 +2,46 @@
 // road of "Rejestruj". A kind states how it differs as a `LabourShape`; its window derives to add its own panes.
 #pragma once
 
+#include "data/dictionaries/work_load.h"
 #include "data/documents/document_header.h"
 #include "data/production/labour_documents.h"
+#include "ui/command.h"
 #include "ui/edit_dialog.h"
 #include "ui/lists/list_view.h"
 
 #include <optional>
 
 class TAutoAdjust;
+class Command;
+
+// The lines that a document takes its own from, above its line list; those taken already are bold. With
+// `detailOperations` the hint tells how many products the open quantity stands for.
+ListView<TPRItem>* LabourSourceList(std::function<bool(const TPRItem&)> taken, bool detailOperations = false);
+// "&Wstaw": the focused source line into a new document.
+CommandInfo LabourDropCommand(Predicate isNew, const ListView<TPRItem>* source, std::function<void()> take);
+
+// How a line was planned: by the card or outside it, its norm time, mode, products and resources.
+QString LabourLineHint(const TPRItem& line);
+
+// The loads that registered documents hold of employees or machines, with those of the window's own lines added.
+class LoadBook {
+public:
+    void Reload(TChargeNodeList nodes);
+    void Add(TId id, TSeconds seconds);
+    TSeconds Of(TId id) const;
+
+private:
+    TChargeNodeList m_nodes;
+};
 
 struct LabourShape {
     bool Correction = false; // Its lines withdraw lines of the corrected document; none is typed in.
     QString Name;
     QString Caption;
     TDocType DocType = TDocType::PPN;
-    int LatestDays = 7; // The document date may lie so many days past today.
+    int LatestDays = 7;              // The document date may lie so many days past today.
+    bool OpenOrClosedOrders = false; // The order's menu switches a new document to the closed orders and back.
+    bool AddsLines = true;           // Lines outside the source list may be added.
     std::function<TPRList(TId documentId)> LoadLines;
     std::function<Result<TId>(const LabourDocument&)> Register;
 };
@@ -56,6 +81,8 @@ protected:
     virtual bool CanAddLines() const { return IsNew() && CommisionId() != 0 && !m_shape.Correction; }
     // Marks, validity and hints, before the lines are shown.
     virtual void DescribeLines(std::vector<LabourRow>&) {}
+    // A registered document whose date may not change.
+    virtual bool DocDateFixed() const { return false; }
 
     // After any change of `Lines`.
     void LinesChanged(std::optional<int> focus = {});
@@ -79,4 +106,23 @@ private:
     std::optional<FormItem> m_sourcePane;
     TMoney m_sum = 0;
     bool m_justRegistered = false;
+};
+
+// A correction: takes back the lines of the corrected document that are still open, each whole.
+class LabourCorrectionWindow : public LabourDocumentWindow {
+public:
+    // `openLines` gives those of the corrected document.
+    LabourCorrectionWindow(TId id, TId correctedId, LabourShape shape,
+                           const std::function<TPRList(TId documentId)>& openLines);
+
+protected:
+    bool ChangeLine(int) override { return false; }
+    void DescribeLines(std::vector<LabourRow>& rows) override;
+
+private:
+    int LineOf(TId id) const;
+    void TakeLine();
+
+    ListView<TPRItem>* VOther;
+    Command* BtnDrop;
 };

@@ -2,7 +2,7 @@
 
 #include "core/numbers.h"
 #include "data/dictionaries/employees.h"
-#include "data/production/labour_card_operations.h"
+#include "data/production/labour_lines.h"
 #include "data/production/labour_rules.h"
 #include "data/production/order_card.h"
 #include "data/technology/machines.h"
@@ -16,96 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr QColor CardBackground{0xC0, 0xDC, 0xC0};
-
-// The loads that registered documents hold, with those of the window's own lines added.
-// The lines that a document takes its own from, above its line list; those taken already are bold.
-ListView<TPRItem>* SourceList(std::function<bool(const TPRItem&)> taken)
-{
-    return new ListView<TPRItem>(
-        "VOther",
-        {
-            Col::Code("Indeks", &TPRItem::Code),
-            Col::Text("Nazwa", &TPRItem::Name),
-            Col::Text("J.m.", &TPRItem::UnitCode).Tight(),
-            Col::Quantity("Ilość", &TPRItem::DisposedCount),
-            Col::Price("Cena", &TPRItem::Price),
-            Col::Price("Wartość", [](const TPRItem& line) { return LabourLineValue(line.DisposedCount, line.Price); }),
-        },
-        {.ByIndex = true,
-         .Style = [taken = std::move(taken)](
-                      const TPRItem& line) { return CellStyle{.Bold = taken(line), .Background = CardBackground}; },
-         .Hint =
-             [](const TPRItem& line) {
-                 return line.Code + "\rEtap: " + line.StepText +
-                        "\rDo dyspozycji: " + FormatDecimal3(line.DisposedCount) + ' ' + line.UnitCode;
-             },
-         .SortColumn = Unsorted});
-}
-
-// "&Wstaw": the focused source line into a new document.
-CommandInfo DropCommand(Predicate isNew, const ListView<TPRItem>* source, std::function<void()> take)
-{
-    return {.Name = "BtnDrop",
-            .Caption = "&Wstaw",
-            .Icon = Icon::Down,
-            .Enabled = [isNew = std::move(isNew),
-                        source] { return isNew() && source->HasFocusedRow() && source->hasFocus(); },
-            .Run = std::move(take)};
-}
-
-class LoadBook {
-public:
-    void Reload(TChargeNodeList nodes)
-    {
-        m_nodes = std::move(nodes);
-        for (TChargeNodeItem& node : m_nodes)
-            node.Pending = 0;
-    }
-    void Add(TId id, TSeconds seconds)
-    {
-        if (TChargeNodeItem* node = Find(id))
-            node->Pending += seconds;
-    }
-    TSeconds Of(TId id) const
-    {
-        const auto found = std::ranges::lower_bound(m_nodes, id, {}, &TChargeNodeItem::Id);
-        return found != m_nodes.end() && found->Id == id ? found->Load + found->Pending : 0;
-    }
-
-private:
-    TChargeNodeItem* Find(TId id)
-    {
-        const auto found = std::ranges::lower_bound(m_nodes, id, {}, &TChargeNodeItem::Id);
-        return found != m_nodes.end() && found->Id == id ? &*found : nullptr;
-    }
-    TChargeNodeList m_nodes;
-};
-
-QString ModeText(int pmr)
-{
-    static const QString texts[] = {"", "P—", "—M", "PM"};
-    return texts[std::clamp(pmr, 0, 3)];
-}
-
-QString Resource(const QString& code, const QString& name)
-{
-    return code.isEmpty() ? QString("<nie określono>") : code + " (" + name + ")";
-}
-
-QString LineHint(const TPRItem& line)
-{
-    const QString time = line.UnitTime > 0 ? QString(line.NoMul ? "TPZ" : "TJ") + ": " +
-                                                 SecondsToTimeText(WorkTime(line.Count, line.UnitTime))
-                                           : QString(line.NoMul ? "OPZ" : "OJ") + ": nieprzeliczalna";
-    QString hint = QString(line.RequestId > 0 ? "Według karty" : "Poza kartą") + '\r' + time + '\r' +
-                   ModeText(line.Pmr) + "\rDtOp: " + FormatDecimal3(DetailOperations(line)) +
-                   "\rPracownik: " + Resource(line.EmployerCode, line.EmployerName);
-    if (line.Pmr & PmrEngine)
-        hint += "\rMaszyna: " + Resource(line.EngineCode, line.EngineName);
-    return hint;
-}
 
 class TADocPR : public LabourDocumentWindow {
 public:
@@ -175,7 +85,7 @@ protected:
             TPRItem& line = row.Line;
             row.LacksPrice = IsNew() && line.Price <= 0 && !line.AcceptZeroPrice;
             row.LacksEngine = IsNew() && (line.Pmr & PmrEngine) && line.EngineId < 1;
-            row.Hint = LineHint(line);
+            row.Hint = LabourLineHint(line);
             if (!IsNew())
                 continue;
             if (line.RequestId > 0) {
@@ -203,13 +113,10 @@ private:
             VOther->SetRows({});
             return;
         }
-        const QStringList levels = EGroup->Value() == 0 ? QStringList() : EGroup->Item().Short.split('-');
-        VOther->SetRows(LoadCardOperations({
-            .CommisionId = CommisionId(),
+        VOther->SetRows(LoadCardOperationsOf({
+            .CommisionIds = {CommisionId()},
             .LastStep = EStep->Value() == 0 ? 1000 : int(EStep->Value()),
-            .LevelA = levels.value(0),
-            .LevelB = levels.value(1),
-            .LevelC = levels.value(2),
+            .Centre = EGroup->Value() == 0 ? WorkCentre{} : ParseWorkCentre(EGroup->Item().Short),
         }));
     }
 
@@ -272,8 +179,8 @@ private:
                                    .Enabled = [this] { return IsNew() && CommisionId() != 0; },
                                    .Run = [this] { PlanAutomatically(); }});
     ListView<TPRItem>* VOther =
-        Remember(SourceList([this](const TPRItem& line) { return LineOf(line.RequestId) >= 0; }));
-    Command* BtnDrop = AddCommand(DropCommand([this] { return IsNew(); }, VOther, [this] { TakeCardLine(); }));
+        Remember(LabourSourceList([this](const TPRItem& line) { return LineOf(line.RequestId) >= 0; }));
+    Command* BtnDrop = AddCommand(LabourDropCommand([this] { return IsNew(); }, VOther, [this] { TakeCardLine(); }));
     LoadBook m_employers;
     LoadBook m_engines;
 };
@@ -298,63 +205,20 @@ std::optional<TId> EditDocPRForCommision(TId stockId, TId commisionId)
 
 namespace {
 
-// Withdraws planned lines that are not realised yet, each whole.
-class TADocPRQ : public LabourDocumentWindow {
+class TADocPRQ : public LabourCorrectionWindow {
 public:
     TADocPRQ(TId id, TId correctedId)
-        : LabourDocumentWindow(0, id,
-                               {.Correction = true,
-                                .Name = "TADocPRQ",
-                                .Caption = "Dokument KOR PPN - Korekta przyjęcia pracochłonności normatywnej ...",
-                                .DocType = TDocType::PPN,
-                                .LatestDays = 7,
-                                .LoadLines = LoadLabourDocumentLines,
-                                .Register = RegisterPRQ},
-                               correctedId)
+        : LabourCorrectionWindow(id, correctedId,
+                                 {.Correction = true,
+                                  .Name = "TADocPRQ",
+                                  .Caption = "Dokument KOR PPN - Korekta przyjęcia pracochłonności normatywnej ...",
+                                  .DocType = TDocType::PPN,
+                                  .LatestDays = 7,
+                                  .LoadLines = LoadLabourDocumentLines,
+                                  .Register = RegisterPRQ},
+                                 LoadOpenLabourLines)
     {
-        SetSourcePane(Column{Captioned("I&ndeksy w korygowanym dokumencie", VOther).Name("GOther"),
-                             Row{Stretch{}, BtnDrop, Stretch{}}.Name("LDrop")});
-        VOther->OnActivate += [this] { TakeLine(); };
-        VList->AcceptDropsFrom(*VOther, [this](int) { TakeLine(); });
-        if (IsNew())
-            VOther->SetRows(LoadOpenLabourLines(Record.ReferenceId));
     }
-
-protected:
-    bool ChangeLine(int) override { return false; }
-
-    void DescribeLines(std::vector<LabourRow>& rows) override
-    {
-        for (LabourRow& row : rows)
-            row.Hint = LineHint(row.Line);
-        VOther->viewport()->update();
-    }
-
-private:
-    int LineOf(TId id) const
-    {
-        const auto found = std::ranges::find(Lines, id, &TPRItem::Id);
-        return found == Lines.end() ? -1 : int(found - Lines.begin());
-    }
-
-    void TakeLine()
-    {
-        const TPRItem* open = VOther->Focused();
-        if (!IsNew() || !open)
-            return;
-        int index = LineOf(open->Id);
-        if (index < 0) {
-            TPRItem line = *open;
-            line.Count = line.DisposedCount = -open->DisposedCount;
-            Lines.push_back(line);
-            index = int(Lines.size()) - 1;
-        }
-        LinesChanged(index);
-        VList->setFocus();
-    }
-
-    ListView<TPRItem>* VOther = Remember(SourceList([this](const TPRItem& line) { return LineOf(line.Id) >= 0; }));
-    Command* BtnDrop = AddCommand(DropCommand([this] { return IsNew(); }, VOther, [this] { TakeLine(); }));
 };
 
 } // namespace

@@ -204,11 +204,7 @@ private:
                                .Engine = StandingLoad(EngineLoads, row.EngineId)});
     }
 
-    void ShowLoads()
-    {
-        VOther->SetColumnTitle(1, BtnShowP->Value() ? "Imię nazwisko" : "Nazwa");
-        VOther->SetRows(BtnShowP->Value() ? EmployerLoads : EngineLoads);
-    }
+    void ShowLoads() { ShowLoadList(VOther, BtnShowP->Value(), BtnShowP->Value() ? EmployerLoads : EngineLoads); }
 
     void Toggle()
     {
@@ -231,22 +227,13 @@ private:
 
     TRadioButton* BtnShowP = new TRadioButton("BtnShowP", "&Pracownicy", true);
     TRadioButton* BtnShowM = new TRadioButton("BtnShowM", "&Maszyny");
-    ListView<TChargeNodeItem>* VOther = Remember(new ListView<TChargeNodeItem>(
-        "VOther",
-        {
-            Col::Code("Kod", &TChargeNodeItem::Code),
-            Col::Text("Imię nazwisko", &TChargeNodeItem::Name),
-            Col::Duration("Czas w toku", &TChargeNodeItem::Load).BlankZero(),
-            Col::Duration("Do wycofania", &TChargeNodeItem::Pending)
-                .BlankZero()
-                .Style({.Bold = true, .Color = WithdrawnColor}),
-            Col::Duration("Różnica", [](const TChargeNodeItem& load) { return load.Load - load.Pending; })
-                .OnlyIf([](const TChargeNodeItem& load) { return load.Load > 0; })
-                .Style({.Bold = true}),
-        },
-        {.Style = [](const TChargeNodeItem&) { return CellStyle{.Background = InfoBackground}; },
-         .SortColumn = Unsorted,
-         .Sortable = false}));
+    ListView<TChargeNodeItem>* VOther = Remember(NewLoadList({.Stored = "Czas w toku",
+                                                              .Pending = "Do wycofania",
+                                                              .PendingColor = WithdrawnColor,
+                                                              .Rest = "Różnica",
+                                                              .Sign = -1,
+                                                              .RestNeedsStored = true,
+                                                              .InfoBackground = true}));
     Command* BtnDelete = AddCommand({.Name = "BtnDelete",
                                      .Caption = "Wycofaj",
                                      .Key = Qt::Key_Delete,

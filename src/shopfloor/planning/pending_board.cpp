@@ -7,6 +7,7 @@
 #include "data/admin/state.h"
 #include "data/documents/document_header.h"
 #include "entries/shell.h"
+#include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/message_dialog.h"
 #include "ui/starting_number_dialog.h"
@@ -15,6 +16,9 @@
 #include <algorithm>
 
 namespace {
+
+constexpr QColor ToPlanColor{0x00, 0x00, 0x80};
+constexpr QColor PendingColor{0x00, 0x80, 0x00};
 
 // The order kinds that are planned on the shop floor.
 CommisionLookupFilter PlannedOrders()
@@ -30,6 +34,38 @@ constexpr TDay DocDateDaysBack = 31;
 constexpr TDay DocDateDaysAhead = 7;
 
 } // namespace
+
+ListView<TChargeNodeItem>* NewLoadList(const LoadColumns& shape)
+{
+    const int sign = shape.Sign;
+    ColumnOf<TChargeNodeItem> rest = Col::Duration(shape.Rest, [sign](const TChargeNodeItem& load) {
+                                         return load.Load + sign * load.Pending;
+                                     }).Style({.Bold = true});
+    if (shape.RestNeedsStored)
+        rest.OnlyIf([](const TChargeNodeItem& load) { return load.Load > 0; });
+    else
+        rest.BlankZero();
+    ListOptions<TChargeNodeItem> options{.SortColumn = Unsorted, .Sortable = false};
+    if (shape.InfoBackground)
+        options.Style = [](const TChargeNodeItem&) { return CellStyle{.Background = InfoBackground}; };
+    return new ListView<TChargeNodeItem>("VOther",
+                                         {
+                                             Col::Code("Kod", &TChargeNodeItem::Code),
+                                             Col::Text("Imię nazwisko", &TChargeNodeItem::Name),
+                                             Col::Duration(shape.Stored, &TChargeNodeItem::Load).BlankZero(),
+                                             Col::Duration(shape.Pending, &TChargeNodeItem::Pending)
+                                                 .BlankZero()
+                                                 .Style({.Bold = true, .Color = shape.PendingColor}),
+                                             std::move(rest),
+                                         },
+                                         std::move(options));
+}
+
+void ShowLoadList(ListView<TChargeNodeItem>* list, bool employers, const TChargeNodeList& loads)
+{
+    list->SetColumnTitle(1, employers ? "Imię nazwisko" : "Nazwa");
+    list->SetRows(loads);
+}
 
 TChargeNodeItem* FindLoad(TChargeNodeList& loads, TId id)
 {
@@ -51,6 +87,25 @@ QString TpzText(const TPRItem& row)
     return row.NoMul ? (row.UnitTime > 0 ? "TPZ" : "OPZ") : QString();
 }
 
+ColumnOf<TPRItem> MarkColumn()
+{
+    const auto mark = [](const TPRItem& row) {
+        return row.PlanState == 1 ? QString(QChar(0x2197)) : row.PlanState == 2 ? QString(QChar(0x2198)) : QString();
+    };
+    return Col::Text("*", mark).Tight().SortBy(&TPRItem::PlanState).StyleBy([](const TPRItem& row) {
+        return CellStyle{.Bold = true, .Color = row.PlanState == 1 ? ErrorColor : PendingColor};
+    });
+}
+
+CellStyle PendingRowStyle(const TPRItem& row)
+{
+    if (row.RowKind == 1)
+        return {.Bold = true, .Color = ToPlanColor};
+    if (row.RowKind == 2)
+        return {.Bold = true, .Italic = true, .Color = PendingColor};
+    return {};
+}
+
 TSeconds BoardLoad(const TChargeNodeList& loads, TId id)
 {
     const auto found = std::ranges::lower_bound(loads, id, {}, &TChargeNodeItem::Id);
@@ -64,7 +119,7 @@ TSeconds StandingLoad(const TChargeNodeList& loads, TId id)
 }
 
 PendingLinesBoard::PendingLinesBoard(PendingBoardShape shape)
-    : Window(shape.Name, shape.Caption, {800, 420}), Shape(std::move(shape)),
+    : Window(shape.Name, shape.Caption, shape.MinimumSize), Shape(std::move(shape)),
       ESlot(new TAutoAdjust("ESlot", {.Load = LoadOpenOperationGroups, .Chars = 10, .FixedPitch = true})),
       ECommision(new TAutoAdjust("ECommision", CommisionLookup(PlannedOrders()))),
       ERegDate(new DateEdit("ERegDate", {.ReadOnly = true, .Click = [this] { ChangeWorkingDate(); }})),
@@ -76,7 +131,7 @@ PendingLinesBoard::PendingLinesBoard(PendingBoardShape shape)
          .Caption = "Generuj",
          .Key = Qt::Key_F9,
          .Icon = Icon::Generate,
-         .Hint = "Skierowanie zaplanowanych operacji na produkcję.",
+         .Hint = Shape.GenerateHint,
          .Enabled = [this] { return Shape.Register && !Pending.empty() && DatesAreValid() && !IsReloadPending(); },
          .Run = [this] { Generate(); }});
     AddCommand({.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
@@ -86,7 +141,12 @@ PendingLinesBoard::PendingLinesBoard(PendingBoardShape shape)
     EDocDate->SetValue(GetSystemDate());
     ESlot->OnChange += [this] { FilterChanged(FilterSettleMs); };
     ECommision->OnChange += [this] { FilterChanged(FilterSettleMs); };
-    EEndDate->OnChange += [this] { FilterChanged(DateSettleMs); };
+    EEndDate->OnChange += [this] {
+        if (Shape.OneDay)
+            EDocDate->SetValue(EEndDate->Value());
+        FilterChanged(DateSettleMs);
+    };
+    EDocDate->SetReadOnly(Shape.OneDay);
     OnFirstShow += [this] {
         SetLayout(Form());
         m_reload->Start(FilterSettleMs);
@@ -113,6 +173,9 @@ void PendingLinesBoard::SetLines(ListView<TPRItem>* list)
 
 FormItem PendingLinesBoard::FilterRow()
 {
+    if (Shape.OneDay)
+        return Row{Captioned("&Gniazdo", ESlot).Width(12),
+                   Captioned("&W dniu", EEndDate).Hint("Dzień wykonywania operacji."), Stretch{}};
     return Row{
         Captioned("&Gniazdo", ESlot).Width(12),
         Captioned("Do &terminu real.", EEndDate).Hint("Filtruje zlecenia z terminem realizacji do podanej daty."),
@@ -127,16 +190,19 @@ FormItem PendingLinesBoard::DatesRow()
     return Row{
         Captioned("Data &Rejestracji", ERegDate).Hint(hint("rejestracji")),
         Captioned(Shape.DocDateCaption, EDocDate).Hint(hint("dokumentu")).Valid([this] { return DatesAreValid(); }),
-        Captioned("&Opis", EInfo).Hint("Generuj dokumenty  z podanym opisem").Grow()};
+        Captioned("&Opis", EInfo).Hint(Shape.InfoHint).Grow()};
 }
 
 FormItem PendingLinesBoard::SumsRow(const FormItem& before)
 {
+    const FormItem pending =
+        Captioned(Shape.PendingCaption, EEndNewestSum).Hint(Shape.PendingHint).Warn([this] { return Pending.empty(); });
+    const FormItem rest = Captioned(Shape.RestCaption, EEndWaitingSum).Hint(Shape.RestHint);
     return Row{
-        Captioned("Czas w toku", EEndInlineSum).Hint(Shape.InProgressHint),
+        Captioned(Shape.InlineCaption, EEndInlineSum).Hint(Shape.InProgressHint),
         before,
-        Captioned(Shape.PendingCaption, EEndNewestSum).Hint(Shape.PendingHint).Warn([this] { return Pending.empty(); }),
-        Captioned(Shape.RestCaption, EEndWaitingSum).Hint(Shape.RestHint),
+        Shape.RestBeforePending ? rest : pending,
+        Shape.RestBeforePending ? pending : rest,
         Stretch{},
     };
 }
@@ -145,7 +211,7 @@ bool PendingLinesBoard::DatesAreValid() const
 {
     const TDay reg = ERegDate->Value();
     const TDay doc = EDocDate->Value();
-    return reg > 0 && doc > 0 && doc >= reg - DocDateDaysBack && doc <= Today() + DocDateDaysAhead;
+    return reg > 0 && doc > 0 && doc >= reg - DocDateDaysBack && doc <= Today() + (Shape.OneDay ? 0 : DocDateDaysAhead);
 }
 
 void PendingLinesBoard::SetSum(TextEdit* edit, TSeconds seconds, bool showZero)
@@ -197,8 +263,8 @@ void PendingLinesBoard::Rebuild(int focusPending)
 int PendingLinesBoard::RowToFocus(const TPRList& rows, int focusPending, int focusedBefore) const
 {
     const auto pendingRow = [&](int index) {
-        const auto found =
-            std::ranges::find_if(rows, [&](const TPRItem& row) { return row.RowKind == 2 && row.RowIndex == index; });
+        const auto found = std::ranges::find_if(
+            rows, [&](const TPRItem& row) { return row.RowKind == Shape.PendingRowKind && row.RowIndex == index; });
         return found == rows.end() ? NoRow : int(found - rows.begin());
     };
     if (focusPending >= 0) {

@@ -42,6 +42,14 @@ struct PendingBoardShape {
     std::function<bool(const TPRItem&, const TPRItem&)> RunOrder;
     TDocType NotifiedType = TDocType::PPN;
     bool Notifies = true;
+    // The board books the work of one day, "&W dniu", in place of the order and end-date filters: its documents are
+    // dated on that day, and no day after today is accepted.
+    bool OneDay = false;
+    QString InlineCaption = "Czas w toku"; // of the first sum
+    QString InfoHint = "Generuj dokumenty  z podanym opisem";
+    bool RestBeforePending = false; // the third sum stands before the pending lines' one
+    int PendingRowKind = 2;         // the row kind of the pending lines
+    QSize MinimumSize{800, 420};
 };
 
 // The load of an employee or a machine: what is stored plus what the board's pending lines add (or withdraw).
@@ -50,11 +58,31 @@ TSeconds BoardLoad(const TChargeNodeList& loads, TId id);
 TSeconds StandingLoad(const TChargeNodeList& loads, TId id);
 TChargeNodeItem* FindLoad(TChargeNodeList& loads, TId id);
 
+// The list of the loads of employees or machines: code, name, the stored load, the board's own and the two together
+// (`sign` -1 where the board's lines are withdrawals). Time columns are empty unless above 0; `rest` is shown only
+// beside a stored load where `restNeedsStored`.
+struct LoadColumns {
+    QString Stored;
+    QString Pending;
+    QColor PendingColor;
+    QString Rest;
+    int Sign = 1;
+    bool RestNeedsStored = false;
+    bool InfoBackground = false;
+};
+ListView<TChargeNodeItem>* NewLoadList(const LoadColumns& columns);
+// Shows the employees' or the machines' loads in the list, titled accordingly.
+void ShowLoadList(ListView<TChargeNodeItem>* list, bool employers, const TChargeNodeList& loads);
+
 // The leading columns of a board's lines: the order, named by `order`, its card step and the operation, sorted so
 // that each order's steps come in card order.
 ColumnsOf<TPRItem> OrderStepColumns(const std::function<QString(const TPRItem&)>& order);
 // "TPZ" or "OPZ" for a line that counts once per order, whether its unit is a time or not.
 QString TpzText(const TPRItem& row);
+// "*": the up-right arrow of `PlanState` 1 (too much, or outside the card), the down-right one of 2 (some left).
+ColumnOf<TPRItem> MarkColumn();
+// Rows of kind 1, still to plan or assign, bold navy; pending rows of kind 2 bold italic green.
+CellStyle PendingRowStyle(const TPRItem& row);
 
 class PendingLinesBoard : public Window {
 public:

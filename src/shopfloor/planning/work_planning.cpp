@@ -22,27 +22,11 @@ constexpr int InProgressRow = 0;
 constexpr int ToPlanRow = 1;
 constexpr int PendingRow = 2;
 
-constexpr QColor ToPlanColor{0x00, 0x00, 0x80};
-constexpr QColor PendingColor{0x00, 0x80, 0x00};
 constexpr QColor UnplannedColor{0x80, 0x00, 0x00};
 
 TSeconds AmountTime(const TPRItem& row, TQuantity amount)
 {
     return WorkTime(amount, row.UnitTime);
-}
-
-QString MarkText(const TPRItem& row)
-{
-    return row.PlanState == 1 ? QString(QChar(0x2197)) : row.PlanState == 2 ? QString(QChar(0x2198)) : QString();
-}
-
-CellStyle RowStyle(const TPRItem& row)
-{
-    if (row.RowKind == ToPlanRow)
-        return {.Bold = true, .Color = ToPlanColor};
-    if (row.RowKind == PendingRow)
-        return {.Bold = true, .Italic = true, .Color = PendingColor};
-    return {};
 }
 
 PendingBoardShape PlanningShape()
@@ -140,7 +124,7 @@ protected:
             m_orders[order.Id] = order;
         m_inProgress =
             shown.empty() ? TPRList{} : LoadPlannedOperationList({.CommisionIds = shown, .Centre = Centre()});
-        m_card = shown.empty() ? TPRList{} : LoadCardOperationsOf(shown, Centre());
+        m_card = shown.empty() ? TPRList{} : LoadCardOperationsOf({.CommisionIds = shown, .Centre = Centre()});
     }
 
     TPRList BuildRows() override
@@ -160,6 +144,7 @@ protected:
             }
             if (remaining <= 0)
                 continue;
+            row.Count = 0; // nothing of it is in progress
             row.DisposedCount = remaining;
             row.RowKind = ToPlanRow;
             rows.push_back(std::move(row));
@@ -226,13 +211,11 @@ private:
                 Col::Text("TPZ ...", TpzText).Tight(),
                 Col::Code("Pracownik", &TPRItem::EmployerCode).Hint("Pracownik wykonujacy operację"),
                 Col::Code("Maszyna", &TPRItem::EngineCode).Hint("Maszyna realizujaca operację"),
-                Col::Text("*", MarkText).Tight().SortBy(&TPRItem::PlanState).StyleBy([](const TPRItem& row) {
-                    return CellStyle{.Bold = true, .Color = row.PlanState == 1 ? ErrorColor : PendingColor};
-                }),
+                MarkColumn(),
             });
         return Remember(new ListView<TPRItem>(
             "VList", std::move(columns),
-            {.ByIndex = true, .Style = RowStyle, .Hint = [this](const TPRItem& row) { return Hint(row); }}));
+            {.ByIndex = true, .Style = PendingRowStyle, .Hint = [this](const TPRItem& row) { return Hint(row); }}));
     }
 
     QString Hint(const TPRItem& row) const

@@ -22,7 +22,9 @@ std::optional<TId> PickPassingOrder(TId current, const CommisionLookupFilter& fi
     });
 }
 
-TAutoAdjust* MakeOpenOrClosedEdit(const CommisionLookupFilter& initial)
+} // namespace
+
+TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial)
 {
     constexpr int ClosedMode = 1;
     const auto filter = std::make_shared<CommisionLookupFilter>(initial);
@@ -38,8 +40,6 @@ TAutoAdjust* MakeOpenOrClosedEdit(const CommisionLookupFilter& initial)
     };
     return edit;
 }
-
-} // namespace
 
 LookupOptions CommisionLookup(const CommisionLookupFilter& filter, std::optional<TIndexKind> productKind)
 {
@@ -70,6 +70,6 @@ HeaderField ProductionOrderField(std::function<CommisionLookupFilter(const Docum
 HeaderField OpenOrClosedOrderField(std::function<CommisionLookupFilter(const DocumentHeader&)> filterOf, LineTie tie)
 {
     HeaderField field = ProductionOrderField(filterOf, tie);
-    field.MakeEdit = [filterOf](const DocumentHeader& document) { return MakeOpenOrClosedEdit(filterOf(document)); };
+    field.MakeEdit = [filterOf](const DocumentHeader& document) { return OpenOrClosedOrderEdit(filterOf(document)); };
     return field;
 }

@@ -9,6 +9,9 @@
 // With `productKind`, only the orders for a product of that kind.
 LookupOptions CommisionLookup(const CommisionLookupFilter& filter, std::optional<TIndexKind> productKind = {});
 
+// An edit named "ECommision" whose menu switches from the open orders to the closed ones and back.
+TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial);
+
 // "Zlecenie", required; the filter may depend on the kind of the document.
 HeaderField ProductionOrderField(std::function<CommisionLookupFilter(const DocumentHeader&)> filterOf, LineTie tie,
                                  std::optional<TIndexKind> productKind = {});

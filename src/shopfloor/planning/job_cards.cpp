@@ -1,0 +1,556 @@
+#include "shopfloor/planning/job_cards.h"
+
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "data/dictionaries/employees.h"
+#include "data/dictionaries/warehouses.h"
+#include "data/production/job_cards.h"
+#include "data/technology/machines.h"
+#include "entries/shopfloor.h"
+#include "shopfloor/labour/execution_line_dialog.h"
+#include "shopfloor/planning/pending_board.h"
+#include "ui/colors.h"
+#include "ui/controls.h"
+#include "ui/open_window.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+constexpr QColor AssignedColor{0x00, 0x80, 0x00};
+constexpr QColor WithdrawnColor{0xFF, 0x00, 0x00};
+constexpr QColor ShiftColor{0x80, 0x80, 0x80};
+
+// The rows of the verification: booked lines, and those marked for withdrawal.
+constexpr int BookedRow = 0;
+constexpr int WithdrawnRow = 1;
+
+// The orders that a board's lines name, read once per reload.
+class OrderCaptions {
+public:
+    void Read(std::initializer_list<const TPRList*> lists)
+    {
+        std::vector<TId> ids;
+        for (const TPRList* lines : lists) {
+            for (const TPRItem& line : *lines)
+                ids.push_back(line.CommisionId);
+        }
+        std::ranges::sort(ids);
+        ids.erase(std::ranges::unique(ids).begin(), ids.end());
+        m_orders.clear();
+        if (ids.empty())
+            return;
+        for (const PlanningOrder& order : LoadOrderCaptions(ids))
+            m_orders[order.Id] = order;
+    }
+
+    QString Number(const TPRItem& row) const
+    {
+        const auto found = m_orders.find(row.CommisionId);
+        return found == m_orders.end() ? QString() : found->second.Number;
+    }
+
+    QString ProductName(const TPRItem& row) const
+    {
+        const auto found = m_orders.find(row.CommisionId);
+        return found == m_orders.end() ? QString() : found->second.ProductName;
+    }
+
+private:
+    std::unordered_map<TId, PlanningOrder> m_orders;
+};
+
+// The columns of booked work, from the order to the execution time; `sign` gives withdrawn rows a negative count.
+ColumnsOf<TPRItem> ExecutedColumns(const OrderCaptions& orders, const std::function<int(const TPRItem&)>& sign)
+{
+    ColumnsOf<TPRItem> columns = OrderStepColumns([&orders](const TPRItem& row) { return orders.Number(row); });
+    columns.insert(
+        columns.end(),
+        {
+            Col::Quantity("DtOp wykonane",
+                          [sign](const TPRItem& row) { return sign(row) * DetailOperationsOf(row, row.Count); })
+                .OnlyIf([](const TPRItem& row) { return row.Count > 0; })
+                .SortBy([](const TPRItem& row) { return DetailOperationsOf(row, row.Count); })
+                .Hint("DetaloOperacja (Ilość z operacji) zrealizowana w dniu..."),
+            Col::Quantity("W tym braki", [](const TPRItem& row) { return DetailOperationsOf(row, row.DefectCount); })
+                .OnlyIf([](const TPRItem& row) { return row.DefectCount > 0; }),
+            Col::Code("Kod braku", &TPRItem::DefectCode),
+            Col::Duration("Czas wykonania", &TPRItem::Time)
+                .OnlyIf([](const TPRItem& row) { return row.Time > 0; })
+                .SortBy([](const TPRItem& row) { return NormTime(row); }),
+        });
+    return columns;
+}
+
+void AddResourceColumns(ColumnsOf<TPRItem>& columns, const QString& tpzCaption)
+{
+    columns.insert(
+        columns.end(),
+        {
+            Col::Text(tpzCaption, TpzText).Tight().Hint("Wskazanie operacji przygotowawczo-zakończeniowych - TPZ"),
+            Col::Code("Pracownik", &TPRItem::EmployerCode),
+            Col::Code("Maszyna", &TPRItem::EngineCode),
+        });
+}
+
+PendingBoardShape PanelShape()
+{
+    return {
+        .Name = "TAOvermanPanel",
+        .Caption = "Obsługa kart pracy ...",
+        .DateHint = "Generuj dokumenty RPN z podaną datą %1",
+        .DocDateCaption = "Data Dokumentu",
+        .InProgressHint = "Suma czasów realizacji operacji (RPN)",
+        .PendingCaption = "Przypisanie",
+        .PendingHint = "Suma dodawanych czasów realizacji operacji",
+        .RestCaption = "W toku",
+        .RestHint = "Suma czasów realizacji operacji w toku",
+        .GenerateHint = "Zarejestrowanie przypisanych operacji ",
+        .Series = DocumentSeries(TDocType::RPN),
+        .Register =
+            [](const TPRList& run, const BoardDocumentDates& dates) {
+                return RegisterRR({.DocType = TDocType::RPN,
+                                   .StockId = GetSpecialStockId(TStockType::OPR),
+                                   .RegDate = dates.RegDate,
+                                   .DocDate = dates.DocDate,
+                                   .Info = dates.Info,
+                                   .CommisionId = run.front().CommisionId,
+                                   .Lines = run});
+            },
+        .SameRun = [](const TPRItem& a, const TPRItem& b) { return a.CommisionId == b.CommisionId; },
+        .RunOrder = [](const TPRItem& a, const TPRItem& b) { return a.CommisionId < b.CommisionId; },
+        .NotifiedType = TDocType::RPN,
+        .OneDay = true,
+        .InlineCaption = "Wykonanie",
+        .InfoHint = "Generuj dokumenty PPN z podanym opisem",
+        .RestBeforePending = true,
+        .PendingRowKind = AssignedRow,
+        .MinimumSize = {800, 500},
+    };
+}
+
+class TAOvermanPanel : public PendingLinesBoard {
+public:
+    static constexpr TRights RequiredRights{TRight::WorkCards};
+
+    TAOvermanPanel() : PendingLinesBoard(PanelShape())
+    {
+        m_stockId = GetSpecialStockId(TStockType::OPR);
+        EEndDate->SetValue(GetSystemDate());
+        SetLines(NewLineList());
+        SetPopupMenu(VList, {BtnAdd, BtnDelete, BtnEdit, BtnCor});
+        VList->OnActivate += [this] {
+            if (BtnEdit->IsEnabled())
+                BtnEdit->Execute();
+            else if (BtnAdd->IsEnabled())
+                BtnAdd->Execute();
+        };
+        BtnShowP->OnChange += [this] { ShowLoads(); };
+    }
+
+protected:
+    FormItem Form() override
+    {
+        return Column{
+            FilterRow(),
+            Split(
+                Qt::Vertical,
+                {Column{Row{BtnShowP, BtnShowM, Stretch{}}, Captioned("Lista naliczeń", VOther).Grow()}.Grow(),
+                 Captioned("&Lista operacji do wykonania", VList).Warn([this] { return IsReloadPending(); }).Grow(3)}),
+            SumsRow(),
+            DatesRow(),
+            Buttons{BtnAdd, BtnDelete, BtnEdit, BtnCor, Stretch{}, BtnOk},
+        };
+    }
+
+    void ReadDatabase() override
+    {
+        const TDay day = EndDate();
+        EngineLoads = LoadEngineDayLoad(day);
+        EmployerLoads = LoadEmployerDayLoad(day);
+        m_executed = LoadExecutedOperationList({.Day = day, .Centre = Centre()});
+        m_planned = LoadPlannedOperationList({.Centre = Centre(), .ClosedOrdersToo = true});
+        m_orders.Read({&m_executed, &m_planned, &Pending});
+    }
+
+    TPRList BuildRows() override
+    {
+        JobCardRows built = BuildJobCardRows(m_executed, m_planned, Pending);
+        for (const TPRItem& assignment : Pending)
+            AddAssignedLoad(EmployerLoads, EngineLoads, assignment, 1);
+        m_sums = built;
+        ShowLoads();
+        return std::move(built.Rows);
+    }
+
+    void ShowSums(const TPRList&) override
+    {
+        SetSum(EEndInlineSum, m_sums.Executed);
+        SetSum(EEndWaitingSum, m_sums.Waiting);
+        if (Pending.empty())
+            EEndNewestSum->SetValue({});
+        else
+            SetSum(EEndNewestSum, m_sums.Assigned, true);
+    }
+
+private:
+    ListView<TPRItem>* NewLineList()
+    {
+        ColumnsOf<TPRItem> columns = ExecutedColumns(m_orders, [](const TPRItem&) { return 1; });
+        const auto waiting = [](const TPRItem& row) { return row.DisposedCount > 0; };
+        columns.insert(columns.end(),
+                       {
+                           Col::Quantity("DtOp w toku",
+                                         [](const TPRItem& row) { return DetailOperationsOf(row, row.DisposedCount); })
+                               .OnlyIf(waiting)
+                               .Hint("DetaloOperacja (Ilość z operacji) - zaplanowana do wykonania"),
+                           Col::Duration("Czas w toku",
+                                         [](const TPRItem& row) { return WorkTime(row.DisposedCount, row.UnitTime); })
+                               .OnlyIf(waiting)
+                               .Hint("Planowany czas wykonania "),
+                       });
+        AddResourceColumns(columns, "TPZ ...");
+        columns.push_back(MarkColumn());
+        return Remember(new ListView<TPRItem>(
+            "VList", std::move(columns),
+            {.ByIndex = true, .Style = PendingRowStyle, .Hint = [this](const TPRItem& row) { return Hint(row); }}));
+    }
+
+    QString Hint(const TPRItem& row) const
+    {
+        const TQuantity amount = row.RowKind == ToAssignRow ? row.DisposedCount : row.Count;
+        return LabourLineHint(
+            row, m_orders.ProductName(row), amount,
+            {.Employer = BoardLoad(EmployerLoads, row.EmployerId), .Engine = BoardLoad(EngineLoads, row.EngineId)});
+    }
+
+    void ShowLoads() { ShowLoadList(VOther, BtnShowP->Value(), BtnShowP->Value() ? EmployerLoads : EngineLoads); }
+
+    bool FocusedKind(int kind) const
+    {
+        const TPRItem* row = FocusedRow();
+        return row && row->RowKind == kind && !IsReloadPending();
+    }
+
+    // The execution line dialog on assignment `index`, with the day loads as the panel keeps them.
+    bool Book(int index)
+    {
+        return ExecuteContentRR({.CommisionId = Pending[index].CommisionId,
+                                 .StockId = m_stockId,
+                                 .Lines = &Pending,
+                                 .Index = index,
+                                 .EmployerDayTime = [this](TId id) { return BoardLoad(EmployerLoads, id); },
+                                 .EngineDayTime = [this](TId id) { return BoardLoad(EngineLoads, id); }});
+    }
+
+    // A new assignment proposes what is left of the planned line, its times not yet known; it stays only when saved.
+    void Assign()
+    {
+        TPRItem line = *FocusedRow();
+        line.Count = line.DisposedCount;
+        line.TimeStart = -1;
+        line.Time = -1;
+        line.RowKind = 0;
+        line.PlanState = 0;
+        Pending.push_back(std::move(line));
+        const int index = int(Pending.size()) - 1;
+        if (Book(index))
+            Rebuild(index);
+        else
+            Pending.erase(Pending.begin() + index);
+        FocusControl(VList);
+    }
+
+    void Edit()
+    {
+        const int index = FocusedRow()->RowIndex;
+        // The dialog's day loads leave the edited assignment out: just what it added.
+        AddAssignedLoad(EmployerLoads, EngineLoads, Pending[index], -1);
+        Book(index);
+        Rebuild(index);
+        FocusControl(VList);
+    }
+
+    void Withdraw()
+    {
+        const int index = FocusedRow()->RowIndex;
+        Pending.erase(Pending.begin() + index);
+        Rebuild(std::min(index, int(Pending.size()) - 1));
+        FocusControl(VList);
+    }
+
+    void Verify()
+    {
+        if (ExecuteOvermanKor)
+            ExecuteOvermanKor(ESlot->Value(), EndDate());
+        Reload();
+        FocusControl(VList);
+    }
+
+    TId m_stockId = 0;
+    TPRList m_executed;
+    TPRList m_planned;
+    OrderCaptions m_orders;
+    JobCardRows m_sums;
+
+    TRadioButton* BtnShowP = new TRadioButton("BtnShowP", "&Pracownicy", true);
+    TRadioButton* BtnShowM = new TRadioButton("BtnShowM", "&Maszyny");
+    ListView<TChargeNodeItem>* VOther = Remember(
+        NewLoadList({.Stored = "Naliczono", .Pending = "Przypisano", .PendingColor = AssignedColor, .Rest = "Razem"}));
+
+    Command* BtnAdd = AddCommand({.Name = "BtnAdd",
+                                  .Caption = "Przypisz",
+                                  .Key = Qt::Key_Insert,
+                                  .Icon = Icon::Add,
+                                  .MenuCaption = "Dodaj",
+                                  .Scope = VList,
+                                  .Enabled = [this] { return FocusedKind(ToAssignRow); },
+                                  .Run = [this] { Assign(); }});
+    Command* BtnDelete = AddCommand({.Name = "BtnDelete",
+                                     .Caption = "Wycofaj",
+                                     .Key = Qt::Key_Delete,
+                                     .Icon = Icon::Delete,
+                                     .Hint = "Wycofanie przypisanych opearcji pracownikowi",
+                                     .MenuCaption = "Usuń",
+                                     .Scope = VList,
+                                     .Enabled = [this] { return FocusedKind(AssignedRow); },
+                                     .Run = [this] { Withdraw(); }});
+    Command* BtnEdit = AddCommand({.Name = "BtnEdit",
+                                   .Caption = "Edytuj",
+                                   .Key = Qt::Key_Space,
+                                   .Icon = Icon::Edit,
+                                   .Scope = VList,
+                                   .Enabled = [this] { return FocusedKind(AssignedRow); },
+                                   .Run = [this] { Edit(); }});
+    Command* BtnCor = AddCommand({.Name = "BtnCor",
+                                  .Caption = "Weryfikuj",
+                                  .Key = Qt::Key_F8,
+                                  .Icon = Icon::Correct,
+                                  .Hint = "Weryfikacja i wycofanie  zarejestrowanych opearcji ",
+                                  .Run = [this] { Verify(); }});
+};
+
+PendingBoardShape VerificationShape()
+{
+    return {
+        .Name = "TAOvermanKor",
+        .Caption = "Weryfikacja kart pracy ...",
+        .DateHint = {},
+        .DocDateCaption = "Data Dokumentu",
+        .InProgressHint = "Suma czasów realizacji operacji (RPN)",
+        .PendingCaption = "Do wycofania",
+        .PendingHint = "Suma czasów realizacji wycofywanych operacji",
+        .RestCaption = "Róźnica",
+        .RestHint = "Suma czasów realizacji operacji po akceptacji wycofania",
+        .GenerateHint = {},
+        .Series = DocumentSeries(CorrectionDocType),
+        .Register =
+            [](const TPRList& run, const BoardDocumentDates& dates) {
+                TPRList lines = run;
+                for (TPRItem& line : lines)
+                    line.Count = -line.Count;
+                return RegisterRRQ({.DocType = TDocType::RPN,
+                                    .CorrectedId = run.front().DocumentId,
+                                    .StockId = GetSpecialStockId(TStockType::OPR),
+                                    .RegDate = dates.RegDate,
+                                    .DocDate = dates.DocDate,
+                                    .Info = dates.Info,
+                                    .CommisionId = run.front().CommisionId,
+                                    .Lines = std::move(lines)});
+            },
+        .SameRun = [](const TPRItem& a,
+                      const TPRItem& b) { return a.CommisionId == b.CommisionId && a.DocumentId == b.DocumentId; },
+        .RunOrder =
+            [](const TPRItem& a, const TPRItem& b) {
+                return std::tie(a.CommisionId, a.DocumentId) < std::tie(b.CommisionId, b.DocumentId);
+            },
+        .Notifies = false,
+        .OneDay = true,
+        .InlineCaption = "Naliczono",
+        .PendingRowKind = WithdrawnRow,
+    };
+}
+
+CellStyle VerificationRowStyle(const TPRItem& row)
+{
+    if (row.RowKind == WithdrawnRow)
+        return {.Bold = true, .Italic = true, .Color = WithdrawnColor};
+    if (row.Shift > 0)
+        return {.Italic = true, .Color = ShiftColor};
+    return {};
+}
+
+class TAOvermanKor : public PendingLinesBoard {
+public:
+    static constexpr TRights RequiredRights{TRight::WorkCards};
+
+    TAOvermanKor() : PendingLinesBoard(VerificationShape())
+    {
+        EEndDate->SetValue(Today());
+        SetLines(NewLineList());
+        SetPopupMenu(VList, {BtnDelete});
+        VList->OnActivate += [this] {
+            if (BtnDelete->IsEnabled())
+                BtnDelete->Execute();
+        };
+        BtnShowP->OnChange += [this] { ShowLoads(); };
+    }
+
+    void Choose(TId slotId, TDay day)
+    {
+        ESlot->SelectById(slotId, true);
+        EEndDate->SetValue(day);
+        Reload();
+    }
+
+protected:
+    FormItem Form() override
+    {
+        return Column{
+            FilterRow(),
+            Split(
+                Qt::Vertical,
+                {Column{Row{BtnShowP, BtnShowM, Stretch{}}, Captioned("Lista naliczeń", VOther).Grow()}.Grow(),
+                 Captioned("&Lista operacji do wykonania", VList).Warn([this] { return IsReloadPending(); }).Grow(3)}),
+            SumsRow(),
+            DatesRow(),
+            Buttons{BtnDelete, Stretch{}, BtnOk},
+        };
+    }
+
+    void ReadDatabase() override
+    {
+        const TDay day = EndDate();
+        EmployerLoads = LoadEmployerDayLoad(day);
+        EngineLoads = LoadEngineDayLoad(day);
+        m_booked = LoadExecutedOperationList({.Day = day, .Centre = Centre()});
+        m_orders.Read({&m_booked, &Pending});
+    }
+
+    TPRList BuildRows() override
+    {
+        TPRList rows;
+        for (TPRItem row : m_booked) {
+            row.RowKind = BookedRow;
+            rows.push_back(std::move(row));
+        }
+        for (std::size_t i = 0; i < Pending.size(); ++i) {
+            TPRItem row = Pending[i];
+            row.RowKind = WithdrawnRow;
+            row.RowIndex = int(i);
+            AddWithdrawnLoad(row);
+            rows.push_back(std::move(row));
+        }
+        ShowLoads();
+        return rows;
+    }
+
+    void ShowSums(const TPRList& rows) override
+    {
+        TSeconds booked = 0;
+        TSeconds withdrawn = 0;
+        for (const TPRItem& row : rows)
+            (row.RowKind == BookedRow ? booked : withdrawn) += row.Time;
+        SetSum(EEndInlineSum, booked);
+        if (Pending.empty())
+            EEndNewestSum->SetValue({});
+        else
+            SetSum(EEndNewestSum, withdrawn, true);
+        EEndWaitingSum->SetValue(booked > 0 ? SecondsToTimeText(booked - withdrawn) : QString());
+    }
+
+private:
+    ListView<TPRItem>* NewLineList()
+    {
+        ColumnsOf<TPRItem> columns =
+            ExecutedColumns(m_orders, [](const TPRItem& row) { return row.RowKind == WithdrawnRow ? -1 : 1; });
+        AddResourceColumns(columns, "TPZ...");
+        return Remember(new ListView<TPRItem>("VList", std::move(columns),
+                                              {.ByIndex = true,
+                                               .Style = VerificationRowStyle,
+                                               .Hint = [this](const TPRItem& row) { return Hint(row); }}));
+    }
+
+    // A withdrawal takes its whole time off its employee and its machine.
+    void AddWithdrawnLoad(const TPRItem& row)
+    {
+        if (LoadsEmployer(row.Pmr)) {
+            if (TChargeNodeItem* load = FindLoad(EmployerLoads, row.EmployerId))
+                load->Pending += row.Time;
+        }
+        if (LoadsEngine(row.Pmr)) {
+            if (TChargeNodeItem* load = FindLoad(EngineLoads, row.EngineId))
+                load->Pending += row.Time;
+        }
+    }
+
+    // The loads that the hint names are those that stand once the marked lines are withdrawn.
+    QString Hint(const TPRItem& row) const
+    {
+        return LabourLineHint(row, m_orders.ProductName(row), row.Count,
+                              {.Employer = StandingLoad(EmployerLoads, row.EmployerId),
+                               .Engine = StandingLoad(EngineLoads, row.EngineId)});
+    }
+
+    void ShowLoads() { ShowLoadList(VOther, BtnShowP->Value(), BtnShowP->Value() ? EmployerLoads : EngineLoads); }
+
+    // Lines booked on a shift by the terminal are withdrawn there, not here.
+    bool CanToggle() const
+    {
+        const TPRItem* row = FocusedRow();
+        return row && row->Shift == 0 && !IsReloadPending();
+    }
+
+    void Toggle()
+    {
+        const TPRItem row = *FocusedRow();
+        int focus = -1;
+        if (row.RowKind == WithdrawnRow) {
+            Pending.erase(Pending.begin() + row.RowIndex);
+        } else if (std::ranges::find(Pending, row.Id, &TPRItem::Id) == Pending.end()) {
+            TPRItem withdrawal = row;
+            withdrawal.RowKind = BookedRow;
+            Pending.push_back(withdrawal);
+            focus = int(Pending.size()) - 1;
+        }
+        Rebuild(focus);
+        FocusControl(VList);
+    }
+
+    TPRList m_booked;
+    OrderCaptions m_orders;
+
+    TRadioButton* BtnShowP = new TRadioButton("BtnShowP", "&Pracownicy", true);
+    TRadioButton* BtnShowM = new TRadioButton("BtnShowM", "&Maszyny");
+    ListView<TChargeNodeItem>* VOther = Remember(NewLoadList({.Stored = "Naliczono",
+                                                              .Pending = "Do wycofania",
+                                                              .PendingColor = WithdrawnColor,
+                                                              .Rest = "Różnica",
+                                                              .Sign = -1,
+                                                              .RestNeedsStored = true,
+                                                              .InfoBackground = true}));
+    Command* BtnDelete = AddCommand({.Name = "BtnDelete",
+                                     .Caption = "Wycofaj",
+                                     .Key = Qt::Key_Delete,
+                                     .Icon = Icon::Delete,
+                                     .MenuCaption = "Usuń",
+                                     .Scope = VList,
+                                     .Enabled = [this] { return CanToggle(); },
+                                     .Run = [this] { Toggle(); }});
+};
+
+} // namespace
+
+void ShowOvermanPanel()
+{
+    ShowSingle<TAOvermanPanel>();
+}
+
+void ExecuteOvermanKorFor(TId slotId, TDay day)
+{
+    if (const auto window = BuildWindow<TAOvermanKor>()) {
+        window->Choose(slotId, day);
+        window->ShowModal();
+    }
+}
