@@ -13,6 +13,10 @@
 #include "finance/purchases/register_symbols.h"
 #include "finance/sources/source_list.h"
 #include "finance/vat/vat_registers.h"
+#include "finance/wnt/intrastat_codes_window.h"
+#include "finance/wnt/intrastat_declaration.h"
+#include "finance/wnt/intrastat_window.h"
+#include "finance/wnt/wnt_invoice_list.h"
 
 void BindFinanceEntries()
 {
@@ -32,4 +36,8 @@ void BindFinanceEntries()
     EditInvoiceExPreset = OpenInvoiceExPreset;
     EditPayment = OpenPayment;
     ExecutePaymentHistory = ShowPaymentHistory;
+    MenuOpeners[TMenuItem::InvoiceUeDocs] = ShowInvoiceUeDocs;
+    MenuOpeners[TMenuItem::Intrastat] = ShowIntrastat;
+    MenuOpeners[TMenuItem::AnalizeIntrastat] = ShowIntrastatDeclaration;
+    PickIntrastatCode = PickIntrastatCodeOfKind;
 }

@@ -16,6 +16,8 @@
 #include "finance/ledger/book_entry_editor.h"
 #include "finance/ledger/book_event_list.h"
 #include "finance/payments/settlement_line.h"
+#include "finance/wnt/intrastat_window.h"
+#include "finance/wnt/wnt_invoice_window.h"
 #include "masterdata/stock/item_selector.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
@@ -335,6 +337,9 @@ void MeasureWindows(const QString& filter)
              ExecutePaymentHistory("F/2", "PLN", {}, TSettledInvoice::Purchase,
                                    SelectValue("select min(InvoiceId) from paymentcontent where Which=1"));
          }},
+        {"Dokumenty/Faktury_zakupu/WNT", [] { EditInvoiceUe(SelectValue("select max(Id) from ueinvoice")); }},
+        {"Dokumenty/Faktury_zakupu/WNT/Intrastat",
+         [] { ExecuteIntrastat(SelectValue("select max(Id) from ueinvoice")); }},
         // The last RPN, and a new correction of it with its lines to withdraw.
         {"Dokumenty/RPN",
          [] {

@@ -1017,4 +1017,5 @@ void CreateSampleFirm()
     EquipWorkshop();
     KeepBooks();
     AddChartOfAccounts();
+    RegisterAcquisitions();
 }
