@@ -1,7 +1,9 @@
 #include "history.h"
 #include "measure.h"
 
+#include "core/dates.h"
 #include "core/sql/sql.h"
+#include "data/admin/state.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/currencies.h"
@@ -397,6 +399,22 @@ void MeasureWindows(const QString& filter)
         {"Symbolika_zdarzeń_gospodarczych/Edycja", [] { EditBookEvent(SelectValue("select min(Id) from bookevent")); }},
         // The purchases of one supplier, and of one item bought from every supplier.
         {"Raporty/Historia_zakupów/Dostawca", [] { ExecuteAnalizePrice(FirstContractorId); }},
+        // The monthly charts of the year, of the item last sold and of the buyer last invoiced.
+        {"Analizy/Sprzedaży/Struktura/Wykres",
+         [] {
+             ExecuteSellIndexView({.ItemId = SelectValue("select VocabularyId from invoicecontent order by Id desc"
+                                                         " limit 1"),
+                                   .From = FirstDayOfYear(GetSystemYear()),
+                                   .Kinds = {TInvoiceType::FV}});
+         }},
+        {"Analizy/Sprzedaży/Wg_Kontrahentów/Wykres",
+         [] {
+             ExecuteSellAgentView({.From = FirstDayOfYear(GetSystemYear()),
+                                   .BuyerId = SelectValue("select AgentId from invoice where InvoiceType=%d"
+                                                          " order by Id desc limit 1",
+                                                          TInvoiceType::FV),
+                                   .Kinds = {TInvoiceType::FV}});
+         }},
         {"Raporty/Historia_zakupów/Indeks",
          [] {
              const TId item = SelectValue("select F.VocabularyId from document Q join flow F on F.DocumentId=Q.Id"
