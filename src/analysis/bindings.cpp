@@ -1,10 +1,13 @@
 #include "analysis/bindings.h"
 
+#include "analysis/charts/sell_views.h"
 #include "analysis/finance/settlements.h"
 #include "analysis/prices/trade_price_list.h"
 #include "analysis/sales/sell_agents.h"
+#include "analysis/sales/sell_agregate.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
+#include "analysis/sales/sell_tags.h"
 #include "analysis/stock/contractor_turnover.h"
 #include "analysis/stock/purchase_history.h"
 #include "entries/analyses.h"
@@ -27,4 +30,9 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizePayments] = ShowAnalizePayments;
     ExecuteAnalizePayments = ExecuteAnalizePaymentsFor;
     PickInvoiceToSettle = PickInvoiceToSettleFor;
+    MenuOpeners[TMenuItem::AnalizeSellAgregate] = ShowAnalizeSellAgregate;
+    ExecuteAnalizeSellAgregate = ExecuteAnalizeSellAgregateFor;
+    MenuOpeners[TMenuItem::AnalizeSellTag] = ShowAnalizeSellTag;
+    ExecuteSellIndexView = ExecuteSellIndexViewFor;
+    ExecuteSellAgentView = ExecuteSellAgentViewFor;
 }
