@@ -4,6 +4,7 @@
 #include "core/dates.h"
 #include "core/export_file.h"
 #include "core/sql/sql.h"
+#include "data/admin/state.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/currencies.h"
@@ -46,6 +47,14 @@
 namespace {
 
 constexpr int Samples = 21;
+
+// The contractor with the most documents of these kinds.
+TId MostDocumentsOf(std::pair<TDocType, TDocType> kinds)
+{
+    return SelectValue("select G.AgentId from documentagent G join document Q on Q.Id=G.DocumentId"
+                       " where Q.DocType in (%d,%d) group by G.AgentId order by count(*) desc limit 1",
+                       kinds.first, kinds.second);
+}
 
 template <class T>
 std::vector<T*> ChildrenOfType(const QWidget& window)
@@ -420,6 +429,36 @@ void MeasureWindows(const QString& filter)
         {"Symbolika_zdarzeń_gospodarczych/Edycja", [] { EditBookEvent(SelectValue("select min(Id) from bookevent")); }},
         // The purchases of one supplier, and of one item bought from every supplier.
         {"Raporty/Historia_zakupów/Dostawca", [] { ExecuteAnalizePrice(FirstContractorId); }},
+        // The documents of the supplier and of the customer with the most of them.
+        {"Raporty/Dokumenty_kontrahentów/Dostawca",
+         [] {
+             ExecuteAnalizeAgent(MostDocumentsOf({TDocType::PZ, TDocType::WZZ}), true);
+         }},
+        {"Analizy/Rozliczeń/Kontrahent",
+         [] {
+             ExecuteAnalizePayments(
+                 SelectValue("select AgentId from invoice group by AgentId order by count(*) desc limit 1"));
+         }},
+        {"Raporty/Dokumenty_kontrahentów/Odbiorca",
+         [] {
+             ExecuteAnalizeAgent(MostDocumentsOf({TDocType::WZ, TDocType::PZZ}), false);
+         }},
+        // The monthly charts of the year, of the item last sold and of the buyer last invoiced.
+        {"Analizy/Sprzedaży/Struktura/Wykres",
+         [] {
+             ExecuteSellIndexView({.ItemId = SelectValue("select VocabularyId from invoicecontent order by Id desc"
+                                                         " limit 1"),
+                                   .From = FirstDayOfYear(GetSystemYear()),
+                                   .Kinds = {TInvoiceType::FV}});
+         }},
+        {"Analizy/Sprzedaży/Wg_Kontrahentów/Wykres",
+         [] {
+             ExecuteSellAgentView({.From = FirstDayOfYear(GetSystemYear()),
+                                   .BuyerId = SelectValue("select AgentId from invoice where InvoiceType=%d"
+                                                          " order by Id desc limit 1",
+                                                          TInvoiceType::FV),
+                                   .Kinds = {TInvoiceType::FV}});
+         }},
         {"Raporty/Historia_zakupów/Indeks",
          [] {
              const TId item = SelectValue("select F.VocabularyId from document Q join flow F on F.DocumentId=Q.Id"

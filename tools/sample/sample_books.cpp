@@ -29,11 +29,11 @@ TId EventCoded(const QString& code)
 
 void OpenBooks()
 {
-    OrThrow(InsertUser(
-        {.Name = "ewa",
-         .PersonName = "Ewa Kowalczyk",
-         .Rights = {TRight::LedgerView, TRight::LedgerEdit, TRight::PurchaseInvoices, TRight::SettlementsRegistration}},
-        SamplePassword));
+    OrThrow(InsertUser({.Name = "ewa",
+                        .PersonName = "Ewa Kowalczyk",
+                        .Rights = {TRight::LedgerView, TRight::LedgerEdit, TRight::PurchaseInvoices,
+                                   TRight::SettlementsRegistration, TRight::SettlementsAnalysis}},
+                       SamplePassword));
     const TId sales =
         OrThrow(InsertBookEvent({.Code = "SPR", .Kind = TBookEventKind::Revenue, .Info = "Sprzedaż mebli"}));
     OrThrow(InsertBookEvent({.Code = "USL", .Kind = TBookEventKind::Revenue, .Info = "Usługi stolarskie"}));
