@@ -89,7 +89,7 @@ public:
             boxes.push_back(FormItem(box).Visible([this, param] { return Uses(param); }));
         }
         AddHeader(Column{
-            Captioned("&Schemat dla", ESchemeKind),
+            Row{Captioned("&Schemat dla", ESchemeKind).Width(30), Stretch{}},
             Row{Framed("&Kategoria", Column(radios)).Name("GParamA").Visible([this] { return HasCategories(); }),
                 Framed("&Parametry", Column(boxes)).Name("GParamBCDE").Visible([this] {
                     return !SchemeParamsUsed(Kind()).empty();
