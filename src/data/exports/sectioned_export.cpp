@@ -107,6 +107,12 @@ void AddLine(SlotSums& sums, const SectionedLine& line, TRate rate, TPercent per
     (settled ? sums.SettledGross : sums.OwnGross) += net + vat;
 }
 
+// A rate of 0 would divide by nothing: such an invoice counts at par.
+TRate RateOf(const SectionedInvoice& invoice)
+{
+    return invoice.Rate > 0 ? invoice.Rate : RateScale;
+}
+
 QString KindText(const Node& node, int& subkind)
 {
     const SectionedInvoice& invoice = *node.Invoice;
@@ -152,8 +158,7 @@ std::vector<Node> WorkOut(const SectionedExport& data)
         if (invoice.Type == TInvoiceType::FE)
             node.Trade = invoice.Contractor.Foreign ? Community : Export;
         node.Settles = !invoice.Settled.empty();
-        // A rate of 0 would divide by nothing: such an invoice counts in the base currency.
-        const TRate rate = invoice.Rate > 0 ? invoice.Rate : RateScale;
+        const TRate rate = RateOf(invoice);
         for (const bool settled : {false, true}) {
             for (const SectionedLine& line : settled ? invoice.Settled : invoice.Lines) {
                 if (!settled)
@@ -248,7 +253,7 @@ QString HeaderRecord(const SectionedExport& data, const Node& node)
     fields << Date(invoice.PayDate != 0 ? invoice.PayDate : invoice.DocDate) << QString() << Amount(totals.Gross) << "0"
            << "0"
            << "0" << QString::number(subkind) << Quoted(u"Administrator") << QString() << QString() << Amount(0)
-           << Amount(0) << Quoted(totals.Currency) << PointTrimmed(invoice.Rate, 6);
+           << Amount(0) << Quoted(totals.Currency) << PointTrimmed(RateOf(invoice), 6);
     for (int field = 49; field <= 52; ++field)
         fields << QString();
     fields << "0"
