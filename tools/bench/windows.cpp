@@ -473,7 +473,7 @@ void MeasureWindows(const QString& filter)
         if (name.contains(filter))
             slowest = std::max(slowest, MeasureOpening(name, open));
     }
-    if (const QString name = "Okresowe/Eksporty/Rewizor/Eksportuj"; name.contains(filter))
+    if (const QString name = "Okresowe/Eksporty/Faktury_sprzedaży"; name.contains(filter))
         MeasureSectionedExport(name);
     // A window that another one opens: the sourcing of an order's line, on the line of the item most reserved.
     if (QString("Rezerwacja").contains(filter)) {
