@@ -8,6 +8,7 @@
 #include "shopfloor/planning/job_cards.h"
 #include "shopfloor/planning/load_verification.h"
 #include "shopfloor/planning/work_planning.h"
+#include "shopfloor/terminals/shift_terminal.h"
 #include "warehouse/document_kinds.h"
 
 namespace {
@@ -30,6 +31,8 @@ void BindShopfloorEntries()
     ExecuteWorkPlaningKor = ExecuteWorkPlaningKorFor;
     MenuOpeners[TMenuItem::OvermanPanel] = ShowOvermanPanel;
     ExecuteOvermanKor = ExecuteOvermanKorFor;
+    ExecuteWorkerTerminal = ExecuteWorkerTerminalToday;
+    MenuOpeners[TMenuItem::WorkerTerminal] = ExecuteWorkerTerminalToday;
 
     PickDefect = [](TId current) { return PickedId(PickFromDefects(current, IsEnabled)); };
     PickWaste = [](TId current) { return PickedId(PickFromWastes(current, IsEnabled)); };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -12,7 +13,7 @@ namespace {
 constexpr int TouchTypePixels = 21;
 constexpr int TouchEditHeight = 32;
 constexpr int TouchButtonHeight = 34;
-constexpr int KeySize = 56;
+constexpr int KeySize = 60;
 
 struct PadKey {
     QString Face;
@@ -42,6 +43,14 @@ void UseTouchType(QWidget* window)
     QFont font = window->font();
     font.setPixelSize(TouchTypePixels);
     window->setFont(font);
+    // Labels keep their weight and colour, and grow to the same size.
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        QFont own = label->font();
+        if (own.pixelSize() < TouchTypePixels) {
+            own.setPixelSize(TouchTypePixels);
+            label->setFont(own);
+        }
+    }
     for (QLineEdit* edit : window->findChildren<QLineEdit*>())
         edit->setMinimumHeight(TouchEditHeight);
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
@@ -53,6 +62,7 @@ TouchKeypad::TouchKeypad(const QString& name)
 {
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     const std::vector<std::vector<PadKey>> rows{
         {{"7", Qt::Key_7, "7", "Key7"}, {"8", Qt::Key_8, "8", "Key8"}, {"9", Qt::Key_9, "9", "Key9"}},
         {{"4", Qt::Key_4, "4", "Key4"}, {"5", Qt::Key_5, "5", "Key5"}, {"6", Qt::Key_6, "6", "Key6"}},
@@ -64,14 +74,14 @@ TouchKeypad::TouchKeypad(const QString& name)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(4);
+    grid->setAlignment(Qt::AlignTop);
     const auto add = [this, grid](const PadKey& key, int row, int column, int span) {
         auto* button = new QToolButton(this);
         button->setObjectName(key.Name);
         button->setText(key.Face);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(key.Key == Qt::Key_Backspace);
-        button->setMinimumSize(KeySize, KeySize);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->setFixedSize(KeySize * span + grid->spacing() * (span - 1), KeySize);
         QFont font = button->font();
         font.setPixelSize(TouchTypePixels + 7);
         font.setBold(true);
