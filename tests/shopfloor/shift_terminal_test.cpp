@@ -1,6 +1,7 @@
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/production/shift_bookings.h"
+#include "entries/menu.h"
 #include "entries/shopfloor.h"
 #include "shopfloor/bindings.h"
 #include "support/labour.h"
@@ -173,9 +174,36 @@ TEST_F(ShiftTerminal, AWorkerBooksAnIntervalByScanningAndDeletesItAgain)
     EXPECT_EQ(std::tuple(booked[0].Count, booked[0].EmployerTime), std::tuple(1'000, 5'400));
     EXPECT_EQ(SelectValue("select WorkPrice from operationout where FlowId=%d", booked[0].Id), 30'0000);
 
-    EXPECT_EQ(DeleteShiftInterval(Key(), 21'600).error(), "Można usunąć tylko ostatni interwał");
-    ASSERT_TRUE(DeleteShiftInterval(Key(), 27'000));
-    ASSERT_TRUE(DeleteShiftInterval(Key(), 21'600));
+    // The shift report shows the interval and the break; the break's interval reopens in the terminal, where it is the
+    // last one and is deleted; then the first.
+    ExpectDialog("TAWorkerTerminalReport", [this](QWidget& report) {
+        Scan(report, QString("%1.2").arg(Worker));
+        FlushTimers();
+        EXPECT_EQ(ListLines(report), Lines({" |  |  | Przerwa obiadowa |  | 30 | 30 | ",
+                                            " | ZP-2600001-A | 10 | Cięcie | 90 |  | 90 | 4,000"}));
+        EXPECT_EQ(TextOf(report, "ESum"), "02:00");
+        Shot(report, "shift_report");
+        Focus(report, "VList");
+        Press(report, Qt::Key_Right);
+        ExpectDialog("TAWorkerTerminal", [](QWidget& terminal) {
+            EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "07:30");
+            EXPECT_EQ(ListLines(terminal), Lines({" |  |  | Przerwa obiadowa |  |  | 30 |  | "}));
+            Click(terminal, "BtnPrevious");
+            EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "06:00");
+            ExpectMessage("Można usunąć tylko ostatni interwał");
+            Click(terminal, "BtnDeleteInterval");
+            Click(terminal, "BtnNext");
+            Click(terminal, "BtnDeleteInterval");
+            EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "06:00");
+            Click(terminal, "BtnDeleteInterval");
+            EXPECT_EQ(ListLines(terminal), Lines({}));
+            Press(terminal, Qt::Key_Escape);
+        });
+        Click(report, "BtnEdit");
+        EXPECT_EQ(ListLines(report), Lines({}));
+        Press(report, Qt::Key_Escape);
+    });
+    MenuOpeners[TMenuItem::WorkerTerminalReport]();
     EXPECT_TRUE(LoadShiftIntervals(Key()).empty());
     EXPECT_EQ(SelectValue("select DisposedCount from flow where Id=%d", Planned), 4'000);
     EXPECT_EQ(SelectValue("select count(*) from operationout where EmployerId=%d", Worker), 0);
