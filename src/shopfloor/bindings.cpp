@@ -8,6 +8,7 @@
 #include "shopfloor/planning/job_cards.h"
 #include "shopfloor/planning/load_verification.h"
 #include "shopfloor/planning/work_planning.h"
+#include "shopfloor/terminals/fast_terminal.h"
 #include "shopfloor/terminals/shift_report.h"
 #include "shopfloor/terminals/shift_terminal.h"
 #include "warehouse/document_kinds.h"
@@ -35,6 +36,8 @@ void BindShopfloorEntries()
     ExecuteWorkerTerminal = ExecuteWorkerTerminalToday;
     MenuOpeners[TMenuItem::WorkerTerminal] = ExecuteWorkerTerminalToday;
     MenuOpeners[TMenuItem::WorkerTerminalReport] = ExecuteWorkerTerminalReport;
+    ExecuteFastCommTerminal = ExecuteFastCommTerminalWindow;
+    MenuOpeners[TMenuItem::FastCommTerminal] = ExecuteFastCommTerminalWindow;
 
     PickDefect = [](TId current) { return PickedId(PickFromDefects(current, IsEnabled)); };
     PickWaste = [](TId current) { return PickedId(PickFromWastes(current, IsEnabled)); };
