@@ -1,6 +1,7 @@
 #include "ui/touch_keypad.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int TouchTypePixels = 21;
+constexpr int TouchListPixels = 17;
 constexpr int TouchEditHeight = 32;
 constexpr int TouchButtonHeight = 34;
 constexpr int KeySize = 60;
@@ -50,6 +52,12 @@ void UseTouchType(QWidget* window)
             own.setPixelSize(TouchTypePixels);
             label->setFont(own);
         }
+    }
+    // Lists keep many columns in view: their type grows less.
+    for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+        QFont own = list->font();
+        own.setPixelSize(TouchListPixels);
+        list->setFont(own);
     }
     for (QLineEdit* edit : window->findChildren<QLineEdit*>())
         edit->setMinimumHeight(TouchEditHeight);

@@ -74,6 +74,7 @@ public:
         CWorker->setFont(large);
         SetPopupMenu(VList, {BtnBreak, BtnOperations, BtnEdit, BtnDelete, BtnReload});
         ETimeFrom->setEnabled(false);
+        SetFirstSize({1100, 640});
         SetHint(EWorker, "Wybierz z listy lub użyj czytnika kodów kreskowych");
         SetHint(EDay, "Dzień wykonywania operacji.");
         SetHint(EInterval, "Rozliczany przedział czasu");
