@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "data/finance/payments.h"
+#include "entries/analyses.h"
 #include "entries/finance.h"
 #include "entries/orders.h"
 #include "entries/production.h"
@@ -835,6 +836,28 @@ TEST_F(EveryWindow, TheBookkeeperOpensAPurchaseInvoiceAndItsLine)
     Press(invoices, Qt::Key_Space);
 }
 
+// The bookkeeper's cash box, closed up to the day before the working date, and its transactions with their balance.
+TEST_F(EveryWindow, TheBookkeeperSeesTheCashReportsAndTheCashBoxBalance)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& reports = Open({"Dokumenty", "Raporty kasowe"}, "TACashBoxReports");
+    EXPECT_THAT(ListCells(reports, "Numer"), testing::Contains("1"));
+    Shot(reports, "sample_cash_reports");
+    FocusRow(reports, "1");
+    const Printout printout = CatchPrintout([&] { Press(reports, Qt::Key_F9); });
+    printout.Shot("sample_cash_report");
+    EXPECT_TRUE(printout.Reads(
+        {"Raport kasowy RK/1/2026", "Kasa: KASA", "Stan początkowy: 0,00 PLN", "KP/1/2026", "Stan końcowy:"}));
+
+    QWidget& transactions = Open({"Dokumenty", "Transakcje kas / banków"}, "TAPaymentDocs");
+    ChooseEntry(transactions, "ESource", "KASA");
+    FlushTimers();
+    EXPECT_TRUE(IsShown(transactions, "LSummary"));
+    EXPECT_THAT(ListCells(transactions, "Operacja"), testing::Contains("KW"));
+    EXPECT_LE(transactions.width(), SmallScreen.width());
+    Shot(transactions, "sample_cash_transactions");
+}
+
 // The bookkeeper's first instalment for the timber: the payment, a new line of it with the chooser of what is still
 // unsettled, and the invoice's history.
 TEST_F(EveryWindow, TheBookkeeperOpensAPaymentItsLineTheUnsettledInvoicesAndTheHistory)
@@ -915,6 +938,62 @@ TEST_F(EveryWindow, TheSalespersonSeesTheSalesByDocuments)
     EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. dokumentów", "FVK/00001/"}));
 }
 
+// The salesperson's monthly charts of the year: of the item that the sales structure lists first, and of the first
+// buyer of the sales by contractor.
+TEST_F(EveryWindow, TheSalespersonChartsAnItemAndABuyerByMonth)
+{
+    StartAs("marta", SamplePassword);
+    for (const auto& [menu, list, chart] : {std::tuple{"Struktura", "TAAnalizeSellIndex", "TASellIndexView"},
+                                            std::tuple{"Wg Kontrahentów", "TAAnalizeSellAgent", "TASellAgentView"}}) {
+        SCOPED_TRACE(chart);
+        QWidget& analysis = Open({"Analizy", "Sprzedaży", menu}, list);
+        FlushTimers();
+        ExpectDialog(chart, [&](QWidget& window) {
+            // January to June, the months of the sample's year so far.
+            EXPECT_EQ(TextOf(window, "EToDate"), "2026-06-30");
+            EXPECT_TRUE(IsEnabled(window, "BtnPrint"));
+            EXPECT_LE(window.width(), SmallScreen.width());
+            Shot(window, QString("sample_") + chart);
+            const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+            EXPECT_TRUE(printout.IsLandscape());
+            printout.Shot(QString("sample_") + chart);
+        });
+        Press(analysis, Qt::Key_Space);
+    }
+}
+
+// The salesperson's cross-section by buyer, salesperson and item kind, and the sales by region of the buyers: both
+// add up to the sales by documents.
+TEST_F(EveryWindow, TheSalespersonSeesTheCrossSectionAndTheSalesByRegion)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& documents = Open({"Analizy", "Sprzedaży", "Wg Dokumentów"}, "TAAnalizeSellDocument");
+    FlushTimers();
+    const QString documentsNetto = TextOf(documents, "ESumNetto");
+
+    QWidget& section = Open({"Analizy", "Sprzedaży", "Przekrojowa"}, "TAAnalizeSellAgregate");
+    FlushTimers();
+    EXPECT_THAT(ListCells(section, "Nabywca Handlowiec Indeks"), testing::Contains("BIUROMAX LIS Wyroby gotowe"));
+    EXPECT_EQ(TextOf(section, "ESumNetto"), documentsNetto);
+    EXPECT_LE(section.width(), SmallScreen.width());
+    Shot(section, "sample_sell_agregate");
+    const Printout sectionPrintout = CatchPrintout([&] { Press(section, Qt::Key_F9); });
+    sectionPrintout.Shot("sample_sell_agregate");
+    EXPECT_TRUE(sectionPrintout.Reads({"Przekrojowa struktura sprzedaży", "klucz / nazwa Netto Magazynowa Różnica"}));
+
+    QWidget& regions = Open({"Analizy", "Sprzedaży", "Wg grup właściwości"}, "TAAnalizeSellTag");
+    ChooseEntry(regions, "ETag", "Rejon");
+    FlushTimers();
+    EXPECT_THAT(ListCells(regions, "Właściwość"),
+                testing::IsSupersetOf({"DOLNY ŚLĄSK", "MAZOWSZE", "MAŁOPOLSKA", "WIELKOPOLSKA"}));
+    EXPECT_EQ(TextOf(regions, "ESumNetto"), documentsNetto);
+    EXPECT_LE(regions.width(), SmallScreen.width());
+    Shot(regions, "sample_sell_tags");
+    const Printout regionsPrintout = CatchPrintout([&] { Press(regions, Qt::Key_F9); });
+    regionsPrintout.Shot("sample_sell_tags");
+    EXPECT_TRUE(regionsPrintout.Reads({"Struktura sprzedaży wg właściwości", "Właściwość: Rejon"}));
+}
+
 // The storekeeper's purchase history of the timber merchant: the eight oak tops that came in on the timber order.
 TEST_F(EveryWindow, TheStorekeeperSeesThePurchaseHistory)
 {
@@ -945,4 +1024,57 @@ TEST_F(EveryWindow, TheSalespersonSeesTheSalesByContractor)
     const Printout printout = CatchPrintout([&] { Press(analysis, Qt::Key_F9); });
     printout.Shot("sample_sell_agents");
     EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. kontrahentów", "Nabywca Nazwa Netto Magazynowa Różnica"}));
+}
+
+// The salesperson's documents with the office furniture buyer, from the contractor's window, and their printout.
+TEST_F(EveryWindow, TheSalespersonSeesTheCustomersDocuments)
+{
+    StartAs("marta", SamplePassword);
+    const TId buyer = SelectValue("select Id from agent where Code='BIUROMAX'");
+    ExpectDialog("TAAnalizeAgent", [](QWidget& window) {
+        FlushTimers();
+        EXPECT_THAT(ListCells(window, "Dokument"), testing::Contains(testing::StartsWith("WZ/")));
+        EXPECT_NE(TextOf(window, "ESum"), "0,0000");
+        EXPECT_LE(window.width(), SmallScreen.width());
+        Shot(window, "sample_contractor_turnover");
+        const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+        printout.Shot("sample_contractor_turnover");
+        EXPECT_TRUE(printout.Reads({"Dokumenty (WZ,PZZ) dla odbiorcy", "BIUROMAX - ", "Razem:"}));
+    });
+    ExecuteAnalizeAgent(buyer, false);
+}
+
+// The salesperson's price list of the finished furniture, with the retail and wholesale prices on paper.
+TEST_F(EveryWindow, TheSalespersonSeesTheTradePriceList)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& prices = Open({"Kartoteki", "Cenniki handlowe"}, "TAAnalizeIndexPrice");
+    ChooseEntry(prices, "EStock", "WYG");
+    FlushTimers();
+    EXPECT_THAT(ListCells(prices, "Indeks"), testing::Contains(testing::EndsWith("STOL-DAB")));
+    EXPECT_THAT(ListCells(prices, "Cena detaliczna"), testing::Not(testing::Each("0,00")));
+    EXPECT_LE(prices.width(), SmallScreen.width());
+    Shot(prices, "sample_trade_price_list");
+    const Printout printout = CatchPrintout([&] { Press(prices, Qt::Key_F9); });
+    printout.Shot("sample_trade_price_list");
+    EXPECT_TRUE(printout.Reads({"Cennik handlowy", "Dla magazynu: WYG", "STOL-DAB"}));
+}
+
+// The bookkeeper's settlements of the year's sales invoices, and of the purchase invoices, with their printout.
+TEST_F(EveryWindow, TheBookkeeperSeesTheSettlements)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& analysis = Open({"Analizy", "Rozliczeń z dostawcami i odbiorcami"}, "TAAnalizePayments");
+    FlushTimers();
+    EXPECT_THAT(ListCells(analysis, "Kontrahent"), testing::Contains("BIUROMAX"));
+    EXPECT_EQ(TextOf(analysis, "CValut"), "PLN");
+    EXPECT_LE(analysis.width(), SmallScreen.width());
+    Shot(analysis, "sample_settlements");
+    const Printout printout = CatchPrintout([&] { Press(analysis, Qt::Key_F9); });
+    printout.Shot("sample_settlements");
+    EXPECT_TRUE(printout.Reads({"Analiza rozliczeń", "Dla faktur: ", "Razem: "}));
+    Choose(analysis, "EKind", "Zakup");
+    FlushTimers();
+    EXPECT_THAT(ListCells(analysis, "Numer/symbol"), testing::Contains("FV/2026/0612"));
+    Shot(analysis, "sample_settlements_purchases");
 }

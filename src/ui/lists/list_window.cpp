@@ -91,6 +91,11 @@ void ListWindowBase::AddViewButton(Predicate condition, std::function<void()> vi
                         .Run = std::move(view)});
 }
 
+void ListWindowBase::AddViewButton(CommandInfo info)
+{
+    m_edit = AddButton(std::move(info));
+}
+
 void ListWindowBase::AlwaysFocusARow()
 {
     KeepRowFocused(*m_list);
@@ -109,6 +114,11 @@ void ListWindowBase::WarnWhileStale()
 bool ListWindowBase::IsStale() const
 {
     return m_reload->IsPending();
+}
+
+void ListWindowBase::ReloadLater(int delayMs)
+{
+    m_reload->Start(delayMs);
 }
 
 void ListWindowBase::BuildForm()

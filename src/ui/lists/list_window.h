@@ -74,6 +74,8 @@ protected:
     // "Pokaż" under Space, Enter and the double click, for a list whose records are not edited in place.
     void AddViewButton(Predicate condition, std::function<void()> view, const QString& caption = "Pokaż",
                        Icon icon = Icon::Show, const QString& hint = {});
+    // The same for a command of its own name and key, which Enter and the double click run as well.
+    void AddViewButton(CommandInfo info);
     // When the focused record is gone after a reload, the first one takes over.
     void AlwaysFocusARow();
     // For a list of several selected rows: a reload that names no row selects again those selected before, and an
@@ -91,9 +93,11 @@ protected:
     template <class Control>
     Control* ReloadOn(Control* control, int delayMs = 0)
     {
-        control->OnChange += [this, delayMs] { m_reload->Start(delayMs); };
+        control->OnChange += [this, delayMs] { ReloadLater(delayMs); };
         return control;
     }
+    // Arms the reload as a change of a filter does.
+    void ReloadLater(int delayMs = 0);
 
     // Reloads on the record that an editor has saved, if it has.
     void ShowSaved(std::optional<TId> id);
