@@ -473,7 +473,8 @@ TEST_F(EveryWindow, TheForemanSeesTodaysJobCards)
     });
     Press(panel, Qt::Key_Insert);
     ExpectDialog("TAOvermanKor", [](QWidget& verification) {
-        EXPECT_THAT(ListCells(verification, "Pracownik"), testing::ElementsAre("SIKORA"));
+        // Kowal's work booked on the shift terminal is the day's too.
+        EXPECT_THAT(ListCells(verification, "Pracownik"), testing::ElementsAre("SIKORA", "KOWAL"));
         FocusRow(verification, "SIKORA");
         Press(verification, Qt::Key_Delete);
         EXPECT_FALSE(TextOf(verification, "EEndNewestSum").isEmpty());

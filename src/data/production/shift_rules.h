@@ -69,6 +69,12 @@ IntervalSums SumInterval(const TPRList& shown, qint64 intervalMinutes);
 // Whether the row is one of the worker alone that does not take the whole interval.
 bool IsPartialEmployerRow(const TPRItem& row, qint64 intervalMinutes);
 
+// A step text that sorts by its number first: "9" before "10A".
+inline QString StepSortText(const QString& step)
+{
+    return step.rightJustified(12);
+}
+
 // The hourly rate that an operation is booked at: that of the worker registered, or else the norm's.
 TMoney ShiftWorkPrice(const TPRItem& line, TMoney workerRate);
 

@@ -68,7 +68,7 @@ public:
         SetLayout(Row{
             Column{
                 Row{Captioned("Data systemowa", ESysDate), Captioned("Czas", EClock), Stretch{}},
-                CLastSave,
+                Captioned("Ostatni zapis", CLastSave),
                 CProduct,
                 Row{Captioned("Data przydatności", EUseTerm), Captioned("Partia", EBatch), Stretch{}},
                 Captioned("&Zlecenie",

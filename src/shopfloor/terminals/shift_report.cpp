@@ -120,7 +120,9 @@ private:
         ColumnsOf<ShiftReportRow> columns{
             Col::Code("Maszyna", [](const ShiftReportRow& row) { return row.Line.EngineCode; }),
             Col::Text("Zlecenie", [this](const ShiftReportRow& row) { return OrderText(row.Line.CommisionId); }),
-            Col::Text("Etap", [](const ShiftReportRow& row) { return row.Line.StepText; }).Right(),
+            Col::Text("Etap", [](const ShiftReportRow& row) { return row.Line.StepText; })
+                .Right()
+                .SortBy([](const ShiftReportRow& row) { return StepSortText(row.Line.StepText); }),
             Col::Text("Operacja", [](const ShiftReportRow& row) { return row.Line.Name; }),
         };
         for (int slot = 0; slot < int(m_report.Slots.size()); ++slot) {

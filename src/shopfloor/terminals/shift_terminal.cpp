@@ -360,7 +360,9 @@ private:
         {
             Col::Code("Maszyna", &TPRItem::EngineCode),
             Col::Text("Zlecenie", [this](const TPRItem& row) { return OrderText(row); }),
-            Col::Text("Etap", &TPRItem::StepText).Right(),
+            Col::Text("Etap", &TPRItem::StepText).Right().SortBy([](const TPRItem& row) {
+                return StepSortText(row.StepText);
+            }),
             Col::Text("Operacja", &TPRItem::Name).StyleBy([this](const TPRItem& row) {
                 const bool partial = IsPartialEmployerRow(row, Interval());
                 return CellStyle{.Bold = partial, .Color = partial ? QColor(Qt::red) : QColor()};

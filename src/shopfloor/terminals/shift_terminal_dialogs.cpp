@@ -123,7 +123,9 @@ private:
         "VList",
         {
             Col::Code("Maszyna", &TPRItem::EngineCode),
-            Col::Text("Etap", &TPRItem::StepText).Right(),
+            Col::Text("Etap", &TPRItem::StepText).Right().SortBy([](const TPRItem& row) {
+                return StepSortText(row.StepText);
+            }),
             Col::Text("Operacja", &TPRItem::Name),
             Col::Text("TPZ ...",
                       [](const TPRItem& line) { return line.NoMul ? (line.UnitTime > 0 ? "TPZ" : "OPZ") : ""; }),
