@@ -130,4 +130,22 @@ TEST_F(OrderHub, ListsTheOrdersDocumentsAndOpensTheNextOneDue)
     ExecuteCommisionService(Order, true);
 }
 
+// The card's two operations, the set-up of 0,500 and the cutting of 6,250 for 25 frames, both at 60,0000, are planned
+// on one PPN for nobody; planned again, nothing is left.
+TEST_F(OrderHub, PlansTheCardsOperationsAutomatically)
+{
+    LogInWith({TRight::AutomaticPlanning, TRight::WorkCards, TRight::DocumentsEdit});
+    ExpectDialog("TACommisionService", [](QWidget& hub) {
+        ExpectDialog("TAWorkPlaning", [](QWidget& planning) { Press(planning, Qt::Key_Escape); });
+        Click(hub, "BtnAutoPlan");
+        ExpectMessage("Brak operacji do zaplanowania");
+        Click(hub, "BtnAutoPlan");
+        Press(hub, Qt::Key_Escape);
+    });
+    ExecuteCommisionService(Order, true);
+    EXPECT_EQ(Rows("select Q.Info,F.Count,F.Price from document Q join flow F on F.DocumentId=Q.Id where Q.DocType=%d",
+                   TDocType::PPN),
+              (QStringList{"Planowanie automatyczne|500|600000", "Planowanie automatyczne|6250|600000"}));
+}
+
 } // namespace

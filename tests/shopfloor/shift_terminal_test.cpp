@@ -209,4 +209,32 @@ TEST_F(ShiftTerminal, AWorkerBooksAnIntervalByScanningAndDeletesItAgain)
     EXPECT_EQ(SelectValue("select count(*) from operationout where EmployerId=%d", Worker), 0);
 }
 
+// Entries declared while another worker was chosen stay on show when the worker changes, and are booked for the one
+// chosen at registration, at his own rate of 45,00.
+TEST_F(ShiftTerminal, ABadgeScannedMeanwhileBooksThePendingWorkForTheNewWorker)
+{
+    const TId other = AddEmployee("NOWAK");
+    Execute("update employer set StakeL=450000 where Id=%d", other);
+    Execute("update operationflow set EmployerId=0 where FlowId=%d", Planned);
+    ExpectDialog("TAWorkerTerminal", [&](QWidget& terminal) {
+        Scan(terminal, QString("%1.2").arg(Worker));
+        Type(terminal, "EInterval", "60");
+        ExpectDialog("TAWorkerTerminalOperations",
+                     [this](QWidget& chooser) { Scan(chooser, QString("%1.4").arg(CuttingRequest)); });
+        ExpectDialog("TAWorkerTerminalEdit", [](QWidget& editor) {
+            Type(editor, "EDone", "2");
+            Click(editor, "BtnOk");
+        });
+        Click(terminal, "BtnOperations");
+        Scan(terminal, QString("%1.2").arg(other));
+        EXPECT_EQ(TextOf(terminal, "CWorker"), "NOWAK Jan");
+        EXPECT_EQ(ListLines(terminal), Lines({" | ZP-2600001-A | 10 | Cięcie | 14,000 | 2,000 | 60 |  | "}));
+        Click(terminal, "BtnRegister");
+        EXPECT_EQ(ListLines(terminal), Lines({}));
+        Press(terminal, Qt::Key_Escape);
+    });
+    ExecuteWorkerTerminal();
+    EXPECT_EQ(Rows("select EmployerId,WorkPrice from operationout"), QStringList{QString("%1|450000").arg(other)});
+}
+
 } // namespace
