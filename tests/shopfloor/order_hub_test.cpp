@@ -148,4 +148,16 @@ TEST_F(OrderHub, PlansTheCardsOperationsAutomatically)
               (QStringList{"Planowanie automatyczne|500|600000", "Planowanie automatyczne|6250|600000"}));
 }
 
+// A closed order needs no documents any more.
+TEST_F(OrderHub, AClosedOrderIsRefusedItsAutomaticDocuments)
+{
+    Execute("update commision set CloseDate=1 where Id=%d", Order);
+    ExpectDialog("TACommisionService", [](QWidget& hub) {
+        ExpectMessage("Operacja nie możliwa dla zamkniętych zleceń");
+        Click(hub, "BtnAutoDocs");
+        Press(hub, Qt::Key_Escape);
+    });
+    ExecuteCommisionService(Order, true);
+}
+
 } // namespace
