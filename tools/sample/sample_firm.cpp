@@ -1019,5 +1019,6 @@ void CreateSampleFirm()
     KeepBooks();
     CloseCashMonths();
     AddChartOfAccounts();
+    SetPostingSchemes();
     RegisterAcquisitions();
 }
