@@ -4,6 +4,7 @@
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
 #include "analysis/stock/purchase_history.h"
+#include "analysis/stock/stock_states.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
 
@@ -17,4 +18,5 @@ void BindAnalysisEntries()
     ExecuteAnalizePrice = ExecuteAnalizePriceFor;
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
+    MenuOpeners[TMenuItem::AnalizeStock] = ShowAnalizeStock;
 }
