@@ -3,6 +3,7 @@
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
+#include "analysis/stock/item_flows.h"
 #include "analysis/stock/purchase_history.h"
 #include "analysis/stock/stock_states.h"
 #include "entries/analyses.h"
@@ -19,4 +20,5 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
     MenuOpeners[TMenuItem::AnalizeStock] = ShowAnalizeStock;
+    MenuOpeners[TMenuItem::AnalizeIndexFlow] = ShowAnalizeIndexFlow;
 }
