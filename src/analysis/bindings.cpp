@@ -4,6 +4,7 @@
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
 #include "analysis/stock/item_flows.h"
+#include "analysis/stock/outflows.h"
 #include "analysis/stock/purchase_history.h"
 #include "analysis/stock/stock_states.h"
 #include "entries/analyses.h"
@@ -21,4 +22,5 @@ void BindAnalysisEntries()
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
     MenuOpeners[TMenuItem::AnalizeStock] = ShowAnalizeStock;
     MenuOpeners[TMenuItem::AnalizeIndexFlow] = ShowAnalizeIndexFlow;
+    MenuOpeners[TMenuItem::AnalizeContentOut] = ExecuteAnalizeContentOut;
 }
