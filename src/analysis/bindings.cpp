@@ -3,6 +3,7 @@
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
+#include "analysis/stock/document_turnover.h"
 #include "analysis/stock/item_flows.h"
 #include "analysis/stock/outflows.h"
 #include "analysis/stock/purchase_history.h"
@@ -23,4 +24,5 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeStock] = ShowAnalizeStock;
     MenuOpeners[TMenuItem::AnalizeIndexFlow] = ShowAnalizeIndexFlow;
     MenuOpeners[TMenuItem::AnalizeContentOut] = ExecuteAnalizeContentOut;
+    MenuOpeners[TMenuItem::FlowDocuments] = ShowFlowDocuments;
 }
