@@ -7,6 +7,7 @@
 #include "analysis/stock/item_flows.h"
 #include "analysis/stock/outflows.h"
 #include "analysis/stock/purchase_history.h"
+#include "analysis/stock/stock_alarms.h"
 #include "analysis/stock/stock_states.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
@@ -25,4 +26,5 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeIndexFlow] = ShowAnalizeIndexFlow;
     MenuOpeners[TMenuItem::AnalizeContentOut] = ExecuteAnalizeContentOut;
     MenuOpeners[TMenuItem::FlowDocuments] = ShowFlowDocuments;
+    MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
 }

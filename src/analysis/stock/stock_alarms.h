@@ -1,0 +1,7 @@
+// The items of a warehouse below their minimum or above their maximum: a parameter dialog and its printout.
+#pragma once
+
+#include "core/types.h"
+
+// For the warehouse, or with 0 for the one chosen last time.
+void ExecuteAnalizeStockMinMax(TId stockId);
