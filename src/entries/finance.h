@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "data/finance/payments.h"
 #include "entries/entry.h"
 
 #include <QString>
@@ -39,3 +40,23 @@ struct InvoiceExPreset {
 // Both give the invoice's id when the window was closed with OK, which a stored invoice always is.
 inline Entry<std::optional<TId>(TId id)> EditInvoiceEx;
 inline Entry<std::optional<TId>(const InvoiceExPreset& preset)> EditInvoiceExPreset;
+
+// The payment editor; a new payment for id 0. Gives the payment's id when the window was closed with OK, which a stored
+// payment always is, so that lists reload.
+inline Entry<std::optional<TId>(TId id)> EditPayment;
+// Every payment that settles the invoice, and their total. The invoice is shown by its number text, the total by the
+// currency's code with its name as the hint.
+inline Entry<void(const QString& invoiceText, const QString& valutCode, const QString& valutName, TSettledInvoice which,
+                  TId invoiceId)>
+    ExecutePaymentHistory;
+
+// An invoice that a payment is to settle, as the settlements analysis gives it when it chooses.
+struct InvoiceToSettle {
+    TId AgentId = 0;
+    TId ValutId = 0;
+    TId InvoiceId = 0;
+    TSettledInvoice Which{};
+};
+// An outflow starts with the purchase invoices, any other kind with the sales invoices.
+inline Entry<std::optional<InvoiceToSettle>(TDay date, TPaymentKind kind, TId agentId, TId valutId)>
+    PickInvoiceToSettle;

@@ -6,11 +6,17 @@
 #include "finance/ledger/book_event_list.h"
 #include "finance/ledger/book_settings.h"
 #include "finance/ledger/book_window.h"
+#include "finance/payments/payment_history.h"
+#include "finance/payments/payment_window.h"
 #include "finance/purchases/purchase_invoice_window.h"
 #include "finance/purchases/purchase_register.h"
 #include "finance/purchases/register_symbols.h"
 #include "finance/sources/source_list.h"
 #include "finance/vat/vat_registers.h"
+#include "finance/wnt/intrastat_codes_window.h"
+#include "finance/wnt/intrastat_declaration.h"
+#include "finance/wnt/intrastat_window.h"
+#include "finance/wnt/wnt_invoice_list.h"
 
 void BindFinanceEntries()
 {
@@ -28,4 +34,10 @@ void BindFinanceEntries()
     MenuOpeners[TMenuItem::InvoiceExCodes] = ShowExInvoiceCodes;
     EditInvoiceEx = OpenInvoiceEx;
     EditInvoiceExPreset = OpenInvoiceExPreset;
+    EditPayment = OpenPayment;
+    ExecutePaymentHistory = ShowPaymentHistory;
+    MenuOpeners[TMenuItem::InvoiceUeDocs] = ShowInvoiceUeDocs;
+    MenuOpeners[TMenuItem::Intrastat] = ShowIntrastat;
+    MenuOpeners[TMenuItem::AnalizeIntrastat] = ShowIntrastatDeclaration;
+    PickIntrastatCode = PickIntrastatCodeOfKind;
 }

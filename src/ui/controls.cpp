@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -184,6 +185,34 @@ TLabel::TLabel(const QString& name, const QString& text, LabelStyle style)
 void TLabel::SetValue(const QString& text)
 {
     setText(WithLineFeeds(text));
+}
+
+namespace {
+
+class ClickWatch : public QObject {
+public:
+    ClickWatch(QWidget* watched, std::function<void()> onClick) : QObject(watched), m_onClick(std::move(onClick))
+    {
+        watched->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool clicked = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        if (clicked)
+            m_onClick();
+        return clicked;
+    }
+
+    std::function<void()> m_onClick;
+};
+
+} // namespace
+
+void WatchClicks(QWidget* widget, std::function<void()> onClick)
+{
+    new ClickWatch(widget, std::move(onClick));
 }
 
 QLabel* IconImage(Icon icon, int size)

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <functional>
 #include <vector>
 
 class TCheckBox : public QCheckBox {
@@ -99,6 +100,9 @@ public:
 
 // A picture of an icon, as in the head of a document window.
 QLabel* IconImage(Icon icon, int size = 32);
+
+// Runs `onClick` when the widget, such as the label of a caption, is pressed with the mouse.
+void WatchClicks(QWidget* widget, std::function<void()> onClick);
 
 // Sets a hint as plain text; CR and LF both break the line.
 void SetHint(QWidget* widget, const QString& hint);

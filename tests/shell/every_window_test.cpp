@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "data/finance/payments.h"
+#include "entries/finance.h"
 #include "entries/orders.h"
 #include "entries/production.h"
 #include "production/cards/card_printout.h"
@@ -593,6 +594,38 @@ TEST_F(EveryWindow, TheForemanReceivesTablesByFastProduction)
     ExpectLedgerInvariants();
 }
 
+// The foreman fills the generator from every open order and looks at a line of each sort.
+TEST_F(EveryWindow, TheForemanFillsTheGeneratorFromTheOpenOrders)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& generator = Open({"Okresowe", "Generator zleceń, zamówień i rezerwacji"}, "TATotalGenerator");
+    EXPECT_EQ(ListCells(generator, "Symbol")[0], "Zamówienia od odbiorców");
+    // Dates not later than "Do dnia" stand out.
+    Type(generator, "EDate", "2026-06-20");
+    EXPECT_EQ(RowStyle(generator, "260002-SALA", 2).Color, QColor(0xFF, 0x00, 0x00));
+    EXPECT_NE(RowStyle(generator, "260001-BIURO", 2).Color, QColor(0xFF, 0x00, 0x00));
+    TickRow(generator, "Zamówienia od odbiorców");
+    TickRow(generator, "Zlecenia produkcyjne");
+    Click(generator, "BtnListFill");
+    const Lines filled = ListCells(generator, "Indeks", "WList");
+    EXPECT_EQ(std::ranges::count(filled, "Zlecenia produkcyjne"), 1);
+    EXPECT_EQ(std::ranges::count(filled, "Zamówienia do dostawców"), 1);
+    Shot(generator, "sample_total_generator");
+    FocusRow(generator, "02-01-01-KRZESLO", "WList");
+    ExpectDialog("TATotalGeneratorComEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "EItem"), "02-01-01-KRZESLO");
+        Shot(editor, "sample_total_generator_com_edit");
+    });
+    Press(generator, Qt::Key_Return);
+    FocusRow(generator, "01-01-01-BLAT-DAB", "WList");
+    ExpectDialog("TATotalGeneratorOrdEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "ESupplier"), "DREWNEX");
+        EXPECT_LE(editor.width(), SmallScreen.width());
+        Shot(editor, "sample_total_generator_ord_edit");
+    });
+    Press(generator, Qt::Key_Return);
+}
+
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
 {
     AddUser("gosc");
@@ -715,6 +748,70 @@ TEST_F(EveryWindow, TheBookkeeperOpensAPurchaseInvoiceAndItsLine)
         Click(invoice, "BtnEdit");
     });
     Press(invoices, Qt::Key_Space);
+}
+
+// The bookkeeper's first instalment for the timber: the payment, a new line of it with the chooser of what is still
+// unsettled, and the invoice's history.
+TEST_F(EveryWindow, TheBookkeeperOpensAPaymentItsLineTheUnsettledInvoicesAndTheHistory)
+{
+    StartAs("ewa", SamplePassword);
+    const TId id = SelectValue("select Id from payment where Info='Pierwsza rata za drewno'");
+    const TId invoice = SelectValue("select Id from exinvoice where Code='FV/2026/0612'");
+    ExpectDialog("TAPayment", [&](QWidget& payment) {
+        EXPECT_EQ(ListCells(payment, "Tytułem"), (Lines{"FV/2026/0612"}));
+        EXPECT_LE(payment.width(), SmallScreen.width());
+        Shot(payment, "sample_payment");
+        ExpectDialog("TAPaymentEdit", [&](QWidget& line) {
+            ExpectDialog("TAInvoicePayment", [&](QWidget& chooser) {
+                EXPECT_EQ(ListCells(chooser, "Symbol"), (Lines{"FV/2026/0612"}));
+                Shot(chooser, "sample_unsettled_invoices");
+            });
+            Click(line, "EInvoiceBtn");
+            Shot(line, "sample_settlement_line");
+        });
+        Click(payment, "BtnAdd");
+    });
+    EXPECT_EQ(EditPayment(id), id);
+    ExpectDialog("TAPaymentHistory", [](QWidget& history) {
+        EXPECT_EQ(ListCells(history, "Źródło"), (Lines{"BANK"}));
+        Shot(history, "sample_payment_history");
+    });
+    ExecutePaymentHistory("FV/2026/0612", "PLN", "Złoty", TSettledInvoice::Purchase, invoice);
+}
+
+// The bookkeeper's acquisition of hinges from Germany: its internal invoice, a line, its Intrastat line and a code.
+TEST_F(EveryWindow, TheBookkeeperOpensAnAcquisitionAndItsIntrastatLine)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& invoices = Open({"Dokumenty", "Faktury zakupu", "Wewnętrzne do WNT"}, "TAInvoiceUeDocs");
+    EXPECT_THAT(ListCells(invoices, "Dokument Dost."), testing::ElementsAre("RE-2026-0417"));
+    EXPECT_THAT(ListCells(invoices, "Wartość"), testing::ElementsAre("2 529,86"));
+    Shot(invoices, "sample_wnt_invoices");
+    ExpectDialog("TAInvoiceUe", [](QWidget& invoice) {
+        EXPECT_EQ(TextOf(invoice, "ENetto"), QString("2 056,80").replace(' ', QChar::Nbsp));
+        EXPECT_EQ(TextOf(invoice, "EIntrastat"), "0,00");
+        EXPECT_LE(invoice.width(), SmallScreen.width());
+        Shot(invoice, "sample_wnt_invoice");
+        ExpectDialog("TAInvoiceUeEdit", [](QWidget& line) {
+            EXPECT_EQ(TextOf(line, "EBrutto"), QString("2 529,86").replace(' ', QChar::Nbsp));
+            Shot(line, "sample_wnt_line");
+        });
+        Click(invoice, "BtnEdit");
+        ExpectDialog("TAIntrastat", [](QWidget& intrastat) {
+            EXPECT_TRUE(IsValid(intrastat, "EFNetto"));
+            ExpectDialog("TAIntrastatCode", [](QWidget& codes) {
+                EXPECT_THAT(ListCells(codes, "Kod"), testing::ElementsAre("83024200"));
+                Shot(codes, "sample_intrastat_codes");
+            });
+            Click(intrastat, "EGoodsBtn");
+            Shot(intrastat, "sample_intrastat");
+        });
+        Click(invoice, "BtnIntrastat");
+    });
+    Press(invoices, Qt::Key_Space);
+    QWidget& declaration = Open({"Analizy", "Deklaracja Intrastat"}, "TAAnalizeIntrastat");
+    EXPECT_THAT(ListCells(declaration, "14"), testing::ElementsAre("83024200"));
+    Shot(declaration, "sample_intrastat_declaration");
 }
 
 // The salesperson's sales by documents: the tables and pads at 9 489,60 net, and the desk at 940,00 that came back.

@@ -15,15 +15,16 @@ struct History {
     qint64 SupplierOrders = 0;   // of five materials each, and as many requests for offers of ten
     qint64 OperationLines = 0;   // planned on the production orders' cards, nearly all of them executed
     bool Invoiced = false;       // every issue has its invoice
-    qint64 PurchaseInvoices = 0; // of two lines each, a third of them settled by a payment
+    qint64 PurchaseInvoices = 0; // of two lines each, a third of them settled by a payment; a tenth as many WNT
+    qint64 Payments = 0;         // of a cash box and a bank account in turn; the last one settles 200 invoices
 
     qint64 Items() const { return Goods + Materials + Products; }
 };
 
 // 100,000 lines.
 inline constexpr History SmallHistory{.Goods = 2'000, .Rounds = 25};
-// 1,000,000 lines, 100,000 invoices, 50,000 purchase invoices, 20,000 customer orders, 20,000 supplier orders and
-// 500,000 planned operations.
+// 1,000,000 lines, 100,000 invoices, 50,000 purchase invoices, 20,000 customer orders, 20,000 supplier orders,
+// 500,000 planned operations and 200,000 payments.
 inline constexpr History LargeHistory{.Goods = 20'000,
                                       .Materials = 20'000,
                                       .Products = 10'000,
@@ -33,7 +34,8 @@ inline constexpr History LargeHistory{.Goods = 20'000,
                                       .SupplierOrders = 20'000,
                                       .OperationLines = 500'000,
                                       .Invoiced = true,
-                                      .PurchaseInvoices = 50'000};
+                                      .PurchaseInvoices = 50'000,
+                                      .Payments = 200'000};
 
 // Supplies and buys.
 inline constexpr TId FirstContractorId = 1;

@@ -4,6 +4,7 @@
 #include "core/sql/sql.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
+#include "data/dictionaries/currencies.h"
 #include "data/dictionaries/warehouses.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
@@ -12,6 +13,9 @@
 #include "entries/shopfloor.h"
 #include "finance/ledger/book_entry_editor.h"
 #include "finance/ledger/book_event_list.h"
+#include "finance/payments/settlement_line.h"
+#include "finance/wnt/intrastat_window.h"
+#include "finance/wnt/wnt_invoice_window.h"
 #include "masterdata/stock/item_selector.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
@@ -319,6 +323,21 @@ void MeasureWindows(const QString& filter)
                                               "where M.CloseDate=0 and M.AgentId<=0 and T.CommType in (0,3)"));
          }},
         {"Dokumenty/Faktury_zakupu/Faktura", [] { EditInvoiceEx(SelectValue("select max(Id) from exinvoice")); }},
+        // The newest payment, which settles 200 purchase invoices, one of its lines, and an invoice's history.
+        {"Transakcje_kas_banków/Płatność", [] { EditPayment(SelectValue("select max(Id) from payment")); }},
+        {"Transakcje_kas_banków/Płatność/Rozliczenie",
+         [] {
+             TPaymentList lines = LoadPaymentContent(SelectValue("select max(Id) from payment"));
+             ExecutePaymentEdit(lines, 0, {.AgentId = FirstContractorId, .ValutId = GetBaseValutId()});
+         }},
+        {"Historia_płatności",
+         [] {
+             ExecutePaymentHistory("F/2", "PLN", {}, TSettledInvoice::Purchase,
+                                   SelectValue("select min(InvoiceId) from paymentcontent where Which=1"));
+         }},
+        {"Dokumenty/Faktury_zakupu/WNT", [] { EditInvoiceUe(SelectValue("select max(Id) from ueinvoice")); }},
+        {"Dokumenty/Faktury_zakupu/WNT/Intrastat",
+         [] { ExecuteIntrastat(SelectValue("select max(Id) from ueinvoice")); }},
         // The last RPN, and a new correction of it with its lines to withdraw.
         {"Dokumenty/RPN",
          [] {

@@ -5,3 +5,5 @@
 void OpenBooks();
 // Types in the wages, the rent and a purchase of timber for every month so far. Needs the suppliers.
 void KeepBooks();
+// Registers a WNT invoice from a foreign supplier of fittings with its Intrastat line, and the codes it needs.
+void RegisterAcquisitions();

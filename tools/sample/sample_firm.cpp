@@ -194,27 +194,27 @@ public:
             TMoney gross = 0;
             for (const TInvoiceExData& each : lines)
                 gross += each.ToBe.Netto + each.ToBe.PayVat;
-            OrThrow(InsertInvoiceEx({.Cor = correction,
-                                     .AgentId = supplier,
-                                     .Code = number,
-                                     .RegDate = date,
-                                     .VatDate = date,
-                                     .IncDate = date + 1,
-                                     .PayDate = date + 14,
-                                     .ValutId = GetBaseValutId(),
-                                     .Brutto = gross,
-                                     .PayPart = paid ? gross : 0,
-                                     .Info = info,
-                                     .Lines = std::move(lines),
-                                     .DocumentIds = std::move(documents)}));
+            return OrThrow(InsertInvoiceEx({.Cor = correction,
+                                            .AgentId = supplier,
+                                            .Code = number,
+                                            .RegDate = date,
+                                            .VatDate = date,
+                                            .IncDate = date + 1,
+                                            .PayDate = date + 14,
+                                            .ValutId = GetBaseValutId(),
+                                            .Brutto = gross,
+                                            .PayPart = paid ? gross : 0,
+                                            .Info = info,
+                                            .Lines = std::move(lines),
+                                            .DocumentIds = std::move(documents)}));
         };
         TDatabaseIdArray receipts;
         for (const InvoiceExDocument& document : LoadInvoiceExDocumentCandidates(m_suppliers[0], 0, today))
             receipts.push_back(document.Id);
-        enter(m_suppliers[0], "FV/2026/0612", today, false, false,
-              {line(GetInvoiceExDocumentsValue(receipts), "23%", TPurchaseKind::RawMaterials, 0, WholeShare,
-                    "Blaty dębowe")},
-              receipts, "Pierwsza transza drewna");
+        const TId timber = enter(m_suppliers[0], "FV/2026/0612", today, false, false,
+                                 {line(GetInvoiceExDocumentsValue(receipts), "23%", TPurchaseKind::RawMaterials, 0,
+                                       WholeShare, "Blaty dębowe")},
+                                 receipts, "Pierwsza transza drewna");
         enter(m_suppliers[1], "123/06/2026", today - 9, true, false,
               {line(2'400'0000, "23%", TPurchaseKind::Goods, 1, WholeShare, "Profile stalowe"),
                line(150'0000, "8%", TPurchaseKind::Other, 2, WholeShare / 2, "Transport")},
@@ -222,7 +222,28 @@ public:
         enter(m_suppliers[2], "K/14/2026", today - 4, false, true,
               {line(-120'0000, "23%", TPurchaseKind::Goods, 1, WholeShare, "Zwrot wadliwych zawiasów")}, {},
               "Korekta do faktury 88/2026");
+        PayFirstInstalment(timber);
         CurrentUserId = administrator;
+    }
+
+    // The bookkeeper transfers half of the timber from the firm's account, and settles it against the invoice.
+    void PayFirstInstalment(TId invoiceId) const
+    {
+        const TId bank = OrThrow(InsertPaymentCode(
+            {.Code = "BANK", .Info = "Bank Rzemiosła", .Kind = TPaymentSourceKind::Bank, .ValutId = GetBaseValutId()},
+            {}, CurrentUserId));
+        const InvoicePaymentState state = GetInvoicePaymentState(TSettledInvoice::Purchase, invoiceId);
+        const TMoney half = state.Due() / 2 / (100 * Hundredth) * (100 * Hundredth);
+        const TDay today = GetSystemDate();
+        OrThrow(InsertPayment({.Kind = TPaymentKind::CashOut,
+                               .SrcDate = today,
+                               .PayDate = today,
+                               .CodeId = bank,
+                               .AgentId = m_suppliers[0],
+                               .ValutId = GetBaseValutId(),
+                               .Value = half,
+                               .Info = "Pierwsza rata za drewno",
+                               .Lines = {NewSettlement(TSettledInvoice::Purchase, invoiceId, half)}}));
     }
 
     // The oak tables ordered for the next fortnight still lack their materials, which the supplier-order generator
@@ -694,7 +715,7 @@ private:
         Payment receiptPayment = CashBoxPayment(TPaymentKind::CashIn, registered.RegDate, paid);
         receiptPayment.Info = "z paragonu " + registered.NumberText();
         receiptPayment.Fis = true;
-        receiptPayment.Lines = {{TSettledInvoice::Sales, registered.Id, paid}};
+        receiptPayment.Lines = {NewSettlement(TSettledInvoice::Sales, registered.Id, paid)};
         OrThrow(InsertPayment(receiptPayment));
 
         TakeBack(delivery, Item("WOSK"), "Kupiony omyłkowo");
@@ -982,4 +1003,5 @@ void CreateSampleFirm()
     EquipWorkshop();
     KeepBooks();
     AddChartOfAccounts();
+    RegisterAcquisitions();
 }

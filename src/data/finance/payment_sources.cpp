@@ -86,6 +86,11 @@ std::vector<PaymentCodeRow> LoadPaymentCodeList(TId userId)
                                      GrantedTo(userId, TAreaKind::PaymentSource));
 }
 
+LookupList LoadPaymentCodeLookup(TId userId)
+{
+    return PaymentCodes.Lookup(GrantedTo(userId, TAreaKind::PaymentSource), "Info");
+}
+
 LookupList LoadCashBoxLookup(TId userId)
 {
     return PaymentCodes.Lookup(

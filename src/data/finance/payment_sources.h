@@ -51,5 +51,7 @@ TMoney GetPaymentCodeBalance(TId id, TDay date);
 
 // Every source, marked with whether the user may use it.
 std::vector<PaymentCodeRow> LoadPaymentCodeList(TId userId);
+// The sources that the user may use.
+LookupList LoadPaymentCodeLookup(TId userId);
 // The cash boxes that the user may use.
 LookupList LoadCashBoxLookup(TId userId);

@@ -1,11 +1,23 @@
 #include "data/finance/payments.h"
 
+#include "core/definitions/kinds.h"
+#include "core/numbers.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
+#include "data/dictionaries/currencies.h"
+#include "data/sales/invoice_lines.h"
+#include "data/sales/invoice_number.h"
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
-Result<> CheckPayment(const Payment& payment)
+// Every writer of payments locks the same tables, so that they never wait for each other in two orders.
+constexpr char PaymentLocks[] = "state write, valut write, agent write, paymentcode write, cashboxrpt write,"
+                                " payment write, paymentcontent write";
+
+Result<> CheckPayment(const Payment& payment, bool checkReports)
 {
     if (!Exists("select Id from valut where Id=%d", payment.ValutId))
         return Refuse("Podana valuta nie istnieje");
@@ -13,7 +25,8 @@ Result<> CheckPayment(const Payment& payment)
         return Refuse("Podany kontrahent nie istnieje");
     if (!Exists("select Id from paymentcode where Id=%d", payment.CodeId))
         return Refuse("Podane źródło nie istnieje");
-    if (Exists("select Id from cashboxrpt where CodeId=%d and EndDate>=%d", payment.CodeId, payment.SrcDate))
+    if (checkReports &&
+        Exists("select Id from cashboxrpt where CodeId=%d and EndDate>=%d", payment.CodeId, payment.SrcDate))
         return Refuse("Istnieje raport kasowy obejmujący podaną datę");
     return {};
 }
@@ -26,33 +39,288 @@ qint64 NextVoucherNumber(const Payment& payment)
     return NextSeriesNumber({group, payment.CodeId});
 }
 
+// A stored line whose amount became 0 is deleted; a new one of 0 is never written.
+void SyncPaymentContent(TId paymentId, const TPaymentList& lines)
+{
+    for (const TPaymentData& line : lines) {
+        const SettlementSide& side = line.ToBe;
+        if (line.Id > 0 && side.Value == 0)
+            Execute("delete from paymentcontent where Id=%d and PaymentId=%d", line.Id, paymentId);
+        else if (line.Id > 0)
+            Execute("update paymentcontent set Which=%d, InvoiceId=%d, Value=%d where Id=%d and PaymentId=%d",
+                    side.Which, side.InvoiceId, side.Value, line.Id, paymentId);
+        else if (side.Value != 0)
+            Execute("insert into paymentcontent set PaymentId=%d, Which=%d, InvoiceId=%d, Value=%d", paymentId,
+                    side.Which, side.InvoiceId, side.Value);
+    }
+}
+
 Result<TId> InsertCheckedPayment(const Payment& payment)
 {
-    OrThrow(CheckPayment(payment));
+    OrThrow(CheckPayment(payment, true));
     const TId id = Insert("insert into payment set Number=%d, Kind=%d, SrcDate=%d, PayDate=%d, CodeId=%d, AgentId=%d,"
                           " ValutId=%d, Value=%d, Info='%s', Fis=%d",
                           NextVoucherNumber(payment), payment.Kind, payment.SrcDate, payment.PayDate, payment.CodeId,
                           payment.AgentId, payment.ValutId, payment.Value, payment.Info, payment.Fis);
-    for (const TPaymentData& line : payment.Lines) {
-        if (line.Value != 0) {
-            Execute("insert into paymentcontent set PaymentId=%d, Which=%d, InvoiceId=%d, Value=%d", id, line.Which,
-                    line.InvoiceId, line.Value);
-        }
-    }
+    SyncPaymentContent(id, payment.Lines);
     return id;
 }
 
+Result<> LockRefusal(const Payment& stored)
+{
+    return Refuse(stored.Fis ? "Platność jest zarejestrowana na drukarce fiskalnej"
+                             : "Platność jest zarejestrowana w raporcie kasowym");
+}
+
+std::optional<Payment> LoadPaymentHeader(TId id)
+{
+    return SelectOne<Payment>("select Id,Kind,SrcDate,PayDate,CodeId,AgentId,ValutId,Value,Info,Fis,Number,CashBoxRptId"
+                              " from payment where Id=%d",
+                              id);
+}
+
+// The source and the kind stay as they were stored. A payment that was locked meanwhile keeps its dates, contractor
+// and value, and a report that holds it is no reason to refuse its remarks.
+Result<> UpdateCheckedPayment(const Payment& payment)
+{
+    const auto stored = LoadPaymentHeader(payment.Id);
+    if (!stored)
+        return Refuse("Płatność została skasowana");
+    const bool locked = IsLocked(*stored);
+    if (locked && (payment.SrcDate != stored->SrcDate || payment.PayDate != stored->PayDate ||
+                   payment.AgentId != stored->AgentId || payment.Value != stored->Value))
+        return LockRefusal(*stored);
+    Payment checked = payment;
+    checked.CodeId = stored->CodeId;
+    checked.Kind = stored->Kind;
+    OrThrow(CheckPayment(checked, !locked));
+    Execute("update payment set SrcDate=%d, PayDate=%d, AgentId=%d, ValutId=%d, Value=%d, Info='%s' where Id=%d",
+            checked.SrcDate, checked.PayDate, checked.AgentId, checked.ValutId, checked.Value, checked.Info,
+            checked.Id);
+    SyncPaymentContent(checked.Id, checked.Lines);
+    return {};
+}
+
+// The gross of an export invoice's line in the invoice's currency, as its printout works it out: the discounted
+// price is converted and rounded to the cent once.
+TMoney ExportLineGross(TMoney price, TPercent discount, TQuantity count, TPercent vatPercent, TRate rate)
+{
+    if (rate <= 0)
+        return 0;
+    const TMoney unitPrice =
+        RoundDiv(Wide(price) * (HundredPercent - discount) * RateScale, Wide(rate) * HundredPercent * Hundredth) *
+        Hundredth;
+    return ComputeLineAmounts({.Price = unitPrice, .VatPercent = vatPercent}, count, TPricing::FromNet).Gross;
+}
+
+std::map<TId, InvoicePaymentState> SalesStates(const TDatabaseIdArray& ids)
+{
+    std::map<TId, InvoicePaymentState> states;
+    std::set<TId> takingPrepayments;
+    for (const auto& [id, type] :
+         SelectAll<TId, TInvoiceType>("select Id,InvoiceType from invoice where Id in (%s)", ids)) {
+        states[id];
+        if (type == TInvoiceType::FV || type == TInvoiceType::FW)
+            takingPrepayments.insert(id);
+    }
+    if (states.empty())
+        return states;
+
+    // An export invoice, or its correction, is settled in its currency at its own rate.
+    for (const auto& [id, type, brutto, price, discount, count, percent, rate] :
+         SelectAll<TId, TInvoiceType, TMoney, TMoney, TPercent, TQuantity, TPercent, TRate>(
+             "select C.InvoiceId,D.InvoiceType,C.Brutto,C.Price,C.Discount,C.Count,coalesce(V.Percent,0),"
+             "coalesce(W.Reprice,X.Reprice,0) from invoicecontent C join invoice D on D.Id=C.InvoiceId"
+             " left join vat V on V.Id=C.VatId left join invoicevalut W on W.InvoiceId=D.Id"
+             " left join invoicevalut X on X.InvoiceId=D.CorectedId where C.InvoiceId in (%s)",
+             ids))
+        states[id].Value += type == TInvoiceType::FE ? ExportLineGross(price, discount, count, percent, rate) : brutto;
+
+    if (!takingPrepayments.empty()) {
+        // The prepaid invoices and their corrections, by the invoice that takes them in.
+        for (const auto& [id, gross] : SelectAll<TId, TMoney>(
+                 "select P.PrevInvoiceId,sum(C.Brutto) from invoice P join invoice K on K.Id=P.Id or K.CorectedId=P.Id"
+                 " join invoicecontent C on C.InvoiceId=K.Id where P.PrevInvoiceId in (%s) and P.InvoiceType=%d"
+                 " group by P.PrevInvoiceId",
+                 takingPrepayments, TInvoiceType::FZ))
+            states[id].Value -= gross;
+    }
+    for (const auto& [id, paid] : SelectAll<TId, TMoney>("select InvoiceId,sum(Value) from paymentcontent"
+                                                         " where Which=%d and InvoiceId in (%s) group by InvoiceId",
+                                                         TSettledInvoice::Sales, ids))
+        states[id].Paid = paid;
+    return states;
+}
+
+std::map<TId, InvoicePaymentState> PurchaseStates(const TDatabaseIdArray& ids)
+{
+    std::map<TId, InvoicePaymentState> states;
+    for (const auto& [id, value, paid] : SelectAll<TId, TMoney, TMoney>(
+             "select E.Id,E.Brutto,E.PayPart+coalesce(sum(P.Value),0) from exinvoice E"
+             " left join paymentcontent P on P.InvoiceId=E.Id and P.Which=%d where E.Id in (%s) group by E.Id",
+             TSettledInvoice::Purchase, ids))
+        states[id] = {value, paid};
+    return states;
+}
+
+struct ContentRow {
+    TId Id = 0;
+    TSettledInvoice Which{};
+    TId InvoiceId = 0;
+    TMoney Value = 0;
+    QString PurchaseCode;
+    InvoiceNumber Sales;
+};
+
+struct ChoosableRow {
+    TId Id = 0;
+    TDay PayDate = 0;
+    QString Info;
+    QString PurchaseCode;
+    InvoiceNumber Sales;
+};
+
 } // namespace
+
+QString PaymentKindName(TPaymentKind kind)
+{
+    static const QString names[] = {"Wpływ", "Wypływ", "Kompensata"};
+    return names[std::clamp(int(kind), 0, 2)];
+}
+
+TPaymentData NewSettlement(TSettledInvoice which, TId invoiceId, TMoney value)
+{
+    return {.ToBe = {.Which = which, .InvoiceId = invoiceId, .Value = value}};
+}
 
 Result<TId> InsertPayment(const Payment& payment)
 {
-    return LockedWrite("state write, valut write, agent write, paymentcode write, cashboxrpt write, payment write,"
-                       " paymentcontent write",
-                       [&] { return InsertCheckedPayment(payment); });
+    return LockedWrite(PaymentLocks, [&] { return InsertCheckedPayment(payment); });
+}
+
+Result<> UpdatePayment(const Payment& payment)
+{
+    return LockedWrite(PaymentLocks, [&] { return UpdateCheckedPayment(payment); });
+}
+
+Result<> DeletePayment(TId id)
+{
+    return LockedWrite(PaymentLocks, [&]() -> Result<> {
+        const auto stored = LoadPaymentHeader(id);
+        if (!stored)
+            return {};
+        if (IsLocked(*stored))
+            return LockRefusal(*stored);
+        Execute("delete from paymentcontent where PaymentId=%d", id);
+        Execute("delete from payment where Id=%d", id);
+        return {};
+    });
 }
 
 std::optional<Payment> LoadPayment(TId id)
 {
-    return SelectOne<Payment>(
-        "select Kind,SrcDate,PayDate,CodeId,AgentId,ValutId,Value,Info,Fis,Number from payment where Id=%d", id);
+    auto payment = LoadPaymentHeader(id);
+    if (payment)
+        payment->Lines = LoadPaymentContent(id);
+    return payment;
+}
+
+TPaymentList LoadPaymentContent(TId paymentId)
+{
+    const auto rows =
+        SelectAll<ContentRow>("select I.Id,I.Which,I.InvoiceId,I.Value,coalesce(E.Code,''),%s from paymentcontent I"
+                              " left join exinvoice E on E.Id=I.InvoiceId left join invoice D on D.Id=I.InvoiceId"
+                              " where I.PaymentId=%d order by I.Id",
+                              InvoiceNumberColumns("D"), paymentId);
+    TDatabaseIdArray ids[2];
+    for (const ContentRow& row : rows)
+        ids[int(row.Which == TSettledInvoice::Purchase)].push_back(row.InvoiceId);
+    const std::map<TId, InvoicePaymentState> states[2] = {GetInvoicePaymentStates(TSettledInvoice::Sales, ids[0]),
+                                                          GetInvoicePaymentStates(TSettledInvoice::Purchase, ids[1])};
+    TPaymentList lines;
+    for (const ContentRow& row : rows) {
+        const bool purchase = row.Which == TSettledInvoice::Purchase;
+        const auto state = states[int(purchase)].find(row.InvoiceId);
+        const InvoicePaymentState found = state == states[int(purchase)].end() ? InvoicePaymentState{} : state->second;
+        const SettlementSide side{.Which = row.Which,
+                                  .InvoiceId = row.InvoiceId,
+                                  .Value = row.Value,
+                                  .InvoiceValue = found.Value,
+                                  .Paid = found.Paid,
+                                  .Number = purchase ? row.PurchaseCode : FormatInvoiceNumber(row.Sales)};
+        lines.push_back({row.Id, side, side});
+    }
+    return lines;
+}
+
+bool IsPaymentLocked(TId id)
+{
+    const auto payment = LoadPaymentHeader(id);
+    return !payment || IsLocked(*payment);
+}
+
+std::optional<PaymentPlace> GetPaymentSrcDate(TId id)
+{
+    return SelectOne<PaymentPlace>("select CodeId,SrcDate from payment where Id=%d", id);
+}
+
+InvoicePaymentState GetInvoicePaymentState(TSettledInvoice which, TId invoiceId)
+{
+    const auto states = GetInvoicePaymentStates(which, {invoiceId});
+    return states.empty() ? InvoicePaymentState{} : states.begin()->second;
+}
+
+std::map<TId, InvoicePaymentState> GetInvoicePaymentStates(TSettledInvoice which, const TDatabaseIdArray& invoiceIds)
+{
+    if (invoiceIds.empty())
+        return {};
+    return which == TSettledInvoice::Purchase ? PurchaseStates(invoiceIds) : SalesStates(invoiceIds);
+}
+
+TInvoicePaymentList LoadInvoicePaymentList(TSettledInvoice which, TId agentId, TId valutId, TId keepId)
+{
+    std::vector<ChoosableRow> rows;
+    if (which == TSettledInvoice::Purchase) {
+        rows = SelectAll<ChoosableRow>("select Id,PayDate,coalesce(Info,''),Code from exinvoice"
+                                       " where AgentId=%d and ValutId=%d order by Id",
+                                       agentId, valutId);
+    } else if (valutId == GetBaseValutId()) {
+        rows = SelectAll<ChoosableRow>(
+            "select D.Id,D.PayDate,coalesce(D.Info,''),'',%s from invoice D left join invoice K on K.Id=D.CorectedId"
+            " where D.InvoiceType in (%d,%d,%d) and (D.AgentId=%d or K.AgentId=%d) order by D.Id",
+            InvoiceNumberColumns("D"), TInvoiceType::FZ, TInvoiceType::FV, TInvoiceType::FW, agentId, agentId);
+    } else {
+        rows = SelectAll<ChoosableRow>("select D.Id,D.PayDate,coalesce(D.Info,''),'',%s from invoice D"
+                                       " left join invoice K on K.Id=D.CorectedId"
+                                       " join invoicevalut W on W.InvoiceId=if(D.CorectedId<>0,D.CorectedId,D.Id)"
+                                       " join valut V on V.Code=W.Valut and V.Id=%d"
+                                       " where D.InvoiceType=%d and (D.AgentId=%d or K.AgentId=%d) order by D.Id",
+                                       InvoiceNumberColumns("D"), valutId, TInvoiceType::FE, agentId, agentId);
+    }
+    TDatabaseIdArray ids;
+    for (const ChoosableRow& row : rows)
+        ids.push_back(row.Id);
+    const auto states = GetInvoicePaymentStates(which, ids);
+    TInvoicePaymentList list;
+    for (const ChoosableRow& row : rows) {
+        const auto state = states.find(row.Id);
+        if (state == states.end() || (state->second.Due() == 0 && row.Id != keepId))
+            continue;
+        list.push_back(
+            {.Id = row.Id,
+             .Value = state->second.Value,
+             .Due = state->second.Due(),
+             .PayDate = row.PayDate,
+             .Number = which == TSettledInvoice::Purchase ? row.PurchaseCode : FormatInvoiceNumber(row.Sales),
+             .Info = row.Info});
+    }
+    return list;
+}
+
+std::vector<PaymentHistoryRow> LoadPaymentHistory(TSettledInvoice which, TId invoiceId)
+{
+    return SelectAll<PaymentHistoryRow>(
+        "select D.Id,C.Code,D.SrcDate,D.PayDate,D.Kind,P.Value from paymentcode C,paymentcontent P,payment D"
+        " where P.PaymentId=D.Id and C.Id=D.CodeId and P.InvoiceId=%d and P.Which=%d order by D.SrcDate,D.Id",
+        invoiceId, which);
 }

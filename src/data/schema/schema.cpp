@@ -28,6 +28,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"flow", "Kind,ReferenceId,DisposedCount"},
     {"flow", "PartId"},
     {"flow", "VocabularyId,DocumentId"},
+    {"intrastat", "UeinvoiceId"},
     {"invoice", "AgentId"},
     {"invoice", "CorectedId"},
     {"invoice", "PrevInvoiceId"},
@@ -45,6 +46,9 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"reservationwait", "ExOrderId"},
     {"reservationwait", "OrderId"},
     {"reservationwait", "VocabularyId"},
+    {"ueinvoice", "GetDate"},
+    {"ueinvoice", "RegDate"},
+    {"ueinvoicecontent", "UeinvoiceId"},
 };
 
 QString KeyDefinition(const FurtherIndex& index)

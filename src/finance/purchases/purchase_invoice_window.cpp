@@ -40,10 +40,10 @@ struct PurchaseLineRow {
     bool Negative = false; // a negative net on an invoice that is no correction
 };
 
-class PurchaseLineList : public ListView<PurchaseLineRow> {
+class PurchaseLineList : public LineList<PurchaseLineRow> {
 public:
     PurchaseLineList()
-        : ListView("VList",
+        : LineList("VList",
                    {
                        Col::Integer("Lp.", [](const PurchaseLineRow& row) { return row.Index + 1; }),
                        Col::Money("Netto", [](const PurchaseLineRow& row) { return row.Line.Netto; })
@@ -61,27 +61,6 @@ public:
                    },
                    {.Id = [](const PurchaseLineRow& row) { return TId(row.Index); }, .SortColumn = Unsorted})
     {
-    }
-
-    std::vector<int> SelectedLines() const
-    {
-        std::vector<int> lines;
-        for (const int row : SelectedIndexes())
-            lines.push_back(At(row).Index);
-        return lines;
-    }
-
-    Command* AddChangeCommand(Predicate isVisible, std::function<void()> run)
-    {
-        auto* change = new Command(this, {.Name = "BtnEdit",
-                                          .Caption = "Edytuj",
-                                          .Key = Qt::Key_Space,
-                                          .Icon = Icon::Edit,
-                                          .Enabled = [this] { return selectionModel()->hasSelection(); },
-                                          .Visible = std::move(isVisible),
-                                          .Run = std::move(run)});
-        OnActivate += [change] { change->Execute(); };
-        return change;
     }
 };
 

@@ -474,7 +474,7 @@ void InvoiceFrame::TakeCash(const InvoiceHeader& invoice, TMoney amount)
         .Value = amount,
         .Info = (isReceipt ? "z paragonu " : "z faktury ") + invoice.NumberText(),
         .Fis = isReceipt,
-        .Lines = {{TSettledInvoice::Sales, invoice.Id, amount}},
+        .Lines = {NewSettlement(TSettledInvoice::Sales, invoice.Id, amount)},
     });
     if (CheckResult(payment))
         CashPaymentId = *payment;

@@ -2,28 +2,7 @@
 
 #include "core/numbers.h"
 
-#include <QEvent>
-
 namespace {
-
-class ClickWatch : public QObject {
-public:
-    ClickWatch(QWidget* watched, std::function<void()> onClick) : QObject(watched), m_onClick(std::move(onClick))
-    {
-        watched->installEventFilter(this);
-    }
-
-private:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        const bool clicked = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-        if (clicked)
-            m_onClick();
-        return clicked;
-    }
-
-    std::function<void()> m_onClick;
-};
 
 QString CaptionNameOf(const QWidget& edit)
 {
@@ -42,7 +21,7 @@ FormItem SwitchingCaption(const QString& first, const QString& second, const For
     font.setItalic(true);
     label->setFont(font);
     label->setCursor(Qt::PointingHandCursor);
-    new ClickWatch(label, [=, showsSecond = false]() mutable {
+    WatchClicks(label, [=, showsSecond = false]() mutable {
         showsSecond = !showsSecond;
         caption->SetCaption(showsSecond ? second : first);
         onSwitch(showsSecond);

@@ -224,7 +224,7 @@ TEST_F(InvoicesTest, APaymentIsNumberedAndHoldsItsInvoice)
                           .AgentId = Alfa,
                           .ValutId = 1,
                           .Value = 1'543'700,
-                          .Lines = {{.InvoiceId = id, .Value = 1'543'700}}};
+                          .Lines = {NewSettlement(TSettledInvoice::Sales, id, 1'543'700)}};
     ExpectAllOrNothing([&] { return InsertPayment(payment).has_value(); });
     EXPECT_THAT(Rows("select Number,Value from payment"), ElementsAre("1|1543700"));
     EXPECT_EQ(RefusalOf(CancelInvoice(id)), "Faktura ma powiązania z płatnościami");

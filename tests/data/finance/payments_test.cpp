@@ -1,0 +1,168 @@
+#include "core/sql/sql.h"
+#include "data/admin/state.h"
+#include "data/dictionaries/currencies.h"
+#include "data/finance/payments.h"
+#include "support/assertions.h"
+#include "support/database.h"
+#include "support/invoices.h"
+#include "support/items.h"
+#include "support/master_data.h"
+#include "support/purchase_register.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class PaymentsTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DatabaseTest::SetUp());
+        Stal = AddAgent("STAL");
+        Bank = Insert("insert into paymentcode set Code='BANK', Info='Rachunek', Value=0, Date=0, CashBox=2");
+        Purchase = PurchaseInvoice(Stal, "F/17/25", 1'230'000);
+        Execute("update exinvoice set PayPart=30000 where Id=%d", Purchase);
+    }
+
+    static TId PurchaseInvoice(TId agentId, const QString& code, TMoney gross)
+    {
+        const TId id = AddPurchaseInvoice({.AgentId = agentId, .Code = code, .Lines = {{.Net = gross}}});
+        Execute("update exinvoice set ValutId=%d where Id=%d", GetBaseValutId(), id);
+        return id;
+    }
+
+    Payment OutflowOf(TMoney value, std::vector<TPaymentData> lines) const
+    {
+        return {.Kind = TPaymentKind::CashOut,
+                .SrcDate = GetSystemDate(),
+                .PayDate = GetSystemDate(),
+                .CodeId = Bank,
+                .AgentId = Stal,
+                .ValutId = GetBaseValutId(),
+                .Value = value,
+                .Lines = std::move(lines)};
+    }
+
+    // An export invoice in EUR of one line at 0 % VAT, priced in the base currency as stored.
+    TId ExportInvoice(TMoney price, TPercent discount, TQuantity count, TRate rate) const
+    {
+        const TId id = Insert("insert into invoice set InvoiceType=%d, AgentId=%d, Code='', RegDate=%d",
+                              TInvoiceType::FE, Stal, GetSystemDate());
+        Execute("insert into invoicecontent set InvoiceId=%d, VatId=%d, Count=%d, Price=%d, Discount=%d, Brutto=%d", id,
+                VatId("0%"), count, price, discount, 999'999'900);
+        Execute("insert into invoicevalut set InvoiceId=%d, Reprice=%d, Valut='EUR'", id, rate);
+        return id;
+    }
+
+    TId Stal = 0;
+    TId Bank = 0;
+    TId Purchase = 0;
+};
+
+} // namespace
+
+TEST_F(PaymentsTest, AnInvoiceIsDueWhatItComesToLessWhatWasPaid)
+{
+    // A purchase invoice: its gross, with the part paid at once and the settlements counted as paid.
+    OrThrow(InsertPayment(OutflowOf(500'000, {NewSettlement(TSettledInvoice::Purchase, Purchase, 500'000)})));
+    EXPECT_EQ(GetInvoicePaymentState(TSettledInvoice::Purchase, Purchase),
+              (InvoicePaymentState{.Value = 1'230'000, .Paid = 530'000}));
+
+    // A domestic invoice less the prepaid invoice that it takes in; the prepaid one is due as it stands.
+    const TId item = AddItem({.Kind = TIndexKind::Goods});
+    const TId advance = Registered(AdvanceFor(Stal, 500'000));
+    NewInvoice invoice = InvoiceFor(Stal, {DeliverGoods(Stal, {{item, 10'000, 1'000'000}})});
+    invoice.AttachedIds = {advance};
+    const TId sale = Registered(invoice);
+    EXPECT_EQ(GetInvoicePaymentState(TSettledInvoice::Sales, sale).Value, 12'300'000 - 500'000);
+    EXPECT_EQ(GetInvoicePaymentState(TSettledInvoice::Sales, advance).Value, 500'000);
+
+    // 100 × 10,49 less 7,5 % at 4,3217 is printed as 2,25 EUR a piece, so 225,00 EUR is due and not 224,00.
+    const TId export_ = ExportInvoice(104'900, 75, 100'000, 4'321'700);
+    EXPECT_EQ(GetInvoicePaymentState(TSettledInvoice::Sales, export_).Value, 2'250'000);
+
+    // One read for many gives the same; a register tells apart invoices of the same id; a missing one is left out.
+    const auto states = GetInvoicePaymentStates(TSettledInvoice::Sales, {sale, advance, export_, 999'999});
+    EXPECT_EQ(states.size(), 3u);
+    EXPECT_EQ(states.at(export_), GetInvoicePaymentState(TSettledInvoice::Sales, export_));
+    EXPECT_EQ(GetInvoicePaymentState(TSettledInvoice::Purchase, 999'999), InvoicePaymentState{});
+}
+
+TEST_F(PaymentsTest, AStoredPaymentKeepsItsLinesInStepWithTheEditedOnes)
+{
+    const TId second = PurchaseInvoice(Stal, "F/18/25", 100'000);
+    const TId id =
+        OrThrow(InsertPayment(OutflowOf(600'000, {NewSettlement(TSettledInvoice::Purchase, Purchase, 400'000),
+                                                  NewSettlement(TSettledInvoice::Purchase, second, 100'000),
+                                                  NewSettlement(TSettledInvoice::Purchase, second, 0)})));
+
+    Payment payment = *LoadPayment(id);
+    ASSERT_EQ(payment.Lines.size(), 2u);
+    EXPECT_EQ(payment.Lines[0].Was, payment.Lines[0].ToBe);
+    EXPECT_EQ(payment.Lines[0].ToBe.Number, "F/17/25");
+    EXPECT_EQ(payment.Lines[0].ToBe.Paid, 430'000);
+    EXPECT_EQ(payment.Number, 1);
+
+    payment.Lines[0].ToBe.Value = 450'000;
+    payment.Lines[1].ToBe.Value = 0;
+    payment.Lines.push_back(NewSettlement(TSettledInvoice::Purchase, second, 50'000));
+    payment.Info = "przelew";
+    ExpectAllOrNothing([&] { return UpdatePayment(payment).has_value(); });
+    EXPECT_THAT(Rows("select InvoiceId,Value from paymentcontent order by Id"),
+                ElementsAre(QString("%1|450000").arg(Purchase), QString("%1|50000").arg(second)));
+    EXPECT_THAT(Rows("select Number,Info from payment"), ElementsAre("1|przelew"));
+}
+
+TEST_F(PaymentsTest, AGoneOrLockedPaymentRefusesWhatItMayNoLongerChange)
+{
+    const TId id = OrThrow(InsertPayment(OutflowOf(100'000, {})));
+    Payment payment = *LoadPayment(id);
+
+    // Locked by a cash report on another workstation after it was read.
+    Execute("insert into cashboxrpt set CodeId=%d, Number=1, BegDate=0, EndDate=%d", Bank, payment.SrcDate);
+    Execute("update payment set CashBoxRptId=1 where Id=%d", id);
+    EXPECT_TRUE(IsPaymentLocked(id));
+    struct Change {
+        const char* What;
+        std::function<void(Payment&)> Make;
+    };
+    for (const auto& [what, make] : std::vector<Change>{
+             {"date", [](Payment& p) { p.SrcDate -= 1; }},
+             {"operation date", [](Payment& p) { p.PayDate -= 1; }},
+             {"contractor", [this](Payment& p) { p.AgentId = AddAgent("INNY"); }},
+             {"value", [](Payment& p) { p.Value += 100; }},
+         }) {
+        Payment changed = payment;
+        make(changed);
+        EXPECT_EQ(RefusalOf(UpdatePayment(changed)), "Platność jest zarejestrowana w raporcie kasowym") << what;
+    }
+    payment.Info = "uwagi";
+    EXPECT_TRUE(UpdatePayment(payment)) << "its remarks may change";
+    EXPECT_EQ(RefusalOf(DeletePayment(id)), "Platność jest zarejestrowana w raporcie kasowym");
+
+    Execute("update payment set CashBoxRptId=0, Fis=1 where Id=%d", id);
+    EXPECT_EQ(RefusalOf(DeletePayment(id)), "Platność jest zarejestrowana na drukarce fiskalnej");
+
+    Execute("update payment set Fis=0 where Id=%d", id);
+    ExpectAllOrNothing([&] { return DeletePayment(id).has_value(); });
+    EXPECT_EQ(RefusalOf(UpdatePayment(payment)), "Płatność została skasowana");
+    EXPECT_TRUE(IsPaymentLocked(id));
+}
+
+TEST_F(PaymentsTest, TheChooserOffersWhatIsStillDueAndTheKeptInvoice)
+{
+    const TId settled = PurchaseInvoice(Stal, "F/19/25", 100'000);
+    PurchaseInvoice(AddAgent("INNY"), "F/20/25", 100'000);
+    OrThrow(InsertPayment(OutflowOf(100'000, {NewSettlement(TSettledInvoice::Purchase, settled, 100'000)})));
+
+    const auto listed = [&](TId keep) {
+        QStringList rows;
+        for (const TInvoicePaymentRec& row :
+             LoadInvoicePaymentList(TSettledInvoice::Purchase, Stal, GetBaseValutId(), keep))
+            rows << QString("%1 %2 %3").arg(row.Number).arg(row.Value).arg(row.Due);
+        return rows;
+    };
+    EXPECT_THAT(listed(0), ElementsAre("F/17/25 1230000 1200000"));
+    EXPECT_THAT(listed(settled), ElementsAre("F/17/25 1230000 1200000", "F/19/25 100000 0"));
+    EXPECT_THAT(LoadInvoicePaymentList(TSettledInvoice::Sales, Stal, GetBaseValutId(), 0), testing::IsEmpty());
+}
