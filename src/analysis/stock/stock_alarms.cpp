@@ -24,46 +24,6 @@ void AddGap(Rpt::Blocks& cells, const std::optional<AlarmGap>& gap)
     cells.push_back(gap ? Rpt::Block(gap->Value) : Rpt::Block());
 }
 
-void PrintStockAlarms(const StockAlarmFilter& filter)
-{
-    using namespace Rpt;
-    const bool maximumReport = filter.Percent < 0;
-    const QString percent = "+" + QString::number(filter.Percent) + "%";
-    const QString toMin = "Do Min";
-    const QString toRaisedMin = maximumReport ? "Do Min+%" : "do Min" + percent;
-    const QString toMax = maximumReport ? "> Max" : "do Max";
-    Table table{CodeColumn("Indeks"),
-                TextColumn("Nazwa"),
-                ShortColumn("J.m."),
-                QuantityColumn("Min").Under("Stan"),
-                QuantityColumn("Aktualny").Under("Stan"),
-                QuantityColumn("Max").Under("Stan"),
-                QuantityColumn("Ilość").Under(toMin),
-                MoneyColumn("Wartość").Under(toMin).Sum(),
-                QuantityColumn("Ilość").Under(toRaisedMin),
-                MoneyColumn("Wartość").Under(toRaisedMin).Sum(),
-                QuantityColumn("Ilość").Under(toMax),
-                MoneyColumn("Wartość").Under(toMax).Sum()};
-    table.Striped = true;
-    table.Caption = Text(maximumReport ? "Ilość / Wartość - przekroczono" : "Ilość / Wartość - uzupełnień").Right();
-    for (const TStockAlarmItem& item : LoadStockAlarms(filter)) {
-        const AlarmRow row = StockAlarmRow(item.Levels, filter.Percent);
-        Blocks cells{item.Item.Code,    item.Item.Name,    item.Item.UnitCode,
-                     Quantity(row.Min), item.Levels.State, Quantity(row.Max)};
-        AddGap(cells, row.ToMin);
-        AddGap(cells, row.ToRaisedMin);
-        AddGap(cells, row.ToMax);
-        table.Add(std::move(cells));
-    }
-    table.AddTotal("Razem: ");
-    QString mask = filter.Mask;
-    mask.replace(QChar(0x2022), ' ');
-    const QString title = maximumReport ? QString("Przekroczenia stanów alarmowych powyżej MAX")
-                                        : "Przekroczenia stanów alarmowych poniżej MIN (" + percent + ")";
-    Preview(TableReport(title, {{"Magazyn: ", StockText(filter.StockId)}, {"Filtr na wyrób: ", Text(mask).Mono()}},
-                        std::move(table), {.Landscape = true, .Continuation = "Kontynuacja ..."}));
-}
-
 class TAAnalizeStockMinMax : public ParameterDialog {
 public:
     static constexpr TRights RequiredRights = TRight::WarehouseReports;
@@ -105,4 +65,44 @@ private:
 void ExecuteAnalizeStockMinMax(TId stockId)
 {
     RunModal<TAAnalizeStockMinMax>(stockId);
+}
+
+void PrintStockAlarms(const StockAlarmFilter& filter)
+{
+    using namespace Rpt;
+    const bool maximumReport = filter.Percent < 0;
+    const QString percent = "+" + QString::number(filter.Percent) + "%";
+    const QString toMin = "Do Min";
+    const QString toRaisedMin = maximumReport ? "Do Min+%" : "do Min" + percent;
+    const QString toMax = maximumReport ? "> Max" : "do Max";
+    Table table{CodeColumn("Indeks"),
+                TextColumn("Nazwa"),
+                ShortColumn("J.m."),
+                QuantityColumn("Min").Under("Stan"),
+                QuantityColumn("Aktualny").Under("Stan"),
+                QuantityColumn("Max").Under("Stan"),
+                QuantityColumn("Ilość").Under(toMin),
+                MoneyColumn("Wartość").Under(toMin).Sum(),
+                QuantityColumn("Ilość").Under(toRaisedMin),
+                MoneyColumn("Wartość").Under(toRaisedMin).Sum(),
+                QuantityColumn("Ilość").Under(toMax),
+                MoneyColumn("Wartość").Under(toMax).Sum()};
+    table.Striped = true;
+    table.Caption = Text(maximumReport ? "Ilość / Wartość - przekroczono" : "Ilość / Wartość - uzupełnień").Right();
+    for (const TStockAlarmItem& item : LoadStockAlarms(filter)) {
+        const AlarmRow row = StockAlarmRow(item.Levels, filter.Percent);
+        Blocks cells{item.Item.Code,    item.Item.Name,    item.Item.UnitCode,
+                     Quantity(row.Min), item.Levels.State, Quantity(row.Max)};
+        AddGap(cells, row.ToMin);
+        AddGap(cells, row.ToRaisedMin);
+        AddGap(cells, row.ToMax);
+        table.Add(std::move(cells));
+    }
+    table.AddTotal("Razem: ");
+    QString mask = filter.Mask;
+    mask.replace(QChar(0x2022), ' ');
+    const QString title = maximumReport ? QString("Przekroczenia stanów alarmowych powyżej MAX")
+                                        : "Przekroczenia stanów alarmowych poniżej MIN (" + percent + ")";
+    Preview(TableReport(title, {{"Magazyn: ", StockText(filter.StockId)}, {"Filtr na wyrób: ", Text(mask).Mono()}},
+                        std::move(table), {.Landscape = true, .Continuation = "Kontynuacja ..."}));
 }
