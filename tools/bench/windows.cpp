@@ -436,6 +436,12 @@ void MeasureWindows(const QString& filter)
          }},
         {"Raporty/Stany_magazynowe/Wykonaj_poziom_3",
          [] { PrintStockStatesGrouped({.StockId = StockOf(TStockType::HAN)}, TItemGrouping::Level3); }},
+        {"Raporty/Obroty_dokumentów_wg_indeksów/Wykonaj",
+         [] {
+             PrintDocumentTurnover({.StockId = StockOf(TStockType::HAN),
+                                    .From = FirstDayOfMonth(GetSystemDate()),
+                                    .To = LastDayOfMonth(GetSystemDate())});
+         }},
         {"Raporty/Obroty_dokumentów_wg_indeksów/Wykonaj_za_rok",
          [] {
              PrintDocumentTurnover({.StockId = StockOf(TStockType::HAN),
