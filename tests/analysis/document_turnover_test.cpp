@@ -1,4 +1,4 @@
-#include "analysis/stock/turnover_blocks.h"
+#include "analysis/stock/document_turnover.h"
 #include "stock_analysis_test.h"
 #include "support/ui/edits.h"
 
@@ -59,6 +59,27 @@ TEST_F(DocumentTurnoverTest, PrintsEachItemsBlockAndTheWholeWarehouse)
                                      "WZ 12,500 157,1500", "Koniec 2,500 33,7500", "Cały magazyn", "Początek 0,0000",
                                      "Dokumenty 194,9000 157,1500", "Koniec 37,7500"}))
         << fromYesterday.Text().toStdString();
+}
+
+// Items enough to fill most of a page, then one with a line of each of 25 kinds, which runs on to the next.
+TEST_F(DocumentTurnoverTest, AnItemContinuedOnTheNextPageRepeatsItsHeaderWithoutTheOpeningBalance)
+{
+    LedgerByHand = true;
+    for (int item = 0; item < 15; ++item) {
+        const TId id = AddItem(
+            {.Kind = TIndexKind::Goods, .Code = QString("A%1").arg(item, 2, 10, QChar('0')), .Groups = "01-02-03"});
+        Written(TDocType::PZ, Han, id, 1'000, 10'000);
+    }
+    const TId last = AddItem({.Kind = TIndexKind::Goods, .Code = "Z", .Name = "Ostatni", .Groups = "01-02-03"});
+    for (int kind = 1; kind <= 25; ++kind)
+        Written(static_cast<TDocType>(kind), Han, last, 1'000, 10'000);
+    const Printout printout = CatchPrintout([&] { PrintDocumentTurnover({.StockId = Han}); });
+    ASSERT_GE(printout.PageCount(), 2);
+    EXPECT_TRUE(printout.PageText(1).contains("01-02-03-Z Ostatni (j.m. szt) Początek 0,000 0,0000"));
+    EXPECT_TRUE(printout.PageText(2).contains("01-02-03-Z Ostatni (j.m. szt) kontynuacja ..."))
+        << printout.PageText(2).toStdString();
+    EXPECT_FALSE(printout.PageText(2).contains("(j.m. szt) Początek"));
+    printout.Shot("document_turnover_continued");
 }
 
 TEST(DocumentTurnoverBlocks, SumKindsAndDeviationsAndKeepItemsWithoutMovement)
