@@ -9,7 +9,12 @@
 #include "analysis/sales/sell_indexes.h"
 #include "analysis/sales/sell_tags.h"
 #include "analysis/stock/contractor_turnover.h"
+#include "analysis/stock/document_turnover.h"
+#include "analysis/stock/item_flows.h"
+#include "analysis/stock/outflows.h"
 #include "analysis/stock/purchase_history.h"
+#include "analysis/stock/stock_alarms.h"
+#include "analysis/stock/stock_states.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
 
@@ -35,4 +40,9 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeSellTag] = ShowAnalizeSellTag;
     ExecuteSellIndexView = ExecuteSellIndexViewFor;
     ExecuteSellAgentView = ExecuteSellAgentViewFor;
+    MenuOpeners[TMenuItem::AnalizeStock] = ShowAnalizeStock;
+    MenuOpeners[TMenuItem::AnalizeIndexFlow] = ShowAnalizeIndexFlow;
+    MenuOpeners[TMenuItem::AnalizeContentOut] = ExecuteAnalizeContentOut;
+    MenuOpeners[TMenuItem::FlowDocuments] = ShowFlowDocuments;
+    MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
 }
