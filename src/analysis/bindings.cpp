@@ -3,7 +3,11 @@
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
+#include "analysis/stock/document_turnover.h"
+#include "analysis/stock/item_flows.h"
+#include "analysis/stock/outflows.h"
 #include "analysis/stock/purchase_history.h"
+#include "analysis/stock/stock_states.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
 
@@ -17,4 +21,8 @@ void BindAnalysisEntries()
     ExecuteAnalizePrice = ExecuteAnalizePriceFor;
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
+    MenuOpeners[TMenuItem::AnalizeStock] = ShowAnalizeStock;
+    MenuOpeners[TMenuItem::AnalizeIndexFlow] = ShowAnalizeIndexFlow;
+    MenuOpeners[TMenuItem::AnalizeContentOut] = ExecuteAnalizeContentOut;
+    MenuOpeners[TMenuItem::FlowDocuments] = ShowFlowDocuments;
 }
