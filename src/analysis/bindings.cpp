@@ -3,6 +3,7 @@
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
+#include "analysis/stock/document_journals.h"
 #include "analysis/stock/document_turnover.h"
 #include "analysis/stock/item_flows.h"
 #include "analysis/stock/materials_in_products.h"
@@ -31,4 +32,5 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeIndexIncome] = ShowAnalizeIndexIncome;
     MenuOpeners[TMenuItem::AnalizeProductBase] = ExecuteAnalizeProductBase;
     MenuOpeners[TMenuItem::AnalizeMW] = ShowAnalizeMW;
+    MenuOpeners[TMenuItem::AnalizeDocuments] = [] { ExecuteAnalizeDocuments(); };
 }
