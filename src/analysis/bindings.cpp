@@ -1,8 +1,11 @@
 #include "analysis/bindings.h"
 
+#include "analysis/charts/sell_views.h"
 #include "analysis/sales/sell_agents.h"
+#include "analysis/sales/sell_agregate.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
+#include "analysis/sales/sell_tags.h"
 #include "analysis/stock/document_journals.h"
 #include "analysis/stock/document_turnover.h"
 #include "analysis/stock/item_flows.h"
@@ -25,6 +28,11 @@ void BindAnalysisEntries()
     ExecuteAnalizePrice = ExecuteAnalizePriceFor;
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
+    MenuOpeners[TMenuItem::AnalizeSellAgregate] = ShowAnalizeSellAgregate;
+    ExecuteAnalizeSellAgregate = ExecuteAnalizeSellAgregateFor;
+    MenuOpeners[TMenuItem::AnalizeSellTag] = ShowAnalizeSellTag;
+    ExecuteSellIndexView = ExecuteSellIndexViewFor;
+    ExecuteSellAgentView = ExecuteSellAgentViewFor;
     MenuOpeners[TMenuItem::AnalizeStock] = ShowAnalizeStock;
     MenuOpeners[TMenuItem::AnalizeIndexFlow] = ShowAnalizeIndexFlow;
     MenuOpeners[TMenuItem::AnalizeContentOut] = ExecuteAnalizeContentOut;
