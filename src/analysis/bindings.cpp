@@ -13,6 +13,7 @@
 #include "analysis/stock/outflows.h"
 #include "analysis/stock/purchase_history.h"
 #include "analysis/stock/received_product_costs.h"
+#include "analysis/stock/stock_alarms.h"
 #include "analysis/stock/stock_states.h"
 #include "analysis/stock/unsettled_mw.h"
 #include "entries/analyses.h"
@@ -41,4 +42,5 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeProductBase] = ExecuteAnalizeProductBase;
     MenuOpeners[TMenuItem::AnalizeMW] = ShowAnalizeMW;
     MenuOpeners[TMenuItem::AnalizeDocuments] = [] { ExecuteAnalizeDocuments(); };
+    MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
 }

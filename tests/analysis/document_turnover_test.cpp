@@ -43,11 +43,12 @@ TEST_F(DocumentTurnoverTest, PrintsEachItemsBlockAndTheWholeWarehouse)
     EXPECT_TRUE(fromToday.Reads({"Obrót dokumentów", "Dla magazynu: HAN (Handlowy)",
                                  "Za okres: od " + FormatDate(today) + " do " + FormatDate(LastDayOfMonth(today)),
                                  "Przychody Rozchody Stan", "Dokument", "Ilość Wartość Ilość Wartość Ilość Wartość",
-                                 "01-02-03-T Towar T (j.m. szt)", "Początek 15,000 190,9000", "WZ 12,500 157,1500",
-                                 "Koniec 2,500 33,7500",
-                                 // An item without movement in the period has its block too.
+                                 // In the order of the codes. An item without movement in the period has its
+                                 // block too.
                                  "01-02-03-L Leżak (j.m. szt)", "Początek 4,000 4,0000", "Koniec 4,000 4,0000",
-                                 "Cały magazyn", "Początek 194,9000", "Dokumenty 0,0000 157,1500", "Koniec 37,7500"}))
+                                 "01-02-03-T Towar T (j.m. szt)", "Początek 15,000 190,9000", "WZ 12,500 157,1500",
+                                 "Koniec 2,500 33,7500", "Cały magazyn", "Początek 194,9000",
+                                 "Dokumenty 0,0000 157,1500", "Koniec 37,7500"}))
         << fromToday.Text().toStdString();
     fromToday.Shot("document_turnover");
 

@@ -3,6 +3,7 @@
 #include "sample_firm.h"
 
 #include "core/dates.h"
+#include "data/admin/state.h"
 #include "data/finance/payments.h"
 #include "entries/finance.h"
 #include "entries/orders.h"
@@ -938,4 +939,54 @@ TEST_F(EveryWindow, TheSalespersonSeesTheSalesByContractor)
     const Printout printout = CatchPrintout([&] { Press(analysis, Qt::Key_F9); });
     printout.Shot("sample_sell_agents");
     EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. kontrahentów", "Nabywca Nazwa Netto Magazynowa Różnica"}));
+}
+
+// The storekeeper's stock reports: the goods on hand in the trade warehouse, what moved there, its turnover, its
+// issues of the last days, and the tools' alarms.
+TEST_F(EveryWindow, TheStorekeeperPrintsTheStockReports)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& states = Open({"Raporty", "Stany magazynowe"}, "TAAnalizeStock");
+    ChooseEntry(states, "EStock", "HAN");
+    Shot(states, "sample_stock_states");
+    const Printout stock = CatchPrintout([&] { Press(states, Qt::Key_F9); });
+    stock.Shot("sample_stock_states");
+    EXPECT_TRUE(stock.Reads({"Stany magazynowe", "Magazyn: HAN", "Indeks Nazwa J.m. Ilość Wartość", "Razem: "}));
+    Choose(states, "BtnGroup", "Poziom &2 xx-xx-...");
+    const Printout groups = CatchPrintout([&] { Press(states, Qt::Key_F9); });
+    groups.Shot("sample_stock_states_groups");
+    EXPECT_TRUE(groups.Reads({"Stany magazynowe", "Indeks Nazwa Wartość", "Razem: "}));
+
+    QWidget& flows = Open({"Analizy", "Magazynowe", "Przeplywy indeksów"}, "TAAnalizeIndexFlow");
+    ChooseEntry(flows, "EStock", "HAN");
+    Click(flows, "BtnDeadOnly");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(flows).empty());
+    EXPECT_LE(flows.width(), SmallScreen.width());
+    Shot(flows, "sample_item_flows");
+
+    QWidget& turnover = Open({"Raporty", "Obroty dokumentów wg indeksów"}, "TAFlowDocuments");
+    ChooseEntry(turnover, "EStock", "HAN");
+    Type(turnover, "EFromDate", FormatDate(FirstDayOfYear(GetSystemYear())));
+    const Printout blocks = CatchPrintout([&] { Press(turnover, Qt::Key_F9); });
+    blocks.Shot("sample_document_turnover");
+    EXPECT_TRUE(
+        blocks.Reads({"Obrót dokumentów", "Dla magazynu: HAN", "Początek", "PZ", "WZ", "Koniec", "Cały magazyn"}));
+
+    ExpectDialog("TAAnalizeContentOut", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EStock", "HAN");
+        Type(dialog, "ECount", "365");
+        const Printout outflows = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        outflows.Shot("sample_outflows");
+        EXPECT_TRUE(outflows.Reads({"Zestawienie stanu i rozchodów", "Indeks Nazwa J.m. Stan Rozchód"}));
+    });
+    Menu({"Raporty", "Rozchody za okres"});
+
+    ExpectDialog("TAAnalizeStockMinMax", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EStock", "NAR");
+        const Printout alarms = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        alarms.Shot("sample_stock_alarms");
+        EXPECT_TRUE(alarms.Reads({"Przekroczenia stanów alarmowych poniżej MIN (+0%)", "Magazyn: NAR"}));
+    });
+    Menu({"Raporty", "Stany alarmowe w magazynach"});
 }

@@ -1,6 +1,10 @@
 #include "history.h"
 #include "measure.h"
 
+#include "analysis/stock/document_turnover.h"
+#include "analysis/stock/outflows.h"
+#include "analysis/stock/stock_alarms.h"
+#include "analysis/stock/stock_states.h"
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
@@ -424,6 +428,29 @@ void MeasureWindows(const QString& filter)
              if (Window* history = FindWindowNamed("TAAnalizePrice"))
                  history->findChild<ItemEdit*>("EItem")->SetValue(item);
          }},
+        // The stock reports of the trade warehouse, from "Wykonaj" to the first page on the screen.
+        {"Raporty/Stany_magazynowe/Wykonaj", [] { PrintStockStates({.StockId = StockOf(TStockType::HAN)}); }},
+        {"Raporty/Stany_magazynowe/Wykonaj_na_dzień",
+         [] {
+             PrintStockStates({.StockId = StockOf(TStockType::HAN), .Date = GetSystemDate() - 100, .ExtraUnits = true});
+         }},
+        {"Raporty/Stany_magazynowe/Wykonaj_poziom_3",
+         [] { PrintStockStatesGrouped({.StockId = StockOf(TStockType::HAN)}, TItemGrouping::Level3); }},
+        {"Raporty/Obroty_dokumentów_wg_indeksów/Wykonaj",
+         [] {
+             PrintDocumentTurnover({.StockId = StockOf(TStockType::HAN),
+                                    .From = FirstDayOfMonth(GetSystemDate()),
+                                    .To = LastDayOfMonth(GetSystemDate())});
+         }},
+        {"Raporty/Obroty_dokumentów_wg_indeksów/Wykonaj_za_rok",
+         [] {
+             PrintDocumentTurnover({.StockId = StockOf(TStockType::HAN),
+                                    .From = FirstDayOfYear(GetSystemYear()),
+                                    .To = LastDayOfYear(GetSystemYear())});
+         }},
+        {"Raporty/Rozchody_za_okres/Wykonaj", [] { PrintOutflows(StockOf(TStockType::HAN), 365); }},
+        {"Raporty/Stany_alarmowe_w_magazynach/Wykonaj",
+         [] { PrintStockAlarms({.StockId = StockOf(TStockType::HAN), .Percent = 20}); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

@@ -345,14 +345,15 @@ public:
     // not yet sent, and an order still without lines.
     void OrderFromSuppliers() const
     {
-        const TId storekeeper =
-            OrThrow(InsertUser({.Name = "tomasz",
-                                .PersonName = "Tomasz Wrona",
-                                .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit,
-                                           TRight::OrderGeneration, TRight::DocumentsView, TRight::DocumentsEdit,
-                                           TRight::StockCardsView, TRight::Reservations, TRight::ProductionAnalyses},
-                                .MsgNeed = {TMessageKind::SupplierOrder}},
-                               SamplePassword));
+        const TId storekeeper = OrThrow(
+            InsertUser({.Name = "tomasz",
+                        .PersonName = "Tomasz Wrona",
+                        .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit, TRight::OrderGeneration,
+                                   TRight::DocumentsView, TRight::DocumentsEdit, TRight::StockCardsView,
+                                   TRight::Reservations, TRight::ProductionAnalyses, TRight::WarehouseReports,
+                                   TRight::WarehouseAnalyses, TRight::ProductionReports},
+                        .MsgNeed = {TMessageKind::SupplierOrder}},
+                       SamplePassword));
         const TId administrator = std::exchange(CurrentUserId, storekeeper);
         const TDay today = GetSystemDate();
         const TId base = GetBaseValutId();

@@ -19,6 +19,35 @@ QString EntryCode(const TurnoverEntry& entry)
     return entry.Kind ? DocInfoTable[*entry.Kind].Symbol : QString("ODCH");
 }
 
+class TAFlowDocuments : public ParameterDialog {
+public:
+    static constexpr TRights RequiredRights = TRight::WarehouseReports;
+
+    TAFlowDocuments()
+        : ParameterDialog({.Name = "TAFlowDocuments",
+                           .Caption = "Obroty dokumentów ...",
+                           .StoresStock = true,
+                           .RunOnEnter = true,
+                           .Run = [this] {
+                               PrintDocumentTurnover(
+                                   {.StockId = StockId(), .From = EFromDate->Value(), .To = EToDate->Value()});
+                           }})
+    {
+        SetForm(Row{StockItem(), Captioned("&Od daty", EFromDate), Captioned("&Do daty", EToDate)});
+    }
+
+private:
+    DateEdit* EFromDate = new DateEdit("EFromDate", {.Value = FirstDayOfMonth(GetSystemDate())});
+    DateEdit* EToDate = new DateEdit("EToDate", {.Value = LastDayOfMonth(GetSystemDate())});
+};
+
+} // namespace
+
+void ShowFlowDocuments()
+{
+    ShowSingle<TAFlowDocuments>();
+}
+
 void PrintDocumentTurnover(const DocumentTurnoverFilter& filter)
 {
     using namespace Rpt;
@@ -53,33 +82,4 @@ void PrintDocumentTurnover(const DocumentTurnoverFilter& filter)
         TableReport(TurnoverTitle,
                     {{"Dla magazynu: ", StockText(filter.StockId)}, {"Za okres: ", PeriodText(filter.From, filter.To)}},
                     std::move(table)));
-}
-
-class TAFlowDocuments : public ParameterDialog {
-public:
-    static constexpr TRights RequiredRights = TRight::WarehouseReports;
-
-    TAFlowDocuments()
-        : ParameterDialog({.Name = "TAFlowDocuments",
-                           .Caption = "Obroty dokumentów ...",
-                           .StoresStock = true,
-                           .RunOnEnter = true,
-                           .Run = [this] {
-                               PrintDocumentTurnover(
-                                   {.StockId = StockId(), .From = EFromDate->Value(), .To = EToDate->Value()});
-                           }})
-    {
-        SetForm(Row{StockItem(), Captioned("&Od daty", EFromDate), Captioned("&Do daty", EToDate)});
-    }
-
-private:
-    DateEdit* EFromDate = new DateEdit("EFromDate", {.Value = FirstDayOfMonth(GetSystemDate())});
-    DateEdit* EToDate = new DateEdit("EToDate", {.Value = LastDayOfMonth(GetSystemDate())});
-};
-
-} // namespace
-
-void ShowFlowDocuments()
-{
-    ShowSingle<TAFlowDocuments>();
 }

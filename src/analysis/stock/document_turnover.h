@@ -2,4 +2,7 @@
 // deviations, closing balance, and the whole warehouse's values. A parameter dialog and its printout.
 #pragma once
 
+#include "analysis/stock/document_turnover_queries.h"
+
 void ShowFlowDocuments();
+void PrintDocumentTurnover(const DocumentTurnoverFilter& filter);

@@ -9,6 +9,7 @@ std::vector<TurnoverRow> LoadDocumentTurnover(const DocumentTurnoverFilter& filt
         "select S.VocabularyId,%s,S.DocType,S.InPeriod,S.Value,S.Difference,S.Count from (select F.VocabularyId,"
         "Q.DocType,Q.RegDate>=%d InPeriod,sum(floor(0.001*F.Count*F.Price+0.5)) Value,sum(F.Difference) Difference,"
         "sum(F.Count) Count from document Q join flow F on F.DocumentId=Q.Id where Q.StockId=%d and Q.DocType<>%d"
-        " and Q.DocType<>%d%s group by 1,2,3) S %s order by S.VocabularyId,S.DocType,S.InPeriod",
-        ItemLabelColumns(), filter.From, filter.StockId, TDocType::BO, TDocType::BZ, until, JoinItem("S.VocabularyId"));
+        " and Q.DocType<>%d%s group by 1,2,3) S %s order by %s,S.VocabularyId,S.DocType,S.InPeriod",
+        ItemLabelColumns(), filter.From, filter.StockId, TDocType::BO, TDocType::BZ, until, JoinItem("S.VocabularyId"),
+        ItemCodeLevels());
 }

@@ -9,5 +9,5 @@ struct DocumentTurnoverFilter {
     TDay To = 0;
 };
 
-// Rows summed by item, kind and whether they lie from From on, ordered by item and kind.
+// Rows summed by item, kind and whether they lie from From on, in the order of the item codes, then of the kinds.
 std::vector<TurnoverRow> LoadDocumentTurnover(const DocumentTurnoverFilter& filter);

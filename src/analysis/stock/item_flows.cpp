@@ -72,6 +72,7 @@ public:
               .Print = [this] { PrintItemFlows(Printed(), VList->Rows()); },
           })
     {
+        SetListCaption("&Lista indeksów");
         AddFilter(Captioned("&Magazyn", EStock).Warn([this] { return EStock->Value() <= 0; }).Width(24), EStock);
         AddFilter(EPeriod, EPeriod);
         AddFilter(FormItem(BtnDeadOnly).Hint("Przychód oraz Rozchód równe zeru"), BtnDeadOnly);

@@ -8,7 +8,7 @@ std::vector<TOutflowLine> LoadOutflows(const OutflowFilter& filter)
     // A line belongs to the document of its second link when it has one. The two halves each find their lines by an
     // index, and the stock rows are summed apart, so that neither multiplies the other.
     const auto half = [&](const char* link, const char* condition) {
-        return Sql("select F.VocabularyId,F.DisposedCount from document Q join flow F on F.%s=Q.Id"
+        return Sql("select F.VocabularyId,F.DisposedCount from document Q straight_join flow F on F.%s=Q.Id"
                    " where Q.StockId=%d and Q.RegDate>%d and Q.DocType in (%s) and F.Count>0%s",
                    Sql::Trusted(link), filter.StockId, filter.After, OutgoingDocKinds(), Sql::Trusted(condition));
     };

@@ -11,20 +11,6 @@
 
 namespace {
 
-void PrintOutflows(TId stockId, int days)
-{
-    using namespace Rpt;
-    const TDay today = GetSystemDate();
-    Table table{CodeColumn("Indeks"), TextColumn("Nazwa"), ShortColumn("J.m."), QuantityColumn("Stan"),
-                QuantityColumn("Rozchód")};
-    for (const TOutflowLine& line : LoadOutflows({.StockId = stockId, .After = today - days}))
-        table.Add({line.Item.Code, line.Item.Name, line.Item.UnitCode, line.Stock, line.Outflow});
-    const QString period =
-        QString("%1 dni (od %2 do %3)").arg(days).arg(FormatDate(today - days + 1), FormatDate(today));
-    Preview(TableReport("Zestawienie stanu i rozchodów", {{"Magazyn: ", StockText(stockId)}, {"Za ostatnie: ", period}},
-                        std::move(table), {.SkipEmpty = true, .Continuation = "Kontynuacja ..."}));
-}
-
 class TAAnalizeContentOut : public ParameterDialog {
 public:
     static constexpr TRights RequiredRights = TRight::ProductionReports;
@@ -54,4 +40,18 @@ private:
 void ExecuteAnalizeContentOut()
 {
     RunModal<TAAnalizeContentOut>();
+}
+
+void PrintOutflows(TId stockId, int days)
+{
+    using namespace Rpt;
+    const TDay today = GetSystemDate();
+    Table table{CodeColumn("Indeks"), TextColumn("Nazwa"), ShortColumn("J.m."), QuantityColumn("Stan"),
+                QuantityColumn("Rozchód")};
+    for (const TOutflowLine& line : LoadOutflows({.StockId = stockId, .After = today - days}))
+        table.Add({line.Item.Code, line.Item.Name, line.Item.UnitCode, line.Stock, line.Outflow});
+    const QString period =
+        QString("%1 dni (od %2 do %3)").arg(days).arg(FormatDate(today - days + 1), FormatDate(today));
+    Preview(TableReport("Zestawienie stanu i rozchodów", {{"Magazyn: ", StockText(stockId)}, {"Za ostatnie: ", period}},
+                        std::move(table), {.SkipEmpty = true, .Continuation = "Kontynuacja ..."}));
 }

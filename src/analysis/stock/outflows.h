@@ -4,3 +4,5 @@
 #include "core/types.h"
 
 void ExecuteAnalizeContentOut();
+// The items issued from the warehouse in the days that end with the working date.
+void PrintOutflows(TId stockId, int days);
