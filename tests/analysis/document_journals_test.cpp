@@ -43,7 +43,7 @@ protected:
 TEST(JournalRules, SumsEachSetWithItsReturnsAndAlwaysShowsTheDeviations)
 {
     const TDay from = 100;
-    const DocumentSummary summary = SummariseDocuments(
+    const JournalSummary summary = SummariseDocuments(
         {
             {BO, 90, 500'000, 0},     // counts nowhere
             {PZ, 95, 100'000, 1},     // before the period: opening 10,0001
@@ -83,17 +83,17 @@ TEST(JournalRules, NamesSetsAndTellsEachKindsDocumentByItsLinks)
     EXPECT_EQ(set.Kinds, (TDocTypes{PZ, WZZ}));
     EXPECT_EQ(set.Positive, TDocTypes{PZ});
 
-    const DocumentLinks links{.Extention = "FV 7",
-                              .AgentCode = "~DETAL",
-                              .EmployerCode = "KOW",
-                              .CommisionNumber = "ZP/00001/A",
-                              .OtherStockCode = "NAR",
-                              .ReferenceNumber = "PZ/00002/HAN",
-                              .OrderNumber = "ZO/00003",
-                              .InvoiceNumber = "FV/00004/2026",
-                              .PurchaseInvoice = "F 12 2026-03-01"};
+    const JournalLinks links{.Extention = "FV 7",
+                             .AgentCode = "~DETAL",
+                             .EmployerCode = "KOW",
+                             .CommisionNumber = "ZP/00001/A",
+                             .OtherStockCode = "NAR",
+                             .ReferenceNumber = "PZ/00002/HAN",
+                             .OrderNumber = "ZO/00003",
+                             .InvoiceNumber = "FV/00004/2026",
+                             .PurchaseInvoice = "F 12 2026-03-01"};
     const auto info = [&](TDocType kind, bool corect = false) {
-        DocumentLinks of = links;
+        JournalLinks of = links;
         of.Kind = kind;
         of.Corect = corect;
         return DocumentInfoText(of);

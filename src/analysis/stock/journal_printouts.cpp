@@ -63,9 +63,9 @@ std::unordered_map<TId, QString> AccountPaths()
 
 void PrintDocumentSummary(const JournalFilter& filter)
 {
-    const DocumentSummary summary = SummariseDocuments(LoadDocumentDays(filter), filter.From);
+    const JournalSummary summary = SummariseDocuments(LoadDocumentDays(filter), filter.From);
     Table table{TextColumn("Grupa"), PriceColumn("Wartość (+/-)")};
-    for (const SummaryRow& row : summary.Rows)
+    for (const JournalSummaryRow& row : summary.Rows)
         table.Add({row.Group, row.Value});
     table.AddSummary({Text("Saldo za okres:").Right(), summary.Balance}, {.Bold = true});
     table.AddSummary({Text("Stan na koniec okresu:").Right(), summary.Closing}, {.Bold = true});

@@ -77,14 +77,14 @@ struct LinkRow {
     TDay PurchaseDate = 0;
 };
 
-DocumentLinks LinksOf(const LinkRow& row)
+JournalLinks LinksOf(const LinkRow& row)
 {
-    DocumentLinks links{.Kind = row.Kind,
-                        .Corect = row.Corect,
-                        .Extention = ShownAgentCode(row.Extention),
-                        .AgentCode = ShownAgentCode(row.AgentCode),
-                        .EmployerCode = row.EmployerCode.trimmed(),
-                        .OtherStockCode = row.OtherStockCode};
+    JournalLinks links{.Kind = row.Kind,
+                       .Corect = row.Corect,
+                       .Extention = ShownAgentCode(row.Extention),
+                       .AgentCode = ShownAgentCode(row.AgentCode),
+                       .EmployerCode = row.EmployerCode.trimmed(),
+                       .OtherStockCode = row.OtherStockCode};
     if (row.HasCommision)
         links.CommisionNumber = FormatCommisionNumber(row.CommKey, row.CommNumber, row.CommCode);
     if (row.HasReference)

@@ -53,9 +53,9 @@ JournalKinds KindsOfJournal(TDocType type, bool inSet)
     return kinds;
 }
 
-DocumentSummary SummariseDocuments(const std::vector<DayOfKind>& days, TDay from)
+JournalSummary SummariseDocuments(const std::vector<DayOfKind>& days, TDay from)
 {
-    DocumentSummary summary;
+    JournalSummary summary;
     std::array<TMoney, decltype(DocInfoTable)::size()> sums{};
     TMoney differences = 0;
     for (const DayOfKind& day : days) {
@@ -93,7 +93,7 @@ DocumentSummary SummariseDocuments(const std::vector<DayOfKind>& days, TDay from
     return summary;
 }
 
-QString DocumentInfoText(const DocumentLinks& links)
+QString DocumentInfoText(const JournalLinks& links)
 {
     if (links.Corect)
         return Joined({links.ReferenceNumber});

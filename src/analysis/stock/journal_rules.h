@@ -35,24 +35,24 @@ struct DayOfKind {
     TMoney Difference = 0;
 };
 
-struct SummaryRow {
+struct JournalSummaryRow {
     QString Group; // "PZ-WZZ", "MM+", "Odchylenia"
     TMoney Value = 0;
 };
 
-struct DocumentSummary {
+struct JournalSummary {
     TMoney Opening = 0; // of the documents before the start
-    std::vector<SummaryRow> Rows;
+    std::vector<JournalSummaryRow> Rows;
     TMoney Balance = 0; // "Saldo za okres:", the differences included
     TMoney Closing = 0; // "Stan na koniec okresu:"
 };
 
 // Each set's value with its returns subtracted, a row for each set that moved, always "Odchylenia" last. The opening
 // balance and BO documents count for nothing; days before `from` go into the opening value.
-DocumentSummary SummariseDocuments(const std::vector<DayOfKind>& days, TDay from);
+JournalSummary SummariseDocuments(const std::vector<DayOfKind>& days, TDay from);
 
 // What the journals say of a document besides its number: its links, each of them empty where it has none.
-struct DocumentLinks {
+struct JournalLinks {
     TDocType Kind{};
     bool Corect = false;
     QString Extention;
@@ -67,4 +67,4 @@ struct DocumentLinks {
 };
 
 // "Treść dokumentu": by the document's kind, a correction by the document that it corrects.
-QString DocumentInfoText(const DocumentLinks& links);
+QString DocumentInfoText(const JournalLinks& links);

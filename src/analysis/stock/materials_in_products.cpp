@@ -14,7 +14,7 @@
 
 namespace {
 
-void PrintMaterialsInProducts(const MaterialsInProductsRequest& request, const std::vector<TMaterialInProducts>& lines)
+void PrintMaterialList(const MaterialsInProductsRequest& request, const std::vector<TMaterialInProducts>& lines)
 {
     using namespace Rpt;
     Table table{CodeColumn("Indeks"), TextColumn("Nazwa"), ShortColumn("J.m."), QuantityColumn("Ilość"),
@@ -59,11 +59,7 @@ private:
     {
         const MaterialsInProductsRequest request{
             .StockId = StockId(), .Mask = EIndex->Value(), .LastPrices = EPrice->Value() != 0};
-        const Result<std::vector<TMaterialInProducts>> lines = LoadMaterialsInProducts(request);
-        if (!lines)
-            ShowError(lines.error());
-        else
-            PrintMaterialsInProducts(request, *lines);
+        PrintMaterialsInProducts(request);
     }
 
     IndexMaskEdit* EIndex = new IndexMaskEdit("EIndex");
@@ -71,6 +67,15 @@ private:
 };
 
 } // namespace
+
+void PrintMaterialsInProducts(const MaterialsInProductsRequest& request)
+{
+    const Result<std::vector<TMaterialInProducts>> lines = LoadMaterialsInProducts(request);
+    if (!lines)
+        ShowError(lines.error());
+    else
+        PrintMaterialList(request, *lines);
+}
 
 void ExecuteAnalizeProductBase()
 {
