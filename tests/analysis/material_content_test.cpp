@@ -38,7 +38,7 @@ protected:
         const TId buyer = AddAgent("K", "Klient K");
         const TId first = AddCommision({.ProductId = Table, .Count = 4'000});
         Post({.DocType = TDocType::PW, .StockId = Wyg, .CommisionId = first, .Lines = {LineOf(Table, 4'000, 500'000)}});
-        const TId second = AddCommision({.ProductId = Table, .Count = 2'000});
+        const TId second = AddCommision({.ProductId = Table, .Count = 3'000});
         Post(
             {.DocType = TDocType::PW, .StockId = Wyg, .CommisionId = second, .Lines = {LineOf(Table, 2'000, 510'000)}});
         Post({.DocType = TDocType::WZ, .StockId = Wyg, .AgentId = buyer, .Lines = {LineOf(Table, 3'000)}});
@@ -69,6 +69,12 @@ TEST_F(MaterialContent, ValuesTheReceivedProductsStillInStockByTheirMaterials)
         printout.Reads({"Koszty materiałowe wyrobów przyjętych na PW", "Dla magazynu: WYG",
                         "Indeks Nazwa Jm Ilość Wartość", "12-12-12-TAB Stół szt 3,000 19,5000", "Razem: 19,5000"}));
     printout.Shot("received_product_costs");
+
+    // A correction that adds a table to the second PW counts it once, under the PW it corrects.
+    Correct(SelectValue("select max(Id) from document where DocType=%d", TDocType::PW),
+            {LineOf(Table, 1'000, 510'000)});
+    Press(window, Qt::Key_F5);
+    EXPECT_THAT(ListLines(window), ElementsAre("12-12-12-TAB | Stół | szt | 4,000 | 26,0000"));
 
     // A mask that fits no product leaves nothing.
     Type(window, "EIndex", "03");

@@ -66,6 +66,7 @@ public:
                   },
           })
     {
+        SetListCaption("&Lista wyrobów");
         Remember(EStock);
         if (EStock->Value() <= 0 && !EStock->List().empty())
             EStock->SelectById(EStock->List().front().Id);

@@ -68,6 +68,7 @@ public:
               .Print = [this] { PrintUnsettledMW(Filter(), VList->Rows(), SumText()); },
           })
     {
+        SetListCaption("&Lista wyrobów");
         AddFilter(Captioned("&Magazyn", EStock)
                       .Hint("Dla wskazanego magazynu \nlub \npuste - dla wszystkich magazynów")
                       .Width(24),
