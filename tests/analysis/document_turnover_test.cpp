@@ -45,8 +45,8 @@ TEST_F(DocumentTurnoverTest, PrintsEachItemsBlockAndTheWholeWarehouse)
                                  "Przychody Rozchody Stan", "Dokument", "Ilość Wartość Ilość Wartość Ilość Wartość",
                                  // In the order of the codes. An item without movement in the period has its
                                  // block too.
-                                 "01-02-03-L Leżak (j.m. szt)", "Początek 4,000 4,0000", "Koniec 4,000 4,0000",
-                                 "01-02-03-T Towar T (j.m. szt)", "Początek 15,000 190,9000", "WZ 12,500 157,1500",
+                                 "01-02-03-L Leżak (j.m. szt) Początek 4,000 4,0000", "Koniec 4,000 4,0000",
+                                 "01-02-03-T Towar T (j.m. szt) Początek 15,000 190,9000", "WZ 12,500 157,1500",
                                  "Koniec 2,500 33,7500", "Cały magazyn", "Początek 194,9000",
                                  "Dokumenty 0,0000 157,1500", "Koniec 37,7500"}))
         << fromToday.Text().toStdString();
@@ -55,7 +55,7 @@ TEST_F(DocumentTurnoverTest, PrintsEachItemsBlockAndTheWholeWarehouse)
     // From the day before: no opening balance, the two receipts as one PZ row.
     Type(window, "EFromDate", FormatDate(today - 1));
     const Printout fromYesterday = CatchPrintout([&] { Press(window, Qt::Key_Return); });
-    EXPECT_TRUE(fromYesterday.Reads({"01-02-03-T Towar T (j.m. szt)", "Początek 0,000 0,0000", "PZ 15,000 190,9000",
+    EXPECT_TRUE(fromYesterday.Reads({"01-02-03-T Towar T (j.m. szt) Początek 0,000 0,0000", "PZ 15,000 190,9000",
                                      "WZ 12,500 157,1500", "Koniec 2,500 33,7500", "Cały magazyn", "Początek 0,0000",
                                      "Dokumenty 194,9000 157,1500", "Koniec 37,7500"}))
         << fromYesterday.Text().toStdString();

@@ -61,11 +61,13 @@ void PrintDocumentTurnover(const DocumentTurnoverFilter& filter)
                 PriceColumn("Wartość").Under("Stan")};
     for (const TurnoverBlock& block : turnover.Items) {
         const QString name = block.Item.Code + " " + block.Item.Name + " (j.m. " + block.Item.UnitCode + ")";
-        table.Group({.Key = block.Item.Id,
-                     .Header = {Text(name).Bold()},
-                     .Continued = {Text(name + "  kontynuacja ...").Italic()},
-                     .Footer = {Text("Koniec").Bold(), "", "", "", "", block.Closing.Count, block.Closing.Value}});
-        table.AddNote({"Początek", "", "", "", "", block.Opening.Count, block.Opening.Value});
+        // The opening balance stands in the item's header; a header repeated on the next page says only that the
+        // item goes on.
+        table.Group(
+            {.Key = block.Item.Id,
+             .Header = {Text(name).Bold().Span(4), Text("Początek").Right(), block.Opening.Count, block.Opening.Value},
+             .Continued = {Text(name).Bold().Span(4), Text("kontynuacja ...").Italic().Right()},
+             .Footer = {Text("Koniec").Bold(), "", "", "", "", block.Closing.Count, block.Closing.Value}});
         for (const TurnoverEntry& entry : block.Entries) {
             const Block count = entry.Kind ? Block(entry.Count) : Block();
             if (entry.IsReceipt)
