@@ -101,30 +101,37 @@ JournalLinks LinksOf(const LinkRow& row)
     return links;
 }
 
+// The links of the documents that a derived table X names by its Id, for their "Treść dokumentu".
+Sql LinkColumns()
+{
+    return Sql("D.Id,D.DocType,D.Corect,ifnull(E.Extention,''),ifnull(A.Code,''),ifnull(L.Code,''),M.Id is not null,"
+               "ifnull(T.Code,''),ifnull(M.Number,0),ifnull(M.Code,''),ifnull(K.Code,''),Q.Id is not null,"
+               "ifnull(Q.DocType,0),ifnull(Q.Number,0),ifnull(QS.Code,''),O.Id is not null,ifnull(O.Number,0),"
+               "ifnull(O.Code,''),V.Id is not null,ifnull(V.InvoiceType,0),ifnull(V.Number,0),ifnull(V.Code,''),"
+               "ifnull(V.RegDate,0),Z.Id is not null,ifnull(Z.Code,''),ifnull(Z.RegDate,0)");
+}
+
+Sql LinkJoins()
+{
+    return Sql(" join document D on D.Id=X.Id"
+               " left join documentorder DO on DO.DocumentId=D.Id left join ordercard O on O.Id=DO.OrderId"
+               " left join documentagent DA on DA.DocumentId=D.Id left join agent A on A.Id=DA.AgentId"
+               " left join documentemployer DL on DL.DocumentId=D.Id left join employer L on L.Id=DL.EmployerId"
+               " left join documentextention E on E.DocumentId=D.Id"
+               " left join documentcommision DM on DM.DocumentId=D.Id left join commision M on M.Id=DM.CommisionId"
+               " left join commcode T on T.Id=M.CommCodeId"
+               " left join documentstock DK on DK.DocumentId=D.Id left join stock K on K.Id=DK.StockId"
+               " left join documentreference DQ on DQ.DocumentId=D.Id left join document Q on Q.Id=DQ.ReferenceId"
+               " left join stock QS on QS.Id=Q.StockId"
+               " left join documentinvoice DI on DI.DocumentId=D.Id left join invoice V on V.Id=DI.InvoiceId"
+               " left join documentexinvoice DZ on DZ.DocumentId=D.Id left join exinvoice Z on Z.Id=DZ.InvoiceId");
+}
+
 // "Treść dokumentu" of each document that `documents` selects by its Id.
 std::unordered_map<TId, QString> LoadInfoTexts(const Sql& documents)
 {
     std::unordered_map<TId, QString> texts;
-    for (const LinkRow& row : SelectAll<LinkRow>(
-             "select D.Id,D.DocType,D.Corect,ifnull(E.Extention,''),ifnull(A.Code,''),ifnull(L.Code,''),M.Id is not "
-             "null,"
-             "ifnull(T.Code,''),ifnull(M.Number,0),ifnull(M.Code,''),ifnull(K.Code,''),Q.Id is not null,"
-             "ifnull(Q.DocType,0),ifnull(Q.Number,0),ifnull(QS.Code,''),O.Id is not null,ifnull(O.Number,0),"
-             "ifnull(O.Code,''),V.Id is not null,ifnull(V.InvoiceType,0),ifnull(V.Number,0),ifnull(V.Code,''),"
-             "ifnull(V.RegDate,0),Z.Id is not null,ifnull(Z.Code,''),ifnull(Z.RegDate,0) from (%s) X"
-             " join document D on D.Id=X.Id"
-             " left join documentorder DO on DO.DocumentId=D.Id left join ordercard O on O.Id=DO.OrderId"
-             " left join documentagent DA on DA.DocumentId=D.Id left join agent A on A.Id=DA.AgentId"
-             " left join documentemployer DL on DL.DocumentId=D.Id left join employer L on L.Id=DL.EmployerId"
-             " left join documentextention E on E.DocumentId=D.Id"
-             " left join documentcommision DM on DM.DocumentId=D.Id left join commision M on M.Id=DM.CommisionId"
-             " left join commcode T on T.Id=M.CommCodeId"
-             " left join documentstock DK on DK.DocumentId=D.Id left join stock K on K.Id=DK.StockId"
-             " left join documentreference DQ on DQ.DocumentId=D.Id left join document Q on Q.Id=DQ.ReferenceId"
-             " left join stock QS on QS.Id=Q.StockId"
-             " left join documentinvoice DI on DI.DocumentId=D.Id left join invoice V on V.Id=DI.InvoiceId"
-             " left join documentexinvoice DZ on DZ.DocumentId=D.Id left join exinvoice Z on Z.Id=DZ.InvoiceId",
-             documents))
+    for (const LinkRow& row : SelectAll<LinkRow>("select %s from (%s) X %s", LinkColumns(), documents, LinkJoins()))
         texts.emplace(row.Id, DocumentInfoText(LinksOf(row)));
     return texts;
 }
@@ -186,30 +193,22 @@ std::vector<DayOfKind> LoadDocumentDays(const JournalFilter& filter)
 
 std::vector<JournalDocument> LoadJournalDocuments(const JournalFilter& filter)
 {
-    struct Row {
-        TId Id = 0;
-        TDocType Kind{};
-        bool Corect = false;
-        qint64 Number = 0;
-        TDay RegDate = 0;
-        TMoney Value = 0;
-    };
     // Summed by document before the links are looked up, each document once.
-    const Sql documents("select D.Id,D.DocType,D.Corect,D.Number,D.RegDate,sum(%s) Value from document D"
+    const Sql documents("select D.Id,D.Number,D.RegDate,sum(%s) Value from document D"
                         " join flow F on F.DocumentId=D.Id where %s and D.DocType in (%s) group by D.Id",
                         SignedValue(PrimaryKinds(), "D"), DocumentConditions(filter), ListedKinds);
-    const std::unordered_map<TId, QString> infos = LoadInfoTexts(documents);
     const QString stockCode = StockCodeOf(filter.StockId);
     std::vector<JournalDocument> result;
-    for (const Row& row : SelectAll<Row>("select * from (%s) X order by X.Id", documents)) {
-        const auto info = infos.find(row.Id);
-        result.push_back({.Id = row.Id,
-                          .Kind = row.Kind,
-                          .Corect = row.Corect,
-                          .Number = FormatDocumentNumber(row.Corect, row.Kind, row.Number, stockCode),
-                          .RegDate = row.RegDate,
-                          .Value = row.Value,
-                          .Info = info == infos.end() ? QString() : info->second});
+    for (const auto& [number, regDate, value, links] :
+         SelectAll<qint64, TDay, TMoney, LinkRow>("select X.Number,X.RegDate,X.Value,%s from (%s) X %s order by X.Id",
+                                                  LinkColumns(), documents, LinkJoins())) {
+        result.push_back({.Id = links.Id,
+                          .Kind = links.Kind,
+                          .Corect = links.Corect,
+                          .Number = FormatDocumentNumber(links.Corect, links.Kind, number, stockCode),
+                          .RegDate = regDate,
+                          .Value = value,
+                          .Info = DocumentInfoText(LinksOf(links))});
     }
     return result;
 }
