@@ -154,6 +154,8 @@ struct LineRow {
     TMoney Difference = 0;
 };
 
+// The lines are found from the warehouse's documents: the server would rather start from the catalogue and read
+// every line of every item.
 std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count, const Sql& condition, bool deviations)
 {
     const Sql where("where %s and %s", DocumentConditions(filter, "Q"), condition);
@@ -161,10 +163,11 @@ std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count
         LoadInfoTexts(Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", where));
     const QString stockCode = StockCodeOf(filter.StockId);
     std::vector<JournalLine> result;
-    for (const LineRow& row : SelectAll<LineRow>(
-             "select Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,%s,%s,F.Price,F.Difference from document Q"
-             " join flow F on F.DocumentId=Q.Id %s %s order by Q.Id,F.Id",
-             ItemLabelColumns(), count, JoinItem("F.VocabularyId"), where)) {
+    for (const LineRow& row :
+         SelectAll<LineRow>("select straight_join "
+                            "Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,%s,%s,F.Price,F.Difference from document Q"
+                            " join flow F on F.DocumentId=Q.Id %s %s order by Q.Id,F.Id",
+                            ItemLabelColumns(), count, JoinItem("F.VocabularyId"), where)) {
         const auto info = infos.find(row.DocumentId);
         result.push_back({.Document = {.Id = row.DocumentId,
                                        .Kind = row.Kind,
@@ -237,7 +240,7 @@ std::vector<CommCodeSum> LoadCommCodeSums(const JournalFilter& filter, const Jou
 std::vector<ItemGroupSum> LoadItemGroupSums(const JournalFilter& filter, const JournalKinds& kinds,
                                             TItemGrouping grouping)
 {
-    return SelectAll<ItemGroupSum>("select %s,sum(%s) from document Q join flow F on F.DocumentId=Q.Id %s"
+    return SelectAll<ItemGroupSum>("select straight_join %s,sum(%s) from document Q join flow F on F.DocumentId=Q.Id %s"
                                    " where %s and Q.DocType in (%s) group by %s order by %s",
                                    ItemGroupColumns(grouping), SignedValue(kinds.Positive, "Q"),
                                    JoinItemLevels("F.VocabularyId"), DocumentConditions(filter, "Q"), kinds.Kinds,
