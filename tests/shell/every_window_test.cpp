@@ -17,11 +17,13 @@
 #include "support/ledger.h"
 #include "support/master_data.h"
 #include "support/ui/edits.h"
+#include "support/ui/file_choice.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <set>
 #include <tuple>
@@ -474,7 +476,8 @@ TEST_F(EveryWindow, TheForemanSeesTodaysJobCards)
     });
     Press(panel, Qt::Key_Insert);
     ExpectDialog("TAOvermanKor", [](QWidget& verification) {
-        EXPECT_THAT(ListCells(verification, "Pracownik"), testing::ElementsAre("SIKORA"));
+        // Kowal's work booked on the shift terminal is the day's too.
+        EXPECT_THAT(ListCells(verification, "Pracownik"), testing::ElementsAre("SIKORA", "KOWAL"));
         FocusRow(verification, "SIKORA");
         Press(verification, Qt::Key_Delete);
         EXPECT_FALSE(TextOf(verification, "EEndNewestSum").isEmpty());
@@ -596,6 +599,91 @@ TEST_F(EveryWindow, TheForemanReceivesTablesByFastProduction)
     ExpectLedgerInvariants();
 }
 
+// The foreman opens Kowal's shift in the shift report with Kowal's badge, and the interval in the terminal, with its
+// operation chooser and editor.
+TEST_F(EveryWindow, TheForemanOpensAShiftOnTheTerminal)
+{
+    StartAs("piotr", SamplePassword);
+    const TId kowal = SelectValue("select Id from employer where Code='KOWAL'");
+    const auto scan = [](QWidget& window, const QString& code) {
+        ExpectDialog("InputBox", [code](QWidget& box) {
+            TypeText(box, code);
+            Press(box, Qt::Key_Return);
+        });
+        Press(window, Qt::Key_F3);
+    };
+    ExpectDialog("TAWorkerTerminalReport", [&](QWidget& report) {
+        scan(report, QString("%1.2").arg(kowal));
+        FlushTimers();
+        EXPECT_EQ(ListLines(report).size(), 2U);
+        EXPECT_EQ(TextOf(report, "ESum"), "02:00");
+        EXPECT_LE(report.width(), SmallScreen.width());
+        Shot(report, "sample_shift_report");
+        ExpectDialog("TAWorkerTerminal", [](QWidget& terminal) {
+            EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "06:00");
+            EXPECT_EQ(ListLines(terminal).size(), 1U);
+            EXPECT_LE(terminal.width(), SmallScreen.width());
+            Shot(terminal, "sample_shift_terminal");
+            ExpectDialog("TAWorkerTerminalEdit", [](QWidget& editor) {
+                EXPECT_FALSE(TextOf(editor, "EOrder").isEmpty());
+                Shot(editor, "sample_shift_terminal_edit");
+                Press(editor, Qt::Key_Escape);
+            });
+            Click(terminal, "BtnEdit");
+            Click(terminal, "BtnNext");
+            Click(terminal, "BtnNext");
+            Type(terminal, "EInterval", "60");
+            const TId order = SelectValue("select max(CommisionId) from operationout where EmployerId=%d",
+                                          SelectValue("select Id from employer where Code='KOWAL'"));
+            ExpectDialog("TAWorkerTerminalOperations", [order](QWidget& chooser) {
+                ExpectDialog("InputBox", [order](QWidget& box) {
+                    TypeText(box, QString("%1.3").arg(order));
+                    Press(box, Qt::Key_Return);
+                });
+                Press(chooser, Qt::Key_F3);
+                FlushTimers();
+                EXPECT_FALSE(ListLines(chooser).empty());
+                Shot(chooser, "sample_shift_terminal_operations");
+                Press(chooser, Qt::Key_Escape);
+            });
+            Click(terminal, "BtnOperations");
+            Press(terminal, Qt::Key_Escape);
+        });
+        Click(report, "BtnEdit");
+        Press(report, Qt::Key_Escape);
+    });
+    Menu({"Raporty", "Raport zmianowy"});
+}
+
+// The foreman serves the order in the making from its hub: its documents and those it still needs.
+TEST_F(EveryWindow, TheForemanServesAnOrderFromItsHub)
+{
+    StartAs("piotr", SamplePassword);
+    const auto order = SelectOne<TId, qint64>(
+        "select M.Id,M.Number from commision M join documentcommision C on C.CommisionId=M.Id where M.CloseDate=0 "
+        "group by M.Id order by count(*) desc,M.Id limit 1");
+    ASSERT_TRUE(order);
+    QWidget& orders = Open({"Kartoteki", "Zlecenia"}, "TACommisions");
+    FocusRow(orders, QString::number(std::get<1>(*order)));
+    ExpectDialog("TACommisionService", [](QWidget& hub) {
+        Shot(hub, "sample_order_hub");
+        ExpectDialog("TACommisionDocs", [](QWidget& documents) {
+            FlushTimers();
+            EXPECT_FALSE(ListLines(documents).empty());
+            Shot(documents, "sample_order_documents");
+            Press(documents, Qt::Key_Escape);
+        });
+        Click(hub, "BtnDocs");
+        ExpectDialog("TAAutoCommision", [](QWidget& automation) {
+            Shot(automation, "sample_auto_commision");
+            Press(automation, Qt::Key_Escape);
+        });
+        Click(hub, "BtnAutoDocs");
+        Press(hub, Qt::Key_Escape);
+    });
+    Press(orders, Qt::Key_F7);
+}
+
 // The foreman fills the generator from every open order and looks at a line of each sort.
 TEST_F(EveryWindow, TheForemanFillsTheGeneratorFromTheOpenOrders)
 {
@@ -641,13 +729,14 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
     }
     ungated.removeDuplicates();
     // These are open to all; where they change the firm's data, the editor or the command asks for the right. The
-    // chart of accounts and the purchase history ask for none at all.
-    EXPECT_THAT(ungated, testing::UnorderedElementsAre("TAAccountPlan", "TAAnalizePrice", "TABasePart", "TAChangeDate",
-                                                       "TAChangePassword", "TAMessageTextSend", "TADefects", "TAWastes",
-                                                       "TARepeats", "TASpeedBarCustomize", "TACommCodes",
-                                                       "TACommisions", "TAFisReport", "TAIndexes", "TAInvoiceCodes",
-                                                       "TALimitTreeShow", "TALimits", "TAPersons", "TAPriceLists",
-                                                       "TAStocks", "TATagCards", "TAUnits", "TAVats"));
+    // chart of accounts, the posting schemes, the export of sales invoices and the purchase history ask for none at
+    // all.
+    EXPECT_THAT(ungated, testing::UnorderedElementsAre(
+                             "TAAccountPlan", "TAAccountScheme", "TAInvoiceEDI", "TAAnalizePrice", "TABasePart",
+                             "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects", "TAWastes",
+                             "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions", "TAFisReport",
+                             "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons", "TAPriceLists",
+                             "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }
 
 // The hall's chairs held in the finished goods' warehouse, as the salesperson sees them.
@@ -750,6 +839,40 @@ TEST_F(EveryWindow, TheBookkeeperOpensAPurchaseInvoiceAndItsLine)
         Click(invoice, "BtnEdit");
     });
     Press(invoices, Qt::Key_Space);
+}
+
+// The bookkeeper exports May's sales invoices and looks at the schemes that post the sales of products.
+TEST_F(EveryWindow, TheBookkeeperExportsTheMonthsSalesAndSeesThePostingSchemes)
+{
+    StartAs("ewa", SamplePassword);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("maj.epp");
+    ExpectDialog("TAInvoiceEDI", [&](QWidget& window) {
+        EXPECT_EQ(TextOf(window, "EFrDate"), "2026-05-01");
+        Type(window, "EToDate", "2026-05-31");
+        ExpectFileChoice(path);
+        ExpectMessage("Plik eksportowy został zapisany");
+        Click(window, "BtnOk");
+        EXPECT_FALSE(ListLines(window).empty());
+        Shot(window, "sample_sectioned_export");
+    });
+    Menu({"Okresowe", "Eksporty", "Rewizor"});
+    EXPECT_TRUE(QFile::exists(path));
+
+    ExpectDialog("TAAccountScheme", [](QWidget& list) {
+        Choose(list, "ESchemeKind", "Sprzedaż krajowa");
+        Click(list, "GParamA3");
+        EXPECT_THAT(ListLines(list),
+                    testing::ElementsAre("200-K |  | Brutto | ", " | 700 | Netto | ", " | 222 | VAT | "));
+        Shot(list, "sample_account_schemes");
+        FocusRow(list, "200-K");
+        ExpectDialog("TAAccountSchemeEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "EAccountKind1"), "KONTRAHENT");
+            Shot(editor, "sample_account_scheme");
+        });
+        Press(list, Qt::Key_Space);
+    });
+    Menu({"Konfiguracja", "Ustawienie Księgi Handlowej", "Schematy księgowania"});
 }
 
 // The bookkeeper's cash box, closed up to the day before the working date, and its transactions with their balance.

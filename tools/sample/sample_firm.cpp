@@ -1021,5 +1021,6 @@ void CreateSampleFirm()
     KeepBooks();
     CloseCashMonths();
     AddChartOfAccounts();
+    SetPostingSchemes();
     RegisterAcquisitions();
 }
