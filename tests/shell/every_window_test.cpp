@@ -148,9 +148,9 @@ TEST_F(EveryWindow, TheListsPrintTheSampleFirmsPapers)
                  // A drill at 540,00 and two clamps at 75,00; three drills are the least the store should hold.
                  {"RWN/00001/NAR", "RWN", {"RWN/00001/NAR", "Pracownik: KOWAL", "690,0000", "WKRETARKA"}},
                  {"ZWN/00001/NAR", "ZWN", {"ZWN/00001/NAR", "75,0000"}},
-                 // Ten metres of the profile bought in the second week at 7,20 * 201 / 200.
+                 // Ten metres of the profile bought in the second week at 7,20 * 201 / 200; six have come back.
                  {"MW/00001/SUR", "MW", {"MW/00001/SUR", "Kontrahent: KOLOR", "7,2400 72,4000"}},
-                 {"MP/00001/SUR", "MP", {"MP/00001/SUR", "Do dokumentu: MW/00001/SUR", "72,4000"}},
+                 {"MP/00001/SUR", "MP", {"MP/00001/SUR", "Do dokumentu: MW/00001/SUR", "43,4400"}},
                  {"WZZ/00001/HAN", "WZZ", {"WZZ/00001/HAN", "Do dokumentu: PZ/00001/HAN", "62,0000 124,0000"}},
                  // Four screws left over from the oldest delivery, at 0,42.
                  {"ZW/00001/SUR", "ZW", {"ZW/00001/SUR", "Zlecenie: ", "1,6800"}},
@@ -1113,6 +1113,56 @@ TEST_F(EveryWindow, TheStorekeeperPrintsTheStockReports)
         EXPECT_TRUE(alarms.Reads({"Przekroczenia stanów alarmowych poniżej MIN (+0%)", "Magazyn: NAR"}));
     });
     Menu({"Raporty", "Stany alarmowe w magazynach"});
+}
+
+// The storekeeper's journals of the raw materials' warehouse, the profile still at the coater, and the materials bound
+// in the finished goods.
+TEST_F(EveryWindow, TheStorekeeperPrintsTheJournalsAndTheMaterialContent)
+{
+    StartAs("tomasz", SamplePassword);
+    ExpectDialog("TAAnalizeDocuments", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EStock", "SUR");
+        Type(dialog, "EFrDate", FormatDate(FirstDayOfYear(GetSystemYear())));
+        const Printout summary = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        summary.Shot("sample_document_summary");
+        EXPECT_TRUE(summary.Reads({"Zestawiennie zbiorcze dokumentów", "Dla magazynu: SUR", "PZ-WZZ", "RW-ZW-ZWR-PO",
+                                   "Odchylenia", "Saldo za okres:", "Stan na koniec okresu:"}));
+        Choose(dialog, "BtnJournal", "Zestawienie dokumentów");
+        const Printout list = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        list.Shot("sample_document_list");
+        EXPECT_GT(list.PageCount(), 1);
+        EXPECT_TRUE(list.Reads({"Zestawienie: PZ - WZZ", "PZ/00003/SUR", "Zestawienie: RW - ZW - ZWR - PO"}));
+        Choose(dialog, "BtnJournal", "Dziennik materialowy");
+        ChooseEntry(dialog, "EDocType", "RW");
+        Click(dialog, "BtnInSet");
+        const Printout materials = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        materials.Shot("sample_material_journal");
+        EXPECT_TRUE(materials.Reads({"Dziennik (RW - ZW - ZWR - PO)", "ZP-", "RW/00001/SUR", "Razem:"}));
+    });
+    Menu({"Raporty", "Dzienniki - zestawienia dokumentów"});
+
+    QWidget& lent = Open({"Analizy", "Magazynowe", "MW - nierozliczone "}, "TAAnalizeMW");
+    Type(lent, "EFrDate", "");
+    Type(lent, "EToDate", "");
+    FlushTimers();
+    EXPECT_THAT(ListLines(lent), testing::ElementsAre(testing::HasSubstr("MW/00001/SUR")));
+    EXPECT_EQ(TextOf(lent, "ESum"), "28,9600");
+    Shot(lent, "sample_unsettled_mw");
+
+    QWidget& costs = Open({"Analizy", "Magazynowe", "Koszty materiałowe"}, "TAAnalizeIndexIncome");
+    ChooseEntry(costs, "EStock", "WYG");
+    Type(costs, "EFrDate", "");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(costs).empty());
+    Shot(costs, "sample_received_product_costs");
+
+    ExpectDialog("TAAnalizeProductBase", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EStock", "WYG");
+        const Printout materials = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        materials.Shot("sample_materials_in_products");
+        EXPECT_TRUE(materials.Reads({"Materiały w wyrobach i półwyrobach", "Magazyn: WYG", "PROF-25", "Razem:"}));
+    });
+    Menu({"Analizy", "Magazynowe", "Materiały w wyrobach / półwyrobach"});
 }
 
 // The salesperson's documents with the office furniture buyer, from the contractor's window, and their printout.

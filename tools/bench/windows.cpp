@@ -2,6 +2,8 @@
 #include "measure.h"
 
 #include "analysis/stock/document_turnover.h"
+#include "analysis/stock/journal_printouts.h"
+#include "analysis/stock/materials_in_products.h"
 #include "analysis/stock/outflows.h"
 #include "analysis/stock/stock_alarms.h"
 #include "analysis/stock/stock_states.h"
@@ -54,6 +56,13 @@
 namespace {
 
 constexpr int Samples = 21;
+
+JournalFilter YearOfTrade()
+{
+    return {.StockId = StockOf(TStockType::HAN),
+            .From = FirstDayOfYear(GetSystemYear()),
+            .To = LastDayOfYear(GetSystemYear())};
+}
 
 // The contractor with the most documents of these kinds.
 TId MostDocumentsOf(std::pair<TDocType, TDocType> kinds)
@@ -540,6 +549,17 @@ void MeasureWindows(const QString& filter)
         {"Raporty/Rozchody_za_okres/Wykonaj", [] { PrintOutflows(StockOf(TStockType::HAN), 365); }},
         {"Raporty/Stany_alarmowe_w_magazynach/Wykonaj",
          [] { PrintStockAlarms({.StockId = StockOf(TStockType::HAN), .Percent = 20}); }},
+        // The journals of the trade warehouse over the whole year.
+        {"Raporty/Dzienniki/Zestawienie_zbiorcze", [] { PrintDocumentSummary(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Zestawienie_dokumentów", [] { PrintDocumentList(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Dziennik_odchyleń", [] { PrintDeviationJournal(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Dziennik_materialowy_PZ", [] { PrintMaterialJournal(YearOfTrade(), TDocType::PZ, true); }},
+        {"Raporty/Dzienniki/Wg_klucza_zlecenia_WZ",
+         [] { PrintDocumentsByCommCode(YearOfTrade(), TDocType::WZ, true); }},
+        {"Raporty/Dzienniki/Wg_grup_indeksów_WZ",
+         [] { PrintDocumentsByItemGroup(YearOfTrade(), TDocType::WZ, true, TItemGrouping::Level3); }},
+        {"Analizy/Magazynowe/Materiały_w_wyrobach/Wykonaj",
+         [] { PrintMaterialsInProducts({.StockId = StockOf(TStockType::WYG)}); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
