@@ -5,6 +5,7 @@
 #include "shopfloor/codes/reason_code_lists.h"
 #include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
+#include "shopfloor/panel/worker_panel.h"
 #include "shopfloor/planning/job_cards.h"
 #include "shopfloor/planning/load_verification.h"
 #include "shopfloor/planning/work_planning.h"
@@ -30,6 +31,7 @@ void BindShopfloorEntries()
     ExecuteWorkPlaningKor = ExecuteWorkPlaningKorFor;
     MenuOpeners[TMenuItem::OvermanPanel] = ShowOvermanPanel;
     ExecuteOvermanKor = ExecuteOvermanKorFor;
+    MenuOpeners[TMenuItem::WorkerPanel] = ExecuteWorkerPanel;
 
     PickDefect = [](TId current) { return PickedId(PickFromDefects(current, IsEnabled)); };
     PickWaste = [](TId current) { return PickedId(PickFromWastes(current, IsEnabled)); };
