@@ -448,6 +448,25 @@ TEST_F(EveryWindow, TheForemanSeesTheOperationsToPlan)
     Shot(board, "sample_work_planning");
 }
 
+// SIKORA on the worker panel: this morning's work booked on him, and the plan that nobody has yet.
+TEST_F(EveryWindow, AWorkerSeesHisDayOnTheWorkerPanel)
+{
+    StartAs("piotr", SamplePassword);
+    ExpectDialog("TAWorkerPanel", [](QWidget& panel) {
+        Type(panel, "EEmployer", "SIKORA");
+        FlushTimers();
+        EXPECT_EQ(ListLines(panel).size(), 1U);
+        EXPECT_FALSE(TextOf(panel, "EEndInlineSum").isEmpty());
+        Click(panel, "BtnNone");
+        FlushTimers();
+        EXPECT_FALSE(ListCells(panel, "Czas w toku").empty());
+        EXPECT_LE(panel.width(), SmallScreen.width());
+        Shot(panel, "sample_worker_panel");
+        Press(panel, Qt::Key_Escape);
+    });
+    Menu({"Dokumenty", "Terminal - Operacje pracownika"});
+}
+
 // The foreman's job cards: this morning's work booked on SIKORA, the rest of the plan to assign, and the day's work
 // again in the verification.
 TEST_F(EveryWindow, TheForemanSeesTodaysJobCards)

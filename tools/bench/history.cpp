@@ -263,6 +263,11 @@ void FillLabour(const History& history)
             " join commisioncontent K on K.FlowId=F.ReferenceId join operationflow P on P.FlowId=F.ReferenceId"
             " where F.DocumentId in (select Id from document where DocType=%d)",
             TDocType::RPN);
+    // One worker has every fortieth planned operation, and its execution, assigned to him.
+    const TId worker = AddEmployee("OPERATOR");
+    Execute("update operationflow set EmployerId=%d where FlowId mod 40=0", worker);
+    Execute("update operationout P join flow F on F.Id=P.FlowId set P.EmployerId=%d where F.ReferenceId mod 40=0",
+            worker);
 }
 
 void FillOrders(const History& history)

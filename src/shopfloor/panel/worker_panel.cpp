@@ -86,6 +86,12 @@ public:
             box->OnChange += [this] { FilterChanged(SettleMs); };
     }
 
+    void ChooseEmployer(TId employerId)
+    {
+        if (employerId > 0)
+            EEmployer->SelectById(employerId);
+    }
+
 protected:
     FormItem Form() override
     {
@@ -333,7 +339,13 @@ private:
 
 void ExecuteWorkerPanel()
 {
+    ExecuteWorkerPanelFor(0);
+}
+
+void ExecuteWorkerPanelFor(TId employerId)
+{
     if (const auto window = BuildWindow<TAWorkerPanel>()) {
+        window->ChooseEmployer(employerId);
         window->ShowModal();
     }
 }
