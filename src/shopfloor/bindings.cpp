@@ -8,6 +8,7 @@
 #include "shopfloor/panel/worker_panel.h"
 #include "shopfloor/planning/job_cards.h"
 #include "shopfloor/planning/load_verification.h"
+#include "shopfloor/planning/quality_checking.h"
 #include "shopfloor/planning/work_planning.h"
 #include "warehouse/document_kinds.h"
 
@@ -32,6 +33,7 @@ void BindShopfloorEntries()
     MenuOpeners[TMenuItem::OvermanPanel] = ShowOvermanPanel;
     ExecuteOvermanKor = ExecuteOvermanKorFor;
     MenuOpeners[TMenuItem::WorkerPanel] = ExecuteWorkerPanel;
+    MenuOpeners[TMenuItem::QualityChecking] = ShowQualityChecking;
 
     PickDefect = [](TId current) { return PickedId(PickFromDefects(current, IsEnabled)); };
     PickWaste = [](TId current) { return PickedId(PickFromWastes(current, IsEnabled)); };

@@ -467,6 +467,23 @@ TEST_F(EveryWindow, AWorkerSeesHisDayOnTheWorkerPanel)
     Menu({"Dokumenty", "Terminal - Operacje pracownika"});
 }
 
+// The foreman checks the quality of this morning's work: one cracked piece in ten.
+TEST_F(EveryWindow, TheForemanVerifiesTheQualityOfTodaysWork)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& window = Open({"Okresowe", "Weryfikacja jakościowa operacji"}, "TAQualityChecking");
+    FlushTimers();
+    EXPECT_THAT(ListCells(window, "Kod braku"), testing::ElementsAre("B2"));
+    Shot(window, "sample_quality_checking");
+    FocusRow(window, "B2");
+    ExpectDialog("TAQualityCheckingEdit", [](QWidget& dialog) {
+        EXPECT_TRUE(IsEnabled(dialog, "EDefect"));
+        Shot(dialog, "sample_quality_checking_edit");
+        Click(dialog, "BtnCancel");
+    });
+    Press(window, Qt::Key_Space);
+}
+
 // The foreman's job cards: this morning's work booked on SIKORA, the rest of the plan to assign, and the day's work
 // again in the verification.
 TEST_F(EveryWindow, TheForemanSeesTodaysJobCards)
