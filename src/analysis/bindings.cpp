@@ -1,5 +1,6 @@
 #include "analysis/bindings.h"
 
+#include "analysis/labour/labour_tool.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
@@ -17,4 +18,6 @@ void BindAnalysisEntries()
     ExecuteAnalizePrice = ExecuteAnalizePriceFor;
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
+    MenuOpeners[TMenuItem::LabourTool] = ShowLabourTool;
+    ExecuteLabourTool = ExecuteLabourToolFor;
 }

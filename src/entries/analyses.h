@@ -41,3 +41,6 @@ struct SellViewRequest {
 };
 inline Entry<void(const SellViewRequest& request)> ExecuteSellIndexView;
 inline Entry<void(const SellViewRequest& request)> ExecuteSellAgentView;
+
+// The analysis of executed labour of one production order, modal.
+inline Entry<void(TId commisionId)> ExecuteLabourTool;

@@ -17,6 +17,8 @@ struct AnalysisSum {
     QString Name; // of its edit, as `ESumNetto`
     QString Caption;
     std::function<TMoney(const Record&)> Of;
+    // Money to four decimals when empty; a sum of another kind, such as a time, gives its own.
+    std::function<QString(qint64)> Format;
 };
 
 template <class Record>
@@ -118,7 +120,8 @@ private:
             TMoney total = 0;
             for (const Record& row : Base::VList->Rows())
                 total += m_sums[index].Of(row);
-            m_sumEdits[index]->SetValue(FormatDecimal4(total));
+            const auto& format = m_sums[index].Format;
+            m_sumEdits[index]->SetValue(format ? format(total) : FormatDecimal4(total));
         }
     }
 
