@@ -4,6 +4,7 @@
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
+#include "analysis/stock/employer_tools.h"
 #include "analysis/stock/purchase_history.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
@@ -19,5 +20,6 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
     MenuOpeners[TMenuItem::LabourTool] = ShowLabourTool;
+    MenuOpeners[TMenuItem::EmployerTool] = ShowEmployerTool;
     ExecuteLabourTool = ExecuteLabourToolFor;
 }
