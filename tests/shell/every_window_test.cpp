@@ -848,6 +848,31 @@ TEST_F(EveryWindow, TheStorekeeperSeesThePurchaseHistory)
     Shot(history, "sample_purchase_history");
 }
 
+// The tools the sample firm's workers hold, with the history of one of them, and this morning's labour against its
+// norm.
+TEST_F(EveryWindow, TheToolsHeldAndTheLabourDoneAreAnalysed)
+{
+    StartAs(SampleUser, SamplePassword);
+    QWidget& tools = Open({"Analizy", "Narzędzia - wg pracowników"}, "TAEmployerTool");
+    FlushTimers();
+    ASSERT_FALSE(ListLines(tools).empty());
+    Shot(tools, "sample_employer_tools");
+    ExpectDialog("TAEmployerToolHistory", [](QWidget& history) {
+        FlushTimers();
+        EXPECT_FALSE(ListCells(history, "Pobrano").empty());
+        Shot(history, "sample_employer_tool_history");
+        Press(history, Qt::Key_Escape);
+    });
+    Press(tools, Qt::Key_F4);
+
+    QWidget& labour = Open({"Analizy", "Wykonania operacji"}, "TALabourTool");
+    FlushTimers();
+    EXPECT_THAT(ListCells(labour, "Rodzaj"), testing::Contains("TJ"));
+    EXPECT_FALSE(TextOf(labour, "ESumTime").isEmpty());
+    EXPECT_LE(labour.width(), SmallScreen.width());
+    Shot(labour, "sample_labour_tool");
+}
+
 // The salesperson's sales by contractor: the four buyers of the year, whose sales add up to those by documents.
 TEST_F(EveryWindow, TheSalespersonSeesTheSalesByContractor)
 {
