@@ -1,9 +1,12 @@
 #include "analysis/bindings.h"
 
+#include "analysis/charts/sell_views.h"
 #include "analysis/labour/labour_tool.h"
 #include "analysis/sales/sell_agents.h"
+#include "analysis/sales/sell_agregate.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
+#include "analysis/sales/sell_tags.h"
 #include "analysis/stock/employer_tools.h"
 #include "analysis/stock/purchase_history.h"
 #include "entries/analyses.h"
@@ -22,4 +25,9 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::LabourTool] = ShowLabourTool;
     MenuOpeners[TMenuItem::EmployerTool] = ShowEmployerTool;
     ExecuteLabourTool = ExecuteLabourToolFor;
+    MenuOpeners[TMenuItem::AnalizeSellAgregate] = ShowAnalizeSellAgregate;
+    ExecuteAnalizeSellAgregate = ExecuteAnalizeSellAgregateFor;
+    MenuOpeners[TMenuItem::AnalizeSellTag] = ShowAnalizeSellTag;
+    ExecuteSellIndexView = ExecuteSellIndexViewFor;
+    ExecuteSellAgentView = ExecuteSellAgentViewFor;
 }

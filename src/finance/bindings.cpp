@@ -3,6 +3,8 @@
 #include "entries/finance.h"
 #include "entries/menu.h"
 #include "finance/accounts/account_plan_window.h"
+#include "finance/cash/cash_reports_window.h"
+#include "finance/cash/payment_docs.h"
 #include "finance/ledger/book_event_list.h"
 #include "finance/ledger/book_settings.h"
 #include "finance/ledger/book_window.h"
@@ -34,6 +36,8 @@ void BindFinanceEntries()
     MenuOpeners[TMenuItem::InvoiceExCodes] = ShowExInvoiceCodes;
     EditInvoiceEx = OpenInvoiceEx;
     EditInvoiceExPreset = OpenInvoiceExPreset;
+    MenuOpeners[TMenuItem::PaymentDocs] = ShowPaymentDocs;
+    MenuOpeners[TMenuItem::CashBoxReports] = ShowCashBoxReports;
     EditPayment = OpenPayment;
     ExecutePaymentHistory = ShowPaymentHistory;
     MenuOpeners[TMenuItem::InvoiceUeDocs] = ShowInvoiceUeDocs;

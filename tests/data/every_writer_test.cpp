@@ -646,7 +646,7 @@ std::vector<WriterCase> DocumentWriters()
          [] { return OrThrow(InsertIntrastatLine({.UeinvoiceId = UeInvoiceOfOneLine(), .Netto = 10'000})); }},
         {"UpdateUeInvoice",
          [](TId invoiceId) {
-             UeInvoice invoice = *GetUeInvoice(invoiceId);
+             UeInvoice invoice = *LoadUeInvoice(invoiceId);
              invoice.Code = "F/2/2026";
              invoice.Lines.front().ToBe.Count = 0;
              invoice.Lines.push_back({.ToBe = {.VocabularyId = invoice.Lines.front().ToBe.VocabularyId,
@@ -802,6 +802,8 @@ std::vector<WriterCase> FailedElsewhere()
         Elsewhere("InsertPayment", "tests/data/sales/invoices_test.cpp"),
         Elsewhere("UpdatePayment", "tests/data/finance/payments_test.cpp"),
         Elsewhere("DeletePayment", "tests/data/finance/payments_test.cpp"),
+        Elsewhere("RegisterCashReport", "tests/data/finance/cash_reports_test.cpp"),
+        Elsewhere("DeleteCashReport", "tests/data/finance/cash_reports_test.cpp"),
         Elsewhere("SetLimitCount", "tests/data/technology_test.cpp"),
         Elsewhere("ExpandLimitLines", "tests/data/technology_test.cpp"),
         Elsewhere("CopyLimit", "tests/data/technology_test.cpp"),

@@ -351,23 +351,30 @@ void FillPurchaseInvoices(const History& history)
             payment);
 }
 
-// Money in and out of a cash box and a bank account in turn, spread over the year; the last one, an outflow, settles
-// 200 purchase invoices that nothing else settles.
+// Money in and out of a cash box and a bank account in turn, spread over the year, every fourth payment an outflow; the
+// cash box opens the year with 10 000,00. Each payment settles half of a sales invoice, except the last one, an
+// outflow, which settles 200 purchase invoices that nothing else settles.
 void FillPayments(const History& history)
 {
     constexpr qint64 SettledByLast = 200;
-    const TId cashBox = Insert("insert into paymentcode set Code='KASA', Info='Kasa', Value=0, Date=0, CashBox=1,"
-                               " ValutId=%d",
-                               GetBaseValutId());
+    const TId cashBox = Insert("insert into paymentcode set Code='KASA', Info='Kasa', Value=100000000, Date=%d,"
+                               " CashBox=1, ValutId=%d",
+                               FirstDay(), GetBaseValutId());
     Execute("insert into paymentcode set Code='BANK', Info='Rachunek', Value=0, Date=0, CashBox=2, ValutId=%d",
             GetBaseValutId());
     Execute("insert into payment (Number,Kind,SrcDate,PayDate,CodeId,AgentId,ValutId,Value,Info)"
-            " select seq div 2+1,seq mod 2,%s,%0:s,%d+seq mod 2,seq mod %d+1,%d,1000000,'' from %s",
+            " select seq div 2+1,if(seq mod 4=3,1,0),%s,%0:s,%d+seq mod 2,seq mod %d+1,%d,1000000,'' from %s",
             Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.Payments), cashBox, Contractors, GetBaseValutId(),
             Numbers(history.Payments));
+    const TId last = SelectValue("select max(Id) from payment");
+    if (const qint64 invoices = SelectValue("select count(*) from invoice"); invoices > 0) {
+        Execute("insert into paymentcontent (PaymentId,Which,InvoiceId,Value)"
+                " select Id,0,Id mod %d+1,Value div 2 from payment where CodeId in (%d,%d) and Id<%d",
+                invoices, cashBox, cashBox + 1, last);
+    }
     Execute("insert into paymentcontent (PaymentId,Which,InvoiceId,Value)"
-            " select (select max(Id) from payment),1,Id,10000 from exinvoice where Id mod 3=1 order by Id limit %d",
-            SettledByLast);
+            " select %d,1,Id,10000 from exinvoice where Id mod 3=1 order by Id limit %d",
+            last, SettledByLast);
 }
 
 void FillHistory(const History& history)

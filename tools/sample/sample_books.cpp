@@ -12,6 +12,7 @@
 #include "data/finance/book_events.h"
 #include "data/finance/intrastat_codes.h"
 #include "data/finance/ue_invoices.h"
+#include "data/finance/cash_reports.h"
 
 namespace {
 
@@ -122,4 +123,24 @@ void RegisterAcquisitions()
                                  .Count = 400'000,
                                  .Netto = 2'056'8000,
                                  .Value = 2'120'0000}));
+}
+
+void CloseCashMonths()
+{
+    const TId bookkeeper = SelectValue("select Id from user where Name='ewa'");
+    const TId cashBox = SelectValue("select Id from paymentcode where Code='KASA'");
+    OrThrow(LockedWrite("userarea write", [&]() -> Result<> {
+        InsertUserAreaRow(bookkeeper, cashBox, TAreaKind::PaymentSource);
+        return {};
+    }));
+    const TDay yesterday = GetSystemDate() - 1;
+    const TDay first = SelectValue("select coalesce(min(SrcDate),0) from payment where CodeId=%d", cashBox);
+    if (first == 0)
+        return;
+    for (BookMonth month = MonthOfDay(first); month <= MonthOfDay(yesterday); month = month.Next()) {
+        const TDay last = std::min(month.LastDay(), yesterday);
+        const CashReportProposal proposal = GetCashReportProposal(cashBox, last);
+        if (proposal.Count > 0)
+            OrThrow(RegisterCashReport(cashBox, last, proposal.FromDate));
+    }
 }

@@ -7,3 +7,6 @@ void OpenBooks();
 void KeepBooks();
 // Registers a WNT invoice from a foreign supplier of fittings with its Intrastat line, and the codes it needs.
 void RegisterAcquisitions();
+
+// Grants the bookkeeper the cash box and closes it with a cash report for every month up to the working day.
+void CloseCashMonths();

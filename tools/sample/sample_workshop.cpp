@@ -169,7 +169,8 @@ void EquipWorkshop()
                             .PersonName = "Piotr Sikora",
                             .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols,
                                        TRight::DocumentsView, TRight::DocumentsEdit, TRight::OperationIssue,
-                                       TRight::WorkCards, TRight::FastProduction, TRight::QualityVerification}},
+                                       TRight::WorkCards, TRight::FastProduction, TRight::OrderGeneration,
+                                       TRight::QualityVerification}},
                            SamplePassword));
     const TId administrator = std::exchange(CurrentUserId, foreman);
     AddMachines();

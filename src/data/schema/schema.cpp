@@ -40,6 +40,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"operationflow", "EngineId"},
     {"operationout", "CommisionId"},
     {"operationout", "EngineId"},
+    {"payment", "CashBoxRptId"},
     {"remanent", "DetailId"},
     {"reservationwait", "CommisionId"},
     {"reservationwait", "ExCommisionId"},
