@@ -32,6 +32,7 @@ public:
           })
     {
         EDate->SetValue(GetSystemDate());
+        SetListCaption("&Lista narzędzi");
         AddFilter(Captioned("&Na dzień", EDate), EDate);
         AddFilter(Captioned("&Pracownik", EEmployer).Width(14), EEmployer);
         AddButton({.Name = "BtnHistory",
@@ -101,6 +102,7 @@ public:
         EToDate->SetValue(date);
         EEmployer->SelectById(employerId);
         EItem->SetValue(itemId);
+        SetListCaption("&Lista narzędzi");
         constexpr int SettleMs = 2000;
         const auto unchosen = [this] { return EEmployer->Value() <= 0 && EItem->Value() <= 0; };
         AddFilter(Captioned("&Od dnia", EFrDate), EFrDate, SettleMs);
