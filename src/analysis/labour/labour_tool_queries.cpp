@@ -52,17 +52,16 @@ struct LabourRow {
 Sql TimeColumns(bool employerTime)
 {
     if (!employerTime)
-        return Sql("sum(if(F.DisposedCount>0,P.Time,0)) V0,"
+        return Sql("sum(if(F.DisposedCount>0,P.Time,0)),"
                    "sum(if(U.Time<>0 and F.DisposedCount>0,floor(P.Time*P.WorkPrice/3600+0.5),"
-                   "floor(0.001*F.DisposedCount*F.Price+0.5))) V1,"
-                   "sum(floor(0.001*F.DisposedCount*U.Time+0.5)) V2,sum(floor(0.001*F.DisposedCount*F.Price+0.5)) V3");
+                   "floor(0.001*F.DisposedCount*F.Price+0.5))),"
+                   "sum(floor(0.001*F.DisposedCount*U.Time+0.5)),sum(floor(0.001*F.DisposedCount*F.Price+0.5))");
     const Sql own("if(P.Pmr=3 and P.Shift>0,P.EmployerTime,P.Time)");
     const Sql share("if(P.Pmr=3 and P.Shift>0,R.EmployerCount,V.Count)/V.Count");
-    return Sql("sum(if(F.DisposedCount>0,%s,0)) V0,"
+    return Sql("sum(if(F.DisposedCount>0,%s,0)),"
                "sum(if(U.Time<>0 and F.DisposedCount>0,floor(%0:s*P.WorkPrice/3600+0.5),"
-               "floor(0.001*F.DisposedCount*F.Price+0.5))) V1,"
-               "sum(floor(0.001*F.DisposedCount*U.Time*%s+0.5)) V2,"
-               "sum(floor(0.001*F.DisposedCount*F.Price*%1:s+0.5)) V3",
+               "floor(0.001*F.DisposedCount*F.Price+0.5))),"
+               "sum(floor(0.001*F.DisposedCount*U.Time*%s+0.5)),sum(floor(0.001*F.DisposedCount*F.Price*%1:s+0.5))",
                own, share);
 }
 
@@ -80,45 +79,35 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
         conditions.push_back(Sql("P.EngineId=%d", filter.EngineId));
     if (filter.CommisionId > 0)
         conditions.push_back(Sql("P.CommisionId=%d", filter.CommisionId));
-    // A hidden dimension is left out of the grouping and reads 0.
-    std::vector<Sql> dimensions;
     std::vector<Sql> groups;
-    const auto dimension = [&](bool hidden, const Sql& column, const Sql& shown, const Sql& left) {
-        dimensions.push_back(hidden ? left : shown);
-        if (!hidden)
-            groups.push_back(column);
-    };
-    dimension(filter.HideEmployers, Sql("P.EmployerId"), Sql("P.EmployerId E"), Sql("0 E"));
-    dimension(filter.HideEngines, Sql("P.EngineId"), Sql("P.EngineId G"), Sql("0 G"));
-    dimension(filter.HideOrders, Sql("P.CommisionId"), Sql("P.CommisionId M"), Sql("0 M"));
-    dimension(filter.HideDocuments, Sql("Q.Id"), Sql("Q.Id Q"), Sql("0 Q"));
-    groups.push_back(Sql("F.VocabularyId"));
+    if (!filter.HideEmployers)
+        groups.push_back(Sql("P.EmployerId"));
+    if (!filter.HideEngines)
+        groups.push_back(Sql("P.EngineId"));
+    if (!filter.HideOrders)
+        groups.push_back(Sql("P.CommisionId"));
+    if (!filter.HideDocuments)
+        groups.push_back(Sql("Q.Id"));
+    groups.push_back(Sql("D.Id"));
     groups.push_back(Sql("P.NoMul"));
     // The documents of the period first, through their date; a share needs the planned line that the line realises.
-    // The lines are summed before the names are met, once per row of the result.
     const Sql planned = filter.EmployerTime
                             ? Sql(" join flow V on V.Id=F.ReferenceId join operationflow R on R.FlowId=F.ReferenceId")
                             : Sql();
-    const Sql sums = Sql("select ") + Sql::Join(dimensions, ",") + Sql(",F.VocabularyId D,P.NoMul NoMul,") +
-                     TimeColumns(filter.EmployerTime) +
-                     Sql(",sum(F.DisposedCount) V4 from document Q straight_join flow F on F.DocumentId=Q.Id"
-                         " join operationout P on P.FlowId=F.Id") +
-                     planned +
-                     Sql(" join employer E on E.Id=P.EmployerId join commision M on M.Id=P.CommisionId"
-                         " join vocabulary4 D on D.Id=F.VocabularyId join unit U on U.Id=D.UnitId") +
-                     Where(conditions) + Sql(" group by ") + Sql::Join(groups, ",");
     std::vector<TEmployerToolRecord> records;
     for (const LabourRow& row : SelectAll<LabourRow>(
-             Sql("select X.E,ifnull(E.FirstName,''),ifnull(E.Name,''),X.G,ifnull(G.Name,''),X.M,ifnull(T.Code,''),"
-                 "ifnull(M.Number,0),ifnull(M.Code,''),X.Q,ifnull(Q.Number,0),ifnull(S.Code,''),X.D,A.Code,B.Code,"
-                 "C.Code,D.Code,D.Name,X.V0,X.V1,X.V2,X.V3,X.V4,X.NoMul,U.Time,U.Code from (") +
-             sums +
-             Sql(") X left join employer E on E.Id=X.E left join engine G on G.Id=X.G"
-                 " left join commision M on M.Id=X.M left join commcode T on T.Id=M.CommCodeId"
-                 " left join document Q on Q.Id=X.Q left join stock S on S.Id=Q.StockId"
-                 " join vocabulary4 D on D.Id=X.D join vocabulary3 C on C.Id=D.Parent"
-                 " join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent"
-                 " join unit U on U.Id=D.UnitId"))) {
+             Sql("select E.Id,E.FirstName,E.Name,ifnull(G.Id,0),ifnull(G.Name,''),M.Id,T.Code,M.Number,M.Code,Q.Id,"
+                 "Q.Number,S.Code,D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,") +
+             TimeColumns(filter.EmployerTime) +
+             Sql(",sum(F.DisposedCount),P.NoMul,U.Time,U.Code from document Q straight_join flow F on F.DocumentId=Q.Id"
+                 " join operationout P on P.FlowId=F.Id") +
+             planned +
+             Sql(" join employer E on E.Id=P.EmployerId join commision M on M.Id=P.CommisionId"
+                 " join commcode T on T.Id=M.CommCodeId join stock S on S.Id=Q.StockId"
+                 " join vocabulary4 D on D.Id=F.VocabularyId join vocabulary3 C on C.Id=D.Parent"
+                 " join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent join unit U on U.Id=D.UnitId"
+                 " left join engine G on G.Id=P.EngineId") +
+             Where(conditions) + Sql(" group by ") + Sql::Join(groups, ","))) {
         records.push_back({
             .EmployerId = filter.HideEmployers ? 0 : row.EmployerId,
             .EngineId = filter.HideEngines ? 0 : row.EngineId,
