@@ -1,12 +1,15 @@
 #include "analysis/bindings.h"
 
 #include "analysis/charts/sell_views.h"
+#include "analysis/finance/settlements.h"
 #include "analysis/labour/labour_tool.h"
+#include "analysis/prices/trade_price_list.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
 #include "analysis/sales/sell_tags.h"
+#include "analysis/stock/contractor_turnover.h"
 #include "analysis/stock/employer_tools.h"
 #include "analysis/stock/purchase_history.h"
 #include "entries/analyses.h"
@@ -25,6 +28,13 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::LabourTool] = ShowLabourTool;
     MenuOpeners[TMenuItem::EmployerTool] = ShowEmployerTool;
     ExecuteLabourTool = ExecuteLabourToolFor;
+    MenuOpeners[TMenuItem::AnalizeSupplierTurnover] = [] { ShowAnalizeAgent(true); };
+    MenuOpeners[TMenuItem::AnalizeReceiverTurnover] = [] { ShowAnalizeAgent(false); };
+    ExecuteAnalizeAgent = ExecuteAnalizeAgentFor;
+    MenuOpeners[TMenuItem::AnalizeIndexPrice] = ShowAnalizeIndexPrice;
+    MenuOpeners[TMenuItem::AnalizePayments] = ShowAnalizePayments;
+    ExecuteAnalizePayments = ExecuteAnalizePaymentsFor;
+    PickInvoiceToSettle = PickInvoiceToSettleFor;
     MenuOpeners[TMenuItem::AnalizeSellAgregate] = ShowAnalizeSellAgregate;
     ExecuteAnalizeSellAgregate = ExecuteAnalizeSellAgregateFor;
     MenuOpeners[TMenuItem::AnalizeSellTag] = ShowAnalizeSellTag;

@@ -71,8 +71,10 @@ public:
               .Columns = Columns(),
               .List = {.ByIndex = true, .SortColumn = 8},
               .Load = [this] { return LoadLabourTool(Filter()); },
-              .Sums = {{"ESumTime", "Suma czasu", &TEmployerToolRecord::Time,
-                        [](qint64 seconds) { return SecondsToTimeText(seconds); }},
+              .Sums = {{.Name = "ESumTime",
+                        .Caption = "Suma czasu",
+                        .Of = &TEmployerToolRecord::Time,
+                        .Format = [](qint64 seconds) { return SecondsToTimeText(seconds); }},
                        {"ESumValue", "Suma wartości", &TEmployerToolRecord::Value}},
               .Print = [this] { Print(); },
           })
