@@ -2,6 +2,7 @@
 
 #include "analysis/charts/sell_views.h"
 #include "analysis/finance/settlements.h"
+#include "analysis/labour/labour_tool.h"
 #include "analysis/prices/trade_price_list.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
@@ -14,6 +15,7 @@
 #include "analysis/stock/item_flows.h"
 #include "analysis/stock/materials_in_products.h"
 #include "analysis/stock/outflows.h"
+#include "analysis/stock/employer_tools.h"
 #include "analysis/stock/purchase_history.h"
 #include "analysis/stock/received_product_costs.h"
 #include "analysis/stock/stock_alarms.h"
@@ -32,6 +34,9 @@ void BindAnalysisEntries()
     ExecuteAnalizePrice = ExecuteAnalizePriceFor;
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
+    MenuOpeners[TMenuItem::LabourTool] = ShowLabourTool;
+    MenuOpeners[TMenuItem::EmployerTool] = ShowEmployerTool;
+    ExecuteLabourTool = ExecuteLabourToolFor;
     MenuOpeners[TMenuItem::AnalizeSupplierTurnover] = [] { ShowAnalizeAgent(true); };
     MenuOpeners[TMenuItem::AnalizeReceiverTurnover] = [] { ShowAnalizeAgent(false); };
     ExecuteAnalizeAgent = ExecuteAnalizeAgentFor;
