@@ -1,11 +1,14 @@
 #include "analysis/bindings.h"
 
+#include "analysis/orders/customer_order_state.h"
+
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
 #include "analysis/stock/purchase_history.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
+#include "entries/messages.h"
 
 void BindAnalysisEntries()
 {
@@ -17,4 +20,7 @@ void BindAnalysisEntries()
     ExecuteAnalizePrice = ExecuteAnalizePriceFor;
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
+    MenuOpeners[TMenuItem::AnalizeReceivers] = ShowAnalizeReceivers;
+    ExecuteAnalizeReceivers = ExecuteAnalizeReceiversFor;
+    MessageOpeners[TMessageKind::CustomerOrderAnalysis] = ExecuteAnalizeReceiversFromMessage;
 }

@@ -17,6 +17,7 @@ struct AnalysisSum {
     QString Name; // of its edit, as `ESumNetto`
     QString Caption;
     std::function<TMoney(const Record&)> Of;
+    QString Hint = {};
 };
 
 template <class Record>
@@ -25,10 +26,13 @@ struct AnalysisShape {
     QString Caption;
     QSize MinimumSize = {508, 300};
     QSize FirstSize = {800, 500};
+    QString ListCaption = "&Lista";
     ColumnsOf<Record> Columns;
     ListOptions<Record> List = {};
     std::function<std::vector<Record>()> Load;
     std::vector<AnalysisSum<Record>> Sums = {};
+    // When it gives a text, every sum shows that in place of a figure, as "różne waluty" for mixed currencies.
+    std::function<QString()> SumsInstead = {};
     // "Pokaż" on the focused row; gives whether the row's document was saved, which reloads the list.
     std::function<bool(const Record&)> View = {};
     std::function<bool(const Record&)> CanView = {};
@@ -37,6 +41,10 @@ struct AnalysisShape {
     QString ViewHint = {};
     // "Drukuj"; the list is loaded, fresh and not empty.
     std::function<void()> Print = {};
+    // The text that "Eksportuj" puts on the clipboard, in place of the list's.
+    std::function<QString()> Export = {};
+    // Further reloads pending elsewhere in the window, which keep "Eksportuj" and "Drukuj" disabled.
+    Predicate Stale = {};
 };
 
 template <class Record>
@@ -51,16 +59,19 @@ protected:
         : Base({.Name = shape.Name,
                 .Caption = shape.Caption,
                 .MinimumSize = shape.MinimumSize,
+                .ListCaption = shape.ListCaption,
                 .Columns = std::move(shape.Columns),
                 .List = std::move(shape.List),
                 .MarkedColumns = 0,
                 .Load = std::move(shape.Load),
                 .Actions = {.OffersAdd = false}}),
-          m_sums(std::move(shape.Sums))
+          m_sums(std::move(shape.Sums)), m_sumsInstead(std::move(shape.SumsInstead))
     {
         Base::SetFirstSize(shape.FirstSize);
         Base::WarnWhileStale();
-        const auto loadedAndFresh = [this] { return !Base::IsStale() && !Base::VList->IsEmpty(); };
+        const auto loadedAndFresh = [this, stale = shape.Stale] {
+            return !Base::IsStale() && !(stale && stale()) && !Base::VList->IsEmpty();
+        };
         if (shape.View)
             Base::AddViewButton([this, can = shape.CanView] { return !can || can(Base::Focused()); },
                                 [this, view = shape.View] {
@@ -75,8 +86,11 @@ protected:
                          .Icon = Icon::Export,
                          .Hint = "Kopiuj do schowka",
                          .Enabled = loadedAndFresh,
-                         .Run = [this] {
-                             Base::VList->Export();
+                         .Run = [this, text = std::move(shape.Export)] {
+                             if (text)
+                                 ExportToClipboard(text());
+                             else
+                                 Base::VList->Export();
                              Base::VList->setFocus();
                          }});
         if (shape.Print)
@@ -99,6 +113,9 @@ protected:
         return Base::ReloadOn(control, delayMs);
     }
 
+    // `CUnit` beside the sums, for an analysis whose sums are not in the base currency.
+    QLabel* CurrencyLabel() const { return m_currency; }
+
 private:
     FormItem SumsFooter()
     {
@@ -106,15 +123,21 @@ private:
         for (const AnalysisSum<Record>& sum : m_sums) {
             auto* edit = new TextEdit(sum.Name, {.Chars = 18, .AlignRight = true, .FixedPitch = true, .Info = true});
             m_sumEdits.push_back(edit);
-            items.push_back(Captioned(sum.Caption, edit));
+            items.push_back(Captioned(sum.Caption, edit).Hint(sum.Hint));
         }
-        items.push_back(Column{Stretch{}, BaseCurrencyLabel()});
+        m_currency = BaseCurrencyLabel();
+        items.push_back(Column{Stretch{}, m_currency});
         return Row(items);
     }
 
     void ShowSums()
     {
+        const QString instead = m_sumsInstead ? m_sumsInstead() : QString();
         for (size_t index = 0; index < m_sums.size(); ++index) {
+            if (!instead.isEmpty()) {
+                m_sumEdits[index]->SetValue(instead);
+                continue;
+            }
             TMoney total = 0;
             for (const Record& row : Base::VList->Rows())
                 total += m_sums[index].Of(row);
@@ -123,5 +146,7 @@ private:
     }
 
     std::vector<AnalysisSum<Record>> m_sums;
+    std::function<QString()> m_sumsInstead;
     std::vector<TextEdit*> m_sumEdits;
+    QLabel* m_currency = nullptr;
 };

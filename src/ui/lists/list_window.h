@@ -66,6 +66,8 @@ protected:
     ListSearch* AddSearch(SearchOptions options);
     // Left of the list, behind a movable bar.
     void SetSidePane(const FormItem& pane) { m_side = pane; }
+    // Above the list and its filters, behind a movable bar.
+    void SetTopPane(const FormItem& pane) { m_top = pane; }
     // Between the list and the buttons, for sums.
     void SetFooter(const FormItem& footer) { m_footer = footer; }
     // A button after the standard ones, which is also in the list's menu.
@@ -83,6 +85,8 @@ protected:
     void WarnWhileStale();
     // Between a change of a filter and the reload that it arms.
     bool IsStale() const;
+    // Arms the delayed reload as a filter's change does.
+    void ArmReload(int delayMs);
     Command* AddMenuItem(CommandInfo info);
     // For CommandInfo::Enabled: a row has the focus and the condition holds.
     Predicate WithRow(Predicate condition = {}) const;
@@ -120,6 +124,7 @@ private:
     FormItem m_listGroup;
     FormItems m_header;
     FormItem m_side;
+    FormItem m_top;
     FormItem m_footer;
     FormItems m_buttons;
     CommandList m_menu;
