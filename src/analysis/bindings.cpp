@@ -1,5 +1,6 @@
 #include "analysis/bindings.h"
 
+#include "analysis/orders/customer_order_feasibility.h"
 #include "analysis/orders/customer_order_state.h"
 
 #include "analysis/sales/sell_agents.h"
@@ -23,4 +24,6 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeReceivers] = ShowAnalizeReceivers;
     ExecuteAnalizeReceivers = ExecuteAnalizeReceiversFor;
     MessageOpeners[TMessageKind::CustomerOrderAnalysis] = ExecuteAnalizeReceiversFromMessage;
+    MenuOpeners[TMenuItem::AnalizeOrder] = ShowAnalizeOrder;
+    MessageOpeners[TMessageKind::OrderFeasibility] = ExecuteAnalizeOrderFromMessage;
 }

@@ -102,6 +102,7 @@ protected:
     // Reloads on the record that an editor has saved, if it has.
     void ShowSaved(std::optional<TId> id);
     void SetListCaption(const QString& caption);
+    void SetListCaptionHint(const QString& hint) { m_listGroup.Hint(hint); }
 
     virtual void LoadRows(std::optional<TId> focus) = 0;
     virtual bool AcceptsFocused() const = 0;
