@@ -2,6 +2,7 @@
 
 #include "analysis/orders/customer_order_feasibility.h"
 #include "analysis/orders/customer_order_state.h"
+#include "analysis/orders/supplier_order_state.h"
 
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_documents.h"
@@ -26,4 +27,5 @@ void BindAnalysisEntries()
     MessageOpeners[TMessageKind::CustomerOrderAnalysis] = ExecuteAnalizeReceiversFromMessage;
     MenuOpeners[TMenuItem::AnalizeOrder] = ShowAnalizeOrder;
     MessageOpeners[TMessageKind::OrderFeasibility] = ExecuteAnalizeOrderFromMessage;
+    MenuOpeners[TMenuItem::AnalizeSuppliers] = ShowAnalizeSuppliers;
 }
