@@ -794,3 +794,39 @@ TEST_F(EveryWindow, TheSalespersonSeesTheSalesByContractor)
     printout.Shot("sample_sell_agents");
     EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. kontrahentów", "Nabywca Nazwa Netto Magazynowa Różnica"}));
 }
+
+// The salesperson's open orders: the chair in stock held for the hall's order, the rest still to find.
+TEST_F(EveryWindow, TheSalespersonSeesTheStateOfHerOrders)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& analysis = Open({"Analizy", "Stanu zamówień odbiorców"}, "TAAnalizeReceivers");
+    FlushTimers();
+    Click(analysis, "BtnTickAll");
+    FlushTimers();
+    EXPECT_THAT(ListCells(analysis, "Zarezerwowano"), testing::Contains("1,000"));
+    EXPECT_LE(analysis.width(), SmallScreen.width());
+    Shot(analysis, "sample_customer_order_state");
+}
+
+// The storekeeper's view of what the open customer orders lack, and of how his supplier orders stand.
+TEST_F(EveryWindow, TheStorekeeperSeesTheFeasibilityAndHisSupplierOrders)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& feasibility = Open({"Analizy", "Wykonalności zamówień odbiorców"}, "TAAnalizeOrder");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(feasibility).empty());
+    EXPECT_LE(feasibility.width(), SmallScreen.width());
+    Shot(feasibility, "sample_order_feasibility");
+    const Printout printout = CatchPrintout([&] { Press(feasibility, Qt::Key_F9); });
+    printout.Shot("sample_order_feasibility");
+    EXPECT_TRUE(printout.Reads({"Lista wybranych zamówień", "Analiza wykonalności zamówień"}));
+
+    QWidget& suppliers = Open({"Analizy", "Stanu zamówień do dostawców"}, "TAAnalizeSuppliers");
+    FlushTimers();
+    EXPECT_THAT(ListCells(suppliers, "Symbol", "VOrder"), testing::Contains("DREWNO"));
+    Click(suppliers, "BtnTickAll");
+    FlushTimers();
+    EXPECT_THAT(ListCells(suppliers, "Indeks"), testing::Contains(testing::HasSubstr("BLAT-DAB")));
+    EXPECT_LE(suppliers.width(), SmallScreen.width());
+    Shot(suppliers, "sample_supplier_order_state");
+}

@@ -6,8 +6,10 @@
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/warehouses.h"
+#include "data/orders/order_analysis_message.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
+#include "entries/messages.h"
 #include "entries/orders.h"
 #include "entries/production.h"
 #include "entries/shopfloor.h"
@@ -274,6 +276,23 @@ void MeasurePlanningLineEdit(const QString& name)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The text of a notification of the thousand newest open customer orders, under a blank mask.
+QString NewestOrdersMessage()
+{
+    const auto ids = SelectAll<TId>("select Id from ordercard where Closed=0 order by Id desc limit 1000");
+    return OrderAnalysisMessageText({.Mask = "  -  -  -          \u2022  ", .OrderIds = ids});
+}
+
+// Opens the analysis from the menu, ticks every order that it lists and loads their lines.
+void TickAllOrders(TMenuItem item, const QString& name)
+{
+    MenuOpeners[item]();
+    if (Window* window = FindWindowNamed(name)) {
+        window->findChild<ListViewBase*>("VOrder")->TickAll(true);
+        window->findChild<Command*>("MnuRefresh")->Execute();
+    }
+}
+
 } // namespace
 
 void MeasureWindows(const QString& filter)
@@ -360,6 +379,18 @@ void MeasureWindows(const QString& filter)
         {"Księga_Przychodów_i_Rozchodów/Zapis",
          [] { EditBookEntry(SelectValue("select max(Id) from bookcontent"), TBookEventKind::Revenue, {}); }},
         {"Symbolika_zdarzeń_gospodarczych/Edycja", [] { EditBookEvent(SelectValue("select min(Id) from bookevent")); }},
+        // The customer and supplier orders' states with every listed order ticked and its lines loaded.
+        {"Analizy/Stanu_zamówień_odbiorców/Wszystkie",
+         [] { TickAllOrders(TMenuItem::AnalizeReceivers, "TAAnalizeReceivers"); }},
+        {"Analizy/Stanu_zamówień_do_dostawców/Wszystkie",
+         [] { TickAllOrders(TMenuItem::AnalizeSuppliers, "TAAnalizeSuppliers"); }},
+        // The feasibility that another workstation sent, of the thousand newest open orders.
+        {"Analizy/Wykonalności_zamówień_odbiorców/Powiadomienie",
+         [] {
+             const auto ids = SelectAll<TId>("select Id from ordercard where Closed=0 order by Id desc limit 1000");
+             MessageOpeners[TMessageKind::OrderFeasibility](
+                 OrderAnalysisMessageText({.Mask = "  -  -  -          •  ", .OrderIds = ids}));
+         }},
         // The purchases of one supplier, and of one item bought from every supplier.
         {"Raporty/Historia_zakupów/Dostawca", [] { ExecuteAnalizePrice(FirstContractorId); }},
         {"Raporty/Historia_zakupów/Indeks",

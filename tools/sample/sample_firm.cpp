@@ -264,13 +264,13 @@ public:
     // The salesperson takes the customers' orders that are still open, one already done, and a request for an offer.
     void TakeOrders() const
     {
-        const TId salesperson =
-            OrThrow(InsertUser({.Name = "marta",
-                                .PersonName = "Marta Lis",
-                                .Rights = {TRight::CustomerOrdersView, TRight::CustomerOrdersEdit, TRight::Invoicing,
-                                           TRight::ContractorsEdit, TRight::Reservations, TRight::SalesAnalyses},
-                                .MsgNeed = {TMessageKind::CustomerOrder}},
-                               SamplePassword));
+        const TId salesperson = OrThrow(InsertUser(
+            {.Name = "marta",
+             .PersonName = "Marta Lis",
+             .Rights = {TRight::CustomerOrdersView, TRight::CustomerOrdersEdit, TRight::Invoicing,
+                        TRight::ContractorsEdit, TRight::Reservations, TRight::SalesAnalyses, TRight::OrderAnalysis},
+             .MsgNeed = {TMessageKind::CustomerOrder, TMessageKind::CustomerOrderAnalysis}},
+            SamplePassword));
         const TDay today = GetSystemDate();
         const auto order = [&](TId customer, const QString& code, TDay due, const QString& info,
                                const std::vector<std::tuple<QString, TQuantity, TPercent>>& lines) {
@@ -331,14 +331,14 @@ public:
     // not yet sent, and an order still without lines.
     void OrderFromSuppliers() const
     {
-        const TId storekeeper =
-            OrThrow(InsertUser({.Name = "tomasz",
-                                .PersonName = "Tomasz Wrona",
-                                .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit,
-                                           TRight::OrderGeneration, TRight::DocumentsView, TRight::DocumentsEdit,
-                                           TRight::StockCardsView, TRight::Reservations, TRight::ProductionAnalyses},
-                                .MsgNeed = {TMessageKind::SupplierOrder}},
-                               SamplePassword));
+        const TId storekeeper = OrThrow(
+            InsertUser({.Name = "tomasz",
+                        .PersonName = "Tomasz Wrona",
+                        .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit, TRight::OrderGeneration,
+                                   TRight::DocumentsView, TRight::DocumentsEdit, TRight::StockCardsView,
+                                   TRight::Reservations, TRight::ProductionAnalyses, TRight::OrderAnalysis},
+                        .MsgNeed = {TMessageKind::SupplierOrder, TMessageKind::OrderFeasibility}},
+                       SamplePassword));
         const TId administrator = std::exchange(CurrentUserId, storekeeper);
         const TDay today = GetSystemDate();
         const TId base = GetBaseValutId();

@@ -108,7 +108,7 @@ public:
     }
 
 private:
-    CustomerOrderFilter Filter() const
+    OrderStateOrderFilter Filter() const
     {
         return {.Open = BtnFilterA->Value(),
                 .Closed = BtnFilterC->Value(),

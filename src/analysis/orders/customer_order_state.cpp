@@ -33,7 +33,7 @@ QString InvoicedText(const OrderStateLine& line)
 
 ColumnsOf<OrderStateLine> LineColumns()
 {
-    const auto positive = [](TQuantity OrderStateLine::* field) {
+    const auto positive = [](TQuantity OrderStateLine::*field) {
         return [field](const OrderStateLine& line) { return line.*field > 0; };
     };
     return {
@@ -133,7 +133,7 @@ public:
     }
 
 private:
-    CustomerOrderFilter Filter() const
+    OrderStateOrderFilter Filter() const
     {
         return {.Open = BtnFilterA->Value(),
                 .Closed = BtnFilterC->Value(),
@@ -143,18 +143,15 @@ private:
                 .ReceiverId = EAgent->Value()};
     }
 
-    bool AllInBaseCurrency() const
-    {
-        return std::ranges::none_of(VList->Rows(), &OrderStateLine::ForeignPrice);
-    }
+    bool AllInBaseCurrency() const { return std::ranges::none_of(VList->Rows(), &OrderStateLine::ForeignPrice); }
 
     void Send()
     {
         NotifyUsers(TMessageKind::CustomerOrderAnalysis, OrderAnalysisMessageText({.From = EPeriod->From(),
-                                                                                    .To = EPeriod->To(),
-                                                                                    .AgentId = EAgent->Value(),
-                                                                                    .Mask = EIndex->Value(),
-                                                                                    .OrderIds = TickedOrderIds()}));
+                                                                                   .To = EPeriod->To(),
+                                                                                   .AgentId = EAgent->Value(),
+                                                                                   .Mask = EIndex->Value(),
+                                                                                   .OrderIds = TickedOrderIds()}));
         VOrder->setFocus();
     }
 

@@ -14,7 +14,7 @@ QString OrderStateLine::NumberText() const
     return FormatOrderNumber(Number, Code);
 }
 
-std::vector<CustomerOrderRow> LoadCustomerOrders(const CustomerOrderFilter& filter)
+std::vector<CustomerOrderRow> LoadCustomerOrders(const OrderStateOrderFilter& filter)
 {
     std::vector<Sql> conditions;
     if (filter.ReceiverId != 0)

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-struct CustomerOrderFilter {
+struct OrderStateOrderFilter {
     bool Open = true;
     bool Closed = false;
     TDay From = 0; // of the opening date; 0 is no bound
@@ -32,7 +32,7 @@ struct CustomerOrderRow {
 };
 
 // In the order of their numbers.
-std::vector<CustomerOrderRow> LoadCustomerOrders(const CustomerOrderFilter& filter);
+std::vector<CustomerOrderRow> LoadCustomerOrders(const OrderStateOrderFilter& filter);
 
 struct OrderStateFilter {
     TDatabaseIdArray OrderIds;
@@ -53,7 +53,7 @@ struct OrderStateLine {
     TQuantity Issued = 0;
     TDay Term = 0; // the line's own, else the order's
     TQuantity Invoiced = 0;
-    TDay InvoiceDate = 0; // of the latest invoice; 0 when none
+    TDay InvoiceDate = 0;          // of the latest invoice; 0 when none
     bool CorrectionNeeded = false; // that invoice waits for a correction
     QString Info;
     TMoney Price = 0;

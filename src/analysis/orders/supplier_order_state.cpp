@@ -59,9 +59,9 @@ bool IsLate(const Row& row)
     return row.Delay > 0;
 }
 
-ColumnsOf<SupplierOrderRow> OrderColumns()
+ColumnsOf<SupplierStateOrder> OrderColumns()
 {
-    using R = SupplierOrderRow;
+    using R = SupplierStateOrder;
     return {
         Col::Integer("Numer", &R::Number),
         Col::Code("Symbol", &R::Code),
@@ -78,14 +78,14 @@ ColumnsOf<SupplierOrderRow> OrderColumns()
 }
 
 // Reserved quantities are kept in the item's base unit, whatever the line's.
-QString AllottedText(const SupplierOrderLine& line)
+QString AllottedText(const SupplierStateLine& line)
 {
     return line.Allotted > 0 ? FormatDecimal3(line.Allotted) + " " + line.Item.UnitCode : QString();
 }
 
-ColumnsOf<SupplierOrderLine> LineColumns()
+ColumnsOf<SupplierStateLine> LineColumns()
 {
-    using L = SupplierOrderLine;
+    using L = SupplierStateLine;
     const auto positive = [](auto field) { return [field](const L& line) { return std::invoke(field, line) > 0; }; };
     return {
         Col::Integer("Numer", &L::Number),
@@ -113,17 +113,17 @@ ColumnsOf<SupplierOrderLine> LineColumns()
     };
 }
 
-TMoney PositiveValue(const SupplierOrderLine& line)
+TMoney PositiveValue(const SupplierStateLine& line)
 {
     return std::max<TMoney>(line.Value, 0);
 }
 
-TMoney PositiveInWayValue(const SupplierOrderLine& line)
+TMoney PositiveInWayValue(const SupplierStateLine& line)
 {
     return std::max<TMoney>(line.InWayValue, 0);
 }
 
-class TAAnalizeSuppliers : public TickedOrdersWindow<SupplierOrderRow, SupplierOrderLine> {
+class TAAnalizeSuppliers : public TickedOrdersWindow<SupplierStateOrder, SupplierStateLine> {
 public:
     static constexpr TRights RequiredRights = TRight::OrderAnalysis;
 
@@ -138,15 +138,15 @@ public:
                   .Name = "TAAnalizeSuppliers",
                   .Caption = "Analiza stanu zamówień dostawców ...",
                   .MinimumSize = {790, 350},
-                  .FirstSize = {1100, 600},
+                  .FirstSize = {1000, 600},
                   .ListCaption = "&Lista składników zamówień",
                   .Columns = LineColumns(),
                   .List = {.ByIndex = true},
                   .Sums = {{"ESumCnt", "Zamówiono (wartość)", &PositiveValue},
                            {"ESumDif", "Niezrealizowano (wartość)", &PositiveInWayValue}},
                   .SumsInstead = [this] { return OneCurrency() ? QString() : MixedCurrencies; },
-                  .View = [](const SupplierOrderLine& line) { return ExecuteExOrderContain(line.OrderId), false; },
-                  .CanView = [](const SupplierOrderLine&) { return bool(ExecuteExOrderContain); },
+                  .View = [](const SupplierStateLine& line) { return ExecuteExOrderContain(line.OrderId), false; },
+                  .CanView = [](const SupplierStateLine&) { return bool(ExecuteExOrderContain); },
                   .ViewHint = "Pokaż szczegóły zamówienia",
               },
               [this](const TDatabaseIdArray& orderIds) {
@@ -173,7 +173,7 @@ public:
     }
 
 private:
-    SupplierOrderFilter Filter() const
+    SupplierStateFilter Filter() const
     {
         return {.Open = BtnFilterA->Value(),
                 .Closed = BtnFilterC->Value(),
@@ -187,14 +187,14 @@ private:
     // Whether every ticked order is in the currency of the first.
     bool OneCurrency() const
     {
-        const std::vector<SupplierOrderRow> ticked = TickedOrderRows();
+        const std::vector<SupplierStateOrder> ticked = TickedOrderRows();
         return std::ranges::all_of(
-            ticked, [&](const SupplierOrderRow& order) { return order.ValutId == ticked.front().ValutId; });
+            ticked, [&](const SupplierStateOrder& order) { return order.ValutId == ticked.front().ValutId; });
     }
 
     void ShowCurrency()
     {
-        const std::vector<SupplierOrderRow> ticked = TickedOrderRows();
+        const std::vector<SupplierStateOrder> ticked = TickedOrderRows();
         const bool shown = !ticked.empty() && OneCurrency();
         const CodeName valut = shown ? GetValutCodeName(ticked.front().ValutId).value_or(CodeName{}) : CodeName{};
         CurrencyLabel()->setText(valut.Code);

@@ -17,7 +17,7 @@ Sql LastReceipts(const Sql& orders, bool byItem)
 
 } // namespace
 
-std::vector<SupplierOrderRow> LoadSupplierOrders(const SupplierOrderFilter& filter, TDay today)
+std::vector<SupplierStateOrder> LoadSupplierOrders(const SupplierStateFilter& filter, TDay today)
 {
     std::vector<Sql> conditions;
     if (filter.SupplierId != 0)
@@ -37,14 +37,14 @@ std::vector<SupplierOrderRow> LoadSupplierOrders(const SupplierOrderFilter& filt
     if (filter.Open != filter.Closed)
         having = filter.Open ? Sql(" having sum(R.Count) is null or sum(R.Count>R.Done)>0")
                              : Sql(" having sum(R.Count>R.Done)=0");
-    auto rows = SelectAll<SupplierOrderRow>(
+    auto rows = SelectAll<SupplierStateOrder>(
         "select O.Id,O.Number,O.Code,A.Code,A.Name,O.SendDate,O.AcceptDate,O.Info,ifnull(sum(R.Count),0),"
         "ifnull(sum(R.Done),0),ifnull(sum(R.Count>R.Done),0),ifnull(P.LastDate,0),O.ValutId,ifnull(V.Code,'')"
         " from exordercard O join agent A on A.Id=O.AgentId left join exorderrequest R on R.OrderId=O.Id"
         " left join (%s) P on P.OrderId=O.Id left join valut V on V.Id=O.ValutId"
         " where %s group by O.Id%s order by O.Number",
         LastReceipts(Sql("select O.Id from exordercard O,agent A where %s", where), false), where, having);
-    for (SupplierOrderRow& row : rows) {
+    for (SupplierStateOrder& row : rows) {
         row.SupplierCode = ShownAgentCode(row.SupplierCode);
         row.SupplierName = ShownAgentCode(row.SupplierName);
         const SupplierOrderFacts facts{.Ordered = row.Ordered,
@@ -58,12 +58,12 @@ std::vector<SupplierOrderRow> LoadSupplierOrders(const SupplierOrderFilter& filt
     return rows;
 }
 
-std::vector<SupplierOrderLine> LoadSupplierOrderLines(const SupplierLineFilter& filter, TDay today)
+std::vector<SupplierStateLine> LoadSupplierOrderLines(const SupplierStateLineFilter& filter, TDay today)
 {
     if (filter.OrderIds.empty())
         return {};
     const TDatabaseIdArray& ids = filter.OrderIds;
-    auto lines = SelectAll<SupplierOrderLine>(
+    auto lines = SelectAll<SupplierStateLine>(
         "select O.Id,O.Number,O.Code,O.SendDate,O.AcceptDate,ifnull(G.Code,''),%s,ifnull(LU.Code,''),R.Count,R.Done,"
         "R.Price,ifnull(S.Sign,''),ifnull(W.Allotted,0),ifnull(P.LastDate,0)"
         " from exordercard O join exorderrequest R on R.OrderId=O.Id %s left join unit LU on LU.Id=R.UnitId"
@@ -74,7 +74,7 @@ std::vector<SupplierOrderLine> LoadSupplierOrderLines(const SupplierLineFilter& 
         " where O.Id in (%2:s) and %4:s order by R.VocabularyId,O.Number",
         ItemLabelColumns(), JoinItem("R.VocabularyId"), ids, LastReceipts(Sql("%s", ids), true),
         ItemMaskCondition(filter.ItemMask));
-    for (SupplierOrderLine& line : lines) {
+    for (SupplierStateLine& line : lines) {
         line.SupplierCode = ShownAgentCode(line.SupplierCode);
         line.Value = RoundDiv(Wide(line.Ordered) * line.Price, 1000);
         line.InWayValue = RoundDiv(Wide(line.InWay()) * line.Price, 1000);

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-struct SupplierOrderFilter {
+struct SupplierStateFilter {
     bool Open = true;
     bool Closed = false;
     TDay SentFrom = 0; // 0 is no bound
@@ -18,7 +18,7 @@ struct SupplierOrderFilter {
     TId ValutId = 0;
 };
 
-struct SupplierOrderRow {
+struct SupplierStateOrder {
     TId Id = 0;
     qint64 Number = 0;
     QString Code;
@@ -39,15 +39,15 @@ struct SupplierOrderRow {
 };
 
 // In the order of their numbers; `today` is the day that a late order is late against.
-std::vector<SupplierOrderRow> LoadSupplierOrders(const SupplierOrderFilter& filter, TDay today);
+std::vector<SupplierStateOrder> LoadSupplierOrders(const SupplierStateFilter& filter, TDay today);
 
-struct SupplierLineFilter {
+struct SupplierStateLineFilter {
     TDatabaseIdArray OrderIds;
     QString ItemMask; // see ItemMaskCondition
 };
 
 // A line in its own unit, and the reservations waiting on it in the item's base unit.
-struct SupplierOrderLine {
+struct SupplierStateLine {
     TId OrderId = 0;
     qint64 Number = 0;
     QString Code;
@@ -72,4 +72,4 @@ struct SupplierOrderLine {
 };
 
 // By item, then order.
-std::vector<SupplierOrderLine> LoadSupplierOrderLines(const SupplierLineFilter& filter, TDay today);
+std::vector<SupplierStateLine> LoadSupplierOrderLines(const SupplierStateLineFilter& filter, TDay today);
