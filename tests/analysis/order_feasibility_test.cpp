@@ -158,3 +158,27 @@ TEST_F(OrderFeasibility, WyslijOpensTheSameOrdersOnAnotherWorkstation)
                  [](QWidget& dialog) { EXPECT_THAT(ListCells(dialog, "Brakuje"), ElementsAre("29,000")); });
     MessageOpeners[TMessageKind::OrderFeasibility](sent);
 }
+
+// The walk-through: 10 at 12,34 and 5 at 13,50 received, 12,5 issued, and an order of 20 for the customer: 17,5 short.
+// A supplier order for T not yet sent stands as "niewysłane" in the supplier orders' state.
+TEST_F(OrderFeasibility, TheWalkThroughOrderIsShortByWhatTheStockLacks)
+{
+    const TId han = StockOf(TStockType::HAN);
+    Receive(han, T, 10'000, 123'400);
+    Receive(han, T, 5'000, 135'000);
+    Post({.DocType = TDocType::WZ, .StockId = han, .AgentId = Alfa, .Lines = {LineOf(T, 12'500)}});
+    const TId order = AddOrder(Alfa, {{T, 20'000, 199'900}});
+    AddRecipient("tomasz", TMessageKind::OrderFeasibility);
+    QWidget& window = Open();
+    EXPECT_THAT(ListLines(window), ElementsAre("01-02-03-T | Towar T | szt | 20,000 | 2,500 |  |  | 17,500"));
+    Press(window, Qt::Key_F11);
+    EXPECT_EQ(SelectValue<QString>("select Data from message where Kind=3"),
+              QString("0|0|0|  -  -  -          •  |%1").arg(order));
+
+    const TId exOrder = AddExOrder(AddAgent("HURT", "Hurtownia"), {{T, 20'000, 123'400}});
+    Execute("update exordercard set SendDate=0 where Id=%d", exOrder);
+    MenuOpeners[TMenuItem::AnalizeSuppliers]();
+    QWidget& suppliers = ShownWindow("TAAnalizeSuppliers");
+    FlushTimers();
+    EXPECT_THAT(ListCells(suppliers, "Status", "VOrder"), ElementsAre("niewysłane"));
+}

@@ -280,7 +280,7 @@ void MeasurePlanningLineEdit(const QString& name)
 QString NewestOrdersMessage()
 {
     const auto ids = SelectAll<TId>("select Id from ordercard where Closed=0 order by Id desc limit 1000");
-    return OrderAnalysisMessageText({.Mask = "  -  -  -          \u2022  ", .OrderIds = ids});
+    return OrderAnalysisMessageText({.Mask = "  -  -  -          •  ", .OrderIds = ids});
 }
 
 // Opens the analysis from the menu, ticks every order that it lists and loads their lines.
@@ -384,13 +384,11 @@ void MeasureWindows(const QString& filter)
          [] { TickAllOrders(TMenuItem::AnalizeReceivers, "TAAnalizeReceivers"); }},
         {"Analizy/Stanu_zamówień_do_dostawców/Wszystkie",
          [] { TickAllOrders(TMenuItem::AnalizeSuppliers, "TAAnalizeSuppliers"); }},
-        // The feasibility that another workstation sent, of the thousand newest open orders.
+        // The state and the feasibility that another workstation sent, of the thousand newest open orders.
+        {"Analizy/Stanu_zamówień_odbiorców/Powiadomienie",
+         [] { MessageOpeners[TMessageKind::CustomerOrderAnalysis](NewestOrdersMessage()); }},
         {"Analizy/Wykonalności_zamówień_odbiorców/Powiadomienie",
-         [] {
-             const auto ids = SelectAll<TId>("select Id from ordercard where Closed=0 order by Id desc limit 1000");
-             MessageOpeners[TMessageKind::OrderFeasibility](
-                 OrderAnalysisMessageText({.Mask = "  -  -  -          •  ", .OrderIds = ids}));
-         }},
+         [] { MessageOpeners[TMessageKind::OrderFeasibility](NewestOrdersMessage()); }},
         // The purchases of one supplier, and of one item bought from every supplier.
         {"Raporty/Historia_zakupów/Dostawca", [] { ExecuteAnalizePrice(FirstContractorId); }},
         {"Raporty/Historia_zakupów/Indeks",
