@@ -1,12 +1,14 @@
 #include "analysis/bindings.h"
 
+#include "analysis/charts/sell_views.h"
 #include "analysis/orders/customer_order_feasibility.h"
 #include "analysis/orders/customer_order_state.h"
 #include "analysis/orders/supplier_order_state.h"
-
 #include "analysis/sales/sell_agents.h"
+#include "analysis/sales/sell_agregate.h"
 #include "analysis/sales/sell_documents.h"
 #include "analysis/sales/sell_indexes.h"
+#include "analysis/sales/sell_tags.h"
 #include "analysis/stock/purchase_history.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
@@ -22,6 +24,11 @@ void BindAnalysisEntries()
     ExecuteAnalizePrice = ExecuteAnalizePriceFor;
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
+    MenuOpeners[TMenuItem::AnalizeSellAgregate] = ShowAnalizeSellAgregate;
+    ExecuteAnalizeSellAgregate = ExecuteAnalizeSellAgregateFor;
+    MenuOpeners[TMenuItem::AnalizeSellTag] = ShowAnalizeSellTag;
+    ExecuteSellIndexView = ExecuteSellIndexViewFor;
+    ExecuteSellAgentView = ExecuteSellAgentViewFor;
     MenuOpeners[TMenuItem::AnalizeReceivers] = ShowAnalizeReceivers;
     ExecuteAnalizeReceivers = ExecuteAnalizeReceiversFor;
     MessageOpeners[TMessageKind::CustomerOrderAnalysis] = ExecuteAnalizeReceiversFromMessage;

@@ -3,6 +3,8 @@
 #include "entries/finance.h"
 #include "entries/menu.h"
 #include "finance/accounts/account_plan_window.h"
+#include "finance/cash/cash_reports_window.h"
+#include "finance/cash/payment_docs.h"
 #include "finance/ledger/book_event_list.h"
 #include "finance/ledger/book_settings.h"
 #include "finance/ledger/book_window.h"
@@ -13,6 +15,10 @@
 #include "finance/purchases/register_symbols.h"
 #include "finance/sources/source_list.h"
 #include "finance/vat/vat_registers.h"
+#include "finance/wnt/intrastat_codes_window.h"
+#include "finance/wnt/intrastat_declaration.h"
+#include "finance/wnt/intrastat_window.h"
+#include "finance/wnt/wnt_invoice_list.h"
 
 void BindFinanceEntries()
 {
@@ -30,6 +36,12 @@ void BindFinanceEntries()
     MenuOpeners[TMenuItem::InvoiceExCodes] = ShowExInvoiceCodes;
     EditInvoiceEx = OpenInvoiceEx;
     EditInvoiceExPreset = OpenInvoiceExPreset;
+    MenuOpeners[TMenuItem::PaymentDocs] = ShowPaymentDocs;
+    MenuOpeners[TMenuItem::CashBoxReports] = ShowCashBoxReports;
     EditPayment = OpenPayment;
     ExecutePaymentHistory = ShowPaymentHistory;
+    MenuOpeners[TMenuItem::InvoiceUeDocs] = ShowInvoiceUeDocs;
+    MenuOpeners[TMenuItem::Intrastat] = ShowIntrastat;
+    MenuOpeners[TMenuItem::AnalizeIntrastat] = ShowIntrastatDeclaration;
+    PickIntrastatCode = PickIntrastatCodeOfKind;
 }

@@ -7,6 +7,7 @@
 #include "orders/customer/order_editor.h"
 #include "orders/customer/order_list.h"
 #include "orders/generator/order_generator.h"
+#include "orders/generator/total_generator_window.h"
 #include "orders/lines/customer_order_lines.h"
 #include "orders/lines/offer_lines.h"
 #include "orders/lines/supplier_order_lines.h"
@@ -25,6 +26,8 @@ void BindOrderEntries()
     MenuOpeners[TMenuItem::ImOrders] = ShowOfferRequests;
     MenuOpeners[TMenuItem::ExOrders] = ShowSupplierOrders;
     MenuOpeners[TMenuItem::ExOrderMediator] = ShowExOrderMediator;
+    MenuOpeners[TMenuItem::TotalGenerator] = ShowTotalGenerator;
+    ExecuteTotalGenerator = ExecuteTotalGeneratorFor;
     MessageOpeners[TMessageKind::CustomerOrder] = ExecuteOrdersFromMessage;
     MessageOpeners[TMessageKind::SupplierOrder] = ExecuteExOrdersFromMessage;
 

@@ -99,11 +99,12 @@ TEST_F(SellAgents, ListsSumsExportsAndPrintsByBuyerAndByReceiver)
     printout.Shot("sell_agents");
 }
 
-// "Wykres" stays disabled until the chart is bound; the focused contractor then stands in the field grouped by, and
+// "Wykres" stays disabled while the chart is unbound; the focused contractor then stands in the field grouped by, and
 // the other keeps its filter.
 TEST_F(SellAgents, TheChartGetsTheFocusedContractorInTheFieldGroupedBy)
 {
     SellToBothWithACorrection();
+    ExecuteSellAgentView = nullptr;
     QWidget& window = Open();
     EXPECT_EQ(TextOf(window, "BtnView"), "Wykres");
     EXPECT_FALSE(IsEnabled(window, "BtnView"));

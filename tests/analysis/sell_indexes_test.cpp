@@ -25,12 +25,13 @@ protected:
 TEST_F(SellIndexes, ListsTheWalkThroughAndSumsAnItemOverItsDocuments)
 {
     SellTheWalkThrough();
+    ExecuteSellIndexView = nullptr;
     QWidget& window = Open();
     EXPECT_THAT(ListLines(window), ElementsAre("01-02-03-T | Towar T | szt | 12,500 | 231,1300 | 157,1500 | 73,9800"));
     EXPECT_EQ(Shown(window, "ESumNetto"), "231,1300");
     Shot(window, "sell_indexes");
 
-    // "Wykres" stays disabled until the chart is bound, and then gets the item and the filters.
+    // "Wykres" stays disabled while the chart is unbound, and bound gets the item and the filters.
     EXPECT_FALSE(IsEnabled(window, "BtnView"));
     EXPECT_EQ(TextOf(window, "BtnView"), "Wykres");
     SellViewRequest asked;

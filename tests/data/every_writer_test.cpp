@@ -34,6 +34,7 @@
 #include "data/finance/account_plan.h"
 #include "data/finance/book_entries.h"
 #include "data/finance/book_events.h"
+#include "data/finance/intrastat_codes.h"
 #include "data/finance/payment_sources.h"
 #include "data/finance/purchase_invoices.h"
 #include "data/finance/ue_invoices.h"
@@ -167,6 +168,17 @@ InvoiceEx PurchaseInvoice(TId codeId)
                      .CodeId = codeId, .Netto = 100'000, .PayVat = 23'000, .BackVat = 23'000, .VatId = VatId("23%")}}}};
 }
 
+TId UeInvoiceOfOneLine()
+{
+    return OrThrow(InsertUeInvoice(
+        {.AgentId = TestSupplier(),
+         .Code = "F/1/2026",
+         .RegDate = ToDay(2026, 3, 10),
+         .ValutId = GetBaseValutId(),
+         .Recount = RateScale,
+         .Lines = {{.ToBe = {.VocabularyId = AddItem(), .Count = 1'000, .Price = 10'000, .VatId = VatId("23%")}}}}));
+}
+
 ReasonCode Reason()
 {
     return {.Code = "R1", .Name = "Powód"};
@@ -179,6 +191,9 @@ std::vector<WriterCase> DictionaryWriters()
     add(RecordWriters<ExInvoiceCode>("InsertExInvoiceCode", InsertExInvoiceCode, "UpdateExInvoiceCode",
                                      UpdateExInvoiceCode, "DeleteExInvoiceCode", DeleteExInvoiceCode,
                                      {.Code = "ZK", .Info = "Zakupy"}));
+    add(RecordWriters<IntrastatCode>("InsertIntrastatCode", InsertIntrastatCode, "UpdateIntrastatCode",
+                                     UpdateIntrastatCode, "DeleteIntrastatCode", DeleteIntrastatCode,
+                                     {.Kind = TIntrastatKind::DeliveryTerms, .Code = "EXW", .Info = "Z zakładu"}));
     add(RecordWriters<Unit>("InsertUnit", InsertUnit, "UpdateUnit", UpdateUnit, "DeleteUnit", DeleteUnit,
                             {.Code = "kpl", .Name = "Komplet"}));
     add(RecordWriters<Vat>("InsertVat", InsertVat, "UpdateVat", UpdateVat, "DeleteVat", DeleteVat,
@@ -608,12 +623,38 @@ std::vector<WriterCase> DocumentWriters()
                   .RegDate = ToDay(2026, 3, 10),
                   .ValutId = GetBaseValutId(),
                   .Recount = RateScale,
-                  .Lines = {{.VocabularyId = itemId, .Count = 1'000, .Price = 10'000, .VatId = VatId("23%")}}}));
+                  .Lines = {
+                      {.ToBe = {.VocabularyId = itemId, .Count = 1'000, .Price = 10'000, .VatId = VatId("23%")}}}}));
          },
          [] {
              TestSupplier();
              return AddItem();
          }},
+        {"InsertIntrastatLine",
+         [](TId invoiceId) {
+             return Ok(InsertIntrastatLine({.UeinvoiceId = invoiceId, .Weight = 1'000, .Netto = 10'000}));
+         },
+         [] { return UeInvoiceOfOneLine(); }},
+        {"UpdateIntrastatLine",
+         [](TId lineId) {
+             return Ok(UpdateIntrastatLine(
+                 {.Id = lineId, .UeinvoiceId = SelectValue("select UeinvoiceId from intrastat"), .Netto = 20'000}));
+         },
+         [] { return OrThrow(InsertIntrastatLine({.UeinvoiceId = UeInvoiceOfOneLine(), .Netto = 10'000})); }},
+        {"DeleteIntrastatLine", [](TId lineId) { return Ok(DeleteIntrastatLine(lineId)); },
+         [] { return OrThrow(InsertIntrastatLine({.UeinvoiceId = UeInvoiceOfOneLine(), .Netto = 10'000})); }},
+        {"UpdateUeInvoice",
+         [](TId invoiceId) {
+             UeInvoice invoice = *LoadUeInvoice(invoiceId);
+             invoice.Code = "F/2/2026";
+             invoice.Lines.front().ToBe.Count = 0;
+             invoice.Lines.push_back({.ToBe = {.VocabularyId = invoice.Lines.front().ToBe.VocabularyId,
+                                               .Count = 2'000,
+                                               .Price = 10'000,
+                                               .VatId = VatId("23%")}});
+             return Ok(UpdateUeInvoice(invoice));
+         },
+         [] { return UeInvoiceOfOneLine(); }},
     };
 }
 
@@ -754,6 +795,8 @@ std::vector<WriterCase> FailedElsewhere()
         Elsewhere("InsertPayment", "tests/data/sales/invoices_test.cpp"),
         Elsewhere("UpdatePayment", "tests/data/finance/payments_test.cpp"),
         Elsewhere("DeletePayment", "tests/data/finance/payments_test.cpp"),
+        Elsewhere("RegisterCashReport", "tests/data/finance/cash_reports_test.cpp"),
+        Elsewhere("DeleteCashReport", "tests/data/finance/cash_reports_test.cpp"),
         Elsewhere("SetLimitCount", "tests/data/technology_test.cpp"),
         Elsewhere("ExpandLimitLines", "tests/data/technology_test.cpp"),
         Elsewhere("CopyLimit", "tests/data/technology_test.cpp"),

@@ -594,6 +594,38 @@ TEST_F(EveryWindow, TheForemanReceivesTablesByFastProduction)
     ExpectLedgerInvariants();
 }
 
+// The foreman fills the generator from every open order and looks at a line of each sort.
+TEST_F(EveryWindow, TheForemanFillsTheGeneratorFromTheOpenOrders)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& generator = Open({"Okresowe", "Generator zleceń, zamówień i rezerwacji"}, "TATotalGenerator");
+    EXPECT_EQ(ListCells(generator, "Symbol")[0], "Zamówienia od odbiorców");
+    // Dates not later than "Do dnia" stand out.
+    Type(generator, "EDate", "2026-06-20");
+    EXPECT_EQ(RowStyle(generator, "260002-SALA", 2).Color, QColor(0xFF, 0x00, 0x00));
+    EXPECT_NE(RowStyle(generator, "260001-BIURO", 2).Color, QColor(0xFF, 0x00, 0x00));
+    TickRow(generator, "Zamówienia od odbiorców");
+    TickRow(generator, "Zlecenia produkcyjne");
+    Click(generator, "BtnListFill");
+    const Lines filled = ListCells(generator, "Indeks", "WList");
+    EXPECT_EQ(std::ranges::count(filled, "Zlecenia produkcyjne"), 1);
+    EXPECT_EQ(std::ranges::count(filled, "Zamówienia do dostawców"), 1);
+    Shot(generator, "sample_total_generator");
+    FocusRow(generator, "02-01-01-KRZESLO", "WList");
+    ExpectDialog("TATotalGeneratorComEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "EItem"), "02-01-01-KRZESLO");
+        Shot(editor, "sample_total_generator_com_edit");
+    });
+    Press(generator, Qt::Key_Return);
+    FocusRow(generator, "01-01-01-BLAT-DAB", "WList");
+    ExpectDialog("TATotalGeneratorOrdEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "ESupplier"), "DREWNEX");
+        EXPECT_LE(editor.width(), SmallScreen.width());
+        Shot(editor, "sample_total_generator_ord_edit");
+    });
+    Press(generator, Qt::Key_Return);
+}
+
 TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
 {
     AddUser("gosc");
@@ -718,6 +750,28 @@ TEST_F(EveryWindow, TheBookkeeperOpensAPurchaseInvoiceAndItsLine)
     Press(invoices, Qt::Key_Space);
 }
 
+// The bookkeeper's cash box, closed up to the day before the working date, and its transactions with their balance.
+TEST_F(EveryWindow, TheBookkeeperSeesTheCashReportsAndTheCashBoxBalance)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& reports = Open({"Dokumenty", "Raporty kasowe"}, "TACashBoxReports");
+    EXPECT_THAT(ListCells(reports, "Numer"), testing::Contains("1"));
+    Shot(reports, "sample_cash_reports");
+    FocusRow(reports, "1");
+    const Printout printout = CatchPrintout([&] { Press(reports, Qt::Key_F9); });
+    printout.Shot("sample_cash_report");
+    EXPECT_TRUE(printout.Reads(
+        {"Raport kasowy RK/1/2026", "Kasa: KASA", "Stan początkowy: 0,00 PLN", "KP/1/2026", "Stan końcowy:"}));
+
+    QWidget& transactions = Open({"Dokumenty", "Transakcje kas / banków"}, "TAPaymentDocs");
+    ChooseEntry(transactions, "ESource", "KASA");
+    FlushTimers();
+    EXPECT_TRUE(IsShown(transactions, "LSummary"));
+    EXPECT_THAT(ListCells(transactions, "Operacja"), testing::Contains("KW"));
+    EXPECT_LE(transactions.width(), SmallScreen.width());
+    Shot(transactions, "sample_cash_transactions");
+}
+
 // The bookkeeper's first instalment for the timber: the payment, a new line of it with the chooser of what is still
 // unsettled, and the invoice's history.
 TEST_F(EveryWindow, TheBookkeeperOpensAPaymentItsLineTheUnsettledInvoicesAndTheHistory)
@@ -747,6 +801,41 @@ TEST_F(EveryWindow, TheBookkeeperOpensAPaymentItsLineTheUnsettledInvoicesAndTheH
     ExecutePaymentHistory("FV/2026/0612", "PLN", "Złoty", TSettledInvoice::Purchase, invoice);
 }
 
+// The bookkeeper's acquisition of hinges from Germany: its internal invoice, a line, its Intrastat line and a code.
+TEST_F(EveryWindow, TheBookkeeperOpensAnAcquisitionAndItsIntrastatLine)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& invoices = Open({"Dokumenty", "Faktury zakupu", "Wewnętrzne do WNT"}, "TAInvoiceUeDocs");
+    EXPECT_THAT(ListCells(invoices, "Dokument Dost."), testing::ElementsAre("RE-2026-0417"));
+    EXPECT_THAT(ListCells(invoices, "Wartość"), testing::ElementsAre("2 529,86"));
+    Shot(invoices, "sample_wnt_invoices");
+    ExpectDialog("TAInvoiceUe", [](QWidget& invoice) {
+        EXPECT_EQ(TextOf(invoice, "ENetto"), QString("2 056,80").replace(' ', QChar::Nbsp));
+        EXPECT_EQ(TextOf(invoice, "EIntrastat"), "0,00");
+        EXPECT_LE(invoice.width(), SmallScreen.width());
+        Shot(invoice, "sample_wnt_invoice");
+        ExpectDialog("TAInvoiceUeEdit", [](QWidget& line) {
+            EXPECT_EQ(TextOf(line, "EBrutto"), QString("2 529,86").replace(' ', QChar::Nbsp));
+            Shot(line, "sample_wnt_line");
+        });
+        Click(invoice, "BtnEdit");
+        ExpectDialog("TAIntrastat", [](QWidget& intrastat) {
+            EXPECT_TRUE(IsValid(intrastat, "EFNetto"));
+            ExpectDialog("TAIntrastatCode", [](QWidget& codes) {
+                EXPECT_THAT(ListCells(codes, "Kod"), testing::ElementsAre("83024200"));
+                Shot(codes, "sample_intrastat_codes");
+            });
+            Click(intrastat, "EGoodsBtn");
+            Shot(intrastat, "sample_intrastat");
+        });
+        Click(invoice, "BtnIntrastat");
+    });
+    Press(invoices, Qt::Key_Space);
+    QWidget& declaration = Open({"Analizy", "Deklaracja Intrastat"}, "TAAnalizeIntrastat");
+    EXPECT_THAT(ListCells(declaration, "14"), testing::ElementsAre("83024200"));
+    Shot(declaration, "sample_intrastat_declaration");
+}
+
 // The salesperson's sales by documents: the tables and pads at 9 489,60 net, and the desk at 940,00 that came back.
 TEST_F(EveryWindow, TheSalespersonSeesTheSalesByDocuments)
 {
@@ -761,6 +850,62 @@ TEST_F(EveryWindow, TheSalespersonSeesTheSalesByDocuments)
     const Printout printout = CatchPrintout([&] { Press(analysis, Qt::Key_F9); });
     printout.Shot("sample_sell_documents");
     EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. dokumentów", "FVK/00001/"}));
+}
+
+// The salesperson's monthly charts of the year: of the item that the sales structure lists first, and of the first
+// buyer of the sales by contractor.
+TEST_F(EveryWindow, TheSalespersonChartsAnItemAndABuyerByMonth)
+{
+    StartAs("marta", SamplePassword);
+    for (const auto& [menu, list, chart] : {std::tuple{"Struktura", "TAAnalizeSellIndex", "TASellIndexView"},
+                                            std::tuple{"Wg Kontrahentów", "TAAnalizeSellAgent", "TASellAgentView"}}) {
+        SCOPED_TRACE(chart);
+        QWidget& analysis = Open({"Analizy", "Sprzedaży", menu}, list);
+        FlushTimers();
+        ExpectDialog(chart, [&](QWidget& window) {
+            // January to June, the months of the sample's year so far.
+            EXPECT_EQ(TextOf(window, "EToDate"), "2026-06-30");
+            EXPECT_TRUE(IsEnabled(window, "BtnPrint"));
+            EXPECT_LE(window.width(), SmallScreen.width());
+            Shot(window, QString("sample_") + chart);
+            const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+            EXPECT_TRUE(printout.IsLandscape());
+            printout.Shot(QString("sample_") + chart);
+        });
+        Press(analysis, Qt::Key_Space);
+    }
+}
+
+// The salesperson's cross-section by buyer, salesperson and item kind, and the sales by region of the buyers: both
+// add up to the sales by documents.
+TEST_F(EveryWindow, TheSalespersonSeesTheCrossSectionAndTheSalesByRegion)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& documents = Open({"Analizy", "Sprzedaży", "Wg Dokumentów"}, "TAAnalizeSellDocument");
+    FlushTimers();
+    const QString documentsNetto = TextOf(documents, "ESumNetto");
+
+    QWidget& section = Open({"Analizy", "Sprzedaży", "Przekrojowa"}, "TAAnalizeSellAgregate");
+    FlushTimers();
+    EXPECT_THAT(ListCells(section, "Nabywca Handlowiec Indeks"), testing::Contains("BIUROMAX LIS Wyroby gotowe"));
+    EXPECT_EQ(TextOf(section, "ESumNetto"), documentsNetto);
+    EXPECT_LE(section.width(), SmallScreen.width());
+    Shot(section, "sample_sell_agregate");
+    const Printout sectionPrintout = CatchPrintout([&] { Press(section, Qt::Key_F9); });
+    sectionPrintout.Shot("sample_sell_agregate");
+    EXPECT_TRUE(sectionPrintout.Reads({"Przekrojowa struktura sprzedaży", "klucz / nazwa Netto Magazynowa Różnica"}));
+
+    QWidget& regions = Open({"Analizy", "Sprzedaży", "Wg grup właściwości"}, "TAAnalizeSellTag");
+    ChooseEntry(regions, "ETag", "Rejon");
+    FlushTimers();
+    EXPECT_THAT(ListCells(regions, "Właściwość"),
+                testing::IsSupersetOf({"DOLNY ŚLĄSK", "MAZOWSZE", "MAŁOPOLSKA", "WIELKOPOLSKA"}));
+    EXPECT_EQ(TextOf(regions, "ESumNetto"), documentsNetto);
+    EXPECT_LE(regions.width(), SmallScreen.width());
+    Shot(regions, "sample_sell_tags");
+    const Printout regionsPrintout = CatchPrintout([&] { Press(regions, Qt::Key_F9); });
+    regionsPrintout.Shot("sample_sell_tags");
+    EXPECT_TRUE(regionsPrintout.Reads({"Struktura sprzedaży wg właściwości", "Właściwość: Rejon"}));
 }
 
 // The storekeeper's purchase history of the timber merchant: the eight oak tops that came in on the timber order.

@@ -326,29 +326,50 @@ void FillPurchaseInvoices(const History& history)
     Execute("insert into exinvoicecontent (ExInvoiceId,CodeId,VatId,Netto,PayVat,BackVat,BookPos,Kind,Info)"
             " select E.Id,%d,%d,1000000,230000,230000,seq,seq,'' from exinvoice E,%s order by E.Id,seq",
             code, VatId("23%"), Numbers(2));
+    // A tenth of them are acquisitions from abroad, with their internal invoices of two lines and an Intrastat line.
+    const qint64 acquisitions = history.PurchaseInvoices / 10;
+    const TId euro = Insert("insert into valut set Code='EUR', Name='Euro'");
+    Execute(
+        "insert into ueinvoice (Id,Number,AgentId,Code,RegDate,GetDate,VatDate,PayDate,PayStyle,ValutId,Recount,Info)"
+        " select seq+1,seq+1,seq mod %d+1,concat('UE/',seq+1),%s,%1:s,%1:s,%1:s+30,0,%d,4300000,'' from %s",
+        Contractors, Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, acquisitions), euro, Numbers(acquisitions));
+    Execute("insert into ueinvoicecontent (UeinvoiceId,VocabularyId,VatId,Price,Count)"
+            " select U.Id,(U.Id*2+seq) mod %d+1,%d,155000,2000 from ueinvoice U,%s order by U.Id,seq",
+            history.Goods, VatId("23%"), Numbers(2));
+    Execute("insert into intrastatcode (Kind,Code,Info) values (0,'DE','Niemcy'),(1,'EXW',''),(2,'11',''),"
+            "(3,'84834023','Koła zębate'),(4,'3','')");
+    Execute("insert into intrastat (UeinvoiceId,Shipping,TCondition,Transaction,Goods,Transport,Origin,Weight,Count,"
+            "Netto,Value) select Id,1,2,3,4,5,1,12340,4000,2666000,2800000 from ueinvoice");
     const TId payment = Insert("insert into payment set Kind=1, AgentId=1, ValutId=%d, Value=0", GetBaseValutId());
     Execute("insert into paymentcontent (PaymentId,Which,InvoiceId,Value) select %d,1,Id,Brutto from exinvoice"
             " where Id mod 3=0",
             payment);
 }
 
-// Money in and out of a cash box and a bank account in turn, spread over the year; the last one, an outflow, settles
-// 200 purchase invoices that nothing else settles.
+// Money in and out of a cash box and a bank account in turn, spread over the year, every fourth payment an outflow; the
+// cash box opens the year with 10 000,00. Each payment settles half of a sales invoice, except the last one, an
+// outflow, which settles 200 purchase invoices that nothing else settles.
 void FillPayments(const History& history)
 {
     constexpr qint64 SettledByLast = 200;
-    const TId cashBox = Insert("insert into paymentcode set Code='KASA', Info='Kasa', Value=0, Date=0, CashBox=1,"
-                               " ValutId=%d",
-                               GetBaseValutId());
+    const TId cashBox = Insert("insert into paymentcode set Code='KASA', Info='Kasa', Value=100000000, Date=%d,"
+                               " CashBox=1, ValutId=%d",
+                               FirstDay(), GetBaseValutId());
     Execute("insert into paymentcode set Code='BANK', Info='Rachunek', Value=0, Date=0, CashBox=2, ValutId=%d",
             GetBaseValutId());
     Execute("insert into payment (Number,Kind,SrcDate,PayDate,CodeId,AgentId,ValutId,Value,Info)"
-            " select seq div 2+1,seq mod 2,%s,%0:s,%d+seq mod 2,seq mod %d+1,%d,1000000,'' from %s",
+            " select seq div 2+1,if(seq mod 4=3,1,0),%s,%0:s,%d+seq mod 2,seq mod %d+1,%d,1000000,'' from %s",
             Sql("%d+seq*%d div %d", FirstDay(), WorkedDays, history.Payments), cashBox, Contractors, GetBaseValutId(),
             Numbers(history.Payments));
+    const TId last = SelectValue("select max(Id) from payment");
+    if (const qint64 invoices = SelectValue("select count(*) from invoice"); invoices > 0) {
+        Execute("insert into paymentcontent (PaymentId,Which,InvoiceId,Value)"
+                " select Id,0,Id mod %d+1,Value div 2 from payment where CodeId in (%d,%d) and Id<%d",
+                invoices, cashBox, cashBox + 1, last);
+    }
     Execute("insert into paymentcontent (PaymentId,Which,InvoiceId,Value)"
-            " select (select max(Id) from payment),1,Id,10000 from exinvoice where Id mod 3=1 order by Id limit %d",
-            SettledByLast);
+            " select %d,1,Id,10000 from exinvoice where Id mod 3=1 order by Id limit %d",
+            last, SettledByLast);
 }
 
 void FillHistory(const History& history)

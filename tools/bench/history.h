@@ -15,8 +15,8 @@ struct History {
     qint64 SupplierOrders = 0;   // of five materials each, and as many requests for offers of ten
     qint64 OperationLines = 0;   // planned on the production orders' cards, nearly all of them executed
     bool Invoiced = false;       // every issue has its invoice
-    qint64 PurchaseInvoices = 0; // of two lines each, a third of them settled by a payment
-    qint64 Payments = 0;         // of a cash box and a bank account in turn; the last one settles 200 invoices
+    qint64 PurchaseInvoices = 0; // of two lines each, a third of them settled by a payment; a tenth as many WNT
+    qint64 Payments = 0; // of a cash box and a bank account in turn, settling sales invoices; the last one 200 invoices
 
     qint64 Items() const { return Goods + Materials + Products; }
 };

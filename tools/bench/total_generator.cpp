@@ -4,6 +4,16 @@
 #include "core/definitions/kinds.h"
 #include "core/sql/sql.h"
 #include "data/production/total_generator.h"
+#include "entries/menu.h"
+#include "shell/all_entries.h"
+#include "ui/command.h"
+#include "ui/lists/list_view.h"
+#include "ui/settings.h"
+#include "ui/window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -33,6 +43,41 @@ GeneratorNeeds FillEverything(const GeneratorOptions& options)
     return OrThrow(ComputeGeneratorNeeds(objects, options, {}));
 }
 
+// The generator's window as its user waits for it: opened, every object ticked and the list filled and shown.
+void MeasureGeneratorWindow()
+{
+    const QTemporaryDir settings;
+    UseSettingsFile(settings.filePath("varnel.ini"));
+    BindAllEntries();
+    std::vector<double> samples;
+    int objects = 0;
+    int lines = 0;
+    while (std::ssize(samples) < Samples) {
+        QElapsedTimer clock;
+        clock.start();
+        MenuOpeners[TMenuItem::TotalGenerator]();
+        QApplication::processEvents();
+        QWidget* generator = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->objectName() == "TATotalGenerator")
+                generator = widget;
+        }
+        if (!generator)
+            throw Error("the generator of orders and reservations did not open");
+        auto* list = generator->findChild<ListViewBase*>("VList");
+        list->TickAll(true);
+        generator->findChild<Command*>("BtnListFill")->Execute();
+        generator->repaint();
+        samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        objects = list->Count();
+        lines = generator->findChild<ListViewBase*>("WList")->Count();
+        CloseSingleWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    PrintFigure("generator_window_fill_ms", Median(samples),
+                qPrintable(QString("ms (%1 objects' rows, %2 proposal rows)").arg(objects).arg(lines)));
+}
+
 } // namespace
 
 void MeasureTotalGenerator()
@@ -50,6 +95,8 @@ void MeasureTotalGenerator()
                                .arg(SelectValue("select count(*) from ordercard where Closed=0") +
                                     SelectValue("select count(*) from commision where CloseDate=0"))
                                .arg(shown)));
+
+    MeasureGeneratorWindow();
 
     // The first proposals, the bought ones from the history's supplier.
     TWorkList chosen;

@@ -1,7 +1,9 @@
 #include "history.h"
 #include "measure.h"
 
+#include "core/dates.h"
 #include "core/sql/sql.h"
+#include "data/admin/state.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/currencies.h"
@@ -13,9 +15,12 @@
 #include "entries/orders.h"
 #include "entries/production.h"
 #include "entries/shopfloor.h"
+#include "finance/cash/cash_reports_window.h"
 #include "finance/ledger/book_entry_editor.h"
 #include "finance/ledger/book_event_list.h"
 #include "finance/payments/settlement_line.h"
+#include "finance/wnt/intrastat_window.h"
+#include "finance/wnt/wnt_invoice_window.h"
 #include "masterdata/stock/item_selector.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
@@ -293,6 +298,33 @@ void TickAllOrders(TMenuItem item, const QString& name)
     }
 }
 
+// The transactions of a year of one source, from the choice of the source until they are shown: the cash box and the
+// bank account in turn.
+void MeasureSourceTransactions(const QString& name)
+{
+    const TDatabaseIdArray sources = SelectAll<TId>("select Id from paymentcode where Code in ('KASA','BANK')");
+    if (sources.size() < 2)
+        return;
+    MenuOpeners[TMenuItem::PaymentDocs]();
+    Window* list = FindWindowNamed("TAPaymentDocs");
+    if (!list)
+        throw Error("the transactions did not open");
+    FillAndPaint(*list);
+    auto* source = list->findChild<TAutoAdjust*>("ESource");
+    std::vector<double> samples;
+    int rows = 0;
+    while (std::ssize(samples) < Samples) {
+        QElapsedTimer clock;
+        clock.start();
+        source->SelectById(sources[samples.size() % 2]);
+        rows = FillAndPaint(*list);
+        samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 rows)").arg(rows)));
+    CloseSingleWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 void MeasureWindows(const QString& filter)
@@ -340,6 +372,8 @@ void MeasureWindows(const QString& filter)
                                               "where M.CloseDate=0 and M.AgentId<=0 and T.CommType in (0,3)"));
          }},
         {"Dokumenty/Faktury_zakupu/Faktura", [] { EditInvoiceEx(SelectValue("select max(Id) from exinvoice")); }},
+        {"Dokumenty/Raporty_kasowe/Nowy",
+         [] { ExecuteCashBoxReportEdit(SelectValue("select coalesce(min(Id),0) from paymentcode where CashBox=1")); }},
         // The newest payment, which settles 200 purchase invoices, one of its lines, and an invoice's history.
         {"Transakcje_kas_banków/Płatność", [] { EditPayment(SelectValue("select max(Id) from payment")); }},
         {"Transakcje_kas_banków/Płatność/Rozliczenie",
@@ -352,6 +386,9 @@ void MeasureWindows(const QString& filter)
              ExecutePaymentHistory("F/2", "PLN", {}, TSettledInvoice::Purchase,
                                    SelectValue("select min(InvoiceId) from paymentcontent where Which=1"));
          }},
+        {"Dokumenty/Faktury_zakupu/WNT", [] { EditInvoiceUe(SelectValue("select max(Id) from ueinvoice")); }},
+        {"Dokumenty/Faktury_zakupu/WNT/Intrastat",
+         [] { ExecuteIntrastat(SelectValue("select max(Id) from ueinvoice")); }},
         // The last RPN, and a new correction of it with its lines to withdraw.
         {"Dokumenty/RPN",
          [] {
@@ -391,6 +428,22 @@ void MeasureWindows(const QString& filter)
          [] { MessageOpeners[TMessageKind::OrderFeasibility](NewestOrdersMessage()); }},
         // The purchases of one supplier, and of one item bought from every supplier.
         {"Raporty/Historia_zakupów/Dostawca", [] { ExecuteAnalizePrice(FirstContractorId); }},
+        // The monthly charts of the year, of the item last sold and of the buyer last invoiced.
+        {"Analizy/Sprzedaży/Struktura/Wykres",
+         [] {
+             ExecuteSellIndexView({.ItemId = SelectValue("select VocabularyId from invoicecontent order by Id desc"
+                                                         " limit 1"),
+                                   .From = FirstDayOfYear(GetSystemYear()),
+                                   .Kinds = {TInvoiceType::FV}});
+         }},
+        {"Analizy/Sprzedaży/Wg_Kontrahentów/Wykres",
+         [] {
+             ExecuteSellAgentView({.From = FirstDayOfYear(GetSystemYear()),
+                                   .BuyerId = SelectValue("select AgentId from invoice where InvoiceType=%d"
+                                                          " order by Id desc limit 1",
+                                                          TInvoiceType::FV),
+                                   .Kinds = {TInvoiceType::FV}});
+         }},
         {"Raporty/Historia_zakupów/Indeks",
          [] {
              const TId item = SelectValue("select F.VocabularyId from document Q join flow F on F.DocumentId=Q.Id"
@@ -424,6 +477,9 @@ void MeasureWindows(const QString& filter)
     }
     if (QString("Przeliczanie").contains(filter))
         MeasureRecalculation();
+    const QString transactions = "Dokumenty/Transakcje_kas_banków/Źródło";
+    if (transactions.contains(filter))
+        MeasureSourceTransactions(transactions);
     const QString planning = "Dokumenty/Planowanie_operacyjne";
     if (planning.contains(filter))
         MeasurePlanningLineEdit(planning);

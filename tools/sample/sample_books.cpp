@@ -6,8 +6,13 @@
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
 #include "data/admin/users.h"
+#include "data/dictionaries/contractors.h"
+#include "data/dictionaries/currencies.h"
 #include "data/finance/book_entries.h"
 #include "data/finance/book_events.h"
+#include "data/finance/intrastat_codes.h"
+#include "data/finance/ue_invoices.h"
+#include "data/finance/cash_reports.h"
 
 namespace {
 
@@ -66,5 +71,76 @@ void KeepBooks()
         if (month < MonthOfDay(today))
             enter(month.LastDay(), 0, EventCoded("WYN"), {.P12 = 18'600 * Zloty}, QString("LP/%1").arg(number),
                   "Lista płac");
+    }
+}
+
+void RegisterAcquisitions()
+{
+    const auto code = [](TIntrastatKind kind, const QString& code, const QString& info) {
+        return OrThrow(InsertIntrastatCode({.Kind = kind, .Code = code, .Info = info}));
+    };
+    const TId germany = code(TIntrastatKind::Country, "DE", "Niemcy");
+    code(TIntrastatKind::Country, "AT", "Austria");
+    const TId terms = code(TIntrastatKind::DeliveryTerms, "DAP", "Dostarczone do miejsca");
+    code(TIntrastatKind::DeliveryTerms, "EXW", "Z zakładu");
+    const TId purchase = code(TIntrastatKind::Transaction, "11", "Zakup bezwarunkowy");
+    const TId hinges = code(TIntrastatKind::Goods, "83024200", "Okucia do mebli");
+    const TId road = code(TIntrastatKind::Transport, "3", "Transport drogowy");
+    const TId euro = SelectValue("select Id from valut where Code='EUR'");
+    const TId supplier = OrThrow(InsertAgent({.Supplier = true,
+                                              .Domestic = false,
+                                              .Code = "BESCHLAG",
+                                              .Name = "Beschlag Werk AG",
+                                              .NIP = "DE811234567",
+                                              .Adress = "Industriestraße 8\r70565 Stuttgart\rNiemcy",
+                                              .Days = 30,
+                                              .CountryId = germany,
+                                              .ValutId = euro}));
+    const TId item = SelectValue("select Id from vocabulary4 where Code='ZAWIAS'");
+    const TDay today = GetSystemDate();
+    const TDay delivered = today - 6;
+    const TId vat = SelectValue("select Id from vat where Code='%s'", QString("23%"));
+    const TId invoice = OrThrow(InsertUeInvoice(
+        {.AgentId = supplier,
+         .Code = "RE-2026-0417",
+         .RegDate = today - 5,
+         .GetDate = delivered,
+         .VatDate = delivered,
+         .PayDate = today + 25,
+         .ValutId = euro,
+         .Recount = 4'285'000,
+         .Info = "Zawiasy puszkowe",
+         .Lines = {{.ToBe = {.VocabularyId = item, .Count = 400'000, .Price = 1'2000, .VatId = vat}}}}));
+    // 400 x 1,20 EUR = 480,00 EUR; at 4,285 it is 2 056,80 PLN.
+    OrThrow(InsertIntrastatLine({.UeinvoiceId = invoice,
+                                 .Shipping = germany,
+                                 .TCondition = terms,
+                                 .Transaction = purchase,
+                                 .Goods = hinges,
+                                 .Transport = road,
+                                 .Origin = germany,
+                                 .Weight = 36'500,
+                                 .Count = 400'000,
+                                 .Netto = 2'056'8000,
+                                 .Value = 2'120'0000}));
+}
+
+void CloseCashMonths()
+{
+    const TId bookkeeper = SelectValue("select Id from user where Name='ewa'");
+    const TId cashBox = SelectValue("select Id from paymentcode where Code='KASA'");
+    OrThrow(LockedWrite("userarea write", [&]() -> Result<> {
+        InsertUserAreaRow(bookkeeper, cashBox, TAreaKind::PaymentSource);
+        return {};
+    }));
+    const TDay yesterday = GetSystemDate() - 1;
+    const TDay first = SelectValue("select coalesce(min(SrcDate),0) from payment where CodeId=%d", cashBox);
+    if (first == 0)
+        return;
+    for (BookMonth month = MonthOfDay(first); month <= MonthOfDay(yesterday); month = month.Next()) {
+        const TDay last = std::min(month.LastDay(), yesterday);
+        const CashReportProposal proposal = GetCashReportProposal(cashBox, last);
+        if (proposal.Count > 0)
+            OrThrow(RegisterCashReport(cashBox, last, proposal.FromDate));
     }
 }

@@ -5,3 +5,8 @@
 void OpenBooks();
 // Types in the wages, the rent and a purchase of timber for every month so far. Needs the suppliers.
 void KeepBooks();
+// Registers a WNT invoice from a foreign supplier of fittings with its Intrastat line, and the codes it needs.
+void RegisterAcquisitions();
+
+// Grants the bookkeeper the cash box and closes it with a cash report for every month up to the working day.
+void CloseCashMonths();

@@ -16,6 +16,7 @@
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/employees.h"
 #include "data/dictionaries/firm_accounts.h"
+#include "data/dictionaries/properties.h"
 #include "data/dictionaries/units.h"
 #include "data/dictionaries/vat_rates.h"
 #include "data/dictionaries/warehouses.h"
@@ -93,6 +94,18 @@ TId EnsureGroup(const SampleGroup& sample)
     return parent;
 }
 
+// The name of the region in the property group "Rejon", added the first time it is asked for.
+TDatabaseIdArray RegionTags(const char* region)
+{
+    if (!region)
+        return {};
+    const TId group = SelectValue("select Id from tagcards where Code='Rejon'");
+    if (const TId known =
+            SelectValue("select Id from tagnames where TagCardsId=%d and Code='%s'", group, QString(region)))
+        return {known};
+    return {OrThrow(InsertTagName({.TagCardsId = group, .Code = region}))};
+}
+
 TDatabaseIdArray AddContractors(const std::vector<SampleContractor>& samples, bool areSuppliers)
 {
     TDatabaseIdArray ids;
@@ -104,7 +117,8 @@ TDatabaseIdArray AddContractors(const std::vector<SampleContractor>& samples, bo
                                            .NIP = sample.Nip,
                                            .Adress = sample.Address,
                                            .Days = PaymentDays,
-                                           .ValutId = GetBaseValutId()})));
+                                           .ValutId = GetBaseValutId()},
+                                          RegionTags(sample.Region))));
     }
     return ids;
 }
@@ -1002,5 +1016,7 @@ void CreateSampleFirm()
     workshop.PlanPurchases();
     EquipWorkshop();
     KeepBooks();
+    CloseCashMonths();
     AddChartOfAccounts();
+    RegisterAcquisitions();
 }

@@ -11,6 +11,7 @@ struct SampleContractor {
     const char* Name;
     const char* Nip;
     const char* Address;
+    const char* Region = nullptr; // its name in the property group "Rejon"
 };
 
 struct SampleItem {
@@ -61,10 +62,10 @@ inline const SampleContractor SampleCoater{
     "KOLOR", "Malarnia Proszkowa Kolor s.c.", "7850000042", "62-080\rTarnowo Podgórne\rul. Przemysłowa 9"};
 
 inline const std::vector<SampleContractor> SampleCustomers{
-    {"BIUROMAX", "Biuromax Wyposażenie Biur S.A.", "5210000019", "02-676\rWarszawa\rul. Postępu 18"},
-    {"DOMOWO", "Salon Meblowy Domowo Anna Lis", "8940000013", "54-203\rWrocław\rul. Legnicka 58"},
-    {"PODLIPA", "Restauracja Pod Lipą s.c.", "6760000010", "31-042\rKraków\rul. Sienna 7"},
-    {"SZKOLA7", "Szkoła Podstawowa nr 7", "7840000017", "62-200\rGniezno\rul. Szkolna 1"},
+    {"BIUROMAX", "Biuromax Wyposażenie Biur S.A.", "5210000019", "02-676\rWarszawa\rul. Postępu 18", "MAZOWSZE"},
+    {"DOMOWO", "Salon Meblowy Domowo Anna Lis", "8940000013", "54-203\rWrocław\rul. Legnicka 58", "DOLNY ŚLĄSK"},
+    {"PODLIPA", "Restauracja Pod Lipą s.c.", "6760000010", "31-042\rKraków\rul. Sienna 7", "MAŁOPOLSKA"},
+    {"SZKOLA7", "Szkoła Podstawowa nr 7", "7840000017", "62-200\rGniezno\rul. Szkolna 1", "WIELKOPOLSKA"},
 };
 
 inline const std::vector<SampleGroup> SampleGroups{

@@ -164,12 +164,13 @@ void BookLabour(TId order)
 
 void EquipWorkshop()
 {
-    const TId foreman = OrThrow(InsertUser(
-        {.Name = "piotr",
-         .PersonName = "Piotr Sikora",
-         .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols, TRight::DocumentsView,
-                    TRight::DocumentsEdit, TRight::OperationIssue, TRight::WorkCards, TRight::FastProduction}},
-        SamplePassword));
+    const TId foreman =
+        OrThrow(InsertUser({.Name = "piotr",
+                            .PersonName = "Piotr Sikora",
+                            .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols,
+                                       TRight::DocumentsView, TRight::DocumentsEdit, TRight::OperationIssue,
+                                       TRight::WorkCards, TRight::FastProduction, TRight::OrderGeneration}},
+                           SamplePassword));
     const TId administrator = std::exchange(CurrentUserId, foreman);
     AddMachines();
     AddReasonCodes();

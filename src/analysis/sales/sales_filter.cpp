@@ -41,6 +41,11 @@ Sql EitherSide(const char* column, TId id)
     return Sql("(D.%s=%d or I.%s=%d)", Sql::Trusted(column), id, Sql::Trusted(column), id);
 }
 
+FormItem Warned(const FormItem& item, const Predicate& warned)
+{
+    return warned ? item.Warn(warned) : item;
+}
+
 } // namespace
 
 std::vector<TInvoiceType> SoldKinds(const SalesFilter& filter)
@@ -107,7 +112,12 @@ SalesFilterPanel::SalesFilterPanel(SalesFilterParts parts)
     FillWidget(this,
                Row{Framed("&Faktury", Grid{{BtnFiltrL, BtnFiltrE}, {BtnFiltrI, BtnFiltrP}}).Name("GFiltr"),
                    Column{EPeriod, Stretch{}}, Captioned("&Symbol", ECode).Visible([parts] { return parts.Symbol; }),
-                   Captioned("&Nabywca", EBayer).Width(14), Captioned("Od&biorca", EReceiver).Width(14),
+                   Warned(Captioned("&Nabywca", EBayer).Width(14), parts.BuyerWarned).Visible([parts] {
+                       return parts.Parties;
+                   }),
+                   Warned(Captioned("Od&biorca", EReceiver).Width(14), parts.ReceiverWarned).Visible([parts] {
+                       return parts.Parties;
+                   }),
                    Captioned("&Handlowiec", EEmployer).Width(12),
                    EIndex ? Captioned("Filtr &na indeksy", EIndex) : FormItem()});
     if (EIndex)

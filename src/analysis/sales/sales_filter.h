@@ -43,7 +43,11 @@ Sql SalesConditions(const SalesFilter& filter, bool bySymbol = true);
 struct SalesFilterParts {
     bool Symbol = true;
     bool ItemMask = false; // "Filtr &na indeksy"
+    bool Parties = true;   // "&Nabywca" and "Od&biorca"
     QString ReceiverHint = "Pole do wprowadzenia symbolu odbiorcy";
+    // The captions of the buyer and the receiver dark red while these hold, where one of them must be chosen.
+    Predicate BuyerWarned = {};
+    Predicate ReceiverWarned = {};
 };
 
 // The filters above the list: "&Faktury", the period, "&Symbol", "&Nabywca", "Od&biorca" and "&Handlowiec".

@@ -22,10 +22,10 @@ UeInvoice InvoiceOf(const SupplierReceipt& receipt)
                       .Recount = receipt.Rate,
                       .Info = document.Info};
     for (const TFlowItem& line : document.Lines) {
-        invoice.Lines.push_back({.VocabularyId = line.VocabularyId,
-                                 .Count = line.Count,
-                                 .Price = RoundToHundredths(line.Price),
-                                 .VatId = ResolveVatId(document.AgentId, line.VocabularyId)});
+        invoice.Lines.push_back({.ToBe = {.VocabularyId = line.VocabularyId,
+                                          .Count = line.Count,
+                                          .Price = RoundToHundredths(line.Price),
+                                          .VatId = ResolveVatId(document.AgentId, line.VocabularyId)}});
     }
     return invoice;
 }

@@ -308,7 +308,8 @@ void PriceGeneratorProposals(TWorkList& proposals, const GeneratorPricing& prici
             line.UnitId = item->UnitId;
         if (line.ValutId == 0)
             line.ValutId = pricing.BaseValutId;
-        if (line.Price == 0)
+        // A price of 0 that the user kept or typed is what the user saw.
+        if (line.Price == 0 && !line.Carried)
             line.Price = item->Price;
         const std::vector<GeneratorSupplierTerms> terms = pricing.Terms.value(line.ItemId);
         line.SeveralSuppliers = terms.size() > 1;

@@ -28,6 +28,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"flow", "Kind,ReferenceId,DisposedCount"},
     {"flow", "PartId"},
     {"flow", "VocabularyId,DocumentId"},
+    {"intrastat", "UeinvoiceId"},
     {"invoice", "AgentId"},
     {"invoice", "CorectedId"},
     {"invoice", "PrevInvoiceId"},
@@ -39,12 +40,16 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"operationflow", "EngineId"},
     {"operationout", "CommisionId"},
     {"operationout", "EngineId"},
+    {"payment", "CashBoxRptId"},
     {"remanent", "DetailId"},
     {"reservationwait", "CommisionId"},
     {"reservationwait", "ExCommisionId"},
     {"reservationwait", "ExOrderId"},
     {"reservationwait", "OrderId"},
     {"reservationwait", "VocabularyId"},
+    {"ueinvoice", "GetDate"},
+    {"ueinvoice", "RegDate"},
+    {"ueinvoicecontent", "UeinvoiceId"},
 };
 
 QString KeyDefinition(const FurtherIndex& index)

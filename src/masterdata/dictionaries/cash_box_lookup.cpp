@@ -13,3 +13,13 @@ LookupOptions CashBoxLookup(const QString& hint)
         options.Pick = [](TId id) { return PickPaymentCode(id, true); };
     return options;
 }
+
+LookupOptions PaymentSourceLookup(const QString& hint)
+{
+    LookupOptions options{.Load = [] { return LoadPaymentCodeLookup(CurrentUserId); },
+                          .LoadAll = [] { return LoadPaymentCodeLookup(AdministratorId); },
+                          .Hint = hint};
+    if (PickPaymentCode)
+        options.Pick = [](TId id) { return PickPaymentCode(id, false); };
+    return options;
+}

@@ -8,17 +8,20 @@
 
 class OfferedItems {
 public:
-    explicit OfferedItems(TIndexKinds kinds) : m_kinds(kinds) {}
+    explicit OfferedItems(TIndexKinds kinds, bool withUnitOnly = false) : m_kinds(kinds), m_withUnitOnly(withUnitOnly)
+    {
+    }
 
     const LookupList& Items()
     {
         if (!m_items)
-            m_items = LoadIndexLookupWithKind(m_kinds, false);
+            m_items = LoadIndexLookupWithKind(m_kinds, m_withUnitOnly);
         return *m_items;
     }
 
 private:
     TIndexKinds m_kinds;
+    bool m_withUnitOnly;
     std::optional<LookupList> m_items;
 };
 

@@ -137,7 +137,7 @@ TMoney SupplierTermsBlock::Price() const
 bool SupplierTermsBlock::CountFits() const
 {
     if (m_options.CountIn == TermsCount::Base)
-        return ECount->Value() > 0;
+        return ECount->Value() > 0 && ECount->Value() >= m_options.LeastCount;
     return QuantityMeetsTerms(ECount->Value(), m_terms.Quantity, !m_terms.Binding || IgnoresTerms());
 }
 
@@ -182,7 +182,8 @@ void SupplierTermsBlock::ShowUnits()
         return;
     }
     CUnit->setText(m_terms.BaseUnit.Code + " = " + FormatDecimal3(BaseToLine(ECount->Value(), m_terms.Factors)) +
-                   Blank + m_terms.UnitCode + "; Zam: " + FormatDecimal3(LineCount()) + Blank + m_terms.UnitCode);
+                   Blank + m_terms.UnitCode + m_options.OrderedText + FormatDecimal3(LineCount()) + Blank +
+                   m_terms.UnitCode);
 }
 
 FormItem SupplierTermsBlock::QuantityField()

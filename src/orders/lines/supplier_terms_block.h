@@ -39,6 +39,10 @@ struct SupplierTermsOptions {
     bool RecordPriceWithoutTerms = false;
     // A price above 0 is needed to save while there is a supplier; else a price of 0 is only shown dark red.
     bool PriceRequired = false;
+    // Counting in the base unit: the least quantity that may be typed, such as what a need asks; else above 0.
+    TQuantity LeastCount = 0;
+    // Counting in the base unit: what stands before the quantity ordered in the conversion label.
+    QString OrderedText = "; Zam: ";
     // What "Ceny / &Kody" and a click on the caption of "Kod dostawcy" do: usually PickExKwant in select mode, then
     // ShowTerms again. Both stay disabled without it, without a supplier and while PickExKwant is unbound.
     std::function<void()> Assortment = {};

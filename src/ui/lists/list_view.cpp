@@ -343,6 +343,7 @@ void ListViewBase::SortTreeByColumn(int column, Qt::KeyboardModifiers keys)
     else if (column == SortColumn())
         order = SortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     SortBy(column, order);
+    OnSort();
 }
 
 void ListViewBase::ResortTree()

@@ -65,6 +65,7 @@ public:
     Event<> OnSelection; // The selected rows have changed; also after every load.
     Event<> OnActivate;  // A double click on a row.
     Event<int> OnTick;   // The user has changed the tick of this row.
+    Event<> OnSort;      // The user has sorted the rows by a click on the header.
 
     int Count() const;
     bool IsEmpty() const { return Count() == 0; }

@@ -91,6 +91,11 @@ void ListWindowBase::AddViewButton(Predicate condition, std::function<void()> vi
                         .Run = std::move(view)});
 }
 
+void ListWindowBase::AddViewButton(CommandInfo info)
+{
+    m_edit = AddButton(std::move(info));
+}
+
 void ListWindowBase::AlwaysFocusARow()
 {
     KeepRowFocused(*m_list);

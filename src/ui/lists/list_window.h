@@ -76,6 +76,8 @@ protected:
     // "Pokaż" under Space, Enter and the double click, for a list whose records are not edited in place.
     void AddViewButton(Predicate condition, std::function<void()> view, const QString& caption = "Pokaż",
                        Icon icon = Icon::Show, const QString& hint = {});
+    // The same for a command of its own name and key, which Enter and the double click run as well.
+    void AddViewButton(CommandInfo info);
     // When the focused record is gone after a reload, the first one takes over.
     void AlwaysFocusARow();
     // For a list of several selected rows: a reload that names no row selects again those selected before, and an

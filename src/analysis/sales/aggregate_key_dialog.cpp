@@ -1,0 +1,85 @@
+#include "analysis/sales/aggregate_key_dialog.h"
+
+#include "core/definitions/rights.h"
+#include "ui/lists/two_list_mover.h"
+#include "ui/open_window.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+class TAAgregateKey : public Window {
+public:
+    static constexpr TRights RequiredRights = TRight::SalesAnalyses;
+
+    TAAgregateKey(AgregateKey key, KeyKind kind)
+        : Window("TAAgregateKey", " Ustawienie kolumny ...", {320, 220}), m_kind(kind), m_parts(KeyParts(kind))
+    {
+        QStringList names;
+        for (const KeyPart part : m_parts)
+            names << KeyPartName(part);
+        EKey = new TwoListMover("EKey", {"&Układ kolumny", "&Dostępne składowe", names, true});
+        m_order = KeyOrder(key, kind);
+        ShowOrder();
+        EKey->OnChange += [this] { FollowRules(); };
+        SetLayout(
+            Column{FormItem(EKey).Grow(),
+                   Buttons{Stretch{}, AddAcceptCommand([this] { return !m_order.empty(); }), AddCancelCommand()}});
+    }
+
+    AgregateKey Key() const { return KeyOf(m_order); }
+
+private:
+    void ShowOrder()
+    {
+        const QScopedValueRollback showing(m_showing, true);
+        std::vector<int> chosen;
+        for (const KeyPart part : m_order)
+            chosen.push_back(int(std::ranges::find(m_parts, part) - m_parts.begin()));
+        EKey->SetValue(chosen);
+    }
+
+    void FollowRules()
+    {
+        if (m_showing)
+            return;
+        std::vector<KeyPart> order;
+        for (const int index : EKey->Value())
+            order.push_back(m_parts[index]);
+        const std::vector<KeyPart> kept = KeepKeyRules(m_kind, m_order, order);
+        m_order = kept;
+        if (kept != order)
+            ShowOrder();
+    }
+
+    KeyKind m_kind;
+    std::vector<KeyPart> m_parts;
+    std::vector<KeyPart> m_order;
+    bool m_showing = false;
+    TwoListMover* EKey = nullptr;
+};
+
+} // namespace
+
+std::optional<AgregateKey> ExecuteAgregateKey(AgregateKey key, KeyKind kind)
+{
+    const auto dialog = RunModal<TAAgregateKey>(key, kind);
+    return dialog ? std::optional(dialog->Key()) : std::nullopt;
+}
+
+AgregateKeyButton::AgregateKeyButton(KeyKind kind, AgregateKey key)
+    : QPushButton("&Parametry analizy"), m_kind(kind), m_key(key)
+{
+    setObjectName("BtnOrder");
+    setToolTip("Określenie zawartości i kolejności składowych podstawowej kolumny");
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (const std::optional<AgregateKey> key = ExecuteAgregateKey(m_key, m_kind))
+            SetValue(*key);
+    });
+}
+
+void AgregateKeyButton::SetValue(AgregateKey key)
+{
+    m_key = key;
+    OnChange();
+}

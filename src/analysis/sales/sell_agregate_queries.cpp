@@ -1,0 +1,83 @@
+#include "analysis/sales/sell_agregate_queries.h"
+
+#include "core/sql/sql.h"
+
+namespace {
+
+// The codes and the name of the level, and what it is grouped by; the item's tables take the prefix X.
+struct LevelColumns {
+    const char* Select;
+    const char* Group;
+};
+
+LevelColumns ColumnsOf(AgregateLevel level)
+{
+    switch (level) {
+    case AgregateLevel::Types:
+        return {"'','','','',''", "XA.WordType"};
+    case AgregateLevel::Level1:
+        return {"XA.Code,'','','',XA.Name", "XA.Id"};
+    case AgregateLevel::Level2:
+        return {"XA.Code,XB.Code,'','',XB.Name", "XB.Id"};
+    case AgregateLevel::Level3:
+        return {"XA.Code,XB.Code,XC.Code,'',XC.Name", "XC.Id"};
+    case AgregateLevel::Whole:
+        break;
+    }
+    return {"XA.Code,XB.Code,XC.Code,XD.Code,XD.Name", "XD.Id"};
+}
+
+// The party of a document: a correction's is that of its invoice.
+Sql PartyOf(const char* column, bool used)
+{
+    return used ? Sql("if(I.Id is null,D.%s,I.%s)", Sql::Trusted(column), Sql::Trusted(column)) : Sql("0");
+}
+
+// The net value of a line after its discount, in ten-thousandths, rounded to the grosz as the invoice has it.
+constexpr char LineNetto[] = "100*floor(0.001*C.Count*floor(0.00001*(1000-C.Discount)*C.Price+0.5)+0.5)";
+
+} // namespace
+
+std::vector<AgregateSum> LoadAgregateSums(const AgregateFilter& filter)
+{
+    const bool employer = KeyPosition(filter.Key, KeyPart::Employer) != 0;
+    const bool buyer = KeyPosition(filter.Key, KeyPart::Buyer) != 0;
+    const bool receiver = KeyPosition(filter.Key, KeyPart::Receiver) != 0;
+    const bool property = KeyPosition(filter.Key, KeyPart::Property) != 0 && filter.PropertyGroupId != 0;
+    const LevelColumns level = ColumnsOf(filter.Level);
+
+    std::vector<Sql> groups{Sql::Trusted(level.Group)};
+    for (const auto& [used, column] :
+         {std::pair{employer, "E.Id"}, {buyer, "G.Id"}, {receiver, "R.Id"}, {property, "W.Id"}})
+        if (used)
+            groups.push_back(Sql::Trusted(column));
+    // Without a party in the key the lines are first summed by item, so that only the items sold meet the catalogue.
+    // With one that would make nearly a group for every line: the lines then meet the catalogue one by one, in the
+    // order written, since the server would otherwise read them through the item's index.
+    const bool byParty = groups.size() > 1;
+    const Sql propertyJoin =
+        property ? Sql(" left join (tagconnect T join tagnames W on W.Id=T.TagNamesId and W.TagCardsId=%d)"
+                       " on T.Kind=0 and T.ObjectId=S.%s",
+                       filter.PropertyGroupId, Sql::Trusted(filter.ByReceiver ? "PayAgentId" : "AgentId"))
+                 : Sql();
+    std::vector<AgregateSum> sums;
+    for (const auto& [kind, a, b, c, d, name, employerCode, buyerCode, receiverCode, propertyCode, netto, stock] :
+         SelectAll<TIndexKind, QString, QString, QString, QString, QString, QString, QString, QString, QString, TMoney,
+                   TMoney>(
+             "select XA.WordType,%s,coalesce(E.Code,''),coalesce(G.Code,''),coalesce(R.Code,''),%s,"
+             "sum(S.Netto),sum(S.Value) from (select C.VocabularyId,%s EmployerId,%s AgentId,%s PayAgentId,%s Netto,"
+             "%s Value from invoice D left join invoice I on I.Id=D.CorectedId join invoicecontent C"
+             " on C.InvoiceId=D.Id%s%s) S straight_join vocabulary4 XD on XD.Id=S.VocabularyId"
+             " join vocabulary3 XC on XC.Id=XD.Parent join vocabulary2 XB on XB.Id=XC.Parent"
+             " join vocabulary1 XA on XA.Id=XB.Parent"
+             " left join employer E on E.Id=S.EmployerId left join agent G on G.Id=S.AgentId and %d"
+             " left join agent R on R.Id=S.PayAgentId and %d%s group by %s",
+             Sql::Trusted(level.Select), property ? Sql("coalesce(W.Code,'')") : Sql("''"),
+             PartyOf("EmployerId", employer), PartyOf("AgentId", buyer || (property && !filter.ByReceiver)),
+             PartyOf("PayAgentId", receiver || (property && filter.ByReceiver)),
+             byParty ? Sql(LineNetto) : Sql("sum(%s)", Sql(LineNetto)), byParty ? Sql("C.Value") : Sql("sum(C.Value)"),
+             SalesConditions(filter.Sales, false), byParty ? Sql() : Sql(" group by C.VocabularyId"), buyer, receiver,
+             propertyJoin, Sql::Join(groups, ",")))
+        sums.push_back({kind, a, b, c, d, name, employerCode, buyerCode, receiverCode, propertyCode, netto, stock});
+    return sums;
+}

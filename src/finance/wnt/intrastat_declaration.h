@@ -1,0 +1,4 @@
+// The month's Intrastat declaration of arrivals, as a list of its positions.
+#pragma once
+
+void ShowIntrastatDeclaration();

@@ -1,0 +1,83 @@
+#include "finance/wnt/wnt_invoice_list.h"
+
+#include "core/definitions/rights.h"
+#include "data/admin/state.h"
+#include "data/dictionaries/contractors.h"
+#include "finance/wnt/wnt_invoice_window.h"
+#include "finance/wnt/wnt_printout.h"
+#include "finance/wnt/wnt_queries.h"
+#include "ui/edits/edits.h"
+#include "ui/lists/list_window.h"
+
+namespace {
+
+constexpr int SearchDelayMs = 300;
+
+class TAInvoiceUeDocs : public ListWindow<ListedUeInvoice> {
+public:
+    static constexpr TRights RequiredRights{TRight::PurchaseInvoices, TRight::SettlementsRegistration};
+
+    TAInvoiceUeDocs()
+        : ListWindow({
+              .Name = "TAInvoiceUeDocs",
+              .Caption = "Faktury wewnętrzne do WNT ...",
+              .MinimumSize = {520, 340},
+              .Columns = Columns(),
+              .List = {.SortColumn = Unsorted},
+              .MarkedColumns = 0,
+              .Load = [this] { return LoadUeInvoicesOfYear(int(EYearFilter->Value())); },
+              .Actions = {.Add = [this] { return New(); }},
+          })
+    {
+        // Each search sorts the list by the column that it searches.
+        Remember(AddSearch({.Fields = {{"Dokumencie Dost.", 2}, {"Sprzedawcy", 1}},
+                            .MovesFocus = true,
+                            .FromLast = true,
+                            .DelayMs = SearchDelayMs}));
+        AddHeader(Captioned("&Rok", ReloadOn(EYearFilter)));
+        AddDetails({{"Uwagi"}}, [](const ListedUeInvoice& row) -> std::optional<RowDetails> {
+            return RowDetails{row.NumberText(), {GetUeInvoiceInfo(row.Id).replace('\r', ' ').remove('\n')}};
+        });
+        AddViewButton(WithRow(), [this] { ShowSaved(EditInvoiceUe(Focused().Id)); });
+        AddButton({.Name = "BtnPrint",
+                   .Caption = "Drukuj",
+                   .Key = Qt::Key_F9,
+                   .Icon = Icon::Print,
+                   .Hint = "Drukuj dokument",
+                   .Enabled = WithRow(),
+                   .Run = [this] { PrintDocInvoiceUe(Focused().Id); }});
+        AlwaysFocusARow();
+        SetFirstSize({800, 600});
+    }
+
+private:
+    static ColumnsOf<ListedUeInvoice> Columns()
+    {
+        using Row = ListedUeInvoice;
+        const CellStyle mono{.FixedPitch = true};
+        return {
+            Col::Code("Dokument", &Row::NumberText).SortBy(&Row::RegDate, &Row::Number),
+            Col::Code("Sprzedawca", [](const Row& row) { return ShownAgentCode(row.AgentCode); }),
+            Col::Code("Dokument Dost.", &Row::Code).Style(mono),
+            Col::Date("Data Dok.", &Row::GetDate).Style(mono),
+            Col::Date("Termin Płat.", &Row::PayDate).Style(mono),
+            Col::Money("Wartość", &Row::Gross),
+            Col::Code("Waluta", &Row::ValutCode),
+        };
+    }
+
+    std::optional<TId> New()
+    {
+        EYearFilter->SetValue(GetSystemYear());
+        return EditInvoiceUe(0);
+    }
+
+    TIntegerEdit* EYearFilter = new TIntegerEdit("EYearFilter", {.Value = GetSystemYear(), .Max = 9999});
+};
+
+} // namespace
+
+void ShowInvoiceUeDocs()
+{
+    ShowSingle<TAInvoiceUeDocs>();
+}

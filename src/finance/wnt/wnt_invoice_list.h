@@ -1,0 +1,4 @@
+// The list of the WNT internal invoices of a year.
+#pragma once
+
+void ShowInvoiceUeDocs();

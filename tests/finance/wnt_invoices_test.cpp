@@ -1,0 +1,253 @@
+#include "core/dates.h"
+#include "data/admin/state.h"
+#include "data/dictionaries/currencies.h"
+#include "data/finance/ue_invoice_amounts.h"
+#include "data/finance/ue_invoices.h"
+#include "entries/finance.h"
+#include "entries/menu.h"
+#include "finance/bindings.h"
+#include "finance/wnt/wnt_invoice_window.h"
+#include "finance/wnt/wnt_line_dialog.h"
+#include "support/items.h"
+#include "support/master_data.h"
+#include "support/ui/edits.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+#include "support/ui/printout.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class WntInvoices : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindFinanceEntries();
+        SetSystemDate(ToDay(2025, 3, 10));
+        m_euro = AddValut("EUR");
+        m_supplierId = AddAgent({.Supplier = true,
+                                 .Domestic = false,
+                                 .Code = "MUELLER",
+                                 .Name = "Müller GmbH",
+                                 .NIP = "DE123456789",
+                                 .Adress = "Hauptstraße 5\r10115 Berlin",
+                                 .Days = 14,
+                                 .ValutId = m_euro});
+        m_itemId = AddItem({.Kind = TIndexKind::Goods, .Code = "KOLO", .Name = "Koło zębate", .VatId = VatId("23%")});
+    }
+
+    // The walk-through's invoice, without the window.
+    UeInvoice Stored(const QString& code = "DE-117") const
+    {
+        const TDay day = ToDay(2025, 3, 5);
+        return {
+            .AgentId = m_supplierId,
+            .Code = code,
+            .RegDate = day,
+            .GetDate = day,
+            .VatDate = day,
+            .PayDate = day + 14,
+            .ValutId = m_euro,
+            .Recount = 4'300'000,
+            .Lines = {{.ToBe = {.VocabularyId = m_itemId, .Count = 2'000, .Price = 15'5000, .VatId = VatId("23%")}}}};
+    }
+
+    TId m_euro = 0;
+    TId m_supplierId = 0;
+    TId m_itemId = 0;
+};
+
+} // namespace
+
+TEST(UeLineAmounts, EachStepRoundsToTheGroszHalfAwayFromZero)
+{
+    struct Case {
+        const char* Story;
+        TQuantity Count;
+        TMoney Price;
+        TRate Rate;
+        TPercent Percent;
+        UeLineAmounts Expected;
+    };
+    const Case cases[] = {
+        {"2 x 15,50 EUR at 4,3 and 23 %", 2'000, 15'5000, 4'300'000, 230, {31'0000, 133'3000, 30'6600, 163'9600}},
+        {"2,5 x 10,00 at 4 and 23 %", 2'500, 10'0000, 4'000'000, 230, {25'0000, 100'0000, 23'0000, 123'0000}},
+        // 0,333 x 0,05 = 0,01665 -> 0,02; x 1,25 = 0,025 -> 0,03; 8 % of it 0,0024 -> 0,00.
+        {"a half grosz rounds up at each step", 333, 500, 1'250'000, 80, {200, 300, 0, 300}},
+        {"a negative line mirrors a positive one", -333, 500, 1'250'000, 80, {-200, -300, 0, -300}},
+        {"no rate leaves nothing in the base currency", 1'000, 10'0000, 0, 230, {10'0000, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const UeLineAmounts amounts = UeLineAmountsOf(c.Count, c.Price, c.Rate, c.Percent);
+        EXPECT_EQ(std::tuple(amounts.NetInCurrency, amounts.Net, amounts.Vat, amounts.Gross),
+                  std::tuple(c.Expected.NetInCurrency, c.Expected.Net, c.Expected.Vat, c.Expected.Gross))
+            << c.Story;
+    }
+    // The totals are sums of rounded lines, so that the printed VAT equals the sum of the lines' VAT.
+    const UeLineAmounts totals = UeInvoiceTotals({{333, 500, 80}, {333, 500, 80}}, 1'250'000);
+    EXPECT_EQ(totals.Net, 600);
+}
+
+TEST_F(WntInvoices, TheBookkeeperRegistersAnAcquisitionAndHandsItToThePurchaseRegister)
+{
+    MenuOpeners[TMenuItem::InvoiceUeDocs]();
+    QWidget& list = ShownWindow("TAInvoiceUeDocs");
+    ExpectDialog("TAInvoiceUe", [this](QWidget& invoice) {
+        EXPECT_FALSE(IsValid(invoice, "GValut")) << "the base currency is no currency of an acquisition";
+        ChooseEntry(invoice, "ESeller", "MUELLER");
+        EXPECT_EQ(TextOf(invoice, "EValut"), "EUR");
+        EXPECT_EQ(TextOf(invoice, "EPayDate"), "2025-03-24");
+        Type(invoice, "ECode", "DE-117");
+        Type(invoice, "EGetDate", "2025-03-05");
+        EXPECT_EQ(TextOf(invoice, "EVatDate"), "2025-03-05");
+        Type(invoice, "EReprice", "4,3");
+        ExpectDialog("TAInvoiceUeEdit", [](QWidget& line) {
+            EXPECT_FALSE(IsEnabled(line, "BtnOk")) << "a new line has no item yet";
+            ChooseEntry(line, "EItem", "03-01-01-KOLO");
+            EXPECT_EQ(TextOf(line, "EVat"), "23%");
+            Type(line, "ECount", "2");
+            EXPECT_FALSE(IsEnabled(line, "BtnOk")) << "no price yet";
+            Type(line, "EPrice", "15,50");
+            EXPECT_EQ(TextOf(line, "CPrice"), "EUR/szt");
+            EXPECT_EQ(TextOf(line, "EBrutto"), "163,96");
+            EXPECT_EQ(TextOf(line, "CValut"), "PLN");
+            Shot(line, "wnt_line");
+            Click(line, "BtnOk");
+        });
+        ExpectDialog("TAInvoiceUeEdit", [](QWidget&) {}); // the next one is cancelled
+        Click(invoice, "BtnAdd");
+        EXPECT_THAT(ListLines(invoice, "EList"),
+                    ElementsAre("1 | Koło zębate | szt | 2,000 | 15,50 | 31,00 | 133,30 | 23% | 30,66 | 163,96"));
+        EXPECT_THAT(ListTitles(invoice, "EList"), testing::Contains("Netto EUR"));
+        EXPECT_EQ(TextOf(invoice, "ENetto"), "133,30");
+        EXPECT_EQ(TextOf(invoice, "ESum"), "163,96");
+        Shot(invoice, "wnt_invoice_new");
+        ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+        const Printout printout = CatchPrintout([&] { Click(invoice, "BtnOk"); });
+        EXPECT_TRUE(printout.Reads({"Faktura VAT wewnętrzna WNT/00001/2025", "Dokument dostawy: DE-117",
+                                    "Nabywca:", "Sprzedawca:", "Müller GmbH", "NIP: DE123456789",
+                                    "1 Koło zębate 2,000 szt 15,50 31,00 133,30 23% 30,66 163,96",
+                                    "Razem: 31,00 133,30 30,66 163,96", "W tym: 31,00 133,30 23% 30,66 163,96",
+                                    "Przeliczono po kursie: 4,3 PLN/EUR", "Ogółem do zapłaty: 163,96 PLN", "Ostatnia"}))
+            << printout.Text().toStdString();
+        printout.Shot("wnt_printout");
+
+        EXPECT_EQ(TextOf(invoice, "ENumber"), "00001");
+        EXPECT_TRUE(IsShown(invoice, "BtnPrint"));
+        EXPECT_FALSE(IsEnabled(invoice, "BtnOk"));
+        EXPECT_EQ(TextOf(invoice, "EExInvoice"), "133,30");
+        EXPECT_FALSE(IsValid(invoice, "GExInvoice"));
+        ExpectDialog("TAInvoiceEx", [this](QWidget& purchase) {
+            EXPECT_EQ(TextOf(purchase, "ESeller"), "MUELLER");
+            EXPECT_EQ(TextOf(purchase, "ECode"), "DE-117");
+            EXPECT_EQ(TextOf(purchase, "EBrutto"), "31,00");
+            EXPECT_EQ(TextOf(purchase, "EValut"), "EUR");
+            EXPECT_EQ(TextOf(purchase, "EDocDate"), "2025-03-05");
+            EXPECT_EQ(TextOf(purchase, "EPayDate"), "2025-03-24");
+        });
+        Click(invoice, "BtnExInvoice");
+        Shot(invoice, "wnt_invoice");
+    });
+    Click(list, "BtnAdd");
+    EXPECT_THAT(ListLines(list),
+                ElementsAre("WNT/00001/2025 | MUELLER | DE-117 | 2025-03-05 | 2025-03-24 | 163,96 | EUR"));
+    Shot(list, "wnt_list");
+    EXPECT_THAT(Rows("select Number,Code,Recount,PayStyle from ueinvoice"), ElementsAre("1|DE-117|4300000|0"));
+    EXPECT_THAT(Rows("select Count,Price from ueinvoicecontent"), ElementsAre("2000|155000"));
+}
+
+TEST_F(WntInvoices, AStoredInvoiceDeletesItsRemovedLinesAndKeepsItsNumberAndSupplier)
+{
+    UeInvoice invoice = Stored();
+    invoice.Lines.push_back(invoice.Lines.front());
+    const TId id = OrThrow(InsertUeInvoice(invoice));
+    ExpectDialog("TAInvoiceUe", [](QWidget& window) {
+        EXPECT_FALSE(IsEnabled(window, "BtnOk"));
+        EXPECT_TRUE(IsEnabled(window, "BtnIntrastat"));
+        FocusRow(window, "2", "EList");
+        Click(window, "BtnDelete");
+        EXPECT_THAT(ListCells(window, "Lp", "EList"), ElementsAre("1"));
+        Type(window, "ENumber", "12");
+        EXPECT_FALSE(IsEnabled(window, "BtnIntrastat")) << "only an unchanged invoice";
+        ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+        (void)CatchPrintout([&] { Click(window, "BtnOk"); });
+        EXPECT_EQ(TextOf(window, "ENumber"), "12000");
+    });
+    EXPECT_EQ(EditInvoiceUe(id), id);
+    EXPECT_THAT(Rows("select Number from ueinvoice"), ElementsAre("12000"));
+    EXPECT_THAT(Rows("select count(*) from ueinvoicecontent"), ElementsAre("1"));
+}
+
+TEST_F(WntInvoices, TheDataLayerNumbersPerYearAndRefusesATakenNumber)
+{
+    EXPECT_EQ(LoadUeInvoice(OrThrow(InsertUeInvoice(Stored("A"))))->Number, 1);
+    EXPECT_EQ(LoadUeInvoice(OrThrow(InsertUeInvoice(Stored("B"))))->Number, 2);
+    UeInvoice nextYear = Stored("C");
+    nextYear.RegDate = ToDay(2026, 1, 2);
+    EXPECT_EQ(LoadUeInvoice(OrThrow(InsertUeInvoice(nextYear)))->Number, 1);
+    UeInvoice taken = Stored("D");
+    taken.Number = 2;
+    EXPECT_EQ(InsertUeInvoice(taken).error(), "Podany numer faktury WNT jest już użyty");
+    EXPECT_EQ(InsertUeInvoice(Stored("A")).error(), "Faktura WNT do tego dokumentu dostawcy już istnieje");
+    UeInvoice gone = Stored("E");
+    gone.Id = 999;
+    EXPECT_EQ(UpdateUeInvoice(gone).error(), "Faktura WNT została skasowana");
+}
+
+TEST_F(WntInvoices, ANewLineOpensWithSaveDisabledAndAPriceOfZeroKeepsItSo)
+{
+    UeInvoiceItems lines;
+    ExpectDialog("TAInvoiceUeEdit", [](QWidget& line) {
+        EXPECT_FALSE(IsEnabled(line, "BtnOk"));
+        ChooseEntry(line, "EItem", "03-01-01-KOLO");
+        Type(line, "EPrice", "0");
+        EXPECT_FALSE(IsEnabled(line, "BtnOk"));
+        Type(line, "EPrice", "10");
+        Type(line, "ECount", "0");
+        EXPECT_FALSE(IsEnabled(line, "BtnOk"));
+        Type(line, "ECount", "2,5");
+        Click(line, "BtnOk");
+    });
+    ASSERT_TRUE(ExecuteInvoiceUeEdit(lines, -1, 4'000'000, m_euro, NewUeInvoiceItems()));
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines.front().ToBe, (UeInvoiceLine{m_itemId, 2'500, 10'0000, VatId("23%")}));
+    EXPECT_EQ(lines.front().Was, UeInvoiceLine{}) << "a new line has nothing as loaded";
+}
+
+TEST_F(WntInvoices, TheListSortsByTheSearchedColumnAndFindsTheLowestMatch)
+{
+    const TId other = AddAgent({.Supplier = true, .Domestic = false, .Code = "ACME", .ValutId = m_euro});
+    OrThrow(InsertUeInvoice(Stored("X-2")));
+    UeInvoice second = Stored("A-1");
+    second.AgentId = other;
+    OrThrow(InsertUeInvoice(second));
+    MenuOpeners[TMenuItem::InvoiceUeDocs]();
+    QWidget& list = ShownWindow("TAInvoiceUeDocs");
+    Choose(list, "ESearchType", "Sprzedawcy");
+    EXPECT_THAT(ListCells(list, "Sprzedawca"), ElementsAre("ACME", "MUELLER"));
+    Choose(list, "ESearchType", "Dokumencie Dost.");
+    EXPECT_THAT(ListCells(list, "Dokument Dost."), ElementsAre("A-1", "X-2"));
+    Type(list, "ETxtSearch", "-");
+    FlushTimers();
+    EXPECT_EQ(FocusedLine(list), "WNT/00001/2025 | MUELLER | X-2 | 2025-03-05 | 2025-03-19 | 163,96 | EUR");
+    EXPECT_THAT(DetailLines(list), ElementsAre("Uwagi | "));
+}
+
+TEST_F(WntInvoices, PaidInCashTheTermIsTheIssueDateWhateverTheSupplier)
+{
+    AddAgent({.Supplier = true, .Domestic = false, .Code = "ACME", .Days = 30, .ValutId = m_euro});
+    ExpectDialog("TAInvoiceUe", [](QWidget& invoice) {
+        Choose(invoice, "EKind", "Gotówka");
+        ChooseEntry(invoice, "ESeller", "MUELLER");
+        EXPECT_EQ(TextOf(invoice, "EPayDate"), "2025-03-10");
+        ChooseEntry(invoice, "ESeller", "ACME");
+        EXPECT_EQ(TextOf(invoice, "EPayDate"), "2025-03-10");
+        Choose(invoice, "EKind", "Przelew");
+        EXPECT_EQ(TextOf(invoice, "EPayDate"), "2025-04-09") << "a transfer takes the supplier's term again";
+        Type(invoice, "EPayDate", "2025-03-09");
+        EXPECT_FALSE(IsValid(invoice, "EPayDate")) << "before the issue date";
+    });
+    EditInvoiceUe(0);
+}
