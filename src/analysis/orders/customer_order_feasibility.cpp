@@ -73,6 +73,8 @@ public:
               [this](const TDatabaseIdArray& orderIds) { return Compute(orderIds); })
     {
         KeepOneChecked(BtnFilterA, BtnFilterC);
+        SetHint(EPeriod->EFrDate, "Zamówienia otwarte od dnia");
+        SetHint(EPeriod->EToDate, "Zamówienia otwarte do dnia");
         if (message) {
             EPeriod->EFrDate->SetValue(message->From);
             EPeriod->EToDate->SetValue(message->To);

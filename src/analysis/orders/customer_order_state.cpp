@@ -103,6 +103,8 @@ public:
               })
     {
         KeepOneChecked(BtnFilterA, BtnFilterC);
+        SetHint(EPeriod->EFrDate, "Zamówienia otwarte od dnia");
+        SetHint(EPeriod->EToDate, "Zamówienia otwarte do dnia");
         if (preset.ReceiverId != 0 && preset.Locked)
             LockFilter(EAgent, preset.ReceiverId);
         if (const auto& message = preset.Message) {
@@ -119,6 +121,7 @@ public:
         ReloadOrdersOn(EAgent);
         ReloadLinesOn(EIndex);
         ReloadLinesOn(BtnNoValut);
+        SetHint(BtnNoValut, "Na liście odfiltruj wyroby w cenie podstawowej");
         AddHeader(Column{
             Row{BtnFilterA, BtnFilterC, EPeriod, Captioned("&Nabywca", EBuyer).Width(18),
                 Captioned("Od&biorca", EAgent).Width(18)},
