@@ -951,6 +951,10 @@ TEST_F(EveryWindow, TheSalespersonSeesTheStateOfHerOrders)
     EXPECT_THAT(ListCells(analysis, "Zarezerwowano"), testing::Contains("1,000"));
     EXPECT_LE(analysis.width(), SmallScreen.width());
     Shot(analysis, "sample_customer_order_state");
+    // "Pokaż" opens the lines of the focused line's order.
+    ExpectDialog("TAOrderContain", [](QWidget& lines) { EXPECT_THAT(ListLines(lines), testing::SizeIs(2)); });
+    FocusRow(analysis, "02-01-01-LAWKA");
+    Press(analysis, Qt::Key_Space);
 }
 
 // The storekeeper's view of what the open customer orders lack, and of how his supplier orders stand.
@@ -972,6 +976,10 @@ TEST_F(EveryWindow, TheStorekeeperSeesTheFeasibilityAndHisSupplierOrders)
     Click(suppliers, "BtnTickAll");
     FlushTimers();
     EXPECT_THAT(ListCells(suppliers, "Indeks"), testing::Contains(testing::HasSubstr("BLAT-DAB")));
+    EXPECT_THAT(ListCells(suppliers, "Przeznaczono"), testing::Contains("4,000 m2"));
     EXPECT_LE(suppliers.width(), SmallScreen.width());
     Shot(suppliers, "sample_supplier_order_state");
+    ExpectDialog("TAExOrderContain", [](QWidget&) {});
+    FocusRow(suppliers, "01-01-01-BLAT-DAB");
+    Press(suppliers, Qt::Key_Space);
 }
