@@ -184,3 +184,17 @@ TEST(TickedOrdersSplitter, SnapsTheOrderPaneToWholeRows)
     for (const auto& [size, previous, count, snapped] : cases)
         EXPECT_EQ(SnapPaneToRows(size, previous, 16, 40, count), snapped) << size << " from " << previous;
 }
+
+// From the contractor's window: only the receiver's orders, the receiver fixed.
+TEST_F(CustomerOrderState, OpensLockedToAReceiver)
+{
+    OrderTheStory();
+    const TId beta = AddAgent({.Receiver = true, .Code = "BETA", .Name = "Beta"});
+    AddOrder(beta, {{T, 1'000, 100'000}});
+    ExpectDialog("TAAnalizeReceivers", [](QWidget& window) {
+        EXPECT_THAT(ListCells(window, "Odbiorca", "VOrder"), ElementsAre("ALFA", "ALFA"));
+        EXPECT_EQ(TextOf(window, "EAgent"), "ALFA");
+        EXPECT_EQ(Find<TAutoAdjust>(window, "EAgent").focusPolicy(), Qt::ClickFocus); // passed over by Tab
+    });
+    ExecuteAnalizeReceivers(Alfa);
+}
