@@ -112,7 +112,7 @@ TEST_F(SupplierOrderState, ShowsHowTheOrdersAndTheirLinesStand)
     EXPECT_THAT(ListCells(window, "Opóźnienie", "VOrder"), ElementsAre("", "", "5"));
     EXPECT_TRUE(RowStyle(window, "3", 6, "VOrder").Bold);
     EXPECT_TRUE(ListLines(window).empty());
-    EXPECT_EQ(TextOf(window, "CUnit"), "");
+    EXPECT_EQ(TextOf(window, "CValut"), "");
 
     Click(window, "BtnFilterC"); // open and closed
     FlushTimers();
@@ -131,7 +131,7 @@ TEST_F(SupplierOrderState, ShowsHowTheOrdersAndTheirLinesStand)
     EXPECT_THAT(ListCells(window, "Status"), ElementsAre("w toku", "zamknięte"));
     EXPECT_EQ(TextOf(window, "ESumCnt").replace(QChar::Nbsp, ' '), "133,4000");
     EXPECT_EQ(TextOf(window, "ESumDif").replace(QChar::Nbsp, ' '), "74,0400");
-    EXPECT_EQ(TextOf(window, "CUnit"), "PLN");
+    EXPECT_EQ(TextOf(window, "CValut"), "PLN");
 
     // Beyond 32 bits: 100 × 5 000,00.
     TickRow(window, "3", "VOrder");
@@ -145,7 +145,7 @@ TEST_F(SupplierOrderState, ShowsHowTheOrdersAndTheirLinesStand)
     Click(window, "BtnFilterC");
     FlushTimers();
     EXPECT_EQ(TextOf(window, "ESumCnt"), "różne waluty");
-    EXPECT_EQ(TextOf(window, "CUnit"), "");
+    EXPECT_EQ(TextOf(window, "CValut"), "");
 
     // A mask that matches no line empties the lines.
     Type(window, "EIndex", "09");

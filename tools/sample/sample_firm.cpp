@@ -278,13 +278,14 @@ public:
     // The salesperson takes the customers' orders that are still open, one already done, and a request for an offer.
     void TakeOrders() const
     {
-        const TId salesperson = OrThrow(InsertUser(
-            {.Name = "marta",
-             .PersonName = "Marta Lis",
-             .Rights = {TRight::CustomerOrdersView, TRight::CustomerOrdersEdit, TRight::Invoicing,
-                        TRight::ContractorsEdit, TRight::Reservations, TRight::SalesAnalyses, TRight::OrderAnalysis},
-             .MsgNeed = {TMessageKind::CustomerOrder, TMessageKind::CustomerOrderAnalysis}},
-            SamplePassword));
+        const TId salesperson =
+            OrThrow(InsertUser({.Name = "marta",
+                                .PersonName = "Marta Lis",
+                                .Rights = {TRight::CustomerOrdersView, TRight::CustomerOrdersEdit, TRight::Invoicing,
+                                           TRight::ContractorsEdit, TRight::Reservations, TRight::SalesAnalyses,
+                                           TRight::ContractorTurnover, TRight::OrderAnalysis},
+                                .MsgNeed = {TMessageKind::CustomerOrder, TMessageKind::CustomerOrderAnalysis}},
+                               SamplePassword));
         const TDay today = GetSystemDate();
         const auto order = [&](TId customer, const QString& code, TDay due, const QString& info,
                                const std::vector<std::tuple<QString, TQuantity, TPercent>>& lines) {

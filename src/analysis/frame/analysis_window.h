@@ -8,6 +8,7 @@
 
 #include "analysis/frame/analysis_filters.h"
 #include "core/numbers.h"
+#include "data/dictionaries/currencies.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_window.h"
 
@@ -17,6 +18,7 @@ struct AnalysisSum {
     QString Name; // of its edit, as `ESumNetto`
     QString Caption;
     std::function<TMoney(const Record&)> Of;
+    int Decimals = 4; // or 2
     QString Hint = {};
 };
 
@@ -31,6 +33,11 @@ struct AnalysisShape {
     ListOptions<Record> List = {};
     std::function<std::vector<Record>()> Load;
     std::vector<AnalysisSum<Record>> Sums = {};
+    // The currency of the sums, shown as `CValut`, where it is not always the base currency (`CUnit`); none leaves
+    // the label empty.
+    std::function<std::optional<CodeName>()> SumsUnit = {};
+    // While it does not hold the sums stand empty.
+    Predicate SumsShown = {};
     // When it gives a text, every sum shows that in place of a figure, as "różne waluty" for mixed currencies.
     std::function<QString()> SumsInstead = {};
     // "Pokaż" on the focused row; gives whether the row's document was saved, which reloads the list.
@@ -39,10 +46,15 @@ struct AnalysisShape {
     QString ViewCaption = "Pokaż";
     Icon ViewIcon = Icon::Show;
     QString ViewHint = {};
-    // "Drukuj"; the list is loaded, fresh and not empty.
-    std::function<void()> Print = {};
+    // "Eksportuj" under F8; an analysis that offers none leaves it out.
+    bool Export = true;
+    QString ExportHint = "Kopiuj do schowka";
     // The text that "Eksportuj" puts on the clipboard, in place of the list's.
-    std::function<QString()> Export = {};
+    std::function<QString()> ExportText = {};
+    // "Drukuj"; the list is loaded, fresh and not empty, unless CanPrint decides, for a printout that reads its own
+    // rows and is made even when empty.
+    std::function<void()> Print = {};
+    Predicate CanPrint = {};
     // Further reloads pending elsewhere in the window, which keep "Eksportuj" and "Drukuj" disabled.
     Predicate Stale = {};
 };
@@ -65,7 +77,8 @@ protected:
                 .MarkedColumns = 0,
                 .Load = std::move(shape.Load),
                 .Actions = {.OffersAdd = false}}),
-          m_sums(std::move(shape.Sums)), m_sumsInstead(std::move(shape.SumsInstead))
+          m_sums(std::move(shape.Sums)), m_sumsUnit(std::move(shape.SumsUnit)), m_sumsShown(std::move(shape.SumsShown)),
+          m_sumsInstead(std::move(shape.SumsInstead))
     {
         Base::SetFirstSize(shape.FirstSize);
         Base::WarnWhileStale();
@@ -80,25 +93,26 @@ protected:
                                     Base::VList->setFocus();
                                 },
                                 shape.ViewCaption, shape.ViewIcon, shape.ViewHint);
-        Base::AddButton({.Name = "BtnExport",
-                         .Caption = "Eksportuj",
-                         .Key = Qt::Key_F8,
-                         .Icon = Icon::Export,
-                         .Hint = "Kopiuj do schowka",
-                         .Enabled = loadedAndFresh,
-                         .Run = [this, text = std::move(shape.Export)] {
-                             if (text)
-                                 ExportToClipboard(text());
-                             else
-                                 Base::VList->Export();
-                             Base::VList->setFocus();
-                         }});
+        if (shape.Export)
+            Base::AddButton({.Name = "BtnExport",
+                             .Caption = "Eksportuj",
+                             .Key = Qt::Key_F8,
+                             .Icon = Icon::Export,
+                             .Hint = shape.ExportHint,
+                             .Enabled = loadedAndFresh,
+                             .Run = [this, text = std::move(shape.ExportText)] {
+                                 if (text)
+                                     ExportToClipboard(text());
+                                 else
+                                     Base::VList->Export();
+                                 Base::VList->setFocus();
+                             }});
         if (shape.Print)
             Base::AddButton({.Name = "BtnPrint",
                              .Caption = "Drukuj",
                              .Key = Qt::Key_F9,
                              .Icon = Icon::Print,
-                             .Enabled = loadedAndFresh,
+                             .Enabled = shape.CanPrint ? shape.CanPrint : loadedAndFresh,
                              .Run = std::move(shape.Print)});
         if (!m_sums.empty())
             Base::SetFooter(SumsFooter());
@@ -113,8 +127,24 @@ protected:
         return Base::ReloadOn(control, delayMs);
     }
 
-    // `CUnit` beside the sums, for an analysis whose sums are not in the base currency.
-    QLabel* CurrencyLabel() const { return m_currency; }
+    // The sums of the rows and their currency, as every load shows them.
+    void ShowSums()
+    {
+        const bool shown = !m_sumsShown || m_sumsShown();
+        const QString instead = m_sumsInstead ? m_sumsInstead() : QString();
+        for (size_t index = 0; index < m_sums.size(); ++index) {
+            TMoney total = 0;
+            for (const Record& row : Base::VList->Rows())
+                total += m_sums[index].Of(row);
+            const QString text = m_sums[index].Decimals == 2 ? FormatDecimal2(total) : FormatDecimal4(total);
+            m_sumEdits[index]->SetValue(!shown ? QString() : !instead.isEmpty() ? instead : text);
+        }
+        if (m_unit != nullptr) {
+            const CodeName unit = m_sumsUnit().value_or(CodeName{});
+            m_unit->setText(unit.Code);
+            m_unit->setToolTip(unit.Name);
+        }
+    }
 
 private:
     FormItem SumsFooter()
@@ -125,28 +155,18 @@ private:
             m_sumEdits.push_back(edit);
             items.push_back(Captioned(sum.Caption, edit).Hint(sum.Hint));
         }
-        m_currency = BaseCurrencyLabel();
-        items.push_back(Column{Stretch{}, m_currency});
+        if (m_sumsUnit) {
+            m_unit = BaseCurrencyLabel();
+            m_unit->setObjectName("CValut");
+        }
+        items.push_back(Column{Stretch{}, m_unit != nullptr ? m_unit : BaseCurrencyLabel()});
         return Row(items);
     }
 
-    void ShowSums()
-    {
-        const QString instead = m_sumsInstead ? m_sumsInstead() : QString();
-        for (size_t index = 0; index < m_sums.size(); ++index) {
-            if (!instead.isEmpty()) {
-                m_sumEdits[index]->SetValue(instead);
-                continue;
-            }
-            TMoney total = 0;
-            for (const Record& row : Base::VList->Rows())
-                total += m_sums[index].Of(row);
-            m_sumEdits[index]->SetValue(FormatDecimal4(total));
-        }
-    }
-
     std::vector<AnalysisSum<Record>> m_sums;
-    std::function<QString()> m_sumsInstead;
     std::vector<TextEdit*> m_sumEdits;
-    QLabel* m_currency = nullptr;
+    std::function<std::optional<CodeName>()> m_sumsUnit;
+    Predicate m_sumsShown;
+    std::function<QString()> m_sumsInstead;
+    QLabel* m_unit = nullptr;
 };

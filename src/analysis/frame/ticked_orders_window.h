@@ -98,7 +98,7 @@ protected:
     TDatabaseIdArray TickedOrderIds() const { return VOrder->TickedIds(); }
     std::vector<Order> TickedOrderRows() const { return VOrder->TickedRows(); }
 
-    void ArmLinesReload() { Base::ArmReload(m_linesDelay); }
+    void ArmLinesReload() { Base::ReloadLater(m_linesDelay); }
 
     ListView<Order>* const VOrder;
 
@@ -116,8 +116,8 @@ private:
         shape.Stale = [this, stale = std::move(shape.Stale)] {
             return m_orderReload->IsPending() || (stale && stale());
         };
-        if (!shape.Export)
-            shape.Export = [this] { return VOrder->TreeToText() + "\r\n" + Base::VList->TreeToText(); };
+        if (!shape.ExportText)
+            shape.ExportText = [this] { return VOrder->TreeToText() + "\r\n" + Base::VList->TreeToText(); };
         return shape;
     }
 

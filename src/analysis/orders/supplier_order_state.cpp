@@ -144,6 +144,7 @@ public:
                   .List = {.ByIndex = true},
                   .Sums = {{"ESumCnt", "Zamówiono (wartość)", &PositiveValue},
                            {"ESumDif", "Niezrealizowano (wartość)", &PositiveInWayValue}},
+                  .SumsUnit = [this] { return TickedCurrency(); },
                   .SumsInstead = [this] { return OneCurrency() ? QString() : MixedCurrencies; },
                   .View = [](const SupplierStateLine& line) { return ExecuteExOrderContain(line.OrderId), false; },
                   .CanView = [](const SupplierStateLine&) { return bool(ExecuteExOrderContain); },
@@ -169,7 +170,6 @@ public:
                 Captioned("&Waluta", EValut).Hint("Waluta domyślna dla dostawcy").Width(8),
                 Captioned("&Filtr na indeksy wyrobów", EIndex)},
         });
-        VList->OnLoad += [this] { ShowCurrency(); };
     }
 
 private:
@@ -192,13 +192,13 @@ private:
             ticked, [&](const SupplierStateOrder& order) { return order.ValutId == ticked.front().ValutId; });
     }
 
-    void ShowCurrency()
+    // The currency of the ticked orders, while they have one.
+    std::optional<CodeName> TickedCurrency() const
     {
         const std::vector<SupplierStateOrder> ticked = TickedOrderRows();
-        const bool shown = !ticked.empty() && OneCurrency();
-        const CodeName valut = shown ? GetValutCodeName(ticked.front().ValutId).value_or(CodeName{}) : CodeName{};
-        CurrencyLabel()->setText(valut.Code);
-        CurrencyLabel()->setToolTip(valut.Name);
+        if (ticked.empty() || !OneCurrency())
+            return {};
+        return GetValutCodeName(ticked.front().ValutId);
     }
 
     TCheckBox* BtnFilterA = new TCheckBox("BtnFilterA", "O&twarte", true);

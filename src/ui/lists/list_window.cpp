@@ -116,7 +116,7 @@ bool ListWindowBase::IsStale() const
     return m_reload->IsPending();
 }
 
-void ListWindowBase::ArmReload(int delayMs)
+void ListWindowBase::ReloadLater(int delayMs)
 {
     m_reload->Start(delayMs);
 }

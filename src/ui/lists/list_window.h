@@ -87,8 +87,6 @@ protected:
     void WarnWhileStale();
     // Between a change of a filter and the reload that it arms.
     bool IsStale() const;
-    // Arms the delayed reload as a filter's change does.
-    void ArmReload(int delayMs);
     Command* AddMenuItem(CommandInfo info);
     // For CommandInfo::Enabled: a row has the focus and the condition holds.
     Predicate WithRow(Predicate condition = {}) const;
@@ -97,9 +95,11 @@ protected:
     template <class Control>
     Control* ReloadOn(Control* control, int delayMs = 0)
     {
-        control->OnChange += [this, delayMs] { m_reload->Start(delayMs); };
+        control->OnChange += [this, delayMs] { ReloadLater(delayMs); };
         return control;
     }
+    // Arms the reload as a change of a filter does.
+    void ReloadLater(int delayMs = 0);
 
     // Reloads on the record that an editor has saved, if it has.
     void ShowSaved(std::optional<TId> id);
