@@ -43,13 +43,15 @@ std::vector<OrderStateLine> LoadOrderStateLines(const OrderStateFilter& filter)
         return {};
     const TDatabaseIdArray& ids = filter.OrderIds;
     // Invoices and reservations are summed apart by order and item, so that neither repeats the other's rows. An
-    // issue line counts for its order through the document that it belongs to, or that it corrects.
+    // issue line counts for its order through the document that it belongs to, or that it corrects. The issue lines
+    // are read from the orders' own links first: left to itself the server walks every line of each item.
     return SelectAll<OrderStateLine>(
         "select O.Id,%s,R.UseValut=1,O.RegDate,O.Number,O.Code,O.AgentCode,R.Count,R.Done,"
         "if(R.DoneDate<>0,R.DoneDate,O.DoneDate),ifnull(V.Invoiced,0),ifnull(V.InvoiceDate,0),ifnull(V.CorNeed,0)=1,"
         "R.Info,R.Price,ifnull(W.Reserved,0),ifnull(W.Acquiring,0)"
         " from ordercard O join orderrequest R on R.OrderId=O.Id %s"
-        " left join (select N.OrderId,F.VocabularyId,sum(F.DisposedCount) Invoiced,max(I.RegDate) InvoiceDate,"
+        " left join (select straight_join N.OrderId,F.VocabularyId,sum(F.DisposedCount) Invoiced,max(I.RegDate) "
+        "InvoiceDate,"
         "max(I.CorNeed) CorNeed from ordercontent N join flow F on F.Id=N.FlowId"
         " join documentinvoice DI on DI.DocumentId=if(F.DoqumentId<>0,F.DoqumentId,F.DocumentId)"
         " join invoice I on I.Id=DI.InvoiceId where N.OrderId in (%s) group by N.OrderId,F.VocabularyId) V"
