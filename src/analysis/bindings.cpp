@@ -12,7 +12,16 @@
 #include "analysis/sales/sell_indexes.h"
 #include "analysis/sales/sell_tags.h"
 #include "analysis/stock/contractor_turnover.h"
+#include "analysis/stock/document_journals.h"
+#include "analysis/stock/document_turnover.h"
+#include "analysis/stock/item_flows.h"
+#include "analysis/stock/materials_in_products.h"
+#include "analysis/stock/outflows.h"
 #include "analysis/stock/purchase_history.h"
+#include "analysis/stock/received_product_costs.h"
+#include "analysis/stock/stock_alarms.h"
+#include "analysis/stock/stock_states.h"
+#include "analysis/stock/unsettled_mw.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
 #include "entries/messages.h"
@@ -39,6 +48,15 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeSellTag] = ShowAnalizeSellTag;
     ExecuteSellIndexView = ExecuteSellIndexViewFor;
     ExecuteSellAgentView = ExecuteSellAgentViewFor;
+    MenuOpeners[TMenuItem::AnalizeStock] = ShowAnalizeStock;
+    MenuOpeners[TMenuItem::AnalizeIndexFlow] = ShowAnalizeIndexFlow;
+    MenuOpeners[TMenuItem::AnalizeContentOut] = ExecuteAnalizeContentOut;
+    MenuOpeners[TMenuItem::FlowDocuments] = ShowFlowDocuments;
+    MenuOpeners[TMenuItem::AnalizeIndexIncome] = ShowAnalizeIndexIncome;
+    MenuOpeners[TMenuItem::AnalizeProductBase] = ExecuteAnalizeProductBase;
+    MenuOpeners[TMenuItem::AnalizeMW] = ShowAnalizeMW;
+    MenuOpeners[TMenuItem::AnalizeDocuments] = [] { ExecuteAnalizeDocuments(); };
+    MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
     MenuOpeners[TMenuItem::AnalizeReceivers] = ShowAnalizeReceivers;
     ExecuteAnalizeReceivers = ExecuteAnalizeReceiversFor;
     MessageOpeners[TMessageKind::CustomerOrderAnalysis] = ExecuteAnalizeReceiversFromMessage;

@@ -1,13 +1,21 @@
 #include "history.h"
 #include "measure.h"
 
+#include "analysis/stock/document_turnover.h"
+#include "analysis/stock/journal_printouts.h"
+#include "analysis/stock/materials_in_products.h"
+#include "analysis/stock/outflows.h"
+#include "analysis/stock/stock_alarms.h"
+#include "analysis/stock/stock_states.h"
 #include "core/dates.h"
+#include "core/export_file.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/warehouses.h"
+#include "data/exports/sectioned_export_data.h"
 #include "data/orders/order_analysis_message.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
@@ -32,12 +40,15 @@
 #include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
 #include "support/master_data.h"
+#include "ui/children.h"
 #include "ui/command.h"
+#include "ui/edits/bar_code_scanner.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_view.h"
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -47,6 +58,13 @@
 namespace {
 
 constexpr int Samples = 21;
+
+JournalFilter YearOfTrade()
+{
+    return {.StockId = StockOf(TStockType::HAN),
+            .From = FirstDayOfYear(GetSystemYear()),
+            .To = LastDayOfYear(GetSystemYear())};
+}
 
 // The contractor with the most documents of these kinds.
 TId MostDocumentsOf(std::pair<TDocType, TDocType> kinds)
@@ -306,6 +324,48 @@ void TickAllOrders(TMenuItem item, const QString& name)
     }
 }
 
+// A badge scanned at the shift terminal, from the scan until the worker's intervals and the shown one's rows are on
+// the screen, on the day and shift with the most booked work; two workers by turns, so that each scan changes it.
+void MeasureShiftTerminalScan(const QString& name)
+{
+    const auto busiest = SelectOne<TId, int, TDay>(
+        "select P.EmployerId,P.Shift,Q.DocDate from operationout P join flow F on F.Id=P.FlowId"
+        " join document Q on Q.Id=F.DocumentId where P.EmployerId>0 group by P.EmployerId,P.Shift,Q.DocDate"
+        " order by count(*) desc limit 1");
+    if (!busiest)
+        throw Error("the history books no shift work");
+    const auto [worker, shift, day] = *busiest;
+    const TId other = SelectValue("select min(Id) from employer where Id<>%d", worker);
+    std::vector<double> samples;
+    int rows = 0;
+    QTimer whileModal;
+    QObject::connect(&whileModal, &QTimer::timeout, [&] {
+        Window* terminal = FindWindowNamed("TAWorkerTerminal");
+        if (!terminal)
+            return;
+        whileModal.stop();
+        const std::vector<TABarCodeScaner*> scanners = ChildrenOfType<TABarCodeScaner>(terminal);
+        terminal->findChild<DateEdit*>("EDay")->SetValue(day);
+        terminal->findChild<QComboBox*>("EShift")->setCurrentIndex(shift - 1);
+        auto* list = terminal->findChild<ListViewBase*>("VList");
+        for (int scan = 0; scan < 2 * Samples; ++scan) {
+            QElapsedTimer clock;
+            clock.start();
+            scanners.front()->Dispatch(QString("%1.2").arg(scan % 2 == 0 ? worker : other));
+            terminal->findChild<Command*>("BtnPrevious")->Execute();
+            terminal->repaint();
+            if (scan % 2 == 0) {
+                samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+                rows = list->Count();
+            }
+        }
+        terminal->QDialog::done(QDialog::Rejected);
+    });
+    whileModal.start(0);
+    ExecuteWorkerTerminal();
+    PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 rows)").arg(rows)));
+}
+
 // The transactions of a year of one source, from the choice of the source until they are shown: the cash box and the
 // bank account in turn.
 void MeasureSourceTransactions(const QString& name)
@@ -331,6 +391,26 @@ void MeasureSourceTransactions(const QString& name)
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 rows)").arg(rows)));
     CloseSingleWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// "Eksportuj" of the sectioned text export over the month of the middle invoice: the invoices and their lines read,
+// the file worked out and written.
+void MeasureSectionedExport(const QString& name)
+{
+    const TDay day = SelectValue("select RegDate from invoice order by Id limit 1 offset %d",
+                                 SelectValue("select count(*) div 2 from invoice"));
+    const QTemporaryDir folder;
+    std::vector<double> samples;
+    std::size_t invoices = 0;
+    while (std::ssize(samples) < 5) {
+        QElapsedTimer clock;
+        clock.start();
+        const SectionedExport data = LoadSectionedExport(FirstDayOfMonth(day), LastDayOfMonth(day), "Bench");
+        OrThrow(WriteFileAtomically(folder.filePath("eksport.epp"), WriteSectionedExport(data)));
+        samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        invoices = data.Invoices.size();
+    }
+    PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 invoices)").arg(invoices)));
 }
 
 } // namespace
@@ -475,11 +555,47 @@ void MeasureWindows(const QString& filter)
              if (Window* history = FindWindowNamed("TAAnalizePrice"))
                  history->findChild<ItemEdit*>("EItem")->SetValue(item);
          }},
+        // The stock reports of the trade warehouse, from "Wykonaj" to the first page on the screen.
+        {"Raporty/Stany_magazynowe/Wykonaj", [] { PrintStockStates({.StockId = StockOf(TStockType::HAN)}); }},
+        {"Raporty/Stany_magazynowe/Wykonaj_na_dzień",
+         [] {
+             PrintStockStates({.StockId = StockOf(TStockType::HAN), .Date = GetSystemDate() - 100, .ExtraUnits = true});
+         }},
+        {"Raporty/Stany_magazynowe/Wykonaj_poziom_3",
+         [] { PrintStockStatesGrouped({.StockId = StockOf(TStockType::HAN)}, TItemGrouping::Level3); }},
+        {"Raporty/Obroty_dokumentów_wg_indeksów/Wykonaj",
+         [] {
+             PrintDocumentTurnover({.StockId = StockOf(TStockType::HAN),
+                                    .From = FirstDayOfMonth(GetSystemDate()),
+                                    .To = LastDayOfMonth(GetSystemDate())});
+         }},
+        {"Raporty/Obroty_dokumentów_wg_indeksów/Wykonaj_za_rok",
+         [] {
+             PrintDocumentTurnover({.StockId = StockOf(TStockType::HAN),
+                                    .From = FirstDayOfYear(GetSystemYear()),
+                                    .To = LastDayOfYear(GetSystemYear())});
+         }},
+        {"Raporty/Rozchody_za_okres/Wykonaj", [] { PrintOutflows(StockOf(TStockType::HAN), 365); }},
+        {"Raporty/Stany_alarmowe_w_magazynach/Wykonaj",
+         [] { PrintStockAlarms({.StockId = StockOf(TStockType::HAN), .Percent = 20}); }},
+        // The journals of the trade warehouse over the whole year.
+        {"Raporty/Dzienniki/Zestawienie_zbiorcze", [] { PrintDocumentSummary(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Zestawienie_dokumentów", [] { PrintDocumentList(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Dziennik_odchyleń", [] { PrintDeviationJournal(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Dziennik_materialowy_PZ", [] { PrintMaterialJournal(YearOfTrade(), TDocType::PZ, true); }},
+        {"Raporty/Dzienniki/Wg_klucza_zlecenia_WZ",
+         [] { PrintDocumentsByCommCode(YearOfTrade(), TDocType::WZ, true); }},
+        {"Raporty/Dzienniki/Wg_grup_indeksów_WZ",
+         [] { PrintDocumentsByItemGroup(YearOfTrade(), TDocType::WZ, true, TItemGrouping::Level3); }},
+        {"Analizy/Magazynowe/Materiały_w_wyrobach/Wykonaj",
+         [] { PrintMaterialsInProducts({.StockId = StockOf(TStockType::WYG)}); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
             slowest = std::max(slowest, MeasureOpening(name, open));
     }
+    if (const QString name = "Okresowe/Eksporty/Faktury_sprzedaży"; name.contains(filter))
+        MeasureSectionedExport(name);
     // A window that another one opens: the sourcing of an order's line, on the line of the item most reserved.
     if (QString("Rezerwacja").contains(filter)) {
         if (const auto line = SelectOne<TId, TId>("select R.OrderId,R.VocabularyId from orderrequest R "
@@ -499,6 +615,9 @@ void MeasureWindows(const QString& filter)
     }
     if (QString("Przeliczanie").contains(filter))
         MeasureRecalculation();
+    const QString terminal = "Terminal_zmianowy/Skan";
+    if (terminal.contains(filter))
+        MeasureShiftTerminalScan(terminal);
     const QString transactions = "Dokumenty/Transakcje_kas_banków/Źródło";
     if (transactions.contains(filter))
         MeasureSourceTransactions(transactions);

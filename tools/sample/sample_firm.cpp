@@ -351,7 +351,8 @@ public:
                         .PersonName = "Tomasz Wrona",
                         .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit, TRight::OrderGeneration,
                                    TRight::DocumentsView, TRight::DocumentsEdit, TRight::StockCardsView,
-                                   TRight::Reservations, TRight::ProductionAnalyses, TRight::OrderAnalysis},
+                                   TRight::Reservations, TRight::ProductionAnalyses, TRight::WarehouseReports,
+                                   TRight::WarehouseAnalyses, TRight::ProductionReports, TRight::OrderAnalysis},
                         .MsgNeed = {TMessageKind::SupplierOrder, TMessageKind::OrderFeasibility}},
                        SamplePassword));
         const TId administrator = std::exchange(CurrentUserId, storekeeper);
@@ -484,10 +485,11 @@ private:
                             .Id;
             break;
         case 3:
+            // Six of the ten profiles are back from the coater; four are still there.
             OrThrow(RegisterMP({.DocType = TDocType::MP,
                                 .StockId = raw,
                                 .ReferenceId = m_coating,
-                                .Lines = ReturnsOf(m_coating, "PROF-25", 10)}));
+                                .Lines = ReturnsOf(m_coating, "PROF-25", 6)}));
             ChargeCoating(papers.Order);
             break;
         case 4:
@@ -1019,5 +1021,6 @@ void CreateSampleFirm()
     KeepBooks();
     CloseCashMonths();
     AddChartOfAccounts();
+    SetPostingSchemes();
     RegisterAcquisitions();
 }
