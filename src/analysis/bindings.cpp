@@ -2,6 +2,7 @@
 
 #include "analysis/charts/sell_views.h"
 #include "analysis/finance/settlements.h"
+#include "analysis/labour/labour_tool.h"
 #include "analysis/orders/customer_order_feasibility.h"
 #include "analysis/orders/customer_order_state.h"
 #include "analysis/orders/supplier_order_state.h"
@@ -14,6 +15,7 @@
 #include "analysis/stock/contractor_turnover.h"
 #include "analysis/stock/document_journals.h"
 #include "analysis/stock/document_turnover.h"
+#include "analysis/stock/employer_tools.h"
 #include "analysis/stock/item_flows.h"
 #include "analysis/stock/materials_in_products.h"
 #include "analysis/stock/outflows.h"
@@ -36,6 +38,9 @@ void BindAnalysisEntries()
     ExecuteAnalizePrice = ExecuteAnalizePriceFor;
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
+    MenuOpeners[TMenuItem::LabourTool] = ShowLabourTool;
+    MenuOpeners[TMenuItem::EmployerTool] = ShowEmployerTool;
+    ExecuteLabourTool = ExecuteLabourToolFor;
     MenuOpeners[TMenuItem::AnalizeSupplierTurnover] = [] { ShowAnalizeAgent(true); };
     MenuOpeners[TMenuItem::AnalizeReceiverTurnover] = [] { ShowAnalizeAgent(false); };
     ExecuteAnalizeAgent = ExecuteAnalizeAgentFor;

@@ -452,6 +452,42 @@ TEST_F(EveryWindow, TheForemanSeesTheOperationsToPlan)
     Shot(board, "sample_work_planning");
 }
 
+// SIKORA on the worker panel: this morning's work booked on him, and the plan that nobody has yet.
+TEST_F(EveryWindow, AWorkerSeesHisDayOnTheWorkerPanel)
+{
+    StartAs("piotr", SamplePassword);
+    ExpectDialog("TAWorkerPanel", [](QWidget& panel) {
+        Type(panel, "EEmployer", "SIKORA");
+        FlushTimers();
+        EXPECT_EQ(ListLines(panel).size(), 1U);
+        EXPECT_FALSE(TextOf(panel, "EEndInlineSum").isEmpty());
+        Click(panel, "BtnNone");
+        FlushTimers();
+        EXPECT_FALSE(ListCells(panel, "Czas w toku").empty());
+        EXPECT_LE(panel.width(), SmallScreen.width());
+        Shot(panel, "sample_worker_panel");
+        Press(panel, Qt::Key_Escape);
+    });
+    Menu({"Dokumenty", "Terminal - Operacje pracownika"});
+}
+
+// The foreman checks the quality of the day's work, among it this morning's cutting with one cracked piece in ten.
+TEST_F(EveryWindow, TheForemanVerifiesTheQualityOfTodaysWork)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& window = Open({"Okresowe", "Weryfikacja jakościowa operacji"}, "TAQualityChecking");
+    FlushTimers();
+    EXPECT_THAT(ListCells(window, "Kod braku"), testing::Contains("B2"));
+    Shot(window, "sample_quality_checking");
+    FocusRow(window, "B2");
+    ExpectDialog("TAQualityCheckingEdit", [](QWidget& dialog) {
+        EXPECT_TRUE(IsEnabled(dialog, "EDefect"));
+        Shot(dialog, "sample_quality_checking_edit");
+        Click(dialog, "BtnCancel");
+    });
+    Press(window, Qt::Key_Space);
+}
+
 // The foreman's job cards: this morning's work booked on SIKORA, the rest of the plan to assign, and the day's work
 // again in the verification.
 TEST_F(EveryWindow, TheForemanSeesTodaysJobCards)
@@ -1045,6 +1081,31 @@ TEST_F(EveryWindow, TheStorekeeperSeesThePurchaseHistory)
     EXPECT_THAT(ListCells(history, "Ilość"), testing::Contains("8,000"));
     EXPECT_LE(history.width(), SmallScreen.width());
     Shot(history, "sample_purchase_history");
+}
+
+// The tools the sample firm's workers hold, with the history of one of them, and this morning's labour against its
+// norm.
+TEST_F(EveryWindow, TheToolsHeldAndTheLabourDoneAreAnalysed)
+{
+    StartAs(SampleUser, SamplePassword);
+    QWidget& tools = Open({"Analizy", "Narzędzia - wg pracowników"}, "TAEmployerTool");
+    FlushTimers();
+    ASSERT_FALSE(ListLines(tools).empty());
+    Shot(tools, "sample_employer_tools");
+    ExpectDialog("TAEmployerToolHistory", [](QWidget& history) {
+        FlushTimers();
+        EXPECT_FALSE(ListCells(history, "Pobrano").empty());
+        Shot(history, "sample_employer_tool_history");
+        Press(history, Qt::Key_Escape);
+    });
+    Press(tools, Qt::Key_F4);
+
+    QWidget& labour = Open({"Analizy", "Wykonania operacji"}, "TALabourTool");
+    FlushTimers();
+    EXPECT_THAT(ListCells(labour, "Rodzaj"), testing::Contains("TJ"));
+    EXPECT_FALSE(TextOf(labour, "ESumTime").isEmpty());
+    EXPECT_LE(labour.width(), SmallScreen.width());
+    Shot(labour, "sample_labour_tool");
 }
 
 // The salesperson's sales by contractor: the four buyers of the year, whose sales add up to those by documents.

@@ -39,6 +39,7 @@
 #include "shopfloor/codes/reason_code_lists.h"
 #include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
+#include "shopfloor/panel/worker_panel.h"
 #include "support/master_data.h"
 #include "ui/children.h"
 #include "ui/command.h"
@@ -494,6 +495,9 @@ void MeasureWindows(const QString& filter)
                                    SelectValue("select CommisionId from commisionrequest where Pmr in (1,2,3) "
                                                "group by CommisionId order by count(*) desc limit 1"));
          }},
+        // The worker panel of the worker with planned operations, as his badge opens it.
+        {"Dokumenty/Terminal_-_Operacje_pracownika/Pracownik",
+         [] { ExecuteWorkerPanelFor(SelectValue("select min(Id) from employer where Code like 'PRAC%%'")); }},
         // The verification of job cards on the day of the most executed lines.
         {"Dokumenty/Obsługa_kart_pracy_-_zbiorcza/Weryfikacja",
          [] {
