@@ -32,6 +32,7 @@
 #include "data/documents/document_header.h"
 #include "data/documents/document_rows.h"
 #include "data/finance/account_plan.h"
+#include "data/finance/account_schemes.h"
 #include "data/finance/book_entries.h"
 #include "data/finance/book_events.h"
 #include "data/finance/intrastat_codes.h"
@@ -271,6 +272,9 @@ std::vector<WriterCase> DictionaryWriters()
     });
     add(RecordWriters<Account>("InsertAccount", InsertAccount, "UpdateAccount", UpdateAccount, "DeleteAccount",
                                DeleteAccount, {.Code = "100", .Name = "Kasa"}));
+    add(RecordWriters<AccountScheme>("InsertAccountScheme", InsertAccountScheme, "UpdateAccountScheme",
+                                     UpdateAccountScheme, "DeleteAccountScheme", DeleteAccountScheme,
+                                     {.Kind = TSchemeKind::PZ, .What = TValueKind::Value, .Account1Id = -2}));
     add(RecordWriters<FirmAccount>("InsertFirmAccount", InsertFirmAccount, "UpdateFirmAccount", UpdateFirmAccount,
                                    "DeleteFirmAccount", DeleteFirmAccount,
                                    {.Code = "B1", .Account = "12 1234 5678", .Name = "Bank"}));
