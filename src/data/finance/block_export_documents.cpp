@@ -2,6 +2,7 @@
 
 #include "core/definitions/names.h"
 #include "core/numbers.h"
+#include "data/dictionaries/contractors.h"
 #include "data/documents/document_number.h"
 #include "data/sales/invoice_number.h"
 
@@ -110,7 +111,7 @@ void AddAgent(TBlockValues& values, const QString& prefix, const ExportContracto
 {
     const TExportAddress address = SplitExportAddress(agent.Adress);
     values.Texts.insert(prefix + "id", agent.Id == 0 ? QString() : QString::number(agent.Id));
-    values.Texts.insert(prefix + "code", agent.Code);
+    values.Texts.insert(prefix + "code", ShownAgentCode(agent.Code));
     values.Texts.insert(prefix + "name", agent.Name);
     values.Texts.insert(prefix + "nip", agent.Nip);
     values.Texts.insert(prefix + "postal", address.Postal);

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/export_file.h"
 #include "core/numbers.h"
+#include "data/dictionaries/contractors.h"
 
 #include <QDate>
 
@@ -659,7 +660,7 @@ QString WriteExportContractor(const ExportContractor& agent)
     values.Texts = {
         {"agentinfo", agent.Info},
         {"agentid", QString::number(agent.Id)},
-        {"agentcode", agent.Code},
+        {"agentcode", ShownAgentCode(agent.Code)},
         {"agentname", agent.Name},
         {"agentpostal", address.Postal},
         {"agentcity", address.City},
