@@ -178,26 +178,37 @@ Result<std::vector<ExportSaleInvoice>> LoadExportSaleInvoices(const std::vector<
 }
 
 Result<BlockExportFile> BuildBlockExport(const BlockExportSelection& selection, const QString& department,
-                                         const QString& area)
+                                         const QString& area, const ExportProgress& progress)
 {
+    constexpr int Steps = 6;
+    int done = 0;
+    const auto step = [&] {
+        if (progress)
+            progress(++done, Steps);
+    };
     const BlockExportSetup setup = LoadBlockExportSetup();
+    step();
     const QSet<TId> tickedPurchases(selection.PurchaseInvoices.begin(), selection.PurchaseInvoices.end());
     const QSet<TId> tickedSales(selection.SaleInvoices.begin(), selection.SaleInvoices.end());
     const auto documents = LoadExportStockDocuments(selection.Documents);
     if (!documents)
         return tl::unexpected(documents.error());
+    step();
     const auto purchases = LoadExportPurchaseInvoices(selection.PurchaseInvoices);
     if (!purchases)
         return tl::unexpected(purchases.error());
+    step();
     const auto sales = LoadExportSaleInvoices(selection.SaleInvoices);
     if (!sales)
         return tl::unexpected(sales.error());
+    step();
 
     BlockExportWriter writer(setup);
     BlockExportParts parts;
     parts.StockDocuments = writer.WriteStockDocuments(*documents, tickedPurchases, tickedSales);
     parts.Purchases = writer.WritePurchaseInvoices(*purchases);
     parts.Sales = writer.WriteSaleInvoices(*sales);
+    step();
     const BlockExportCollected& collected = writer.Collected();
     parts.Info = WriteExportInfo(LoadExportFirm(department, area));
     if (!collected.Contractors.IsEmpty()) {
@@ -216,6 +227,7 @@ Result<BlockExportFile> BuildBlockExport(const BlockExportSelection& selection, 
                  "select Enabled,Code,Percent from vat where Id in (%s) order by Id", collected.VatRates.Ids()))
             parts.VatRates += WriteExportVatRate(rate);
     }
+    step();
     return BlockExportFile{AssembleBlockExport(parts), collected};
 }
 

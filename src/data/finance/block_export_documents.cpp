@@ -131,31 +131,45 @@ TDay DayOr(TDay day, TDay instead)
     return day == 0 ? instead : day;
 }
 
-// The register of a sales line, by the invoice's type and the item's kind.
-std::pair<QString, QString> SaleRegister(TInvoiceType type, bool correction, bool noVat, int wordType)
+struct SaleRegisterName {
+    QString Code;
+    QString Name;
+};
+
+// The registers of domestic and of export sales, by the item kind's group: raw materials, products, goods, services.
+const SaleRegisterName DomesticRegisters[] = {{"FVS", "Sprzedaż surowców - Kraj"},
+                                              {"FVW", "Sprzedaż wyrobów - Kraj"},
+                                              {"FVT", "Sprzedaż towarów - Kraj"},
+                                              {"FVU", "Sprzedaż usług - Kraj"}};
+const SaleRegisterName ExportRegisters[] = {{"EXS", "Sprzedaż surowców - Eksport"},
+                                            {"EXW", "Sprzedaż wyrobów - Eksport"},
+                                            {"EXT", "Sprzedaż towarów - Eksport"},
+                                            {"EXU", "Sprzedaż usług - Eksport"}};
+
+// The register of a sales line, by the invoice's type and the item's kind; none for a kind outside the groups.
+SaleRegisterName SaleRegister(TInvoiceType type, bool correction, bool noVat, int wordType)
 {
     if (type == TInvoiceType::FZ)
         return {"FVZ", "Sprzedaż zaliczkowa - Kraj"};
     const bool exported = type == TInvoiceType::FE;
     if (correction)
-        return exported ? std::pair<QString, QString>{"KOREX", "Korekty sprzedaży - Eksport"}
-                        : std::pair<QString, QString>{"KORFV", "Korekty sprzedaży - Kraj"};
+        return exported ? SaleRegisterName{"KOREX", "Korekty sprzedaży - Eksport"}
+                        : SaleRegisterName{"KORFV", "Korekty sprzedaży - Kraj"};
     if (!exported && noVat)
         return {"NPV", "Sprzedaż nie podlegająca VAT - Kraj"};
-    const QString where = exported ? QStringLiteral("Eksport") : QStringLiteral("Kraj");
-    const QString prefix = exported ? QStringLiteral("EX") : QStringLiteral("FV");
+    const SaleRegisterName* registers = exported ? ExportRegisters : DomesticRegisters;
     switch (static_cast<TIndexKind>(wordType)) {
     case TIndexKind::RawMaterial:
-        return {prefix + "S", "Sprzedaż surowców - " + where};
+        return registers[0];
     case TIndexKind::SemiProduct:
     case TIndexKind::Product:
-        return {prefix + "W", "Sprzedaż wyrobów - " + where};
+        return registers[1];
     case TIndexKind::Goods:
     case TIndexKind::Tool:
-        return {prefix + "T", "Sprzedaż towarów - " + where};
+        return registers[2];
     case TIndexKind::ExternalService:
     case TIndexKind::OwnService:
-        return {prefix + "U", "Sprzedaż usług - " + where};
+        return registers[3];
     default:
         return {};
     }
@@ -419,8 +433,8 @@ QString BlockExportWriter::WriteSaleInvoices(const std::vector<ExportSaleInvoice
             net += lineNet;
             gross += line.Brutto;
             const BlockExportSetup::VatRate rate = m_setup.RateOf(line.VatId);
-            const auto [code, name] = SaleRegister(invoice.Type, correction, rate.NoVat, line.WordType);
-            registers.Add(line.VatId, rate.Percent, code, name, lineNet, line.Brutto);
+            const SaleRegisterName entry = SaleRegister(invoice.Type, correction, rate.NoVat, line.WordType);
+            registers.Add(line.VatId, rate.Percent, entry.Code, entry.Name, lineNet, line.Brutto);
             const int category = invoice.Type == TInvoiceType::FZ ? RawMaterials : SaleLineCategory(line.WordType);
             for (const SchemeIndex::Ranked& scheme : m_schemes.Of(kind)) {
                 switch (scheme.Scheme->What) {

@@ -14,6 +14,7 @@
 #include "ui/lists/list_view.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
+#include "ui/progress.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -64,7 +65,7 @@ public:
             Row{Captioned("&Od Daty", EFrDate), Captioned("&Do Daty", EToDate), Stretch{},
                 Captioned("Rejon", EArea).Width(20), Captioned("Dział", EDepartment).Width(20)},
             Captioned("Lis&ta dokumentów do eksportu", VList).Warn([this] { return m_reload->IsPending(); }).Grow(),
-            Buttons{Stretch{}, BtnOk},
+            Buttons{BProgress, Stretch{}, BtnOk},
         });
         EFrDate->OnChange += [this] { ArmReload(2000); };
         EToDate->OnChange += [this] { ArmReload(2000); };
@@ -110,10 +111,14 @@ private:
 
     void ExportTicked()
     {
+        BProgress->SetValue(0);
         Result<BlockExportFile> file;
         {
             const BusyState busy("Eksport dokumentów ...");
-            file = BuildBlockExport(Ticked(), EDepartment->Value(), EArea->Value());
+            file = BuildBlockExport(Ticked(), EDepartment->Value(), EArea->Value(), [this](int done, int steps) {
+                BProgress->SetMaxValue(steps);
+                BProgress->SetValue(done);
+            });
         }
         if (!CheckResult(file))
             return;
@@ -142,6 +147,7 @@ private:
          .Ticks = TickMode::ThreeState,
          .Ticked = [](const BlockExportRow& row) { return row.IsDocument() && !row.Exported; },
          .SortColumn = Unsorted}));
+    TProgress* BProgress = new TProgress("BProgress");
     Timer* m_reload = AddTimer([this] { Reload(); });
     Command* BtnOk = AddCommand({.Name = "BtnOk",
                                  .Caption = "Eksportuj",

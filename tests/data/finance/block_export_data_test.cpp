@@ -33,20 +33,26 @@ protected:
         ASSERT_NO_FATAL_FAILURE(DatabaseTest::SetUp());
         SetSystemDate(ToDay(2025, 3, 10));
         const TId buyers = OrThrow(InsertAccount({.Code = "200", .Name = "Odbiorcy"}));
-        const TId buyer = OrThrow(InsertAccount({.Parent = buyers, .Kind = int(TAccountKind::Contractor),
-                                                 .Code = "01", .Name = "Krajowi"}));
+        const TId buyer = OrThrow(
+            InsertAccount({.Parent = buyers, .Kind = int(TAccountKind::Contractor), .Code = "01", .Name = "Krajowi"}));
         const TId sales = Final("731");
         const TId vat = Final("221");
         const TId cost = Final("701");
         const TId store = Final("330");
         Execute("update stock set AccountId=%d", store);
-        for (const auto& [what, paramA, debit, credit] : {std::tuple(TValueKind::Gross, GrossSchemeParam, buyer, TId(0)),
-                                                          std::tuple(TValueKind::Net, 1, TId(0), sales),
-                                                          std::tuple(TValueKind::Vat, VatSchemeParam, TId(0), vat)})
-            OrThrow(InsertAccountScheme({.Kind = TSchemeKind::DomesticSale, .Params = {.ParamA = paramA},
-                                         .What = what, .Account1Id = debit, .Account2Id = credit}));
-        OrThrow(InsertAccountScheme({.Kind = TSchemeKind::WZ, .Params = {.ParamA = 1}, .What = TValueKind::Value,
-                                     .Account1Id = cost, .Account2Id = WarehouseAccountSide}));
+        for (const auto& [what, paramA, debit, credit] :
+             {std::tuple(TValueKind::Gross, GrossSchemeParam, buyer, TId(0)),
+              std::tuple(TValueKind::Net, 1, TId(0), sales), std::tuple(TValueKind::Vat, VatSchemeParam, TId(0), vat)})
+            OrThrow(InsertAccountScheme({.Kind = TSchemeKind::DomesticSale,
+                                         .Params = {.ParamA = paramA},
+                                         .What = what,
+                                         .Account1Id = debit,
+                                         .Account2Id = credit}));
+        OrThrow(InsertAccountScheme({.Kind = TSchemeKind::WZ,
+                                     .Params = {.ParamA = 1},
+                                     .What = TValueKind::Value,
+                                     .Account1Id = cost,
+                                     .Account2Id = WarehouseAccountSide}));
 
         Alfa = AddAgent("ALFA", "Alfa \"Meble\"");
         Goods = AddItem({.Kind = TIndexKind::Goods, .Name = "Wkręt"});
@@ -106,7 +112,8 @@ TEST_F(BlockExportData, EmptyListsSelectNothingAndMarksKeepTheLedgersLinks)
 
     const TId held = Registered(InvoiceFor(Alfa, {DeliverGoods(Alfa, {{Goods, 1'000, 10'000}})}));
     Execute("update invoice set BookContentId=7 where Id=%d", held);
-    const BlockExportFile file = OrThrow(BuildBlockExport({.Documents = {Wz}, .SaleInvoices = {Invoice, held}}, "", ""));
+    const BlockExportFile file =
+        OrThrow(BuildBlockExport({.Documents = {Wz}, .SaleInvoices = {Invoice, held}}, "", ""));
     ExpectAllOrNothing([&] { return MarkBlockExported(file.Collected).has_value(); });
     EXPECT_THAT(Rows("select Id,BookContentId from invoice order by Id"),
                 ElementsAre(QString("%1|-1").arg(Invoice), QString("%1|7").arg(held)));
