@@ -41,13 +41,13 @@ QString ValutOrEmpty(const QString& code, const QString& base)
 ExportFirm LoadExportFirm(const QString& department, const QString& area)
 {
     const QString city = GetStaticValue(TStaticKey::City);
-    const qsizetype blank = city.indexOf(u' ');
+    const qsizetype blank = city.indexOf(QChar(' '));
     ExportFirm firm;
     firm.Department = department.trimmed();
     firm.Area = area.trimmed();
     firm.Name = GetStampText();
     firm.City = blank < 0 ? QString() : city.mid(blank + 1).trimmed();
-    firm.Postal = QString(blank < 0 ? city : city.left(blank)).remove(u',').trimmed();
+    firm.Postal = QString(blank < 0 ? city : city.left(blank)).remove(QChar(',')).trimmed();
     firm.Street = GetStaticValue(TStaticKey::Street);
     firm.Nip = GetIdentityInfo();
     return firm;

@@ -73,7 +73,7 @@ class Registers {
 public:
     void Add(TId vatId, TPercent percent, const QString& code, const QString& name, TMoney net, TMoney gross)
     {
-        const QString key = QString::number(vatId) + u'\x1f' + code;
+        const QString key = QString::number(vatId) + QChar(0x1f) + code;
         auto found = m_index.constFind(key);
         if (found == m_index.cend()) {
             found = m_index.insert(key, m_entries.size());

@@ -569,7 +569,7 @@ QString FillExportBlock(TExportTemplate kind, const TBlockValues& values)
         qsizetype from = 0;
         while (true) {
             const qsizetype open = line.indexOf(u"{$", from);
-            const qsizetype close = open < 0 ? -1 : line.indexOf(u'}', open + 2);
+            const qsizetype close = open < 0 ? -1 : line.indexOf(QChar('}'), open + 2);
             if (close < 0) {
                 block += QStringView(line).mid(from);
                 break;
@@ -628,7 +628,7 @@ TExportAddress SplitExportAddress(const QString& address)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     if (text.trimmed() == u"00-000")
         return {};
-    const QStringList parts = text.split(u'\r');
+    const QStringList parts = text.split(QChar('\r'));
     TExportAddress split;
     split.Postal = parts.value(0);
     split.City = parts.value(1);

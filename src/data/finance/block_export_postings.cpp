@@ -50,7 +50,7 @@ TId ResolveSide(TId side, const TLineAccounts& accounts, bool& parallel)
 
 QString MergeKey(const TBookVocRecord& entry)
 {
-    return QString::number(int(entry.What)) + u'\x1f' + entry.Debit + u'\x1f' + entry.Credit;
+    return QString::number(int(entry.What)) + QChar(0x1f) + entry.Debit + QChar(0x1f) + entry.Credit;
 }
 
 } // namespace
@@ -100,7 +100,7 @@ void PendingPostings::Add(TId invoiceId, const TBookVocRecord& entry)
     // The description joins the key, so that the postings of two documents of one invoice stay apart.
     TBookVocRecord keyed = entry;
     keyed.Parallel = true;
-    keyed.Credit = entry.Credit + u'\x1f' + entry.Info;
+    keyed.Credit = entry.Credit + QChar(0x1f) + entry.Info;
     DocumentPostings& postings = m_byInvoice[invoiceId];
     postings.Add(keyed);
 }
@@ -112,7 +112,7 @@ std::vector<TBookVocRecord> PendingPostings::Of(TId invoiceId) const
         return {};
     std::vector<TBookVocRecord> entries = found->Entries();
     for (TBookVocRecord& entry : entries)
-        entry.Credit.truncate(entry.Credit.indexOf(u'\x1f'));
+        entry.Credit.truncate(entry.Credit.indexOf(QChar(0x1f)));
     return entries;
 }
 
