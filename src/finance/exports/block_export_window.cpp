@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace {
 
@@ -41,7 +42,7 @@ ColumnsOf<BlockExportRow> ExportColumns()
     const CellStyle fixedPitch{.FixedPitch = true};
     const auto document = [](const BlockExportRow& row) { return row.IsDocument(); };
     return {
-        Col::Text("Symbol", &BlockExportRow::Symbol).Style(fixedPitch),
+        Col::Text("Symbol", &BlockExportRow::Symbol).Style(fixedPitch).Width(26),
         Col::Date("Data Rejestracji", &BlockExportRow::RegDate).Style(fixedPitch).OnlyIf(document),
         Col::Date("Data Dokumentu", &BlockExportRow::DocDate).Style(fixedPitch).OnlyIf(document),
         Col::Price("Wartość", &BlockExportRow::Value).Style(fixedPitch).BlankZero().OnlyIf(document),
@@ -56,6 +57,7 @@ public:
     TAInvoiceSym() : Window("TAInvoiceSym", " Export dokumentów do programu Symfonia ...", {700, 250})
     {
         SetFirstSize({1000, 600});
+        BProgress->hide();
         const TDay month = FirstDayOfMonth(GetSystemDate());
         EToDate->SetValue(month);
         EFrDate->SetValue(FirstDayOfMonth(month - 1));
@@ -111,10 +113,12 @@ private:
 
     void ExportTicked()
     {
-        BProgress->SetValue(0);
         Result<BlockExportFile> file;
         {
             const BusyState busy("Eksport dokumentów ...");
+            BProgress->SetValue(0);
+            BProgress->show();
+            const auto hide = qScopeGuard([this] { BProgress->hide(); });
             file = BuildBlockExport(Ticked(), EDepartment->Value(), EArea->Value(), [this](int done, int steps) {
                 BProgress->SetMaxValue(steps);
                 BProgress->SetValue(done);
