@@ -649,7 +649,7 @@ std::vector<WriterCase> DocumentWriters()
          [] { return OrThrow(InsertIntrastatLine({.UeinvoiceId = UeInvoiceOfOneLine(), .Netto = 10'000})); }},
         {"UpdateUeInvoice",
          [](TId invoiceId) {
-             UeInvoice invoice = *GetUeInvoice(invoiceId);
+             UeInvoice invoice = *LoadUeInvoice(invoiceId);
              invoice.Code = "F/2/2026";
              invoice.Lines.front().ToBe.Count = 0;
              invoice.Lines.push_back({.ToBe = {.VocabularyId = invoice.Lines.front().ToBe.VocabularyId,

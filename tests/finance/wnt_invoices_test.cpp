@@ -182,11 +182,11 @@ TEST_F(WntInvoices, AStoredInvoiceDeletesItsRemovedLinesAndKeepsItsNumberAndSupp
 
 TEST_F(WntInvoices, TheDataLayerNumbersPerYearAndRefusesATakenNumber)
 {
-    EXPECT_EQ(GetUeInvoice(OrThrow(InsertUeInvoice(Stored("A"))))->Number, 1);
-    EXPECT_EQ(GetUeInvoice(OrThrow(InsertUeInvoice(Stored("B"))))->Number, 2);
+    EXPECT_EQ(LoadUeInvoice(OrThrow(InsertUeInvoice(Stored("A"))))->Number, 1);
+    EXPECT_EQ(LoadUeInvoice(OrThrow(InsertUeInvoice(Stored("B"))))->Number, 2);
     UeInvoice nextYear = Stored("C");
     nextYear.RegDate = ToDay(2026, 1, 2);
-    EXPECT_EQ(GetUeInvoice(OrThrow(InsertUeInvoice(nextYear)))->Number, 1);
+    EXPECT_EQ(LoadUeInvoice(OrThrow(InsertUeInvoice(nextYear)))->Number, 1);
     UeInvoice taken = Stored("D");
     taken.Number = 2;
     EXPECT_EQ(InsertUeInvoice(taken).error(), "Podany numer faktury WNT jest już użyty");

@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "data/finance/payments.h"
+#include "entries/analyses.h"
 #include "entries/finance.h"
 #include "entries/orders.h"
 #include "entries/production.h"
@@ -938,4 +939,57 @@ TEST_F(EveryWindow, TheSalespersonSeesTheSalesByContractor)
     const Printout printout = CatchPrintout([&] { Press(analysis, Qt::Key_F9); });
     printout.Shot("sample_sell_agents");
     EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. kontrahentów", "Nabywca Nazwa Netto Magazynowa Różnica"}));
+}
+
+// The salesperson's documents with the office furniture buyer, from the contractor's window, and their printout.
+TEST_F(EveryWindow, TheSalespersonSeesTheCustomersDocuments)
+{
+    StartAs("marta", SamplePassword);
+    const TId buyer = SelectValue("select Id from agent where Code='BIUROMAX'");
+    ExpectDialog("TAAnalizeAgent", [](QWidget& window) {
+        FlushTimers();
+        EXPECT_THAT(ListCells(window, "Dokument"), testing::Contains(testing::StartsWith("WZ/")));
+        EXPECT_NE(TextOf(window, "ESum"), "0,0000");
+        EXPECT_LE(window.width(), SmallScreen.width());
+        Shot(window, "sample_contractor_turnover");
+        const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+        printout.Shot("sample_contractor_turnover");
+        EXPECT_TRUE(printout.Reads({"Dokumenty (WZ,PZZ) dla odbiorcy", "BIUROMAX - ", "Razem:"}));
+    });
+    ExecuteAnalizeAgent(buyer, false);
+}
+
+// The salesperson's price list of the finished furniture, with the retail and wholesale prices on paper.
+TEST_F(EveryWindow, TheSalespersonSeesTheTradePriceList)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& prices = Open({"Kartoteki", "Cenniki handlowe"}, "TAAnalizeIndexPrice");
+    ChooseEntry(prices, "EStock", "WYG");
+    FlushTimers();
+    EXPECT_THAT(ListCells(prices, "Indeks"), testing::Contains(testing::EndsWith("STOL-DAB")));
+    EXPECT_THAT(ListCells(prices, "Cena detaliczna"), testing::Not(testing::Each("0,00")));
+    EXPECT_LE(prices.width(), SmallScreen.width());
+    Shot(prices, "sample_trade_price_list");
+    const Printout printout = CatchPrintout([&] { Press(prices, Qt::Key_F9); });
+    printout.Shot("sample_trade_price_list");
+    EXPECT_TRUE(printout.Reads({"Cennik handlowy", "Dla magazynu: WYG", "STOL-DAB"}));
+}
+
+// The bookkeeper's settlements of the year's sales invoices, and of the purchase invoices, with their printout.
+TEST_F(EveryWindow, TheBookkeeperSeesTheSettlements)
+{
+    StartAs("ewa", SamplePassword);
+    QWidget& analysis = Open({"Analizy", "Rozliczeń z dostawcami i odbiorcami"}, "TAAnalizePayments");
+    FlushTimers();
+    EXPECT_THAT(ListCells(analysis, "Kontrahent"), testing::Contains("BIUROMAX"));
+    EXPECT_EQ(TextOf(analysis, "CValut"), "PLN");
+    EXPECT_LE(analysis.width(), SmallScreen.width());
+    Shot(analysis, "sample_settlements");
+    const Printout printout = CatchPrintout([&] { Press(analysis, Qt::Key_F9); });
+    printout.Shot("sample_settlements");
+    EXPECT_TRUE(printout.Reads({"Analiza rozliczeń", "Dla faktur: ", "Razem: "}));
+    Choose(analysis, "EKind", "Zakup");
+    FlushTimers();
+    EXPECT_THAT(ListCells(analysis, "Numer/symbol"), testing::Contains("FV/2026/0612"));
+    Shot(analysis, "sample_settlements_purchases");
 }

@@ -40,9 +40,11 @@ Sql StockOfItem(const History& history, const Sql& position)
 
 void FillCatalogue(const History& history)
 {
-    Execute("insert into agent (Id,S,R,L,Enabled,Code,Name,NIP,Regon,Bank,Account)"
-            " select seq+1,1,1,1,1,concat('K',seq+1),concat('Kontrahent ',seq+1),'5260001246','','','' from %s",
-            Numbers(Contractors));
+    // Each in the base currency, as the contractor's card asks for one.
+    Execute("insert into agent (Id,S,R,L,Enabled,Code,Name,NIP,Regon,Bank,Account,ValutId)"
+            " select seq+1,1,1,1,1,concat('K',seq+1),concat('Kontrahent ',seq+1),'5260001246','','','',%d"
+            " from %s",
+            GetBaseValutId(), Numbers(Contractors));
 
     Execute("insert into vocabulary1 (Id,WordType,Code,Name)"
             " values (1,%d,'TO','Towary'),(2,%d,'SU','Surowce'),(3,%d,'WY','Wyroby')",

@@ -49,6 +49,14 @@ namespace {
 
 constexpr int Samples = 21;
 
+// The contractor with the most documents of these kinds.
+TId MostDocumentsOf(std::pair<TDocType, TDocType> kinds)
+{
+    return SelectValue("select G.AgentId from documentagent G join document Q on Q.Id=G.DocumentId"
+                       " where Q.DocType in (%d,%d) group by G.AgentId order by count(*) desc limit 1",
+                       kinds.first, kinds.second);
+}
+
 template <class T>
 std::vector<T*> ChildrenOfType(const QWidget& window)
 {
@@ -443,6 +451,20 @@ void MeasureWindows(const QString& filter)
         {"Symbolika_zdarzeń_gospodarczych/Edycja", [] { EditBookEvent(SelectValue("select min(Id) from bookevent")); }},
         // The purchases of one supplier, and of one item bought from every supplier.
         {"Raporty/Historia_zakupów/Dostawca", [] { ExecuteAnalizePrice(FirstContractorId); }},
+        // The documents of the supplier and of the customer with the most of them.
+        {"Raporty/Dokumenty_kontrahentów/Dostawca",
+         [] {
+             ExecuteAnalizeAgent(MostDocumentsOf({TDocType::PZ, TDocType::WZZ}), true);
+         }},
+        {"Analizy/Rozliczeń/Kontrahent",
+         [] {
+             ExecuteAnalizePayments(
+                 SelectValue("select AgentId from invoice group by AgentId order by count(*) desc limit 1"));
+         }},
+        {"Raporty/Dokumenty_kontrahentów/Odbiorca",
+         [] {
+             ExecuteAnalizeAgent(MostDocumentsOf({TDocType::WZ, TDocType::PZZ}), false);
+         }},
         // The monthly charts of the year, of the item last sold and of the buyer last invoiced.
         {"Analizy/Sprzedaży/Struktura/Wykres",
          [] {

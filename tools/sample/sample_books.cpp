@@ -10,9 +10,9 @@
 #include "data/dictionaries/currencies.h"
 #include "data/finance/book_entries.h"
 #include "data/finance/book_events.h"
+#include "data/finance/cash_reports.h"
 #include "data/finance/intrastat_codes.h"
 #include "data/finance/ue_invoices.h"
-#include "data/finance/cash_reports.h"
 
 namespace {
 
@@ -27,11 +27,11 @@ TId EventCoded(const QString& code)
 
 void OpenBooks()
 {
-    OrThrow(InsertUser(
-        {.Name = "ewa",
-         .PersonName = "Ewa Kowalczyk",
-         .Rights = {TRight::LedgerView, TRight::LedgerEdit, TRight::PurchaseInvoices, TRight::SettlementsRegistration}},
-        SamplePassword));
+    OrThrow(InsertUser({.Name = "ewa",
+                        .PersonName = "Ewa Kowalczyk",
+                        .Rights = {TRight::LedgerView, TRight::LedgerEdit, TRight::PurchaseInvoices,
+                                   TRight::SettlementsRegistration, TRight::SettlementsAnalysis}},
+                       SamplePassword));
     const TId sales =
         OrThrow(InsertBookEvent({.Code = "SPR", .Kind = TBookEventKind::Revenue, .Info = "Sprzedaż mebli"}));
     OrThrow(InsertBookEvent({.Code = "USL", .Kind = TBookEventKind::Revenue, .Info = "Usługi stolarskie"}));

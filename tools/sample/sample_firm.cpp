@@ -282,7 +282,8 @@ public:
             OrThrow(InsertUser({.Name = "marta",
                                 .PersonName = "Marta Lis",
                                 .Rights = {TRight::CustomerOrdersView, TRight::CustomerOrdersEdit, TRight::Invoicing,
-                                           TRight::ContractorsEdit, TRight::Reservations, TRight::SalesAnalyses},
+                                           TRight::ContractorsEdit, TRight::Reservations, TRight::SalesAnalyses,
+                                           TRight::ContractorTurnover},
                                 .MsgNeed = {TMessageKind::CustomerOrder}},
                                SamplePassword));
         const TDay today = GetSystemDate();

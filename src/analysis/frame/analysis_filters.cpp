@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "data/dictionaries/currencies.h"
+#include "masterdata/partners/contractor_list.h"
 #include "ui/layout.h"
 
 QString PeriodText(TDay from, TDay to)
@@ -26,11 +27,11 @@ QString PartyText(const QString& code, const QString& name)
     return code.isEmpty() ? QString("wszyscy") : code + " (" + name + ")";
 }
 
-PeriodFilter::PeriodFilter(TDay from, TDay to)
+PeriodFilter::PeriodFilter(TDay from, TDay to, const PeriodCaptions& captions)
     : EFrDate(new DateEdit("EFrDate", {.Value = from})), EToDate(new DateEdit("EToDate", {.Value = to}))
 {
-    FillWidget(this, Row{Captioned("&Od Daty", EFrDate),
-                         Captioned("&Do Daty", EToDate).Warn([this] { return IsPeriodWarned(From(), To()); })});
+    FillWidget(this, Row{Captioned(captions.From, EFrDate),
+                         Captioned(captions.To, EToDate).Warn([this] { return IsPeriodWarned(From(), To()); })});
     EFrDate->OnChange += [this] { OnChange(); };
     EToDate->OnChange += [this] { OnChange(); };
 }
@@ -40,6 +41,16 @@ void LockFilter(TAutoAdjust* edit, TId id)
     edit->SetValue(id);
     edit->SetReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);
+}
+
+LookupOptions ModeAgentLookup(std::function<bool()> suppliers)
+{
+    const LookupOptions ofSuppliers = AgentLookup({.Role = AgentRole::Supplier, .ActiveOnly = false});
+    const LookupOptions ofReceivers = AgentLookup({.Role = AgentRole::Receiver, .ActiveOnly = false});
+    LookupOptions options = ofSuppliers;
+    options.Load = [=] { return (suppliers() ? ofSuppliers : ofReceivers).Load(); };
+    options.Pick = [=](TId id) { return (suppliers() ? ofSuppliers : ofReceivers).Pick(id); };
+    return options;
 }
 
 QLabel* BaseCurrencyLabel()

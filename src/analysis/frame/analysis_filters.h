@@ -19,10 +19,15 @@ bool IsPeriodWarned(TDay from, TDay to);
 // "ALFA (Alfa S.A.)", or "wszyscy" for no one.
 QString PartyText(const QString& code, const QString& name);
 
+struct PeriodCaptions {
+    QString From = "&Od Daty";
+    QString To = "&Do Daty";
+};
+
 // "&Od Daty" and "&Do Daty"; an empty date is no bound.
 class PeriodFilter : public QWidget {
 public:
-    explicit PeriodFilter(TDay from = 0, TDay to = 0);
+    explicit PeriodFilter(TDay from = 0, TDay to = 0, const PeriodCaptions& captions = {});
 
     TDay From() const { return EFrDate->Value(); }
     TDay To() const { return EToDate->Value(); }
@@ -36,6 +41,10 @@ public:
 
 // Fixes a filter to the value that the caller gives: read-only, and passed over by Tab.
 void LockFilter(TAutoAdjust* edit, TId id);
+
+// The contractors that a mode asks for, the suppliers while `suppliers` holds and else the receivers, as it stands
+// when the list is read; a contractor of the other kind is not accepted from the picker. Read-only, it opens the card.
+LookupOptions ModeAgentLookup(std::function<bool()> suppliers);
 
 // `CUnit`: the code of the base currency in navy bold, its name as the hint.
 QLabel* BaseCurrencyLabel();

@@ -8,6 +8,7 @@
 
 #include "analysis/frame/analysis_filters.h"
 #include "core/numbers.h"
+#include "data/dictionaries/currencies.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_window.h"
 
@@ -17,6 +18,7 @@ struct AnalysisSum {
     QString Name; // of its edit, as `ESumNetto`
     QString Caption;
     std::function<TMoney(const Record&)> Of;
+    int Decimals = 4; // or 2
 };
 
 template <class Record>
@@ -29,14 +31,24 @@ struct AnalysisShape {
     ListOptions<Record> List = {};
     std::function<std::vector<Record>()> Load;
     std::vector<AnalysisSum<Record>> Sums = {};
+    // The currency of the sums, shown as `CValut`, where it is not always the base currency (`CUnit`); none leaves
+    // the label empty.
+    std::function<std::optional<CodeName>()> SumsUnit = {};
+    // While it does not hold the sums stand empty.
+    Predicate SumsShown = {};
     // "Pokaż" on the focused row; gives whether the row's document was saved, which reloads the list.
     std::function<bool(const Record&)> View = {};
     std::function<bool(const Record&)> CanView = {};
     QString ViewCaption = "Pokaż";
     Icon ViewIcon = Icon::Show;
     QString ViewHint = {};
-    // "Drukuj"; the list is loaded, fresh and not empty.
+    // "Eksportuj" under F8; an analysis that offers none leaves it out.
+    bool Export = true;
+    QString ExportHint = "Kopiuj do schowka";
+    // "Drukuj"; the list is loaded, fresh and not empty, unless CanPrint decides, for a printout that reads its own
+    // rows and is made even when empty.
     std::function<void()> Print = {};
+    Predicate CanPrint = {};
 };
 
 template <class Record>
@@ -56,7 +68,7 @@ protected:
                 .MarkedColumns = 0,
                 .Load = std::move(shape.Load),
                 .Actions = {.OffersAdd = false}}),
-          m_sums(std::move(shape.Sums))
+          m_sums(std::move(shape.Sums)), m_sumsUnit(std::move(shape.SumsUnit)), m_sumsShown(std::move(shape.SumsShown))
     {
         Base::SetFirstSize(shape.FirstSize);
         Base::WarnWhileStale();
@@ -69,22 +81,23 @@ protected:
                                     Base::VList->setFocus();
                                 },
                                 shape.ViewCaption, shape.ViewIcon, shape.ViewHint);
-        Base::AddButton({.Name = "BtnExport",
-                         .Caption = "Eksportuj",
-                         .Key = Qt::Key_F8,
-                         .Icon = Icon::Export,
-                         .Hint = "Kopiuj do schowka",
-                         .Enabled = loadedAndFresh,
-                         .Run = [this] {
-                             Base::VList->Export();
-                             Base::VList->setFocus();
-                         }});
+        if (shape.Export)
+            Base::AddButton({.Name = "BtnExport",
+                             .Caption = "Eksportuj",
+                             .Key = Qt::Key_F8,
+                             .Icon = Icon::Export,
+                             .Hint = shape.ExportHint,
+                             .Enabled = loadedAndFresh,
+                             .Run = [this] {
+                                 Base::VList->Export();
+                                 Base::VList->setFocus();
+                             }});
         if (shape.Print)
             Base::AddButton({.Name = "BtnPrint",
                              .Caption = "Drukuj",
                              .Key = Qt::Key_F9,
                              .Icon = Icon::Print,
-                             .Enabled = loadedAndFresh,
+                             .Enabled = shape.CanPrint ? shape.CanPrint : loadedAndFresh,
                              .Run = std::move(shape.Print)});
         if (!m_sums.empty())
             Base::SetFooter(SumsFooter());
@@ -99,6 +112,24 @@ protected:
         return Base::ReloadOn(control, delayMs);
     }
 
+    // The sums of the rows and their currency, as every load shows them.
+    void ShowSums()
+    {
+        const bool shown = !m_sumsShown || m_sumsShown();
+        for (size_t index = 0; index < m_sums.size(); ++index) {
+            TMoney total = 0;
+            for (const Record& row : Base::VList->Rows())
+                total += m_sums[index].Of(row);
+            const QString text = m_sums[index].Decimals == 2 ? FormatDecimal2(total) : FormatDecimal4(total);
+            m_sumEdits[index]->SetValue(shown ? text : QString());
+        }
+        if (m_unit != nullptr) {
+            const CodeName unit = m_sumsUnit().value_or(CodeName{});
+            m_unit->setText(unit.Code);
+            m_unit->setToolTip(unit.Name);
+        }
+    }
+
 private:
     FormItem SumsFooter()
     {
@@ -108,20 +139,17 @@ private:
             m_sumEdits.push_back(edit);
             items.push_back(Captioned(sum.Caption, edit));
         }
-        items.push_back(Column{Stretch{}, BaseCurrencyLabel()});
-        return Row(items);
-    }
-
-    void ShowSums()
-    {
-        for (size_t index = 0; index < m_sums.size(); ++index) {
-            TMoney total = 0;
-            for (const Record& row : Base::VList->Rows())
-                total += m_sums[index].Of(row);
-            m_sumEdits[index]->SetValue(FormatDecimal4(total));
+        if (m_sumsUnit) {
+            m_unit = BaseCurrencyLabel();
+            m_unit->setObjectName("CValut");
         }
+        items.push_back(Column{Stretch{}, m_unit != nullptr ? m_unit : BaseCurrencyLabel()});
+        return Row(items);
     }
 
     std::vector<AnalysisSum<Record>> m_sums;
     std::vector<TextEdit*> m_sumEdits;
+    std::function<std::optional<CodeName>()> m_sumsUnit;
+    Predicate m_sumsShown;
+    QLabel* m_unit = nullptr;
 };

@@ -113,38 +113,39 @@ TMoney ExportLineGross(TMoney price, TPercent discount, TQuantity count, TPercen
     return ComputeLineAmounts({.Price = unitPrice, .VatPercent = vatPercent}, count, TPricing::FromNet).Gross;
 }
 
-std::map<TId, InvoicePaymentState> SalesStates(const TDatabaseIdArray& ids)
+// `ids` stands inside "in (...)": a list of ids, or a select of them.
+std::map<TId, InvoicePaymentState> SalesStates(const Sql& ids)
 {
     std::map<TId, InvoicePaymentState> states;
-    std::set<TId> takingPrepayments;
-    for (const auto& [id, type] :
-         SelectAll<TId, TInvoiceType>("select Id,InvoiceType from invoice where Id in (%s)", ids)) {
+    for (const TId id : SelectAll<TId>("select Id from invoice where Id in (%s)", ids))
         states[id];
-        if (type == TInvoiceType::FV || type == TInvoiceType::FW)
-            takingPrepayments.insert(id);
-    }
     if (states.empty())
         return states;
 
+    // The other invoices come to the gross of their lines.
+    for (const auto& [id, gross] : SelectAll<TId, TMoney>(
+             "select C.InvoiceId,sum(C.Brutto) from invoicecontent C join invoice D on D.Id=C.InvoiceId"
+             " where D.InvoiceType<>%d and C.InvoiceId in (%s) group by C.InvoiceId",
+             TInvoiceType::FE, ids))
+        states[id].Value = gross;
     // An export invoice, or its correction, is settled in its currency at its own rate.
-    for (const auto& [id, type, brutto, price, discount, count, percent, rate] :
-         SelectAll<TId, TInvoiceType, TMoney, TMoney, TPercent, TQuantity, TPercent, TRate>(
-             "select C.InvoiceId,D.InvoiceType,C.Brutto,C.Price,C.Discount,C.Count,coalesce(V.Percent,0),"
+    for (const auto& [id, price, discount, count, percent, rate] :
+         SelectAll<TId, TMoney, TPercent, TQuantity, TPercent, TRate>(
+             "select C.InvoiceId,C.Price,C.Discount,C.Count,coalesce(V.Percent,0),"
              "coalesce(W.Reprice,X.Reprice,0) from invoicecontent C join invoice D on D.Id=C.InvoiceId"
              " left join vat V on V.Id=C.VatId left join invoicevalut W on W.InvoiceId=D.Id"
-             " left join invoicevalut X on X.InvoiceId=D.CorectedId where C.InvoiceId in (%s)",
-             ids))
-        states[id].Value += type == TInvoiceType::FE ? ExportLineGross(price, discount, count, percent, rate) : brutto;
+             " left join invoicevalut X on X.InvoiceId=D.CorectedId where D.InvoiceType=%d and C.InvoiceId in (%s)",
+             TInvoiceType::FE, ids))
+        states[id].Value += ExportLineGross(price, discount, count, percent, rate);
 
-    if (!takingPrepayments.empty()) {
-        // The prepaid invoices and their corrections, by the invoice that takes them in.
-        for (const auto& [id, gross] : SelectAll<TId, TMoney>(
-                 "select P.PrevInvoiceId,sum(C.Brutto) from invoice P join invoice K on K.Id=P.Id or K.CorectedId=P.Id"
-                 " join invoicecontent C on C.InvoiceId=K.Id where P.PrevInvoiceId in (%s) and P.InvoiceType=%d"
-                 " group by P.PrevInvoiceId",
-                 takingPrepayments, TInvoiceType::FZ))
-            states[id].Value -= gross;
-    }
+    // The prepaid invoices and their corrections, by the domestic or internal invoice that takes them in.
+    for (const auto& [id, gross] : SelectAll<TId, TMoney>(
+             "select P.PrevInvoiceId,sum(C.Brutto) from invoice P join invoice T on T.Id=P.PrevInvoiceId"
+             " join invoice K on K.Id=P.Id or K.CorectedId=P.Id join invoicecontent C on C.InvoiceId=K.Id"
+             " where T.InvoiceType in (%d,%d) and P.PrevInvoiceId in (%s) and P.InvoiceType=%d"
+             " group by P.PrevInvoiceId",
+             TInvoiceType::FV, TInvoiceType::FW, ids, TInvoiceType::FZ))
+        states[id].Value -= gross;
     for (const auto& [id, paid] : SelectAll<TId, TMoney>("select InvoiceId,sum(Value) from paymentcontent"
                                                          " where Which=%d and InvoiceId in (%s) group by InvoiceId",
                                                          TSettledInvoice::Sales, ids))
@@ -152,7 +153,7 @@ std::map<TId, InvoicePaymentState> SalesStates(const TDatabaseIdArray& ids)
     return states;
 }
 
-std::map<TId, InvoicePaymentState> PurchaseStates(const TDatabaseIdArray& ids)
+std::map<TId, InvoicePaymentState> PurchaseStates(const Sql& ids)
 {
     std::map<TId, InvoicePaymentState> states;
     for (const auto& [id, value, paid] : SelectAll<TId, TMoney, TMoney>(
@@ -274,7 +275,12 @@ std::map<TId, InvoicePaymentState> GetInvoicePaymentStates(TSettledInvoice which
 {
     if (invoiceIds.empty())
         return {};
-    return which == TSettledInvoice::Purchase ? PurchaseStates(invoiceIds) : SalesStates(invoiceIds);
+    return GetInvoicePaymentStatesOf(which, Sql("%s", invoiceIds));
+}
+
+std::map<TId, InvoicePaymentState> GetInvoicePaymentStatesOf(TSettledInvoice which, const Sql& invoiceSelect)
+{
+    return which == TSettledInvoice::Purchase ? PurchaseStates(invoiceSelect) : SalesStates(invoiceSelect);
 }
 
 TInvoicePaymentList LoadInvoicePaymentList(TSettledInvoice which, TId agentId, TId valutId, TId keepId)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "core/sql/statement.h"
 #include "core/types.h"
 
 #include <QString>
@@ -98,6 +99,8 @@ struct InvoicePaymentState {
 InvoicePaymentState GetInvoicePaymentState(TSettledInvoice which, TId invoiceId);
 // The same for many invoices of one register at once; an invoice that is gone is left out.
 std::map<TId, InvoicePaymentState> GetInvoicePaymentStates(TSettledInvoice which, const TDatabaseIdArray& invoiceIds);
+// The same for the invoices that a select of their ids gives, for many more than a list would carry.
+std::map<TId, InvoicePaymentState> GetInvoicePaymentStatesOf(TSettledInvoice which, const Sql& invoiceSelect);
 
 // An invoice that may be settled.
 struct TInvoicePaymentRec {

@@ -85,7 +85,7 @@ Result<> UpdateUeInvoice(const UeInvoice& invoice)
     });
 }
 
-std::optional<UeInvoice> GetUeInvoice(TId id)
+std::optional<UeInvoice> LoadUeInvoice(TId id)
 {
     auto invoice = SelectOne<UeInvoice>("select Id,Number,AgentId,Code,RegDate,GetDate,VatDate,PayDate,PayStyle,"
                                         "ValutId,Recount,Info from ueinvoice where Id=%d",

@@ -48,7 +48,7 @@ struct UeInvoice {
 Result<TId> InsertUeInvoice(const UeInvoice& invoice);
 // Deletes the stored lines whose count is now 0, updates the others and inserts the new ones.
 Result<> UpdateUeInvoice(const UeInvoice& invoice);
-std::optional<UeInvoice> GetUeInvoice(TId id);
+std::optional<UeInvoice> LoadUeInvoice(TId id);
 
 // The purchase invoice of the same supplier and supplier's number; 0 when there is none.
 TId FindUeInvoiceExInvoice(TId ueInvoiceId);

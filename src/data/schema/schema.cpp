@@ -33,6 +33,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"invoice", "CorectedId"},
     {"invoice", "PrevInvoiceId"},
     {"invoice", "VatDate"},
+    {"invoicecontent", "InvoiceId,Brutto"},
     {"invoicecontent", "InvoiceId,VocabularyId,Count,Price,Discount,Value"},
     {"invoicecontent", "VocabularyId"},
     {"limitcontent", "VocabularyId"},

@@ -46,15 +46,15 @@ LookupList LoadUeInvoiceLookup()
     return items;
 }
 
-TMoney GetUeInvoiceNet(TId ueInvoiceId)
+UeLineAmounts GetUeInvoiceTotals(TId ueInvoiceId)
 {
-    const std::optional<UeInvoice> invoice = GetUeInvoice(ueInvoiceId);
+    const std::optional<UeInvoice> invoice = LoadUeInvoice(ueInvoiceId);
     if (!invoice)
-        return 0;
+        return {};
     std::vector<UeLineFigures> lines;
     for (const UeInvoiceItem& line : invoice->Lines)
         lines.push_back({.Count = line.ToBe.Count, .Price = line.ToBe.Price, .Percent = line.Percent});
-    return UeInvoiceTotals(lines, invoice->Recount).Net;
+    return UeInvoiceTotals(lines, invoice->Recount);
 }
 
 TId GetUeInvoiceCountry(TId ueInvoiceId)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "data/finance/ue_invoice_amounts.h"
 
 #include <vector>
 
@@ -29,8 +30,8 @@ struct ListedIntrastat {
 
 // Every WNT invoice by its number, with its gross in the base currency as the hint.
 LookupList LoadUeInvoiceLookup();
-// The net in the base currency, as the invoice is printed.
-TMoney GetUeInvoiceNet(TId ueInvoiceId);
+// The invoice's amounts in the base currency, as it is printed; all 0 for an invoice that is gone.
+UeLineAmounts GetUeInvoiceTotals(TId ueInvoiceId);
 // The Intrastat country of the invoice's supplier; 0 when he has none.
 TId GetUeInvoiceCountry(TId ueInvoiceId);
 // Only the lines whose six codes are all in the dictionaries.

@@ -137,7 +137,7 @@ private:
 
     void FollowInvoice()
     {
-        m_invoiceNet = EDocument->Value() > 0 ? GetUeInvoiceNet(EDocument->Value()) : 0;
+        m_invoiceNet = EDocument->Value() > 0 ? GetUeInvoiceTotals(EDocument->Value()).Net : 0;
         EFNetto->SetValue(m_invoiceNet);
         LoadLines();
     }

@@ -253,7 +253,7 @@ private:
         CSum->SetValue(m_base.Code);
         SetHint(CSum, m_base.Name);
         CNetto->SetValue(m_base.Code);
-        const std::optional<UeInvoice> stored = id > 0 ? GetUeInvoice(id) : std::nullopt;
+        const std::optional<UeInvoice> stored = id > 0 ? LoadUeInvoice(id) : std::nullopt;
         stored ? ShowStored(*stored) : ShowNew();
         ShowCaptions();
         ShowLines();

@@ -129,7 +129,7 @@ Report InvoiceUeReport(const UeInvoice& invoice)
 
 void PrintDocInvoiceUe(TId invoiceId)
 {
-    const std::optional<UeInvoice> invoice = GetUeInvoice(invoiceId);
+    const std::optional<UeInvoice> invoice = LoadUeInvoice(invoiceId);
     if (!invoice)
         throw Error("Faktura WNT została skasowana");
     Preview(InvoiceUeReport(*invoice));

@@ -116,6 +116,11 @@ bool ListWindowBase::IsStale() const
     return m_reload->IsPending();
 }
 
+void ListWindowBase::ReloadLater(int delayMs)
+{
+    m_reload->Start(delayMs);
+}
+
 void ListWindowBase::BuildForm()
 {
     if (m_actions.Export)

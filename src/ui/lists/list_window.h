@@ -93,9 +93,11 @@ protected:
     template <class Control>
     Control* ReloadOn(Control* control, int delayMs = 0)
     {
-        control->OnChange += [this, delayMs] { m_reload->Start(delayMs); };
+        control->OnChange += [this, delayMs] { ReloadLater(delayMs); };
         return control;
     }
+    // Arms the reload as a change of a filter does.
+    void ReloadLater(int delayMs = 0);
 
     // Reloads on the record that an editor has saved, if it has.
     void ShowSaved(std::optional<TId> id);
