@@ -640,13 +640,13 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
     }
     ungated.removeDuplicates();
     // These are open to all; where they change the firm's data, the editor or the command asks for the right. The
-    // chart of accounts and the purchase history ask for none at all.
+    // chart of accounts, the nested-block export and the purchase history ask for none at all.
     EXPECT_THAT(ungated, testing::UnorderedElementsAre("TAAccountPlan", "TAAnalizePrice", "TABasePart", "TAChangeDate",
                                                        "TAChangePassword", "TAMessageTextSend", "TADefects", "TAWastes",
                                                        "TARepeats", "TASpeedBarCustomize", "TACommCodes",
                                                        "TACommisions", "TAFisReport", "TAIndexes", "TAInvoiceCodes",
-                                                       "TALimitTreeShow", "TALimits", "TAPersons", "TAPriceLists",
-                                                       "TAStocks", "TATagCards", "TAUnits", "TAVats"));
+                                                       "TAInvoiceSym", "TALimitTreeShow", "TALimits", "TAPersons",
+                                                       "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }
 
 // The hall's chairs held in the finished goods' warehouse, as the salesperson sees them.
