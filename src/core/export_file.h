@@ -8,6 +8,9 @@
 #include <QByteArray>
 #include <QString>
 
+// The name under which the program signs the files it exports.
+inline constexpr auto ProductName = "Varnel";
+
 // The value held with `decimals` decimals, all of them shown: "1234.5600", "-0.0100", "0.0000". No grouping.
 QString PointFixed(qint64 value, int decimals);
 // The same without trailing zeros, and without the point when nothing follows it: "1", "4.25", "-0.5".

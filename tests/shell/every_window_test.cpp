@@ -16,11 +16,13 @@
 #include "support/ledger.h"
 #include "support/master_data.h"
 #include "support/ui/edits.h"
+#include "support/ui/file_choice.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <set>
 #include <tuple>
@@ -640,13 +642,14 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
     }
     ungated.removeDuplicates();
     // These are open to all; where they change the firm's data, the editor or the command asks for the right. The
-    // chart of accounts, the nested-block export and the purchase history ask for none at all.
-    EXPECT_THAT(ungated, testing::UnorderedElementsAre("TAAccountPlan", "TAAnalizePrice", "TABasePart", "TAChangeDate",
-                                                       "TAChangePassword", "TAMessageTextSend", "TADefects", "TAWastes",
-                                                       "TARepeats", "TASpeedBarCustomize", "TACommCodes",
-                                                       "TACommisions", "TAFisReport", "TAIndexes", "TAInvoiceCodes",
-                                                       "TAInvoiceSym", "TALimitTreeShow", "TALimits", "TAPersons",
-                                                       "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
+    // chart of accounts, the posting schemes, both accounting exports and the purchase history ask for none at
+    // all.
+    EXPECT_THAT(ungated, testing::UnorderedElementsAre(
+                             "TAAccountPlan", "TAAccountScheme", "TAInvoiceEDI", "TAInvoiceSym", "TAAnalizePrice",
+                             "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects",
+                             "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
+                             "TAFisReport", "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
+                             "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }
 
 // The hall's chairs held in the finished goods' warehouse, as the salesperson sees them.
@@ -749,6 +752,40 @@ TEST_F(EveryWindow, TheBookkeeperOpensAPurchaseInvoiceAndItsLine)
         Click(invoice, "BtnEdit");
     });
     Press(invoices, Qt::Key_Space);
+}
+
+// The bookkeeper exports May's sales invoices and looks at the schemes that post the sales of products.
+TEST_F(EveryWindow, TheBookkeeperExportsTheMonthsSalesAndSeesThePostingSchemes)
+{
+    StartAs("ewa", SamplePassword);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("maj.epp");
+    ExpectDialog("TAInvoiceEDI", [&](QWidget& window) {
+        EXPECT_EQ(TextOf(window, "EFrDate"), "2026-05-01");
+        Type(window, "EToDate", "2026-05-31");
+        ExpectFileChoice(path);
+        ExpectMessage("Plik eksportowy został zapisany");
+        Click(window, "BtnOk");
+        EXPECT_FALSE(ListLines(window).empty());
+        Shot(window, "sample_sectioned_export");
+    });
+    Menu({"Okresowe", "Eksporty", "Rewizor"});
+    EXPECT_TRUE(QFile::exists(path));
+
+    ExpectDialog("TAAccountScheme", [](QWidget& list) {
+        Choose(list, "ESchemeKind", "Sprzedaż krajowa");
+        Click(list, "GParamA3");
+        EXPECT_THAT(ListLines(list),
+                    testing::ElementsAre("200-K |  | Brutto | ", " | 700 | Netto | ", " | 222 | VAT | "));
+        Shot(list, "sample_account_schemes");
+        FocusRow(list, "200-K");
+        ExpectDialog("TAAccountSchemeEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "EAccountKind1"), "KONTRAHENT");
+            Shot(editor, "sample_account_scheme");
+        });
+        Press(list, Qt::Key_Space);
+    });
+    Menu({"Konfiguracja", "Ustawienie Księgi Handlowej", "Schematy księgowania"});
 }
 
 // The bookkeeper's cash box, closed up to the day before the working date, and its transactions with their balance.

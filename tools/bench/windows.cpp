@@ -2,12 +2,14 @@
 #include "measure.h"
 
 #include "core/dates.h"
+#include "core/export_file.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/warehouses.h"
+#include "data/exports/sectioned_export_data.h"
 #include "data/finance/account_plan.h"
 #include "data/finance/account_schemes.h"
 #include "data/finance/block_export_data.h"
@@ -358,6 +360,26 @@ void MeasureBlockExport(const QString& name)
                                .arg(bytes / 1'000'000)));
 }
 
+// "Eksportuj" of the sectioned text export over the month of the middle invoice: the invoices and their lines read,
+// the file worked out and written.
+void MeasureSectionedExport(const QString& name)
+{
+    const TDay day = SelectValue("select RegDate from invoice order by Id limit 1 offset %d",
+                                 SelectValue("select count(*) div 2 from invoice"));
+    const QTemporaryDir folder;
+    std::vector<double> samples;
+    std::size_t invoices = 0;
+    while (std::ssize(samples) < 5) {
+        QElapsedTimer clock;
+        clock.start();
+        const SectionedExport data = LoadSectionedExport(FirstDayOfMonth(day), LastDayOfMonth(day), "Bench");
+        OrThrow(WriteFileAtomically(folder.filePath("eksport.epp"), WriteSectionedExport(data)));
+        samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        invoices = data.Invoices.size();
+    }
+    PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 invoices)").arg(invoices)));
+}
+
 } // namespace
 
 void MeasureWindows(const QString& filter)
@@ -495,6 +517,8 @@ void MeasureWindows(const QString& filter)
         if (name.contains(filter))
             slowest = std::max(slowest, MeasureOpening(name, open));
     }
+    if (const QString name = "Okresowe/Eksporty/Rewizor/Eksportuj"; name.contains(filter))
+        MeasureSectionedExport(name);
     // A window that another one opens: the sourcing of an order's line, on the line of the item most reserved.
     if (QString("Rezerwacja").contains(filter)) {
         if (const auto line = SelectOne<TId, TId>("select R.OrderId,R.VocabularyId from orderrequest R "

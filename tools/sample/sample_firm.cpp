@@ -1023,5 +1023,6 @@ void CreateSampleFirm()
     KeepBooks();
     CloseCashMonths();
     AddChartOfAccounts();
+    SetPostingSchemes();
     RegisterAcquisitions();
 }

@@ -640,7 +640,7 @@ QString WriteExportInfo(const ExportFirm& firm)
 {
     TBlockValues values;
     values.Texts = {
-        {"programname", ExportProgramName},
+        {"programname", ProductName},
         {"version", VersionToText(ExportedVersion)},
         {"firmdepartment", firm.Department},
         {"firmarea", firm.Area},

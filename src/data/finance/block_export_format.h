@@ -8,9 +8,6 @@
 #include <QString>
 #include <vector>
 
-// The product's name, as the exports state it.
-inline const QString ExportProgramName = QStringLiteral("Varnel");
-
 // The text of one placeholder "{$name}" of a template.
 struct TBlockValues {
     // Texts of a record: each line break becomes one blank, so that a value never starts a line of its own.
