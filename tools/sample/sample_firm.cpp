@@ -996,8 +996,9 @@ void AddChartOfAccounts()
     Execute("update stock set AccountId=%d where StockType in (%s)", goods,
             TStockTypes{TStockType::HAN, TStockType::WYG});
     add(add(0, "401", "Zużycie materiałów i energii"), "1", "Zakupy", TAccountKind::Purchase, TAccountOption::Result);
-    add(add(0, "500", "Koszty produkcji"), "ZP", "Zlecenia produkcyjne", TAccountKind::ProductionOrder,
-        TAccountOption::Result);
+    const TId orders = add(add(0, "500", "Koszty produkcji"), "ZP", "Zlecenia produkcyjne",
+                           TAccountKind::ProductionOrder, TAccountOption::Result);
+    Execute("update commcode set AccountId=%d", orders);
 }
 
 } // namespace
