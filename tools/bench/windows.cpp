@@ -12,7 +12,7 @@
 #include "data/exports/sectioned_export_data.h"
 #include "data/finance/account_plan.h"
 #include "data/finance/account_schemes.h"
-#include "data/finance/block_export_data.h"
+#include "data/exports/block_export_data.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
 #include "entries/orders.h"

@@ -5,7 +5,7 @@
 #include "core/dates.h"
 #include "core/export_file.h"
 #include "data/admin/state.h"
-#include "data/finance/block_export_data.h"
+#include "data/exports/block_export_data.h"
 #include "finance/exports/block_export_queries.h"
 #include "ui/controls.h"
 #include "ui/edits/date_edit.h"

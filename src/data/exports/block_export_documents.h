@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/definitions/kinds.h"
-#include "data/finance/block_export_format.h"
-#include "data/finance/block_export_postings.h"
+#include "data/exports/block_export_format.h"
+#include "data/exports/block_export_postings.h"
 
 #include <optional>
 

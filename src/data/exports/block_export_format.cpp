@@ -1,4 +1,4 @@
-#include "data/finance/block_export_format.h"
+#include "data/exports/block_export_format.h"
 
 #include "core/dates.h"
 #include "core/export_file.h"

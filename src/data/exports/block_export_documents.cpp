@@ -1,4 +1,4 @@
-#include "data/finance/block_export_documents.h"
+#include "data/exports/block_export_documents.h"
 
 #include "core/definitions/names.h"
 #include "core/numbers.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/result.h"
-#include "data/finance/block_export_documents.h"
+#include "data/exports/block_export_documents.h"
 
 #include <functional>
 

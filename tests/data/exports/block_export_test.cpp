@@ -1,10 +1,9 @@
 #include "core/code_page.h"
 #include "core/dates.h"
-#include "data/finance/block_export_documents.h"
+#include "data/exports/block_export_documents.h"
 #include "data/sales/invoice_number.h"
+#include "golden_file.h"
 #include "support/assertions.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -15,13 +14,6 @@ QStringList Lines(const QString& text)
     QStringList lines = text.split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.takeLast(), QString()) << "every line ends with CR LF";
     return lines;
-}
-
-QString Golden(const char* name)
-{
-    QFile file(QStringLiteral(VARNEL_SOURCE_FOLDER "/../tests/data/finance/golden/") + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return FromCp1250(file.readAll());
 }
 
 AccountScheme Scheme(TSchemeKind kind, TValueKind what, int paramA, TId debit, TId credit, bool sign = false)
@@ -326,7 +318,7 @@ TEST(BlockExportDocuments, ThePurchaseOfTheWalkThrough)
                              .Contractors = WriteExportContractor(Steel()),
                              .VatRates = WriteExportVatRate({"1", "23", 230}) + WriteExportVatRate({"1", "8", 80}),
                              .Purchases = text});
-    EXPECT_EQ(ToCp1250Lossy(file), ToCp1250Lossy(Golden("purchase_walk_through.txt")));
+    EXPECT_TRUE(MatchesGolden(ToCp1250Lossy(file), "nested_block_purchase.txt"));
 }
 
 TEST(BlockExportDocuments, PurchaseParametersAndCodes)

@@ -1,4 +1,4 @@
-#include "data/finance/block_export_data.h"
+#include "data/exports/block_export_data.h"
 
 #include "core/sql/sql.h"
 #include "data/admin/firm_settings.h"

@@ -1,7 +1,7 @@
-#include "data/finance/block_export_postings.h"
+#include "data/exports/block_export_postings.h"
 
 #include "core/numbers.h"
-#include "data/finance/block_export_format.h"
+#include "data/exports/block_export_format.h"
 
 #include <algorithm>
 
