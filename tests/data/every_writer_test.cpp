@@ -815,6 +815,8 @@ std::vector<WriterCase> FailedElsewhere()
         Elsewhere("RegisterRR", "tests/data/labour_documents_test.cpp"),
         Elsewhere("RegisterRRQ", "tests/data/labour_documents_test.cpp"),
         Elsewhere("CancelRRDocuments", "tests/data/labour_documents_test.cpp"),
+        Elsewhere("RegisterShiftInterval", "tests/data/production/shift_bookings_test.cpp"),
+        Elsewhere("DeleteShiftInterval", "tests/data/production/shift_bookings_test.cpp"),
     };
     for (const char* ledger : {"RegisterDocument", "RegisterCorrection", "RegisterPZ",  "RegisterPZQ", "RegisterPK",
                                "RegisterWZZ",      "RegisterWZZQ",       "RegisterWZ",  "RegisterWZQ", "RegisterPZZ",

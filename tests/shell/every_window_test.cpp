@@ -475,7 +475,8 @@ TEST_F(EveryWindow, TheForemanSeesTodaysJobCards)
     });
     Press(panel, Qt::Key_Insert);
     ExpectDialog("TAOvermanKor", [](QWidget& verification) {
-        EXPECT_THAT(ListCells(verification, "Pracownik"), testing::ElementsAre("SIKORA"));
+        // Kowal's work booked on the shift terminal is the day's too.
+        EXPECT_THAT(ListCells(verification, "Pracownik"), testing::ElementsAre("SIKORA", "KOWAL"));
         FocusRow(verification, "SIKORA");
         Press(verification, Qt::Key_Delete);
         EXPECT_FALSE(TextOf(verification, "EEndNewestSum").isEmpty());
@@ -595,6 +596,91 @@ TEST_F(EveryWindow, TheForemanReceivesTablesByFastProduction)
     EXPECT_TRUE(issued("CIECIE").isEmpty());
     EXPECT_EQ(Rows("select Count,Done,CloseDate from commision where Id=%d", order), QStringList{"6000|2000|0"});
     ExpectLedgerInvariants();
+}
+
+// The foreman opens Kowal's shift in the shift report with Kowal's badge, and the interval in the terminal, with its
+// operation chooser and editor.
+TEST_F(EveryWindow, TheForemanOpensAShiftOnTheTerminal)
+{
+    StartAs("piotr", SamplePassword);
+    const TId kowal = SelectValue("select Id from employer where Code='KOWAL'");
+    const auto scan = [](QWidget& window, const QString& code) {
+        ExpectDialog("InputBox", [code](QWidget& box) {
+            TypeText(box, code);
+            Press(box, Qt::Key_Return);
+        });
+        Press(window, Qt::Key_F3);
+    };
+    ExpectDialog("TAWorkerTerminalReport", [&](QWidget& report) {
+        scan(report, QString("%1.2").arg(kowal));
+        FlushTimers();
+        EXPECT_EQ(ListLines(report).size(), 2U);
+        EXPECT_EQ(TextOf(report, "ESum"), "02:00");
+        EXPECT_LE(report.width(), SmallScreen.width());
+        Shot(report, "sample_shift_report");
+        ExpectDialog("TAWorkerTerminal", [](QWidget& terminal) {
+            EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "06:00");
+            EXPECT_EQ(ListLines(terminal).size(), 1U);
+            EXPECT_LE(terminal.width(), SmallScreen.width());
+            Shot(terminal, "sample_shift_terminal");
+            ExpectDialog("TAWorkerTerminalEdit", [](QWidget& editor) {
+                EXPECT_FALSE(TextOf(editor, "EOrder").isEmpty());
+                Shot(editor, "sample_shift_terminal_edit");
+                Press(editor, Qt::Key_Escape);
+            });
+            Click(terminal, "BtnEdit");
+            Click(terminal, "BtnNext");
+            Click(terminal, "BtnNext");
+            Type(terminal, "EInterval", "60");
+            const TId order = SelectValue("select max(CommisionId) from operationout where EmployerId=%d",
+                                          SelectValue("select Id from employer where Code='KOWAL'"));
+            ExpectDialog("TAWorkerTerminalOperations", [order](QWidget& chooser) {
+                ExpectDialog("InputBox", [order](QWidget& box) {
+                    TypeText(box, QString("%1.3").arg(order));
+                    Press(box, Qt::Key_Return);
+                });
+                Press(chooser, Qt::Key_F3);
+                FlushTimers();
+                EXPECT_FALSE(ListLines(chooser).empty());
+                Shot(chooser, "sample_shift_terminal_operations");
+                Press(chooser, Qt::Key_Escape);
+            });
+            Click(terminal, "BtnOperations");
+            Press(terminal, Qt::Key_Escape);
+        });
+        Click(report, "BtnEdit");
+        Press(report, Qt::Key_Escape);
+    });
+    Menu({"Raporty", "Raport zmianowy"});
+}
+
+// The foreman serves the order in the making from its hub: its documents and those it still needs.
+TEST_F(EveryWindow, TheForemanServesAnOrderFromItsHub)
+{
+    StartAs("piotr", SamplePassword);
+    const auto order = SelectOne<TId, qint64>(
+        "select M.Id,M.Number from commision M join documentcommision C on C.CommisionId=M.Id where M.CloseDate=0 "
+        "group by M.Id order by count(*) desc,M.Id limit 1");
+    ASSERT_TRUE(order);
+    QWidget& orders = Open({"Kartoteki", "Zlecenia"}, "TACommisions");
+    FocusRow(orders, QString::number(std::get<1>(*order)));
+    ExpectDialog("TACommisionService", [](QWidget& hub) {
+        Shot(hub, "sample_order_hub");
+        ExpectDialog("TACommisionDocs", [](QWidget& documents) {
+            FlushTimers();
+            EXPECT_FALSE(ListLines(documents).empty());
+            Shot(documents, "sample_order_documents");
+            Press(documents, Qt::Key_Escape);
+        });
+        Click(hub, "BtnDocs");
+        ExpectDialog("TAAutoCommision", [](QWidget& automation) {
+            Shot(automation, "sample_auto_commision");
+            Press(automation, Qt::Key_Escape);
+        });
+        Click(hub, "BtnAutoDocs");
+        Press(hub, Qt::Key_Escape);
+    });
+    Press(orders, Qt::Key_F7);
 }
 
 // The foreman fills the generator from every open order and looks at a line of each sort.

@@ -35,12 +35,15 @@
 #include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
 #include "support/master_data.h"
+#include "ui/children.h"
 #include "ui/command.h"
+#include "ui/edits/bar_code_scanner.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_view.h"
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -292,6 +295,48 @@ void MeasurePlanningLineEdit(const QString& name)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A badge scanned at the shift terminal, from the scan until the worker's intervals and the shown one's rows are on
+// the screen, on the day and shift with the most booked work; two workers by turns, so that each scan changes it.
+void MeasureShiftTerminalScan(const QString& name)
+{
+    const auto busiest = SelectOne<TId, int, TDay>(
+        "select P.EmployerId,P.Shift,Q.DocDate from operationout P join flow F on F.Id=P.FlowId"
+        " join document Q on Q.Id=F.DocumentId where P.EmployerId>0 group by P.EmployerId,P.Shift,Q.DocDate"
+        " order by count(*) desc limit 1");
+    if (!busiest)
+        throw Error("the history books no shift work");
+    const auto [worker, shift, day] = *busiest;
+    const TId other = SelectValue("select min(Id) from employer where Id<>%d", worker);
+    std::vector<double> samples;
+    int rows = 0;
+    QTimer whileModal;
+    QObject::connect(&whileModal, &QTimer::timeout, [&] {
+        Window* terminal = FindWindowNamed("TAWorkerTerminal");
+        if (!terminal)
+            return;
+        whileModal.stop();
+        const std::vector<TABarCodeScaner*> scanners = ChildrenOfType<TABarCodeScaner>(terminal);
+        terminal->findChild<DateEdit*>("EDay")->SetValue(day);
+        terminal->findChild<QComboBox*>("EShift")->setCurrentIndex(shift - 1);
+        auto* list = terminal->findChild<ListViewBase*>("VList");
+        for (int scan = 0; scan < 2 * Samples; ++scan) {
+            QElapsedTimer clock;
+            clock.start();
+            scanners.front()->Dispatch(QString("%1.2").arg(scan % 2 == 0 ? worker : other));
+            terminal->findChild<Command*>("BtnPrevious")->Execute();
+            terminal->repaint();
+            if (scan % 2 == 0) {
+                samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+                rows = list->Count();
+            }
+        }
+        terminal->QDialog::done(QDialog::Rejected);
+    });
+    whileModal.start(0);
+    ExecuteWorkerTerminal();
+    PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 rows)").arg(rows)));
+}
+
 // The transactions of a year of one source, from the choice of the source until they are shown: the cash box and the
 // bank account in turn.
 void MeasureSourceTransactions(const QString& name)
@@ -541,6 +586,9 @@ void MeasureWindows(const QString& filter)
     const QString blockExport = "Okresowe/Eksporty/Miesiąc";
     if (blockExport.contains(filter))
         MeasureBlockExport(blockExport);
+    const QString terminal = "Terminal_zmianowy/Skan";
+    if (terminal.contains(filter))
+        MeasureShiftTerminalScan(terminal);
     const QString transactions = "Dokumenty/Transakcje_kas_banków/Źródło";
     if (transactions.contains(filter))
         MeasureSourceTransactions(transactions);
