@@ -105,10 +105,11 @@ private:
         return selection;
     }
 
+    // Whatever comes of it, the list is read again.
     void Export()
     {
+        const auto reload = qScopeGuard([this] { ArmReload(50); });
         ExportTicked();
-        ArmReload(50);
     }
 
     void ExportTicked()
