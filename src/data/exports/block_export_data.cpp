@@ -80,6 +80,7 @@ Result<std::vector<ExportStockDocument>> LoadExportStockDocuments(const std::vec
     if (ids.empty())
         return std::vector<ExportStockDocument>{};
     // A correction names the document it corrects; what refers to a document from elsewhere is not its correction.
+    // Each link table holds one row per document.
     auto documents = SelectAll<ExportStockDocument>(
         "select Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,"
         " ifnull(G.Id,0),G.Info,G.Code,G.Name,G.Adress,G.NIP,G.L,ifnull(G.Discount,0),G.Conn,"
@@ -93,7 +94,7 @@ Result<std::vector<ExportStockDocument>> LoadExportStockDocuments(const std::vec
         " left join document R on R.Id=QR.ReferenceId"
         " left join documentcommision QM on QM.DocumentId=Q.Id left join commision M on M.Id=QM.CommisionId"
         " left join user U on U.Id=Q.UserId"
-        " where Q.Id in (%s) and Q.DocType in (%s) and S.Id=Q.StockId group by Q.Id order by Q.Id",
+        " where Q.Id in (%s) and Q.DocType in (%s) and S.Id=Q.StockId order by Q.Id",
         ids, PostedDocTypes());
     if (documents.empty())
         return documents;

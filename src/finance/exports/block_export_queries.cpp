@@ -70,12 +70,11 @@ void AddSales(TreeBuilder& tree, TDay from, TDay to)
 {
     for (const auto& [type, id, regDate, docDate, corectedId, number, code, value, agent, info, book] :
          SelectAll<TInvoiceType, TId, TDay, TDay, TId, qint64, QString, TMoney, QString, QString, TId>(
-             "select D.InvoiceType,D.Id,D.RegDate,D.DocDate,D.CorectedId,D.Number,D.Code,ifnull(sum(C.Brutto),0),"
-             " G.Name,D.Info,D.BookContentId from invoice D left join invoicecontent C on C.InvoiceId=D.Id"
-             " left join invoice Q on Q.Id=D.CorectedId"
+             "select D.InvoiceType,D.Id,D.RegDate,D.DocDate,D.CorectedId,D.Number,D.Code,"
+             " (select ifnull(sum(C.Brutto),0) from invoicecontent C where C.InvoiceId=D.Id),"
+             " G.Name,D.Info,D.BookContentId from invoice D left join invoice Q on Q.Id=D.CorectedId"
              " left join agent G on G.Id=if(D.CorectedId<>0,Q.AgentId,D.AgentId)"
-             " where D.InvoiceType in (%s) and %d<=D.RegDate and D.RegDate<=%d group by D.Id"
-             " order by D.InvoiceType,D.Id",
+             " where D.InvoiceType in (%s) and %d<=D.RegDate and D.RegDate<=%d order by D.InvoiceType,D.Id",
              TInvoiceTypes{TInvoiceType::FZ, TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::FE, TInvoiceType::PA},
              from, UpperBound(to))) {
         tree.Add(
@@ -150,15 +149,17 @@ struct StockDocumentRow {
     TDay PurchaseDate = 0;
 };
 
+// Each link table holds one row per document, so that only the lines are summed apart.
 void AddStockDocuments(TreeBuilder& tree, TDay from, TDay to)
 {
     for (const StockDocumentRow& d : SelectAll<StockDocumentRow>(
              "select S.Code,D.DocType,D.Id,D.Corect,D.Number,D.RegDate,D.DocDate,D.BookContentId,"
-             " ifnull(sum(floor(0.001*F.Count*F.Price+0.5)),0),ifnull(O.Number,0),O.Code,A.Code,L.Code,E.Extention,"
+             " (select ifnull(sum(floor(0.001*F.Count*F.Price+0.5)),0) from flow F where F.DocumentId=D.Id),"
+             " ifnull(O.Number,0),O.Code,A.Code,L.Code,E.Extention,"
              " T.Code,ifnull(M.Number,0),M.Code,K.Code,ifnull(Q.DocType,0),ifnull(Q.Number,0),QS.Code,"
              " ifnull(V.InvoiceType,0),ifnull(V.CorectedId,0)<>0,ifnull(V.Number,0),V.Code,ifnull(V.RegDate,0),"
              " ifnull(V.Id,0),Z.Code,ifnull(Z.RegDate,0)"
-             " from stock S,document D left join flow F on F.DocumentId=D.Id"
+             " from stock S,document D"
              " left join documentorder DO on DO.DocumentId=D.Id left join ordercard O on O.Id=DO.OrderId"
              " left join documentagent DA on DA.DocumentId=D.Id left join agent A on A.Id=DA.AgentId"
              " left join documentemployer DL on DL.DocumentId=D.Id left join employer L on L.Id=DL.EmployerId"
@@ -171,7 +172,7 @@ void AddStockDocuments(TreeBuilder& tree, TDay from, TDay to)
              " left join documentinvoice DV on DV.DocumentId=D.Id left join invoice V on V.Id=DV.InvoiceId"
              " left join documentexinvoice DZ on DZ.DocumentId=D.Id left join exinvoice Z on Z.Id=DZ.InvoiceId"
              " where %d<=D.RegDate and D.RegDate<=%d and D.DocType not in (%s) and S.Id=D.StockId"
-             " group by S.Code,D.DocType,D.Id order by S.Code,D.DocType,D.Id",
+             " order by S.Code,D.DocType,D.Id",
              from, UpperBound(to), HiddenTypes)) {
         BlockExportRow row{.DocumentId = d.Id,
                            .Source = TExportSource::Warehouse,
