@@ -346,14 +346,15 @@ public:
     // not yet sent, and an order still without lines.
     void OrderFromSuppliers() const
     {
-        const TId storekeeper =
-            OrThrow(InsertUser({.Name = "tomasz",
-                                .PersonName = "Tomasz Wrona",
-                                .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit,
-                                           TRight::OrderGeneration, TRight::DocumentsView, TRight::DocumentsEdit,
-                                           TRight::StockCardsView, TRight::Reservations, TRight::ProductionAnalyses},
-                                .MsgNeed = {TMessageKind::SupplierOrder}},
-                               SamplePassword));
+        const TId storekeeper = OrThrow(
+            InsertUser({.Name = "tomasz",
+                        .PersonName = "Tomasz Wrona",
+                        .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit, TRight::OrderGeneration,
+                                   TRight::DocumentsView, TRight::DocumentsEdit, TRight::StockCardsView,
+                                   TRight::Reservations, TRight::ProductionAnalyses, TRight::WarehouseReports,
+                                   TRight::WarehouseAnalyses, TRight::ProductionReports},
+                        .MsgNeed = {TMessageKind::SupplierOrder}},
+                       SamplePassword));
         const TId administrator = std::exchange(CurrentUserId, storekeeper);
         const TDay today = GetSystemDate();
         const TId base = GetBaseValutId();
@@ -484,10 +485,11 @@ private:
                             .Id;
             break;
         case 3:
+            // Six of the ten profiles are back from the coater; four are still there.
             OrThrow(RegisterMP({.DocType = TDocType::MP,
                                 .StockId = raw,
                                 .ReferenceId = m_coating,
-                                .Lines = ReturnsOf(m_coating, "PROF-25", 10)}));
+                                .Lines = ReturnsOf(m_coating, "PROF-25", 6)}));
             ChargeCoating(papers.Order);
             break;
         case 4:
