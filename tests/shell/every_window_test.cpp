@@ -765,14 +765,14 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
     }
     ungated.removeDuplicates();
     // These are open to all; where they change the firm's data, the editor or the command asks for the right. The
-    // chart of accounts, the posting schemes, the export of sales invoices and the purchase history ask for none at
+    // chart of accounts, the posting schemes, both accounting exports and the purchase history ask for none at
     // all.
     EXPECT_THAT(ungated, testing::UnorderedElementsAre(
-                             "TAAccountPlan", "TAAccountScheme", "TAInvoiceEDI", "TAAnalizePrice", "TABasePart",
-                             "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects", "TAWastes",
-                             "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions", "TAFisReport",
-                             "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons", "TAPriceLists",
-                             "TAStocks", "TATagCards", "TAUnits", "TAVats"));
+                             "TAAccountPlan", "TAAccountScheme", "TAInvoiceEDI", "TAInvoiceSym", "TAAnalizePrice",
+                             "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects",
+                             "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
+                             "TAFisReport", "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
+                             "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }
 
 // The hall's chairs held in the finished goods' warehouse, as the salesperson sees them.

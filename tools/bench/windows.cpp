@@ -15,7 +15,10 @@
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/warehouses.h"
+#include "data/exports/block_export_data.h"
 #include "data/exports/sectioned_export_data.h"
+#include "data/finance/account_plan.h"
+#include "data/finance/account_schemes.h"
 #include "data/orders/order_analysis_message.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
@@ -394,6 +397,47 @@ void MeasureSourceTransactions(const QString& name)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The accounting export of the history's busiest month: every sales invoice and warehouse document of it, with a
+// scheme for each amount of a domestic sale and for the value of every issue and receipt.
+void MeasureBlockExport(const QString& name)
+{
+    if (!Exists("select Id from accountscheme")) {
+        const auto account = [](const QString& code) {
+            return OrThrow(InsertAccount({.Kind = int(TAccountKind::Fixed), .Code = code, .Name = code}));
+        };
+        const TId buyers = account("200"), sales = account("731"), vat = account("221"), cost = account("701");
+        const auto scheme = [](TSchemeKind kind, int paramA, TValueKind what, TId debit, TId credit) {
+            OrThrow(InsertAccountScheme(
+                {.Kind = kind, .Params = {.ParamA = paramA}, .What = what, .Account1Id = debit, .Account2Id = credit}));
+        };
+        scheme(TSchemeKind::DomesticSale, GrossSchemeParam, TValueKind::Gross, buyers, 0);
+        scheme(TSchemeKind::DomesticSale, int(TSchemeCategory::Goods), TValueKind::Net, 0, sales);
+        scheme(TSchemeKind::DomesticSale, VatSchemeParam, TValueKind::Vat, 0, vat);
+        for (const int category : {int(TSchemeCategory::RawMaterials), int(TSchemeCategory::Goods)}) {
+            scheme(TSchemeKind::WZ, category, TValueKind::Value, cost, sales);
+            scheme(TSchemeKind::PZ, category, TValueKind::Value, sales, cost);
+        }
+    }
+    const TDay month = FirstDayOfMonth(SelectValue("select RegDate from invoice group by RegDate div 31"
+                                                   " order by count(*) desc limit 1"));
+    const TDay last = LastDayOfMonth(month);
+    const auto ids = [&](const char* table) {
+        return SelectAll<TId>("select Id from %s where RegDate between %d and %d", Sql::Trusted(table), month, last);
+    };
+    const BlockExportSelection selection{
+        .Documents = ids("document"), .PurchaseInvoices = ids("exinvoice"), .SaleInvoices = ids("invoice")};
+    qsizetype bytes = 0;
+    std::vector<double> samples;
+    while (std::ssize(samples) < 3)
+        samples.push_back(Milliseconds([&] { bytes = OrThrow(BuildBlockExport(selection, "Dział", "")).Text.size(); }));
+    PrintFigure(name, Median(samples),
+                qPrintable(QString("ms (%1 documents, %2 purchase and %3 sales invoices, %4 MB)")
+                               .arg(selection.Documents.size())
+                               .arg(selection.PurchaseInvoices.size())
+                               .arg(selection.SaleInvoices.size())
+                               .arg(bytes / 1'000'000)));
+}
+
 // "Eksportuj" of the sectioned text export over the month of the middle invoice: the invoices and their lines read,
 // the file worked out and written.
 void MeasureSectionedExport(const QString& name)
@@ -619,6 +663,9 @@ void MeasureWindows(const QString& filter)
     }
     if (QString("Przeliczanie").contains(filter))
         MeasureRecalculation();
+    const QString blockExport = "Okresowe/Eksporty/Miesiąc";
+    if (blockExport.contains(filter))
+        MeasureBlockExport(blockExport);
     const QString terminal = "Terminal_zmianowy/Skan";
     if (terminal.contains(filter))
         MeasureShiftTerminalScan(terminal);
