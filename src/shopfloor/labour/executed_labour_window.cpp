@@ -155,15 +155,9 @@ private:
         }
     }
 
-    TAutoAdjust* EEmployer =
-        new TAutoAdjust("EEmployer", {.Load = LoadWorkerLookup,
-                                      .Pick = [](TId current) -> std::optional<TId> {
-                                          const auto employee =
-                                              PickEmployer({.Current = current, .Shown = TEmployerKind::Production});
-                                          return employee ? std::optional(employee->Id) : std::nullopt;
-                                      },
-                                      .Chars = 10,
-                                      .Hint = "Pole do wprowadzenia symbolu pracownika"});
+    TAutoAdjust* EEmployer = new TAutoAdjust(
+        "EEmployer",
+        {.Load = LoadWorkerLookup, .Pick = PickWorker, .Chars = 10, .Hint = "Pole do wprowadzenia symbolu pracownika"});
     TCheckBox* EEvery = new TCheckBox("EEvery", "&Każdy", true);
     ListView<TPRItem>* VOther =
         Remember(LabourSourceList([this](const TPRItem& line) { return LineOf(line.Id) >= 0; }, true));

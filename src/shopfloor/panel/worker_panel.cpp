@@ -272,16 +272,11 @@ private:
     OrderCaptions m_orders;
     JobCardRows m_sums;
 
-    TAutoAdjust* EEmployer =
-        new TAutoAdjust("EEmployer", {.Load = LoadWorkerLookup,
-                                      .Pick = [](TId current) -> std::optional<TId> {
-                                          const auto employee =
-                                              PickEmployer({.Current = current, .Shown = TEmployerKind::Production});
-                                          return employee ? std::optional(employee->Id) : std::nullopt;
-                                      },
-                                      .Chars = 10,
-                                      .FixedPitch = true,
-                                      .Hint = "Pole do wprowadzenia symbolu pracownika"});
+    TAutoAdjust* EEmployer = new TAutoAdjust("EEmployer", {.Load = LoadWorkerLookup,
+                                                           .Pick = PickWorker,
+                                                           .Chars = 10,
+                                                           .FixedPitch = true,
+                                                           .Hint = "Pole do wprowadzenia symbolu pracownika"});
     TextEdit* EPin = new TextEdit("EPin", {.MaxLength = 8, .Password = true, .Chars = 10});
     TLabel* CEmployer = new TLabel("CEmployer", {}, LabelStyle::Heading);
     TLabel* COrder = new TLabel("COrder", {}, LabelStyle::Heading);
