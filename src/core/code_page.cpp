@@ -55,6 +55,24 @@ QByteArray ToCp1250(QStringView text)
     return bytes;
 }
 
+QByteArray ToCp1250Lossy(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const char16_t* source = text.utf16();
+    for (qsizetype at = 0, size = text.size(); at < size; ++at) {
+        const int byte = ByteOf(source[at]);
+        if (byte != NoByte) {
+            bytes.append(static_cast<char>(byte));
+            continue;
+        }
+        bytes.append('?');
+        if (QChar::isHighSurrogate(source[at]) && at + 1 < size && QChar::isLowSurrogate(source[at + 1]))
+            ++at;
+    }
+    return bytes;
+}
+
 QString FromCp1250(QByteArrayView bytes)
 {
     QString text = QString::fromLatin1(bytes);

@@ -20,6 +20,13 @@ inline Entry<void(const TDatabaseIdArray& flowIds)> ExecuteAnalizeComeFrom;
 inline Entry<void(const TDatabaseIdArray& flowIds)> ExecuteAnalizeContented;
 
 inline Entry<void(TId itemId)> ExecuteAnalizeProduct;
+
+// For a production order: its consumption, its costs split by issues (2) or by products made (3), the check of its
+// issues, and its issues against its card.
+inline Entry<void(TId commisionId)> ExecuteAnalizeIntake;
+inline Entry<void(int mode, TId commisionId)> ExecuteAnalizeSplitForCommision;
+inline Entry<void(TId commisionId)> ExecuteAnalizeCommision;
+inline Entry<void(TId commisionId)> ExecuteCommisionFlow;
 inline Entry<void(TId commisionId)> PrintCommisionNeed;
 inline Entry<void(TId documentId)> PrintDocumentGuide;
 
@@ -41,3 +48,6 @@ struct SellViewRequest {
 };
 inline Entry<void(const SellViewRequest& request)> ExecuteSellIndexView;
 inline Entry<void(const SellViewRequest& request)> ExecuteSellAgentView;
+
+// The analysis of executed labour of one production order, modal.
+inline Entry<void(TId commisionId)> ExecuteLabourTool;

@@ -3,8 +3,11 @@
 #include "entries/finance.h"
 #include "entries/menu.h"
 #include "finance/accounts/account_plan_window.h"
+#include "finance/accounts/account_scheme_window.h"
 #include "finance/cash/cash_reports_window.h"
 #include "finance/cash/payment_docs.h"
+#include "finance/exports/block_export_window.h"
+#include "finance/exports/sectioned_export_window.h"
 #include "finance/ledger/book_event_list.h"
 #include "finance/ledger/book_settings.h"
 #include "finance/ledger/book_window.h"
@@ -38,10 +41,13 @@ void BindFinanceEntries()
     EditInvoiceExPreset = OpenInvoiceExPreset;
     MenuOpeners[TMenuItem::PaymentDocs] = ShowPaymentDocs;
     MenuOpeners[TMenuItem::CashBoxReports] = ShowCashBoxReports;
+    MenuOpeners[TMenuItem::InvoiceEDI] = ExecuteInvoiceEDI;
+    MenuOpeners[TMenuItem::AccountScheme] = ShowAccountSchemes;
     EditPayment = OpenPayment;
     ExecutePaymentHistory = ShowPaymentHistory;
     MenuOpeners[TMenuItem::InvoiceUeDocs] = ShowInvoiceUeDocs;
     MenuOpeners[TMenuItem::Intrastat] = ShowIntrastat;
     MenuOpeners[TMenuItem::AnalizeIntrastat] = ShowIntrastatDeclaration;
     PickIntrastatCode = PickIntrastatCodeOfKind;
+    MenuOpeners[TMenuItem::InvoiceSym] = ExecuteInvoiceSym;
 }

@@ -32,6 +32,7 @@
 #include "data/documents/document_header.h"
 #include "data/documents/document_rows.h"
 #include "data/finance/account_plan.h"
+#include "data/finance/account_schemes.h"
 #include "data/finance/book_entries.h"
 #include "data/finance/book_events.h"
 #include "data/finance/intrastat_codes.h"
@@ -53,6 +54,7 @@
 #include "data/orders/supplier_orders.h"
 #include "data/production/fast_production.h"
 #include "data/production/order_card.h"
+#include "data/production/quality_checks.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
 #include "data/production/requirements.h"
@@ -271,6 +273,9 @@ std::vector<WriterCase> DictionaryWriters()
     });
     add(RecordWriters<Account>("InsertAccount", InsertAccount, "UpdateAccount", UpdateAccount, "DeleteAccount",
                                DeleteAccount, {.Code = "100", .Name = "Kasa"}));
+    add(RecordWriters<AccountScheme>("InsertAccountScheme", InsertAccountScheme, "UpdateAccountScheme",
+                                     UpdateAccountScheme, "DeleteAccountScheme", DeleteAccountScheme,
+                                     {.Kind = TSchemeKind::PZ, .What = TValueKind::Value, .Account1Id = -2}));
     add(RecordWriters<FirmAccount>("InsertFirmAccount", InsertFirmAccount, "UpdateFirmAccount", UpdateFirmAccount,
                                    "DeleteFirmAccount", DeleteFirmAccount,
                                    {.Code = "B1", .Account = "12 1234 5678", .Name = "Bank"}));
@@ -750,6 +755,12 @@ std::vector<WriterCase> ProductionWriters()
          order},
         {"DeleteCommision", [](TId id) { return Ok(DeleteCommision(id)); }, order},
         {"RebuildCommisionCard", [](TId id) { return Ok(RebuildCommisionCard(id)); }, order},
+        {"SaveQualityVerdict",
+         [](TId flowId) { return Ok(SaveQualityVerdict({.FlowId = flowId, .DefectId = 1, .DefectCount = 500})); },
+         [] {
+             Execute("insert into operationout set FlowId=77,Pmr=1");
+             return TId{77};
+         }},
         {"UpdateCommisionRequestCount",
          [](TId id) { return Ok(UpdateCommisionRequestCount(RequestOf(id, ItemCoded("STAL")), 30'000)); }, order},
         {"ApplyCommisionReplacement",
@@ -797,6 +808,7 @@ std::vector<WriterCase> FailedElsewhere()
         Elsewhere("DeletePayment", "tests/data/finance/payments_test.cpp"),
         Elsewhere("RegisterCashReport", "tests/data/finance/cash_reports_test.cpp"),
         Elsewhere("DeleteCashReport", "tests/data/finance/cash_reports_test.cpp"),
+        Elsewhere("MarkBlockExported", "tests/data/exports/block_export_data_test.cpp"),
         Elsewhere("SetLimitCount", "tests/data/technology_test.cpp"),
         Elsewhere("ExpandLimitLines", "tests/data/technology_test.cpp"),
         Elsewhere("CopyLimit", "tests/data/technology_test.cpp"),
@@ -810,6 +822,8 @@ std::vector<WriterCase> FailedElsewhere()
         Elsewhere("RegisterRR", "tests/data/labour_documents_test.cpp"),
         Elsewhere("RegisterRRQ", "tests/data/labour_documents_test.cpp"),
         Elsewhere("CancelRRDocuments", "tests/data/labour_documents_test.cpp"),
+        Elsewhere("RegisterShiftInterval", "tests/data/production/shift_bookings_test.cpp"),
+        Elsewhere("DeleteShiftInterval", "tests/data/production/shift_bookings_test.cpp"),
     };
     for (const char* ledger : {"RegisterDocument", "RegisterCorrection", "RegisterPZ",  "RegisterPZQ", "RegisterPK",
                                "RegisterWZZ",      "RegisterWZZQ",       "RegisterWZ",  "RegisterWZQ", "RegisterPZZ",

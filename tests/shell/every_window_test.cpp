@@ -3,6 +3,7 @@
 #include "sample_firm.h"
 
 #include "core/dates.h"
+#include "data/admin/state.h"
 #include "data/finance/payments.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
@@ -16,11 +17,13 @@
 #include "support/ledger.h"
 #include "support/master_data.h"
 #include "support/ui/edits.h"
+#include "support/ui/file_choice.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <set>
 #include <tuple>
@@ -145,9 +148,9 @@ TEST_F(EveryWindow, TheListsPrintTheSampleFirmsPapers)
                  // A drill at 540,00 and two clamps at 75,00; three drills are the least the store should hold.
                  {"RWN/00001/NAR", "RWN", {"RWN/00001/NAR", "Pracownik: KOWAL", "690,0000", "WKRETARKA"}},
                  {"ZWN/00001/NAR", "ZWN", {"ZWN/00001/NAR", "75,0000"}},
-                 // Ten metres of the profile bought in the second week at 7,20 * 201 / 200.
+                 // Ten metres of the profile bought in the second week at 7,20 * 201 / 200; six have come back.
                  {"MW/00001/SUR", "MW", {"MW/00001/SUR", "Kontrahent: KOLOR", "7,2400 72,4000"}},
-                 {"MP/00001/SUR", "MP", {"MP/00001/SUR", "Do dokumentu: MW/00001/SUR", "72,4000"}},
+                 {"MP/00001/SUR", "MP", {"MP/00001/SUR", "Do dokumentu: MW/00001/SUR", "43,4400"}},
                  {"WZZ/00001/HAN", "WZZ", {"WZZ/00001/HAN", "Do dokumentu: PZ/00001/HAN", "62,0000 124,0000"}},
                  // Four screws left over from the oldest delivery, at 0,42.
                  {"ZW/00001/SUR", "ZW", {"ZW/00001/SUR", "Zlecenie: ", "1,6800"}},
@@ -449,6 +452,42 @@ TEST_F(EveryWindow, TheForemanSeesTheOperationsToPlan)
     Shot(board, "sample_work_planning");
 }
 
+// SIKORA on the worker panel: this morning's work booked on him, and the plan that nobody has yet.
+TEST_F(EveryWindow, AWorkerSeesHisDayOnTheWorkerPanel)
+{
+    StartAs("piotr", SamplePassword);
+    ExpectDialog("TAWorkerPanel", [](QWidget& panel) {
+        Type(panel, "EEmployer", "SIKORA");
+        FlushTimers();
+        EXPECT_EQ(ListLines(panel).size(), 1U);
+        EXPECT_FALSE(TextOf(panel, "EEndInlineSum").isEmpty());
+        Click(panel, "BtnNone");
+        FlushTimers();
+        EXPECT_FALSE(ListCells(panel, "Czas w toku").empty());
+        EXPECT_LE(panel.width(), SmallScreen.width());
+        Shot(panel, "sample_worker_panel");
+        Press(panel, Qt::Key_Escape);
+    });
+    Menu({"Dokumenty", "Terminal - Operacje pracownika"});
+}
+
+// The foreman checks the quality of the day's work, among it this morning's cutting with one cracked piece in ten.
+TEST_F(EveryWindow, TheForemanVerifiesTheQualityOfTodaysWork)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& window = Open({"Okresowe", "Weryfikacja jakościowa operacji"}, "TAQualityChecking");
+    FlushTimers();
+    EXPECT_THAT(ListCells(window, "Kod braku"), testing::Contains("B2"));
+    Shot(window, "sample_quality_checking");
+    FocusRow(window, "B2");
+    ExpectDialog("TAQualityCheckingEdit", [](QWidget& dialog) {
+        EXPECT_TRUE(IsEnabled(dialog, "EDefect"));
+        Shot(dialog, "sample_quality_checking_edit");
+        Click(dialog, "BtnCancel");
+    });
+    Press(window, Qt::Key_Space);
+}
+
 // The foreman's job cards: this morning's work booked on SIKORA, the rest of the plan to assign, and the day's work
 // again in the verification.
 TEST_F(EveryWindow, TheForemanSeesTodaysJobCards)
@@ -473,7 +512,8 @@ TEST_F(EveryWindow, TheForemanSeesTodaysJobCards)
     });
     Press(panel, Qt::Key_Insert);
     ExpectDialog("TAOvermanKor", [](QWidget& verification) {
-        EXPECT_THAT(ListCells(verification, "Pracownik"), testing::ElementsAre("SIKORA"));
+        // Kowal's work booked on the shift terminal is the day's too.
+        EXPECT_THAT(ListCells(verification, "Pracownik"), testing::ElementsAre("SIKORA", "KOWAL"));
         FocusRow(verification, "SIKORA");
         Press(verification, Qt::Key_Delete);
         EXPECT_FALSE(TextOf(verification, "EEndNewestSum").isEmpty());
@@ -595,6 +635,91 @@ TEST_F(EveryWindow, TheForemanReceivesTablesByFastProduction)
     ExpectLedgerInvariants();
 }
 
+// The foreman opens Kowal's shift in the shift report with Kowal's badge, and the interval in the terminal, with its
+// operation chooser and editor.
+TEST_F(EveryWindow, TheForemanOpensAShiftOnTheTerminal)
+{
+    StartAs("piotr", SamplePassword);
+    const TId kowal = SelectValue("select Id from employer where Code='KOWAL'");
+    const auto scan = [](QWidget& window, const QString& code) {
+        ExpectDialog("InputBox", [code](QWidget& box) {
+            TypeText(box, code);
+            Press(box, Qt::Key_Return);
+        });
+        Press(window, Qt::Key_F3);
+    };
+    ExpectDialog("TAWorkerTerminalReport", [&](QWidget& report) {
+        scan(report, QString("%1.2").arg(kowal));
+        FlushTimers();
+        EXPECT_EQ(ListLines(report).size(), 2U);
+        EXPECT_EQ(TextOf(report, "ESum"), "02:00");
+        EXPECT_LE(report.width(), SmallScreen.width());
+        Shot(report, "sample_shift_report");
+        ExpectDialog("TAWorkerTerminal", [](QWidget& terminal) {
+            EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "06:00");
+            EXPECT_EQ(ListLines(terminal).size(), 1U);
+            EXPECT_LE(terminal.width(), SmallScreen.width());
+            Shot(terminal, "sample_shift_terminal");
+            ExpectDialog("TAWorkerTerminalEdit", [](QWidget& editor) {
+                EXPECT_FALSE(TextOf(editor, "EOrder").isEmpty());
+                Shot(editor, "sample_shift_terminal_edit");
+                Press(editor, Qt::Key_Escape);
+            });
+            Click(terminal, "BtnEdit");
+            Click(terminal, "BtnNext");
+            Click(terminal, "BtnNext");
+            Type(terminal, "EInterval", "60");
+            const TId order = SelectValue("select max(CommisionId) from operationout where EmployerId=%d",
+                                          SelectValue("select Id from employer where Code='KOWAL'"));
+            ExpectDialog("TAWorkerTerminalOperations", [order](QWidget& chooser) {
+                ExpectDialog("InputBox", [order](QWidget& box) {
+                    TypeText(box, QString("%1.3").arg(order));
+                    Press(box, Qt::Key_Return);
+                });
+                Press(chooser, Qt::Key_F3);
+                FlushTimers();
+                EXPECT_FALSE(ListLines(chooser).empty());
+                Shot(chooser, "sample_shift_terminal_operations");
+                Press(chooser, Qt::Key_Escape);
+            });
+            Click(terminal, "BtnOperations");
+            Press(terminal, Qt::Key_Escape);
+        });
+        Click(report, "BtnEdit");
+        Press(report, Qt::Key_Escape);
+    });
+    Menu({"Raporty", "Raport zmianowy"});
+}
+
+// The foreman serves the order in the making from its hub: its documents and those it still needs.
+TEST_F(EveryWindow, TheForemanServesAnOrderFromItsHub)
+{
+    StartAs("piotr", SamplePassword);
+    const auto order = SelectOne<TId, qint64>(
+        "select M.Id,M.Number from commision M join documentcommision C on C.CommisionId=M.Id where M.CloseDate=0 "
+        "group by M.Id order by count(*) desc,M.Id limit 1");
+    ASSERT_TRUE(order);
+    QWidget& orders = Open({"Kartoteki", "Zlecenia"}, "TACommisions");
+    FocusRow(orders, QString::number(std::get<1>(*order)));
+    ExpectDialog("TACommisionService", [](QWidget& hub) {
+        Shot(hub, "sample_order_hub");
+        ExpectDialog("TACommisionDocs", [](QWidget& documents) {
+            FlushTimers();
+            EXPECT_FALSE(ListLines(documents).empty());
+            Shot(documents, "sample_order_documents");
+            Press(documents, Qt::Key_Escape);
+        });
+        Click(hub, "BtnDocs");
+        ExpectDialog("TAAutoCommision", [](QWidget& automation) {
+            Shot(automation, "sample_auto_commision");
+            Press(automation, Qt::Key_Escape);
+        });
+        Click(hub, "BtnAutoDocs");
+        Press(hub, Qt::Key_Escape);
+    });
+    Press(orders, Qt::Key_F7);
+}
+
 // The foreman fills the generator from every open order and looks at a line of each sort.
 TEST_F(EveryWindow, TheForemanFillsTheGeneratorFromTheOpenOrders)
 {
@@ -640,13 +765,14 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
     }
     ungated.removeDuplicates();
     // These are open to all; where they change the firm's data, the editor or the command asks for the right. The
-    // chart of accounts and the purchase history ask for none at all.
-    EXPECT_THAT(ungated, testing::UnorderedElementsAre("TAAccountPlan", "TAAnalizePrice", "TABasePart", "TAChangeDate",
-                                                       "TAChangePassword", "TAMessageTextSend", "TADefects", "TAWastes",
-                                                       "TARepeats", "TASpeedBarCustomize", "TACommCodes",
-                                                       "TACommisions", "TAFisReport", "TAIndexes", "TAInvoiceCodes",
-                                                       "TALimitTreeShow", "TALimits", "TAPersons", "TAPriceLists",
-                                                       "TAStocks", "TATagCards", "TAUnits", "TAVats"));
+    // chart of accounts, the posting schemes, both accounting exports and the purchase history ask for none at
+    // all.
+    EXPECT_THAT(ungated, testing::UnorderedElementsAre(
+                             "TAAccountPlan", "TAAccountScheme", "TAInvoiceEDI", "TAInvoiceSym", "TAAnalizePrice",
+                             "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects",
+                             "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
+                             "TAFisReport", "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
+                             "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }
 
 // The hall's chairs held in the finished goods' warehouse, as the salesperson sees them.
@@ -749,6 +875,40 @@ TEST_F(EveryWindow, TheBookkeeperOpensAPurchaseInvoiceAndItsLine)
         Click(invoice, "BtnEdit");
     });
     Press(invoices, Qt::Key_Space);
+}
+
+// The bookkeeper exports May's sales invoices and looks at the schemes that post the sales of products.
+TEST_F(EveryWindow, TheBookkeeperExportsTheMonthsSalesAndSeesThePostingSchemes)
+{
+    StartAs("ewa", SamplePassword);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("maj.epp");
+    ExpectDialog("TAInvoiceEDI", [&](QWidget& window) {
+        EXPECT_EQ(TextOf(window, "EFrDate"), "2026-05-01");
+        Type(window, "EToDate", "2026-05-31");
+        ExpectFileChoice(path);
+        ExpectMessage("Plik eksportowy został zapisany");
+        Click(window, "BtnOk");
+        EXPECT_FALSE(ListLines(window).empty());
+        Shot(window, "sample_sectioned_export");
+    });
+    Menu({"Okresowe", "Eksporty", "Rewizor"});
+    EXPECT_TRUE(QFile::exists(path));
+
+    ExpectDialog("TAAccountScheme", [](QWidget& list) {
+        Choose(list, "ESchemeKind", "Sprzedaż krajowa");
+        Click(list, "GParamA3");
+        EXPECT_THAT(ListLines(list),
+                    testing::ElementsAre("200-K |  | Brutto | ", " | 700 | Netto | ", " | 222 | VAT | "));
+        Shot(list, "sample_account_schemes");
+        FocusRow(list, "200-K");
+        ExpectDialog("TAAccountSchemeEdit", [](QWidget& editor) {
+            EXPECT_EQ(TextOf(editor, "EAccountKind1"), "KONTRAHENT");
+            Shot(editor, "sample_account_scheme");
+        });
+        Press(list, Qt::Key_Space);
+    });
+    Menu({"Konfiguracja", "Ustawienie Księgi Handlowej", "Schematy księgowania"});
 }
 
 // The bookkeeper's cash box, closed up to the day before the working date, and its transactions with their balance.
@@ -923,6 +1083,31 @@ TEST_F(EveryWindow, TheStorekeeperSeesThePurchaseHistory)
     Shot(history, "sample_purchase_history");
 }
 
+// The tools the sample firm's workers hold, with the history of one of them, and this morning's labour against its
+// norm.
+TEST_F(EveryWindow, TheToolsHeldAndTheLabourDoneAreAnalysed)
+{
+    StartAs(SampleUser, SamplePassword);
+    QWidget& tools = Open({"Analizy", "Narzędzia - wg pracowników"}, "TAEmployerTool");
+    FlushTimers();
+    ASSERT_FALSE(ListLines(tools).empty());
+    Shot(tools, "sample_employer_tools");
+    ExpectDialog("TAEmployerToolHistory", [](QWidget& history) {
+        FlushTimers();
+        EXPECT_FALSE(ListCells(history, "Pobrano").empty());
+        Shot(history, "sample_employer_tool_history");
+        Press(history, Qt::Key_Escape);
+    });
+    Press(tools, Qt::Key_F4);
+
+    QWidget& labour = Open({"Analizy", "Wykonania operacji"}, "TALabourTool");
+    FlushTimers();
+    EXPECT_THAT(ListCells(labour, "Rodzaj"), testing::Contains("TJ"));
+    EXPECT_FALSE(TextOf(labour, "ESumTime").isEmpty());
+    EXPECT_LE(labour.width(), SmallScreen.width());
+    Shot(labour, "sample_labour_tool");
+}
+
 // The salesperson's sales by contractor: the four buyers of the year, whose sales add up to those by documents.
 TEST_F(EveryWindow, TheSalespersonSeesTheSalesByContractor)
 {
@@ -939,6 +1124,106 @@ TEST_F(EveryWindow, TheSalespersonSeesTheSalesByContractor)
     const Printout printout = CatchPrintout([&] { Press(analysis, Qt::Key_F9); });
     printout.Shot("sample_sell_agents");
     EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. kontrahentów", "Nabywca Nazwa Netto Magazynowa Różnica"}));
+}
+
+// The storekeeper's stock reports: the goods on hand in the trade warehouse, what moved there, its turnover, its
+// issues of the last days, and the tools' alarms.
+TEST_F(EveryWindow, TheStorekeeperPrintsTheStockReports)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& states = Open({"Raporty", "Stany magazynowe"}, "TAAnalizeStock");
+    ChooseEntry(states, "EStock", "HAN");
+    Shot(states, "sample_stock_states");
+    const Printout stock = CatchPrintout([&] { Press(states, Qt::Key_F9); });
+    stock.Shot("sample_stock_states");
+    EXPECT_TRUE(stock.Reads({"Stany magazynowe", "Magazyn: HAN", "Indeks Nazwa J.m. Ilość Wartość", "Razem: "}));
+    Choose(states, "BtnGroup", "Poziom &2 xx-xx-...");
+    const Printout groups = CatchPrintout([&] { Press(states, Qt::Key_F9); });
+    groups.Shot("sample_stock_states_groups");
+    EXPECT_TRUE(groups.Reads({"Stany magazynowe", "Indeks Nazwa Wartość", "Razem: "}));
+
+    QWidget& flows = Open({"Analizy", "Magazynowe", "Przeplywy indeksów"}, "TAAnalizeIndexFlow");
+    ChooseEntry(flows, "EStock", "HAN");
+    Click(flows, "BtnDeadOnly");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(flows).empty());
+    EXPECT_LE(flows.width(), SmallScreen.width());
+    Shot(flows, "sample_item_flows");
+
+    QWidget& turnover = Open({"Raporty", "Obroty dokumentów wg indeksów"}, "TAFlowDocuments");
+    ChooseEntry(turnover, "EStock", "HAN");
+    Type(turnover, "EFromDate", FormatDate(FirstDayOfYear(GetSystemYear())));
+    const Printout blocks = CatchPrintout([&] { Press(turnover, Qt::Key_F9); });
+    blocks.Shot("sample_document_turnover");
+    EXPECT_TRUE(
+        blocks.Reads({"Obrót dokumentów", "Dla magazynu: HAN", "Początek", "PZ", "WZ", "Koniec", "Cały magazyn"}));
+
+    ExpectDialog("TAAnalizeContentOut", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EStock", "HAN");
+        Type(dialog, "ECount", "365");
+        const Printout outflows = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        outflows.Shot("sample_outflows");
+        EXPECT_TRUE(outflows.Reads({"Zestawienie stanu i rozchodów", "Indeks Nazwa J.m. Stan Rozchód"}));
+    });
+    Menu({"Raporty", "Rozchody za okres"});
+
+    ExpectDialog("TAAnalizeStockMinMax", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EStock", "NAR");
+        const Printout alarms = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        alarms.Shot("sample_stock_alarms");
+        EXPECT_TRUE(alarms.Reads({"Przekroczenia stanów alarmowych poniżej MIN (+0%)", "Magazyn: NAR"}));
+    });
+    Menu({"Raporty", "Stany alarmowe w magazynach"});
+}
+
+// The storekeeper's journals of the raw materials' warehouse, the profile still at the coater, and the materials bound
+// in the finished goods.
+TEST_F(EveryWindow, TheStorekeeperPrintsTheJournalsAndTheMaterialContent)
+{
+    StartAs("tomasz", SamplePassword);
+    ExpectDialog("TAAnalizeDocuments", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EStock", "SUR");
+        Type(dialog, "EFrDate", FormatDate(FirstDayOfYear(GetSystemYear())));
+        const Printout summary = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        summary.Shot("sample_document_summary");
+        EXPECT_TRUE(summary.Reads({"Zestawiennie zbiorcze dokumentów", "Dla magazynu: SUR", "PZ-WZZ", "RW-ZW-ZWR-PO",
+                                   "Odchylenia", "Saldo za okres:", "Stan na koniec okresu:"}));
+        Choose(dialog, "BtnJournal", "Zestawienie dokumentów");
+        const Printout list = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        list.Shot("sample_document_list");
+        EXPECT_GT(list.PageCount(), 1);
+        EXPECT_TRUE(list.Reads({"Zestawienie: PZ - WZZ", "PZ/00003/SUR", "Zestawienie: RW - ZW - ZWR - PO"}));
+        Choose(dialog, "BtnJournal", "Dziennik materialowy");
+        ChooseEntry(dialog, "EDocType", "RW");
+        Click(dialog, "BtnInSet");
+        const Printout materials = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        materials.Shot("sample_material_journal");
+        EXPECT_TRUE(materials.Reads({"Dziennik (RW - ZW - ZWR - PO)", "ZP-", "RW/00001/SUR", "Razem:"}));
+    });
+    Menu({"Raporty", "Dzienniki - zestawienia dokumentów"});
+
+    QWidget& lent = Open({"Analizy", "Magazynowe", "MW - nierozliczone "}, "TAAnalizeMW");
+    Type(lent, "EFrDate", "");
+    Type(lent, "EToDate", "");
+    FlushTimers();
+    EXPECT_THAT(ListLines(lent), testing::ElementsAre(testing::HasSubstr("MW/00001/SUR")));
+    EXPECT_EQ(TextOf(lent, "ESum"), "28,9600");
+    Shot(lent, "sample_unsettled_mw");
+
+    QWidget& costs = Open({"Analizy", "Magazynowe", "Koszty materiałowe"}, "TAAnalizeIndexIncome");
+    ChooseEntry(costs, "EStock", "WYG");
+    Type(costs, "EFrDate", "");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(costs).empty());
+    Shot(costs, "sample_received_product_costs");
+
+    ExpectDialog("TAAnalizeProductBase", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EStock", "WYG");
+        const Printout materials = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        materials.Shot("sample_materials_in_products");
+        EXPECT_TRUE(materials.Reads({"Materiały w wyrobach i półwyrobach", "Magazyn: WYG", "PROF-25", "Razem:"}));
+    });
+    Menu({"Analizy", "Magazynowe", "Materiały w wyrobach / półwyrobach"});
 }
 
 // The salesperson's documents with the office furniture buyer, from the contractor's window, and their printout.
@@ -992,4 +1277,48 @@ TEST_F(EveryWindow, TheBookkeeperSeesTheSettlements)
     FlushTimers();
     EXPECT_THAT(ListCells(analysis, "Numer/symbol"), testing::Contains("FV/2026/0612"));
     Shot(analysis, "sample_settlements_purchases");
+}
+
+// The salesperson's open orders: the chair in stock held for the hall's order, the rest still to find.
+TEST_F(EveryWindow, TheSalespersonSeesTheStateOfHerOrders)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& analysis = Open({"Analizy", "Stanu zamówień odbiorców"}, "TAAnalizeReceivers");
+    FlushTimers();
+    Click(analysis, "BtnTickAll");
+    FlushTimers();
+    EXPECT_THAT(ListCells(analysis, "Zarezerwowano"), testing::Contains("1,000"));
+    EXPECT_LE(analysis.width(), SmallScreen.width());
+    Shot(analysis, "sample_customer_order_state");
+    // "Pokaż" opens the lines of the focused line's order.
+    ExpectDialog("TAOrderContain", [](QWidget& lines) { EXPECT_THAT(ListLines(lines), testing::SizeIs(2)); });
+    FocusRow(analysis, "02-01-01-LAWKA");
+    Press(analysis, Qt::Key_Space);
+}
+
+// The storekeeper's view of what the open customer orders lack, and of how his supplier orders stand.
+TEST_F(EveryWindow, TheStorekeeperSeesTheFeasibilityAndHisSupplierOrders)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& feasibility = Open({"Analizy", "Wykonalności zamówień odbiorców"}, "TAAnalizeOrder");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(feasibility).empty());
+    EXPECT_LE(feasibility.width(), SmallScreen.width());
+    Shot(feasibility, "sample_order_feasibility");
+    const Printout printout = CatchPrintout([&] { Press(feasibility, Qt::Key_F9); });
+    printout.Shot("sample_order_feasibility");
+    EXPECT_TRUE(printout.Reads({"Lista wybranych zamówień", "Analiza wykonalności zamówień"}));
+
+    QWidget& suppliers = Open({"Analizy", "Stanu zamówień do dostawców"}, "TAAnalizeSuppliers");
+    FlushTimers();
+    EXPECT_THAT(ListCells(suppliers, "Symbol", "VOrder"), testing::Contains("DREWNO"));
+    Click(suppliers, "BtnTickAll");
+    FlushTimers();
+    EXPECT_THAT(ListCells(suppliers, "Indeks"), testing::Contains(testing::HasSubstr("BLAT-DAB")));
+    EXPECT_THAT(ListCells(suppliers, "Przeznaczono"), testing::Contains("4,000 m2"));
+    EXPECT_LE(suppliers.width(), SmallScreen.width());
+    Shot(suppliers, "sample_supplier_order_state");
+    ExpectDialog("TAExOrderContain", [](QWidget&) {});
+    FocusRow(suppliers, "01-01-01-BLAT-DAB");
+    Press(suppliers, Qt::Key_Space);
 }

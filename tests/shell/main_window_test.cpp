@@ -148,7 +148,8 @@ TEST_F(MainStrip, ARearrangedSpeedBarIsTidiedAndComesBack)
 
 TEST_F(MainStrip, AMenuLetterPassesOverTheDisabledItemsThatShareIt)
 {
-    // "&Stany magazynowe" is not built yet, and "Historia &sprzedaży" shares its letter.
+    // "&Stany magazynowe" is unbound here, and "Historia &sprzedaży" shares its letter.
+    MenuOpeners.erase(TMenuItem::AnalizeStock);
     for (QAction* top : Find<QMenuBar>(Strip(), "MainMenu").actions()) {
         if (top->text() == "&Raporty")
             top->menu()->popup(Strip().mapToGlobal(QPoint(0, Strip().height())));

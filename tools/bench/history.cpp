@@ -259,12 +259,23 @@ void FillLabour(const History& history)
             " join document E on E.Id=CE.DocumentId and E.DocType=%d where F.DisposedCount=0 and F.Kind=2"
             " and F.DocumentId in (select Id from document where DocType=%d) order by F.Id",
             TDocType::RPN, TDocType::PPN);
-    Execute("insert into operationout (FlowId,CommisionId,RequestId,EngineId,OprNominator,OprDenominator,Pmr,TimeStart,"
-            "Time,WorkPrice)"
-            " select F.Id,K.CommisionId,K.RequestId,P.EngineId,10000,1000,2,28800,3600,450000 from flow F"
-            " join commisioncontent K on K.FlowId=F.ReferenceId join operationflow P on P.FlowId=F.ReferenceId"
-            " where F.DocumentId in (select Id from document where DocType=%d)",
-            TDocType::RPN);
+    // Fifty workers with a PIN book the work on the three shifts, an hour each.
+    constexpr qint64 Workers = 50;
+    const TId firstWorker = SelectValue("select ifnull(max(Id),0)+1 from employer");
+    Execute("insert into employer (Id,Code,FirstName,Name,Postal,City,Street,Contact,StakeL,PIN)"
+            " select %d+seq,concat('PRAC',lpad(seq,3,'0')),'Jan',concat('Pracownik ',seq),'','','','',450000,"
+            "lpad(1000+seq,4,'0') from %s",
+            firstWorker, Numbers(Workers));
+    Execute(
+        "insert into operationout (FlowId,CommisionId,RequestId,EmployerId,EngineId,OprNominator,OprDenominator,Pmr,"
+        "Shift,TimeStart,Time,EmployerTime,WorkPrice)"
+        " select F.Id,K.CommisionId,K.RequestId,%d+F.Id mod %d,P.EngineId,10000,1000,2,1+F.Id mod 3,"
+        "21600+(F.Id mod 3)*28800+(F.Id div 3 mod 8)*3600,3600,3600,450000 from flow F"
+        " join commisioncontent K on K.FlowId=F.ReferenceId join operationflow P on P.FlowId=F.ReferenceId"
+        " where F.DocumentId in (select Id from document where DocType=%d)",
+        firstWorker, Workers, TDocType::RPN);
+    // The first of them has every fortieth planned operation assigned to him.
+    Execute("update operationflow set EmployerId=%d where FlowId mod 40=0", firstWorker);
 }
 
 void FillOrders(const History& history)

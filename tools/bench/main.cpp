@@ -7,6 +7,8 @@
 #include "core/session.h"
 #include "ui/application.h"
 
+#include <QTemporaryFile>
+
 #include <cstdio>
 
 namespace {
@@ -43,7 +45,13 @@ void RunStep(const QString& step, const QString& argument, int runs)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The screen of the smallest workstation, which the full-screen terminals need at least.
+    QTemporaryFile screen;
+    screen.open();
+    screen.write(R"({"screens": [{"name": "bench", "width": 1366, "height": 768, "logicalDpi": 96,
+        "logicalBaseDpi": 96, "dpr": 1}]})");
+    screen.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
     const Application application(argc, argv);
     const QStringList arguments = Application::arguments();
     CurrentUserId = AdministratorId;

@@ -1,15 +1,28 @@
 #include "history.h"
 #include "measure.h"
 
+#include "analysis/stock/document_turnover.h"
+#include "analysis/stock/journal_printouts.h"
+#include "analysis/stock/materials_in_products.h"
+#include "analysis/stock/outflows.h"
+#include "analysis/stock/stock_alarms.h"
+#include "analysis/stock/stock_states.h"
 #include "core/dates.h"
+#include "core/export_file.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/warehouses.h"
+#include "data/exports/block_export_data.h"
+#include "data/exports/sectioned_export_data.h"
+#include "data/finance/account_plan.h"
+#include "data/finance/account_schemes.h"
+#include "data/orders/order_analysis_message.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
+#include "entries/messages.h"
 #include "entries/orders.h"
 #include "entries/production.h"
 #include "entries/shopfloor.h"
@@ -29,13 +42,17 @@
 #include "shopfloor/codes/reason_code_lists.h"
 #include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
+#include "shopfloor/panel/worker_panel.h"
 #include "support/master_data.h"
+#include "ui/children.h"
 #include "ui/command.h"
+#include "ui/edits/bar_code_scanner.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_view.h"
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -45,6 +62,13 @@
 namespace {
 
 constexpr int Samples = 21;
+
+JournalFilter YearOfTrade()
+{
+    return {.StockId = StockOf(TStockType::HAN),
+            .From = FirstDayOfYear(GetSystemYear()),
+            .To = LastDayOfYear(GetSystemYear())};
+}
 
 // The contractor with the most documents of these kinds.
 TId MostDocumentsOf(std::pair<TDocType, TDocType> kinds)
@@ -287,6 +311,65 @@ void MeasurePlanningLineEdit(const QString& name)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The text of a notification of the thousand newest open customer orders, under a blank mask.
+QString NewestOrdersMessage()
+{
+    const auto ids = SelectAll<TId>("select Id from ordercard where Closed=0 order by Id desc limit 1000");
+    return OrderAnalysisMessageText({.Mask = "  -  -  -          •  ", .OrderIds = ids});
+}
+
+// Opens the analysis from the menu, ticks every order that it lists and loads their lines.
+void TickAllOrders(TMenuItem item, const QString& name)
+{
+    MenuOpeners[item]();
+    if (Window* window = FindWindowNamed(name)) {
+        window->findChild<ListViewBase*>("VOrder")->TickAll(true);
+        window->findChild<Command*>("MnuRefresh")->Execute();
+    }
+}
+
+// A badge scanned at the shift terminal, from the scan until the worker's intervals and the shown one's rows are on
+// the screen, on the day and shift with the most booked work; two workers by turns, so that each scan changes it.
+void MeasureShiftTerminalScan(const QString& name)
+{
+    const auto busiest = SelectOne<TId, int, TDay>(
+        "select P.EmployerId,P.Shift,Q.DocDate from operationout P join flow F on F.Id=P.FlowId"
+        " join document Q on Q.Id=F.DocumentId where P.EmployerId>0 group by P.EmployerId,P.Shift,Q.DocDate"
+        " order by count(*) desc limit 1");
+    if (!busiest)
+        throw Error("the history books no shift work");
+    const auto [worker, shift, day] = *busiest;
+    const TId other = SelectValue("select min(Id) from employer where Id<>%d", worker);
+    std::vector<double> samples;
+    int rows = 0;
+    QTimer whileModal;
+    QObject::connect(&whileModal, &QTimer::timeout, [&] {
+        Window* terminal = FindWindowNamed("TAWorkerTerminal");
+        if (!terminal)
+            return;
+        whileModal.stop();
+        const std::vector<TABarCodeScaner*> scanners = ChildrenOfType<TABarCodeScaner>(terminal);
+        terminal->findChild<DateEdit*>("EDay")->SetValue(day);
+        terminal->findChild<QComboBox*>("EShift")->setCurrentIndex(shift - 1);
+        auto* list = terminal->findChild<ListViewBase*>("VList");
+        for (int scan = 0; scan < 2 * Samples; ++scan) {
+            QElapsedTimer clock;
+            clock.start();
+            scanners.front()->Dispatch(QString("%1.2").arg(scan % 2 == 0 ? worker : other));
+            terminal->findChild<Command*>("BtnPrevious")->Execute();
+            terminal->repaint();
+            if (scan % 2 == 0) {
+                samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+                rows = list->Count();
+            }
+        }
+        terminal->QDialog::done(QDialog::Rejected);
+    });
+    whileModal.start(0);
+    ExecuteWorkerTerminal();
+    PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 rows)").arg(rows)));
+}
+
 // The transactions of a year of one source, from the choice of the source until they are shown: the cash box and the
 // bank account in turn.
 void MeasureSourceTransactions(const QString& name)
@@ -312,6 +395,67 @@ void MeasureSourceTransactions(const QString& name)
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 rows)").arg(rows)));
     CloseSingleWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The accounting export of the history's busiest month: every sales invoice and warehouse document of it, with a
+// scheme for each amount of a domestic sale and for the value of every issue and receipt.
+void MeasureBlockExport(const QString& name)
+{
+    if (!Exists("select Id from accountscheme")) {
+        const auto account = [](const QString& code) {
+            return OrThrow(InsertAccount({.Kind = int(TAccountKind::Fixed), .Code = code, .Name = code}));
+        };
+        const TId buyers = account("200"), sales = account("731"), vat = account("221"), cost = account("701");
+        const auto scheme = [](TSchemeKind kind, int paramA, TValueKind what, TId debit, TId credit) {
+            OrThrow(InsertAccountScheme(
+                {.Kind = kind, .Params = {.ParamA = paramA}, .What = what, .Account1Id = debit, .Account2Id = credit}));
+        };
+        scheme(TSchemeKind::DomesticSale, GrossSchemeParam, TValueKind::Gross, buyers, 0);
+        scheme(TSchemeKind::DomesticSale, int(TSchemeCategory::Goods), TValueKind::Net, 0, sales);
+        scheme(TSchemeKind::DomesticSale, VatSchemeParam, TValueKind::Vat, 0, vat);
+        for (const int category : {int(TSchemeCategory::RawMaterials), int(TSchemeCategory::Goods)}) {
+            scheme(TSchemeKind::WZ, category, TValueKind::Value, cost, sales);
+            scheme(TSchemeKind::PZ, category, TValueKind::Value, sales, cost);
+        }
+    }
+    const TDay month = FirstDayOfMonth(SelectValue("select RegDate from invoice group by RegDate div 31"
+                                                   " order by count(*) desc limit 1"));
+    const TDay last = LastDayOfMonth(month);
+    const auto ids = [&](const char* table) {
+        return SelectAll<TId>("select Id from %s where RegDate between %d and %d", Sql::Trusted(table), month, last);
+    };
+    const BlockExportSelection selection{
+        .Documents = ids("document"), .PurchaseInvoices = ids("exinvoice"), .SaleInvoices = ids("invoice")};
+    qsizetype bytes = 0;
+    std::vector<double> samples;
+    while (std::ssize(samples) < 3)
+        samples.push_back(Milliseconds([&] { bytes = OrThrow(BuildBlockExport(selection, "Dział", "")).Text.size(); }));
+    PrintFigure(name, Median(samples),
+                qPrintable(QString("ms (%1 documents, %2 purchase and %3 sales invoices, %4 MB)")
+                               .arg(selection.Documents.size())
+                               .arg(selection.PurchaseInvoices.size())
+                               .arg(selection.SaleInvoices.size())
+                               .arg(bytes / 1'000'000)));
+}
+
+// "Eksportuj" of the sectioned text export over the month of the middle invoice: the invoices and their lines read,
+// the file worked out and written.
+void MeasureSectionedExport(const QString& name)
+{
+    const TDay day = SelectValue("select RegDate from invoice order by Id limit 1 offset %d",
+                                 SelectValue("select count(*) div 2 from invoice"));
+    const QTemporaryDir folder;
+    std::vector<double> samples;
+    std::size_t invoices = 0;
+    while (std::ssize(samples) < 5) {
+        QElapsedTimer clock;
+        clock.start();
+        const SectionedExport data = LoadSectionedExport(FirstDayOfMonth(day), LastDayOfMonth(day), "Bench");
+        OrThrow(WriteFileAtomically(folder.filePath("eksport.epp"), WriteSectionedExport(data)));
+        samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        invoices = data.Invoices.size();
+    }
+    PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 invoices)").arg(invoices)));
 }
 
 } // namespace
@@ -395,6 +539,9 @@ void MeasureWindows(const QString& filter)
                                    SelectValue("select CommisionId from commisionrequest where Pmr in (1,2,3) "
                                                "group by CommisionId order by count(*) desc limit 1"));
          }},
+        // The worker panel of the worker with planned operations, as his badge opens it.
+        {"Dokumenty/Terminal_-_Operacje_pracownika/Pracownik",
+         [] { ExecuteWorkerPanelFor(SelectValue("select min(Id) from employer where Code like 'PRAC%%'")); }},
         // The verification of job cards on the day of the most executed lines.
         {"Dokumenty/Obsługa_kart_pracy_-_zbiorcza/Weryfikacja",
          [] {
@@ -405,6 +552,16 @@ void MeasureWindows(const QString& filter)
         {"Księga_Przychodów_i_Rozchodów/Zapis",
          [] { EditBookEntry(SelectValue("select max(Id) from bookcontent"), TBookEventKind::Revenue, {}); }},
         {"Symbolika_zdarzeń_gospodarczych/Edycja", [] { EditBookEvent(SelectValue("select min(Id) from bookevent")); }},
+        // The customer and supplier orders' states with every listed order ticked and its lines loaded.
+        {"Analizy/Stanu_zamówień_odbiorców/Wszystkie",
+         [] { TickAllOrders(TMenuItem::AnalizeReceivers, "TAAnalizeReceivers"); }},
+        {"Analizy/Stanu_zamówień_do_dostawców/Wszystkie",
+         [] { TickAllOrders(TMenuItem::AnalizeSuppliers, "TAAnalizeSuppliers"); }},
+        // The state and the feasibility that another workstation sent, of the thousand newest open orders.
+        {"Analizy/Stanu_zamówień_odbiorców/Powiadomienie",
+         [] { MessageOpeners[TMessageKind::CustomerOrderAnalysis](NewestOrdersMessage()); }},
+        {"Analizy/Wykonalności_zamówień_odbiorców/Powiadomienie",
+         [] { MessageOpeners[TMessageKind::OrderFeasibility](NewestOrdersMessage()); }},
         // The purchases of one supplier, and of one item bought from every supplier.
         {"Raporty/Historia_zakupów/Dostawca", [] { ExecuteAnalizePrice(FirstContractorId); }},
         // The documents of the supplier and of the customer with the most of them.
@@ -446,11 +603,47 @@ void MeasureWindows(const QString& filter)
              if (Window* history = FindWindowNamed("TAAnalizePrice"))
                  history->findChild<ItemEdit*>("EItem")->SetValue(item);
          }},
+        // The stock reports of the trade warehouse, from "Wykonaj" to the first page on the screen.
+        {"Raporty/Stany_magazynowe/Wykonaj", [] { PrintStockStates({.StockId = StockOf(TStockType::HAN)}); }},
+        {"Raporty/Stany_magazynowe/Wykonaj_na_dzień",
+         [] {
+             PrintStockStates({.StockId = StockOf(TStockType::HAN), .Date = GetSystemDate() - 100, .ExtraUnits = true});
+         }},
+        {"Raporty/Stany_magazynowe/Wykonaj_poziom_3",
+         [] { PrintStockStatesGrouped({.StockId = StockOf(TStockType::HAN)}, TItemGrouping::Level3); }},
+        {"Raporty/Obroty_dokumentów_wg_indeksów/Wykonaj",
+         [] {
+             PrintDocumentTurnover({.StockId = StockOf(TStockType::HAN),
+                                    .From = FirstDayOfMonth(GetSystemDate()),
+                                    .To = LastDayOfMonth(GetSystemDate())});
+         }},
+        {"Raporty/Obroty_dokumentów_wg_indeksów/Wykonaj_za_rok",
+         [] {
+             PrintDocumentTurnover({.StockId = StockOf(TStockType::HAN),
+                                    .From = FirstDayOfYear(GetSystemYear()),
+                                    .To = LastDayOfYear(GetSystemYear())});
+         }},
+        {"Raporty/Rozchody_za_okres/Wykonaj", [] { PrintOutflows(StockOf(TStockType::HAN), 365); }},
+        {"Raporty/Stany_alarmowe_w_magazynach/Wykonaj",
+         [] { PrintStockAlarms({.StockId = StockOf(TStockType::HAN), .Percent = 20}); }},
+        // The journals of the trade warehouse over the whole year.
+        {"Raporty/Dzienniki/Zestawienie_zbiorcze", [] { PrintDocumentSummary(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Zestawienie_dokumentów", [] { PrintDocumentList(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Dziennik_odchyleń", [] { PrintDeviationJournal(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Dziennik_materialowy_PZ", [] { PrintMaterialJournal(YearOfTrade(), TDocType::PZ, true); }},
+        {"Raporty/Dzienniki/Wg_klucza_zlecenia_WZ",
+         [] { PrintDocumentsByCommCode(YearOfTrade(), TDocType::WZ, true); }},
+        {"Raporty/Dzienniki/Wg_grup_indeksów_WZ",
+         [] { PrintDocumentsByItemGroup(YearOfTrade(), TDocType::WZ, true, TItemGrouping::Level3); }},
+        {"Analizy/Magazynowe/Materiały_w_wyrobach/Wykonaj",
+         [] { PrintMaterialsInProducts({.StockId = StockOf(TStockType::WYG)}); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
             slowest = std::max(slowest, MeasureOpening(name, open));
     }
+    if (const QString name = "Okresowe/Eksporty/Faktury_sprzedaży"; name.contains(filter))
+        MeasureSectionedExport(name);
     // A window that another one opens: the sourcing of an order's line, on the line of the item most reserved.
     if (QString("Rezerwacja").contains(filter)) {
         if (const auto line = SelectOne<TId, TId>("select R.OrderId,R.VocabularyId from orderrequest R "
@@ -470,6 +663,12 @@ void MeasureWindows(const QString& filter)
     }
     if (QString("Przeliczanie").contains(filter))
         MeasureRecalculation();
+    const QString blockExport = "Okresowe/Eksporty/Miesiąc";
+    if (blockExport.contains(filter))
+        MeasureBlockExport(blockExport);
+    const QString terminal = "Terminal_zmianowy/Skan";
+    if (terminal.contains(filter))
+        MeasureShiftTerminalScan(terminal);
     const QString transactions = "Dokumenty/Transakcje_kas_banków/Źródło";
     if (transactions.contains(filter))
         MeasureSourceTransactions(transactions);

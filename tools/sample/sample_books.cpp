@@ -8,6 +8,8 @@
 #include "data/admin/users.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
+#include "data/finance/account_plan.h"
+#include "data/finance/account_schemes.h"
 #include "data/finance/book_entries.h"
 #include "data/finance/book_events.h"
 #include "data/finance/cash_reports.h"
@@ -143,4 +145,33 @@ void CloseCashMonths()
         if (proposal.Count > 0)
             OrThrow(RegisterCashReport(cashBox, last, proposal.FromDate));
     }
+}
+
+void SetPostingSchemes()
+{
+    const auto fixed = [](const QString& code, const QString& name) {
+        return OrThrow(InsertAccount({.Kind = int(TAccountKind::Fixed), .Code = code, .Name = name}));
+    };
+    const TId inputVat = fixed("221", "VAT naliczony");
+    const TId outputVat = fixed("222", "VAT należny");
+    const TId purchaseSettlement = fixed("300", "Rozliczenie zakupu");
+    const TId sales = fixed("700", "Sprzedaż wyrobów");
+    const TId contractors =
+        SelectValue("select K.Id from accountplan K join accountplan P on P.Id=K.Parent where P.Code='200'");
+    const auto scheme = [](TSchemeKind kind, int paramA, TValueKind what, TId debit, TId credit) {
+        OrThrow(InsertAccountScheme(
+            {.Kind = kind, .Params = {.ParamA = paramA}, .What = what, .Account1Id = debit, .Account2Id = credit}));
+    };
+    using enum TValueKind;
+    const int rawMaterials = int(TSchemeCategory::RawMaterials);
+    const int products = int(TSchemeCategory::Products);
+    scheme(TSchemeKind::Purchase, GrossSchemeParam, Gross, 0, contractors);
+    scheme(TSchemeKind::Purchase, rawMaterials, Net, purchaseSettlement, 0);
+    scheme(TSchemeKind::Purchase, int(TSchemeCategory::Other), Net, PurchaseAccountSide, 0);
+    scheme(TSchemeKind::Purchase, VatSchemeParam, Vat, inputVat, 0);
+    scheme(TSchemeKind::DomesticSale, GrossSchemeParam, Gross, contractors, 0);
+    scheme(TSchemeKind::DomesticSale, products, Net, 0, sales);
+    scheme(TSchemeKind::DomesticSale, VatSchemeParam, Vat, 0, outputVat);
+    scheme(TSchemeKind::PZ, rawMaterials, Value, WarehouseAccountSide, purchaseSettlement);
+    scheme(TSchemeKind::RW, 0, Value, ProductionOrderAccountSide, WarehouseAccountSide);
 }

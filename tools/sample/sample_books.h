@@ -10,3 +10,7 @@ void RegisterAcquisitions();
 
 // Grants the bookkeeper the cash box and closes it with a cash report for every month up to the working day.
 void CloseCashMonths();
+
+// The accounts of VAT, sales and settlement of purchases, and the schemes that post purchases, domestic sales of
+// products, receipts of raw materials and their issues to production with them. Needs the chart of accounts.
+void SetPostingSchemes();

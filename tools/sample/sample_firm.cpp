@@ -283,8 +283,8 @@ public:
                                 .PersonName = "Marta Lis",
                                 .Rights = {TRight::CustomerOrdersView, TRight::CustomerOrdersEdit, TRight::Invoicing,
                                            TRight::ContractorsEdit, TRight::Reservations, TRight::SalesAnalyses,
-                                           TRight::ContractorTurnover},
-                                .MsgNeed = {TMessageKind::CustomerOrder}},
+                                           TRight::ContractorTurnover, TRight::OrderAnalysis},
+                                .MsgNeed = {TMessageKind::CustomerOrder, TMessageKind::CustomerOrderAnalysis}},
                                SamplePassword));
         const TDay today = GetSystemDate();
         const auto order = [&](TId customer, const QString& code, TDay due, const QString& info,
@@ -346,14 +346,15 @@ public:
     // not yet sent, and an order still without lines.
     void OrderFromSuppliers() const
     {
-        const TId storekeeper =
-            OrThrow(InsertUser({.Name = "tomasz",
-                                .PersonName = "Tomasz Wrona",
-                                .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit,
-                                           TRight::OrderGeneration, TRight::DocumentsView, TRight::DocumentsEdit,
-                                           TRight::StockCardsView, TRight::Reservations, TRight::ProductionAnalyses},
-                                .MsgNeed = {TMessageKind::SupplierOrder}},
-                               SamplePassword));
+        const TId storekeeper = OrThrow(
+            InsertUser({.Name = "tomasz",
+                        .PersonName = "Tomasz Wrona",
+                        .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit, TRight::OrderGeneration,
+                                   TRight::DocumentsView, TRight::DocumentsEdit, TRight::StockCardsView,
+                                   TRight::Reservations, TRight::ProductionAnalyses, TRight::WarehouseReports,
+                                   TRight::WarehouseAnalyses, TRight::ProductionReports, TRight::OrderAnalysis},
+                        .MsgNeed = {TMessageKind::SupplierOrder, TMessageKind::OrderFeasibility}},
+                       SamplePassword));
         const TId administrator = std::exchange(CurrentUserId, storekeeper);
         const TDay today = GetSystemDate();
         const TId base = GetBaseValutId();
@@ -484,10 +485,11 @@ private:
                             .Id;
             break;
         case 3:
+            // Six of the ten profiles are back from the coater; four are still there.
             OrThrow(RegisterMP({.DocType = TDocType::MP,
                                 .StockId = raw,
                                 .ReferenceId = m_coating,
-                                .Lines = ReturnsOf(m_coating, "PROF-25", 10)}));
+                                .Lines = ReturnsOf(m_coating, "PROF-25", 6)}));
             ChargeCoating(papers.Order);
             break;
         case 4:
@@ -989,11 +991,16 @@ void AddChartOfAccounts()
     add(add(0, "200", "Rozrachunki z odbiorcami i dostawcami"), "K", "Kontrahenci", TAccountKind::Contractor,
         TAccountOption::Settlement);
     const TId stock = add(0, "310", "Materiały i towary");
-    add(stock, "1", "Magazyn surowców", TAccountKind::Warehouse);
-    add(stock, "2", "Magazyn towarów", TAccountKind::Warehouse);
+    const TId rawMaterials = add(stock, "1", "Magazyn surowców", TAccountKind::Warehouse);
+    const TId goods = add(stock, "2", "Magazyn towarów", TAccountKind::Warehouse);
+    // The accounting export posts the warehouses' documents on them.
+    Execute("update stock set AccountId=%d where StockType=%d", rawMaterials, TStockType::SUR);
+    Execute("update stock set AccountId=%d where StockType in (%s)", goods,
+            TStockTypes{TStockType::HAN, TStockType::WYG});
     add(add(0, "401", "Zużycie materiałów i energii"), "1", "Zakupy", TAccountKind::Purchase, TAccountOption::Result);
-    add(add(0, "500", "Koszty produkcji"), "ZP", "Zlecenia produkcyjne", TAccountKind::ProductionOrder,
-        TAccountOption::Result);
+    const TId orders = add(add(0, "500", "Koszty produkcji"), "ZP", "Zlecenia produkcyjne",
+                           TAccountKind::ProductionOrder, TAccountOption::Result);
+    Execute("update commcode set AccountId=%d", orders);
 }
 
 } // namespace
@@ -1019,5 +1026,6 @@ void CreateSampleFirm()
     KeepBooks();
     CloseCashMonths();
     AddChartOfAccounts();
+    SetPostingSchemes();
     RegisterAcquisitions();
 }

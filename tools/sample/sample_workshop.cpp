@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/session.h"
 #include "core/sql/sql.h"
+#include "data/admin/state.h"
 #include "data/admin/users.h"
 #include "data/costing/algorithm_items.h"
 #include "data/costing/algorithms.h"
@@ -13,6 +14,8 @@
 #include "data/dictionaries/warehouses.h"
 #include "data/production/labour_documents.h"
 #include "data/production/labour_lines.h"
+#include "data/production/operation_times.h"
+#include "data/production/shift_bookings.h"
 #include "data/technology/machines.h"
 #include "data/technology/operation_assignments.h"
 
@@ -160,17 +163,44 @@ void BookLabour(TId order)
                         .Lines = {line}}));
 }
 
+// Kowal booked the first shift on the terminal: an hour and a half of a quarter of what is left of his first
+// operation, then half an hour's break.
+void BookShift(TId order)
+{
+    const TId kowal = EmployeeCoded("KOWAL");
+    const TPRList offered = LoadTerminalOperations(kowal, order);
+    const auto first = std::ranges::find_if(offered, [](const TPRItem& line) { return line.Pmr == PmrEmployer; });
+    if (first == offered.end())
+        return;
+    const ShiftKey key{kowal, 1, GetSystemDate()};
+    const TSeconds start = GetShiftStart(1);
+    TPRItem operation = *first;
+    operation.Count = std::max<TQuantity>(1, operation.DisposedCount / 4);
+    operation.EmployerTime = 5'400;
+    OrThrow(RegisterShiftInterval({.Key = key,
+                                   .StockId = FindStockByType(TStockType::OPR),
+                                   .Start = start,
+                                   .Time = 5'400,
+                                   .Entries = {operation}}));
+    const TId lunch = SelectValue("select min(Id) from breakcode");
+    OrThrow(RegisterShiftInterval(
+        {.Key = key,
+         .Start = start + 5'400,
+         .Time = 1'800,
+         .Entries = {{.Id = -1, .BreakId = lunch, .EmployerTime = 1'800, .Pmr = PmrEmployer, .RowKind = NewBreak}}}));
+}
+
 } // namespace
 
 void EquipWorkshop()
 {
-    const TId foreman =
-        OrThrow(InsertUser({.Name = "piotr",
-                            .PersonName = "Piotr Sikora",
-                            .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols,
-                                       TRight::DocumentsView, TRight::DocumentsEdit, TRight::OperationIssue,
-                                       TRight::WorkCards, TRight::FastProduction, TRight::OrderGeneration}},
-                           SamplePassword));
+    const TId foreman = OrThrow(InsertUser(
+        {.Name = "piotr",
+         .PersonName = "Piotr Sikora",
+         .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols, TRight::DocumentsView,
+                    TRight::DocumentsEdit, TRight::OperationIssue, TRight::WorkCards, TRight::FastProduction,
+                    TRight::OrderGeneration, TRight::ShiftWork, TRight::QualityVerification}},
+        SamplePassword));
     const TId administrator = std::exchange(CurrentUserId, foreman);
     AddMachines();
     AddReasonCodes();
@@ -185,6 +215,8 @@ void EquipWorkshop()
                                                   .Expand = true,
                                                   .Average = true}));
     OrThrow(AssignAlgoritmItems(furniture, {.Mask = "02"}));
-    BookLabour(PlanLabour());
+    const TId planned = PlanLabour();
+    BookLabour(planned);
+    BookShift(planned);
     CurrentUserId = administrator;
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "core/definitions/code_table.h"
+#include "core/definitions/kinds.h"
 
 #include <QString>
+#include <optional>
 
 // The kind of an event of the revenue-and-expense ledger.
 enum class TBookEventKind { Revenue, Purchase, Expense };
@@ -26,7 +28,7 @@ inline constexpr int BookPageRows = 12;
 enum class TSchemeKind
 {
     Purchase, DomesticSale, ExportSale, PrepaidSale, InternalSale, RetailSale,
-    PZ, WZZ, ZU, RW, WZ, PZZ, SU, ZW, ZWR, PO, PK, MW, MP, PZL, PP, PW, MMMinus, MMPlus, RWD, PWR, PB, RU, RZ,
+    PZ, WZZ, ZU, RW, WZ, PZZ, SU, ZW, ZWR, PO, PK, MW, MP, PZL, PP, PW, MMPlus, MMMinus, RWD, PWR, PB, RU, RZ,
     ZPP, ZPW, INW, REM
 };
 // clang-format on
@@ -50,6 +52,7 @@ struct TAccountSchemeRecord {
     QString ExportSubtype;               // The export's {$docsubtype}.
     QString ExportOkValue;               // The export's {$docokval}.
     bool ReverseDirection;               // A return: its value is exported with the opposite direction.
+    std::optional<TDocType> DocType;     // The warehouse documents that the row posts.
 };
 
 extern const CodeTable<TSchemeKind, TAccountSchemeRecord, 33> AccountSchemeTable;

@@ -25,6 +25,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"exinvoice", "VatDate"},
     {"exinvoicecontent", "ExInvoiceId"},
     {"exprice", "AgentId"},
+    {"flow", "DocumentId,VocabularyId,Count,Price,Difference"},
     {"flow", "Kind,ReferenceId,DisposedCount"},
     {"flow", "PartId"},
     {"flow", "VocabularyId,DocumentId"},

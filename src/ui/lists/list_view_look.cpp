@@ -45,6 +45,10 @@ void ListViewBase::ReplaceColumns(std::vector<ListColumn> columns)
     const TDatabaseIdArray expanded = ExpandedIds();
     const QScopedValueRollback loading(m_loading, true);
     m_columns.resize(columns.size());
+    // A column that another takes the place of is measured afresh.
+    for (int column = 0; column < std::min(ColumnCount(), int(columns.size())); ++column)
+        if (ColumnAt(column).Title != columns[column].Title)
+            m_columns[column] = {};
     m_model->SetColumns(std::move(columns));
     for (int column = 0; column < ColumnCount(); ++column)
         ShowColumn(column, ColumnAt(column).Visible);

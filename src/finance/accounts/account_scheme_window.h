@@ -1,0 +1,4 @@
+// The posting schemes of each kind and parameters.
+#pragma once
+
+void ShowAccountSchemes();

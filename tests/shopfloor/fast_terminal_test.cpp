@@ -1,0 +1,84 @@
+#include "core/sql/sql.h"
+#include "entries/shopfloor.h"
+#include "shopfloor/bindings.h"
+#include "support/ledger.h"
+#include "support/master_data.h"
+#include "support/orders.h"
+#include "support/production.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+#include "support/ui/rights.h"
+
+namespace {
+
+// RAMA's card for 10 needs 12,500 kg of STAL and 40 SRUBA; ZP-2600001-A is for 25 and holds a reservation of STAL.
+class FastTerminal : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindShopfloorEntries();
+        LogInWith({TRight::FastProduction});
+        Card = AddFrameCard();
+        Receive(StockOf(TStockType::SUR), {LineOf(Card.Steel, 20'000, 42'000), LineOf(Card.Screw, 60'000, 1'500)});
+        Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
+        Other = AddCommision({.ProductId = Card.Frame, .Count = 5'000});
+        AddReservation({.ExCommisionId = Order, .VocabularyId = Card.Steel, .Count = 5'000});
+    }
+
+    static QStringList DocumentLines(TDocType type)
+    {
+        return Rows("select D.Code,F.Count,F.Price from document Q join flow F on F.DocumentId=Q.Id "
+                    "join vocabulary4 D on D.Id=F.VocabularyId where Q.DocType=%d order by D.Code",
+                    type);
+    }
+
+    FrameCard Card;
+    TId Order = 0;
+    TId Other = 0;
+};
+
+// Two frames typed on the keypad are received with their steel and screws issued; a scanned order card chooses the
+// other order; closing the first drops its reservation and takes it off the list.
+TEST_F(FastTerminal, TwoFramesAreBookedAndTheOrderIsClosed)
+{
+    ExpectDialog("TAFastCommTerminal", [this](QWidget& terminal) {
+        EXPECT_EQ(ListLines(terminal), Lines({"ZP-2600001-A", "ZP-2600002-A"}));
+        EXPECT_EQ(TextOf(terminal, "CProduct"), "Rama stalowa");
+        EXPECT_EQ(TextOf(terminal, "CUnit0"), " szt");
+        EXPECT_FALSE(IsShown(terminal, "ECount1"));
+        EXPECT_FALSE(IsEnabled(terminal, "BtnSave"));
+        EXPECT_FALSE(IsEnabled(terminal, "Keypad"));
+
+        Focus(terminal, "ECount0");
+        EXPECT_TRUE(IsEnabled(terminal, "Keypad"));
+        Click(terminal, "Key7");
+        Click(terminal, "BtnZero");
+        Click(terminal, "Key2");
+        EXPECT_TRUE(IsEnabled(terminal, "BtnSave"));
+        Shot(terminal, "fast_terminal");
+        Click(terminal, "KeyEnter");
+        EXPECT_TRUE(TextOf(terminal, "CLastSave").startsWith("ZP-2600001-A • Ilość: 2,000 • Godz.: "));
+
+        ExpectDialog("InputBox", [this](QWidget& box) {
+            TypeText(box, QString("%1.3").arg(Other));
+            Press(box, Qt::Key_Return);
+        });
+        Press(terminal, Qt::Key_F3);
+        EXPECT_EQ(FocusedLine(terminal), "ZP-2600002-A");
+        FocusRow(terminal, "ZP-2600001-A");
+        ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+        Click(terminal, "BtnCloseOrder");
+        EXPECT_EQ(ListLines(terminal), Lines({"ZP-2600002-A"}));
+        Click(terminal, "BtnEnd");
+    });
+    ExecuteFastCommTerminal();
+
+    // 1,25 kg of steel at 42,00 and 4 screws at 1,50 a frame: 58,50.
+    EXPECT_EQ(DocumentLines(TDocType::RW), (QStringList{"SRUBA|8000|1500", "STAL|2500|42000"}));
+    EXPECT_EQ(DocumentLines(TDocType::PW), QStringList{"RAMA|2000|58500"});
+    EXPECT_GT(SelectValue("select CloseDate from commision where Id=%d", Order), 0);
+    EXPECT_EQ(SelectValue("select count(*) from reservationwait where ExCommisionId=%d", Order), 0);
+}
+
+} // namespace
