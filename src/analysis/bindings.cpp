@@ -2,6 +2,7 @@
 
 #include "analysis/charts/sell_views.h"
 #include "analysis/finance/settlements.h"
+#include "analysis/labour/labour_tool.h"
 #include "analysis/prices/trade_price_list.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
@@ -9,12 +10,17 @@
 #include "analysis/sales/sell_indexes.h"
 #include "analysis/sales/sell_tags.h"
 #include "analysis/stock/contractor_turnover.h"
+#include "analysis/stock/document_journals.h"
 #include "analysis/stock/document_turnover.h"
 #include "analysis/stock/item_flows.h"
+#include "analysis/stock/materials_in_products.h"
 #include "analysis/stock/outflows.h"
+#include "analysis/stock/employer_tools.h"
 #include "analysis/stock/purchase_history.h"
+#include "analysis/stock/received_product_costs.h"
 #include "analysis/stock/stock_alarms.h"
 #include "analysis/stock/stock_states.h"
+#include "analysis/stock/unsettled_mw.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
 
@@ -28,6 +34,9 @@ void BindAnalysisEntries()
     ExecuteAnalizePrice = ExecuteAnalizePriceFor;
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
+    MenuOpeners[TMenuItem::LabourTool] = ShowLabourTool;
+    MenuOpeners[TMenuItem::EmployerTool] = ShowEmployerTool;
+    ExecuteLabourTool = ExecuteLabourToolFor;
     MenuOpeners[TMenuItem::AnalizeSupplierTurnover] = [] { ShowAnalizeAgent(true); };
     MenuOpeners[TMenuItem::AnalizeReceiverTurnover] = [] { ShowAnalizeAgent(false); };
     ExecuteAnalizeAgent = ExecuteAnalizeAgentFor;
@@ -44,5 +53,9 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeIndexFlow] = ShowAnalizeIndexFlow;
     MenuOpeners[TMenuItem::AnalizeContentOut] = ExecuteAnalizeContentOut;
     MenuOpeners[TMenuItem::FlowDocuments] = ShowFlowDocuments;
+    MenuOpeners[TMenuItem::AnalizeIndexIncome] = ShowAnalizeIndexIncome;
+    MenuOpeners[TMenuItem::AnalizeProductBase] = ExecuteAnalizeProductBase;
+    MenuOpeners[TMenuItem::AnalizeMW] = ShowAnalizeMW;
+    MenuOpeners[TMenuItem::AnalizeDocuments] = [] { ExecuteAnalizeDocuments(); };
     MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
 }

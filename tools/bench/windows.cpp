@@ -2,6 +2,8 @@
 #include "measure.h"
 
 #include "analysis/stock/document_turnover.h"
+#include "analysis/stock/journal_printouts.h"
+#include "analysis/stock/materials_in_products.h"
 #include "analysis/stock/outflows.h"
 #include "analysis/stock/stock_alarms.h"
 #include "analysis/stock/stock_states.h"
@@ -36,6 +38,7 @@
 #include "shopfloor/codes/reason_code_lists.h"
 #include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
+#include "shopfloor/panel/worker_panel.h"
 #include "support/master_data.h"
 #include "ui/children.h"
 #include "ui/command.h"
@@ -55,6 +58,13 @@
 namespace {
 
 constexpr int Samples = 21;
+
+JournalFilter YearOfTrade()
+{
+    return {.StockId = StockOf(TStockType::HAN),
+            .From = FirstDayOfYear(GetSystemYear()),
+            .To = LastDayOfYear(GetSystemYear())};
+}
 
 // The contractor with the most documents of these kinds.
 TId MostDocumentsOf(std::pair<TDocType, TDocType> kinds)
@@ -482,6 +492,9 @@ void MeasureWindows(const QString& filter)
                                    SelectValue("select CommisionId from commisionrequest where Pmr in (1,2,3) "
                                                "group by CommisionId order by count(*) desc limit 1"));
          }},
+        // The worker panel of the worker with planned operations, as his badge opens it.
+        {"Dokumenty/Terminal_-_Operacje_pracownika/Pracownik",
+         [] { ExecuteWorkerPanelFor(SelectValue("select min(Id) from employer where Code like 'PRAC%%'")); }},
         // The verification of job cards on the day of the most executed lines.
         {"Dokumenty/Obsługa_kart_pracy_-_zbiorcza/Weryfikacja",
          [] {
@@ -556,6 +569,17 @@ void MeasureWindows(const QString& filter)
         {"Raporty/Rozchody_za_okres/Wykonaj", [] { PrintOutflows(StockOf(TStockType::HAN), 365); }},
         {"Raporty/Stany_alarmowe_w_magazynach/Wykonaj",
          [] { PrintStockAlarms({.StockId = StockOf(TStockType::HAN), .Percent = 20}); }},
+        // The journals of the trade warehouse over the whole year.
+        {"Raporty/Dzienniki/Zestawienie_zbiorcze", [] { PrintDocumentSummary(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Zestawienie_dokumentów", [] { PrintDocumentList(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Dziennik_odchyleń", [] { PrintDeviationJournal(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Dziennik_materialowy_PZ", [] { PrintMaterialJournal(YearOfTrade(), TDocType::PZ, true); }},
+        {"Raporty/Dzienniki/Wg_klucza_zlecenia_WZ",
+         [] { PrintDocumentsByCommCode(YearOfTrade(), TDocType::WZ, true); }},
+        {"Raporty/Dzienniki/Wg_grup_indeksów_WZ",
+         [] { PrintDocumentsByItemGroup(YearOfTrade(), TDocType::WZ, true, TItemGrouping::Level3); }},
+        {"Analizy/Magazynowe/Materiały_w_wyrobach/Wykonaj",
+         [] { PrintMaterialsInProducts({.StockId = StockOf(TStockType::WYG)}); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

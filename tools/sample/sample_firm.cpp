@@ -485,10 +485,11 @@ private:
                             .Id;
             break;
         case 3:
+            // Six of the ten profiles are back from the coater; four are still there.
             OrThrow(RegisterMP({.DocType = TDocType::MP,
                                 .StockId = raw,
                                 .ReferenceId = m_coating,
-                                .Lines = ReturnsOf(m_coating, "PROF-25", 10)}));
+                                .Lines = ReturnsOf(m_coating, "PROF-25", 6)}));
             ChargeCoating(papers.Order);
             break;
         case 4:
