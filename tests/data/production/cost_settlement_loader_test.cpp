@@ -1,58 +1,25 @@
 #include "core/sql/sql.h"
 #include "data/production/cost_settlement_loader.h"
-#include "data/production/labour_documents.h"
-#include "data/production/labour_lines.h"
+#include "support/cost_walk_through.h"
 #include "support/database.h"
-#include "support/items.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
-#include "support/production.h"
 
 namespace {
 
 using Costs = std::array<TMoney, CostColumns>;
 
-// P's card for 1: 2,5 kg of M and 0,25 h of O. 30 kg of M bought at 4,10; an order for 10 gets 25 kg and 2,5 h
-// planned, of which the work took 3 h at 36,50; 4 P received at 20,00, 3 of them sold.
 class CostSettlementLoader : public DatabaseTest {
 protected:
     void SetUp() override
     {
-        using enum TIndexKind;
         DatabaseTest::SetUp();
-        P = AddItem({.Kind = Product, .Code = "P", .Name = "Wyrób P"});
-        M = AddItem({.Code = "M", .Name = "Materiał M", .Unit = "kg"});
-        O = AddItem({.Kind = Operation, .Code = "O", .Name = "Operacja O", .Unit = "h", .Price = 400'000});
-        AddCard(P, {{.ItemId = O, .Count = 250, .Pmr = TPmr::Employee}, {.ItemId = M, .Count = 2'500}});
-        Order = AddCommision({.ProductId = P, .Count = 10'000});
-        Receive(StockOf(TStockType::SUR), M, 30'000, 41'000);
-
-        TFlowItem material = LineOf(M, 25'000);
-        material.RequestId = RequestOf(Order, M);
-        material.RequirementItemId = M;
-        material.ConvertedCount = 25'000;
-        Issue = Post(
-            {.DocType = TDocType::RW, .StockId = StockOf(TStockType::SUR), .CommisionId = Order, .Lines = {material}});
-
-        const TId opr = StockOf(TStockType::OPR);
-        const TId planned = OrThrow(RegisterPR(
-            {.StockId = opr, .CommisionId = Order, .Lines = LoadCardOperationsOf({.CommisionIds = {Order}})}));
-        const TPRItem done{.Id = SelectValue("select max(Id) from flow where DocumentId=%d", planned),
-                           .VocabularyId = O,
-                           .EmployerId = AddEmployee("P01"),
-                           .Count = 2'500,
-                           .DefectCount = 250,
-                           .Price = 400'000,
-                           .WorkPrice = 365'000,
-                           .Time = 10'800,
-                           .Pmr = 1};
-        OrThrow(RegisterRR({.DocType = TDocType::RPN, .StockId = opr, .CommisionId = Order, .Lines = {done}}));
-
-        Post({.DocType = TDocType::PW,
-              .StockId = StockOf(TStockType::WYG),
-              .CommisionId = Order,
-              .Lines = {LineOf(P, 4'000, 200'000)}});
-        ::Issue(StockOf(TStockType::WYG), P, 3'000);
+        const CostWalkThrough walk = MakeCostWalkThrough();
+        P = walk.P;
+        M = walk.M;
+        O = walk.O;
+        Order = walk.Order;
+        Issue = walk.Issue;
     }
 
     static const TDataItem& RowOf(const SettlementResult& result, TId item)
