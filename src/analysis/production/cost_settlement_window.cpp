@@ -112,9 +112,9 @@ public:
             AddFilter(Row{EPeriod, BtnStartAuto, Stretch{}, PBar}, EPeriod, 2000);
         } else {
             TextEdit* chosen = ByOrders(mode) ? EComList : EStcList;
-            AddHeader(Row{Captioned(ByOrders(mode) ? "Lista zleceń" : "Lista magazynów", chosen).Warn([chosen] {
-                              return chosen->Value().isEmpty();
-                          }),
+            AddHeader(Row{Captioned(ByOrders(mode) ? "Lista zleceń" : "Lista magazynów", chosen)
+                              .Warn([chosen] { return chosen->Value().isEmpty(); })
+                              .MinWidth(40),
                           PBar});
         }
         AddHeader(

@@ -100,32 +100,41 @@ const char* ItemColumns = "D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,U.Code,A.Word
 const char* ItemTables = "unit U,vocabulary1 A,vocabulary2 B,vocabulary3 C,vocabulary4 D";
 const char* ItemJoin = "C.Id=D.Parent and B.Id=C.Parent and A.Id=B.Parent and U.Id=D.UnitId";
 
-// Follows the lines back through their batches to the receipt lines and the orders that made them, and takes in every
-// line of each order reached, until nothing new is found.
-void Trace(SettlementInput& input, std::vector<TId>& visitedIds, const SettlementProgress& progress)
+// Reads the lines with their documents, orders, batches and labour, and follows them back through their batches to
+// the receipt lines and the orders that made them, taking in every line of each order reached, until nothing new is
+// found. Each line is read once, in the pass that reaches it.
+void TraceAndLoad(SettlementInput& input, const SettlementProgress& progress)
 {
     std::unordered_set<TId> visited(input.Given.begin(), input.Given.end());
     std::unordered_set<TId> orders;
     std::unordered_set<TId> batches;
     std::vector<TId> frontier(visited.begin(), visited.end());
+    std::vector<LineRow> rows;
+    rows.reserve(frontier.size() * 2);
     int pass = 0;
     while (!frontier.empty()) {
         std::vector<TId> next;
         std::vector<TId> newOrders;
         ForEachChunk(frontier, [&](const std::vector<TId>& chunk) {
-            for (const TraceRow& row :
-                 SelectAll<TraceRow>("select FB.Id,M.CommisionId,L.Id from flow F"
-                                     " left join detail L on L.Id=F.DetailId"
-                                     " left join flow FB on FB.Id=if(L.FlowId is null,F.Id,L.FlowId)"
-                                     " left join documentcommision M on M.DocumentId=FB.DocumentId"
-                                     " where F.Id in (%s)",
-                                     chunk)) {
-                if (row.SourceLineId > 0 && visited.insert(row.SourceLineId).second)
-                    next.push_back(row.SourceLineId);
-                if (row.CommisionId > 0 && orders.insert(row.CommisionId).second)
-                    newOrders.push_back(row.CommisionId);
-                if (row.BatchId > 0)
-                    batches.insert(row.BatchId);
+            // The source of a line is the receipt line that created its batch, or the line itself without a batch.
+            for (const auto& [row, trace] : SelectAll<LineRow, TraceRow>(
+                     "select F.Id,F.VocabularyId,A.WordType,Q.Id is not null,Q.DocType,Q.Corect,M.CommisionId,Z.Id,"
+                     "F.Count,F.Price,if(Q.DocType=%d,if(Q.Corect=1,F.ReferenceId,F.Id),0),U.Time,"
+                     "if(L.Id is null,F.Id,Y.Id),if(L.Id is null,M.CommisionId,MS.CommisionId),L.Id"
+                     " from unit U,vocabulary1 A,vocabulary2 B,vocabulary3 C,vocabulary4 D,flow F"
+                     " left join detail L on L.Id=F.DetailId left join flow Y on Y.Id=L.FlowId"
+                     " left join detail Z on Z.Id=Y.DetailId left join document Q on Q.Id=F.DocumentId"
+                     " left join documentcommision M on M.DocumentId=Q.Id"
+                     " left join documentcommision MS on MS.DocumentId=Y.DocumentId"
+                     " where F.Id in (%s) and D.Id=F.VocabularyId and %s",
+                     TDocType::RPN, chunk, Sql::Trusted(ItemJoin))) {
+                rows.push_back(row);
+                if (trace.SourceLineId > 0 && visited.insert(trace.SourceLineId).second)
+                    next.push_back(trace.SourceLineId);
+                if (trace.CommisionId > 0 && orders.insert(trace.CommisionId).second)
+                    newOrders.push_back(trace.CommisionId);
+                if (trace.BatchId > 0)
+                    batches.insert(trace.BatchId);
             }
         });
         ForEachChunk(newOrders, [&](const std::vector<TId>& chunk) {
@@ -145,10 +154,8 @@ void Trace(SettlementInput& input, std::vector<TId>& visitedIds, const Settlemen
                                 chunk));
         });
         frontier = std::move(next);
-        Report(progress, std::min(40, 5 * ++pass));
+        Report(progress, std::min(80, 20 * ++pass));
     }
-    visitedIds.assign(visited.begin(), visited.end());
-    std::ranges::sort(visitedIds);
 
     const std::vector<TId> orderIds(orders.begin(), orders.end());
     ForEachChunk(orderIds, [&](const std::vector<TId>& chunk) {
@@ -164,28 +171,7 @@ void Trace(SettlementInput& input, std::vector<TId>& visitedIds, const Settlemen
                                          chunk))
             input.Batches[id] = {itemId, price};
     });
-}
-
-// The reached lines with their documents, orders, source batches and labour.
-void LoadLines(SettlementInput& input, const std::vector<TId>& visitedIds, const SettlementProgress& progress)
-{
-    std::vector<LineRow> rows;
-    rows.reserve(visitedIds.size());
-    std::size_t done = 0;
-    ForEachChunk(visitedIds, [&](const std::vector<TId>& chunk) {
-        for (LineRow& row : SelectAll<LineRow>(
-                 "select F.Id,F.VocabularyId,A.WordType,Q.Id is not null,Q.DocType,Q.Corect,M.CommisionId,Z.Id,"
-                 "F.Count,F.Price,if(Q.DocType=%d,if(Q.Corect=1,F.ReferenceId,F.Id),0),U.Time"
-                 " from unit U,vocabulary1 A,vocabulary2 B,vocabulary3 C,vocabulary4 D,flow F"
-                 " left join detail L on L.Id=F.DetailId left join flow Y on Y.Id=L.FlowId"
-                 " left join detail Z on Z.Id=Y.DetailId left join document Q on Q.Id=F.DocumentId"
-                 " left join documentcommision M on M.DocumentId=Q.Id"
-                 " where F.Id in (%s) and D.Id=F.VocabularyId and %s",
-                 TDocType::RPN, chunk, Sql::Trusted(ItemJoin)))
-            rows.push_back(row);
-        done += chunk.size();
-        Report(progress, 40 + static_cast<int>(50 * done / std::max<std::size_t>(1, visitedIds.size())));
-    });
+    Report(progress, 90);
 
     // Labour is read per line and summed, so that shift breaks (which belong to no line) and a line's several
     // records never repeat it.
@@ -251,9 +237,7 @@ SettlementResult Settle(std::vector<TId> given, std::vector<StockPair> stock, bo
     std::ranges::sort(given);
     given.erase(std::unique(given.begin(), given.end()), given.end());
     SettlementInput input{.Given = std::move(given), .Stock = std::move(stock), .StockMode = stockMode};
-    std::vector<TId> visited;
-    Trace(input, visited, progress);
-    LoadLines(input, visited, progress);
+    TraceAndLoad(input, progress);
     LoadItems(input);
     SettlementResult result = SettleCosts(input);
     Report(progress, 100);
