@@ -3,6 +3,9 @@
 #include "analysis/charts/sell_views.h"
 #include "analysis/finance/settlements.h"
 #include "analysis/labour/labour_tool.h"
+#include "analysis/orders/customer_order_feasibility.h"
+#include "analysis/orders/customer_order_state.h"
+#include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
 #include "analysis/production/cost_settlement_window.h"
 #include "analysis/sales/sell_agents.h"
@@ -24,6 +27,7 @@
 #include "analysis/stock/unsettled_mw.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
+#include "entries/messages.h"
 
 void BindAnalysisEntries()
 {
@@ -65,4 +69,10 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeMW] = ShowAnalizeMW;
     MenuOpeners[TMenuItem::AnalizeDocuments] = [] { ExecuteAnalizeDocuments(); };
     MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
+    MenuOpeners[TMenuItem::AnalizeReceivers] = ShowAnalizeReceivers;
+    ExecuteAnalizeReceivers = ExecuteAnalizeReceiversFor;
+    MessageOpeners[TMessageKind::CustomerOrderAnalysis] = ExecuteAnalizeReceiversFromMessage;
+    MenuOpeners[TMenuItem::AnalizeOrder] = ShowAnalizeOrder;
+    MessageOpeners[TMessageKind::OrderFeasibility] = ExecuteAnalizeOrderFromMessage;
+    MenuOpeners[TMenuItem::AnalizeSuppliers] = ShowAnalizeSuppliers;
 }
