@@ -7,6 +7,7 @@
 #include "analysis/orders/customer_order_state.h"
 #include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
+#include "analysis/production/cost_settlement_window.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
 #include "analysis/sales/sell_documents.h"
@@ -30,6 +31,12 @@
 
 void BindAnalysisEntries()
 {
+    MenuOpeners[TMenuItem::SplitSalesCosts] = [] { ExecuteAnalizeSplitWZ(0); };
+    MenuOpeners[TMenuItem::SplitPeriodProduction] = [] { ExecuteAnalizeSplitWZ(1); };
+    MenuOpeners[TMenuItem::SplitOrderIssues] = [] { ExecuteAnalizeSplitWZ(2); };
+    MenuOpeners[TMenuItem::SplitOrderProduction] = [] { ExecuteAnalizeSplitWZ(3); };
+    MenuOpeners[TMenuItem::SplitStockCosts] = [] { ExecuteAnalizeSplitWZ(4); };
+    ExecuteAnalizeSplitForCommision = ExecuteAnalizeSplitForCommisionFor;
     MenuOpeners[TMenuItem::AnalizeSellDocument] = ShowAnalizeSellDocument;
     ExecuteAnalizeSellDocument = ExecuteAnalizeSellDocumentFor;
     MenuOpeners[TMenuItem::AnalizeSellIndex] = ShowAnalizeSellIndex;

@@ -720,6 +720,30 @@ TEST_F(EveryWindow, TheForemanServesAnOrderFromItsHub)
     Press(orders, Qt::Key_F7);
 }
 
+// The foreman settles what the order in the making has cost so far, and what the firm's sales have cost.
+TEST_F(EveryWindow, TheForemanSettlesTheCostsOfAnOrderAndOfTheSales)
+{
+    StartAs("piotr", SamplePassword);
+    const TId order = SelectValue("select D.CommisionId from documentcommision D join document Q on Q.Id=D.DocumentId "
+                                  "where Q.DocType in (15,16) order by D.CommisionId limit 1");
+    ASSERT_NE(order, 0);
+    ExpectDialog("TAAnalizeSplitWZ", [](QWidget& window) {
+        FlushTimers();
+        EXPECT_FALSE(ListLines(window).empty());
+        EXPECT_FALSE(IsEnabled(window, "EComListBtn"));
+        Shot(window, "sample_cost_by_products");
+    });
+    ExecuteAnalizeSplitForCommision(3, order);
+    ExpectDialog("TAAnalizeSplitWZ", [](QWidget& window) {
+        Type(window, "EFrDate", "2026-01-01");
+        FlushTimers();
+        EXPECT_FALSE(ListLines(window).empty());
+        EXPECT_NE(TextOf(window, "ESumOwn"), "0,0000");
+        Shot(window, "sample_cost_of_sales");
+    });
+    Menu({"Analizy", "Rozliczenie produkcji - rzeczywiste", "Ilość i koszty własne sprzedaży"});
+}
+
 // The foreman fills the generator from every open order and looks at a line of each sort.
 TEST_F(EveryWindow, TheForemanFillsTheGeneratorFromTheOpenOrders)
 {

@@ -20,6 +20,7 @@
 #include "data/finance/account_plan.h"
 #include "data/finance/account_schemes.h"
 #include "data/orders/order_analysis_message.h"
+#include "data/production/cost_settlement_loader.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
 #include "entries/messages.h"
@@ -458,6 +459,21 @@ void MeasureSectionedExport(const QString& name)
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 invoices)").arg(invoices)));
 }
 
+// The cost settlement of a year's sales, traced back through every batch and production order they came from.
+void MeasureCostSettlement(const QString& name)
+{
+    const TDay last = SelectValue("select max(RegDate) from document");
+    std::vector<double> samples;
+    std::size_t items = 0;
+    while (std::ssize(samples) < 3) {
+        QElapsedTimer clock;
+        clock.start();
+        items = LoadSalesSettlement(last - 364, last).Rows.size();
+        samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 items)").arg(items)));
+}
+
 } // namespace
 
 void MeasureWindows(const QString& filter)
@@ -644,6 +660,8 @@ void MeasureWindows(const QString& filter)
     }
     if (const QString name = "Okresowe/Eksporty/Faktury_sprzedaży"; name.contains(filter))
         MeasureSectionedExport(name);
+    if (const QString name = "Analizy/Rozliczenie_produkcji_-_rzeczywiste/Rok_sprzedaży"; name.contains(filter))
+        MeasureCostSettlement(name);
     // A window that another one opens: the sourcing of an order's line, on the line of the item most reserved.
     if (QString("Rezerwacja").contains(filter)) {
         if (const auto line = SelectOne<TId, TId>("select R.OrderId,R.VocabularyId from orderrequest R "
