@@ -3,7 +3,11 @@
 #include "analysis/charts/sell_views.h"
 #include "analysis/finance/settlements.h"
 #include "analysis/labour/labour_tool.h"
+#include "analysis/orders/customer_order_feasibility.h"
+#include "analysis/orders/customer_order_state.h"
+#include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
+#include "analysis/production/cost_settlement_window.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
 #include "analysis/sales/sell_documents.h"
@@ -12,10 +16,10 @@
 #include "analysis/stock/contractor_turnover.h"
 #include "analysis/stock/document_journals.h"
 #include "analysis/stock/document_turnover.h"
+#include "analysis/stock/employer_tools.h"
 #include "analysis/stock/item_flows.h"
 #include "analysis/stock/materials_in_products.h"
 #include "analysis/stock/outflows.h"
-#include "analysis/stock/employer_tools.h"
 #include "analysis/stock/purchase_history.h"
 #include "analysis/stock/received_product_costs.h"
 #include "analysis/stock/stock_alarms.h"
@@ -23,9 +27,16 @@
 #include "analysis/stock/unsettled_mw.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
+#include "entries/messages.h"
 
 void BindAnalysisEntries()
 {
+    MenuOpeners[TMenuItem::SplitSalesCosts] = [] { ExecuteAnalizeSplitWZ(0); };
+    MenuOpeners[TMenuItem::SplitPeriodProduction] = [] { ExecuteAnalizeSplitWZ(1); };
+    MenuOpeners[TMenuItem::SplitOrderIssues] = [] { ExecuteAnalizeSplitWZ(2); };
+    MenuOpeners[TMenuItem::SplitOrderProduction] = [] { ExecuteAnalizeSplitWZ(3); };
+    MenuOpeners[TMenuItem::SplitStockCosts] = [] { ExecuteAnalizeSplitWZ(4); };
+    ExecuteAnalizeSplitForCommision = ExecuteAnalizeSplitForCommisionFor;
     MenuOpeners[TMenuItem::AnalizeSellDocument] = ShowAnalizeSellDocument;
     ExecuteAnalizeSellDocument = ExecuteAnalizeSellDocumentFor;
     MenuOpeners[TMenuItem::AnalizeSellIndex] = ShowAnalizeSellIndex;
@@ -58,4 +69,10 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeMW] = ShowAnalizeMW;
     MenuOpeners[TMenuItem::AnalizeDocuments] = [] { ExecuteAnalizeDocuments(); };
     MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
+    MenuOpeners[TMenuItem::AnalizeReceivers] = ShowAnalizeReceivers;
+    ExecuteAnalizeReceivers = ExecuteAnalizeReceiversFor;
+    MessageOpeners[TMessageKind::CustomerOrderAnalysis] = ExecuteAnalizeReceiversFromMessage;
+    MenuOpeners[TMenuItem::AnalizeOrder] = ShowAnalizeOrder;
+    MessageOpeners[TMessageKind::OrderFeasibility] = ExecuteAnalizeOrderFromMessage;
+    MenuOpeners[TMenuItem::AnalizeSuppliers] = ShowAnalizeSuppliers;
 }

@@ -25,6 +25,8 @@ inline Entry<void(TId itemId)> ExecuteAnalizeProduct;
 // issues, and its issues against its card.
 inline Entry<void(TId commisionId)> ExecuteAnalizeIntake;
 inline Entry<void(int mode, TId commisionId)> ExecuteAnalizeSplitForCommision;
+// Edits a list of production orders; `text` their numbers, `hint` one per line. False when the user gives up.
+inline Entry<bool(TDatabaseIdArray& ids, QString& text, QString& hint)> PickCommisionIds;
 inline Entry<void(TId commisionId)> ExecuteAnalizeCommision;
 inline Entry<void(TId commisionId)> ExecuteCommisionFlow;
 inline Entry<void(TId commisionId)> PrintCommisionNeed;

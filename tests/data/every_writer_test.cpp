@@ -54,9 +54,9 @@
 #include "data/orders/supplier_orders.h"
 #include "data/production/fast_production.h"
 #include "data/production/order_card.h"
-#include "data/production/quality_checks.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
+#include "data/production/quality_checks.h"
 #include "data/production/requirements.h"
 #include "data/sales/fiscal_printers.h"
 #include "data/sales/sales_symbols.h"
@@ -808,6 +808,7 @@ std::vector<WriterCase> FailedElsewhere()
         Elsewhere("DeletePayment", "tests/data/finance/payments_test.cpp"),
         Elsewhere("RegisterCashReport", "tests/data/finance/cash_reports_test.cpp"),
         Elsewhere("DeleteCashReport", "tests/data/finance/cash_reports_test.cpp"),
+        Elsewhere("MarkBlockExported", "tests/data/exports/block_export_data_test.cpp"),
         Elsewhere("SetLimitCount", "tests/data/technology_test.cpp"),
         Elsewhere("ExpandLimitLines", "tests/data/technology_test.cpp"),
         Elsewhere("CopyLimit", "tests/data/technology_test.cpp"),

@@ -5,6 +5,7 @@
 #include "ui/window.h"
 
 #include <QClipboard>
+#include <QCollator>
 #include <QHeaderView>
 #include <QTest>
 
@@ -55,6 +56,48 @@ TEST_F(ListViewTest, SortsByThePolishAlphabetOrByValueAndEachColumnRemembersItsD
     List->SortTreeByColumn(0, Qt::ControlModifier);
     EXPECT_EQ(Names().front(), "Lina");
     EXPECT_EQ(FocusedLine(Form), "Lina | 5,00");
+}
+
+// Codes that differ only in punctuation, blanks, case or a Polish letter, given in order, in reverse order and mixed:
+// each way the list shows them as the Polish collation orders them, with equal ones in the order given.
+TEST_F(ListViewTest, CodesWithPunctuationKeepTheCollatedOrderHoweverTheyCome)
+{
+    const QStringList codes = {"A-1",  "A1",  "a_1", "A 1", "A.1", "",   "Ą-1",
+                               "A-10", "A-2", "a-1", "B/1", "#1",  "1A", "A1"};
+    QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto collated = [&](std::vector<Goods> rows, bool descending) {
+        std::ranges::stable_sort(rows, [&](const Goods& a, const Goods& b) {
+            const int difference = collator.sortKey(a.Name).compare(collator.sortKey(b.Name));
+            return descending ? difference > 0 : difference < 0;
+        });
+        Lines names;
+        for (const Goods& row : rows)
+            names.push_back(row.Name.toStdString());
+        return names;
+    };
+    std::vector<Goods> given;
+    for (const QString& code : codes)
+        given.push_back({TId(given.size() + 1), code});
+    const Lines ascending = collated(given, false);
+    EXPECT_EQ(ascending.front(), "");
+    EXPECT_LT(std::ranges::find(ascending, "A-1"), std::ranges::find(ascending, "Ą-1"));
+
+    std::vector<Goods> inOrder = given;
+    std::ranges::stable_sort(inOrder, [&](const Goods& a, const Goods& b) {
+        return collator.sortKey(a.Name).compare(collator.sortKey(b.Name)) < 0;
+    });
+    std::vector<Goods> reversed(inOrder.rbegin(), inOrder.rend());
+    Open({}, given);
+    for (const std::vector<Goods>& rows : {given, inOrder, reversed}) {
+        List->SortTreeByColumn(0, Qt::ControlModifier);
+        List->SetRows(rows);
+        EXPECT_EQ(Names(), collated(rows, false));
+        List->SortTreeByColumn(0, Qt::ShiftModifier);
+        EXPECT_EQ(Names(), collated(rows, true));
+        List->SetRows(rows);
+        EXPECT_EQ(Names(), collated(rows, true));
+    }
 }
 
 TEST_F(ListViewTest, RightAlignedTextsSortAsFigures)

@@ -4,7 +4,8 @@
 
 namespace {
 
-// The codes and the name of the level, and what it is grouped by; the item's tables take the prefix X.
+// The codes and the name of the level, as Level1 to Level4 and LevelName, and what it is grouped by; the item's tables
+// take the prefix X.
 struct LevelColumns {
     const char* Select;
     const char* Group;
@@ -14,17 +15,17 @@ LevelColumns ColumnsOf(AgregateLevel level)
 {
     switch (level) {
     case AgregateLevel::Types:
-        return {"'','','','',''", "XA.WordType"};
+        return {"'' Level1,'' Level2,'' Level3,'' Level4,'' LevelName", "XA.WordType"};
     case AgregateLevel::Level1:
-        return {"XA.Code,'','','',XA.Name", "XA.Id"};
+        return {"XA.Code Level1,'' Level2,'' Level3,'' Level4,XA.Name LevelName", "XA.Id"};
     case AgregateLevel::Level2:
-        return {"XA.Code,XB.Code,'','',XB.Name", "XB.Id"};
+        return {"XA.Code Level1,XB.Code Level2,'' Level3,'' Level4,XB.Name LevelName", "XB.Id"};
     case AgregateLevel::Level3:
-        return {"XA.Code,XB.Code,XC.Code,'',XC.Name", "XC.Id"};
+        return {"XA.Code Level1,XB.Code Level2,XC.Code Level3,'' Level4,XC.Name LevelName", "XC.Id"};
     case AgregateLevel::Whole:
         break;
     }
-    return {"XA.Code,XB.Code,XC.Code,XD.Code,XD.Name", "XD.Id"};
+    return {"XA.Code Level1,XB.Code Level2,XC.Code Level3,XD.Code Level4,XD.Name LevelName", "XD.Id"};
 }
 
 // The party of a document: a correction's is that of its invoice.
@@ -46,14 +47,15 @@ std::vector<AgregateSum> LoadAgregateSums(const AgregateFilter& filter)
     const bool property = KeyPosition(filter.Key, KeyPart::Property) != 0 && filter.PropertyGroupId != 0;
     const LevelColumns level = ColumnsOf(filter.Level);
 
-    std::vector<Sql> groups{Sql::Trusted(level.Group)};
+    std::vector<Sql> groups{Sql("X.LevelId")};
     for (const auto& [used, column] :
          {std::pair{employer, "E.Id"}, {buyer, "G.Id"}, {receiver, "R.Id"}, {property, "W.Id"}})
         if (used)
             groups.push_back(Sql::Trusted(column));
     // Without a party in the key the lines are first summed by item, so that only the items sold meet the catalogue.
     // With one that would make nearly a group for every line: the lines then meet the catalogue one by one, in the
-    // order written, since the server would otherwise read them through the item's index.
+    // order written, since the server would otherwise read them through the item's index. They meet it as one table
+    // of each item's level, made beforehand, which is one look-up a line in place of one for each of the four levels.
     const bool byParty = groups.size() > 1;
     const Sql propertyJoin =
         property ? Sql(" left join (tagconnect T join tagnames W on W.Id=T.TagNamesId and W.TagCardsId=%d)"
@@ -64,20 +66,22 @@ std::vector<AgregateSum> LoadAgregateSums(const AgregateFilter& filter)
     for (const auto& [kind, a, b, c, d, name, employerCode, buyerCode, receiverCode, propertyCode, netto, stock] :
          SelectAll<TIndexKind, QString, QString, QString, QString, QString, QString, QString, QString, QString, TMoney,
                    TMoney>(
-             "select XA.WordType,%s,coalesce(E.Code,''),coalesce(G.Code,''),coalesce(R.Code,''),%s,"
+             "select X.WordType,%s,coalesce(E.Code,''),coalesce(G.Code,''),coalesce(R.Code,''),%s,"
              "sum(S.Netto),sum(S.Value) from (select C.VocabularyId,%s EmployerId,%s AgentId,%s PayAgentId,%s Netto,"
              "%s Value from invoice D left join invoice I on I.Id=D.CorectedId join invoicecontent C"
-             " on C.InvoiceId=D.Id%s%s) S straight_join vocabulary4 XD on XD.Id=S.VocabularyId"
+             " on C.InvoiceId=D.Id%s%s) S straight_join (select XD.Id,XA.WordType,%s,%s LevelId from vocabulary4 XD"
              " join vocabulary3 XC on XC.Id=XD.Parent join vocabulary2 XB on XB.Id=XC.Parent"
-             " join vocabulary1 XA on XA.Id=XB.Parent"
+             " join vocabulary1 XA on XA.Id=XB.Parent group by XD.Id) X on X.Id=S.VocabularyId"
              " left join employer E on E.Id=S.EmployerId left join agent G on G.Id=S.AgentId and %d"
              " left join agent R on R.Id=S.PayAgentId and %d%s group by %s",
-             Sql::Trusted(level.Select), property ? Sql("coalesce(W.Code,'')") : Sql("''"),
-             PartyOf("EmployerId", employer), PartyOf("AgentId", buyer || (property && !filter.ByReceiver)),
+             Sql::Trusted("X.Level1,X.Level2,X.Level3,X.Level4,X.LevelName"),
+             property ? Sql("coalesce(W.Code,'')") : Sql("''"), PartyOf("EmployerId", employer),
+             PartyOf("AgentId", buyer || (property && !filter.ByReceiver)),
              PartyOf("PayAgentId", receiver || (property && filter.ByReceiver)),
              byParty ? Sql(LineNetto) : Sql("sum(%s)", Sql(LineNetto)), byParty ? Sql("C.Value") : Sql("sum(C.Value)"),
-             SalesConditions(filter.Sales, false), byParty ? Sql() : Sql(" group by C.VocabularyId"), buyer, receiver,
-             propertyJoin, Sql::Join(groups, ",")))
+             SalesConditions(filter.Sales, false), byParty ? Sql() : Sql(" group by C.VocabularyId"),
+             Sql::Trusted(level.Select), Sql::Trusted(level.Group), buyer, receiver, propertyJoin,
+             Sql::Join(groups, ",")))
         sums.push_back({kind, a, b, c, d, name, employerCode, buyerCode, receiverCode, propertyCode, netto, stock});
     return sums;
 }

@@ -43,6 +43,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"operationout", "CommisionId"},
     {"operationout", "EngineId"},
     {"payment", "CashBoxRptId"},
+    {"paymentcontent", "InvoiceId,Which,Value"},
     {"remanent", "DetailId"},
     {"reservationwait", "CommisionId"},
     {"reservationwait", "ExCommisionId"},

@@ -102,6 +102,11 @@ std::optional<Employer> PickEmployer(const PickEmployerOptions& options)
     return PickFrom<TAEmployers>(options.Current, options.Accept, options.Shown);
 }
 
+std::optional<TId> PickWorker(TId current)
+{
+    return PickedId(PickEmployer({.Current = current, .Shown = TEmployerKind::Production}));
+}
+
 LookupOptions EmployerLookup(TEmployerKinds kinds, const QString& hint)
 {
     const auto isOffered = [kinds](const Employer& employee) { return kinds.Has(employee.Kind()); };

@@ -16,6 +16,8 @@ struct PickEmployerOptions {
 
 void ShowEmployers();
 std::optional<Employer> PickEmployer(const PickEmployerOptions& options = {});
+// The picker of the shop floor's worker edits: production workers shown, any employee accepted.
+std::optional<TId> PickWorker(TId current);
 
 // For `new TAutoAdjust("ESeller", EmployerLookup(TEmployerKind::Sales))`: lists and accepts only these kinds. A
 // read-only edit opens the employee's editor.

@@ -131,39 +131,17 @@ private:
         const TPRItem* planned = VOther->Focused();
         if (!IsNew() || !planned)
             return;
-        int index = LineOf(planned->Id);
-        bool saved = false;
-        if (index < 0) {
-            TPRItem line = *planned;
-            line.Count = std::min(planned->DisposedCount, planned->Count);
-            line.DefectId = 0;
-            line.DefectCount = 0;
-            line.TimeStart = line.Time = -1;
-            Lines.push_back(line);
-            index = int(Lines.size()) - 1;
-            saved = ChangeLine(index);
-            if (!saved)
-                Lines.pop_back();
-        } else {
-            saved = ChangeLine(index);
-        }
-        if (saved) {
-            LinesChanged(index);
-            VList->setFocus();
-        } else {
-            ShowLines();
-        }
+        TPRItem line = *planned;
+        line.Count = std::min(planned->DisposedCount, planned->Count);
+        line.DefectId = 0;
+        line.DefectCount = 0;
+        line.TimeStart = line.Time = -1;
+        TakeOver(LineOf(planned->Id), line);
     }
 
-    TAutoAdjust* EEmployer =
-        new TAutoAdjust("EEmployer", {.Load = LoadWorkerLookup,
-                                      .Pick = [](TId current) -> std::optional<TId> {
-                                          const auto employee =
-                                              PickEmployer({.Current = current, .Shown = TEmployerKind::Production});
-                                          return employee ? std::optional(employee->Id) : std::nullopt;
-                                      },
-                                      .Chars = 10,
-                                      .Hint = "Pole do wprowadzenia symbolu pracownika"});
+    TAutoAdjust* EEmployer = new TAutoAdjust(
+        "EEmployer",
+        {.Load = LoadWorkerLookup, .Pick = PickWorker, .Chars = 10, .Hint = "Pole do wprowadzenia symbolu pracownika"});
     TCheckBox* EEvery = new TCheckBox("EEvery", "&Każdy", true);
     ListView<TPRItem>* VOther =
         Remember(LabourSourceList([this](const TPRItem& line) { return LineOf(line.Id) >= 0; }, true));

@@ -302,15 +302,9 @@ private:
         "EEmpWork", {.Chars = 10, .AlignRight = true, .Info = true, .Hint = "Naliczanie dzienne dla pracownika"});
     TextEdit* EEngWork = new TextEdit(
         "EEngWork", {.Chars = 10, .AlignRight = true, .Info = true, .Hint = "Naliczanie dzienne dla maszyny"});
-    TAutoAdjust* EEmployer =
-        new TAutoAdjust("EEmployer", {.Load = LoadWorkerLookup,
-                                      .Pick = [](TId current) -> std::optional<TId> {
-                                          const auto employee =
-                                              PickEmployer({.Current = current, .Shown = TEmployerKind::Production});
-                                          return employee ? std::optional(employee->Id) : std::nullopt;
-                                      },
-                                      .Chars = 10,
-                                      .Hint = "Pole do wprowadzenia symbolu pracownika"});
+    TAutoAdjust* EEmployer = new TAutoAdjust(
+        "EEmployer",
+        {.Load = LoadWorkerLookup, .Pick = PickWorker, .Chars = 10, .Hint = "Pole do wprowadzenia symbolu pracownika"});
     TAutoAdjust* EEngine = [] {
         auto* edit = new TAutoAdjust("EEngine", {.Load = [] { return LoadEngineLookup(false); },
                                                  .Pick = [](TId current) { return EditEngine(current); },

@@ -316,6 +316,26 @@ void LabourDocumentWindow::ShowLines(std::optional<int> focus)
         VList->FocusIndex(*focus);
 }
 
+void LabourDocumentWindow::TakeOver(int index, const TPRItem& fresh)
+{
+    bool saved = false;
+    if (index < 0) {
+        Lines.push_back(fresh);
+        index = int(Lines.size()) - 1;
+        saved = ChangeLine(index);
+        if (!saved)
+            Lines.pop_back();
+    } else {
+        saved = ChangeLine(index);
+    }
+    if (saved) {
+        LinesChanged(index);
+        VList->setFocus();
+    } else {
+        ShowLines();
+    }
+}
+
 void LabourDocumentWindow::LinesChanged(std::optional<int> focus)
 {
     ShowLines(focus);

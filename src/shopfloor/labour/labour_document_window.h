@@ -87,6 +87,9 @@ protected:
     // After any change of `Lines`.
     void LinesChanged(std::optional<int> focus = {});
     void ShowLines(std::optional<int> focus = {});
+    // A source line taken over: line `index` edited again, or, at -1, `fresh` appended and edited, and dropped again
+    // when the dialog is cancelled.
+    void TakeOver(int index, const TPRItem& fresh);
     ListView<LabourRow>* const VList;
     TAutoAdjust* const ECommision;
 

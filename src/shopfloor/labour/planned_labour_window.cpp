@@ -148,25 +148,9 @@ private:
         const TPRItem* card = VOther->Focused();
         if (!IsNew() || !card)
             return;
-        int index = LineOf(card->RequestId);
-        bool saved = false;
-        if (index < 0) {
-            TPRItem line = *card;
-            line.Count = std::min(card->DisposedCount, card->Count);
-            Lines.push_back(line);
-            index = int(Lines.size()) - 1;
-            saved = ChangeLine(index);
-            if (!saved)
-                Lines.pop_back();
-        } else {
-            saved = ChangeLine(index);
-        }
-        if (saved) {
-            LinesChanged(index);
-            VList->setFocus();
-        } else {
-            ShowLines();
-        }
+        TPRItem line = *card;
+        line.Count = std::min(card->DisposedCount, card->Count);
+        TakeOver(LineOf(card->RequestId), line);
     }
 
     TAutoAdjust* EStep =

@@ -327,15 +327,9 @@ private:
         new QuantityEdit("EShare", {.Max = MaxNorm, .Button = {[this] { Recount(*EShare); }, Icon::Calculator}});
     PriceEdit* EPrice = new PriceEdit("EPrice", {.Max = MaxPrice, .Button = {[this] { Reprice(); }, Icon::Calculator}});
     TCheckBox* EAcceptZero = new TCheckBox("EAcceptZero", "&Akceptuj cenę zerową");
-    TAutoAdjust* EEmployer =
-        new TAutoAdjust("EEmployer", {.Load = LoadWorkerLookup,
-                                      .Pick = [](TId current) -> std::optional<TId> {
-                                          const auto employee =
-                                              PickEmployer({.Current = current, .Shown = TEmployerKind::Production});
-                                          return employee ? std::optional(employee->Id) : std::nullopt;
-                                      },
-                                      .Chars = 10,
-                                      .Hint = "Pole do wprowadzenia symbolu pracownika"});
+    TAutoAdjust* EEmployer = new TAutoAdjust(
+        "EEmployer",
+        {.Load = LoadWorkerLookup, .Pick = PickWorker, .Chars = 10, .Hint = "Pole do wprowadzenia symbolu pracownika"});
     TAutoAdjust* EEngine = new TAutoAdjust("EEngine", {.Load = [] { return LoadEngineLookup(true); },
                                                        .LoadAll = [] { return LoadEngineLookup(false); },
                                                        .Pick = [](TId current) -> std::optional<TId> {

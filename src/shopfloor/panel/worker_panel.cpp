@@ -39,18 +39,9 @@ PendingBoardShape PanelShape()
         .RestHint = "Suma czasów wykonanych i kończonych operacji",
         .GenerateHint = "Zarejestrowanie zakończonych operacji",
         .Series = DocumentSeries(TDocType::RPN),
-        .Register =
-            [](const TPRList& run, const BoardDocumentDates& dates) {
-                return RegisterRR({.DocType = TDocType::RPN,
-                                   .StockId = GetSpecialStockId(TStockType::OPR),
-                                   .RegDate = dates.RegDate,
-                                   .DocDate = dates.DocDate,
-                                   .Info = dates.Info,
-                                   .CommisionId = run.front().CommisionId,
-                                   .Lines = run});
-            },
-        .SameRun = [](const TPRItem& a, const TPRItem& b) { return a.CommisionId == b.CommisionId; },
-        .RunOrder = [](const TPRItem& a, const TPRItem& b) { return a.CommisionId < b.CommisionId; },
+        .Register = DocumentPerOrder(TDocType::RPN, RegisterRR),
+        .SameRun = SameOrder,
+        .RunOrder = ByOrder,
         .NotifiedType = TDocType::RPN,
         .OneDay = true,
         .InlineCaption = "Czas wykonania",
@@ -281,16 +272,11 @@ private:
     OrderCaptions m_orders;
     JobCardRows m_sums;
 
-    TAutoAdjust* EEmployer =
-        new TAutoAdjust("EEmployer", {.Load = LoadWorkerLookup,
-                                      .Pick = [](TId current) -> std::optional<TId> {
-                                          const auto employee =
-                                              PickEmployer({.Current = current, .Shown = TEmployerKind::Production});
-                                          return employee ? std::optional(employee->Id) : std::nullopt;
-                                      },
-                                      .Chars = 10,
-                                      .FixedPitch = true,
-                                      .Hint = "Pole do wprowadzenia symbolu pracownika"});
+    TAutoAdjust* EEmployer = new TAutoAdjust("EEmployer", {.Load = LoadWorkerLookup,
+                                                           .Pick = PickWorker,
+                                                           .Chars = 10,
+                                                           .FixedPitch = true,
+                                                           .Hint = "Pole do wprowadzenia symbolu pracownika"});
     TextEdit* EPin = new TextEdit("EPin", {.MaxLength = 8, .Password = true, .Chars = 10});
     TLabel* CEmployer = new TLabel("CEmployer", {}, LabelStyle::Heading);
     TLabel* COrder = new TLabel("COrder", {}, LabelStyle::Heading);

@@ -181,14 +181,7 @@ private:
     Timer* m_reload = AddTimer([this] { Reload(); });
 
     TComboBox* EShift = new TComboBox("EShift", {"I zmiana", "II zmiana", "III zmiana"});
-    TAutoAdjust* EWorker =
-        new TAutoAdjust("EWorker", {.Load = LoadWorkerLookup,
-                                    .Pick = [](TId current) -> std::optional<TId> {
-                                        const auto employee =
-                                            PickEmployer({.Current = current, .Shown = TEmployerKind::Production});
-                                        return employee ? std::optional(employee->Id) : std::nullopt;
-                                    },
-                                    .Chars = 10});
+    TAutoAdjust* EWorker = new TAutoAdjust("EWorker", {.Load = LoadWorkerLookup, .Pick = PickWorker, .Chars = 10});
     DateEdit* EEndDate = new DateEdit("EEndDate");
     TextEdit* EPin = new TextEdit("EPIN", {.MaxLength = 16, .Password = true, .Chars = 6});
     TLabel* CWorker = new TLabel("CWorker", {}, LabelStyle::Heading);

@@ -1,0 +1,81 @@
+#include "core/sql/sql.h"
+#include "data/production/cost_settlement_loader.h"
+#include "support/cost_walk_through.h"
+#include "support/database.h"
+#include "support/ledger.h"
+#include "support/master_data.h"
+
+namespace {
+
+using Costs = std::array<TMoney, CostColumns>;
+
+class CostSettlementLoader : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        const CostWalkThrough walk = MakeCostWalkThrough();
+        P = walk.P;
+        M = walk.M;
+        O = walk.O;
+        Order = walk.Order;
+        Issue = walk.Issue;
+    }
+
+    static const TDataItem& RowOf(const SettlementResult& result, TId item)
+    {
+        for (const TDataItem& row : result.Rows)
+            if (row.Id == item)
+                return row;
+        throw std::runtime_error("no row of the item");
+    }
+
+    TId P = 0, M = 0, O = 0;
+    TId Order = 0;
+    TId Issue = 0;
+};
+
+TEST_F(CostSettlementLoader, ProductionAndSalesCarryTheOrdersMaterialsAndLabour)
+{
+    const SettlementResult made = LoadPeriodOutputSettlement(0, 0);
+    ASSERT_EQ(made.Rows.size(), 1u);
+    EXPECT_EQ(made.Rows[0].Code.trimmed(), "02-01-01-P");
+    EXPECT_EQ(made.Rows[0].Count, 4'000);
+    EXPECT_EQ(made.Rows[0].Cost, (Costs{410'000, 0, 0, 438'000}));
+    EXPECT_EQ(made.Rows[0].Value, 800'000);
+    EXPECT_EQ(LoadOrderOutputSettlement({Order}).Rows[0].Cost, made.Rows[0].Cost);
+
+    const SettlementResult sold = LoadSalesSettlement(0, 0);
+    const TDataItem& p = RowOf(sold, P);
+    EXPECT_EQ(p.Count, 3'000);
+    EXPECT_EQ(p.Cost, (Costs{307'500, 0, 0, 328'500}));
+    EXPECT_EQ(p.Value, 600'000);
+    EXPECT_TRUE(sold.Kinds.Has(TIndexKind::Product));
+
+    const SettlementResult stock = LoadStockSettlement({StockOf(TStockType::WYG)});
+    EXPECT_EQ(RowOf(stock, P).Count, 1'000);
+    EXPECT_EQ(RowOf(stock, P).Cost, (Costs{102'500, 0, 0, 109'500}));
+}
+
+TEST_F(CostSettlementLoader, ShiftBreaksAndAddedCorrectionLinesCountOnce)
+{
+    // Breaks belong to no line; a line added by a correction corrects no line.
+    for (int shift = 0; shift < 3; ++shift)
+        Execute("insert into operationout set FlowId=0,TimeStart=%d,Time=600,WorkPrice=365000", shift);
+    Correct(Issue, {LineOf(M, 2'000)});
+
+    const SettlementResult issued = LoadOrderIssueSettlement({Order});
+    EXPECT_EQ(RowOf(issued, M).Count, 27'000);
+    EXPECT_EQ(RowOf(issued, M).Value, 1'107'000);
+    EXPECT_EQ(RowOf(issued, O).Count, 3'000);
+    EXPECT_EQ(RowOf(issued, O).Cost, (Costs{0, 0, 0, 1'095'000}));
+}
+
+TEST_F(CostSettlementLoader, NothingChosenNothingSettled)
+{
+    EXPECT_TRUE(LoadOrderIssueSettlement({}).Rows.empty());
+    EXPECT_TRUE(LoadStockSettlement({}).Kinds.empty());
+    EXPECT_TRUE(LoadSalesSettlement(1, 2).Rows.empty());
+}
+
+} // namespace
