@@ -177,12 +177,13 @@ Block Rule()
 
 Block Picture(const QImage& image, double height)
 {
+    const auto shared = std::make_shared<const QImage>(image);
     return Block(Block::Painter([=](const Context& context, double width) {
         if (image.isNull())
             return Drawing{};
         const QSizeF size = QSizeF(image.size()).scaled(width, height, Qt::KeepAspectRatio);
         const QRectF rect(QPointF(context.Indent(width - size.width()), 0), size);
-        return Drawing{{{.Kind = Mark::Shape::Image, .Rect = rect, .Image = image}}, size.width(), size.height()};
+        return Drawing{{{.Kind = Mark::Shape::Image, .Rect = rect, .Image = shared}}, size.width(), size.height()};
     }));
 }
 

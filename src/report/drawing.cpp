@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
-#include <tuple>
 
 namespace Rpt {
 namespace {
@@ -84,7 +82,8 @@ void PaintMark(QPainter& painter, const Mark& mark, double ruleWidth)
             painter.drawLine(rect.topLeft(), rect.topRight());
         break;
     case Mark::Shape::Image:
-        PaintImage(painter, rect, mark.Image);
+        if (mark.Image)
+            PaintImage(painter, rect, *mark.Image);
         break;
     }
 }
@@ -94,20 +93,21 @@ bool IsDivisible(const Mark& mark)
     return mark.Kind == Mark::Shape::Fill || mark.Kind == Mark::Shape::Frame;
 }
 
-// One list of a mark's stored fields for both directions.
+// One list of a mark's stored fields for both directions; its image, held shared, follows them.
 template <class M, class Transfer>
 void TransferMark(M& mark, Transfer transfer)
 {
     auto& font = mark.TextFont;
-    transfer(mark.Kind, mark.Rect, mark.Color, font.Face, font.Bold, font.Italic, font.Points, mark.Text, mark.Image);
+    transfer(mark.Kind, mark.Rect, mark.Color, font.Face, font.Bold, font.Italic, font.Points, mark.Text);
 }
 
 } // namespace
 
 double Font::WidthOf(QStringView text) const
 {
-    static std::map<std::tuple<Typeface, bool, bool>, CharacterWidths> fonts;
-    CharacterWidths& widths = fonts[{Face, Bold, Italic}];
+    // Every face in every weight and slant; looked up for each character a line is broken at.
+    static std::array<CharacterWidths, 3 * 2 * 2> fonts;
+    CharacterWidths& widths = fonts[static_cast<std::size_t>(Face) * 4 + Bold * 2 + Italic];
     double ems = 0;
     for (const QChar character : text)
         ems += widths.Of(*this, character);
@@ -185,8 +185,10 @@ void PaintPage(QPainter& painter, const Page& page, double dotsPerInch)
 QDataStream& operator<<(QDataStream& stream, const Page& page)
 {
     stream << page.Size << static_cast<quint32>(page.Marks.size());
-    for (const Mark& mark : page.Marks)
+    for (const Mark& mark : page.Marks) {
         TransferMark(mark, [&](const auto&... fields) { (stream << ... << fields); });
+        stream << (mark.Image ? *mark.Image : QImage());
+    }
     return stream;
 }
 
@@ -195,8 +197,13 @@ QDataStream& operator>>(QDataStream& stream, Page& page)
     quint32 count = 0;
     stream >> page.Size >> count;
     page.Marks.resize(count);
-    for (Mark& mark : page.Marks)
+    for (Mark& mark : page.Marks) {
         TransferMark(mark, [&](auto&... fields) { (stream >> ... >> fields); });
+        QImage image;
+        stream >> image;
+        if (!image.isNull())
+            mark.Image = std::make_shared<const QImage>(std::move(image));
+    }
     return stream;
 }
 

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace Rpt {
@@ -34,9 +35,9 @@ struct Mark {
     QRectF Rect;
     QRgb Color = 0;
     Font TextFont{};
-    QString Text{}; // One line.
-    QImage Image{};
-    bool ReachesBottom = false; // Grows when the drawing is stretched.
+    QString Text{};                        // One line.
+    std::shared_ptr<const QImage> Image{}; // Shared, since a mark is moved many times while a page is laid out.
+    bool ReachesBottom = false;            // Grows when the drawing is stretched.
 };
 
 struct Drawing {

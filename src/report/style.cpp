@@ -31,7 +31,8 @@ qsizetype FirstLineLength(QStringView text, const Font& font, double width)
     return text.size();
 }
 
-void AppendLine(Drawing& drawing, QStringView line, const Context& context, double width)
+// A line that is the whole of `source` shares its characters.
+void AppendLine(Drawing& drawing, QStringView line, const QString& source, const Context& context, double width)
 {
     Font font = context.TextFont;
     double needed = font.WidthOf(line);
@@ -43,7 +44,9 @@ void AppendLine(Drawing& drawing, QStringView line, const Context& context, doub
     const QRectF rect(context.Indent(width - needed), drawing.Height + (height - font.LineHeight()) / 2, needed,
                       font.LineHeight());
     if (!line.isEmpty())
-        drawing.Marks.push_back({Mark::Shape::Text, rect, context.Color, font, line.toString()});
+        drawing.Marks.push_back(
+            {Mark::Shape::Text, rect, context.Color, font,
+             line.size() == source.size() && line.data() == source.data() ? source : line.toString()});
     drawing.Width = std::max(drawing.Width, needed);
     drawing.Height += height;
 }
@@ -77,15 +80,23 @@ Drawing DrawText(const QString& text, const Context& context, double width)
     if (text.isEmpty())
         return drawing;
 
-    QString plain = text;
-    plain.replace(u'\t', u' ').replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    for (QStringView rest : QStringView(plain).split(u'\n')) {
+    const auto appendParagraph = [&](QStringView rest) {
         do {
             const qsizetype length = context.Wraps ? FirstLineLength(rest, context.TextFont, width) : rest.size();
-            AppendLine(drawing, WithoutTrailingBlanks(rest.left(length)), context, width);
+            AppendLine(drawing, WithoutTrailingBlanks(rest.left(length)), text, context, width);
             rest = rest.mid(length);
         } while (!rest.isEmpty());
+    };
+    // Most cells are one plain line, which needs no copy.
+    const auto special = [](QChar character) { return character == u'\t' || character == u'\r' || character == u'\n'; };
+    if (std::ranges::none_of(text, special)) {
+        appendParagraph(text);
+        return drawing;
     }
+    QString plain = text;
+    plain.replace(u'\t', u' ').replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    for (QStringView rest : QStringView(plain).split(u'\n'))
+        appendParagraph(rest);
     return drawing;
 }
 
