@@ -4,6 +4,7 @@
 #include "analysis/finance/settlements.h"
 #include "analysis/labour/labour_tool.h"
 #include "analysis/prices/trade_price_list.h"
+#include "analysis/production/work_state.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
 #include "analysis/sales/sell_documents.h"
@@ -12,10 +13,10 @@
 #include "analysis/stock/contractor_turnover.h"
 #include "analysis/stock/document_journals.h"
 #include "analysis/stock/document_turnover.h"
+#include "analysis/stock/employer_tools.h"
 #include "analysis/stock/item_flows.h"
 #include "analysis/stock/materials_in_products.h"
 #include "analysis/stock/outflows.h"
-#include "analysis/stock/employer_tools.h"
 #include "analysis/stock/purchase_history.h"
 #include "analysis/stock/received_product_costs.h"
 #include "analysis/stock/stock_alarms.h"
@@ -23,6 +24,7 @@
 #include "analysis/stock/unsettled_mw.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
+#include "entries/messages.h"
 
 void BindAnalysisEntries()
 {
@@ -58,4 +60,6 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeMW] = ShowAnalizeMW;
     MenuOpeners[TMenuItem::AnalizeDocuments] = [] { ExecuteAnalizeDocuments(); };
     MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
+    MenuOpeners[TMenuItem::AnalizeWorkFlow] = ShowAnalizeWorkFlow;
+    MessageOpeners[TMessageKind::WorkProgress] = ExecuteAnalizeWorkFlowFromMessage;
 }

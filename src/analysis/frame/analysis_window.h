@@ -29,6 +29,7 @@ struct AnalysisShape {
     QString Caption;
     QSize MinimumSize = {508, 300};
     QSize FirstSize = {800, 500};
+    QString ListCaption = "&Lista";
     ColumnsOf<Record> Columns;
     ListOptions<Record> List = {};
     std::function<std::vector<Record>()> Load;
@@ -65,6 +66,7 @@ protected:
         : Base({.Name = shape.Name,
                 .Caption = shape.Caption,
                 .MinimumSize = shape.MinimumSize,
+                .ListCaption = shape.ListCaption,
                 .Columns = std::move(shape.Columns),
                 .List = std::move(shape.List),
                 .MarkedColumns = 0,
