@@ -452,6 +452,18 @@ TEST_F(EveryWindow, TheForemanSeesTheOperationsToPlan)
     Shot(board, "sample_work_planning");
 }
 
+// The foreman sees how far the planned work of the order in the making has got.
+TEST_F(EveryWindow, TheForemanSeesTheStateOfWork)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& window = Open({"Analizy", "Produkcyjne", "Stan prac"}, "TAAnalizeWorkFlow");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(window).empty());
+    EXPECT_THAT(ListCells(window, "W toku"), testing::Contains(testing::Ne("")));
+    EXPECT_LE(window.width(), SmallScreen.width());
+    Shot(window, "sample_work_state");
+}
+
 // SIKORA on the worker panel: this morning's work booked on him, and the plan that nobody has yet.
 TEST_F(EveryWindow, AWorkerSeesHisDayOnTheWorkerPanel)
 {
