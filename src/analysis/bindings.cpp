@@ -4,6 +4,7 @@
 #include "analysis/finance/settlements.h"
 #include "analysis/labour/labour_tool.h"
 #include "analysis/prices/trade_price_list.h"
+#include "analysis/production/materials_on_production.h"
 #include "analysis/production/work_state.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
@@ -61,5 +62,6 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeDocuments] = [] { ExecuteAnalizeDocuments(); };
     MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
     MenuOpeners[TMenuItem::AnalizeWorkFlow] = ShowAnalizeWorkFlow;
+    MenuOpeners[TMenuItem::AnalizeProductionFlow] = ShowAnalizeProductionFlow;
     MessageOpeners[TMessageKind::WorkProgress] = ExecuteAnalizeWorkFlowFromMessage;
 }

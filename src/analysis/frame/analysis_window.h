@@ -9,6 +9,7 @@
 #include "analysis/frame/analysis_filters.h"
 #include "core/numbers.h"
 #include "data/dictionaries/currencies.h"
+#include "ui/colors.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_window.h"
 
@@ -34,6 +35,8 @@ struct AnalysisShape {
     ListOptions<Record> List = {};
     std::function<std::vector<Record>()> Load;
     std::vector<AnalysisSum<Record>> Sums = {};
+    // A green note before the sums, saying what they add up.
+    QString SumsNote = {};
     // The currency of the sums, shown as `CValut`, where it is not always the base currency (`CUnit`); none leaves
     // the label empty.
     std::function<std::optional<CodeName>()> SumsUnit = {};
@@ -72,7 +75,8 @@ protected:
                 .MarkedColumns = 0,
                 .Load = std::move(shape.Load),
                 .Actions = {.OffersAdd = false}}),
-          m_sums(std::move(shape.Sums)), m_sumsUnit(std::move(shape.SumsUnit)), m_sumsShown(std::move(shape.SumsShown))
+          m_sums(std::move(shape.Sums)), m_sumsNote(std::move(shape.SumsNote)), m_sumsUnit(std::move(shape.SumsUnit)),
+          m_sumsShown(std::move(shape.SumsShown))
     {
         Base::SetFirstSize(shape.FirstSize);
         Base::WarnWhileStale();
@@ -141,6 +145,12 @@ private:
     FormItem SumsFooter()
     {
         FormItems items{Stretch{}};
+        if (!m_sumsNote.isEmpty()) {
+            auto* note = new QLabel(m_sumsNote);
+            note->setObjectName("LNote");
+            SetTextColor(note, QColor(0x00, 0x80, 0x00));
+            items.push_back(Column{Stretch{}, note});
+        }
         for (const AnalysisSum<Record>& sum : m_sums) {
             auto* edit = new TextEdit(sum.Name, {.Chars = 18, .AlignRight = true, .FixedPitch = true, .Info = true});
             m_sumEdits.push_back(edit);
@@ -155,6 +165,7 @@ private:
     }
 
     std::vector<AnalysisSum<Record>> m_sums;
+    QString m_sumsNote;
     std::vector<TextEdit*> m_sumEdits;
     std::function<std::optional<CodeName>()> m_sumsUnit;
     Predicate m_sumsShown;
