@@ -31,6 +31,7 @@ struct AnalysisShape {
     QSize MinimumSize = {508, 300};
     QSize FirstSize = {800, 500};
     QString ListCaption = "&Lista";
+    QString RefreshCaption = "Odśwież";
     ColumnsOf<Record> Columns;
     ListOptions<Record> List = {};
     std::function<std::vector<Record>()> Load;
@@ -74,7 +75,7 @@ protected:
                 .List = std::move(shape.List),
                 .MarkedColumns = 0,
                 .Load = std::move(shape.Load),
-                .Actions = {.OffersAdd = false}}),
+                .Actions = {.OffersAdd = false, .RefreshCaption = shape.RefreshCaption}}),
           m_sums(std::move(shape.Sums)), m_sumsNote(std::move(shape.SumsNote)), m_sumsUnit(std::move(shape.SumsUnit)),
           m_sumsShown(std::move(shape.SumsShown))
     {

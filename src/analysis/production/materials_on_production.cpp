@@ -48,6 +48,7 @@ public:
               .MinimumSize = {440, 296},
               .FirstSize = {800, 500},
               .ListCaption = "&Lista indeksów",
+              .RefreshCaption = "Odswież",
               .Columns = {Col::Code("Indeks", [](const TProductionFlowRecord& row) { return row.Item.Code; }),
                           Col::Text("Nazwa", [](const TProductionFlowRecord& row) { return row.Item.Name; }),
                           Col::Text("J.m.", [](const TProductionFlowRecord& row) { return row.Item.UnitCode; }).Tight(),
