@@ -3,6 +3,9 @@
 #include "analysis/charts/sell_views.h"
 #include "analysis/finance/settlements.h"
 #include "analysis/labour/labour_tool.h"
+#include "analysis/orders/customer_order_feasibility.h"
+#include "analysis/orders/customer_order_state.h"
+#include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
 #include "analysis/production/materials_on_production.h"
 #include "analysis/production/work_state.h"
@@ -64,4 +67,10 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeWorkFlow] = ShowAnalizeWorkFlow;
     MenuOpeners[TMenuItem::AnalizeProductionFlow] = ShowAnalizeProductionFlow;
     MessageOpeners[TMessageKind::WorkProgress] = ExecuteAnalizeWorkFlowFromMessage;
+    MenuOpeners[TMenuItem::AnalizeReceivers] = ShowAnalizeReceivers;
+    ExecuteAnalizeReceivers = ExecuteAnalizeReceiversFor;
+    MessageOpeners[TMessageKind::CustomerOrderAnalysis] = ExecuteAnalizeReceiversFromMessage;
+    MenuOpeners[TMenuItem::AnalizeOrder] = ShowAnalizeOrder;
+    MessageOpeners[TMessageKind::OrderFeasibility] = ExecuteAnalizeOrderFromMessage;
+    MenuOpeners[TMenuItem::AnalizeSuppliers] = ShowAnalizeSuppliers;
 }

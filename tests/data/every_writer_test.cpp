@@ -808,6 +808,7 @@ std::vector<WriterCase> FailedElsewhere()
         Elsewhere("DeletePayment", "tests/data/finance/payments_test.cpp"),
         Elsewhere("RegisterCashReport", "tests/data/finance/cash_reports_test.cpp"),
         Elsewhere("DeleteCashReport", "tests/data/finance/cash_reports_test.cpp"),
+        Elsewhere("MarkBlockExported", "tests/data/exports/block_export_data_test.cpp"),
         Elsewhere("SetLimitCount", "tests/data/technology_test.cpp"),
         Elsewhere("ExpandLimitLines", "tests/data/technology_test.cpp"),
         Elsewhere("CopyLimit", "tests/data/technology_test.cpp"),

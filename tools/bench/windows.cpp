@@ -15,9 +15,14 @@
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/warehouses.h"
+#include "data/exports/block_export_data.h"
 #include "data/exports/sectioned_export_data.h"
+#include "data/finance/account_plan.h"
+#include "data/finance/account_schemes.h"
+#include "data/orders/order_analysis_message.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
+#include "entries/messages.h"
 #include "entries/orders.h"
 #include "entries/production.h"
 #include "entries/shopfloor.h"
@@ -306,6 +311,23 @@ void MeasurePlanningLineEdit(const QString& name)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The text of a notification of the thousand newest open customer orders, under a blank mask.
+QString NewestOrdersMessage()
+{
+    const auto ids = SelectAll<TId>("select Id from ordercard where Closed=0 order by Id desc limit 1000");
+    return OrderAnalysisMessageText({.Mask = "  -  -  -          •  ", .OrderIds = ids});
+}
+
+// Opens the analysis from the menu, ticks every order that it lists and loads their lines.
+void TickAllOrders(TMenuItem item, const QString& name)
+{
+    MenuOpeners[item]();
+    if (Window* window = FindWindowNamed(name)) {
+        window->findChild<ListViewBase*>("VOrder")->TickAll(true);
+        window->findChild<Command*>("MnuRefresh")->Execute();
+    }
+}
+
 // A badge scanned at the shift terminal, from the scan until the worker's intervals and the shown one's rows are on
 // the screen, on the day and shift with the most booked work; two workers by turns, so that each scan changes it.
 void MeasureShiftTerminalScan(const QString& name)
@@ -373,6 +395,47 @@ void MeasureSourceTransactions(const QString& name)
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 rows)").arg(rows)));
     CloseSingleWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The accounting export of the history's busiest month: every sales invoice and warehouse document of it, with a
+// scheme for each amount of a domestic sale and for the value of every issue and receipt.
+void MeasureBlockExport(const QString& name)
+{
+    if (!Exists("select Id from accountscheme")) {
+        const auto account = [](const QString& code) {
+            return OrThrow(InsertAccount({.Kind = int(TAccountKind::Fixed), .Code = code, .Name = code}));
+        };
+        const TId buyers = account("200"), sales = account("731"), vat = account("221"), cost = account("701");
+        const auto scheme = [](TSchemeKind kind, int paramA, TValueKind what, TId debit, TId credit) {
+            OrThrow(InsertAccountScheme(
+                {.Kind = kind, .Params = {.ParamA = paramA}, .What = what, .Account1Id = debit, .Account2Id = credit}));
+        };
+        scheme(TSchemeKind::DomesticSale, GrossSchemeParam, TValueKind::Gross, buyers, 0);
+        scheme(TSchemeKind::DomesticSale, int(TSchemeCategory::Goods), TValueKind::Net, 0, sales);
+        scheme(TSchemeKind::DomesticSale, VatSchemeParam, TValueKind::Vat, 0, vat);
+        for (const int category : {int(TSchemeCategory::RawMaterials), int(TSchemeCategory::Goods)}) {
+            scheme(TSchemeKind::WZ, category, TValueKind::Value, cost, sales);
+            scheme(TSchemeKind::PZ, category, TValueKind::Value, sales, cost);
+        }
+    }
+    const TDay month = FirstDayOfMonth(SelectValue("select RegDate from invoice group by RegDate div 31"
+                                                   " order by count(*) desc limit 1"));
+    const TDay last = LastDayOfMonth(month);
+    const auto ids = [&](const char* table) {
+        return SelectAll<TId>("select Id from %s where RegDate between %d and %d", Sql::Trusted(table), month, last);
+    };
+    const BlockExportSelection selection{
+        .Documents = ids("document"), .PurchaseInvoices = ids("exinvoice"), .SaleInvoices = ids("invoice")};
+    qsizetype bytes = 0;
+    std::vector<double> samples;
+    while (std::ssize(samples) < 3)
+        samples.push_back(Milliseconds([&] { bytes = OrThrow(BuildBlockExport(selection, "Dział", "")).Text.size(); }));
+    PrintFigure(name, Median(samples),
+                qPrintable(QString("ms (%1 documents, %2 purchase and %3 sales invoices, %4 MB)")
+                               .arg(selection.Documents.size())
+                               .arg(selection.PurchaseInvoices.size())
+                               .arg(selection.SaleInvoices.size())
+                               .arg(bytes / 1'000'000)));
 }
 
 // "Eksportuj" of the sectioned text export over the month of the middle invoice: the invoices and their lines read,
@@ -489,6 +552,16 @@ void MeasureWindows(const QString& filter)
         {"Księga_Przychodów_i_Rozchodów/Zapis",
          [] { EditBookEntry(SelectValue("select max(Id) from bookcontent"), TBookEventKind::Revenue, {}); }},
         {"Symbolika_zdarzeń_gospodarczych/Edycja", [] { EditBookEvent(SelectValue("select min(Id) from bookevent")); }},
+        // The customer and supplier orders' states with every listed order ticked and its lines loaded.
+        {"Analizy/Stanu_zamówień_odbiorców/Wszystkie",
+         [] { TickAllOrders(TMenuItem::AnalizeReceivers, "TAAnalizeReceivers"); }},
+        {"Analizy/Stanu_zamówień_do_dostawców/Wszystkie",
+         [] { TickAllOrders(TMenuItem::AnalizeSuppliers, "TAAnalizeSuppliers"); }},
+        // The state and the feasibility that another workstation sent, of the thousand newest open orders.
+        {"Analizy/Stanu_zamówień_odbiorców/Powiadomienie",
+         [] { MessageOpeners[TMessageKind::CustomerOrderAnalysis](NewestOrdersMessage()); }},
+        {"Analizy/Wykonalności_zamówień_odbiorców/Powiadomienie",
+         [] { MessageOpeners[TMessageKind::OrderFeasibility](NewestOrdersMessage()); }},
         // The purchases of one supplier, and of one item bought from every supplier.
         {"Raporty/Historia_zakupów/Dostawca", [] { ExecuteAnalizePrice(FirstContractorId); }},
         // The documents of the supplier and of the customer with the most of them.
@@ -590,6 +663,9 @@ void MeasureWindows(const QString& filter)
     }
     if (QString("Przeliczanie").contains(filter))
         MeasureRecalculation();
+    const QString blockExport = "Okresowe/Eksporty/Miesiąc";
+    if (blockExport.contains(filter))
+        MeasureBlockExport(blockExport);
     const QString terminal = "Terminal_zmianowy/Skan";
     if (terminal.contains(filter))
         MeasureShiftTerminalScan(terminal);

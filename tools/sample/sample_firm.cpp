@@ -283,8 +283,8 @@ public:
                                 .PersonName = "Marta Lis",
                                 .Rights = {TRight::CustomerOrdersView, TRight::CustomerOrdersEdit, TRight::Invoicing,
                                            TRight::ContractorsEdit, TRight::Reservations, TRight::SalesAnalyses,
-                                           TRight::ContractorTurnover},
-                                .MsgNeed = {TMessageKind::CustomerOrder}},
+                                           TRight::ContractorTurnover, TRight::OrderAnalysis},
+                                .MsgNeed = {TMessageKind::CustomerOrder, TMessageKind::CustomerOrderAnalysis}},
                                SamplePassword));
         const TDay today = GetSystemDate();
         const auto order = [&](TId customer, const QString& code, TDay due, const QString& info,
@@ -352,8 +352,8 @@ public:
                         .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit, TRight::OrderGeneration,
                                    TRight::DocumentsView, TRight::DocumentsEdit, TRight::StockCardsView,
                                    TRight::Reservations, TRight::ProductionAnalyses, TRight::WarehouseReports,
-                                   TRight::WarehouseAnalyses, TRight::ProductionReports},
-                        .MsgNeed = {TMessageKind::SupplierOrder}},
+                                   TRight::WarehouseAnalyses, TRight::ProductionReports, TRight::OrderAnalysis},
+                        .MsgNeed = {TMessageKind::SupplierOrder, TMessageKind::OrderFeasibility}},
                        SamplePassword));
         const TId administrator = std::exchange(CurrentUserId, storekeeper);
         const TDay today = GetSystemDate();
@@ -991,11 +991,16 @@ void AddChartOfAccounts()
     add(add(0, "200", "Rozrachunki z odbiorcami i dostawcami"), "K", "Kontrahenci", TAccountKind::Contractor,
         TAccountOption::Settlement);
     const TId stock = add(0, "310", "Materiały i towary");
-    add(stock, "1", "Magazyn surowców", TAccountKind::Warehouse);
-    add(stock, "2", "Magazyn towarów", TAccountKind::Warehouse);
+    const TId rawMaterials = add(stock, "1", "Magazyn surowców", TAccountKind::Warehouse);
+    const TId goods = add(stock, "2", "Magazyn towarów", TAccountKind::Warehouse);
+    // The accounting export posts the warehouses' documents on them.
+    Execute("update stock set AccountId=%d where StockType=%d", rawMaterials, TStockType::SUR);
+    Execute("update stock set AccountId=%d where StockType in (%s)", goods,
+            TStockTypes{TStockType::HAN, TStockType::WYG});
     add(add(0, "401", "Zużycie materiałów i energii"), "1", "Zakupy", TAccountKind::Purchase, TAccountOption::Result);
-    add(add(0, "500", "Koszty produkcji"), "ZP", "Zlecenia produkcyjne", TAccountKind::ProductionOrder,
-        TAccountOption::Result);
+    const TId orders = add(add(0, "500", "Koszty produkcji"), "ZP", "Zlecenia produkcyjne",
+                           TAccountKind::ProductionOrder, TAccountOption::Result);
+    Execute("update commcode set AccountId=%d", orders);
 }
 
 } // namespace

@@ -59,6 +59,7 @@ public:
                           Col::Price("Wartość", &TIndexIncomeRecord::Value)},
               .Load = [this] { return Load(); },
               .Sums = {{"ESum", "Suma", &TIndexIncomeRecord::Value}},
+              .Export = false,
               .Print =
                   [this] {
                       PrintReceivedProductCosts(Filter(), QString(EIndex->Value()).replace(QChar(0x2022), QChar(0x20)),

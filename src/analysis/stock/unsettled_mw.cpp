@@ -65,6 +65,7 @@ public:
               .List = {.Hint = &MWHint, .SortColumn = Unsorted},
               .Load = [this] { return LoadUnsettledMW(Filter()); },
               .Sums = {{"ESum", "Suma", &TMWShowRecord::Value}},
+              .Export = false,
               .Print = [this] { PrintUnsettledMW(Filter(), VList->Rows(), SumText()); },
           })
     {
