@@ -101,10 +101,8 @@ private:
         return {
             Col::Code("Zlecenie", &TWorkFlowRecord::OrderText)
                 .SortBy(&TWorkFlowRecord::OrderText)
-                .ThenBy([](const TWorkFlowRecord& row) { return StageSortText(row.Stage); }),
-            Col::Code("Etap", &TWorkFlowRecord::Stage).Right().SortBy([](const TWorkFlowRecord& row) {
-                return StageSortText(row.Stage);
-            }),
+                .ThenBy(&TWorkFlowRecord::StageKey),
+            Col::Code("Etap", &TWorkFlowRecord::Stage).Right().SortBy(&TWorkFlowRecord::StageKey),
             Col::Code("TPZ ...", [](const TWorkFlowRecord& row) { return row.SetUpKind(); })
                 .Centered()
                 .SortBy([](const TWorkFlowRecord& row) { return qint64(row.NoMul) * 2 + qint64(row.UnitTimed); }),

@@ -67,6 +67,7 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
     std::set<std::pair<TId, TId>> matched;
     for (const WorkStateRow& row : rows) {
         const bool first = row.HasRequest && matched.insert({row.CommisionId, row.RequestId}).second;
+        const QString stage = first ? QString::number(row.Weight) + NumberToLetterSuffix(row.Ext) : QString();
         records.push_back({
             .CommisionId = row.CommisionId,
             .RequestId = row.RequestId,
@@ -75,7 +76,8 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
             .Code = BuildIndexCode(row.A, row.B, row.C, row.D).trimmed(),
             .Name = row.Name,
             .UnitCode = row.UnitCode,
-            .Stage = first ? QString::number(row.Weight) + NumberToLetterSuffix(row.Ext) : QString(),
+            .Stage = stage,
+            .StageKey = StageSortText(stage),
             .NormCount = first ? row.NormCount : 0,
             .Planned = row.Planned,
             .InProgress = row.InProgress,

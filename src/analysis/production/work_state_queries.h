@@ -25,7 +25,8 @@ struct TWorkFlowRecord {
     QString Code;
     QString Name;
     QString UnitCode;
-    QString Stage; // "10.b"; empty where no card line of the order matched
+    QString Stage;    // "10.b"; empty where no card line of the order matched
+    QString StageKey; // StageSortText of the stage
     TQuantity NormCount = 0;
     TQuantity Planned = 0;
     TQuantity InProgress = 0;
