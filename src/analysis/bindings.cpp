@@ -8,6 +8,8 @@
 #include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
 #include "analysis/production/cost_settlement_window.h"
+#include "analysis/production/materials_on_production.h"
+#include "analysis/production/work_state.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
 #include "analysis/sales/sell_documents.h"
@@ -69,6 +71,9 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeMW] = ShowAnalizeMW;
     MenuOpeners[TMenuItem::AnalizeDocuments] = [] { ExecuteAnalizeDocuments(); };
     MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
+    MenuOpeners[TMenuItem::AnalizeWorkFlow] = ShowAnalizeWorkFlow;
+    MenuOpeners[TMenuItem::AnalizeProductionFlow] = ShowAnalizeProductionFlow;
+    MessageOpeners[TMessageKind::WorkProgress] = ExecuteAnalizeWorkFlowFromMessage;
     MenuOpeners[TMenuItem::AnalizeReceivers] = ShowAnalizeReceivers;
     ExecuteAnalizeReceivers = ExecuteAnalizeReceiversFor;
     MessageOpeners[TMessageKind::CustomerOrderAnalysis] = ExecuteAnalizeReceiversFromMessage;

@@ -452,6 +452,30 @@ TEST_F(EveryWindow, TheForemanSeesTheOperationsToPlan)
     Shot(board, "sample_work_planning");
 }
 
+// The foreman sees how far the planned work of the order in the making has got.
+TEST_F(EveryWindow, TheForemanSeesTheStateOfWork)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& window = Open({"Analizy", "Produkcyjne", "Stan prac"}, "TAAnalizeWorkFlow");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(window).empty());
+    EXPECT_THAT(ListCells(window, "W toku"), testing::Contains(testing::Ne("")));
+    EXPECT_LE(window.width(), SmallScreen.width());
+    Shot(window, "sample_work_state");
+}
+
+// The foreman values what lies on the shop floor of the orders in the making.
+TEST_F(EveryWindow, TheForemanSeesTheMaterialsOnProduction)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& window = Open({"Analizy", "Produkcyjne", "Materiały na produkcji"}, "TAAnalizeProductionFlow");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(window).empty());
+    EXPECT_NE(TextOf(window, "ESum"), "0,0000");
+    EXPECT_LE(window.width(), SmallScreen.width());
+    Shot(window, "sample_materials_on_production");
+}
+
 // SIKORA on the worker panel: this morning's work booked on him, and the plan that nobody has yet.
 TEST_F(EveryWindow, AWorkerSeesHisDayOnTheWorkerPanel)
 {

@@ -12,9 +12,11 @@
 #include "data/costing/algorithms.h"
 #include "data/dictionaries/reason_codes.h"
 #include "data/dictionaries/warehouses.h"
+#include "data/documents/register.h"
 #include "data/production/labour_documents.h"
 #include "data/production/labour_lines.h"
 #include "data/production/operation_times.h"
+#include "data/production/order_card.h"
 #include "data/production/shift_bookings.h"
 #include "data/technology/machines.h"
 #include "data/technology/operation_assignments.h"
@@ -140,6 +142,29 @@ TId PlanLabour()
     return order;
 }
 
+// Half of the first material of the order in the making went to the shop floor this morning, bought the same week.
+void IssueMaterials(TId order)
+{
+    const TId stock = FindStockByType(TStockType::SUR);
+    for (const CommisionRequestRow& row : LoadCommisionRequests(order)) {
+        const TLimitItem& line = row.Content.Line;
+        const TQuantity half = line.Count / 2;
+        if (line.Pmr != TPmr::Material ||
+            SelectValue<qint64>("select ifnull(sum(Count),0) from content where StockId=%d and VocabularyId=%d", stock,
+                                line.VocabularyId) < half)
+            continue;
+        OrThrow(RegisterRW({.DocType = TDocType::RW,
+                            .StockId = stock,
+                            .CommisionId = order,
+                            .Lines = {{.VocabularyId = line.VocabularyId,
+                                       .Count = half,
+                                       .RequestId = line.Id,
+                                       .RequirementItemId = line.VocabularyId,
+                                       .ConvertedCount = half}}}));
+        return;
+    }
+}
+
 // Sikora, who does every operation, has done half of the order's first planned operation this morning, with one
 // cracked piece in ten.
 void BookLabour(TId order)
@@ -194,14 +219,14 @@ void BookShift(TId order)
 
 void EquipWorkshop()
 {
-    const TId foreman =
-        OrThrow(InsertUser({.Name = "piotr",
-                            .PersonName = "Piotr Sikora",
-                            .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols,
-                                       TRight::DocumentsView, TRight::DocumentsEdit, TRight::OperationIssue,
-                                       TRight::WorkCards, TRight::FastProduction, TRight::OrderGeneration,
-                                       TRight::ShiftWork, TRight::QualityVerification, TRight::ProductionAnalyses}},
-                           SamplePassword));
+    const TId foreman = OrThrow(
+        InsertUser({.Name = "piotr",
+                    .PersonName = "Piotr Sikora",
+                    .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols,
+                               TRight::DocumentsView, TRight::DocumentsEdit, TRight::OperationIssue, TRight::WorkCards,
+                               TRight::FastProduction, TRight::OrderGeneration, TRight::ShiftWork,
+                               TRight::QualityVerification, TRight::ProductionReports, TRight::ProductionAnalyses}},
+                   SamplePassword));
     const TId administrator = std::exchange(CurrentUserId, foreman);
     AddMachines();
     AddReasonCodes();
@@ -217,6 +242,7 @@ void EquipWorkshop()
                                                   .Average = true}));
     OrThrow(AssignAlgoritmItems(furniture, {.Mask = "02"}));
     const TId planned = PlanLabour();
+    IssueMaterials(planned);
     BookLabour(planned);
     BookShift(planned);
     CurrentUserId = administrator;

@@ -9,6 +9,7 @@
 #include "analysis/frame/analysis_filters.h"
 #include "core/numbers.h"
 #include "data/dictionaries/currencies.h"
+#include "ui/colors.h"
 #include "ui/edits/edits.h"
 #include "ui/lists/list_window.h"
 
@@ -31,10 +32,13 @@ struct AnalysisShape {
     QSize MinimumSize = {508, 300};
     QSize FirstSize = {800, 500};
     QString ListCaption = "&Lista";
+    QString RefreshCaption = "Odśwież";
     ColumnsOf<Record> Columns;
     ListOptions<Record> List = {};
     std::function<std::vector<Record>()> Load;
     std::vector<AnalysisSum<Record>> Sums = {};
+    // A green note before the sums, saying what they add up.
+    QString SumsNote = {};
     // The currency of the sums, shown as `CValut`, where it is not always the base currency (`CUnit`); none leaves
     // the label empty.
     std::function<std::optional<CodeName>()> SumsUnit = {};
@@ -78,9 +82,9 @@ protected:
                 .List = std::move(shape.List),
                 .MarkedColumns = 0,
                 .Load = std::move(shape.Load),
-                .Actions = {.OffersAdd = false}}),
-          m_sums(std::move(shape.Sums)), m_sumsUnit(std::move(shape.SumsUnit)), m_sumsShown(std::move(shape.SumsShown)),
-          m_sumsInstead(std::move(shape.SumsInstead))
+                .Actions = {.OffersAdd = false, .RefreshCaption = shape.RefreshCaption}}),
+          m_sums(std::move(shape.Sums)), m_sumsNote(std::move(shape.SumsNote)), m_sumsUnit(std::move(shape.SumsUnit)),
+          m_sumsShown(std::move(shape.SumsShown)), m_sumsInstead(std::move(shape.SumsInstead))
     {
         Base::SetFirstSize(shape.FirstSize);
         Base::WarnWhileStale();
@@ -155,6 +159,12 @@ private:
     FormItem SumsFooter()
     {
         FormItems items{Stretch{}};
+        if (!m_sumsNote.isEmpty()) {
+            auto* note = new QLabel(m_sumsNote);
+            note->setObjectName("LNote");
+            SetTextColor(note, QColor(0x00, 0x80, 0x00));
+            items.push_back(Column{Stretch{}, note});
+        }
         for (const AnalysisSum<Record>& sum : m_sums) {
             auto* edit = new TextEdit(sum.Name, {.Chars = 18, .AlignRight = true, .FixedPitch = true, .Info = true});
             m_sumEdits.push_back(edit);
@@ -169,6 +179,7 @@ private:
     }
 
     std::vector<AnalysisSum<Record>> m_sums;
+    QString m_sumsNote;
     std::vector<TextEdit*> m_sumEdits;
     std::function<std::optional<CodeName>()> m_sumsUnit;
     Predicate m_sumsShown;
