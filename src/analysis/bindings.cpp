@@ -3,6 +3,8 @@
 #include "analysis/charts/sell_views.h"
 #include "analysis/finance/settlements.h"
 #include "analysis/prices/trade_price_list.h"
+#include "analysis/production/issue_nonconformities.h"
+#include "analysis/production/order_list.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
 #include "analysis/sales/sell_documents.h"
@@ -45,4 +47,6 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeContentOut] = ExecuteAnalizeContentOut;
     MenuOpeners[TMenuItem::FlowDocuments] = ShowFlowDocuments;
     MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
+    MenuOpeners[TMenuItem::AnalizeCommisionList] = ExecuteAnalizeCommisionList;
+    MenuOpeners[TMenuItem::CommisionUncomformance] = ShowCommisionUncomformance;
 }

@@ -684,6 +684,27 @@ TEST_F(EveryWindow, TheForemanServesAnOrderFromItsHub)
     Press(orders, Qt::Key_F7);
 }
 
+// The foreman looks at what this year's orders still lack of their cards, and prints the list of the orders.
+TEST_F(EveryWindow, TheForemanSeesWhatTheOrdersLackAndListsThem)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& lacking = Open({"Analizy", "Produkcyjne", "Niezgodności wydań na zleceniach"}, "TACommisionUncomformance");
+    Type(lacking, "EFrDate", FormatDate(FirstDayOfYear(GetSystemYear())));
+    Click(lacking, "BtnFilterC");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(lacking).empty());
+    EXPECT_LE(lacking.width(), SmallScreen.width());
+    Shot(lacking, "sample_issue_nonconformities");
+
+    ExpectDialog("TAAnalizeCommisionList", [](QWidget& dialog) {
+        Type(dialog, "EFrDate", FormatDate(FirstDayOfYear(GetSystemYear())));
+        const Printout list = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        list.Shot("sample_commision_list");
+        EXPECT_TRUE(list.Reads({"Lista wybranych zleceń", "Klucz: wszystkie", "Indeks / nazwa", "Ostatnia"}));
+    });
+    Menu({"Raporty", "Zestawienie zleceń"});
+}
+
 // The foreman fills the generator from every open order and looks at a line of each sort.
 TEST_F(EveryWindow, TheForemanFillsTheGeneratorFromTheOpenOrders)
 {

@@ -1,6 +1,8 @@
 #include "history.h"
 #include "measure.h"
 
+#include "analysis/production/order_list.h"
+#include "analysis/production/order_list_queries.h"
 #include "analysis/stock/document_turnover.h"
 #include "analysis/stock/outflows.h"
 #include "analysis/stock/stock_alarms.h"
@@ -538,6 +540,12 @@ void MeasureWindows(const QString& filter)
                                     .To = LastDayOfYear(GetSystemYear())});
          }},
         {"Raporty/Rozchody_za_okres/Wykonaj", [] { PrintOutflows(StockOf(TStockType::HAN), 365); }},
+        {"Raporty/Zestawienie_zleceń/Wykonaj",
+         [] {
+             const TDay today = GetSystemDate();
+             PrintCommisionList(LoadCommisionListIds({.From = FirstDayOfMonth(today), .To = LastDayOfMonth(today)}),
+                                {.Range = "", .OpenClose = "aktywne oraz zamknięte", .Key = "wszystkie"});
+         }},
         {"Raporty/Stany_alarmowe_w_magazynach/Wykonaj",
          [] { PrintStockAlarms({.StockId = StockOf(TStockType::HAN), .Percent = 20}); }},
     };
