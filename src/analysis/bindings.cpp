@@ -4,6 +4,7 @@
 #include "analysis/finance/settlements.h"
 #include "analysis/prices/trade_price_list.h"
 #include "analysis/production/issue_nonconformities.h"
+#include "analysis/production/issue_technology.h"
 #include "analysis/production/order_list.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
@@ -49,4 +50,6 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
     MenuOpeners[TMenuItem::AnalizeCommisionList] = ExecuteAnalizeCommisionList;
     MenuOpeners[TMenuItem::CommisionUncomformance] = ShowCommisionUncomformance;
+    MenuOpeners[TMenuItem::CommisionFlow] = ShowCommisionFlow;
+    ExecuteCommisionFlow = ExecuteCommisionFlowFor;
 }

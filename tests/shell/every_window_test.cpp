@@ -703,6 +703,24 @@ TEST_F(EveryWindow, TheForemanSeesWhatTheOrdersLackAndListsThem)
         EXPECT_TRUE(list.Reads({"Lista wybranych zleceń", "Klucz: wszystkie", "Indeks / nazwa", "Ostatnia"}));
     });
     Menu({"Raporty", "Zestawienie zleceń"});
+
+    // The issues of the order in the making beside its card, from its hub.
+    const qint64 number = SelectValue("select Number from commision where CloseDate=0 and Count>0 and exists(select 1 "
+                                      "from commisioncontent where CommisionId=commision.Id) order by Id desc limit 1");
+    QWidget& orders = Open({"Kartoteki", "Zlecenia"}, "TACommisions");
+    FocusRow(orders, QString::number(number));
+    ExpectDialog("TACommisionService", [](QWidget& hub) {
+        ExpectDialog("TACommisionFlow", [](QWidget& flow) {
+            FlushTimers();
+            EXPECT_FALSE(ListLines(flow).empty());
+            EXPECT_LE(flow.width(), SmallScreen.width());
+            Shot(flow, "sample_issue_technology");
+            Press(flow, Qt::Key_Escape);
+        });
+        Click(hub, "BtnFlow");
+        Press(hub, Qt::Key_Escape);
+    });
+    Press(orders, Qt::Key_F7);
 }
 
 // The foreman fills the generator from every open order and looks at a line of each sort.

@@ -540,6 +540,12 @@ void MeasureWindows(const QString& filter)
                                     .To = LastDayOfYear(GetSystemYear())});
          }},
         {"Raporty/Rozchody_za_okres/Wykonaj", [] { PrintOutflows(StockOf(TStockType::HAN), 365); }},
+        // The order with the most lines issued to it.
+        {"Analizy/Produkcyjne/Zlecenie_wydania_a_technologia",
+         [] {
+             ExecuteCommisionFlow(SelectValue("select CommisionId from commisioncontent group by CommisionId"
+                                              " order by count(*) desc limit 1"));
+         }},
         {"Raporty/Zestawienie_zleceń/Wykonaj",
          [] {
              const TDay today = GetSystemDate();
