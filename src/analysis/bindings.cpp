@@ -2,6 +2,7 @@
 
 #include "analysis/charts/sell_views.h"
 #include "analysis/finance/settlements.h"
+#include "analysis/labour/labour_tool.h"
 #include "analysis/prices/trade_price_list.h"
 #include "analysis/production/issue_nonconformities.h"
 #include "analysis/production/issue_technology.h"
@@ -12,12 +13,17 @@
 #include "analysis/sales/sell_indexes.h"
 #include "analysis/sales/sell_tags.h"
 #include "analysis/stock/contractor_turnover.h"
+#include "analysis/stock/document_journals.h"
 #include "analysis/stock/document_turnover.h"
 #include "analysis/stock/item_flows.h"
+#include "analysis/stock/materials_in_products.h"
 #include "analysis/stock/outflows.h"
+#include "analysis/stock/employer_tools.h"
 #include "analysis/stock/purchase_history.h"
+#include "analysis/stock/received_product_costs.h"
 #include "analysis/stock/stock_alarms.h"
 #include "analysis/stock/stock_states.h"
+#include "analysis/stock/unsettled_mw.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
 
@@ -31,6 +37,9 @@ void BindAnalysisEntries()
     ExecuteAnalizePrice = ExecuteAnalizePriceFor;
     MenuOpeners[TMenuItem::AnalizeSellAgent] = ShowAnalizeSellAgent;
     ExecuteAnalizeSellAgent = ExecuteAnalizeSellAgentFor;
+    MenuOpeners[TMenuItem::LabourTool] = ShowLabourTool;
+    MenuOpeners[TMenuItem::EmployerTool] = ShowEmployerTool;
+    ExecuteLabourTool = ExecuteLabourToolFor;
     MenuOpeners[TMenuItem::AnalizeSupplierTurnover] = [] { ShowAnalizeAgent(true); };
     MenuOpeners[TMenuItem::AnalizeReceiverTurnover] = [] { ShowAnalizeAgent(false); };
     ExecuteAnalizeAgent = ExecuteAnalizeAgentFor;
@@ -47,6 +56,10 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeIndexFlow] = ShowAnalizeIndexFlow;
     MenuOpeners[TMenuItem::AnalizeContentOut] = ExecuteAnalizeContentOut;
     MenuOpeners[TMenuItem::FlowDocuments] = ShowFlowDocuments;
+    MenuOpeners[TMenuItem::AnalizeIndexIncome] = ShowAnalizeIndexIncome;
+    MenuOpeners[TMenuItem::AnalizeProductBase] = ExecuteAnalizeProductBase;
+    MenuOpeners[TMenuItem::AnalizeMW] = ShowAnalizeMW;
+    MenuOpeners[TMenuItem::AnalizeDocuments] = [] { ExecuteAnalizeDocuments(); };
     MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
     MenuOpeners[TMenuItem::AnalizeCommisionList] = ExecuteAnalizeCommisionList;
     MenuOpeners[TMenuItem::CommisionUncomformance] = ShowCommisionUncomformance;

@@ -6,6 +6,7 @@
 #include "finance/accounts/account_scheme_window.h"
 #include "finance/cash/cash_reports_window.h"
 #include "finance/cash/payment_docs.h"
+#include "finance/exports/block_export_window.h"
 #include "finance/exports/sectioned_export_window.h"
 #include "finance/ledger/book_event_list.h"
 #include "finance/ledger/book_settings.h"
@@ -48,4 +49,5 @@ void BindFinanceEntries()
     MenuOpeners[TMenuItem::Intrastat] = ShowIntrastat;
     MenuOpeners[TMenuItem::AnalizeIntrastat] = ShowIntrastatDeclaration;
     PickIntrastatCode = PickIntrastatCodeOfKind;
+    MenuOpeners[TMenuItem::InvoiceSym] = ExecuteInvoiceSym;
 }

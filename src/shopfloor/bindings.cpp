@@ -7,8 +7,10 @@
 #include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
 #include "shopfloor/orders/order_hub.h"
+#include "shopfloor/panel/worker_panel.h"
 #include "shopfloor/planning/job_cards.h"
 #include "shopfloor/planning/load_verification.h"
+#include "shopfloor/planning/quality_checking.h"
 #include "shopfloor/planning/work_planning.h"
 #include "shopfloor/terminals/fast_terminal.h"
 #include "shopfloor/terminals/shift_report.h"
@@ -35,6 +37,8 @@ void BindShopfloorEntries()
     ExecuteWorkPlaningKor = ExecuteWorkPlaningKorFor;
     MenuOpeners[TMenuItem::OvermanPanel] = ShowOvermanPanel;
     ExecuteOvermanKor = ExecuteOvermanKorFor;
+    MenuOpeners[TMenuItem::WorkerPanel] = ExecuteWorkerPanel;
+    MenuOpeners[TMenuItem::QualityChecking] = ShowQualityChecking;
     ExecuteWorkerTerminal = ExecuteWorkerTerminalToday;
     MenuOpeners[TMenuItem::WorkerTerminal] = ExecuteWorkerTerminalToday;
     MenuOpeners[TMenuItem::WorkerTerminalReport] = ExecuteWorkerTerminalReport;

@@ -54,6 +54,7 @@
 #include "data/orders/supplier_orders.h"
 #include "data/production/fast_production.h"
 #include "data/production/order_card.h"
+#include "data/production/quality_checks.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
 #include "data/production/requirements.h"
@@ -754,6 +755,12 @@ std::vector<WriterCase> ProductionWriters()
          order},
         {"DeleteCommision", [](TId id) { return Ok(DeleteCommision(id)); }, order},
         {"RebuildCommisionCard", [](TId id) { return Ok(RebuildCommisionCard(id)); }, order},
+        {"SaveQualityVerdict",
+         [](TId flowId) { return Ok(SaveQualityVerdict({.FlowId = flowId, .DefectId = 1, .DefectCount = 500})); },
+         [] {
+             Execute("insert into operationout set FlowId=77,Pmr=1");
+             return TId{77};
+         }},
         {"UpdateCommisionRequestCount",
          [](TId id) { return Ok(UpdateCommisionRequestCount(RequestOf(id, ItemCoded("STAL")), 30'000)); }, order},
         {"ApplyCommisionReplacement",
@@ -801,6 +808,7 @@ std::vector<WriterCase> FailedElsewhere()
         Elsewhere("DeletePayment", "tests/data/finance/payments_test.cpp"),
         Elsewhere("RegisterCashReport", "tests/data/finance/cash_reports_test.cpp"),
         Elsewhere("DeleteCashReport", "tests/data/finance/cash_reports_test.cpp"),
+        Elsewhere("MarkBlockExported", "tests/data/exports/block_export_data_test.cpp"),
         Elsewhere("SetLimitCount", "tests/data/technology_test.cpp"),
         Elsewhere("ExpandLimitLines", "tests/data/technology_test.cpp"),
         Elsewhere("CopyLimit", "tests/data/technology_test.cpp"),

@@ -148,9 +148,9 @@ TEST_F(EveryWindow, TheListsPrintTheSampleFirmsPapers)
                  // A drill at 540,00 and two clamps at 75,00; three drills are the least the store should hold.
                  {"RWN/00001/NAR", "RWN", {"RWN/00001/NAR", "Pracownik: KOWAL", "690,0000", "WKRETARKA"}},
                  {"ZWN/00001/NAR", "ZWN", {"ZWN/00001/NAR", "75,0000"}},
-                 // Ten metres of the profile bought in the second week at 7,20 * 201 / 200.
+                 // Ten metres of the profile bought in the second week at 7,20 * 201 / 200; six have come back.
                  {"MW/00001/SUR", "MW", {"MW/00001/SUR", "Kontrahent: KOLOR", "7,2400 72,4000"}},
-                 {"MP/00001/SUR", "MP", {"MP/00001/SUR", "Do dokumentu: MW/00001/SUR", "72,4000"}},
+                 {"MP/00001/SUR", "MP", {"MP/00001/SUR", "Do dokumentu: MW/00001/SUR", "43,4400"}},
                  {"WZZ/00001/HAN", "WZZ", {"WZZ/00001/HAN", "Do dokumentu: PZ/00001/HAN", "62,0000 124,0000"}},
                  // Four screws left over from the oldest delivery, at 0,42.
                  {"ZW/00001/SUR", "ZW", {"ZW/00001/SUR", "Zlecenie: ", "1,6800"}},
@@ -450,6 +450,42 @@ TEST_F(EveryWindow, TheForemanSeesTheOperationsToPlan)
     EXPECT_FALSE(TextOf(board, "EEndInlineSum").isEmpty());
     EXPECT_LE(board.width(), SmallScreen.width());
     Shot(board, "sample_work_planning");
+}
+
+// SIKORA on the worker panel: this morning's work booked on him, and the plan that nobody has yet.
+TEST_F(EveryWindow, AWorkerSeesHisDayOnTheWorkerPanel)
+{
+    StartAs("piotr", SamplePassword);
+    ExpectDialog("TAWorkerPanel", [](QWidget& panel) {
+        Type(panel, "EEmployer", "SIKORA");
+        FlushTimers();
+        EXPECT_EQ(ListLines(panel).size(), 1U);
+        EXPECT_FALSE(TextOf(panel, "EEndInlineSum").isEmpty());
+        Click(panel, "BtnNone");
+        FlushTimers();
+        EXPECT_FALSE(ListCells(panel, "Czas w toku").empty());
+        EXPECT_LE(panel.width(), SmallScreen.width());
+        Shot(panel, "sample_worker_panel");
+        Press(panel, Qt::Key_Escape);
+    });
+    Menu({"Dokumenty", "Terminal - Operacje pracownika"});
+}
+
+// The foreman checks the quality of the day's work, among it this morning's cutting with one cracked piece in ten.
+TEST_F(EveryWindow, TheForemanVerifiesTheQualityOfTodaysWork)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& window = Open({"Okresowe", "Weryfikacja jakościowa operacji"}, "TAQualityChecking");
+    FlushTimers();
+    EXPECT_THAT(ListCells(window, "Kod braku"), testing::Contains("B2"));
+    Shot(window, "sample_quality_checking");
+    FocusRow(window, "B2");
+    ExpectDialog("TAQualityCheckingEdit", [](QWidget& dialog) {
+        EXPECT_TRUE(IsEnabled(dialog, "EDefect"));
+        Shot(dialog, "sample_quality_checking_edit");
+        Click(dialog, "BtnCancel");
+    });
+    Press(window, Qt::Key_Space);
 }
 
 // The foreman's job cards: this morning's work booked on SIKORA, the rest of the plan to assign, and the day's work
@@ -768,14 +804,14 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
     }
     ungated.removeDuplicates();
     // These are open to all; where they change the firm's data, the editor or the command asks for the right. The
-    // chart of accounts, the posting schemes, the export of sales invoices and the purchase history ask for none at
+    // chart of accounts, the posting schemes, both accounting exports and the purchase history ask for none at
     // all.
     EXPECT_THAT(ungated, testing::UnorderedElementsAre(
-                             "TAAccountPlan", "TAAccountScheme", "TAInvoiceEDI", "TAAnalizePrice", "TABasePart",
-                             "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects", "TAWastes",
-                             "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions", "TAFisReport",
-                             "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons", "TAPriceLists",
-                             "TAStocks", "TATagCards", "TAUnits", "TAVats"));
+                             "TAAccountPlan", "TAAccountScheme", "TAInvoiceEDI", "TAInvoiceSym", "TAAnalizePrice",
+                             "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects",
+                             "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
+                             "TAFisReport", "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
+                             "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }
 
 // The hall's chairs held in the finished goods' warehouse, as the salesperson sees them.
@@ -1086,6 +1122,31 @@ TEST_F(EveryWindow, TheStorekeeperSeesThePurchaseHistory)
     Shot(history, "sample_purchase_history");
 }
 
+// The tools the sample firm's workers hold, with the history of one of them, and this morning's labour against its
+// norm.
+TEST_F(EveryWindow, TheToolsHeldAndTheLabourDoneAreAnalysed)
+{
+    StartAs(SampleUser, SamplePassword);
+    QWidget& tools = Open({"Analizy", "Narzędzia - wg pracowników"}, "TAEmployerTool");
+    FlushTimers();
+    ASSERT_FALSE(ListLines(tools).empty());
+    Shot(tools, "sample_employer_tools");
+    ExpectDialog("TAEmployerToolHistory", [](QWidget& history) {
+        FlushTimers();
+        EXPECT_FALSE(ListCells(history, "Pobrano").empty());
+        Shot(history, "sample_employer_tool_history");
+        Press(history, Qt::Key_Escape);
+    });
+    Press(tools, Qt::Key_F4);
+
+    QWidget& labour = Open({"Analizy", "Wykonania operacji"}, "TALabourTool");
+    FlushTimers();
+    EXPECT_THAT(ListCells(labour, "Rodzaj"), testing::Contains("TJ"));
+    EXPECT_FALSE(TextOf(labour, "ESumTime").isEmpty());
+    EXPECT_LE(labour.width(), SmallScreen.width());
+    Shot(labour, "sample_labour_tool");
+}
+
 // The salesperson's sales by contractor: the four buyers of the year, whose sales add up to those by documents.
 TEST_F(EveryWindow, TheSalespersonSeesTheSalesByContractor)
 {
@@ -1152,6 +1213,56 @@ TEST_F(EveryWindow, TheStorekeeperPrintsTheStockReports)
         EXPECT_TRUE(alarms.Reads({"Przekroczenia stanów alarmowych poniżej MIN (+0%)", "Magazyn: NAR"}));
     });
     Menu({"Raporty", "Stany alarmowe w magazynach"});
+}
+
+// The storekeeper's journals of the raw materials' warehouse, the profile still at the coater, and the materials bound
+// in the finished goods.
+TEST_F(EveryWindow, TheStorekeeperPrintsTheJournalsAndTheMaterialContent)
+{
+    StartAs("tomasz", SamplePassword);
+    ExpectDialog("TAAnalizeDocuments", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EStock", "SUR");
+        Type(dialog, "EFrDate", FormatDate(FirstDayOfYear(GetSystemYear())));
+        const Printout summary = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        summary.Shot("sample_document_summary");
+        EXPECT_TRUE(summary.Reads({"Zestawiennie zbiorcze dokumentów", "Dla magazynu: SUR", "PZ-WZZ", "RW-ZW-ZWR-PO",
+                                   "Odchylenia", "Saldo za okres:", "Stan na koniec okresu:"}));
+        Choose(dialog, "BtnJournal", "Zestawienie dokumentów");
+        const Printout list = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        list.Shot("sample_document_list");
+        EXPECT_GT(list.PageCount(), 1);
+        EXPECT_TRUE(list.Reads({"Zestawienie: PZ - WZZ", "PZ/00003/SUR", "Zestawienie: RW - ZW - ZWR - PO"}));
+        Choose(dialog, "BtnJournal", "Dziennik materialowy");
+        ChooseEntry(dialog, "EDocType", "RW");
+        Click(dialog, "BtnInSet");
+        const Printout materials = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        materials.Shot("sample_material_journal");
+        EXPECT_TRUE(materials.Reads({"Dziennik (RW - ZW - ZWR - PO)", "ZP-", "RW/00001/SUR", "Razem:"}));
+    });
+    Menu({"Raporty", "Dzienniki - zestawienia dokumentów"});
+
+    QWidget& lent = Open({"Analizy", "Magazynowe", "MW - nierozliczone "}, "TAAnalizeMW");
+    Type(lent, "EFrDate", "");
+    Type(lent, "EToDate", "");
+    FlushTimers();
+    EXPECT_THAT(ListLines(lent), testing::ElementsAre(testing::HasSubstr("MW/00001/SUR")));
+    EXPECT_EQ(TextOf(lent, "ESum"), "28,9600");
+    Shot(lent, "sample_unsettled_mw");
+
+    QWidget& costs = Open({"Analizy", "Magazynowe", "Koszty materiałowe"}, "TAAnalizeIndexIncome");
+    ChooseEntry(costs, "EStock", "WYG");
+    Type(costs, "EFrDate", "");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(costs).empty());
+    Shot(costs, "sample_received_product_costs");
+
+    ExpectDialog("TAAnalizeProductBase", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EStock", "WYG");
+        const Printout materials = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        materials.Shot("sample_materials_in_products");
+        EXPECT_TRUE(materials.Reads({"Materiały w wyrobach i półwyrobach", "Magazyn: WYG", "PROF-25", "Razem:"}));
+    });
+    Menu({"Analizy", "Magazynowe", "Materiały w wyrobach / półwyrobach"});
 }
 
 // The salesperson's documents with the office furniture buyer, from the contractor's window, and their printout.

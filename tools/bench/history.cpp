@@ -274,6 +274,8 @@ void FillLabour(const History& history)
         " join commisioncontent K on K.FlowId=F.ReferenceId join operationflow P on P.FlowId=F.ReferenceId"
         " where F.DocumentId in (select Id from document where DocType=%d)",
         firstWorker, Workers, TDocType::RPN);
+    // The first of them has every fortieth planned operation assigned to him.
+    Execute("update operationflow set EmployerId=%d where FlowId mod 40=0", firstWorker);
 }
 
 void FillOrders(const History& history)

@@ -4,6 +4,8 @@
 #include "analysis/production/order_list.h"
 #include "analysis/production/order_list_queries.h"
 #include "analysis/stock/document_turnover.h"
+#include "analysis/stock/journal_printouts.h"
+#include "analysis/stock/materials_in_products.h"
 #include "analysis/stock/outflows.h"
 #include "analysis/stock/stock_alarms.h"
 #include "analysis/stock/stock_states.h"
@@ -16,6 +18,9 @@
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/warehouses.h"
 #include "data/exports/sectioned_export_data.h"
+#include "data/finance/account_plan.h"
+#include "data/finance/account_schemes.h"
+#include "data/exports/block_export_data.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
 #include "entries/orders.h"
@@ -37,6 +42,7 @@
 #include "shopfloor/codes/reason_code_lists.h"
 #include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/planned_labour_window.h"
+#include "shopfloor/panel/worker_panel.h"
 #include "support/master_data.h"
 #include "ui/children.h"
 #include "ui/command.h"
@@ -56,6 +62,13 @@
 namespace {
 
 constexpr int Samples = 21;
+
+JournalFilter YearOfTrade()
+{
+    return {.StockId = StockOf(TStockType::HAN),
+            .From = FirstDayOfYear(GetSystemYear()),
+            .To = LastDayOfYear(GetSystemYear())};
+}
 
 // The contractor with the most documents of these kinds.
 TId MostDocumentsOf(std::pair<TDocType, TDocType> kinds)
@@ -367,6 +380,47 @@ void MeasureSourceTransactions(const QString& name)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The accounting export of the history's busiest month: every sales invoice and warehouse document of it, with a
+// scheme for each amount of a domestic sale and for the value of every issue and receipt.
+void MeasureBlockExport(const QString& name)
+{
+    if (!Exists("select Id from accountscheme")) {
+        const auto account = [](const QString& code) {
+            return OrThrow(InsertAccount({.Kind = int(TAccountKind::Fixed), .Code = code, .Name = code}));
+        };
+        const TId buyers = account("200"), sales = account("731"), vat = account("221"), cost = account("701");
+        const auto scheme = [](TSchemeKind kind, int paramA, TValueKind what, TId debit, TId credit) {
+            OrThrow(InsertAccountScheme(
+                {.Kind = kind, .Params = {.ParamA = paramA}, .What = what, .Account1Id = debit, .Account2Id = credit}));
+        };
+        scheme(TSchemeKind::DomesticSale, GrossSchemeParam, TValueKind::Gross, buyers, 0);
+        scheme(TSchemeKind::DomesticSale, int(TSchemeCategory::Goods), TValueKind::Net, 0, sales);
+        scheme(TSchemeKind::DomesticSale, VatSchemeParam, TValueKind::Vat, 0, vat);
+        for (const int category : {int(TSchemeCategory::RawMaterials), int(TSchemeCategory::Goods)}) {
+            scheme(TSchemeKind::WZ, category, TValueKind::Value, cost, sales);
+            scheme(TSchemeKind::PZ, category, TValueKind::Value, sales, cost);
+        }
+    }
+    const TDay month = FirstDayOfMonth(SelectValue("select RegDate from invoice group by RegDate div 31"
+                                                   " order by count(*) desc limit 1"));
+    const TDay last = LastDayOfMonth(month);
+    const auto ids = [&](const char* table) {
+        return SelectAll<TId>("select Id from %s where RegDate between %d and %d", Sql::Trusted(table), month, last);
+    };
+    const BlockExportSelection selection{
+        .Documents = ids("document"), .PurchaseInvoices = ids("exinvoice"), .SaleInvoices = ids("invoice")};
+    qsizetype bytes = 0;
+    std::vector<double> samples;
+    while (std::ssize(samples) < 3)
+        samples.push_back(Milliseconds([&] { bytes = OrThrow(BuildBlockExport(selection, "Dział", "")).Text.size(); }));
+    PrintFigure(name, Median(samples),
+                qPrintable(QString("ms (%1 documents, %2 purchase and %3 sales invoices, %4 MB)")
+                               .arg(selection.Documents.size())
+                               .arg(selection.PurchaseInvoices.size())
+                               .arg(selection.SaleInvoices.size())
+                               .arg(bytes / 1'000'000)));
+}
+
 // "Eksportuj" of the sectioned text export over the month of the middle invoice: the invoices and their lines read,
 // the file worked out and written.
 void MeasureSectionedExport(const QString& name)
@@ -468,6 +522,9 @@ void MeasureWindows(const QString& filter)
                                    SelectValue("select CommisionId from commisionrequest where Pmr in (1,2,3) "
                                                "group by CommisionId order by count(*) desc limit 1"));
          }},
+        // The worker panel of the worker with planned operations, as his badge opens it.
+        {"Dokumenty/Terminal_-_Operacje_pracownika/Pracownik",
+         [] { ExecuteWorkerPanelFor(SelectValue("select min(Id) from employer where Code like 'PRAC%%'")); }},
         // The verification of job cards on the day of the most executed lines.
         {"Dokumenty/Obsługa_kart_pracy_-_zbiorcza/Weryfikacja",
          [] {
@@ -554,6 +611,17 @@ void MeasureWindows(const QString& filter)
          }},
         {"Raporty/Stany_alarmowe_w_magazynach/Wykonaj",
          [] { PrintStockAlarms({.StockId = StockOf(TStockType::HAN), .Percent = 20}); }},
+        // The journals of the trade warehouse over the whole year.
+        {"Raporty/Dzienniki/Zestawienie_zbiorcze", [] { PrintDocumentSummary(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Zestawienie_dokumentów", [] { PrintDocumentList(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Dziennik_odchyleń", [] { PrintDeviationJournal(YearOfTrade()); }},
+        {"Raporty/Dzienniki/Dziennik_materialowy_PZ", [] { PrintMaterialJournal(YearOfTrade(), TDocType::PZ, true); }},
+        {"Raporty/Dzienniki/Wg_klucza_zlecenia_WZ",
+         [] { PrintDocumentsByCommCode(YearOfTrade(), TDocType::WZ, true); }},
+        {"Raporty/Dzienniki/Wg_grup_indeksów_WZ",
+         [] { PrintDocumentsByItemGroup(YearOfTrade(), TDocType::WZ, true, TItemGrouping::Level3); }},
+        {"Analizy/Magazynowe/Materiały_w_wyrobach/Wykonaj",
+         [] { PrintMaterialsInProducts({.StockId = StockOf(TStockType::WYG)}); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
@@ -580,6 +648,9 @@ void MeasureWindows(const QString& filter)
     }
     if (QString("Przeliczanie").contains(filter))
         MeasureRecalculation();
+    const QString blockExport = "Okresowe/Eksporty/Miesiąc";
+    if (blockExport.contains(filter))
+        MeasureBlockExport(blockExport);
     const QString terminal = "Terminal_zmianowy/Skan";
     if (terminal.contains(filter))
         MeasureShiftTerminalScan(terminal);

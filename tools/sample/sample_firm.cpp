@@ -485,10 +485,11 @@ private:
                             .Id;
             break;
         case 3:
+            // Six of the ten profiles are back from the coater; four are still there.
             OrThrow(RegisterMP({.DocType = TDocType::MP,
                                 .StockId = raw,
                                 .ReferenceId = m_coating,
-                                .Lines = ReturnsOf(m_coating, "PROF-25", 10)}));
+                                .Lines = ReturnsOf(m_coating, "PROF-25", 6)}));
             ChargeCoating(papers.Order);
             break;
         case 4:
@@ -990,11 +991,16 @@ void AddChartOfAccounts()
     add(add(0, "200", "Rozrachunki z odbiorcami i dostawcami"), "K", "Kontrahenci", TAccountKind::Contractor,
         TAccountOption::Settlement);
     const TId stock = add(0, "310", "Materiały i towary");
-    add(stock, "1", "Magazyn surowców", TAccountKind::Warehouse);
-    add(stock, "2", "Magazyn towarów", TAccountKind::Warehouse);
+    const TId rawMaterials = add(stock, "1", "Magazyn surowców", TAccountKind::Warehouse);
+    const TId goods = add(stock, "2", "Magazyn towarów", TAccountKind::Warehouse);
+    // The accounting export posts the warehouses' documents on them.
+    Execute("update stock set AccountId=%d where StockType=%d", rawMaterials, TStockType::SUR);
+    Execute("update stock set AccountId=%d where StockType in (%s)", goods,
+            TStockTypes{TStockType::HAN, TStockType::WYG});
     add(add(0, "401", "Zużycie materiałów i energii"), "1", "Zakupy", TAccountKind::Purchase, TAccountOption::Result);
-    add(add(0, "500", "Koszty produkcji"), "ZP", "Zlecenia produkcyjne", TAccountKind::ProductionOrder,
-        TAccountOption::Result);
+    const TId orders = add(add(0, "500", "Koszty produkcji"), "ZP", "Zlecenia produkcyjne",
+                           TAccountKind::ProductionOrder, TAccountOption::Result);
+    Execute("update commcode set AccountId=%d", orders);
 }
 
 } // namespace

@@ -19,6 +19,8 @@ struct AnalysisSum {
     QString Caption;
     std::function<TMoney(const Record&)> Of;
     int Decimals = 4; // or 2
+    // A sum of another kind than money, such as a time, gives its own text.
+    std::function<QString(qint64)> Format;
 };
 
 template <class Record>
@@ -120,7 +122,10 @@ protected:
             TMoney total = 0;
             for (const Record& row : Base::VList->Rows())
                 total += m_sums[index].Of(row);
-            const QString text = m_sums[index].Decimals == 2 ? FormatDecimal2(total) : FormatDecimal4(total);
+            const AnalysisSum<Record>& sum = m_sums[index];
+            const QString text = sum.Format          ? sum.Format(total)
+                                 : sum.Decimals == 2 ? FormatDecimal2(total)
+                                                     : FormatDecimal4(total);
             m_sumEdits[index]->SetValue(shown ? text : QString());
         }
         if (m_unit != nullptr) {

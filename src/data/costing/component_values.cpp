@@ -9,11 +9,6 @@
 
 namespace {
 
-struct Entry {
-    TId VocabularyId = 0;
-    TQuantity Count = 0;
-};
-
 TComponentSum SumOfKind(TIndexKind kind)
 {
     switch (kind) {
@@ -32,36 +27,12 @@ TComponentSum SumOfKind(TIndexKind kind)
 
 Result<ComponentSums> SumComponentValues(const CostingGraph& graph, TId itemId, bool expand, bool average)
 {
-    std::vector<Entry> entries{{itemId, QuantityScale}};
-    std::unordered_map<TId, size_t> places{{itemId, 0}};
-    // Without a loop, every pass but the last opens an item one level deeper than the one before, so there are at
-    // most as many of them as there are items.
-    for (int pass = 1;; ++pass) {
-        if (pass > int(entries.size()) + 1)
-            return Refuse(LimitLoopText);
-        bool replaced = false;
-        const size_t count = entries.size();
-        for (size_t at = 0; at < count; ++at) {
-            const auto card = graph.Cards.find(entries[at].VocabularyId);
-            if (entries[at].Count <= 0 || card == graph.Cards.end() || card->second.Lines.empty())
-                continue;
-            const TQuantity quantity = std::exchange(entries[at].Count, 0);
-            for (const CostingCard::Line& line : card->second.Lines) {
-                const TQuantity need = ScaleNorm(line.Count, card->second.Count, quantity);
-                const auto [place, added] = places.try_emplace(line.VocabularyId, entries.size());
-                if (added)
-                    entries.push_back({line.VocabularyId, need});
-                else
-                    entries[place->second].Count += need;
-            }
-            replaced = true;
-        }
-        if (!expand || !replaced)
-            break;
-    }
-
+    const Result<ExplosionList> entries =
+        Explosion({{itemId, QuantityScale}}, graph.Cards, {.NetOfWaste = true, .AllLevels = expand});
+    if (!entries)
+        return Refuse(entries.error());
     ComponentSums sums{};
-    for (const Entry& entry : entries) {
+    for (const ExplosionEntry& entry : *entries) {
         if (entry.Count == 0)
             continue;
         const auto item = graph.Items.find(entry.VocabularyId);
@@ -75,14 +46,7 @@ Result<ComponentSums> SumComponentValues(const CostingGraph& graph, TId itemId, 
 CostingGraph LoadCostingGraph(bool withAverages)
 {
     CostingGraph graph;
-    for (const auto& [productId, cardCount, itemId, count, waste, pmr] :
-         SelectAll<TId, qint64, TId, TQuantity, TQuantity, TPmr>(
-             "select limits.VocabularyId,limits.Count,L.VocabularyId,L.Count,L.Waste,L.Pmr from limits "
-             "join limitcontent L on L.LimitId=limits.Id where Template=0 and NoMul=0 order by limits.Id,L.Id")) {
-        CostingCard& card = graph.Cards[productId];
-        card.Count = cardCount;
-        card.Lines.push_back({itemId, count - (pmr == TPmr::Material ? waste : 0)});
-    }
+    graph.Cards = LoadAllExplosionCards();
     for (const auto& [id, price, kind] :
          SelectAll<TId, TMoney, TIndexKind>("select D.Id,D.Price,A.WordType from %s", ItemTables()))
         graph.Items[id] = {.Kind = kind, .Price = price, .Average = price};

@@ -5,19 +5,10 @@
 #include "core/definitions/kinds.h"
 #include "core/result.h"
 #include "core/types.h"
+#include "data/technology/explosion.h"
 
 #include <array>
 #include <unordered_map>
-
-// The lines of an item's card that count towards its cost: those that are multiplied, materials net of their waste.
-struct CostingCard {
-    qint64 Count = 1; // the units of the product that the card is for
-    struct Line {
-        TId VocabularyId = 0;
-        TQuantity Count = 0; // per Count units
-    };
-    std::vector<Line> Lines;
-};
 
 struct CostingItem {
     TIndexKind Kind = TIndexKind::RawMaterial;
@@ -27,7 +18,7 @@ struct CostingItem {
 };
 
 struct CostingGraph {
-    std::unordered_map<TId, CostingCard> Cards; // by product; templates are not among them
+    ExplosionCards Cards;
     std::unordered_map<TId, CostingItem> Items;
 };
 

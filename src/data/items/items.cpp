@@ -101,6 +101,30 @@ TMoney GetIndexAveragePrice(TId id)
     return average > 0 ? average : GetIndexPrice(id);
 }
 
+std::unordered_map<TId, TMoney> LoadIndexPrices(const TDatabaseIdArray& ids, bool average)
+{
+    std::unordered_map<TId, TMoney> prices;
+    if (ids.empty())
+        return prices;
+    for (const auto& [id, price] : SelectAll<TId, TMoney>("select Id,Price from vocabulary4 where Id in (%s)", ids))
+        prices[id] = price;
+    if (!average)
+        return prices;
+    std::unordered_map<TId, std::pair<Wide, Wide>> stock;
+    for (const auto& [id, count, price] : SelectAll<TId, TQuantity, TMoney>(
+             "select VocabularyId,Count,Price from content where VocabularyId in (%s)", ids)) {
+        auto& [counted, value] = stock[id];
+        counted += count;
+        value += Wide(count) * price;
+    }
+    for (const auto& [id, sums] : stock) {
+        const TMoney averagePrice = sums.first != 0 ? RoundDiv(sums.second, sums.first) : 0;
+        if (averagePrice > 0)
+            prices[id] = averagePrice;
+    }
+    return prices;
+}
+
 void SetIndexPrice(TId id, TMoney price, bool force)
 {
     if (price > 0 || force)

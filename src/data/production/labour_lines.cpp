@@ -50,6 +50,7 @@ struct LineRow {
     QString EngineName;
     int Pmr = 0;
     bool NoMul = false;
+    TSeconds StartStamp = 0;
 };
 
 // `X` is the operation record: operationflow of a planned line, operationout of an executed one. `K` names the
@@ -58,12 +59,14 @@ struct LineSource {
     Sql Tables;
     Sql CardLine;
     Sql EmployerCount; // an executed line has none of its own
+    Sql StartStamp;    // when a planned operation was started, or an executed one began
 };
 
 const LineSource PlannedSource{Sql(" from flow F left join commisioncontent K on K.FlowId=F.Id"
                                    " left join operationflow X on X.FlowId=F.Id"),
-                               Sql("K.RequestId"), Sql("ifnull(X.EmployerCount,0)")};
-const LineSource ExecutedSource{Sql(" from flow F join operationout X on X.FlowId=F.Id"), Sql("X.RequestId"), Sql("0")};
+                               Sql("K.RequestId"), Sql("ifnull(X.EmployerCount,0)"), Sql("ifnull(X.DefaultTime,0)")};
+const LineSource ExecutedSource{Sql(" from flow F join operationout X on X.FlowId=F.Id"), Sql("X.RequestId"), Sql("0"),
+                                Sql("X.TimeStart")};
 
 Sql LineColumns(const LineSource& source, const Sql& count, const Sql& disposed, const Sql& order)
 {
@@ -72,8 +75,8 @@ Sql LineColumns(const LineSource& source, const Sql& count, const Sql& disposed,
                "ifnull(X.OprDenominator,0),U.Time,%s,%s,%s,F.Price,A.Code,B.Code,C.Code,D.Code,D.Name,U.Code,C.Name,"
                "ifnull(R.Weight,0),ifnull(R.Ext,0),ifnull(RP.Code,''),ifnull(RP.Name,''),ifnull(E.Code,''),"
                "ifnull(concat(E.FirstName,' ',E.Name),''),ifnull(G.Code,''),ifnull(G.Name,''),ifnull(X.Pmr,0),"
-               "ifnull(X.NoMul,0)",
-               order, count, source.EmployerCount, disposed);
+               "ifnull(X.NoMul,0),%s",
+               order, count, source.EmployerCount, disposed, source.StartStamp);
 }
 
 Sql LineJoins(const Sql& cardLine)
@@ -118,6 +121,7 @@ TPRItem LineFrom(const LineRow& row)
     line.EngineName = row.EngineName;
     line.Pmr = row.Pmr;
     line.NoMul = row.NoMul;
+    line.StartStamp = row.StartStamp;
     return line;
 }
 
@@ -174,6 +178,24 @@ TPRList ReadLines(const Sql& select)
     return lines;
 }
 
+// Others' lines are those planned for another employee: a line planned for nobody is not among them.
+Sql WorkerCondition(const WorkerAssignment& worker)
+{
+    const Sql mine("X.EmployerId=%d", worker.EmployerId);
+    const Sql allowed = worker.Operations.empty() ? Sql("1") : Sql("D.Id in (%s)", worker.Operations);
+    std::vector<Sql> owners;
+    if (worker.Others && worker.Unassigned)
+        owners.push_back(Sql("X.EmployerId<>%d", worker.EmployerId));
+    else if (worker.Others)
+        owners.push_back(Sql("X.EmployerId<>%d and X.EmployerId<>0", worker.EmployerId));
+    else if (worker.Unassigned)
+        owners.push_back(Sql("X.EmployerId=0"));
+    if (owners.empty())
+        return mine;
+    const Sql theirs = Sql("(") + allowed + Sql(" and ") + owners.front() + Sql(")");
+    return worker.Mine ? Sql("(") + mine + Sql(" or ") + theirs + Sql(")") : theirs;
+}
+
 TPRList OpenLines(const PlannedLineFilter& filter)
 {
     std::vector<Sql> conditions{OpenPlannedLines(), Sql("(X.Pmr & 3)<>0")};
@@ -181,6 +203,8 @@ TPRList OpenLines(const PlannedLineFilter& filter)
         conditions.push_back(Sql("M.CloseDate<=0"));
     if (filter.EmployerId)
         conditions.push_back(Sql("X.EmployerId=%d", *filter.EmployerId));
+    if (filter.Worker)
+        conditions.push_back(WorkerCondition(*filter.Worker));
     if (!filter.CommisionIds.empty())
         conditions.push_back(Sql("M.Id in (%s)", filter.CommisionIds));
     if (filter.CommisionId > 0)
@@ -248,6 +272,8 @@ Sql DayScope(const ExecutedLineFilter& filter)
     std::vector<Sql> conditions{Sql("F.DisposedCount>0 and F.ReferenceId>0 and F.DocumentId in (select Q.Id from "
                                     "document Q where Q.DocDate=%d and Q.DocType=%d)",
                                     filter.Day, TDocType::RPN)};
+    if (filter.EmployerId > 0)
+        conditions.push_back(Sql("X.EmployerId=%d", filter.EmployerId));
     for (Sql& condition : CentreConditions(filter.Centre))
         conditions.push_back(std::move(condition));
     return AllOf(conditions);
@@ -301,7 +327,7 @@ TPRList LoadCardOperationsOf(const CardOperationFilter& filter)
     for (const LineRow& row : SelectAll<LineRow>(
              Sql("select D.Id,0,X.CommisionId,X.Id,D.Id,0,0,U.Id,0,if(X.NoMul=1,1000,M.Count),X.Count,U.Time,"
                  "X.Count-X.Done,X.Waste,X.Count-X.Done,D.Price,A.Code,B.Code,C.Code,D.Code,D.Name,U.Code,C.Name,"
-                 "X.Weight,X.Ext,'','','','','','',X.Pmr,X.NoMul from commision M"
+                 "X.Weight,X.Ext,'','','','','','',X.Pmr,X.NoMul,0 from commision M"
                  " join commisionrequest X on X.CommisionId=M.Id"
                  " join vocabulary4 D on D.Id=X.VocabularyId join vocabulary3 C on C.Id=D.Parent"
                  " join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent"

@@ -18,6 +18,16 @@ Sql OpenPlannedLines();
 // are still open for realisation, or that still stand after the corrections.
 enum class TLabourLines { Own, Disposed, Actual };
 
+// Which planned lines a worker sees beside his own: those of others and those of nobody, each only of the operations
+// he may do (all of them when the list is empty). At least one of the three is asked for.
+struct WorkerAssignment {
+    TId EmployerId = 0;
+    TDatabaseIdArray Operations;
+    bool Mine = true;
+    bool Others = false;
+    bool Unassigned = false;
+};
+
 // A document's lines when `DocumentId` is given; otherwise the open planned lines of open orders, narrowed by the
 // other fields.
 struct PlannedLineFilter {
@@ -29,12 +39,14 @@ struct PlannedLineFilter {
     WorkCentre Centre;
     bool ClosedOrdersToo = false;
     std::optional<TId> EmployerId; // only the lines planned for this employee; 0 for those planned for none
+    std::optional<WorkerAssignment> Worker;
     // Open lines carry what stands of them as `Count`, and what is open as `DisposedCount`.
     bool Standing = false;
 };
 
-// Each line with its order and document, card line, operation data, unit time, employee, machine and reason code;
-// ordered by line. Open lines carry their open amount as `Count`, documents' lines `DisposedCount` as well.
+// Each line with its order and document, card line, operation data, unit time, employee, machine and reason code,
+// and the time it was started (`StartStamp`); ordered by line. Open lines carry their open amount as `Count`,
+// documents' lines `DisposedCount` as well.
 TPRList LoadPlannedOperationList(const PlannedLineFilter& filter);
 
 // A document's lines when `DocumentId` is given; otherwise what still stands of the RPN lines of documents dated
@@ -44,6 +56,7 @@ struct ExecutedLineFilter {
     TLabourLines Lines = TLabourLines::Own;
     TDay Day = 0;
     WorkCentre Centre;
+    TId EmployerId = 0; // only the lines of this employee
 };
 
 // The same for the lines of an RPN, with their work records: start, times, rate, defects, shift and break. A day's

@@ -42,3 +42,28 @@ std::optional<TDocType> PickDocType(std::optional<TDocType> current)
     const auto picked = PickFrom<TADocCodes, DocSymbol>(TId(current.value_or(TDocType::BZ)), {});
     return picked ? std::optional(TDocType(picked->Id)) : std::nullopt;
 }
+
+TId DocTypeLookupId(TDocType kind)
+{
+    return TId(kind) + 1;
+}
+
+std::optional<TDocType> DocTypeOfLookup(TId lookupId)
+{
+    return lookupId != 0 ? std::optional(TDocType(lookupId - 1)) : std::nullopt;
+}
+
+LookupOptions DocTypeLookup()
+{
+    const auto load = [] {
+        LookupList kinds;
+        for (const TDocType kind : TDocTypes::Range(TDocType::PZ, TDocType::BO))
+            kinds.push_back({DocTypeLookupId(kind), DocInfoTable[kind].Symbol, DocInfoTable[kind].Name});
+        return SortList(kinds);
+    };
+    const auto pick = [](TId current) {
+        const std::optional<TDocType> kind = PickDocType(DocTypeOfLookup(current));
+        return kind ? std::optional(DocTypeLookupId(*kind)) : std::nullopt;
+    };
+    return {.Load = load, .Pick = pick};
+}

@@ -143,6 +143,8 @@ MenuNodes MainMenu()
                 {"&Historia indeksu", IndexHistory},
                 {"&Przeplywy indeksów", AnalizeIndexFlow},
                 {"&MW - nierozliczone ", AnalizeMW},
+                {"&Koszty materiałowe", AnalizeIndexIncome},
+                {"M&ateriały w wyrobach / półwyrobach", AnalizeProductBase},
             }},
             {"&Sprzedaży", {
                 {"Wg &Dokumentów", AnalizeSellDocument},

@@ -14,7 +14,7 @@
 #include "ui/open_window.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <iterator>
 
 namespace {
 
@@ -26,60 +26,11 @@ constexpr QColor ShiftColor{0x80, 0x80, 0x80};
 constexpr int BookedRow = 0;
 constexpr int WithdrawnRow = 1;
 
-// The orders that a board's lines name, read once per reload.
-class OrderCaptions {
-public:
-    void Read(std::initializer_list<const TPRList*> lists)
-    {
-        std::vector<TId> ids;
-        for (const TPRList* lines : lists) {
-            for (const TPRItem& line : *lines)
-                ids.push_back(line.CommisionId);
-        }
-        std::ranges::sort(ids);
-        ids.erase(std::ranges::unique(ids).begin(), ids.end());
-        m_orders.clear();
-        if (ids.empty())
-            return;
-        for (const PlanningOrder& order : LoadOrderCaptions(ids))
-            m_orders[order.Id] = order;
-    }
-
-    QString Number(const TPRItem& row) const
-    {
-        const auto found = m_orders.find(row.CommisionId);
-        return found == m_orders.end() ? QString() : found->second.Number;
-    }
-
-    QString ProductName(const TPRItem& row) const
-    {
-        const auto found = m_orders.find(row.CommisionId);
-        return found == m_orders.end() ? QString() : found->second.ProductName;
-    }
-
-private:
-    std::unordered_map<TId, PlanningOrder> m_orders;
-};
-
 // The columns of booked work, from the order to the execution time; `sign` gives withdrawn rows a negative count.
 ColumnsOf<TPRItem> ExecutedColumns(const OrderCaptions& orders, const std::function<int(const TPRItem&)>& sign)
 {
     ColumnsOf<TPRItem> columns = OrderStepColumns([&orders](const TPRItem& row) { return orders.Number(row); });
-    columns.insert(
-        columns.end(),
-        {
-            Col::Quantity("DtOp wykonane",
-                          [sign](const TPRItem& row) { return sign(row) * DetailOperationsOf(row, row.Count); })
-                .OnlyIf([](const TPRItem& row) { return row.Count > 0; })
-                .SortBy([](const TPRItem& row) { return DetailOperationsOf(row, row.Count); })
-                .Hint("DetaloOperacja (Ilość z operacji) zrealizowana w dniu..."),
-            Col::Quantity("W tym braki", [](const TPRItem& row) { return DetailOperationsOf(row, row.DefectCount); })
-                .OnlyIf([](const TPRItem& row) { return row.DefectCount > 0; }),
-            Col::Code("Kod braku", &TPRItem::DefectCode),
-            Col::Duration("Czas wykonania", &TPRItem::Time)
-                .OnlyIf([](const TPRItem& row) { return row.Time > 0; })
-                .SortBy([](const TPRItem& row) { return NormTime(row); }),
-        });
+    std::ranges::move(ExecutedWorkColumns(sign), std::back_inserter(columns));
     return columns;
 }
 
@@ -198,18 +149,9 @@ private:
     ListView<TPRItem>* NewLineList()
     {
         ColumnsOf<TPRItem> columns = ExecutedColumns(m_orders, [](const TPRItem&) { return 1; });
-        const auto waiting = [](const TPRItem& row) { return row.DisposedCount > 0; };
-        columns.insert(columns.end(),
-                       {
-                           Col::Quantity("DtOp w toku",
-                                         [](const TPRItem& row) { return DetailOperationsOf(row, row.DisposedCount); })
-                               .OnlyIf(waiting)
-                               .Hint("DetaloOperacja (Ilość z operacji) - zaplanowana do wykonania"),
-                           Col::Duration("Czas w toku",
-                                         [](const TPRItem& row) { return WorkTime(row.DisposedCount, row.UnitTime); })
-                               .OnlyIf(waiting)
-                               .Hint("Planowany czas wykonania "),
-                       });
+        std::ranges::move(InProgressColumns("DetaloOperacja (Ilość z operacji) - zaplanowana do wykonania",
+                                            "Planowany czas wykonania "),
+                          std::back_inserter(columns));
         AddResourceColumns(columns, "TPZ ...");
         columns.push_back(MarkColumn());
         return Remember(new ListView<TPRItem>(

@@ -82,6 +82,64 @@ ColumnsOf<TPRItem> OrderStepColumns(const std::function<QString(const TPRItem&)>
     };
 }
 
+ColumnsOf<TPRItem> ExecutedWorkColumns(const std::function<int(const TPRItem&)>& sign)
+{
+    return {
+        Col::Quantity("DtOp wykonane",
+                      [sign](const TPRItem& row) { return sign(row) * DetailOperationsOf(row, row.Count); })
+            .OnlyIf([](const TPRItem& row) { return row.Count > 0; })
+            .SortBy([](const TPRItem& row) { return DetailOperationsOf(row, row.Count); })
+            .Hint("DetaloOperacja (Ilość z operacji) zrealizowana w dniu..."),
+        Col::Quantity("W tym braki", [](const TPRItem& row) { return DetailOperationsOf(row, row.DefectCount); })
+            .OnlyIf([](const TPRItem& row) { return row.DefectCount > 0; }),
+        Col::Code("Kod braku", &TPRItem::DefectCode),
+        Col::Duration("Czas wykonania", &TPRItem::Time)
+            .OnlyIf([](const TPRItem& row) { return row.Time > 0; })
+            .SortBy([](const TPRItem& row) { return NormTime(row); }),
+    };
+}
+
+ColumnsOf<TPRItem> InProgressColumns(const QString& hint, const QString& timeHint)
+{
+    const auto waiting = [](const TPRItem& row) { return row.DisposedCount > 0; };
+    return {
+        Col::Quantity("DtOp w toku", [](const TPRItem& row) { return DetailOperationsOf(row, row.DisposedCount); })
+            .OnlyIf(waiting)
+            .Hint(hint),
+        Col::Duration("Czas w toku", [](const TPRItem& row) { return WorkTime(row.DisposedCount, row.UnitTime); })
+            .OnlyIf(waiting)
+            .Hint(timeHint),
+    };
+}
+
+void OrderCaptions::Read(std::initializer_list<const TPRList*> lists)
+{
+    std::vector<TId> ids;
+    for (const TPRList* lines : lists) {
+        for (const TPRItem& line : *lines)
+            ids.push_back(line.CommisionId);
+    }
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    m_orders.clear();
+    if (ids.empty())
+        return;
+    for (const PlanningOrder& order : LoadOrderCaptions(ids))
+        m_orders[order.Id] = order;
+}
+
+QString OrderCaptions::Number(const TPRItem& row) const
+{
+    const auto found = m_orders.find(row.CommisionId);
+    return found == m_orders.end() ? QString() : found->second.Number;
+}
+
+QString OrderCaptions::ProductName(const TPRItem& row) const
+{
+    const auto found = m_orders.find(row.CommisionId);
+    return found == m_orders.end() ? QString() : found->second.ProductName;
+}
+
 QString TpzText(const TPRItem& row)
 {
     return row.NoMul ? (row.UnitTime > 0 ? "TPZ" : "OPZ") : QString();
@@ -304,7 +362,7 @@ void PendingLinesBoard::ChangeWorkingDate()
 
 void PendingLinesBoard::Generate()
 {
-    if (!Confirm("Zarejestrować ?"))
+    if (!MayGenerate() || !Confirm("Zarejestrować ?"))
         return;
     const BoardDocumentDates dates{.RegDate = ERegDate->Value(), .DocDate = EDocDate->Value(), .Info = EInfo->Value()};
     TPRList lines = Pending;
@@ -332,5 +390,10 @@ void PendingLinesBoard::Generate()
     // Lines refused with their order are dropped as well: the error was shown, and they are planned again.
     Pending.clear();
     Reload();
+    Generated(numbers);
+}
+
+void PendingLinesBoard::Generated(const QStringList& numbers)
+{
     ShowMsgDialog("Zarejestrowano dokumenty:\r" + numbers.join(' '), MsgKind::Information);
 }

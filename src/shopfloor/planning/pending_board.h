@@ -15,6 +15,7 @@
 #include "ui/window.h"
 
 #include <functional>
+#include <unordered_map>
 
 // The dates and the description that every document of one "Generuj" takes.
 struct BoardDocumentDates {
@@ -77,6 +78,23 @@ void ShowLoadList(ListView<TChargeNodeItem>* list, bool employers, const TCharge
 // The leading columns of a board's lines: the order, named by `order`, its card step and the operation, sorted so
 // that each order's steps come in card order.
 ColumnsOf<TPRItem> OrderStepColumns(const std::function<QString(const TPRItem&)>& order);
+// The columns of booked work after the leading ones: its detail operations, defects, defect code and time.
+// `sign` gives withdrawn rows a negative count.
+ColumnsOf<TPRItem> ExecutedWorkColumns(const std::function<int(const TPRItem&)>& sign);
+// The detail operations still to do of a planned row, and their norm time; `hint` is that of the first.
+ColumnsOf<TPRItem> InProgressColumns(const QString& hint, const QString& timeHint);
+
+// The orders that a board's lines name, read once per reload.
+class OrderCaptions {
+public:
+    void Read(std::initializer_list<const TPRList*> lists);
+    QString Number(const TPRItem& row) const;
+    QString ProductName(const TPRItem& row) const;
+
+private:
+    std::unordered_map<TId, PlanningOrder> m_orders;
+};
+
 // "TPZ" or "OPZ" for a line that counts once per order, whether its unit is a time or not.
 QString TpzText(const TPRItem& row);
 // "*": the up-right arrow of `PlanState` 1 (too much, or outside the card), the down-right one of 2 (some left).
@@ -118,6 +136,12 @@ protected:
     void SetSum(TextEdit* edit, TSeconds seconds, bool showZero = false);
     bool CanClose() override;
     void Generate();
+    // Asked before the registration is confirmed; a board that needs more than the confirmation says no here.
+    virtual bool MayGenerate() { return true; }
+    // After a registration, with the numbers of the registered documents.
+    virtual void Generated(const QStringList& numbers);
+    // Reads the database again after `delayMs`, once the user has stopped changing the filters.
+    void FilterChanged(int delayMs);
 
     PendingBoardShape Shape;
     TPRList Pending;
@@ -143,7 +167,6 @@ protected:
     void SetLines(ListView<TPRItem>* list);
 
 private:
-    void FilterChanged(int delayMs);
     void ChangeWorkingDate();
 
     Timer* m_reload;

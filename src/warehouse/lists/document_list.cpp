@@ -16,32 +16,6 @@ namespace {
 // They may bring what a production order is waiting for.
 constexpr TDocTypes AwaitedKinds{TDocType::PZ, TDocType::PK, TDocType::PP};
 
-// In a look-up 0 means none, so a kind's id is one more than its code.
-TId LookupIdOf(TDocType kind)
-{
-    return TId(kind) + 1;
-}
-
-std::optional<TDocType> KindOf(TId lookupId)
-{
-    return lookupId != 0 ? std::optional(TDocType(lookupId - 1)) : std::nullopt;
-}
-
-LookupOptions DocTypeLookup()
-{
-    const auto load = [] {
-        LookupList kinds;
-        for (const TDocType kind : TDocTypes::Range(TDocType::PZ, TDocType::BO))
-            kinds.push_back({LookupIdOf(kind), DocInfoTable[kind].Symbol, DocInfoTable[kind].Name});
-        return SortList(kinds);
-    };
-    const auto pick = [](TId current) {
-        const std::optional<TDocType> kind = PickDocType(KindOf(current));
-        return kind ? std::optional(LookupIdOf(*kind)) : std::nullopt;
-    };
-    return {.Load = load, .Pick = pick};
-}
-
 class TAStockDocs : public ListWindow<DocumentSummary> {
 public:
     static constexpr TRights RequiredRights = DocumentListRights;
@@ -107,7 +81,7 @@ private:
     {
         const BusyState busy("Odczyt dokumentów ...");
         DocumentSummaryFilter filter = m_filters->Filter();
-        filter.DocType = KindOf(EDocType->Value());
+        filter.DocType = DocTypeOfLookup(EDocType->Value());
         return LoadDocumentSummaries(filter);
     }
 
@@ -120,14 +94,14 @@ private:
 
     bool CanAdd() const
     {
-        const std::optional<TDocType> kind = KindOf(EDocType->Value());
+        const std::optional<TDocType> kind = DocTypeOfLookup(EDocType->Value());
         return kind && m_stockType && DocInfoTable[*kind].ListCreatable &&
                DocInfoTable[*kind].StockKinds.Has(*m_stockType) && DocumentKinds[*kind].Open;
     }
 
     std::optional<TId> Add()
     {
-        const TDocType kind = *KindOf(EDocType->Value());
+        const TDocType kind = *DocTypeOfLookup(EDocType->Value());
         const std::optional<TId> id = DocumentKinds[kind].Open({kind, m_filters->EStock->Value()});
         if (id && AwaitedKinds.Has(kind) && CheckNeedWatch)
             CheckNeedWatch();

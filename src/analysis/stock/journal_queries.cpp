@@ -1,0 +1,248 @@
+#include "analysis/stock/journal_queries.h"
+
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "core/sql/sql.h"
+#include "core/texts.h"
+#include "data/dictionaries/contractors.h"
+#include "data/dictionaries/warehouses.h"
+#include "data/documents/document_number.h"
+#include "data/items/item_sql.h"
+#include "data/orders/order_number.h"
+#include "data/sales/invoice_number.h"
+
+#include <unordered_map>
+
+namespace {
+
+using enum TDocType;
+
+// The kinds that the journals list: all but the year's closing record and the opening balance.
+constexpr TDocTypes ListedKinds = TDocTypes::Range(PZ, REM);
+
+TDocTypes PrimaryKinds()
+{
+    TDocTypes kinds;
+    for (const TDocType kind : ListedKinds) {
+        if (DocInfoTable[kind].Primary)
+            kinds.Add(kind);
+    }
+    return kinds;
+}
+
+// The documents of the warehouse in the period; an empty date is no bound.
+Sql DocumentConditions(const JournalFilter& filter, const char* alias = "D")
+{
+    const Sql document = Sql::Trusted(alias);
+    Sql condition("%s.StockId=%d", document, filter.StockId);
+    if (filter.From > 0)
+        condition = condition + Sql(" and %s.RegDate>=%d", document, filter.From);
+    if (filter.To > 0)
+        condition = condition + Sql(" and %s.RegDate<=%d", document, filter.To);
+    return condition;
+}
+
+// A line's value with the sign of its kind, rounded as the stock is.
+Sql SignedValue(const TDocTypes& positive, const char* alias)
+{
+    return Sql("floor(0.001*if(%s.DocType in (%s),1,-1)*F.Count*F.Price+0.5)", Sql::Trusted(alias), positive);
+}
+
+struct LinkRow {
+    TId Id = 0;
+    TDocType Kind{};
+    bool Corect = false;
+    QString Extention;
+    QString AgentCode;
+    QString EmployerCode;
+    bool HasCommision = false;
+    QString CommKey;
+    qint64 CommNumber = 0;
+    QString CommCode;
+    QString OtherStockCode;
+    bool HasReference = false;
+    TDocType ReferenceKind{};
+    qint64 ReferenceNumber = 0;
+    QString ReferenceStock;
+    bool HasOrder = false;
+    qint64 OrderNumber = 0;
+    QString OrderCode;
+    bool HasInvoice = false;
+    TInvoiceType InvoiceType{};
+    qint64 InvoiceNumber = 0;
+    QString InvoiceCode;
+    TDay InvoiceDate = 0;
+    bool HasPurchaseInvoice = false;
+    QString PurchaseCode;
+    TDay PurchaseDate = 0;
+};
+
+JournalLinks LinksOf(const LinkRow& row)
+{
+    JournalLinks links{.Kind = row.Kind,
+                       .Corect = row.Corect,
+                       .Extention = ShownAgentCode(row.Extention),
+                       .AgentCode = ShownAgentCode(row.AgentCode),
+                       .EmployerCode = row.EmployerCode.trimmed(),
+                       .OtherStockCode = row.OtherStockCode};
+    if (row.HasCommision)
+        links.CommisionNumber = FormatCommisionNumber(row.CommKey, row.CommNumber, row.CommCode);
+    if (row.HasReference)
+        links.ReferenceNumber = FormatDocumentNumber(false, row.ReferenceKind, row.ReferenceNumber, row.ReferenceStock);
+    if (row.HasOrder)
+        links.OrderNumber = FormatOrderNumber(row.OrderNumber, row.OrderCode);
+    if (row.HasInvoice)
+        links.InvoiceNumber = FormatInvoiceNumber({.Type = row.InvoiceType,
+                                                   .Number = row.InvoiceNumber,
+                                                   .Code = row.InvoiceCode,
+                                                   .RegDate = row.InvoiceDate});
+    if (row.HasPurchaseInvoice)
+        links.PurchaseInvoice = row.PurchaseCode.trimmed() + " " + FormatDate(row.PurchaseDate);
+    return links;
+}
+
+// The links of the documents that a derived table X names by its Id, for their "Treść dokumentu".
+Sql LinkColumns()
+{
+    return Sql("D.Id,D.DocType,D.Corect,ifnull(E.Extention,''),ifnull(A.Code,''),ifnull(L.Code,''),M.Id is not null,"
+               "ifnull(T.Code,''),ifnull(M.Number,0),ifnull(M.Code,''),ifnull(K.Code,''),Q.Id is not null,"
+               "ifnull(Q.DocType,0),ifnull(Q.Number,0),ifnull(QS.Code,''),O.Id is not null,ifnull(O.Number,0),"
+               "ifnull(O.Code,''),V.Id is not null,ifnull(V.InvoiceType,0),ifnull(V.Number,0),ifnull(V.Code,''),"
+               "ifnull(V.RegDate,0),Z.Id is not null,ifnull(Z.Code,''),ifnull(Z.RegDate,0)");
+}
+
+Sql LinkJoins()
+{
+    return Sql(" join document D on D.Id=X.Id"
+               " left join documentorder DO on DO.DocumentId=D.Id left join ordercard O on O.Id=DO.OrderId"
+               " left join documentagent DA on DA.DocumentId=D.Id left join agent A on A.Id=DA.AgentId"
+               " left join documentemployer DL on DL.DocumentId=D.Id left join employer L on L.Id=DL.EmployerId"
+               " left join documentextention E on E.DocumentId=D.Id"
+               " left join documentcommision DM on DM.DocumentId=D.Id left join commision M on M.Id=DM.CommisionId"
+               " left join commcode T on T.Id=M.CommCodeId"
+               " left join documentstock DK on DK.DocumentId=D.Id left join stock K on K.Id=DK.StockId"
+               " left join documentreference DQ on DQ.DocumentId=D.Id left join document Q on Q.Id=DQ.ReferenceId"
+               " left join stock QS on QS.Id=Q.StockId"
+               " left join documentinvoice DI on DI.DocumentId=D.Id left join invoice V on V.Id=DI.InvoiceId"
+               " left join documentexinvoice DZ on DZ.DocumentId=D.Id left join exinvoice Z on Z.Id=DZ.InvoiceId");
+}
+
+// "Treść dokumentu" of each document that `documents` selects by its Id.
+std::unordered_map<TId, QString> LoadInfoTexts(const Sql& documents)
+{
+    std::unordered_map<TId, QString> texts;
+    for (const LinkRow& row : SelectAll<LinkRow>("select %s from (%s) X %s", LinkColumns(), documents, LinkJoins()))
+        texts.emplace(row.Id, DocumentInfoText(LinksOf(row)));
+    return texts;
+}
+
+QString StockCodeOf(TId stockId)
+{
+    const std::optional<Stock> stock = GetStock(stockId);
+    return stock ? stock->Code : QString();
+}
+
+struct LineRow {
+    TId DocumentId = 0;
+    TDocType Kind{};
+    bool Corect = false;
+    qint64 Number = 0;
+    TDay RegDate = 0;
+    ItemLabel Item;
+    TQuantity Count = 0;
+    TMoney Price = 0;
+    TMoney Difference = 0;
+};
+
+// The lines are found from the warehouse's documents: the server would rather start from the catalogue and read
+// every line of every item.
+std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count, const Sql& condition, bool deviations)
+{
+    const Sql where("where %s and %s", DocumentConditions(filter, "Q"), condition);
+    const std::unordered_map<TId, QString> infos =
+        LoadInfoTexts(Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", where));
+    const QString stockCode = StockCodeOf(filter.StockId);
+    std::vector<JournalLine> result;
+    for (const LineRow& row :
+         SelectAll<LineRow>("select straight_join "
+                            "Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,%s,%s,F.Price,F.Difference from document Q"
+                            " join flow F on F.DocumentId=Q.Id %s %s order by Q.Id,F.Id",
+                            ItemLabelColumns(), count, JoinItem("F.VocabularyId"), where)) {
+        const auto info = infos.find(row.DocumentId);
+        result.push_back({.Document = {.Id = row.DocumentId,
+                                       .Kind = row.Kind,
+                                       .Corect = row.Corect,
+                                       .Number = FormatDocumentNumber(row.Corect, row.Kind, row.Number, stockCode),
+                                       .RegDate = row.RegDate,
+                                       .Info = info == infos.end() ? QString() : info->second},
+                          .ItemCode = row.Item.Code,
+                          .UnitCode = row.Item.UnitCode,
+                          .Count = row.Count,
+                          .Value = deviations ? row.Difference : MulDiv(row.Count, row.Price, QuantityScale)});
+    }
+    return result;
+}
+
+} // namespace
+
+std::vector<DayOfKind> LoadDocumentDays(const JournalFilter& filter)
+{
+    const Sql until = filter.To > 0 ? Sql(" and Q.RegDate<=%d", filter.To) : Sql();
+    return SelectAll<DayOfKind>("select Q.DocType,Q.RegDate,sum(floor(0.001*F.Count*F.Price+0.5)),sum(F.Difference)"
+                                " from document Q join flow F on F.DocumentId=Q.Id where Q.StockId=%d%s"
+                                " group by Q.DocType,Q.RegDate order by Q.RegDate,Q.DocType",
+                                filter.StockId, until);
+}
+
+std::vector<JournalDocument> LoadJournalDocuments(const JournalFilter& filter)
+{
+    // Summed by document before the links are looked up, each document once.
+    const Sql documents("select D.Id,D.Number,D.RegDate,sum(%s) Value from document D"
+                        " join flow F on F.DocumentId=D.Id where %s and D.DocType in (%s) group by D.Id",
+                        SignedValue(PrimaryKinds(), "D"), DocumentConditions(filter), ListedKinds);
+    const QString stockCode = StockCodeOf(filter.StockId);
+    std::vector<JournalDocument> result;
+    for (const auto& [number, regDate, value, links] :
+         SelectAll<qint64, TDay, TMoney, LinkRow>("select X.Number,X.RegDate,X.Value,%s from (%s) X %s order by X.Id",
+                                                  LinkColumns(), documents, LinkJoins())) {
+        result.push_back({.Id = links.Id,
+                          .Kind = links.Kind,
+                          .Corect = links.Corect,
+                          .Number = FormatDocumentNumber(links.Corect, links.Kind, number, stockCode),
+                          .RegDate = regDate,
+                          .Value = value,
+                          .Info = DocumentInfoText(LinksOf(links))});
+    }
+    return result;
+}
+
+std::vector<JournalLine> LoadDeviationLines(const JournalFilter& filter)
+{
+    return LoadLines(filter, Sql("F.Count"), Sql("F.Difference<>0"), true);
+}
+
+std::vector<JournalLine> LoadMaterialLines(const JournalFilter& filter, const JournalKinds& kinds)
+{
+    return LoadLines(filter, Sql("if(Q.DocType in (%s),1,-1)*F.Count", kinds.Positive),
+                     Sql("Q.DocType in (%s)", kinds.Kinds), false);
+}
+
+std::vector<CommCodeSum> LoadCommCodeSums(const JournalFilter& filter, const JournalKinds& kinds)
+{
+    return SelectAll<CommCodeSum>(
+        "select ifnull(CC.Code,''),ifnull(CC.Name,''),ifnull(CC.AccountId,0),sum(%s) from document Q"
+        " join flow F on F.DocumentId=Q.Id left join documentcommision DC on DC.DocumentId=Q.Id"
+        " left join commision M on M.Id=DC.CommisionId left join commcode CC on CC.Id=M.CommCodeId"
+        " where %s and Q.DocType in (%s) group by CC.Id order by CC.Code",
+        SignedValue(kinds.Positive, "Q"), DocumentConditions(filter, "Q"), kinds.Kinds);
+}
+
+std::vector<ItemGroupSum> LoadItemGroupSums(const JournalFilter& filter, const JournalKinds& kinds,
+                                            TItemGrouping grouping)
+{
+    return SelectAll<ItemGroupSum>("select straight_join %s,sum(%s) from document Q join flow F on F.DocumentId=Q.Id %s"
+                                   " where %s and Q.DocType in (%s) group by %s order by %s",
+                                   ItemGroupColumns(grouping), SignedValue(kinds.Positive, "Q"),
+                                   JoinItemLevels("F.VocabularyId"), DocumentConditions(filter, "Q"), kinds.Kinds,
+                                   ItemGroupOrder(grouping), ItemGroupOrder(grouping));
+}

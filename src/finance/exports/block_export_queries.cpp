@@ -1,0 +1,257 @@
+#include "finance/exports/block_export_queries.h"
+
+#include "core/dates.h"
+#include "core/definitions/kinds.h"
+#include "core/sql/sql.h"
+#include "core/texts.h"
+#include "data/dictionaries/contractors.h"
+#include "data/documents/document_number.h"
+#include "data/orders/order_number.h"
+#include "data/sales/invoice_number.h"
+
+#include <QHash>
+
+namespace {
+
+// The document types never offered: the empty one, the labour documents, services of cooperation and opening
+// balances.
+constexpr TDocType HiddenTypes[] = {TDocType::BZ, TDocType::PPN, TDocType::RPN,
+                                    TDocType::ZU, TDocType::RU,  TDocType::BO};
+
+TDay UpperBound(TDay to)
+{
+    return to == 0 ? std::numeric_limits<int>::max() : to;
+}
+
+// Groups come as their first document does; a tree is built depth first.
+class TreeBuilder {
+public:
+    void Add(const QString& top, const QString& group, BlockExportRow row)
+    {
+        if (top != m_top) {
+            m_top = top;
+            m_group.clear();
+            m_rows.push_back({.Id = --m_groupId, .Level = 0, .Symbol = top});
+        }
+        if (group != m_group) {
+            m_group = group;
+            m_rows.push_back({.Id = --m_groupId, .Level = 1, .Symbol = group});
+        }
+        row.Level = 2;
+        row.Id = (TId(row.Source) + 1) * (TId(1) << 40) + row.DocumentId;
+        m_rows.push_back(std::move(row));
+    }
+    std::vector<BlockExportRow> Take() { return std::move(m_rows); }
+
+private:
+    std::vector<BlockExportRow> m_rows;
+    QString m_top;
+    QString m_group;
+    TId m_groupId = 0;
+};
+
+QString SaleGroupCaption(TInvoiceType type)
+{
+    switch (type) {
+    case TInvoiceType::FZ:
+        return "Faktury Zaliczkowe";
+    case TInvoiceType::FV:
+        return "Faktury Krajowe";
+    case TInvoiceType::FW:
+        return "Faktury Wewnetrzne";
+    case TInvoiceType::FE:
+        return "Faktury Eksportowe";
+    default:
+        return "Sprzedaż Detaliczna";
+    }
+}
+
+void AddSales(TreeBuilder& tree, TDay from, TDay to)
+{
+    for (const auto& [type, id, regDate, docDate, corectedId, number, code, value, agent, info, book] :
+         SelectAll<TInvoiceType, TId, TDay, TDay, TId, qint64, QString, TMoney, QString, QString, TId>(
+             "select D.InvoiceType,D.Id,D.RegDate,D.DocDate,D.CorectedId,D.Number,D.Code,"
+             " (select ifnull(sum(C.Brutto),0) from invoicecontent C where C.InvoiceId=D.Id),"
+             " G.Name,D.Info,D.BookContentId from invoice D left join invoice Q on Q.Id=D.CorectedId"
+             " left join agent G on G.Id=if(D.CorectedId<>0,Q.AgentId,D.AgentId)"
+             " where D.InvoiceType in (%s) and %d<=D.RegDate and D.RegDate<=%d order by D.InvoiceType,D.Id",
+             TInvoiceTypes{TInvoiceType::FZ, TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::FE, TInvoiceType::PA},
+             from, UpperBound(to))) {
+        tree.Add(
+            "Sprzedaż", SaleGroupCaption(type),
+            {.DocumentId = id,
+             .Source = TExportSource::Sale,
+             .Symbol = FormatInvoiceNumber(
+                 {.Type = type, .IsCorrection = corectedId != 0, .Number = number, .Code = code, .RegDate = regDate}),
+             .RegDate = regDate,
+             .DocDate = docDate,
+             .Value = value,
+             .Refers = info,
+             .Contractor = agent,
+             .Exported = book != 0});
+    }
+}
+
+void AddPurchases(TreeBuilder& tree, TDay from, TDay to)
+{
+    // Only invoices whose contractor and currency exist.
+    for (const auto& [cor, id, regDate, vatDate, code, brutto, agent, info, book] :
+         SelectAll<int, TId, TDay, TDay, QString, TMoney, QString, QString, TId>(
+             "select D.Cor,D.Id,D.RegDate,D.VatDate,D.Code,D.Brutto,A.Code,D.Info,D.BookContentId"
+             " from valut V,agent A,exinvoice D where %d<=D.RegDate and D.RegDate<=%d and A.Id=D.AgentId"
+             " and V.Id=D.ValutId order by D.Cor,D.Id",
+             from, UpperBound(to))) {
+        tree.Add("Zakup", cor == 0 ? "Faktura" : "Korekta",
+                 {.DocumentId = id,
+                  .Source = TExportSource::Purchase,
+                  .Symbol = code,
+                  .RegDate = regDate,
+                  .DocDate = vatDate,
+                  .Value = brutto,
+                  .Refers = info,
+                  .Contractor = ShownAgentCode(agent),
+                  .Exported = book != 0});
+    }
+}
+
+void Fill(BlockExportRow& row, const QString& basis, const QString& refers, const QString& contractor)
+{
+    row.Basis = basis;
+    row.Refers = refers;
+    row.Contractor = contractor;
+}
+
+struct StockDocumentRow {
+    QString StockCode;
+    TDocType DocType{};
+    TId Id = 0;
+    bool Corect = false;
+    qint64 Number = 0;
+    TDay RegDate = 0;
+    TDay DocDate = 0;
+    TId Book = 0;
+    TMoney Value = 0;
+    qint64 OrderNumber = 0;
+    QString OrderCode;
+    QString AgentCode;
+    QString EmployerCode;
+    QString Extention;
+    QString CommSymbol;
+    qint64 CommNumber = 0;
+    QString CommCode;
+    QString OtherStock;
+    TDocType RefType{};
+    qint64 RefNumber = 0;
+    QString RefStock;
+    InvoiceNumber Sale;
+    TId SaleId = 0;
+    QString PurchaseCode;
+    TDay PurchaseDate = 0;
+};
+
+// Each link table holds one row per document, so that only the lines are summed apart.
+void AddStockDocuments(TreeBuilder& tree, TDay from, TDay to)
+{
+    for (const StockDocumentRow& d : SelectAll<StockDocumentRow>(
+             "select S.Code,D.DocType,D.Id,D.Corect,D.Number,D.RegDate,D.DocDate,D.BookContentId,"
+             " (select ifnull(sum(floor(0.001*F.Count*F.Price+0.5)),0) from flow F where F.DocumentId=D.Id),"
+             " ifnull(O.Number,0),O.Code,A.Code,L.Code,E.Extention,"
+             " T.Code,ifnull(M.Number,0),M.Code,K.Code,ifnull(Q.DocType,0),ifnull(Q.Number,0),QS.Code,"
+             " ifnull(V.InvoiceType,0),ifnull(V.CorectedId,0)<>0,ifnull(V.Number,0),V.Code,ifnull(V.RegDate,0),"
+             " ifnull(V.Id,0),Z.Code,ifnull(Z.RegDate,0)"
+             " from stock S,document D"
+             " left join documentorder DO on DO.DocumentId=D.Id left join ordercard O on O.Id=DO.OrderId"
+             " left join documentagent DA on DA.DocumentId=D.Id left join agent A on A.Id=DA.AgentId"
+             " left join documentemployer DL on DL.DocumentId=D.Id left join employer L on L.Id=DL.EmployerId"
+             " left join documentextention E on E.DocumentId=D.Id"
+             " left join documentcommision DM on DM.DocumentId=D.Id left join commision M on M.Id=DM.CommisionId"
+             " left join commcode T on T.Id=M.CommCodeId"
+             " left join documentstock DK on DK.DocumentId=D.Id left join stock K on K.Id=DK.StockId"
+             " left join documentreference DR on DR.DocumentId=D.Id left join document Q on Q.Id=DR.ReferenceId"
+             " left join stock QS on QS.Id=Q.StockId"
+             " left join documentinvoice DV on DV.DocumentId=D.Id left join invoice V on V.Id=DV.InvoiceId"
+             " left join documentexinvoice DZ on DZ.DocumentId=D.Id left join exinvoice Z on Z.Id=DZ.InvoiceId"
+             " where %d<=D.RegDate and D.RegDate<=%d and D.DocType not in (%s) and S.Id=D.StockId"
+             " order by S.Code,D.DocType,D.Id",
+             from, UpperBound(to), HiddenTypes)) {
+        BlockExportRow row{.DocumentId = d.Id,
+                           .Source = TExportSource::Warehouse,
+                           .Symbol = FormatDocumentNumber(d.Corect, d.DocType, d.Number, d.StockCode),
+                           .RegDate = d.RegDate,
+                           .DocDate = d.DocDate,
+                           .Value = d.Value,
+                           .Exported = d.Book != 0};
+        const QString order = d.OrderNumber == 0 ? QString() : FormatOrderNumber(d.OrderNumber, d.OrderCode);
+        const QString commision =
+            d.CommNumber == 0 ? QString() : FormatCommisionNumber(d.CommSymbol, d.CommNumber, d.CommCode);
+        const QString purchase =
+            (d.PurchaseCode + "    " + (d.PurchaseDate == 0 ? QString() : FormatDate(d.PurchaseDate))).trimmed();
+        const QString agent = ShownAgentCode(d.AgentCode);
+        const QString referred =
+            d.RefNumber == 0 ? QString() : FormatDocumentNumber(false, d.RefType, d.RefNumber, d.RefStock);
+        if (d.Corect) {
+            row.Refers = referred;
+        } else {
+            switch (d.DocType) {
+            case TDocType::PZ:
+                Fill(row, purchase, d.Extention, agent);
+                break;
+            case TDocType::WZZ:
+                Fill(row, purchase, {}, agent);
+                break;
+            case TDocType::WZ:
+            case TDocType::SU:
+                Fill(row, order, d.SaleId == 0 ? QString() : FormatInvoiceNumber(d.Sale), agent);
+                break;
+            case TDocType::PZZ:
+                Fill(row, order, {}, agent);
+                break;
+            case TDocType::RWN:
+            case TDocType::ZWN:
+            case TDocType::PZL:
+                Fill(row, {}, {}, d.EmployerCode);
+                break;
+            case TDocType::MW:
+                Fill(row, {}, {}, agent);
+                break;
+            case TDocType::MP:
+                Fill(row, {}, referred, {});
+                break;
+            case TDocType::PP:
+            case TDocType::PW:
+                Fill(row, commision, d.Extention, d.EmployerCode);
+                break;
+            case TDocType::PB:
+                Fill(row, commision, {}, {});
+                break;
+            case TDocType::MMPlus:
+            case TDocType::MMMinus:
+                Fill(row, {}, d.OtherStock, {});
+                break;
+            case TDocType::ZPP:
+            case TDocType::ZPW:
+                Fill(row, commision, d.Extention, {});
+                break;
+            case TDocType::PK:
+            case TDocType::INW:
+            case TDocType::REM:
+                break;
+            default:
+                row.Basis = commision;
+                break;
+            }
+        }
+        tree.Add("Magazyn " + d.StockCode, DocInfoTable[d.DocType].Symbol, std::move(row));
+    }
+}
+
+} // namespace
+
+std::vector<BlockExportRow> LoadBlockExportTree(TDay from, TDay to)
+{
+    TreeBuilder tree;
+    AddSales(tree, from, to);
+    AddPurchases(tree, from, to);
+    AddStockDocuments(tree, from, to);
+    return tree.Take();
+}

@@ -1,0 +1,112 @@
+#include "analysis/bindings.h"
+#include "core/sql/sql.h"
+#include "data/admin/state.h"
+#include "entries/analyses.h"
+#include "entries/menu.h"
+#include "support/items.h"
+#include "support/labour.h"
+#include "support/master_data.h"
+#include "support/production.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+#include "support/ui/printout.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class LabourTool : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindAnalysisEntries();
+        Card = AddFrameCard();
+        Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
+        Worker = AddEmployee("KOWAL");
+    }
+
+    // The RPN line of `count` of the cutting at stage 10 realised in `seconds` at 45,00 an hour, planned at 60,00.
+    TId Booked(TQuantity count, TSeconds seconds, bool noMul = false)
+    {
+        const TId planned = AddPlannedLine(
+            {.CommisionId = Order,
+             .RequestId = SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=10", Order),
+             .ItemId = Card.Cutting,
+             .Count = 6'250,
+             .Executed = count,
+             .EmployerId = Worker,
+             .NoMul = noMul,
+             .Price = 600'000});
+        const TId executed = SelectValue("select Id from flow where ReferenceId=%d", planned);
+        Execute("update operationout set Time=%d,WorkPrice=450000,NoMul=%d where FlowId=%d", seconds, int(noMul),
+                executed);
+        return executed;
+    }
+
+    FrameCard Card;
+    TId Order = 0;
+    TId Worker = 0;
+};
+
+// RPN of 2,500 h of cutting done in 2 hours at 45,00: 90,0000 actual; the norm is 2:30:00 at 60,00, 150,0000; the
+// worker did it in 80 % of the norm's time, 125 % efficient.
+TEST_F(LabourTool, ComparesTheActualTimeAndValueWithTheNorm)
+{
+    Booked(2'500, 7'200);
+    MenuOpeners[TMenuItem::LabourTool]();
+    QWidget& window = ShownWindow("TALabourTool");
+    FlushTimers();
+    EXPECT_EQ(ListLines(window),
+              Lines({"KOWAL Jan |  | ZP-2600001-A | RPN/00901/OPR | 06-01-01-CIECIE | Cięcie | 2:00:00 | 90,0000 | "
+                     "2:30:00 | 150,0000 | TJ | 125"}));
+    EXPECT_EQ(TextOf(window, "ESumTime"), "2:00:00");
+    EXPECT_EQ(TextOf(window, "ESumValue"), "90,0000");
+    Shot(window, "labour_tool");
+
+    // Hidden dimensions are neither shown nor told apart: two documents make one row.
+    Booked(1'000, 3'000);
+    Click(window, "BtnGrpD");
+    Click(window, "BtnGrpC");
+    FlushTimers();
+    EXPECT_EQ(ListLines(window), Lines({"KOWAL Jan |  | 06-01-01-CIECIE | Cięcie | 2:50:00 | 127,5000 | 3:30:00 | "
+                                        "210,0000 | TJ | 124"}));
+
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(printout.Reads({"Analiza wykonania operacji", "Za okres: od", "Zlecenie: wszystkie",
+                                "Pracownik: wszyscy", "Maszyna: wszystkie", "Kod (nazwa) / Pracownik • Maszyna",
+                                "06-01-01-CIECIE (Cięcie) 2:50:00 127,5000", "3:30:00 210,0000",
+                                "Razem: 2:50:00 127,5000", "Wg normy: 3:30:00 210,0000"}));
+    printout.Shot("labour_tool");
+    window.close();
+}
+
+// Set-ups are told from the operations per unit, and an execution realising no planned line counts only by its own
+// time.
+TEST_F(LabourTool, TheBoxesChooseTheOperationsAndTheTimeCounted)
+{
+    Booked(2'500, 7'200);
+    Booked(500, 1'800, true);
+    const TId outside = Booked(1'000, 3'600);
+    Execute("delete from operationflow where FlowId=(select ReferenceId from flow where Id=%d)", outside);
+    ExpectDialog("TALabourTool", [](QWidget& window) {
+        FlushTimers();
+        // Of one order: orders are neither shown nor told apart.
+        EXPECT_TRUE(IsChecked(window, "BtnGrpC"));
+        EXPECT_FALSE(IsEnabled(window, "BtnGrpC"));
+        EXPECT_THAT(ListCells(window, "Rodzaj"), testing::UnorderedElementsAre("TJ", "TPZ"));
+        Click(window, "BtnNorm");
+        FlushTimers();
+        EXPECT_EQ(ListLines(window).size(), 3U);
+        EXPECT_EQ(TextOf(window, "ESumTime"), "3:30:00");
+        Click(window, "BtnFiltrS");
+        FlushTimers();
+        EXPECT_THAT(ListCells(window, "Rodzaj"), testing::ElementsAre("TPZ"));
+        Click(window, "BtnFiltrR"); // one of the two stays ticked
+        EXPECT_TRUE(IsChecked(window, "BtnFiltrS"));
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteLabourTool(Order);
+}
+
+} // namespace

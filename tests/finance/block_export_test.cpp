@@ -1,0 +1,171 @@
+#include "core/code_page.h"
+#include "core/dates.h"
+#include "core/sql/sql.h"
+#include "data/admin/state.h"
+#include "data/dictionaries/currencies.h"
+#include "data/finance/account_plan.h"
+#include "data/finance/account_schemes.h"
+#include "finance/exports/block_export_window.h"
+#include "support/master_data.h"
+#include "support/ui/dialog_script.h"
+#include "support/ui/file_choice.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using testing::ElementsAre;
+
+namespace {
+
+const TDay March10 = ToDay(2025, 3, 10);
+
+class BlockExport : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        SetSystemDate(March10);
+        // The walk-through's schemes for a purchase without parameters.
+        const TId account301 = Final("301", TAccountKind::Fixed);
+        const TId account202 = OrThrow(InsertAccount({.Code = "202", .Name = "Dostawcy"}));
+        const TId accountK = OrThrow(InsertAccount(
+            {.Parent = account202, .Kind = int(TAccountKind::Contractor), .Code = "K", .Name = "Krajowi"}));
+        const TId account402 = Final("402", TAccountKind::Fixed);
+        const TId account221 = Final("221", TAccountKind::Fixed);
+        AddScheme(TValueKind::Gross, GrossSchemeParam, 0, accountK);
+        AddScheme(TValueKind::Net, int(TSchemeCategory::RawMaterials), account301, 0);
+        AddScheme(TValueKind::Net, int(TSchemeCategory::Other), account402, 0);
+        AddScheme(TValueKind::Vat, VatSchemeParam, account221, 0);
+
+        m_steel = AddAgent("STAL", "Huta \"Stal\" S.A.");
+        Execute("update agent set Adress='40-001\r\nKatowice\r\nul. Hutnicza 1' where Id=%d", m_steel);
+        m_invoice = Insert("insert into exinvoice (AgentId,Code,RegDate,VatDate,IncDate,PayDate,ValutId,Reprice,"
+                           "Brutto,Info) values (%d,'F/17/25',%d,%d,%d,%d,%d,1000000,16266200,'')",
+                           m_steel, March10, March10, March10, March10 + 14, GetBaseValutId());
+        const TId code = Insert("insert into exinvoicecode (Code,Info) values ('ZK','Zakupy krajowe')");
+        Execute("insert into exinvoicecontent (ExInvoiceId,CodeId,VatId,Netto,PayVat,BackVat,Kind,Info) values"
+                " (%0:d,%1:d,%2:d,12345600,2839500,2839500,0,'Blacha'),(%0:d,%1:d,%3:d,1001000,80100,40100,5,'Paliwo')",
+                m_invoice, code, VatId("23%"), VatId("8%"));
+
+        m_stock = StockOf(TStockType::HAN);
+        m_receipt = AddDocument(TDocType::PZ, 0);
+        m_held = AddDocument(TDocType::RW, 5);
+        for (const TDocType hidden : {TDocType::ZU, TDocType::RU, TDocType::BO})
+            AddDocument(hidden, 0);
+    }
+
+    static TId Final(const QString& code, TAccountKind kind)
+    {
+        return OrThrow(InsertAccount({.Kind = int(kind), .Code = code, .Name = code}));
+    }
+
+    static void AddScheme(TValueKind what, int paramA, TId debit, TId credit)
+    {
+        OrThrow(InsertAccountScheme({.Kind = TSchemeKind::Purchase,
+                                     .Params = {.ParamA = paramA},
+                                     .What = what,
+                                     .Account1Id = debit,
+                                     .Account2Id = credit}));
+    }
+
+    TId AddDocument(TDocType type, TId book) const
+    {
+        return Insert("insert into document (StockId,DocType,Number,RegDate,DocDate,BookContentId,Info)"
+                      " values (%d,%d,7,%d,%d,%d,'')",
+                      m_stock, type, March10, March10, book);
+    }
+
+    static TId BookOf(const char* table, TId id)
+    {
+        return SelectValue("select BookContentId from %s where Id=%d", Sql::Trusted(table), id);
+    }
+
+    // Opens the export on March, acts in it and closes it.
+    static void InMarch(const std::function<void(QWidget&)>& act)
+    {
+        ExpectDialog("TAInvoiceSym", [&](QWidget& window) {
+            Type(window, "EFrDate", "2025-03-01");
+            Type(window, "EToDate", "2025-03-31");
+            EXPECT_FALSE(IsEnabled(window, "BtnOk")) << "until the list is read again";
+            FlushTimers();
+            act(window);
+        });
+        ExecuteInvoiceSym();
+    }
+
+    QTemporaryDir m_folder;
+    TId m_steel = 0;
+    TId m_invoice = 0;
+    TId m_stock = 0;
+    TId m_receipt = 0;
+    TId m_held = 0;
+};
+
+} // namespace
+
+TEST_F(BlockExport, ThePurchaseOfTheWalkThroughIsExportedAndMarked)
+{
+    const QString path = m_folder.filePath("marzec.txt");
+    InMarch([&](QWidget& window) {
+        const Lines lines = ListLines(window);
+        // ZU, RU and BO are never offered; a document that the ledger holds is not ticked.
+        EXPECT_THAT(lines, ElementsAre("[x] Zakup |  |  |  |  |  | ", "  [x] Faktura |  |  |  |  |  | ",
+                                       "    [x] F/17/25 | 2025-03-10 | 2025-03-10 | 1 626,6200 |  |  | STAL",
+                                       "[-] Magazyn HAN |  |  |  |  |  | ", "  [x] PZ |  |  |  |  |  | ",
+                                       "    [x] PZ/00007/HAN | 2025-03-10 | 2025-03-10 |  |  |  | ",
+                                       "  [ ] RW |  |  |  |  |  | ",
+                                       "    [ ] RW/00007/HAN | 2025-03-10 | 2025-03-10 |  |  |  | "));
+        Shot(window, "block_export");
+        ExpectFileChoice(path);
+        ExpectMessage("Plik eksportowy został zapisany");
+        Click(window, "BtnOk");
+        FlushTimers();
+        EXPECT_THAT(ListLines(window), testing::Contains(testing::StartsWith("    [ ] F/17/25")));
+        EXPECT_FALSE(RowStyle(window, "F/17/25").Icon.isNull());
+    });
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("INFO{\r\n  Nazwa programu =Varnel\r\n"));
+    EXPECT_TRUE(bytes.endsWith("  Transakcja{\r\n    IdDlaRozliczen =-1\r\n    termin =2025-03-24\r\n  }\r\n}\r\n"));
+    const QString text = FromCp1250(bytes);
+    for (const char* line : {"  kod =1:F/17/25", "  typ_dk =FVZ", "  okres =032025", "  netto =-1334.6600",
+                             "  vat =-291.9600", "  kwota =-1626.6200", "  kurs =1.000000", "  khmiasto =Katowice",
+                             "    stawka =23.0\r\n    brutto =1518.5100", "    stawka =8.0\r\n    brutto =108.1100",
+                             "  kodOdKH =Huta \"Stal\" S.A."})
+        EXPECT_TRUE(text.contains(QString(line) + "\r\n")) << line;
+    QStringList postings;
+    for (const QString& block : text.split("  Zapis{\r\n").mid(1))
+        postings << block.section("\r\n", 0, 0).trimmed().mid(8) + ' ' +
+                        block.section("konto =", 1).section("\r\n", 0, 0) + ' ' +
+                        block.section("    kwota =", 1).section("\r\n", 0, 0) + ' ' +
+                        block.section("Pozycja =", 1).section("\r\n", 0, 0);
+    EXPECT_EQ(postings,
+              QStringList({"WN 301 1234.5600 0", "MA 202-K 1626.6200 0", "WN 402 100.1000 0", "WN 221 291.9600 0"}));
+    EXPECT_EQ(text.count("Kontrahent{"), 2) << "the firm's block and the supplier's";
+    EXPECT_EQ(text.count("StawkaVAT{"), 2);
+    EXPECT_FALSE(text.contains("Magazyn{")) << "the PZ has no scheme and so no block";
+
+    EXPECT_EQ(BookOf("exinvoice", m_invoice), -1);
+    EXPECT_EQ(BookOf("document", m_receipt), -1) << "ticked, so marked, though it has no block";
+    EXPECT_EQ(BookOf("document", m_held), 5) << "the ledger keeps its link";
+}
+
+TEST_F(BlockExport, NothingIsMarkedWhenTheFileIsNotWritten)
+{
+    InMarch([&](QWidget& window) {
+        ExpectDialog("QFileDialog", [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
+        Click(window, "BtnOk");
+        FlushTimers();
+        ExpectFileChoice(m_folder.filePath("brak/marzec.txt"));
+        ExpectMessage("marzec.txt");
+        Click(window, "BtnOk");
+        FlushTimers();
+    });
+    EXPECT_EQ(BookOf("exinvoice", m_invoice), 0);
+    EXPECT_EQ(BookOf("document", m_receipt), 0);
+    EXPECT_TRUE(QDir(m_folder.path()).isEmpty());
+}

@@ -1,0 +1,123 @@
+#include "core/sql/sql.h"
+#include "data/admin/state.h"
+#include "data/dictionaries/reason_codes.h"
+#include "data/production/quality_checks.h"
+#include "entries/menu.h"
+#include "shopfloor/bindings.h"
+#include "support/items.h"
+#include "support/labour.h"
+#include "support/master_data.h"
+#include "support/production.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// Two detail operations per unit, 10 booked: 20 detail operations, of which at most 20 can be defective; 3 defective
+// are stored as 1,5 of the unit. A set-up takes no defects.
+TEST(QualityCheck, DefectsAreCountedInDetailOperations)
+{
+    const QualityCheck check{.OprNominator = 2'000, .OprDenominator = 1'000, .Count = 10'000};
+    EXPECT_EQ(check.DetailOperations(), 20'000);
+    EXPECT_TRUE(check.DefectiveValid(20'000));
+    EXPECT_FALSE(check.DefectiveValid(21'000));
+    EXPECT_FALSE(check.DefectiveValid(-1'000));
+    EXPECT_EQ(check.DefectCountOf(3'000), 1'500);
+    EXPECT_EQ(check.DefectiveOf(1'500), 3'000);
+    EXPECT_TRUE(check.NeedsDefect(3'000));
+    EXPECT_FALSE(check.NeedsDefect(0));
+    EXPECT_FALSE(
+        (QualityCheck{.OprNominator = 1'000, .OprDenominator = 1'000, .Count = 500, .NoMul = true}).NeedsDefect(100));
+}
+
+class QualityChecking : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindShopfloorEntries();
+        Card = AddFrameCard();
+        Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
+        Worker = AddEmployee("KOWAL");
+        OrThrow(DefectDictionary.Insert({.Code = "PEK", .Name = "Pęknięcie"}));
+        OrThrow(OprRepeatDictionary.Insert({.Code = "D1", .Name = "Poprawka po kontroli"}));
+    }
+
+    // The RPN line that realised `executed` of a new PPN line.
+    TId Executed(TId requestId, TQuantity executed, TDay date = 0)
+    {
+        const TId planned = AddPlannedLine({.CommisionId = Order,
+                                            .RequestId = requestId,
+                                            .ItemId = Card.Cutting,
+                                            .Count = executed * 2,
+                                            .Executed = executed,
+                                            .EmployerId = Worker,
+                                            .OprNominator = 2'000,
+                                            .OprDenominator = 1'000,
+                                            .Date = date});
+        return SelectValue("select Id from flow where ReferenceId=%d", planned);
+    }
+
+    FrameCard Card;
+    TId Order = 0;
+    TId Worker = 0;
+};
+
+// A card line and an extra operation of today; yesterday's line is not listed. The extra operation needs its reason,
+// and the defects of either are written into its work record alone.
+TEST_F(QualityChecking, TheControllerSetsTheReasonAndTheDefectsOfTheDaysOperations)
+{
+    const TId onCard =
+        Executed(SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=10", Order), 1'000);
+    const TId extra = Executed(0, 1'500);
+    Executed(0, 500, GetSystemDate() - 1);
+    Execute("update operationout set DefectId=(select Id from defect),DefectCount=200 where FlowId=%d", onCard);
+
+    MenuOpeners[TMenuItem::QualityChecking]();
+    QWidget& window = ShownWindow("TAQualityChecking");
+    FlushTimers();
+    EXPECT_EQ(ListLines(window),
+              Lines({"ZP-2600001-A |  | Cięcie | <?> | 3,000 |  |  | 1:30:00 |  | KOWAL | ",
+                     "ZP-2600001-A | 10 | Cięcie |  | 2,000 | 0,400 | PEK | 1:00:00 |  | KOWAL | "}));
+    Shot(window, "quality_checking");
+
+    FocusRow(window, "<?>");
+    ExpectDialog("TAQualityCheckingEdit", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "EDtOp"), "3,000");
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        Type(dialog, "EDefectCount", "3,5");
+        EXPECT_FALSE(IsValid(dialog, "GDefectCount"));
+        Type(dialog, "EDefectCount", "1");
+        EXPECT_FALSE(IsValid(dialog, "GDefect"));
+        Type(dialog, "EDefect", "PEK");
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk")); // the reason is still missing
+        Type(dialog, "ERepeat", "D1");
+        Shot(dialog, "quality_checking_edit");
+        Click(dialog, "BtnOk");
+    });
+    Press(window, Qt::Key_Space);
+    EXPECT_EQ(FocusedLine(window), "ZP-2600001-A |  | Cięcie | D1 | 3,000 | 1,000 | PEK | 1:30:00 |  | KOWAL | ");
+    EXPECT_EQ((SelectOne<TId, TQuantity, TQuantity>(
+                  "select OprRepeatId>0,DefectCount,(select Count from flow where Id=%d) from operationout where "
+                  "FlowId=%d",
+                  extra, extra)),
+              std::tuple(1, 500, 1'500));
+
+    // No defects leave no defect code, and a card line no reason.
+    FocusRow(window, "0,400");
+    ExpectDialog("TAQualityCheckingEdit", [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "EDefectCount"), "0,400");
+        Type(dialog, "EDefectCount", "0");
+        EXPECT_FALSE(IsEnabled(dialog, "EDefect"));
+        Click(dialog, "BtnOk");
+    });
+    Press(window, Qt::Key_Space);
+    EXPECT_EQ((SelectOne<TId, TId, TQuantity>(
+                  "select OprRepeatId,DefectId,DefectCount from operationout where FlowId=%d", onCard)),
+              std::tuple(0, 0, 0));
+    window.close();
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "core/sql/sql.h"
+#include "data/admin/state.h"
+#include "data/production/labour_lines.h"
+#include "entries/menu.h"
+#include "shopfloor/bindings.h"
+#include "shopfloor/panel/operation_card.h"
+#include "support/items.h"
+#include "support/labour.h"
+#include "support/master_data.h"
+#include "support/production.h"
+#include "support/ui/harness.h"
+#include "support/ui/lists.h"
+#include "support/ui/printout.h"
+#include "ui/edits/lookup_edit.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class WorkerPanel : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        BindShopfloorEntries();
+        Card = AddFrameCard();
+        Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
+        CuttingRequest = SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=10", Order);
+        Worker = AddEmployee("KOWAL");
+        Execute("update employer set StakeL=450000 where Id=%d", Worker);
+    }
+
+    // A PPN line of the cutting at stage 10, with `executed` of it realised today by an RPN of `employee`.
+    TId PlanCutting(TQuantity count, TQuantity executed, TId employee)
+    {
+        return AddPlannedLine({.CommisionId = Order,
+                               .RequestId = CuttingRequest,
+                               .ItemId = Card.Cutting,
+                               .Count = count,
+                               .Executed = executed,
+                               .EmployerId = employee,
+                               .OprNominator = 25'000,
+                               .OprDenominator = 6'250});
+    }
+
+    FrameCard Card;
+    TId Order = 0;
+    TId CuttingRequest = 0;
+    TId Worker = 0;
+};
+
+// KOWAL may do the cutting alone; NOWAK's line, one planned for nobody and KOWAL's own are open. The boxes say whose
+// lines he sees besides his own, and of others' and nobody's only the operations he may do.
+TEST_F(WorkerPanel, TheAssignmentBoxesChooseWhoseLinesAreListed)
+{
+    const TId other = AddEmployee("NOWAK");
+    const TId mine = PlanCutting(1'000, 0, Worker);
+    const TId others = PlanCutting(1'000, 0, other);
+    const TId nobodys = PlanCutting(1'000, 0, 0);
+    const TId set_up = AddPlannedLine({.CommisionId = Order, .ItemId = AddItem({.Code = "SPAW"}), .Count = 500});
+    Execute("insert into employeroperation set EmployerId=%d, VocabularyId=%d", Worker, Card.Cutting);
+    struct Case {
+        const char* Boxes;
+        bool Mine, Others, Unassigned;
+        std::vector<TId> Listed;
+    };
+    const Case cases[] = {
+        {"mine", true, false, false, {mine}},
+        {"others", false, true, false, {others}},
+        {"nobody's", false, false, true, {nobodys}},
+        {"mine and others", true, true, false, {mine, others}},
+        {"mine and nobody's", true, false, true, {mine, nobodys}},
+        {"others and nobody's", false, true, true, {others, nobodys}},
+        {"all", true, true, true, {mine, others, nobodys}},
+    };
+    for (const Case& c : cases) {
+        std::vector<TId> listed;
+        for (const TPRItem& line : LoadPlannedOperationList({.Worker = WorkerAssignment{.EmployerId = Worker,
+                                                                       .Operations = {Card.Cutting},
+                                                                       .Mine = c.Mine,
+                                                                       .Others = c.Others,
+                                                                       .Unassigned = c.Unassigned}}))
+            listed.push_back(line.Id);
+        EXPECT_EQ(listed, c.Listed) << c.Boxes;
+    }
+    // Without operations of his own he sees everybody's.
+    std::vector<TId> listed;
+    for (const TPRItem& line : LoadPlannedOperationList(
+             {.Worker = WorkerAssignment{.EmployerId = Worker, .Mine = false, .Unassigned = true}}))
+        listed.push_back(line.Id);
+    EXPECT_EQ(listed, (std::vector<TId>{nobodys, set_up}));
+}
+
+// RPN/00001/OPR realised 2,000 h of the 6,250 h of cutting planned for KOWAL today, in 2 hours. KOWAL starts what
+// is left, which prints its card, finishes one detail operation of it in an hour and registers it with his PIN: a
+// second RPN, and his receipt of the day shows both.
+TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
+{
+    const TId cutting = PlanCutting(6'250, 2'000, Worker);
+    ExpectDialog("TAWorkerPanel", [&](QWidget& panel) {
+        FlushTimers();
+        EXPECT_TRUE(ListLines(panel).empty()); // nobody is logged in
+        EXPECT_FALSE(IsValid(panel, "GEmployer"));
+        Type(panel, "EEmployer", "KOWAL");
+        EXPECT_EQ(TextOf(panel, "CEmployer"), "KOWAL Jan");
+        Type(panel, "EEndDate", FormatDate(GetSystemDate()));
+        FlushTimers();
+        EXPECT_EQ(ListLines(panel),
+                  Lines({"ZP-2600001-A | 10 | Cięcie |  |  |  | 8,000 |  |  | 2:00:00 | KOWAL |  |  | ",
+                         "ZP-2600001-A | 10 | Cięcie | 17,000 | 4:15:00 |  |  |  |  |  | KOWAL |  |  | "}));
+        EXPECT_EQ(TextOf(panel, "EEndInlineSum"), "2:00:00");
+        EXPECT_EQ(TextOf(panel, "EEndNewestSum"), "");
+        EXPECT_EQ(TextOf(panel, "EEndWaitingSum"), "2:00:00");
+        EXPECT_FALSE(IsEnabled(panel, "BtnOk"));
+
+        // The start stamps the line once and prints the operation's card with the steel to draw.
+        FocusRow(panel, "17,000");
+        const Printout card = CatchPrintout([&] { Press(panel, Qt::Key_F11); });
+        EXPECT_TRUE(card.Reads({"Zlecenie ZP-2600001-A", "Karta operacji", "Operacja wystartowana:", "Cięcie",
+                                "Lista pobrań materiałów", "STAL", "Pracownik planowany: Jan KOWAL", "DtOp: 17,000",
+                                "Wykonano Braki Czas start Czas stop Wykonawcy", "Jan KOWAL", "Zlecający"}));
+        card.Shot("operation_card");
+        const TSeconds started = SelectValue("select DefaultTime from operationflow where FlowId=%d", cutting);
+        EXPECT_GT(started, 0);
+        EXPECT_EQ(FocusedLine(panel), "ZP-2600001-A | 10 | Cięcie | 17,000 | 4:15:00 |  |  |  |  |  | KOWAL |  |  | " +
+                                          SecondsToTimeText(started).toStdString());
+        Execute("update operationflow set DefaultTime=3600 where FlowId=%d", cutting);
+        CatchPrintout([&] { Press(panel, Qt::Key_F11); }); // a second start keeps the first time
+        EXPECT_EQ(SelectValue("select DefaultTime from operationflow where FlowId=%d", cutting), 3'600);
+
+        // Cancelled, the dialog leaves nothing finished.
+        FocusRow(panel, "17,000");
+        ExpectDialog("TAContentRR", [](QWidget& dialog) { Click(dialog, "BtnCancel"); });
+        Press(panel, Qt::Key_Insert);
+        EXPECT_EQ(ListLines(panel).size(), 2U);
+
+        FocusRow(panel, "17,000");
+        ExpectDialog("TAContentRR", [](QWidget& dialog) {
+            EXPECT_EQ(TextOf(dialog, "EGoodCount"), "17,000");
+            EXPECT_TRUE(Find<TAutoAdjust>(dialog, "EEmployer").isReadOnly());
+            Type(dialog, "EGoodCount", "1");
+            Type(dialog, "ERealize", "1");
+            Click(dialog, "BtnOk");
+        });
+        Press(panel, Qt::Key_Insert);
+        EXPECT_EQ(FocusedLine(panel),
+                  "ZP-2600001-A | 10 | Cięcie |  |  |  | 1,000 |  |  | 1:00:00 | KOWAL |  | ↘ | 1:00:00");
+        EXPECT_THAT(
+            ListLines(panel),
+            testing::Contains("ZP-2600001-A | 10 | Cięcie | 16,000 | 4:00:00 |  |  |  |  |  | KOWAL |  |  | 1:00:00"));
+        EXPECT_EQ(TextOf(panel, "EEndNewestSum"), "1:00:00");
+        EXPECT_EQ(TextOf(panel, "EEndWaitingSum"), "3:00:00");
+        EXPECT_TRUE(Find<TAutoAdjust>(panel, "EEmployer").isReadOnly()); // he cannot hand his work to another
+        Shot(panel, "worker_panel");
+
+        ExpectMessage("Nie odpowiedni PIN");
+        Press(panel, Qt::Key_F9);
+        Type(panel, "EPin", "1234");
+        ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+        ExpectDialog("TAChangeDocNumber", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+        ExpectDialog("TACheckGenerate", [](QWidget& receipt) {
+            // Each order is set off by an empty line.
+            QStringList lines = TextOf(receipt, "EText").split('\n');
+            for (QString& line : lines)
+                line = line.trimmed();
+            EXPECT_EQ(lines, QStringList({"Jan KOWAL", "W dniu: " + FormatDate(GetSystemDate()), "", "ZP-2600001-A",
+                                          "Rama stalowa (25,000)", "Cięcie", "2:00:00", "Cięcie", "1:00:00",
+                                          "Razem:", "3:00:00"}));
+            Shot(receipt, "daily_receipt");
+            const Printout printed = CatchPrintout([&] { Click(receipt, "BtnPrint"); });
+            EXPECT_TRUE(printed.Reads({"Jan KOWAL", "ZP-2600001-A", "Rama stalowa (25,000)", "Razem:", "3:00:00"}));
+        });
+        Press(panel, Qt::Key_F9);
+        EXPECT_EQ(TextOf(panel, "EEndInlineSum"), "3:00:00");
+        EXPECT_FALSE(Find<TAutoAdjust>(panel, "EEmployer").isReadOnly());
+        Press(panel, Qt::Key_Escape);
+    });
+    MenuOpeners[TMenuItem::WorkerPanel]();
+    EXPECT_EQ(SelectValue("select count(*) from document where DocType=%d", TDocType::RPN), 2);
+    EXPECT_EQ(SelectValue("select DisposedCount from flow where Id=%d", cutting), 4'000);
+    EXPECT_EQ((SelectOne<TSeconds, TMoney>("select P.Time,P.WorkPrice from operationout P join flow F on F.Id=P.FlowId"
+                                           " where F.ReferenceId=%d and P.Time=3600",
+                                           cutting)),
+              std::tuple(3'600, 450'000));
+}
+
+// The set-up at stage 5 draws no material, and an order without a deadline prints none.
+TEST_F(WorkerPanel, AnOperationWithoutMaterialsHasNoListToDraw)
+{
+    Execute("update commision set EndDate=0 where Id=%d", Order);
+    const TId setUp = AddPlannedLine({.CommisionId = Order,
+                                      .RequestId = SelectValue("select Id from commisionrequest where CommisionId=%d "
+                                                               "and Weight=5",
+                                                               Order),
+                                      .ItemId = Card.Cutting,
+                                      .Count = 500,
+                                      .EmployerId = Worker,
+                                      .NoMul = true});
+    const Printout card = CatchPrintout([&] { PrintOperationCard(Order, setUp, Worker); });
+    EXPECT_TRUE(card.Reads({"Termin realizacji:", "Brak listy pobrań", "Gniazdo:"}));
+    EXPECT_FALSE(card.Text().contains("Data zamknięcia"));
+    EXPECT_FALSE(card.Text().contains("Pobrano"));
+}
+
+} // namespace
