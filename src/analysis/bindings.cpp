@@ -4,6 +4,7 @@
 #include "analysis/finance/settlements.h"
 #include "analysis/labour/labour_tool.h"
 #include "analysis/prices/trade_price_list.h"
+#include "analysis/production/issue_control.h"
 #include "analysis/production/issue_nonconformities.h"
 #include "analysis/production/issue_technology.h"
 #include "analysis/production/order_list.h"
@@ -15,10 +16,10 @@
 #include "analysis/stock/contractor_turnover.h"
 #include "analysis/stock/document_journals.h"
 #include "analysis/stock/document_turnover.h"
+#include "analysis/stock/employer_tools.h"
 #include "analysis/stock/item_flows.h"
 #include "analysis/stock/materials_in_products.h"
 #include "analysis/stock/outflows.h"
-#include "analysis/stock/employer_tools.h"
 #include "analysis/stock/purchase_history.h"
 #include "analysis/stock/received_product_costs.h"
 #include "analysis/stock/stock_alarms.h"
@@ -64,5 +65,7 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeCommisionList] = ExecuteAnalizeCommisionList;
     MenuOpeners[TMenuItem::CommisionUncomformance] = ShowCommisionUncomformance;
     MenuOpeners[TMenuItem::CommisionFlow] = ShowCommisionFlow;
+    MenuOpeners[TMenuItem::AnalizeCommision] = ShowAnalizeCommision;
+    ExecuteAnalizeCommision = ExecuteAnalizeCommisionFor;
     ExecuteCommisionFlow = ExecuteCommisionFlowFor;
 }

@@ -754,6 +754,17 @@ TEST_F(EveryWindow, TheForemanSeesWhatTheOrdersLackAndListsThem)
             Press(flow, Qt::Key_Escape);
         });
         Click(hub, "BtnFlow");
+        ExpectDialog("TAAnalizeCommision", [](QWidget& control) {
+            FlushTimers();
+            EXPECT_FALSE(ListLines(control).empty());
+            EXPECT_LE(control.width(), SmallScreen.width());
+            Shot(control, "sample_issue_control");
+            const Printout printout = CatchPrintout([&] { Press(control, Qt::Key_F9); });
+            printout.Shot("sample_issue_control");
+            EXPECT_TRUE(printout.Reads({"Wstępny koszt zlecenia", "Zlecenie: ", "Razem: "}));
+            Press(control, Qt::Key_Escape);
+        });
+        Click(hub, "BtnIssueCheck");
         Press(hub, Qt::Key_Escape);
     });
     Press(orders, Qt::Key_F7);

@@ -17,10 +17,10 @@
 #include "data/costing/price_recalculation.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/warehouses.h"
+#include "data/exports/block_export_data.h"
 #include "data/exports/sectioned_export_data.h"
 #include "data/finance/account_plan.h"
 #include "data/finance/account_schemes.h"
-#include "data/exports/block_export_data.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
 #include "entries/orders.h"
@@ -602,6 +602,11 @@ void MeasureWindows(const QString& filter)
          [] {
              ExecuteCommisionFlow(SelectValue("select CommisionId from commisioncontent group by CommisionId"
                                               " order by count(*) desc limit 1"));
+         }},
+        {"Analizy/Produkcyjne/Zlecenie_kontrola_wydań",
+         [] {
+             ExecuteAnalizeCommision(SelectValue("select CommisionId from commisioncontent group by CommisionId"
+                                                 " order by count(*) desc limit 1"));
          }},
         {"Raporty/Zestawienie_zleceń/Wykonaj",
          [] {
