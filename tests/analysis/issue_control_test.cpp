@@ -109,11 +109,12 @@ protected:
         line.RequestId = RequestOf(Order, Material);
         line.RequirementItemId = Material;
         line.ConvertedCount = 25'000;
-        Post({.DocType = TDocType::RW, .StockId = sur, .CommisionId = Order, .Lines = {line}});
+        Issue = Post({.DocType = TDocType::RW, .StockId = sur, .CommisionId = Order, .Lines = {line}});
     }
 
     TId Material = 0;
     TId Order = 0;
+    TId Issue = 0;
 };
 
 } // namespace
@@ -163,4 +164,21 @@ TEST_F(IssueControl, TheOrderHubLocksItsOrder)
         Press(window, Qt::Key_Escape);
     });
     ExecuteAnalizeCommision(Order);
+}
+
+// A line that a correction of the RW adds beyond the card counts once, though both documents belong to the order.
+TEST_F(IssueControl, ALineAddedByACorrectionCountsOnce)
+{
+    const TId wire = AddItem({.Kind = RawMaterial, .Code = "X", .Name = "Drut", .Unit = "kg"});
+    Receive(StockOf(TStockType::SUR), wire, 5'000, 30'000);
+    Correct(Issue, {LineOf(wire, 1'000)});
+    QWidget& window = Open(TMenuItem::AnalizeCommision, "TAAnalizeCommision");
+    ChooseEntry(window, "ECommision", "ZP-2600001-A");
+    Choose(window, "EKind", "Rozchody ponad normę");
+    FlushTimers();
+    EXPECT_EQ(ListLines(window), Lines({"00-01-01-X | Drut | kg | 1,000 | 3,0000 | 3,0000"}));
+    Choose(window, "EKind", "Rzeczywiste rozchody");
+    FlushTimers();
+    EXPECT_EQ(ListLines(window), Lines({"00-01-01-M | Blacha | kg | 25,000 | 4,1000 | 102,5000",
+                                        "00-01-01-X | Drut | kg | 1,000 | 3,0000 | 3,0000"}));
 }

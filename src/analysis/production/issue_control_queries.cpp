@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<IssueControlRequest> LoadRequestCounts(TId commisionId)
+std::vector<IssueControlRequest> LoadCommisionRequestCounts(TId commisionId)
 {
     std::vector<IssueControlRequest> card;
     for (const auto& [id, kind, count, done] : SelectAll<TId, TIndexKind, TQuantity, TQuantity>(
@@ -24,9 +24,9 @@ std::vector<IssueControlEntry> LoadEntries(const IssueControlRequestFilter& filt
 {
     switch (filter.Kind) {
     case TIssueControl::Cost:
-        return IssueControlEntries(filter.Kind, kinds, LoadRequestCounts(filter.CommisionId), {});
+        return IssueControlEntries(filter.Kind, kinds, LoadCommisionRequestCounts(filter.CommisionId), {});
     case TIssueControl::NotIssued:
-        return IssueControlEntries(filter.Kind, kinds, LoadRequestCounts(filter.CommisionId),
+        return IssueControlEntries(filter.Kind, kinds, LoadCommisionRequestCounts(filter.CommisionId),
                                    filter.Operations ? LoadCommisionFlowLines(filter.CommisionId)
                                                      : std::vector<CommisionFlowLine>{});
     case TIssueControl::Issued:
