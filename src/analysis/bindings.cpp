@@ -3,6 +3,9 @@
 #include "analysis/charts/sell_views.h"
 #include "analysis/finance/settlements.h"
 #include "analysis/labour/labour_tool.h"
+#include "analysis/orders/customer_order_feasibility.h"
+#include "analysis/orders/customer_order_state.h"
+#include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
 #include "analysis/production/issue_control.h"
 #include "analysis/production/issue_nonconformities.h"
@@ -27,6 +30,7 @@
 #include "analysis/stock/unsettled_mw.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
+#include "entries/messages.h"
 
 void BindAnalysisEntries()
 {
@@ -68,4 +72,10 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeCommision] = ShowAnalizeCommision;
     ExecuteAnalizeCommision = ExecuteAnalizeCommisionFor;
     ExecuteCommisionFlow = ExecuteCommisionFlowFor;
+    MenuOpeners[TMenuItem::AnalizeReceivers] = ShowAnalizeReceivers;
+    ExecuteAnalizeReceivers = ExecuteAnalizeReceiversFor;
+    MessageOpeners[TMessageKind::CustomerOrderAnalysis] = ExecuteAnalizeReceiversFromMessage;
+    MenuOpeners[TMenuItem::AnalizeOrder] = ShowAnalizeOrder;
+    MessageOpeners[TMessageKind::OrderFeasibility] = ExecuteAnalizeOrderFromMessage;
+    MenuOpeners[TMenuItem::AnalizeSuppliers] = ShowAnalizeSuppliers;
 }

@@ -1328,3 +1328,47 @@ TEST_F(EveryWindow, TheBookkeeperSeesTheSettlements)
     EXPECT_THAT(ListCells(analysis, "Numer/symbol"), testing::Contains("FV/2026/0612"));
     Shot(analysis, "sample_settlements_purchases");
 }
+
+// The salesperson's open orders: the chair in stock held for the hall's order, the rest still to find.
+TEST_F(EveryWindow, TheSalespersonSeesTheStateOfHerOrders)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& analysis = Open({"Analizy", "Stanu zamówień odbiorców"}, "TAAnalizeReceivers");
+    FlushTimers();
+    Click(analysis, "BtnTickAll");
+    FlushTimers();
+    EXPECT_THAT(ListCells(analysis, "Zarezerwowano"), testing::Contains("1,000"));
+    EXPECT_LE(analysis.width(), SmallScreen.width());
+    Shot(analysis, "sample_customer_order_state");
+    // "Pokaż" opens the lines of the focused line's order.
+    ExpectDialog("TAOrderContain", [](QWidget& lines) { EXPECT_THAT(ListLines(lines), testing::SizeIs(2)); });
+    FocusRow(analysis, "02-01-01-LAWKA");
+    Press(analysis, Qt::Key_Space);
+}
+
+// The storekeeper's view of what the open customer orders lack, and of how his supplier orders stand.
+TEST_F(EveryWindow, TheStorekeeperSeesTheFeasibilityAndHisSupplierOrders)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& feasibility = Open({"Analizy", "Wykonalności zamówień odbiorców"}, "TAAnalizeOrder");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(feasibility).empty());
+    EXPECT_LE(feasibility.width(), SmallScreen.width());
+    Shot(feasibility, "sample_order_feasibility");
+    const Printout printout = CatchPrintout([&] { Press(feasibility, Qt::Key_F9); });
+    printout.Shot("sample_order_feasibility");
+    EXPECT_TRUE(printout.Reads({"Lista wybranych zamówień", "Analiza wykonalności zamówień"}));
+
+    QWidget& suppliers = Open({"Analizy", "Stanu zamówień do dostawców"}, "TAAnalizeSuppliers");
+    FlushTimers();
+    EXPECT_THAT(ListCells(suppliers, "Symbol", "VOrder"), testing::Contains("DREWNO"));
+    Click(suppliers, "BtnTickAll");
+    FlushTimers();
+    EXPECT_THAT(ListCells(suppliers, "Indeks"), testing::Contains(testing::HasSubstr("BLAT-DAB")));
+    EXPECT_THAT(ListCells(suppliers, "Przeznaczono"), testing::Contains("4,000 m2"));
+    EXPECT_LE(suppliers.width(), SmallScreen.width());
+    Shot(suppliers, "sample_supplier_order_state");
+    ExpectDialog("TAExOrderContain", [](QWidget&) {});
+    FocusRow(suppliers, "01-01-01-BLAT-DAB");
+    Press(suppliers, Qt::Key_Space);
+}

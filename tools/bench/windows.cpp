@@ -21,8 +21,10 @@
 #include "data/exports/sectioned_export_data.h"
 #include "data/finance/account_plan.h"
 #include "data/finance/account_schemes.h"
+#include "data/orders/order_analysis_message.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
+#include "entries/messages.h"
 #include "entries/orders.h"
 #include "entries/production.h"
 #include "entries/shopfloor.h"
@@ -311,6 +313,23 @@ void MeasurePlanningLineEdit(const QString& name)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The text of a notification of the thousand newest open customer orders, under a blank mask.
+QString NewestOrdersMessage()
+{
+    const auto ids = SelectAll<TId>("select Id from ordercard where Closed=0 order by Id desc limit 1000");
+    return OrderAnalysisMessageText({.Mask = "  -  -  -          •  ", .OrderIds = ids});
+}
+
+// Opens the analysis from the menu, ticks every order that it lists and loads their lines.
+void TickAllOrders(TMenuItem item, const QString& name)
+{
+    MenuOpeners[item]();
+    if (Window* window = FindWindowNamed(name)) {
+        window->findChild<ListViewBase*>("VOrder")->TickAll(true);
+        window->findChild<Command*>("MnuRefresh")->Execute();
+    }
+}
+
 // A badge scanned at the shift terminal, from the scan until the worker's intervals and the shown one's rows are on
 // the screen, on the day and shift with the most booked work; two workers by turns, so that each scan changes it.
 void MeasureShiftTerminalScan(const QString& name)
@@ -535,6 +554,16 @@ void MeasureWindows(const QString& filter)
         {"Księga_Przychodów_i_Rozchodów/Zapis",
          [] { EditBookEntry(SelectValue("select max(Id) from bookcontent"), TBookEventKind::Revenue, {}); }},
         {"Symbolika_zdarzeń_gospodarczych/Edycja", [] { EditBookEvent(SelectValue("select min(Id) from bookevent")); }},
+        // The customer and supplier orders' states with every listed order ticked and its lines loaded.
+        {"Analizy/Stanu_zamówień_odbiorców/Wszystkie",
+         [] { TickAllOrders(TMenuItem::AnalizeReceivers, "TAAnalizeReceivers"); }},
+        {"Analizy/Stanu_zamówień_do_dostawców/Wszystkie",
+         [] { TickAllOrders(TMenuItem::AnalizeSuppliers, "TAAnalizeSuppliers"); }},
+        // The state and the feasibility that another workstation sent, of the thousand newest open orders.
+        {"Analizy/Stanu_zamówień_odbiorców/Powiadomienie",
+         [] { MessageOpeners[TMessageKind::CustomerOrderAnalysis](NewestOrdersMessage()); }},
+        {"Analizy/Wykonalności_zamówień_odbiorców/Powiadomienie",
+         [] { MessageOpeners[TMessageKind::OrderFeasibility](NewestOrdersMessage()); }},
         // The purchases of one supplier, and of one item bought from every supplier.
         {"Raporty/Historia_zakupów/Dostawca", [] { ExecuteAnalizePrice(FirstContractorId); }},
         // The documents of the supplier and of the customer with the most of them.

@@ -283,8 +283,8 @@ public:
                                 .PersonName = "Marta Lis",
                                 .Rights = {TRight::CustomerOrdersView, TRight::CustomerOrdersEdit, TRight::Invoicing,
                                            TRight::ContractorsEdit, TRight::Reservations, TRight::SalesAnalyses,
-                                           TRight::ContractorTurnover},
-                                .MsgNeed = {TMessageKind::CustomerOrder}},
+                                           TRight::ContractorTurnover, TRight::OrderAnalysis},
+                                .MsgNeed = {TMessageKind::CustomerOrder, TMessageKind::CustomerOrderAnalysis}},
                                SamplePassword));
         const TDay today = GetSystemDate();
         const auto order = [&](TId customer, const QString& code, TDay due, const QString& info,
@@ -352,8 +352,8 @@ public:
                         .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit, TRight::OrderGeneration,
                                    TRight::DocumentsView, TRight::DocumentsEdit, TRight::StockCardsView,
                                    TRight::Reservations, TRight::ProductionAnalyses, TRight::WarehouseReports,
-                                   TRight::WarehouseAnalyses, TRight::ProductionReports},
-                        .MsgNeed = {TMessageKind::SupplierOrder}},
+                                   TRight::WarehouseAnalyses, TRight::ProductionReports, TRight::OrderAnalysis},
+                        .MsgNeed = {TMessageKind::SupplierOrder, TMessageKind::OrderFeasibility}},
                        SamplePassword));
         const TId administrator = std::exchange(CurrentUserId, storekeeper);
         const TDay today = GetSystemDate();

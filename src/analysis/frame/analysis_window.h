@@ -21,6 +21,7 @@ struct AnalysisSum {
     int Decimals = 4; // or 2
     // A sum of another kind than money, such as a time, gives its own text.
     std::function<QString(qint64)> Format;
+    QString Hint = {};
 };
 
 template <class Record>
@@ -29,6 +30,7 @@ struct AnalysisShape {
     QString Caption;
     QSize MinimumSize = {508, 300};
     QSize FirstSize = {800, 500};
+    QString ListCaption = "&Lista";
     ColumnsOf<Record> Columns;
     ListOptions<Record> List = {};
     std::function<std::vector<Record>()> Load;
@@ -38,6 +40,8 @@ struct AnalysisShape {
     std::function<std::optional<CodeName>()> SumsUnit = {};
     // While it does not hold the sums stand empty.
     Predicate SumsShown = {};
+    // When it gives a text, every sum shows that in place of a figure, as "różne waluty" for mixed currencies.
+    std::function<QString()> SumsInstead = {};
     // "Pokaż" on the focused row; gives whether the row's document was saved, which reloads the list.
     std::function<bool(const Record&)> View = {};
     std::function<bool(const Record&)> CanView = {};
@@ -47,10 +51,14 @@ struct AnalysisShape {
     // "Eksportuj" under F8; an analysis that offers none leaves it out.
     bool Export = true;
     QString ExportHint = "Kopiuj do schowka";
+    // The text that "Eksportuj" puts on the clipboard, in place of the list's.
+    std::function<QString()> ExportText = {};
     // "Drukuj"; the list is loaded, fresh and not empty, unless CanPrint decides, for a printout that reads its own
     // rows and is made even when empty.
     std::function<void()> Print = {};
     Predicate CanPrint = {};
+    // Further reloads pending elsewhere in the window, which keep "Eksportuj" and "Drukuj" disabled.
+    Predicate Stale = {};
 };
 
 template <class Record>
@@ -65,16 +73,20 @@ protected:
         : Base({.Name = shape.Name,
                 .Caption = shape.Caption,
                 .MinimumSize = shape.MinimumSize,
+                .ListCaption = shape.ListCaption,
                 .Columns = std::move(shape.Columns),
                 .List = std::move(shape.List),
                 .MarkedColumns = 0,
                 .Load = std::move(shape.Load),
                 .Actions = {.OffersAdd = false}}),
-          m_sums(std::move(shape.Sums)), m_sumsUnit(std::move(shape.SumsUnit)), m_sumsShown(std::move(shape.SumsShown))
+          m_sums(std::move(shape.Sums)), m_sumsUnit(std::move(shape.SumsUnit)), m_sumsShown(std::move(shape.SumsShown)),
+          m_sumsInstead(std::move(shape.SumsInstead))
     {
         Base::SetFirstSize(shape.FirstSize);
         Base::WarnWhileStale();
-        const auto loadedAndFresh = [this] { return !Base::IsStale() && !Base::VList->IsEmpty(); };
+        const auto loadedAndFresh = [this, stale = shape.Stale] {
+            return !Base::IsStale() && !(stale && stale()) && !Base::VList->IsEmpty();
+        };
         if (shape.View)
             Base::AddViewButton([this, can = shape.CanView] { return !can || can(Base::Focused()); },
                                 [this, view = shape.View] {
@@ -90,8 +102,11 @@ protected:
                              .Icon = Icon::Export,
                              .Hint = shape.ExportHint,
                              .Enabled = loadedAndFresh,
-                             .Run = [this] {
-                                 Base::VList->Export();
+                             .Run = [this, text = std::move(shape.ExportText)] {
+                                 if (text)
+                                     ExportToClipboard(text());
+                                 else
+                                     Base::VList->Export();
                                  Base::VList->setFocus();
                              }});
         if (shape.Print)
@@ -118,6 +133,7 @@ protected:
     void ShowSums()
     {
         const bool shown = !m_sumsShown || m_sumsShown();
+        const QString instead = m_sumsInstead ? m_sumsInstead() : QString();
         for (size_t index = 0; index < m_sums.size(); ++index) {
             TMoney total = 0;
             for (const Record& row : Base::VList->Rows())
@@ -126,7 +142,7 @@ protected:
             const QString text = sum.Format          ? sum.Format(total)
                                  : sum.Decimals == 2 ? FormatDecimal2(total)
                                                      : FormatDecimal4(total);
-            m_sumEdits[index]->SetValue(shown ? text : QString());
+            m_sumEdits[index]->SetValue(!shown ? QString() : !instead.isEmpty() ? instead : text);
         }
         if (m_unit != nullptr) {
             const CodeName unit = m_sumsUnit().value_or(CodeName{});
@@ -142,7 +158,7 @@ private:
         for (const AnalysisSum<Record>& sum : m_sums) {
             auto* edit = new TextEdit(sum.Name, {.Chars = 18, .AlignRight = true, .FixedPitch = true, .Info = true});
             m_sumEdits.push_back(edit);
-            items.push_back(Captioned(sum.Caption, edit));
+            items.push_back(Captioned(sum.Caption, edit).Hint(sum.Hint));
         }
         if (m_sumsUnit) {
             m_unit = BaseCurrencyLabel();
@@ -156,5 +172,6 @@ private:
     std::vector<TextEdit*> m_sumEdits;
     std::function<std::optional<CodeName>()> m_sumsUnit;
     Predicate m_sumsShown;
+    std::function<QString()> m_sumsInstead;
     QLabel* m_unit = nullptr;
 };

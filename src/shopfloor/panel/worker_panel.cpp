@@ -39,18 +39,9 @@ PendingBoardShape PanelShape()
         .RestHint = "Suma czasów wykonanych i kończonych operacji",
         .GenerateHint = "Zarejestrowanie zakończonych operacji",
         .Series = DocumentSeries(TDocType::RPN),
-        .Register =
-            [](const TPRList& run, const BoardDocumentDates& dates) {
-                return RegisterRR({.DocType = TDocType::RPN,
-                                   .StockId = GetSpecialStockId(TStockType::OPR),
-                                   .RegDate = dates.RegDate,
-                                   .DocDate = dates.DocDate,
-                                   .Info = dates.Info,
-                                   .CommisionId = run.front().CommisionId,
-                                   .Lines = run});
-            },
-        .SameRun = [](const TPRItem& a, const TPRItem& b) { return a.CommisionId == b.CommisionId; },
-        .RunOrder = [](const TPRItem& a, const TPRItem& b) { return a.CommisionId < b.CommisionId; },
+        .Register = DocumentPerOrder(TDocType::RPN, RegisterRR),
+        .SameRun = SameOrder,
+        .RunOrder = ByOrder,
         .NotifiedType = TDocType::RPN,
         .OneDay = true,
         .InlineCaption = "Czas wykonania",

@@ -59,18 +59,9 @@ PendingBoardShape PanelShape()
         .RestHint = "Suma czasów realizacji operacji w toku",
         .GenerateHint = "Zarejestrowanie przypisanych operacji ",
         .Series = DocumentSeries(TDocType::RPN),
-        .Register =
-            [](const TPRList& run, const BoardDocumentDates& dates) {
-                return RegisterRR({.DocType = TDocType::RPN,
-                                   .StockId = GetSpecialStockId(TStockType::OPR),
-                                   .RegDate = dates.RegDate,
-                                   .DocDate = dates.DocDate,
-                                   .Info = dates.Info,
-                                   .CommisionId = run.front().CommisionId,
-                                   .Lines = run});
-            },
-        .SameRun = [](const TPRItem& a, const TPRItem& b) { return a.CommisionId == b.CommisionId; },
-        .RunOrder = [](const TPRItem& a, const TPRItem& b) { return a.CommisionId < b.CommisionId; },
+        .Register = DocumentPerOrder(TDocType::RPN, RegisterRR),
+        .SameRun = SameOrder,
+        .RunOrder = ByOrder,
         .NotifiedType = TDocType::RPN,
         .OneDay = true,
         .InlineCaption = "Wykonanie",
@@ -287,26 +278,9 @@ PendingBoardShape VerificationShape()
         .RestHint = "Suma czasów realizacji operacji po akceptacji wycofania",
         .GenerateHint = {},
         .Series = DocumentSeries(CorrectionDocType),
-        .Register =
-            [](const TPRList& run, const BoardDocumentDates& dates) {
-                TPRList lines = run;
-                for (TPRItem& line : lines)
-                    line.Count = -line.Count;
-                return RegisterRRQ({.DocType = TDocType::RPN,
-                                    .CorrectedId = run.front().DocumentId,
-                                    .StockId = GetSpecialStockId(TStockType::OPR),
-                                    .RegDate = dates.RegDate,
-                                    .DocDate = dates.DocDate,
-                                    .Info = dates.Info,
-                                    .CommisionId = run.front().CommisionId,
-                                    .Lines = std::move(lines)});
-            },
-        .SameRun = [](const TPRItem& a,
-                      const TPRItem& b) { return a.CommisionId == b.CommisionId && a.DocumentId == b.DocumentId; },
-        .RunOrder =
-            [](const TPRItem& a, const TPRItem& b) {
-                return std::tie(a.CommisionId, a.DocumentId) < std::tie(b.CommisionId, b.DocumentId);
-            },
+        .Register = CorrectionPerDocument(TDocType::RPN, RegisterRRQ),
+        .SameRun = SameOrderAndDocument,
+        .RunOrder = ByOrderAndDocument,
         .Notifies = false,
         .OneDay = true,
         .InlineCaption = "Naliczono",

@@ -34,26 +34,9 @@ PendingBoardShape VerificationShape()
         .RestHint = "Suma normatywnych czasów operacji po akceptacji wycofania",
         .GenerateHint = {},
         .Series = DocumentSeries(CorrectionDocType),
-        .Register =
-            [](const TPRList& run, const BoardDocumentDates& dates) {
-                TPRList lines = run;
-                for (TPRItem& line : lines)
-                    line.Count = -line.Count;
-                return RegisterPRQ({.DocType = TDocType::PPN,
-                                    .CorrectedId = run.front().DocumentId,
-                                    .StockId = GetSpecialStockId(TStockType::OPR),
-                                    .RegDate = dates.RegDate,
-                                    .DocDate = dates.DocDate,
-                                    .Info = dates.Info,
-                                    .CommisionId = run.front().CommisionId,
-                                    .Lines = std::move(lines)});
-            },
-        .SameRun = [](const TPRItem& a,
-                      const TPRItem& b) { return a.CommisionId == b.CommisionId && a.DocumentId == b.DocumentId; },
-        .RunOrder =
-            [](const TPRItem& a, const TPRItem& b) {
-                return std::tie(a.CommisionId, a.DocumentId) < std::tie(b.CommisionId, b.DocumentId);
-            },
+        .Register = CorrectionPerDocument(TDocType::PPN, RegisterPRQ),
+        .SameRun = SameOrderAndDocument,
+        .RunOrder = ByOrderAndDocument,
         .Notifies = false,
     };
 }

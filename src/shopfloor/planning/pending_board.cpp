@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
+#include "data/dictionaries/warehouses.h"
 #include "data/documents/document_header.h"
 #include "entries/shell.h"
 #include "ui/colors.h"
@@ -14,6 +15,7 @@
 #include "warehouse/frame/order_field.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -396,4 +398,54 @@ void PendingLinesBoard::Generate()
 void PendingLinesBoard::Generated(const QStringList& numbers)
 {
     ShowMsgDialog("Zarejestrowano dokumenty:\r" + numbers.join(' '), MsgKind::Information);
+}
+
+BoardRegister DocumentPerOrder(TDocType kind, LabourRegister registers)
+{
+    return [kind, registers](const TPRList& run, const BoardDocumentDates& dates) {
+        return registers({.DocType = kind,
+                          .StockId = GetSpecialStockId(TStockType::OPR),
+                          .RegDate = dates.RegDate,
+                          .DocDate = dates.DocDate,
+                          .Info = dates.Info,
+                          .CommisionId = run.front().CommisionId,
+                          .Lines = run});
+    };
+}
+
+BoardRegister CorrectionPerDocument(TDocType kind, LabourRegister registers)
+{
+    return [kind, registers](const TPRList& run, const BoardDocumentDates& dates) {
+        TPRList lines = run;
+        for (TPRItem& line : lines)
+            line.Count = -line.Count;
+        return registers({.DocType = kind,
+                          .CorrectedId = run.front().DocumentId,
+                          .StockId = GetSpecialStockId(TStockType::OPR),
+                          .RegDate = dates.RegDate,
+                          .DocDate = dates.DocDate,
+                          .Info = dates.Info,
+                          .CommisionId = run.front().CommisionId,
+                          .Lines = std::move(lines)});
+    };
+}
+
+bool SameOrder(const TPRItem& a, const TPRItem& b)
+{
+    return a.CommisionId == b.CommisionId;
+}
+
+bool ByOrder(const TPRItem& a, const TPRItem& b)
+{
+    return a.CommisionId < b.CommisionId;
+}
+
+bool SameOrderAndDocument(const TPRItem& a, const TPRItem& b)
+{
+    return a.CommisionId == b.CommisionId && a.DocumentId == b.DocumentId;
+}
+
+bool ByOrderAndDocument(const TPRItem& a, const TPRItem& b)
+{
+    return std::tie(a.CommisionId, a.DocumentId) < std::tie(b.CommisionId, b.DocumentId);
 }

@@ -24,6 +24,8 @@ struct BoardDocumentDates {
     QString Info;
 };
 
+using BoardRegister = std::function<Result<TId>(const TPRList& run, const BoardDocumentDates& dates)>;
+
 struct PendingBoardShape {
     QString Name;
     QString Caption;
@@ -37,7 +39,7 @@ struct PendingBoardShape {
     QString GenerateHint;
     StateKey Series; // whose start number "Generuj" makes sure of
     // Registers one run of pending lines; empty while the registration is not at hand, and "Generuj" stays disabled.
-    std::function<Result<TId>(const TPRList& run, const BoardDocumentDates& dates)> Register;
+    BoardRegister Register;
     // Whether two pending lines, sorted by `RunOrder`, go into one document.
     std::function<bool(const TPRItem&, const TPRItem&)> SameRun;
     std::function<bool(const TPRItem&, const TPRItem&)> RunOrder;
@@ -52,6 +54,17 @@ struct PendingBoardShape {
     int PendingRowKind = 2;         // the row kind of the pending lines
     QSize MinimumSize{800, 420};
 };
+
+using LabourRegister = Result<TId> (*)(const LabourDocument& document);
+// The two ways a board cuts its pending lines into documents of the operations' warehouse: one labour document of
+// `kind` per production order, or one correction per order and corrected document, whose lines withdraw what they
+// carry.
+BoardRegister DocumentPerOrder(TDocType kind, LabourRegister registers);
+BoardRegister CorrectionPerDocument(TDocType kind, LabourRegister registers);
+bool SameOrder(const TPRItem& a, const TPRItem& b);
+bool ByOrder(const TPRItem& a, const TPRItem& b);
+bool SameOrderAndDocument(const TPRItem& a, const TPRItem& b);
+bool ByOrderAndDocument(const TPRItem& a, const TPRItem& b);
 
 // The load of an employee or a machine: what is stored plus what the board's pending lines add (or withdraw).
 TSeconds BoardLoad(const TChargeNodeList& loads, TId id);

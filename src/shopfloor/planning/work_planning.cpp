@@ -43,18 +43,9 @@ PendingBoardShape PlanningShape()
         .RestHint = "Suma czasów operacji do zaplanowania\n(<Niezaplanowane> minus <W planie>)",
         .GenerateHint = "Skierowanie zaplanowanych operacji na produkcję.",
         .Series = DocumentSeries(TDocType::PPN),
-        .Register =
-            [](const TPRList& run, const BoardDocumentDates& dates) {
-                return RegisterPR({.DocType = TDocType::PPN,
-                                   .StockId = GetSpecialStockId(TStockType::OPR),
-                                   .RegDate = dates.RegDate,
-                                   .DocDate = dates.DocDate,
-                                   .Info = dates.Info,
-                                   .CommisionId = run.front().CommisionId,
-                                   .Lines = run});
-            },
-        .SameRun = [](const TPRItem& a, const TPRItem& b) { return a.CommisionId == b.CommisionId; },
-        .RunOrder = [](const TPRItem& a, const TPRItem& b) { return a.CommisionId < b.CommisionId; },
+        .Register = DocumentPerOrder(TDocType::PPN, RegisterPR),
+        .SameRun = SameOrder,
+        .RunOrder = ByOrder,
         .NotifiedType = TDocType::PPN,
     };
 }

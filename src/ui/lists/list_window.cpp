@@ -147,6 +147,8 @@ void ListWindowBase::BuildForm()
     if (m_side.Widget())
         body = Split(Qt::Horizontal, {m_side, body.Grow()});
     m_buttons.insert(m_buttons.end(), {Stretch{}, m_accept});
+    if (m_top.Widget())
+        body = Split(Qt::Vertical, {m_top, body.Grow()});
     SetLayout(Column{m_header.empty() ? FormItem() : Row(m_header), body.Grow(), m_footer, Buttons(m_buttons)});
 }
 

@@ -66,6 +66,8 @@ protected:
     ListSearch* AddSearch(SearchOptions options);
     // Left of the list, behind a movable bar.
     void SetSidePane(const FormItem& pane) { m_side = pane; }
+    // Above the list and its filters, behind a movable bar.
+    void SetTopPane(const FormItem& pane) { m_top = pane; }
     // Between the list and the buttons, for sums.
     void SetFooter(const FormItem& footer) { m_footer = footer; }
     // A button after the standard ones, which is also in the list's menu.
@@ -102,6 +104,7 @@ protected:
     // Reloads on the record that an editor has saved, if it has.
     void ShowSaved(std::optional<TId> id);
     void SetListCaption(const QString& caption);
+    void SetListCaptionHint(const QString& hint) { m_listGroup.Hint(hint); }
 
     virtual void LoadRows(std::optional<TId> focus) = 0;
     virtual bool AcceptsFocused() const = 0;
@@ -124,6 +127,7 @@ private:
     FormItem m_listGroup;
     FormItems m_header;
     FormItem m_side;
+    FormItem m_top;
     FormItem m_footer;
     FormItems m_buttons;
     CommandList m_menu;

@@ -1,0 +1,98 @@
+#include "analysis/orders/order_feasibility_queries.h"
+
+#include "core/definitions/kinds.h"
+#include "core/sql/sql.h"
+#include "data/orders/order_quantity.h"
+
+#include <QHash>
+
+namespace {
+
+// The warehouses whose stock, reservations and minimums count: raw materials, semi-finished and finished products,
+// goods, tools and deposits.
+const TStockTypes CountedStocks{TStockType::SUR, TStockType::PWY, TStockType::WYG,
+                                TStockType::HAN, TStockType::NAR, TStockType::DEP};
+
+struct NeededItem {
+    ItemLabel Item;
+    TQuantity Ordered = 0;
+};
+
+struct SupplierLine {
+    TId ItemId = 0;
+    TQuantity Open = 0; // in the line's unit
+    qint64 Nominator = 1;
+    qint64 Denominator = 1;
+};
+
+} // namespace
+
+std::vector<FeasibilityRow> LoadFeasibility(const FeasibilityFilter& filter)
+{
+    if (filter.OrderIds.empty())
+        return {};
+    const TDatabaseIdArray& orders = filter.OrderIds;
+    const auto needed = SelectAll<NeededItem>(
+        "select %s,N.Ordered from (select VocabularyId,sum(Count-Done) Ordered from orderrequest where OrderId in (%s)"
+        " group by VocabularyId) N %s where %s order by N.VocabularyId",
+        ItemLabelColumns(), orders, JoinItem("N.VocabularyId"), ItemMaskCondition(filter.ItemMask));
+    if (needed.empty())
+        return {};
+    QHash<TId, FeasibilityFacts> facts;
+    for (const NeededItem& item : needed)
+        facts[item.Item.Id].Ordered = item.Ordered;
+    // The items of the orders, for the server to look up; those the mask left out are passed over below.
+    const Sql items("select VocabularyId from orderrequest where OrderId in (%s)", orders);
+    const auto add = [&](const Sql& select, TQuantity FeasibilityFacts::*field, qint64 scale = 1) {
+        for (const auto& [itemId, count] : SelectAll<TId, TQuantity>(select)) {
+            if (const auto found = facts.find(itemId); found != facts.end())
+                found.value().*field += count * scale;
+        }
+    };
+    // Minimum levels are kept in whole units.
+    add(Sql("select E.VocabularyId,sum(E.MinState) from edge E join stock S on S.Id=E.StockId"
+            " where S.StockType in (%s) and E.VocabularyId in (%s) group by E.VocabularyId",
+            CountedStocks, items),
+        &FeasibilityFacts::Minimum, 1000);
+    add(Sql("select T.VocabularyId,sum(T.Count) from content T join stock S on S.Id=T.StockId"
+            " where S.StockType in (%s) and T.VocabularyId in (%s) group by T.VocabularyId",
+            CountedStocks, items),
+        &FeasibilityFacts::Stock);
+    add(Sql("select VocabularyId,sum(Count) from reservationwait where OrderId in (%s) and VocabularyId in (%s)"
+            " group by VocabularyId",
+            orders, items),
+        &FeasibilityFacts::ReservedForOrders);
+    add(Sql("select R.VocabularyId,sum(R.Count) from reservationwait R join stock S on S.Id=R.ExStockId"
+            " where S.StockType in (%s) and R.VocabularyId in (%s) group by R.VocabularyId",
+            CountedStocks, items),
+        &FeasibilityFacts::ReservedOnStock);
+    // Open orders and the reservations waiting on them are summed apart, so that neither repeats the other.
+    add(Sql("select VocabularyId,sum(Count-Done) from commision where CloseDate=0 and Count>Done"
+            " and VocabularyId in (%s) group by VocabularyId",
+            items),
+        &FeasibilityFacts::InProduction);
+    add(Sql("select W.VocabularyId,sum(W.Count) from reservationwait W join commision M on M.Id=W.ExCommisionId"
+            " and M.VocabularyId=W.VocabularyId where M.CloseDate=0 and M.Count>M.Done and W.VocabularyId in (%s)"
+            " group by W.VocabularyId",
+            items),
+        &FeasibilityFacts::ReservedOnProduction);
+    add(Sql("select W.VocabularyId,sum(W.Count) from reservationwait W join exorderrequest R on R.OrderId=W.ExOrderId"
+            " and R.VocabularyId=W.VocabularyId where R.Count>R.Done and W.VocabularyId in (%s)"
+            " group by W.VocabularyId",
+            items),
+        &FeasibilityFacts::ReservedOnSupplierOrders);
+    // A supplier's line is kept in its purchase unit.
+    for (const SupplierLine& line : SelectAll<SupplierLine>(
+             "select R.VocabularyId,R.Count-R.Done,ifnull(N.Nominator,1),ifnull(N.Denominator,1) from exorderrequest R"
+             " left join recount N on N.VocabularyId=R.VocabularyId and N.UnitId=R.UnitId"
+             " where R.Count>R.Done and R.VocabularyId in (%s)",
+             items)) {
+        if (const auto found = facts.find(line.ItemId); found != facts.end())
+            found.value().OnSupplierOrders += LineToBase(line.Open, SaneRecount({line.Nominator, line.Denominator}));
+    }
+    std::vector<FeasibilityRow> rows;
+    rows.reserve(needed.size());
+    for (const NeededItem& item : needed)
+        rows.push_back({item.Item, FeasibilityOf(facts.value(item.Item.Id))});
+    return rows;
+}

@@ -1,0 +1,65 @@
+#include "analysis/orders/order_state_queries.h"
+
+#include "core/sql/sql.h"
+#include "data/dictionaries/contractors.h"
+#include "data/orders/order_number.h"
+
+QString CustomerOrderRow::NumberText() const
+{
+    return FormatOrderNumber(Number, Code);
+}
+
+QString OrderStateLine::NumberText() const
+{
+    return FormatOrderNumber(Number, Code);
+}
+
+std::vector<CustomerOrderRow> LoadCustomerOrders(const OrderStateOrderFilter& filter)
+{
+    std::vector<Sql> conditions;
+    if (filter.ReceiverId != 0)
+        conditions.push_back(Sql("Q.AgentId=%d", filter.ReceiverId));
+    if (filter.BuyerId != 0)
+        conditions.push_back(Sql("Q.PayAgentId=%d", filter.BuyerId));
+    if (filter.From > 0)
+        conditions.push_back(Sql("Q.RegDate>=%d", filter.From));
+    if (filter.To > 0)
+        conditions.push_back(Sql("Q.RegDate<=%d", filter.To));
+    if (filter.Open != filter.Closed)
+        conditions.push_back(filter.Open ? Sql("Q.Closed=0") : Sql("Q.Closed<>0"));
+    conditions.push_back(Sql("A.Id=Q.AgentId"));
+    auto rows = SelectAll<CustomerOrderRow>(
+        "select Q.Id,Q.Number,Q.Code,A.Code,Q.AgentCode,Q.RegDate,Q.DoneDate,Q.Info from ordercard Q,agent A where %s"
+        " order by Q.Number",
+        Sql::Join(conditions, " and "));
+    for (CustomerOrderRow& row : rows)
+        row.ReceiverCode = ShownAgentCode(row.ReceiverCode);
+    return rows;
+}
+
+std::vector<OrderStateLine> LoadOrderStateLines(const OrderStateFilter& filter)
+{
+    if (filter.OrderIds.empty())
+        return {};
+    const TDatabaseIdArray& ids = filter.OrderIds;
+    // Invoices and reservations are summed apart by order and item, so that neither repeats the other's rows. An
+    // issue line counts for its order through the document that it belongs to, or that it corrects. The issue lines
+    // are read from the orders' own links first: left to itself the server walks every line of each item.
+    return SelectAll<OrderStateLine>(
+        "select O.Id,%s,R.UseValut=1,O.RegDate,O.Number,O.Code,O.AgentCode,R.Count,R.Done,"
+        "if(R.DoneDate<>0,R.DoneDate,O.DoneDate),ifnull(V.Invoiced,0),ifnull(V.InvoiceDate,0),ifnull(V.CorNeed,0)=1,"
+        "R.Info,R.Price,ifnull(W.Reserved,0),ifnull(W.Acquiring,0)"
+        " from ordercard O join orderrequest R on R.OrderId=O.Id %s"
+        " left join (select straight_join N.OrderId,F.VocabularyId,sum(F.DisposedCount) Invoiced,max(I.RegDate) "
+        "InvoiceDate,"
+        "max(I.CorNeed) CorNeed from ordercontent N join flow F on F.Id=N.FlowId"
+        " join documentinvoice DI on DI.DocumentId=if(F.DoqumentId<>0,F.DoqumentId,F.DocumentId)"
+        " join invoice I on I.Id=DI.InvoiceId where N.OrderId in (%s) group by N.OrderId,F.VocabularyId) V"
+        " on V.OrderId=O.Id and V.VocabularyId=R.VocabularyId"
+        " left join (select OrderId,VocabularyId,sum(if(ExStockId>0,Count,0)) Reserved,"
+        "sum(if(ExStockId>0,0,Count)) Acquiring from reservationwait where CommisionId=0 and OrderId in (%2:s)"
+        " group by OrderId,VocabularyId) W on W.OrderId=O.Id and W.VocabularyId=R.VocabularyId"
+        " where O.Id in (%2:s) and %s%s order by O.Id,R.VocabularyId",
+        ItemLabelColumns(), JoinItem("R.VocabularyId"), ids, ItemMaskCondition(filter.ItemMask),
+        filter.BasePriceOnly ? Sql(" and R.UseValut<>1") : Sql());
+}

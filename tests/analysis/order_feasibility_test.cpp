@@ -1,0 +1,184 @@
+#include "data/orders/feasibility.h"
+#include "entries/analyses.h"
+#include "entries/messages.h"
+#include "sales_analysis_test.h"
+#include "support/master_data.h"
+#include "support/orders.h"
+#include "support/production.h"
+#include "support/ui/dialog_script.h"
+#include "support/ui/edits.h"
+#include "support/ui/printout.h"
+
+using testing::ElementsAre;
+
+// Each figure counts once: d 60, 2 reserved for the order, 10 in stock with 5 reserved on it, 10 in production with 3
+// reserved, 24 coming with 4 reserved, a minimum of 3.
+TEST(Feasibility, NetsEachFigureOnItsOwn)
+{
+    const struct {
+        const char* Story;
+        FeasibilityFacts Facts;
+        TQuantity Need, Available, Expected, Shortage;
+    } cases[] = {
+        {"the walk-through: 20 ordered, 2,5 in stock", {.Ordered = 20'000, .Stock = 2'500}, 20'000, 2'500, 0, 17'500},
+        {"every source",
+         {.Ordered = 60'000,
+          .ReservedForOrders = 2'000,
+          .Stock = 10'000,
+          .ReservedOnStock = 5'000,
+          .InProduction = 10'000,
+          .ReservedOnProduction = 3'000,
+          .OnSupplierOrders = 24'000,
+          .ReservedOnSupplierOrders = 4'000,
+          .Minimum = 3'000},
+         58'000,
+         5'000,
+         27'000,
+         29'000},
+        {"more reserved on stock than held raises the shortage",
+         {.Ordered = 5'000, .Stock = 1'000, .ReservedOnStock = 3'000},
+         5'000,
+         -2'000,
+         0,
+         7'000},
+        {"covered by what comes", {.Ordered = 5'000, .OnSupplierOrders = 8'000}, 5'000, 0, 8'000, -3'000},
+        {"fully reserved for the orders", {.Ordered = 5'000, .ReservedForOrders = 5'000}, 0, 0, 0, 0},
+    };
+    for (const auto& [story, facts, need, available, expected, shortage] : cases) {
+        const Feasibility f = FeasibilityOf(facts);
+        EXPECT_EQ(f.Need, need) << story;
+        EXPECT_EQ(f.Available, available) << story;
+        EXPECT_EQ(f.Expected, expected) << story;
+        EXPECT_EQ(f.Shortage(), shortage) << story;
+        EXPECT_EQ(f.IsListed(), need > 0) << story;
+    }
+}
+
+namespace {
+
+class OrderFeasibility : public SalesAnalysisTest {
+protected:
+    static QWidget& Open() { return SalesAnalysisTest::Open(TMenuItem::AnalizeOrder, "TAAnalizeOrder"); }
+
+    // Order 1 of Alfa needs 60 P and 5 W, all of W reserved for it; order 2 of Beta 4 P. P: 10 in WYG, 2 of them for
+    // order 1 and 3 for order 2; a production order of 10 with 1 + 2 reserved for order 2; a supplier order of 2
+    // boxes of 12 with 4 reserved for order 2; a minimum of 3 in WYG.
+    void OrderTheStory()
+    {
+        P = AddItem({.Kind = TIndexKind::Product, .Code = "P", .Name = "Regał", .Groups = "11-02-03"});
+        const TId han = StockOf(TStockType::WYG);
+        Receive(han, P, 10'000, 100'000);
+        W = AddItem({.Kind = TIndexKind::Goods, .Code = "W", .Name = "Wkręt", .Groups = "01-02-04"});
+        Receive(StockOf(TStockType::HAN), W, 5'000, 10'000);
+        const TId beta = AddAgent({.Receiver = true, .Code = "BETA", .Name = "Beta"});
+        First = AddOrder(Alfa, {{P, 60'000, 100'000}, {W, 5'000, 20'000}});
+        Second = AddOrder(beta, {{P, 4'000, 100'000}});
+        const TId box = TId(Insert("insert into unit set Code='kar', ExtCode='', Name='Kartony', Enabled=1"));
+        Execute("insert into recount set VocabularyId=%d, Pos=1, UnitId=%d, Nominator=12, Denominator=1", P, box);
+        const TId exOrder = AddExOrder(AddAgent("HURT", "Hurtownia"), {{P, 2'000, 800'000, 0, box}});
+        const TId commision = AddCommision({.ProductId = P, .Count = 10'000});
+        Execute("insert into edge set VocabularyId=%d, StockId=%d, MinState=3 on duplicate key update MinState=3", P,
+                han);
+        for (const ReservationRow& row : {
+                 ReservationRow{.OrderId = First, .ExStockId = han, .VocabularyId = P, .Count = 2'000},
+                 {.OrderId = First, .ExStockId = StockOf(TStockType::HAN), .VocabularyId = W, .Count = 5'000},
+                 {.OrderId = Second, .ExStockId = han, .VocabularyId = P, .Count = 3'000},
+                 {.OrderId = Second, .ExCommisionId = commision, .VocabularyId = P, .Count = 1'000},
+                 {.OrderId = Second, .ExCommisionId = commision, .VocabularyId = P, .Count = 2'000},
+                 {.OrderId = Second, .ExOrderId = exOrder, .VocabularyId = P, .Count = 4'000},
+             })
+            AddReservation(row);
+    }
+
+    TId P = 0;
+    TId W = 0;
+    TId First = 0;
+    TId Second = 0;
+};
+
+} // namespace
+
+// Of order 1 alone: Z 58, m 10 − 5 = 5, p (10 − 3) + (24 − 4) = 27, n 3: missing 58 − 5 − 27 + 3 = 29. W is covered.
+TEST_F(OrderFeasibility, ShowsWhatTheTickedOrdersLack)
+{
+    OrderTheStory();
+    QWidget& window = Open();
+    // Every order starts ticked: 64 − 2 − 10 of P are still to be found for both.
+    EXPECT_THAT(ListCells(window, "Zamówienie", "VOrder"), ElementsAre("000001-ZAM", "000002-ZAM"));
+    EXPECT_THAT(ListCells(window, "Do real."), ElementsAre("52,000"));
+
+    TickRow(window, "000002-ZAM", "VOrder");
+    EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
+    FlushTimers();
+    EXPECT_THAT(ListLines(window), ElementsAre("11-02-03-P | Regał | szt | 58,000 | 5,000 | 27,000 | 3,000 | 29,000"));
+    Shot(window, "order_feasibility");
+
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(printout.Reads({"Lista wybranych zamówień", "W okresie: cały", "Tylko otwarte", "000001-ZAM ALFA",
+                                "Analiza wykonalności zamówień",
+                                "11-02-03-P Regał szt 60,000 58,000 5,000 53,000 27,000 26,000 3,000 29,000"}));
+    printout.Shot("order_feasibility");
+    Click(window, "BtnOrdersOnly");
+    const Printout list = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(list.Reads({"Lista wybranych zamówień", "000001-ZAM ALFA"}));
+    EXPECT_FALSE(list.Reads({"Analiza wykonalności zamówień"}));
+
+    // A new production order for the shortage counts as expected at once.
+    ExpectDialog("TACommisionEdit", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EKey", "ZP");
+        EXPECT_EQ(TextOf(dialog, "ECount").replace(QChar::Nbsp, ' '), "29,000");
+        Click(dialog, "BtnOk");
+    });
+    FocusRow(window, "11-02-03-P");
+    Press(window, Qt::Key_F7);
+    EXPECT_THAT(ListCells(window, "Oczekiwane"), ElementsAre("56,000"));
+    EXPECT_THAT(ListCells(window, "Brakuje"), ElementsAre(""));
+    // The next one starts with the same key.
+    ExpectDialog("TACommisionEdit", [](QWidget& dialog) { EXPECT_EQ(TextOf(dialog, "EKey"), "ZP"); });
+    Press(window, Qt::Key_F7);
+
+    // No order ticked: nothing to print or export.
+    Click(window, "BtnUntickAll");
+    FlushTimers();
+    EXPECT_TRUE(ListLines(window).empty());
+    EXPECT_FALSE(IsEnabled(window, "BtnExport"));
+}
+
+TEST_F(OrderFeasibility, WyslijOpensTheSameOrdersOnAnotherWorkstation)
+{
+    OrderTheStory();
+    AddRecipient("tomasz", TMessageKind::OrderFeasibility);
+    QWidget& window = Open();
+    TickRow(window, "000002-ZAM", "VOrder");
+    FlushTimers();
+    Press(window, Qt::Key_F11);
+    const QString sent = SelectValue<QString>("select Data from message where Kind=3");
+    EXPECT_EQ(sent, QString("0|0|0|  -  -  -          •  |%1").arg(First));
+    ExpectDialog("TAAnalizeOrder",
+                 [](QWidget& dialog) { EXPECT_THAT(ListCells(dialog, "Brakuje"), ElementsAre("29,000")); });
+    MessageOpeners[TMessageKind::OrderFeasibility](sent);
+}
+
+// The walk-through: 10 at 12,34 and 5 at 13,50 received, 12,5 issued, and an order of 20 for the customer: 17,5 short.
+// A supplier order for T not yet sent stands as "niewysłane" in the supplier orders' state.
+TEST_F(OrderFeasibility, TheWalkThroughOrderIsShortByWhatTheStockLacks)
+{
+    const TId han = StockOf(TStockType::HAN);
+    Receive(han, T, 10'000, 123'400);
+    Receive(han, T, 5'000, 135'000);
+    Post({.DocType = TDocType::WZ, .StockId = han, .AgentId = Alfa, .Lines = {LineOf(T, 12'500)}});
+    const TId order = AddOrder(Alfa, {{T, 20'000, 199'900}});
+    AddRecipient("tomasz", TMessageKind::OrderFeasibility);
+    QWidget& window = Open();
+    EXPECT_THAT(ListLines(window), ElementsAre("01-02-03-T | Towar T | szt | 20,000 | 2,500 |  |  | 17,500"));
+    Press(window, Qt::Key_F11);
+    EXPECT_EQ(SelectValue<QString>("select Data from message where Kind=3"),
+              QString("0|0|0|  -  -  -          •  |%1").arg(order));
+
+    const TId exOrder = AddExOrder(AddAgent("HURT", "Hurtownia"), {{T, 20'000, 123'400}});
+    Execute("update exordercard set SendDate=0 where Id=%d", exOrder);
+    MenuOpeners[TMenuItem::AnalizeSuppliers]();
+    QWidget& suppliers = ShownWindow("TAAnalizeSuppliers");
+    FlushTimers();
+    EXPECT_THAT(ListCells(suppliers, "Status", "VOrder"), ElementsAre("niewysłane"));
+}

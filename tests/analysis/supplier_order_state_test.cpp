@@ -1,0 +1,160 @@
+#include "data/orders/supplier_order_status.h"
+#include "entries/analyses.h"
+#include "sales_analysis_test.h"
+#include "support/master_data.h"
+#include "support/orders.h"
+#include "support/ui/edits.h"
+
+using testing::ElementsAre;
+
+TEST(SupplierOrderStatus, FollowsTheLinesTheDatesAndTheDelay)
+{
+    using P = TSupplierProgress;
+    using S = TSupplierStatus;
+    const struct {
+        const char* Story;
+        SupplierOrderFacts Facts;
+        qint64 Delay;
+        P Progress;
+        S Status;
+    } cases[] = {
+        {"no lines", {}, 0, P::Empty, S::Empty},
+        {"neither sent nor confirmed", {.Ordered = 5, .Lacking = true}, 0, P::OpenNotSend, S::OpenNotSend},
+        {"sent", {.Ordered = 5, .Lacking = true, .SendDate = 10}, 0, P::OpenSend, S::OpenSend},
+        {"confirmed",
+         {.Ordered = 5, .Lacking = true, .SendDate = 10, .AcceptDate = 20},
+         0,
+         P::SendConfirmed,
+         S::SendConfirmed},
+        {"confirmed and late",
+         {.Ordered = 5, .Lacking = true, .SendDate = 10, .AcceptDate = 20},
+         3,
+         P::SendConfirmed,
+         S::Expired},
+        {"confirmed unsent and late",
+         {.Ordered = 5, .Lacking = true, .AcceptDate = 20},
+         1,
+         P::ConfirmedNotSend,
+         S::Expired},
+        {"confirmed unsent",
+         {.Ordered = 5, .Lacking = true, .AcceptDate = 20},
+         0,
+         P::ConfirmedNotSend,
+         S::ConfirmedNotSend},
+        {"received in part, late",
+         {.Ordered = 5, .Received = 2, .Lacking = true, .AcceptDate = 20},
+         2,
+         P::InWay,
+         S::InWayExpired},
+        // 10 ordered, 4 received on one line and 12 of 5 on another: still in progress.
+        {"one line beyond its quantity", {.Ordered = 15, .Received = 16, .Lacking = true}, 0, P::InWay, S::InWay},
+        {"all received, early", {.Ordered = 5, .Received = 5, .AcceptDate = 20}, -2, P::Closed, S::Closed},
+        {"all received, late", {.Ordered = 5, .Received = 5, .AcceptDate = 20}, 4, P::Closed, S::ClosedExpired},
+    };
+    for (const auto& [story, facts, delay, progress, status] : cases) {
+        EXPECT_EQ(SupplierProgressOf(facts), progress) << story;
+        EXPECT_EQ(SupplierStatusOf(SupplierProgressOf(facts), delay), status) << story;
+    }
+    // Done: to the last receipt; open: to today; without a confirmed date none.
+    EXPECT_EQ(SupplierOrderDelay(true, 100, 104, 200), 4);
+    EXPECT_EQ(SupplierOrderDelay(true, 100, 0, 200), 0);
+    EXPECT_EQ(SupplierOrderDelay(false, 100, 99, 97), -3);
+    EXPECT_EQ(SupplierOrderDelay(false, 0, 0, 200), 0);
+}
+
+namespace {
+
+class SupplierOrderState : public SalesAnalysisTest {
+protected:
+    static QWidget& Open() { return SalesAnalysisTest::Open(TMenuItem::AnalizeSuppliers, "TAAnalizeSuppliers"); }
+
+    // 1: 10 T at 12,34 with 4 received, 2 reserved on it, and 5 W at 2,00 with 12 received, confirmed for today.
+    // 2: no lines. 3: 100 T at 5 000,00 confirmed five days ago, nothing received. 4: 3 W received in full on a PZ,
+    // confirmed three days before it.
+    void OrderTheStory()
+    {
+        W = AddItem({.Kind = TIndexKind::Goods, .Code = "W", .Name = "Wkręt", .Groups = "01-02-04"});
+        const TId supplier = AddAgent("HURT", "Hurtownia");
+        First = AddExOrder(supplier, {{T, 10'000, 123'400}, {W, 5'000, 20'000}});
+        Execute("update exorderrequest set Done=if(VocabularyId=%d,4000,12000) where OrderId=%d", T, First);
+        Execute("update exordercard set AcceptDate=%d where Id=%d", Today(), First);
+        AddReservation(
+            {.OrderId = AddOrder(Alfa, {{T, 2'000, 0}}), .ExOrderId = First, .VocabularyId = T, .Count = 2'000});
+        Empty = AddExOrder(supplier, {});
+        Late = AddExOrder(supplier, {{T, 100'000, 50'000'000}});
+        Execute("update exordercard set AcceptDate=%d where Id=%d", Today() - 5, Late);
+        Received = AddExOrder(supplier, {{W, 3'000, 20'000}});
+        const TId receipt = Receive(StockOf(TStockType::HAN), W, 3'000, 20'000);
+        Execute("insert into exordercontent select F.Id,%d,%d from flow F where F.DocumentId=%d", supplier, Received,
+                receipt);
+        Execute("update exorderrequest set Done=3000 where OrderId=%d", Received);
+        ReceiptDate = SelectValue("select DocDate from document where Id=%d", receipt);
+        Execute("update exordercard set AcceptDate=%d where Id=%d", ReceiptDate - 3, Received);
+    }
+
+    TId W = 0;
+    TId First = 0;
+    TId Empty = 0;
+    TId Late = 0;
+    TId Received = 0;
+    TDay ReceiptDate = 0;
+};
+
+} // namespace
+
+TEST_F(SupplierOrderState, ShowsHowTheOrdersAndTheirLinesStand)
+{
+    OrderTheStory();
+    QWidget& window = Open();
+    // Open orders: the first is in progress though more was received than ordered in all.
+    EXPECT_THAT(ListCells(window, "Numer", "VOrder"), ElementsAre("1", "2", "3"));
+    EXPECT_THAT(ListCells(window, "Status", "VOrder"), ElementsAre("w toku", "puste", "opóźnione"));
+    EXPECT_THAT(ListCells(window, "Opóźnienie", "VOrder"), ElementsAre("", "", "5"));
+    EXPECT_TRUE(RowStyle(window, "3", 6, "VOrder").Bold);
+    EXPECT_TRUE(ListLines(window).empty());
+    EXPECT_EQ(TextOf(window, "CValut"), "");
+
+    Click(window, "BtnFilterC"); // open and closed
+    FlushTimers();
+    EXPECT_THAT(ListCells(window, "Status", "VOrder"),
+                ElementsAre("w toku", "puste", "opóźnione", "zamknięte opóźnione"));
+    EXPECT_THAT(ListCells(window, "Ostatni PZ", "VOrder"),
+                ElementsAre("", "", "", FormatDate(ReceiptDate).toStdString()));
+    EXPECT_THAT(ListCells(window, "Opóźnienie", "VOrder"), ElementsAre("", "", "5", "3"));
+
+    // 10 × 12,34 = 123,4000 with 6 × 12,34 = 74,0400 to come; 5 × 2,00 = 10,0000 with nothing to come.
+    TickRow(window, "1", "VOrder");
+    FlushTimers();
+    EXPECT_THAT(ListCells(window, "Indeks"), ElementsAre("01-02-03-T", "01-02-04-W"));
+    EXPECT_THAT(ListCells(window, "Przeznaczono"), ElementsAre("2,000 szt", ""));
+    EXPECT_THAT(ListCells(window, "W drodze"), ElementsAre("6,000", ""));
+    EXPECT_THAT(ListCells(window, "Status"), ElementsAre("w toku", "zamknięte"));
+    EXPECT_EQ(TextOf(window, "ESumCnt").replace(QChar::Nbsp, ' '), "133,4000");
+    EXPECT_EQ(TextOf(window, "ESumDif").replace(QChar::Nbsp, ' '), "74,0400");
+    EXPECT_EQ(TextOf(window, "CValut"), "PLN");
+
+    // Beyond 32 bits: 100 × 5 000,00.
+    TickRow(window, "3", "VOrder");
+    FlushTimers();
+    EXPECT_EQ(TextOf(window, "ESumCnt").replace(QChar::Nbsp, ' '), "500 133,4000");
+    Shot(window, "supplier_order_state");
+
+    // Two currencies leave the sums without a figure.
+    Execute("update exordercard set ValutId=%d where Id=%d", AddValut("EUR"), Late);
+    Click(window, "BtnFilterC");
+    Click(window, "BtnFilterC");
+    FlushTimers();
+    EXPECT_EQ(TextOf(window, "ESumCnt"), "różne waluty");
+    EXPECT_EQ(TextOf(window, "CValut"), "");
+
+    // A mask that matches no line empties the lines.
+    Type(window, "EIndex", "09");
+    FlushTimers();
+    EXPECT_TRUE(ListLines(window).empty());
+    EXPECT_FALSE(IsEnabled(window, "BtnExport"));
+
+    // Under "Zamknięte" alone an empty order is not listed.
+    Click(window, "BtnFilterA");
+    FlushTimers();
+    EXPECT_THAT(ListCells(window, "Numer", "VOrder"), ElementsAre("4"));
+}
