@@ -30,9 +30,9 @@ bool TCommisionFlowRow::Differs() const
 {
     const QString normCode = Norm ? Norm->Code : QString();
     const QString issuedCode = Issued ? Issued->Code : QString();
-    const std::optional<TQuantity> norm = Norm ? std::optional(NormCount) : std::nullopt;
-    const std::optional<TQuantity> issued = Issued ? std::optional(IssuedCount) : std::nullopt;
-    return normCode != issuedCode || norm != issued;
+    if (normCode != issuedCode || Norm.has_value() != Issued.has_value())
+        return true;
+    return Norm && NormCount != IssuedCount;
 }
 
 std::vector<TCommisionFlowRow> CommisionFlowRows(std::vector<TAddRecord> card, const std::vector<IssuedLine>& issued,
