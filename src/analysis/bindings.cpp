@@ -8,7 +8,11 @@
 #include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
 #include "analysis/production/cost_settlement_window.h"
+#include "analysis/production/issue_control.h"
+#include "analysis/production/issue_nonconformities.h"
+#include "analysis/production/issue_technology.h"
 #include "analysis/production/materials_on_production.h"
+#include "analysis/production/order_list.h"
 #include "analysis/production/work_state.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
@@ -74,6 +78,12 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeWorkFlow] = ShowAnalizeWorkFlow;
     MenuOpeners[TMenuItem::AnalizeProductionFlow] = ShowAnalizeProductionFlow;
     MessageOpeners[TMessageKind::WorkProgress] = ExecuteAnalizeWorkFlowFromMessage;
+    MenuOpeners[TMenuItem::AnalizeCommisionList] = ExecuteAnalizeCommisionList;
+    MenuOpeners[TMenuItem::CommisionUncomformance] = ShowCommisionUncomformance;
+    MenuOpeners[TMenuItem::CommisionFlow] = ShowCommisionFlow;
+    MenuOpeners[TMenuItem::AnalizeCommision] = ShowAnalizeCommision;
+    ExecuteAnalizeCommision = ExecuteAnalizeCommisionFor;
+    ExecuteCommisionFlow = ExecuteCommisionFlowFor;
     MenuOpeners[TMenuItem::AnalizeReceivers] = ShowAnalizeReceivers;
     ExecuteAnalizeReceivers = ExecuteAnalizeReceiversFor;
     MessageOpeners[TMessageKind::CustomerOrderAnalysis] = ExecuteAnalizeReceiversFromMessage;

@@ -768,6 +768,56 @@ TEST_F(EveryWindow, TheForemanSettlesTheCostsOfAnOrderAndOfTheSales)
     Menu({"Analizy", "Rozliczenie produkcji - rzeczywiste", "Ilość i koszty własne sprzedaży"});
 }
 
+// The foreman looks at what this year's orders still lack of their cards, and prints the list of the orders.
+TEST_F(EveryWindow, TheForemanSeesWhatTheOrdersLackAndListsThem)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& lacking = Open({"Analizy", "Produkcyjne", "Niezgodności wydań na zleceniach"}, "TACommisionUncomformance");
+    Type(lacking, "EFrDate", FormatDate(FirstDayOfYear(GetSystemYear())));
+    Click(lacking, "BtnFilterC");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(lacking).empty());
+    EXPECT_LE(lacking.width(), SmallScreen.width());
+    Shot(lacking, "sample_issue_nonconformities");
+
+    ExpectDialog("TAAnalizeCommisionList", [](QWidget& dialog) {
+        Type(dialog, "EFrDate", FormatDate(FirstDayOfYear(GetSystemYear())));
+        const Printout list = CatchPrintout([&] { Press(dialog, Qt::Key_F9); });
+        list.Shot("sample_commision_list");
+        EXPECT_TRUE(list.Reads({"Lista wybranych zleceń", "Klucz: wszystkie", "Indeks / nazwa", "Ostatnia"}));
+    });
+    Menu({"Raporty", "Zestawienie zleceń"});
+
+    // The issues of the order in the making beside its card, from its hub.
+    const qint64 number = SelectValue("select Number from commision where CloseDate=0 and Count>0 and exists(select 1 "
+                                      "from commisioncontent where CommisionId=commision.Id) order by Id desc limit 1");
+    QWidget& orders = Open({"Kartoteki", "Zlecenia"}, "TACommisions");
+    FocusRow(orders, QString::number(number));
+    ExpectDialog("TACommisionService", [](QWidget& hub) {
+        ExpectDialog("TACommisionFlow", [](QWidget& flow) {
+            FlushTimers();
+            EXPECT_FALSE(ListLines(flow).empty());
+            EXPECT_LE(flow.width(), SmallScreen.width());
+            Shot(flow, "sample_issue_technology");
+            Press(flow, Qt::Key_Escape);
+        });
+        Click(hub, "BtnFlow");
+        ExpectDialog("TAAnalizeCommision", [](QWidget& control) {
+            FlushTimers();
+            EXPECT_FALSE(ListLines(control).empty());
+            EXPECT_LE(control.width(), SmallScreen.width());
+            Shot(control, "sample_issue_control");
+            const Printout printout = CatchPrintout([&] { Press(control, Qt::Key_F9); });
+            printout.Shot("sample_issue_control");
+            EXPECT_TRUE(printout.Reads({"Wstępny koszt zlecenia", "Zlecenie: ", "Razem: "}));
+            Press(control, Qt::Key_Escape);
+        });
+        Click(hub, "BtnIssueCheck");
+        Press(hub, Qt::Key_Escape);
+    });
+    Press(orders, Qt::Key_F7);
+}
+
 // The foreman fills the generator from every open order and looks at a line of each sort.
 TEST_F(EveryWindow, TheForemanFillsTheGeneratorFromTheOpenOrders)
 {

@@ -1,6 +1,8 @@
 #include "history.h"
 #include "measure.h"
 
+#include "analysis/production/order_list.h"
+#include "analysis/production/order_list_queries.h"
 #include "analysis/stock/document_turnover.h"
 #include "analysis/stock/journal_printouts.h"
 #include "analysis/stock/materials_in_products.h"
@@ -640,6 +642,23 @@ void MeasureWindows(const QString& filter)
                                     .To = LastDayOfYear(GetSystemYear())});
          }},
         {"Raporty/Rozchody_za_okres/Wykonaj", [] { PrintOutflows(StockOf(TStockType::HAN), 365); }},
+        // The order with the most lines issued to it.
+        {"Analizy/Produkcyjne/Zlecenie_wydania_a_technologia",
+         [] {
+             ExecuteCommisionFlow(SelectValue("select CommisionId from commisioncontent group by CommisionId"
+                                              " order by count(*) desc limit 1"));
+         }},
+        {"Analizy/Produkcyjne/Zlecenie_kontrola_wydań",
+         [] {
+             ExecuteAnalizeCommision(SelectValue("select CommisionId from commisioncontent group by CommisionId"
+                                                 " order by count(*) desc limit 1"));
+         }},
+        {"Raporty/Zestawienie_zleceń/Wykonaj",
+         [] {
+             const TDay today = GetSystemDate();
+             PrintCommisionList(LoadCommisionListIds({.From = FirstDayOfMonth(today), .To = LastDayOfMonth(today)}),
+                                {.Range = "", .OpenClose = "aktywne oraz zamknięte", .Key = "wszystkie"});
+         }},
         {"Raporty/Stany_alarmowe_w_magazynach/Wykonaj",
          [] { PrintStockAlarms({.StockId = StockOf(TStockType::HAN), .Percent = 20}); }},
         // The journals of the trade warehouse over the whole year.

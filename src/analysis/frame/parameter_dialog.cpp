@@ -13,13 +13,15 @@ const QString StoredStockKey = "StcId";
 ParameterDialog::ParameterDialog(ParameterDialogShape shape)
     : Window(shape.Name, shape.Caption, shape.MinimumSize),
       EStock(new TAutoAdjust("EStock", StockLookup(shape.StockTypes))),
-      BtnPrint(AddCommand({.Name = "BtnPrint",
-                           .Caption = "Wykonaj",
-                           .Key = Qt::Key_F9,
-                           .Icon = Icon::Print,
-                           .Hint = shape.RunHint,
-                           .Enabled = [this, can = shape.CanRun] { return StockId() > 0 && (!can || can()); },
-                           .Run = shape.Run}))
+      BtnPrint(AddCommand(
+          {.Name = "BtnPrint",
+           .Caption = "Wykonaj",
+           .Key = Qt::Key_F9,
+           .Icon = Icon::Print,
+           .Hint = shape.RunHint,
+           .Enabled = [this, can = shape.CanRun,
+                       needsStock = shape.NeedsStock] { return (!needsStock || StockId() > 0) && (!can || can()); },
+           .Run = shape.Run}))
 {
     if (shape.RunOnEnter)
         AddCommand({.Name = "MnuEnter", .Key = Qt::Key_Return, .Run = [this] { BtnPrint->Execute(); }});

@@ -27,6 +27,8 @@ struct ParameterDialogShape {
     QString Caption;
     QSize MinimumSize = {};
     TStockTypes StockTypes = StockKeepingTypes;
+    // A report of no warehouse places no "&Magazyn" and may run without one.
+    bool NeedsStock = true;
     // Selected at start; otherwise the one chosen when the dialog last closed, if StoresStock.
     TId StockId = 0;
     bool StoresStock = false;

@@ -62,6 +62,8 @@ std::vector<CommisionFlowLine> LoadCommisionFlowLines(TId commisionId)
 
 std::vector<CommisionFlowLine> LoadCommisionExtraLines(TId commisionId)
 {
-    return LoadLines(commisionId,
-                     Sql("exists(select 1 from commisioncontent X where X.FlowId=F.Id and X.RequestId=0)"));
+    // A line added by a correction is read once, through the corrected document, not again through the correction.
+    return LoadLines(
+        commisionId,
+        Sql("Q.Corect=0 and exists(select 1 from commisioncontent X where X.FlowId=F.Id and X.RequestId=0)"));
 }
