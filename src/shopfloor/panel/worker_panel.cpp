@@ -198,7 +198,7 @@ private:
     }
 
     // The execution line dialog on finished line `index`, for the worker who is logged in.
-    bool Book(int index)
+    bool BookPending(int index, bool) override
     {
         return ExecuteContentRR({.CommisionId = Pending[index].CommisionId,
                                  .StockId = m_stockId,
@@ -231,31 +231,11 @@ private:
         line.StartStamp = 0;
         line.RowKind = 0;
         line.PlanState = 0;
-        Pending.push_back(std::move(line));
-        const int index = int(Pending.size()) - 1;
-        if (Book(index))
-            Rebuild(index);
-        else
-            Pending.erase(Pending.begin() + index);
-        FocusControl(VList);
+        AddPending(std::move(line), VList);
     }
 
-    void Edit()
-    {
-        const int index = FocusedRow()->RowIndex;
-        AddAssignedLoad(EmployerLoads, EngineLoads, Pending[index], -1);
-        Book(index);
-        Rebuild(index);
-        FocusControl(VList);
-    }
-
-    void Withdraw()
-    {
-        const int index = FocusedRow()->RowIndex;
-        Pending.erase(Pending.begin() + index);
-        Rebuild(std::min(index, int(Pending.size()) - 1));
-        FocusControl(VList);
-    }
+    // The dialog's day loads leave the edited assignment out: just what it added.
+    void TakeOutLoad(const TPRItem& line) override { AddAssignedLoad(EmployerLoads, EngineLoads, line, -1); }
 
     QStringList AttachmentValues() const
     {
@@ -301,7 +281,7 @@ private:
                                      .MenuCaption = "Usuń",
                                      .Scope = VList,
                                      .Enabled = [this] { return FocusedKind(FinishedRow); },
-                                     .Run = [this] { Withdraw(); }});
+                                     .Run = [this] { WithdrawPending(); }});
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
                                    .Caption = "Edytuj",
                                    .Key = Qt::Key_Space,
@@ -309,7 +289,7 @@ private:
                                    .Hint = "Edycja zakończonej operacji",
                                    .Scope = VList,
                                    .Enabled = [this] { return FocusedKind(FinishedRow); },
-                                   .Run = [this] { Edit(); }});
+                                   .Run = [this] { EditPending(); }});
     Command* BtnStart = AddCommand({.Name = "BtnStart",
                                     .Caption = "Start",
                                     .Key = Qt::Key_F11,

@@ -167,7 +167,7 @@ private:
     }
 
     // The execution line dialog on assignment `index`, with the day loads as the panel keeps them.
-    bool Book(int index)
+    bool BookPending(int index, bool) override
     {
         return ExecuteContentRR({.CommisionId = Pending[index].CommisionId,
                                  .StockId = m_stockId,
@@ -186,32 +186,11 @@ private:
         line.Time = -1;
         line.RowKind = 0;
         line.PlanState = 0;
-        Pending.push_back(std::move(line));
-        const int index = int(Pending.size()) - 1;
-        if (Book(index))
-            Rebuild(index);
-        else
-            Pending.erase(Pending.begin() + index);
-        FocusControl(VList);
+        AddPending(std::move(line), VList);
     }
 
-    void Edit()
-    {
-        const int index = FocusedRow()->RowIndex;
-        // The dialog's day loads leave the edited assignment out: just what it added.
-        AddAssignedLoad(EmployerLoads, EngineLoads, Pending[index], -1);
-        Book(index);
-        Rebuild(index);
-        FocusControl(VList);
-    }
-
-    void Withdraw()
-    {
-        const int index = FocusedRow()->RowIndex;
-        Pending.erase(Pending.begin() + index);
-        Rebuild(std::min(index, int(Pending.size()) - 1));
-        FocusControl(VList);
-    }
+    // The dialog's day loads leave the edited assignment out: just what it added.
+    void TakeOutLoad(const TPRItem& line) override { AddAssignedLoad(EmployerLoads, EngineLoads, line, -1); }
 
     void Verify()
     {
@@ -248,14 +227,14 @@ private:
                                      .MenuCaption = "Usuń",
                                      .Scope = VList,
                                      .Enabled = [this] { return FocusedKind(AssignedRow); },
-                                     .Run = [this] { Withdraw(); }});
+                                     .Run = [this] { WithdrawPending(); }});
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
                                    .Caption = "Edytuj",
                                    .Key = Qt::Key_Space,
                                    .Icon = Icon::Edit,
                                    .Scope = VList,
                                    .Enabled = [this] { return FocusedKind(AssignedRow); },
-                                   .Run = [this] { Edit(); }});
+                                   .Run = [this] { EditPending(); }});
     Command* BtnCor = AddCommand({.Name = "BtnCor",
                                   .Caption = "Weryfikuj",
                                   .Key = Qt::Key_F8,

@@ -449,3 +449,31 @@ bool ByOrderAndDocument(const TPRItem& a, const TPRItem& b)
 {
     return std::tie(a.CommisionId, a.DocumentId) < std::tie(b.CommisionId, b.DocumentId);
 }
+
+void PendingLinesBoard::AddPending(TPRItem line, QWidget* focusAfter)
+{
+    Pending.push_back(std::move(line));
+    const int index = int(Pending.size()) - 1;
+    if (BookPending(index, true))
+        Rebuild(index);
+    else
+        Pending.erase(Pending.begin() + index);
+    FocusControl(focusAfter);
+}
+
+void PendingLinesBoard::EditPending()
+{
+    const int index = FocusedRow()->RowIndex;
+    TakeOutLoad(Pending[index]);
+    BookPending(index, false);
+    Rebuild(index);
+    FocusControl(VList);
+}
+
+void PendingLinesBoard::WithdrawPending()
+{
+    const int index = FocusedRow()->RowIndex;
+    Pending.erase(Pending.begin() + index);
+    Rebuild(std::min(index, int(Pending.size()) - 1));
+    FocusControl(VList);
+}

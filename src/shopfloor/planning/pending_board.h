@@ -145,6 +145,15 @@ protected:
     const TPRItem* FocusedRow() const { return VList->Focused(); }
     bool IsReloadPending() const { return m_reload->IsPending(); }
     void AddPendingLoad(const TPRItem& line, int sign);
+    // The dialog that completes pending line `index`, `proposed` for one just appended; true when it was saved.
+    virtual bool BookPending(int, bool) { return false; }
+    // Takes a pending line's own share out of the loads before its dialog opens again.
+    virtual void TakeOutLoad(const TPRItem& line) { AddPendingLoad(line, -1); }
+    // Appends the line and books it; it stays only when saved.
+    void AddPending(TPRItem line, QWidget* focusAfter);
+    // The focused pending line booked again, or withdrawn.
+    void EditPending();
+    void WithdrawPending();
     bool DatesAreValid() const;
     void SetSum(TextEdit* edit, TSeconds seconds, bool showZero = false);
     bool CanClose() override;

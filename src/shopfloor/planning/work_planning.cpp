@@ -242,7 +242,7 @@ private:
     }
 
     // The line dialog on pending line `index`, with the loads as the board keeps them.
-    bool PlanLine(int index, bool proposed = false)
+    bool BookPending(int index, bool proposed) override
     {
         return ExecuteIncomePR({.CommisionId = Pending[index].CommisionId,
                                 .StockId = m_stockId,
@@ -253,24 +253,12 @@ private:
                                 .EngineLoad = [this](TId id) { return BoardLoad(EngineLoads, id); }});
     }
 
-    // Appends the line to the plan and lets the planner complete it; it stays only when saved.
-    void PlanNew(TPRItem line, QWidget* focusAfter)
-    {
-        Pending.push_back(std::move(line));
-        const int index = int(Pending.size()) - 1;
-        if (PlanLine(index, true))
-            Rebuild(index);
-        else
-            Pending.erase(Pending.begin() + index);
-        FocusControl(focusAfter);
-    }
-
     void Plan()
     {
         TPRItem line = *FocusedRow();
         line.Count = line.DisposedCount;
         line.RowKind = 0;
-        PlanNew(std::move(line), VList);
+        AddPending(std::move(line), VList);
     }
 
     void AddOutsideCard()
@@ -278,25 +266,7 @@ private:
         TPRItem line;
         line.CommisionId = VOther->Focused()->Id;
         line.Pmr = PmrEmployer | PmrEngine;
-        PlanNew(std::move(line), VOther);
-    }
-
-    void Edit()
-    {
-        const int index = FocusedRow()->RowIndex;
-        // The dialog's loads leave the edited line out.
-        AddPendingLoad(Pending[index], -1);
-        PlanLine(index);
-        Rebuild(index);
-        FocusControl(VList);
-    }
-
-    void Withdraw()
-    {
-        const int index = FocusedRow()->RowIndex;
-        Pending.erase(Pending.begin() + index);
-        Rebuild(std::min(index, int(Pending.size()) - 1));
-        FocusControl(VList);
+        AddPending(std::move(line), VOther);
     }
 
     void Verify()
@@ -362,14 +332,14 @@ private:
                                      .MenuCaption = "Usuń",
                                      .Scope = VList,
                                      .Enabled = [this] { return FocusedKind(PendingRow); },
-                                     .Run = [this] { Withdraw(); }});
+                                     .Run = [this] { WithdrawPending(); }});
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
                                    .Caption = "Edytuj",
                                    .Key = Qt::Key_Space,
                                    .Icon = Icon::Edit,
                                    .Scope = VList,
                                    .Enabled = [this] { return FocusedKind(PendingRow); },
-                                   .Run = [this] { Edit(); }});
+                                   .Run = [this] { EditPending(); }});
     Command* BtnCor = AddCommand({.Name = "BtnCor",
                                   .Caption = "Weryfikuj",
                                   .Key = Qt::Key_F8,
