@@ -461,8 +461,8 @@ void MeasureSectionedExport(const QString& name)
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 invoices)").arg(invoices)));
 }
 
-// The cost settlement of a year's sales, traced back through every batch and production order they came from.
-void MeasureCostSettlement(const QString& name)
+// A cost settlement of a year, traced back through every batch and production order its lines came from.
+void MeasureCostSettlement(const QString& name, const std::function<SettlementResult(TDay from, TDay to)>& settle)
 {
     const TDay last = SelectValue("select max(RegDate) from document");
     std::vector<double> samples;
@@ -470,7 +470,7 @@ void MeasureCostSettlement(const QString& name)
     while (std::ssize(samples) < 3) {
         QElapsedTimer clock;
         clock.start();
-        items = LoadSalesSettlement(last - 364, last).Rows.size();
+        items = settle(last - 364, last).Rows.size();
         samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 items)").arg(items)));
@@ -653,6 +653,17 @@ void MeasureWindows(const QString& filter)
              ExecuteAnalizeCommision(SelectValue("select CommisionId from commisioncontent group by CommisionId"
                                                  " order by count(*) desc limit 1"));
          }},
+        // The settlement of what the order with the most issued lines got, and of what it delivered.
+        {"Analizy/Rozliczenie_produkcji_-_rzeczywiste/Zlecenie_wydania",
+         [] {
+             ExecuteAnalizeSplitForCommision(2, SelectValue("select CommisionId from commisioncontent"
+                                                            " group by CommisionId order by count(*) desc limit 1"));
+         }},
+        {"Analizy/Rozliczenie_produkcji_-_rzeczywiste/Zlecenie_przyjęcia",
+         [] {
+             ExecuteAnalizeSplitForCommision(3, SelectValue("select CommisionId from commisioncontent"
+                                                            " group by CommisionId order by count(*) desc limit 1"));
+         }},
         {"Raporty/Zestawienie_zleceń/Wykonaj",
          [] {
              const TDay today = GetSystemDate();
@@ -680,7 +691,11 @@ void MeasureWindows(const QString& filter)
     if (const QString name = "Okresowe/Eksporty/Faktury_sprzedaży"; name.contains(filter))
         MeasureSectionedExport(name);
     if (const QString name = "Analizy/Rozliczenie_produkcji_-_rzeczywiste/Rok_sprzedaży"; name.contains(filter))
-        MeasureCostSettlement(name);
+        MeasureCostSettlement(name, [](TDay from, TDay to) { return LoadSalesSettlement(from, to); });
+    if (const QString name = "Analizy/Rozliczenie_produkcji_-_rzeczywiste/Rok_produkcji"; name.contains(filter))
+        MeasureCostSettlement(name, [](TDay from, TDay to) { return LoadPeriodOutputSettlement(from, to); });
+    if (const QString name = "Analizy/Rozliczenie_produkcji_-_rzeczywiste/Magazyn_wyrobów"; name.contains(filter))
+        MeasureCostSettlement(name, [](TDay, TDay) { return LoadStockSettlement({StockOf(TStockType::WYG)}); });
     // A window that another one opens: the sourcing of an order's line, on the line of the item most reserved.
     if (QString("Rezerwacja").contains(filter)) {
         if (const auto line = SelectOne<TId, TId>("select R.OrderId,R.VocabularyId from orderrequest R "
