@@ -17,7 +17,7 @@ QString TWorkFlowRecord::SetUpKind() const
 
 namespace {
 
-// One planned labour line of an order, with its card line; the lines are summed per order, card line and item here.
+// One planned labour line of an order; the lines are summed per order, card line and item here.
 struct WorkStateLine {
     TId CommisionId = 0;
     TId RequestId = 0;
@@ -25,7 +25,12 @@ struct WorkStateLine {
     TQuantity InProgress = 0;
     TQuantity Planned = 0;
     TSeconds DefaultTime = 0;
-    bool HasRequest = false;
+};
+
+// A card line of an order shown.
+struct WorkStateRequest {
+    TId Id = 0;
+    TId CommisionId = 0;
     TQuantity NormCount = 0;
     bool NoMul = false;
     qint64 Weight = 0;
@@ -58,8 +63,8 @@ Sql OrderCondition(const WorkStateFilter& filter)
 
 TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
 {
-    // The operations that the mask lets through and the orders shown are read apart, each once, so that the lines
-    // are read by the order's key alone and summed here rather than grouped by the server.
+    // The operations that the mask lets through, the orders shown and their card lines are read apart, each once, so
+    // that the planned lines are read by the order's key alone and summed here rather than grouped by the server.
     std::unordered_map<TId, WorkStateItem> items;
     for (WorkStateItem& item : SelectAll<WorkStateItem>(
              "select D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,ifnull(U.Code,''),ifnull(U.Time,0) from %s where %s and "
@@ -78,15 +83,20 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
         return {};
 
     std::vector<WorkStateLine> lines = SelectAll<WorkStateLine>(
-        "select T.CommisionId,T.RequestId,F.VocabularyId,F.DisposedCount,F.ActualCount,R.DefaultTime,N.Id is not null,"
-        "ifnull(N.Count,0),ifnull(N.NoMul,0)=1,ifnull(N.Weight,0),ifnull(N.Ext,0) from commision S"
+        "select T.CommisionId,T.RequestId,F.VocabularyId,F.DisposedCount,F.ActualCount,R.DefaultTime from commision S"
         " straight_join commisioncontent T on T.CommisionId=S.Id join flow F on F.Id=T.FlowId"
-        " join operationflow R on R.FlowId=F.Id join document Q on Q.Id=F.DocumentId"
-        " left join commisionrequest N on N.Id=T.RequestId and N.CommisionId=T.CommisionId where %s",
+        " join operationflow R on R.FlowId=F.Id join document Q on Q.Id=F.DocumentId where %s",
         OrderCondition(filter));
     std::erase_if(lines, [&](const WorkStateLine& line) {
         return !items.contains(line.VocabularyId) || !orders.contains(line.CommisionId);
     });
+    // The card lines of one order by its key; those of many in one pass over the table, quicker than by key.
+    std::unordered_map<TId, WorkStateRequest> requests;
+    for (const WorkStateRequest& request :
+         SelectAll<WorkStateRequest>("select Id,CommisionId,Count,NoMul=1,Weight,Ext from commisionrequest where %s",
+                                     filter.CommisionId > 0 ? Sql("CommisionId=%d", filter.CommisionId) : Sql("true")))
+        if (orders.contains(request.CommisionId))
+            requests.emplace(request.Id, request);
     const auto key = [](const WorkStateLine& line) {
         return std::tuple(line.CommisionId, line.RequestId, line.VocabularyId);
     };
@@ -102,13 +112,16 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
             sum.Planned += line->Planned;
             sum.DefaultTime = std::max(sum.DefaultTime, line->DefaultTime);
         }
-        const bool first = sum.HasRequest && (sum.CommisionId != lastOrder || sum.RequestId != lastRequest);
-        if (sum.HasRequest) {
+        const auto found = requests.find(sum.RequestId);
+        const WorkStateRequest* request =
+            found != requests.end() && found->second.CommisionId == sum.CommisionId ? &found->second : nullptr;
+        const bool first = request && (sum.CommisionId != lastOrder || sum.RequestId != lastRequest);
+        if (request) {
             lastOrder = sum.CommisionId;
             lastRequest = sum.RequestId;
         }
         const WorkStateItem& item = items.at(sum.VocabularyId);
-        const QString stage = first ? QString::number(sum.Weight) + NumberToLetterSuffix(sum.Ext) : QString();
+        const QString stage = first ? QString::number(request->Weight) + NumberToLetterSuffix(request->Ext) : QString();
         records.push_back({
             .CommisionId = sum.CommisionId,
             .RequestId = sum.RequestId,
@@ -119,11 +132,11 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
             .UnitCode = item.UnitCode,
             .Stage = stage,
             .StageKey = StageSortText(stage),
-            .NormCount = first ? sum.NormCount : 0,
+            .NormCount = first ? request->NormCount : 0,
             .Planned = sum.Planned,
             .InProgress = sum.InProgress,
             .DefaultTime = sum.DefaultTime,
-            .NoMul = first && sum.NoMul,
+            .NoMul = first && request->NoMul,
             .UnitTimed = item.UnitTime > 0,
         });
     }

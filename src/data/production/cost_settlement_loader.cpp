@@ -245,16 +245,23 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
         if (given.contains(row.Id))
             givenItems.insert(row.ItemId);
     std::unordered_map<TId, ItemFacts> facts;
-    const std::vector<TId> items(itemIds.begin(), itemIds.end());
-    ForEachChunk(items, [&](const std::vector<TId>& chunk) {
+    const auto takeItems = [&](const Sql& condition) {
         for (const auto& [item, unitTime] :
-             SelectAll<ItemRow, qint64>("select %s,U.Time from %s where D.Id in (%s) and %s", Sql::Trusted(ItemColumns),
-                                        Sql::Trusted(ItemTables), chunk, Sql::Trusted(ItemJoin))) {
+             SelectAll<ItemRow, qint64>("select %s,U.Time from %s where %s and %s", Sql::Trusted(ItemColumns),
+                                        Sql::Trusted(ItemTables), condition, Sql::Trusted(ItemJoin))) {
+            if (!itemIds.contains(item.Id))
+                continue;
             facts[item.Id] = {static_cast<int>(item.Kind), unitTime};
             if (givenItems.contains(item.Id))
                 input.Items[item.Id] = item.Item();
         }
-    });
+    };
+    // Past a quarter of the catalogue, one pass over all of it is quicker than reading the items by key.
+    if (itemIds.size() > ChunkSize && 4 * itemIds.size() > SelectValue<std::size_t>("select count(*) from vocabulary4"))
+        takeItems(Sql("true"));
+    else
+        ForEachChunk(std::vector<TId>(itemIds.begin(), itemIds.end()),
+                     [&](const std::vector<TId>& chunk) { takeItems(Sql("D.Id in (%s)", chunk)); });
     Report(progress, 90);
 
     // Labour is read per line and summed, so that shift breaks (which belong to no line) and a line's several
