@@ -31,8 +31,7 @@ public:
     {
         EItem->RememberSource(*this);
         SetForm(Row{Captioned("(&Pół)wyrób", EItem).Valid([this] { return EItem->Chosen().Id != 0; }).MinWidth(24),
-                    Captioned("&Ilość", ECount).Valid([this] { return ECount->Value() > 0; }),
-                    Captioned({}, CUnit)});
+                    Captioned("&Ilość", ECount).Valid([this] { return ECount->Value() > 0; }), Captioned({}, CUnit)});
         BtnOk->SetCaption("Akceptuj");
         BtnCancel->SetCaption("Rezygnuj");
         if (entry.Item.Id != 0)
@@ -58,8 +57,9 @@ private:
     ItemEdit* EItem = new ItemEdit(
         "EItem", {.Kinds = {TIndexKind::SemiProduct, TIndexKind::Product, TIndexKind::Goods}, .WithUnitOnly = true});
     QuantityEdit* ECount = new QuantityEdit(
-        "ECount", {.Max = HighestProductCount,
-                   .Button = {.Click = [this] { ExecuteRecount(*ECount, EItem->Value()); }, .Glyph = Icon::Calculator}});
+        "ECount",
+        {.Max = HighestProductCount,
+         .Button = {.Click = [this] { ExecuteRecount(*ECount, EItem->Value()); }, .Glyph = Icon::Calculator}});
     TLabel* CUnit = new TLabel("CUnit");
 };
 
@@ -176,8 +176,8 @@ private:
                                         .Caption = "&Zlecenie",
                                         .Enabled = [] { return static_cast<bool>(PickCommision); },
                                         .Run = [this] { AddFromCommision(); }});
-    Command* BtnAdd =
-        AddCommand(AddRecordCommand({}, [this] { AddTyped(); }, "Dopisz indeksy do listy wyrobów do analizy"));
+    Command* BtnAdd = AddCommand(AddRecordCommand(
+        {}, [this] { AddTyped(); }, "Dopisz indeksy do listy wyrobów do analizy"));
     Command* BtnEdit =
         AddCommand(EditCommand([this] { return SelectedProducts().size() == 1; }, [this] { EditSelected(); }));
 };

@@ -38,8 +38,8 @@ Rpt::Report CostReport(const QString& title, const CostingChoice& choice, Rpt::T
 void PrintProductCost(const std::vector<ProductCost>& costs, const CostingChoice& choice)
 {
     using namespace Rpt;
-    Table table{CodeColumn("Indeks"), TextColumn("Nazwa"), ShortColumn("J.m."),
-                QuantityColumn("Ilość"), PriceColumn("Cena"),  PriceColumn("Wartość").Bold()};
+    Table table{CodeColumn("Indeks"),    TextColumn("Nazwa"), ShortColumn("J.m."),
+                QuantityColumn("Ilość"), PriceColumn("Cena"), PriceColumn("Wartość").Bold()};
     for (const ProductCost& cost : costs) {
         if (cost.Components.empty())
             continue;
@@ -84,7 +84,7 @@ void PrintProductCostSummary(const std::vector<ProductCost>& costs, const Costin
             total += cost.Sums.*category.Sum;
             totals.*category.Sum += cost.Sums.*category.Sum;
         }
-        table.Add({cost.Product.Code, cost.Product.Name, Stack(names), Stack(values), total});
+        table.Add({cost.Product.Code, cost.Product.Name, Stack(names), Stack(values), Stack{Text(" "), total}});
     }
     Blocks names{Text(" ")};
     Blocks values{Text(" ")};
@@ -96,8 +96,9 @@ void PrintProductCostSummary(const std::vector<ProductCost>& costs, const Costin
         values.push_back(totals.*category.Sum);
         total += totals.*category.Sum;
     }
-    table.AddSummary({Text("").Span(2), Stack(names), Stack(values), Text("").Span(1)}, {});
-    table.AddSummary({Text("Razem: ").Right().Span(4), total}, {.Bold = true});
+    names.push_back(Text("Razem: ").Bold());
+    values.push_back(Text(total).Bold());
+    table.AddSummary({Text("").Span(2), Stack(names).Right(), Stack(values)});
     Preview(CostReport("Kalkulacja (pół)wyrobów zbiorczo", choice, std::move(table)));
 }
 
@@ -172,8 +173,8 @@ private:
     }
 
     TComboBox* EDetail = new TComboBox("EDetail", {"Wg indeksów", "Zbiorczo"});
-    Command* BtnAdd = AddCommand(
-        AddRecordCommand({}, [this] { Add(); }, "Dopisz indeksy do listy wyrobów do analizy"));
+    Command* BtnAdd = AddCommand(AddRecordCommand(
+        {}, [this] { Add(); }, "Dopisz indeksy do listy wyrobów do analizy"));
 };
 
 } // namespace

@@ -30,8 +30,8 @@ TMoney& SumOfKind(CostSums& sums, TIndexKind kind)
 // One unit of the item down to the last level of its cards, its leaves priced; a leaf of 0 or less adds nothing.
 Result<TMoney> UnitCost(TId itemId, const CostingData& data, const CostingChoice& choice)
 {
-    const Result<ExplosionList> leaves = Explosion({{itemId, QuantityScale}}, data.Cards,
-                                                   {.NetOfWaste = false, .Appended = CostedKinds(choice)});
+    const Result<ExplosionList> leaves =
+        Explosion({{itemId, QuantityScale}}, data.Cards, {.NetOfWaste = false, .Appended = CostedKinds(choice)});
     if (!leaves)
         return Refuse(leaves.error());
     TMoney cost = 0;
@@ -98,8 +98,8 @@ TMoney MaterialNeed::Value() const
     return MulDiv(Count, Price, QuantityScale);
 }
 
-Result<std::vector<MaterialNeed>> BuildMaterialNeeds(const std::vector<ProductEntry>& products,
-                                                     const CostingData& data, const CostingChoice& choice)
+Result<std::vector<MaterialNeed>> BuildMaterialNeeds(const std::vector<ProductEntry>& products, const CostingData& data,
+                                                     const CostingChoice& choice)
 {
     ExplosionList entries;
     for (const ProductEntry& product : products)

@@ -73,5 +73,5 @@ struct MaterialNeed {
 
 // The products through their cards, waste included, merged by item, by kind and then by code. Without expanding, an
 // item is priced by what its cards cost down to the last level; expanded, by its own price.
-Result<std::vector<MaterialNeed>> BuildMaterialNeeds(const std::vector<ProductEntry>& products,
-                                                     const CostingData& data, const CostingChoice& choice);
+Result<std::vector<MaterialNeed>> BuildMaterialNeeds(const std::vector<ProductEntry>& products, const CostingData& data,
+                                                     const CostingChoice& choice);

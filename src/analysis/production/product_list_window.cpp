@@ -20,22 +20,23 @@ ColumnsOf<ProductEntry> ProductColumns(bool counted)
 
 ProductListWindow::ProductListWindow(ProductListShape shape)
     : Window(shape.Name, shape.Caption, shape.MinimumSize),
-      VList(Remember(new ListView<ProductEntry>(
-          "EList", ProductColumns(shape.Counted),
-          {.ByIndex = true, .MultiSelect = true, .SortColumn = 0, .Sortable = false}))),
-      BtnDelete(AddCommand(DeleteCommand([this] { return !VList->SelectedIndexes().empty(); },
-                                         [this] { DeleteSelected(); },
-                                         "Usuń zaznaczone indeksy z listy wyrobów do analizy"))),
+      VList(Remember(
+          new ListView<ProductEntry>("EList", ProductColumns(shape.Counted),
+                                     {.ByIndex = true, .MultiSelect = true, .SortColumn = 0, .Sortable = false}))),
+      BtnDelete(
+          AddCommand(DeleteCommand([this] { return !VList->SelectedIndexes().empty(); }, [this] { DeleteSelected(); },
+                                   "Usuń zaznaczone indeksy z listy wyrobów do analizy"))),
       BtnPrint(AddCommand({.Name = "BtnPrint",
                            .Caption = "Wykonaj",
                            .Key = Qt::Key_F9,
                            .Icon = Icon::Print,
                            .Hint = "Generuj wydruk na podstawie podanych parametrów",
                            .Enabled = [this] { return !m_products.empty(); },
-                           .Run = [this] {
-                               m_shape.Execute();
-                               VList->setFocus();
-                           }})),
+                           .Run =
+                               [this] {
+                                   m_shape.Execute();
+                                   VList->setFocus();
+                               }})),
       m_shape(std::move(shape))
 {
     EPrice->SetValue(0);
@@ -86,10 +87,10 @@ void ProductListWindow::DeleteSelected()
 Rpt::Block CostingHeading(const CostingChoice& choice)
 {
     using namespace Rpt;
-    const QString kinds = QStringList{choice.Tools ? "Z narzędziami" : "Bez narzędzi",
-                                      choice.Services ? "Z usługami" : "Bez usług",
-                                      choice.Operations ? "Z operacjami" : "Bez operacji"}
-                              .join(", ");
+    const QString kinds =
+        QStringList{choice.Tools ? "Z narzędziami" : "Bez narzędzi", choice.Services ? "Z usługami" : "Bez usług",
+                    choice.Operations ? "Z operacjami" : "Bez operacji"}
+            .join(", ");
     return Stack{Fields{{"Wg ceny: ", Text(choice.LastPrice ? "Ostatniej" : "Średniej").Bold()}},
                  Text(kinds).Italic().Center(), Text("(Pół)wyroby rozwinięte").Italic().Right().If(choice.Expanded)};
 }
