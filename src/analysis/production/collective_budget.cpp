@@ -151,21 +151,7 @@ private:
         VList->setFocus();
     }
 
-    void Execute()
-    {
-        const CostingChoice choice = Choice();
-        TDatabaseIdArray ids;
-        for (const ProductEntry& product : m_products)
-            ids.push_back(product.Item.Id);
-        const Result<std::vector<MaterialNeed>> needs =
-            BuildMaterialNeeds(m_products, LoadCostingData(ids, choice.LastPrice), choice);
-        if (!needs)
-            ShowError(needs.error());
-        else if (needs->empty())
-            ShowError("Brak danych");
-        else
-            PrintMaterialNeeds(*needs, m_products, choice);
-    }
+    void Execute() { PrintCollectiveBudget(m_products, Choice()); }
 
     Command* MnuIndex = AddCommand({.Name = "MnuIndex", .Caption = "In&deks", .Run = [this] { AddTyped(); }});
     Command* MnuOrder = AddCommand({.Name = "MnuOrder",
@@ -183,6 +169,21 @@ private:
 };
 
 } // namespace
+
+void PrintCollectiveBudget(const std::vector<ProductEntry>& products, const CostingChoice& choice)
+{
+    TDatabaseIdArray ids;
+    for (const ProductEntry& product : products)
+        ids.push_back(product.Item.Id);
+    const Result<std::vector<MaterialNeed>> needs =
+        BuildMaterialNeeds(products, LoadCostingData(ids, choice.LastPrice), choice);
+    if (!needs)
+        ShowError(needs.error());
+    else if (needs->empty())
+        ShowError("Brak danych");
+    else
+        PrintMaterialNeeds(*needs, products, choice);
+}
 
 void ShowAnalizeProductGroup()
 {

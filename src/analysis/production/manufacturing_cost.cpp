@@ -146,31 +146,7 @@ private:
         ShowProducts(selected);
     }
 
-    void Execute()
-    {
-        const CostingChoice choice = Choice();
-        TDatabaseIdArray ids;
-        for (const ProductEntry& product : m_products)
-            ids.push_back(product.Item.Id);
-        const CostingData data = LoadCostingData(ids, choice.LastPrice);
-        std::vector<ProductCost> costs;
-        for (const ProductEntry& product : m_products) {
-            Result<ProductCost> cost = CostOfProduct(product.Item, data, choice);
-            if (!cost) {
-                ShowError(cost.error());
-                return;
-            }
-            costs.push_back(std::move(*cost));
-        }
-        if (costs.empty()) {
-            ShowError("Brak danych");
-            return;
-        }
-        if (EDetail->Value() == 0)
-            PrintProductCost(costs, choice);
-        else
-            PrintProductCostSummary(costs, choice);
-    }
+    void Execute() { PrintManufacturingCost(m_products, Choice(), EDetail->Value() == 0); }
 
     TComboBox* EDetail = new TComboBox("EDetail", {"Wg indeksów", "Zbiorczo"});
     Command* BtnAdd = AddCommand(AddRecordCommand(
@@ -178,6 +154,29 @@ private:
 };
 
 } // namespace
+
+void PrintManufacturingCost(const std::vector<ProductEntry>& products, const CostingChoice& choice, bool itemised)
+{
+    TDatabaseIdArray ids;
+    for (const ProductEntry& product : products)
+        ids.push_back(product.Item.Id);
+    const CostingData data = LoadCostingData(ids, choice.LastPrice);
+    std::vector<ProductCost> costs;
+    for (const ProductEntry& product : products) {
+        Result<ProductCost> cost = CostOfProduct(product.Item, data, choice);
+        if (!cost) {
+            ShowError(cost.error());
+            return;
+        }
+        costs.push_back(std::move(*cost));
+    }
+    if (costs.empty())
+        ShowError("Brak danych");
+    else if (itemised)
+        PrintProductCost(costs, choice);
+    else
+        PrintProductCostSummary(costs, choice);
+}
 
 void ShowAnalizeProduct()
 {

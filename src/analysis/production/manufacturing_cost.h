@@ -2,8 +2,11 @@
 // line per product.
 #pragma once
 
-#include "core/types.h"
+#include "analysis/production/product_costing.h"
 
 void ShowAnalizeProduct();
 // With the item on the list, modally.
 void ExecuteAnalizeProductFor(TId itemId);
+
+// The cost of one unit of each product, item by item or one line per product; "Brak danych" without products.
+void PrintManufacturingCost(const std::vector<ProductEntry>& products, const CostingChoice& choice, bool itemised);
