@@ -30,8 +30,10 @@ public:
         : EditDialog("TAAnalizeProductGroupEdit", "Element analizy ..."), Record(entry)
     {
         EItem->RememberSource(*this);
-        SetForm(Row{Captioned("(&Pół)wyrób", EItem).Valid([this] { return EItem->Chosen().Id != 0; }).MinWidth(24),
-                    Captioned("&Ilość", ECount).Valid([this] { return ECount->Value() > 0; }), Captioned({}, CUnit)});
+        SetForm(
+            Column{Row{Captioned("(&Pół)wyrób", EItem).Valid([this] { return EItem->Chosen().Id != 0; }).MinWidth(24),
+                       Captioned("&Ilość", ECount).Valid([this] { return ECount->Value() > 0; }), Captioned({}, CUnit)},
+                   EItem->NewNameLabel()});
         BtnOk->SetCaption("Akceptuj");
         BtnCancel->SetCaption("Rezygnuj");
         if (entry.Item.Id != 0)
@@ -62,6 +64,13 @@ private:
          .Button = {.Click = [this] { ExecuteRecount(*ECount, EItem->Value()); }, .Glyph = Icon::Calculator}});
     TLabel* CUnit = new TLabel("CUnit");
 };
+
+// The entry as the user leaves it, or nothing when he gives up.
+std::optional<ProductEntry> ExecuteAnalizeProductGroupEdit(const ProductEntry& entry)
+{
+    const auto editor = RunModal<TAAnalizeProductGroupEdit>(entry);
+    return editor ? std::optional(editor->Record) : std::nullopt;
+}
 
 std::vector<ProductEntry> ByCode(std::vector<ProductEntry> products)
 {
@@ -106,13 +115,14 @@ public:
         LayOut({}, {BtnAdd, BtnEdit});
         SetPopupMenu(VList, {BtnAdd, BtnEdit, BtnDelete});
         VList->OnActivate += [this] { BtnEdit->Execute(); };
+        AddCommand({.Name = "MnuEnter", .Key = Qt::Key_Return, .Run = [this] { BtnPrint->Execute(); }});
     }
 
 private:
     void AddTyped()
     {
-        while (const auto editor = RunModal<TAAnalizeProductGroupEdit>(ProductEntry{})) {
-            m_products.push_back(editor->Record);
+        while (const std::optional<ProductEntry> entry = ExecuteAnalizeProductGroupEdit({})) {
+            m_products.push_back(*entry);
             ShowProducts();
         }
         VList->setFocus();
@@ -144,8 +154,8 @@ private:
     void EditSelected()
     {
         const int row = SelectedProducts().front();
-        if (const auto editor = RunModal<TAAnalizeProductGroupEdit>(m_products[row])) {
-            m_products[row] = editor->Record;
+        if (const std::optional<ProductEntry> entry = ExecuteAnalizeProductGroupEdit(m_products[row])) {
+            m_products[row] = *entry;
             ShowProducts();
         }
         VList->setFocus();
