@@ -113,7 +113,6 @@ public:
     {
         BtnAdd->SetMenu({MnuIndex, MnuOrder, MnuCommision});
         LayOut({}, {BtnAdd, BtnEdit});
-        SetPopupMenu(VList, {BtnAdd, BtnEdit, BtnDelete});
         VList->OnActivate += [this] { BtnEdit->Execute(); };
         AddCommand({.Name = "MnuEnter", .Key = Qt::Key_Return, .Run = [this] { BtnPrint->Execute(); }});
     }
@@ -182,11 +181,8 @@ private:
 
 void PrintCollectiveBudget(const std::vector<ProductEntry>& products, const CostingChoice& choice)
 {
-    TDatabaseIdArray ids;
-    for (const ProductEntry& product : products)
-        ids.push_back(product.Item.Id);
     const Result<std::vector<MaterialNeed>> needs =
-        BuildMaterialNeeds(products, LoadCostingData(ids, choice.LastPrice), choice);
+        BuildMaterialNeeds(products, LoadCostingData(products, choice.LastPrice), choice);
     if (!needs)
         ShowError(needs.error());
     else if (needs->empty())

@@ -11,6 +11,7 @@
 #include "ui/standard_commands.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -130,17 +131,20 @@ private:
     // Each item once, the list by code, the items just added selected.
     void AddProducts(const std::vector<ItemLabel>& items)
     {
-        std::vector<TId> added;
+        std::unordered_set<TId> listed;
+        for (const ProductEntry& entry : m_products)
+            listed.insert(entry.Item.Id);
+        std::unordered_set<TId> added;
         for (const ItemLabel& item : items) {
-            if (std::ranges::none_of(m_products, [&](const ProductEntry& entry) { return entry.Item.Id == item.Id; })) {
+            if (listed.insert(item.Id).second) {
                 m_products.push_back({item, QuantityScale});
-                added.push_back(item.Id);
+                added.insert(item.Id);
             }
         }
         std::ranges::stable_sort(m_products, {}, [](const ProductEntry& entry) { return entry.Item.Code; });
         std::vector<int> selected;
         for (int row = 0; row < std::ssize(m_products); ++row) {
-            if (std::ranges::find(added, m_products[row].Item.Id) != added.end())
+            if (added.contains(m_products[row].Item.Id))
                 selected.push_back(row);
         }
         ShowProducts(selected);
@@ -157,10 +161,7 @@ private:
 
 void PrintManufacturingCost(const std::vector<ProductEntry>& products, const CostingChoice& choice, bool itemised)
 {
-    TDatabaseIdArray ids;
-    for (const ProductEntry& product : products)
-        ids.push_back(product.Item.Id);
-    const CostingData data = LoadCostingData(ids, choice.LastPrice);
+    const CostingData data = LoadCostingData(products, choice.LastPrice);
     std::vector<ProductCost> costs;
     for (const ProductEntry& product : products) {
         Result<ProductCost> cost = CostOfProduct(product.Item, data, choice);

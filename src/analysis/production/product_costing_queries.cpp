@@ -5,10 +5,12 @@
 
 #include <unordered_set>
 
-CostingData LoadCostingData(const TDatabaseIdArray& products, bool lastPrices)
+CostingData LoadCostingData(const std::vector<ProductEntry>& products, bool lastPrices)
 {
-    CostingData data{.Cards = LoadExplosionCards(products)};
-    std::unordered_set<TId> items(products.begin(), products.end());
+    std::unordered_set<TId> items;
+    for (const ProductEntry& product : products)
+        items.insert(product.Item.Id);
+    CostingData data{.Cards = LoadExplosionCards(TDatabaseIdArray(items.begin(), items.end()))};
     for (const auto& [product, card] : data.Cards) {
         items.insert(product);
         for (const ExplosionCard::Line& line : card.Lines)

@@ -5,7 +5,7 @@
 #include "analysis/production/product_costing.h"
 
 // The cards of the products and of everything below them, and the prices and labels of all their items.
-CostingData LoadCostingData(const TDatabaseIdArray& products, bool lastPrices);
+CostingData LoadCostingData(const std::vector<ProductEntry>& products, bool lastPrices);
 
 // The items of the kinds whose code fits the mask, by code.
 std::vector<ItemLabel> LoadItemsByMask(const QString& mask, TIndexKinds kinds);
