@@ -7,10 +7,12 @@
 #include "analysis/orders/customer_order_state.h"
 #include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
+#include "analysis/production/collective_budget.h"
 #include "analysis/production/cost_settlement_window.h"
 #include "analysis/production/issue_control.h"
 #include "analysis/production/issue_nonconformities.h"
 #include "analysis/production/issue_technology.h"
+#include "analysis/production/manufacturing_cost.h"
 #include "analysis/production/materials_on_production.h"
 #include "analysis/production/order_list.h"
 #include "analysis/production/work_state.h"
@@ -77,6 +79,9 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
     MenuOpeners[TMenuItem::AnalizeWorkFlow] = ShowAnalizeWorkFlow;
     MenuOpeners[TMenuItem::AnalizeProductionFlow] = ShowAnalizeProductionFlow;
+    MenuOpeners[TMenuItem::AnalizeProduct] = ShowAnalizeProduct;
+    ExecuteAnalizeProduct = ExecuteAnalizeProductFor;
+    MenuOpeners[TMenuItem::AnalizeProductGroup] = ShowAnalizeProductGroup;
     MessageOpeners[TMessageKind::WorkProgress] = ExecuteAnalizeWorkFlowFromMessage;
     MenuOpeners[TMenuItem::AnalizeCommisionList] = ExecuteAnalizeCommisionList;
     MenuOpeners[TMenuItem::CommisionUncomformance] = ShowCommisionUncomformance;

@@ -476,6 +476,42 @@ TEST_F(EveryWindow, TheForemanSeesTheMaterialsOnProduction)
     Shot(window, "sample_materials_on_production");
 }
 
+// The foreman costs the sample's furniture by its cards, and budgets the materials of two tables and a desk.
+TEST_F(EveryWindow, TheForemanCostsAndBudgetsTheFurniture)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& costs = Open({"Analizy", "Kalkulacje", "Koszty wytworzenia wyrobów"}, "TAAnalizeProduct");
+    ExpectDialog("TAIndexWildCard", [](QWidget& dialog) {
+        Type(dialog, "EItem", "02");
+        Click(dialog, "BtnOk");
+    });
+    ExpectDialog("TAIndexWildCard", [](QWidget&) {});
+    Press(costs, Qt::Key_Insert);
+    EXPECT_EQ(ListLines(costs, "EList").size(), 6U);
+    Click(costs, "BtnFilterRR");
+    Shot(costs, "sample_manufacturing_cost");
+    const Printout itemised = CatchPrintout([&] { Press(costs, Qt::Key_F9); });
+    EXPECT_TRUE(itemised.Reads({"Kalkulacja (pół)wyrobów", "02-01-01-STOL-DAB Stół dębowy 160x90", "Razem :"}));
+    itemised.Shot("sample_manufacturing_cost");
+    CloseSingleWindows();
+
+    QWidget& budget = Open({"Analizy", "Kalkulacje", "Budżetowanie zbiorcze"}, "TAAnalizeProductGroup");
+    for (const auto& [code, count] : {std::pair{"02-01-01-STOL-DAB", "2"}, std::pair{"02-01-01-BIURKO", "1"}}) {
+        ExpectDialog("TAAnalizeProductGroupEdit", [code, count](QWidget& dialog) {
+            ChooseEntry(dialog, "EItem", code);
+            Type(dialog, "ECount", count);
+            Click(dialog, "BtnOk");
+        });
+    }
+    ExpectDialog("TAAnalizeProductGroupEdit", [](QWidget&) {});
+    Press(budget, Qt::Key_Insert);
+    Shot(budget, "sample_collective_budget");
+    const Printout needs = CatchPrintout([&] { Press(budget, Qt::Key_F9); });
+    EXPECT_TRUE(needs.Reads({"Zapotrzebowanie materiałowe", "Razem:", "Na podstawie listy",
+                             "02-01-01-BIURKO Biurko bukowe 140x70 szt 1,000"}));
+    needs.Shot("sample_collective_budget");
+}
+
 // SIKORA on the worker panel: this morning's work booked on him, and the plan that nobody has yet.
 TEST_F(EveryWindow, AWorkerSeesHisDayOnTheWorkerPanel)
 {

@@ -1,8 +1,11 @@
 #include "history.h"
 #include "measure.h"
 
+#include "analysis/production/collective_budget.h"
+#include "analysis/production/manufacturing_cost.h"
 #include "analysis/production/order_list.h"
 #include "analysis/production/order_list_queries.h"
+#include "analysis/production/product_costing_queries.h"
 #include "analysis/stock/document_turnover.h"
 #include "analysis/stock/journal_printouts.h"
 #include "analysis/stock/materials_in_products.h"
@@ -71,6 +74,15 @@ JournalFilter YearOfTrade()
     return {.StockId = StockOf(TStockType::HAN),
             .From = FirstDayOfYear(GetSystemYear()),
             .To = LastDayOfYear(GetSystemYear())};
+}
+
+// Every semi-product and product, one of each.
+std::vector<ProductEntry> EveryProduct()
+{
+    std::vector<ProductEntry> products;
+    for (const ItemLabel& item : LoadItemsByMask("", {TIndexKind::SemiProduct, TIndexKind::Product}))
+        products.push_back({item, QuantityScale});
+    return products;
 }
 
 // The contractor with the most documents of these kinds.
@@ -672,6 +684,11 @@ void MeasureWindows(const QString& filter)
          [] { PrintDocumentsByItemGroup(YearOfTrade(), TDocType::WZ, true, TItemGrouping::Level3); }},
         {"Analizy/Magazynowe/Materiały_w_wyrobach/Wykonaj",
          [] { PrintMaterialsInProducts({.StockId = StockOf(TStockType::WYG)}); }},
+        // Every product of the catalogue, one unit of each, through all the levels of its cards.
+        {"Analizy/Kalkulacje/Koszty_wytworzenia_wyrobów/Wykonaj",
+         [] { PrintManufacturingCost(EveryProduct(), {.Operations = true, .Expanded = true}, true); }},
+        {"Analizy/Kalkulacje/Budżetowanie_zbiorcze/Wykonaj",
+         [] { PrintCollectiveBudget(EveryProduct(), {.Operations = true}); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

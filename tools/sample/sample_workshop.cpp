@@ -224,7 +224,7 @@ void EquipWorkshop()
                     .PersonName = "Piotr Sikora",
                     .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols,
                                TRight::DocumentsView, TRight::DocumentsEdit, TRight::OperationIssue, TRight::WorkCards,
-                               TRight::FastProduction, TRight::OrderGeneration, TRight::ShiftWork,
+                               TRight::FastProduction, TRight::OrderGeneration, TRight::ShiftWork, TRight::Costing,
                                TRight::QualityVerification, TRight::ProductionReports, TRight::ProductionAnalyses}},
                    SamplePassword));
     const TId administrator = std::exchange(CurrentUserId, foreman);
