@@ -1,6 +1,7 @@
 #include "history.h"
 #include "measure.h"
 
+#include "analysis/production/consumption_printouts.h"
 #include "analysis/production/order_list.h"
 #include "analysis/production/order_list_queries.h"
 #include "analysis/stock/document_turnover.h"
@@ -71,6 +72,17 @@ JournalFilter YearOfTrade()
     return {.StockId = StockOf(TStockType::HAN),
             .From = FirstDayOfYear(GetSystemYear()),
             .To = LastDayOfYear(GetSystemYear())};
+}
+
+// The orders opened this month, in every warehouse.
+ConsumptionFilter MonthsConsumption()
+{
+    const TDay today = GetSystemDate();
+    ConsumptionFilter filter{.Commisions =
+                                 LoadCommisionListIds({.From = FirstDayOfMonth(today), .To = LastDayOfMonth(today)})};
+    for (const LookupItem& stock : LoadStockLookup())
+        filter.Stocks.push_back(stock.Id);
+    return filter;
 }
 
 // The contractor with the most documents of these kinds.
@@ -659,6 +671,9 @@ void MeasureWindows(const QString& filter)
              PrintCommisionList(LoadCommisionListIds({.From = FirstDayOfMonth(today), .To = LastDayOfMonth(today)}),
                                 {.Range = "", .OpenClose = "aktywne oraz zamknięte", .Key = "wszystkie"});
          }},
+        // What the orders opened this month consumed, from every warehouse.
+        {"Analizy/Zużycie_wg_zleceń/Wg_dokumentów", [] { PrintIntakeByDocuments(MonthsConsumption()); }},
+        {"Analizy/Zużycie_wg_zleceń/Zbiorowo", [] { PrintIntakeByOrders(MonthsConsumption()); }},
         {"Raporty/Stany_alarmowe_w_magazynach/Wykonaj",
          [] { PrintStockAlarms({.StockId = StockOf(TStockType::HAN), .Percent = 20}); }},
         // The journals of the trade warehouse over the whole year.

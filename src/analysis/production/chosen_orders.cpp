@@ -89,6 +89,7 @@ public:
     explicit TACommisionChoise(const TDatabaseIdArray& ids)
         : Window("TACommisionChoise", " Wybierz liste zleceń ...", {560, 200})
     {
+        SetFirstSize({960, 420});
         SetLayout(Column{
             FormItem(VOrders).Grow(),
             Buttons{VOrders->BtnAdd, VOrders->BtnDelete, Stretch{},

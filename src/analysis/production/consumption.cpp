@@ -38,7 +38,7 @@ public:
         EPeriod->EToDate->setToolTip("Dotyczy dat rejestracji dokumentów");
         EDetails->setToolTip("Sposob agregacji.\n(różne rodzaje wydruku)");
         VOrders->EList->setToolTip("Zlecenia podlegające analizie");
-        SetFirstSize({900, 520});
+        SetFirstSize({1100, 520});
         SetForm(
             Row{Column{EPeriod, Captioned("&Według", EDetails),
                        Captioned("&Z magazynów", EStock).Warn([this] { return EStock->TickedIds().empty(); }).Grow(),
