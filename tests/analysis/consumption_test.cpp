@@ -160,6 +160,15 @@ TEST_F(Consumption, BreaksAndCorrectionsCountEachLineOnce)
           .StockId = StockOf(TStockType::SUR),
           .CommisionId = Walk.Order,
           .Lines = {Against(Walk.Issue, 0, 1'000)}});
+    // A tool issue, which the ledger ties to an employee and older data also to an order, counts only where the
+    // orders are summed.
+    const TId drill = AddItem({.Kind = TIndexKind::Tool, .Code = "WIERTLO", .Name = "Wiertło 8 mm"});
+    Receive(StockOf(TStockType::NAR), drill, 2'000, 50'000);
+    const TId tools = Post({.DocType = TDocType::RWN,
+                            .StockId = StockOf(TStockType::NAR),
+                            .EmployerId = AddEmployee("KOWAL"),
+                            .Lines = {LineOf(drill, 1'000)}});
+    Execute("insert into documentcommision set DocumentId=%d,CommisionId=%d", tools, Walk.Order);
 
     ExpectDialog("TAAnalizeIntake", [&](QWidget& window) {
         EXPECT_THAT(ListLines(window, "EList"), ElementsAre(testing::StartsWith("ZP | 2600001 | A")));
@@ -169,7 +178,10 @@ TEST_F(Consumption, BreaksAndCorrectionsCountEachLineOnce)
                             "KOR/00001/SUR 00-01-01-M Materiał M kg 2,000 8,2000",
                             "ZW/00001/SUR 00-01-01-M Materiał M kg -1,000 -4,1000", "Ogółem: 216,1000"}));
         EXPECT_TRUE(printout.Reads({"RW 110,7000", "RPN 109,5000", "ZW -4,1000"}));
+        EXPECT_FALSE(printout.Text().contains("Wiertło"));
         printout.Shot("consumption-corrections");
+        Choose(window, "EDetails", "Zleceń");
+        EXPECT_TRUE(CatchPrintout([&] { Press(window, Qt::Key_F9); }).Reads({"221,1000", "Razem: 221,1000"}));
     });
     ExecuteAnalizeIntake(Walk.Order);
 }
