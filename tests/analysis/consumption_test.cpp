@@ -248,6 +248,10 @@ TEST_F(Consumption, ThePickerChoosesByKindKeyStateAndProduct)
             Type(picker, "EFromDate", FormatDate(GetSystemDate()));
             ChooseEntry(picker, "ECommision", GetCommisionNumber(forSemi));
             EXPECT_EQ(TextOf(picker, "EFromDate"), noDate);
+            Type(picker, "EIndex", "01");
+            EXPECT_EQ(TextOf(picker, "ECommision"), "");
+            ChooseEntry(picker, "ECommision", GetCommisionNumber(forSemi));
+            EXPECT_NE(TextOf(picker, "EIndex").left(2), "01");
             Click(picker, "BtnOk");
         });
         Click(window, "BtnDelete");

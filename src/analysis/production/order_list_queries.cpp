@@ -33,11 +33,6 @@ Sql KindCondition(TOrderChoiceKinds kinds)
     return Sql(" and A.WordType=%d", productKind);
 }
 
-bool MaskIsUsed(const QString& mask)
-{
-    return !QString(mask).remove(QChar(0x2022)).trimmed().isEmpty();
-}
-
 } // namespace
 
 TDatabaseIdArray LoadCommisionListIds(const OrderSelection& filter)
@@ -46,8 +41,7 @@ TDatabaseIdArray LoadCommisionListIds(const OrderSelection& filter)
                            SqlIf(filter.To != 0, Sql(" and M.RegDate<=%d", filter.To)) +
                            EitherOr(filter.Open, Sql(" and M.CloseDate=0"), filter.Closed, Sql(" and M.CloseDate>0")) +
                            SqlIf(filter.CommCodeId != 0, Sql(" and T.Id=%d", filter.CommCodeId)) +
-                           KindCondition(filter.Kinds) +
-                           SqlIf(MaskIsUsed(filter.Mask), Sql(" and %s", ItemMaskCondition(filter.Mask)));
+                           KindCondition(filter.Kinds) + Sql(" and %s", ItemMaskCondition(filter.Mask));
     return SelectAll<TId>("select M.Id from commision M join commcode T on T.Id=M.CommCodeId %s where true%s"
                           " order by M.Id",
                           LeftJoinItem("M.VocabularyId"), conditions);

@@ -12,9 +12,10 @@
 
 namespace {
 
+// Anything but blanks and the separators.
 bool MaskTyped(const QString& mask)
 {
-    return !QString(mask).remove(QChar(0x2022)).trimmed().isEmpty();
+    return std::ranges::any_of(mask, [](QChar c) { return c != ' ' && c != '-' && c != QChar(0x2022); });
 }
 
 class TACommisionList : public Window {
