@@ -74,12 +74,11 @@ JournalFilter YearOfTrade()
             .To = LastDayOfYear(GetSystemYear())};
 }
 
-// The orders opened this month, in every warehouse.
+// The orders opened in the last month of the history, in every warehouse.
 ConsumptionFilter MonthsConsumption()
 {
-    const TDay today = GetSystemDate();
-    ConsumptionFilter filter{.Commisions =
-                                 LoadCommisionListIds({.From = FirstDayOfMonth(today), .To = LastDayOfMonth(today)})};
+    const auto last = SelectValue<TDay>("select max(RegDate) from commision");
+    ConsumptionFilter filter{.Commisions = LoadCommisionListIds({.From = last - 30, .To = last})};
     for (const LookupItem& stock : LoadStockLookup())
         filter.Stocks.push_back(stock.Id);
     return filter;
