@@ -8,6 +8,8 @@
 #include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
 #include "analysis/production/collective_budget.h"
+#include "analysis/production/chosen_orders.h"
+#include "analysis/production/consumption.h"
 #include "analysis/production/cost_settlement_window.h"
 #include "analysis/production/issue_control.h"
 #include "analysis/production/issue_nonconformities.h"
@@ -95,4 +97,7 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeOrder] = ShowAnalizeOrder;
     MessageOpeners[TMessageKind::OrderFeasibility] = ExecuteAnalizeOrderFromMessage;
     MenuOpeners[TMenuItem::AnalizeSuppliers] = ShowAnalizeSuppliers;
+    MenuOpeners[TMenuItem::AnalizeIntake] = ShowAnalizeIntake;
+    ExecuteAnalizeIntake = ExecuteAnalizeIntakeFor;
+    PickCommisionIds = PickCommisionIdsFor;
 }

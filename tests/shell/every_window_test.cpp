@@ -464,6 +464,40 @@ TEST_F(EveryWindow, TheForemanSeesTheStateOfWork)
     Shot(window, "sample_work_state");
 }
 
+// The foreman gathers the orders and prints what they consumed; the cost settlement of orders takes them the same way.
+TEST_F(EveryWindow, TheForemanPrintsWhatTheOrdersConsumed)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& window = Open({"Analizy", "Zużycie wg zleceń"}, "TAAnalizeIntake");
+    const auto pickAll = [](QWidget& picker) {
+        Shot(picker, "sample_order_picker");
+        Click(picker, "BtnOk");
+    };
+    ExpectDialog("TACommisionList", pickAll);
+    Click(window, "BtnAdd");
+    EXPECT_FALSE(ListLines(window, "EList").empty());
+    EXPECT_LE(window.width(), SmallScreen.width());
+    Shot(window, "sample_consumption");
+    Choose(window, "EDetails", "Zleceń");
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(printout.Reads({"Zużycie na zlecenia zbiorowo", "Razem: "}));
+    EXPECT_FALSE(printout.Text().contains("Razem: 0,0000"));
+    printout.Shot("sample_consumption");
+
+    ExpectDialog("TAAnalizeSplitWZ", [&](QWidget& settlement) {
+        ExpectDialog("TACommisionChoise", [&](QWidget& chooser) {
+            ExpectDialog("TACommisionList", pickAll);
+            Click(chooser, "BtnAdd");
+            EXPECT_FALSE(ListLines(chooser, "EList").empty());
+            Shot(chooser, "sample_order_chooser");
+            Click(chooser, "BtnOk");
+        });
+        Click(settlement, "EComListBtn");
+        EXPECT_NE(TextOf(settlement, "EComList"), "");
+    });
+    Menu({"Analizy", "Rozliczenie produkcji - rzeczywiste", "Koszty produkcji wg wydań - dla zleceń"});
+}
+
 // The foreman values what lies on the shop floor of the orders in the making.
 TEST_F(EveryWindow, TheForemanSeesTheMaterialsOnProduction)
 {

@@ -3,6 +3,7 @@
 
 #include "analysis/production/collective_budget.h"
 #include "analysis/production/manufacturing_cost.h"
+#include "analysis/production/consumption_printouts.h"
 #include "analysis/production/order_list.h"
 #include "analysis/production/order_list_queries.h"
 #include "analysis/production/product_costing_queries.h"
@@ -83,6 +84,16 @@ std::vector<ProductEntry> EveryProduct()
     for (const ItemLabel& item : LoadItemsByMask("", {TIndexKind::SemiProduct, TIndexKind::Product}))
         products.push_back({item, QuantityScale});
     return products;
+}
+
+// The orders opened in the last month of the history, in every warehouse.
+ConsumptionFilter MonthsConsumption()
+{
+    const auto last = SelectValue<TDay>("select max(RegDate) from commision");
+    ConsumptionFilter filter{.Commisions = LoadCommisionListIds({.From = last - 30, .To = last})};
+    for (const LookupItem& stock : LoadStockLookup())
+        filter.Stocks.push_back(stock.Id);
+    return filter;
 }
 
 // The contractor with the most documents of these kinds.
@@ -671,6 +682,9 @@ void MeasureWindows(const QString& filter)
              PrintCommisionList(LoadCommisionListIds({.From = FirstDayOfMonth(today), .To = LastDayOfMonth(today)}),
                                 {.Range = "", .OpenClose = "aktywne oraz zamknięte", .Key = "wszystkie"});
          }},
+        // What the orders opened this month consumed, from every warehouse.
+        {"Analizy/Zużycie_wg_zleceń/Wg_dokumentów", [] { PrintIntakeByDocuments(MonthsConsumption()); }},
+        {"Analizy/Zużycie_wg_zleceń/Zbiorowo", [] { PrintIntakeByOrders(MonthsConsumption()); }},
         {"Raporty/Stany_alarmowe_w_magazynach/Wykonaj",
          [] { PrintStockAlarms({.StockId = StockOf(TStockType::HAN), .Percent = 20}); }},
         // The journals of the trade warehouse over the whole year.
