@@ -7,12 +7,14 @@
 #include "analysis/orders/customer_order_state.h"
 #include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
+#include "analysis/production/batch_trace.h"
 #include "analysis/production/cost_settlement_window.h"
 #include "analysis/production/issue_control.h"
 #include "analysis/production/issue_nonconformities.h"
 #include "analysis/production/issue_technology.h"
 #include "analysis/production/materials_on_production.h"
 #include "analysis/production/order_list.h"
+#include "analysis/production/stock_guide.h"
 #include "analysis/production/work_state.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
@@ -90,4 +92,9 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeOrder] = ShowAnalizeOrder;
     MessageOpeners[TMessageKind::OrderFeasibility] = ExecuteAnalizeOrderFromMessage;
     MenuOpeners[TMenuItem::AnalizeSuppliers] = ShowAnalizeSuppliers;
+
+    MenuOpeners[TMenuItem::AnalizePart] = ShowAnalizePart;
+    ExecuteAnalizeComeFrom = ExecuteAnalizeComeFromFor;
+    ExecuteAnalizeContented = ExecuteAnalizeContentedFor;
+    PrintDocumentGuide = PrintDocumentGuideFor;
 }

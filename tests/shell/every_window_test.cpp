@@ -5,6 +5,7 @@
 #include "core/dates.h"
 #include "data/admin/state.h"
 #include "data/finance/payments.h"
+#include "data/items/item_sql.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
 #include "entries/orders.h"
@@ -1419,4 +1420,49 @@ TEST_F(EveryWindow, TheStorekeeperSeesTheFeasibilityAndHisSupplierOrders)
     ExpectDialog("TAExOrderContain", [](QWidget&) {});
     FocusRow(suppliers, "01-01-01-BLAT-DAB");
     Press(suppliers, Qt::Key_Space);
+}
+
+// The storekeeper follows a sold batch back to the week's materials and forward again, finds a product's batches, and
+// prints the guide of a delivery from the document list.
+TEST_F(EveryWindow, TheStorekeeperTracesTheBatchesOfASale)
+{
+    StartAs("tomasz", SamplePassword);
+    const TId sale = SelectValue("select min(F.Id) from flow F join document Q on Q.Id=F.DocumentId"
+                                 " join detail L on L.Id=F.DetailId join flow B on B.Id=L.FlowId"
+                                 " where Q.DocType=3 and B.PartId<>0");
+    ASSERT_NE(sale, 0);
+    ExpectDialog("TAAnalizeComeFrom", [](QWidget& origin) {
+        FlushTimers();
+        EXPECT_EQ(ListCells(origin, "Dokument").size(), 2u);
+        Click(origin, "BtnExpand");
+        FlushTimers();
+        EXPECT_GT(ListCells(origin, "Dokument").size(), 2u);
+        Shot(origin, "sample_batch_origin");
+        FocusRow(origin, "WZ/");
+        ExpectDialog("TAAnalizeContented", [](QWidget& trace) {
+            FlushTimers();
+            EXPECT_FALSE(ListLines(trace).empty());
+            Shot(trace, "sample_batch_trace");
+            Press(trace, Qt::Key_Escape);
+        });
+        Press(origin, Qt::Key_F7);
+        Press(origin, Qt::Key_Escape);
+    });
+    ExecuteAnalizeComeFrom({sale});
+
+    QWidget& batches = Open({"Analizy", "Identyfikacji partii - pochodzenie i śledzenie"}, "TAAnalizePart");
+    const QString product = SelectValue<QString>("select %s from part P %s order by P.Id limit 1", ItemCodeColumn(),
+                                                 JoinItem("P.VocabularyId"));
+    ChooseEntry(batches, "EItem", product);
+    FlushTimers();
+    EXPECT_FALSE(ListLines(batches).empty());
+    Shot(batches, "sample_batch_search");
+
+    QWidget& documents = Open({"Dokumenty", "Magazyny", "Klasyczne"}, "TAStockDocs");
+    ChooseEntry(documents, "EStock", "WYG");
+    FlushTimers();
+    FocusRow(documents, "WZ/");
+    const Printout guide = CatchPrintout([&] { Click(documents, "BtnGuide"); });
+    guide.Shot("sample_stock_guide");
+    EXPECT_TRUE(guide.Reads({"Przewodnik magazynowy WZ/", "Numer partii: T", "Źródło: PW/"}));
 }

@@ -653,6 +653,31 @@ void MeasureWindows(const QString& filter)
              ExecuteAnalizeCommision(SelectValue("select CommisionId from commisioncontent group by CommisionId"
                                                  " order by count(*) desc limit 1"));
          }},
+        // The batch walks from the newest sale back, with the production chain expanded, and from the purchase line
+        // that was issued most often forward; the guide of the sale with the most lines.
+        {"Analizy/Identyfikacji_partii/Pochodzenie",
+         [] {
+             ExecuteAnalizeComeFrom({SelectValue("select max(F.Id) from flow F join document Q on Q.Id=F.DocumentId"
+                                                 " where Q.DocType=%d",
+                                                 TDocType::WZ)});
+         }},
+        {"Analizy/Identyfikacji_partii/Śledzenie",
+         [] {
+             ExecuteAnalizeContented({SelectValue("select L.FlowId from detail L join flow F on F.DetailId=L.Id"
+                                                  " group by L.FlowId order by count(*) desc limit 1")});
+         }},
+        {"Analizy/Identyfikacji_partii/Indeks",
+         [] {
+             MenuOpeners[TMenuItem::AnalizePart]();
+             if (Window* search = FindWindowNamed("TAAnalizePart"))
+                 search->findChild<ItemEdit*>("EItem")->SetValue(
+                     SelectValue("select VocabularyId from part group by VocabularyId order by count(*) desc limit 1"));
+         }},
+        {"Dokumenty/Magazyny/Przewodnik",
+         [] {
+             PrintDocumentGuide(SelectValue("select DocumentId from flow group by DocumentId order by count(*) desc"
+                                            " limit 1"));
+         }},
         {"Raporty/Zestawienie_zleceń/Wykonaj",
          [] {
              const TDay today = GetSystemDate();
