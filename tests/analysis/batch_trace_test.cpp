@@ -141,7 +141,7 @@ TEST(BatchWalks, GroupTheReceiptsOfABatch)
                         .Number = number,
                         .StockCode = "SUR"};
     };
-    const std::vector<BatchReceipts> rows = GroupBatchReceipts({use(1, 10, 1), use(1, 12, 3), use(2, 11, 2)});
+    const std::vector<TRecordItem> rows = GroupBatchReceipts({use(1, 10, 1), use(1, 12, 3), use(2, 11, 2)});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].DocNumber, "PZ/00001/SUR");
     EXPECT_EQ(rows[0].FlowIds, (TDatabaseIdArray{10, 12}));

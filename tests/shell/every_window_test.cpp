@@ -864,12 +864,12 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
     }
     ungated.removeDuplicates();
     // These are open to all; where they change the firm's data, the editor or the command asks for the right. The
-    // chart of accounts, the posting schemes, both accounting exports and the purchase history ask for none at
-    // all.
+    // chart of accounts, the posting schemes, both accounting exports, the purchase history and the batch search ask
+    // for none at all.
     EXPECT_THAT(ungated, testing::UnorderedElementsAre(
                              "TAAccountPlan", "TAAccountScheme", "TAInvoiceEDI", "TAInvoiceSym", "TAAnalizePrice",
-                             "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects",
-                             "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
+                             "TAAnalizePart", "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend",
+                             "TADefects", "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
                              "TAFisReport", "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
                              "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }

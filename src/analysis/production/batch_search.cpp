@@ -13,22 +13,22 @@ namespace {
 const TIndexKinds ReceivedKinds{TIndexKind::RawMaterial, TIndexKind::SemiProduct, TIndexKind::Product,
                                 TIndexKind::Goods,       TIndexKind::Tool,        TIndexKind::ExternalService};
 
-ColumnsOf<BatchReceipts> BatchColumns()
+ColumnsOf<TRecordItem> BatchColumns()
 {
     const CellStyle mono{.FixedPitch = true};
     return {
-        Col::Code("Symbol", &BatchReceipts::PartCode),
-        Col::Code("Numer partii", &BatchReceipts::PartName),
-        Col::Code("Numer serii", &BatchReceipts::SerialNumber),
-        Col::Date("Data przyd.", &BatchReceipts::UseTerm).Style(mono),
-        Col::Date("Data użycia", &BatchReceipts::RegDate).Style(mono),
-        Col::Code("Dokument", &BatchReceipts::DocNumber),
+        Col::Code("Symbol", &TRecordItem::PartCode),
+        Col::Code("Numer partii", &TRecordItem::PartName),
+        Col::Code("Numer serii", &TRecordItem::SerialNumber),
+        Col::Date("Data przyd.", &TRecordItem::UseTerm).Style(mono),
+        Col::Date("Data użycia", &TRecordItem::RegDate).Style(mono),
+        Col::Code("Dokument", &TRecordItem::DocNumber),
     };
 }
 
 // "Analiza identyfikacji partii": the batches under which an item came in, and their origin and trace. It asks no
 // right of its own.
-class TAAnalizePart : public AnalysisWindow<BatchReceipts> {
+class TAAnalizePart : public AnalysisWindow<TRecordItem> {
 public:
     TAAnalizePart()
         : AnalysisWindow({
@@ -37,21 +37,22 @@ public:
               .MinimumSize = {465, 271},
               .FirstSize = {760, 420},
               .Columns = BatchColumns(),
-              .List = {.Id = &BatchReceipts::PartId,
+              .List = {.Id = &TRecordItem::PartId,
                        .Hint =
-                           [](const BatchReceipts& row) {
+                           [](const TRecordItem& row) {
                                return row.Barcode.isEmpty() ? QString() : row.PartCode + "\n" + row.Barcode;
                            },
                        .MultiSelect = true,
                        .SortColumn = Unsorted},
               .Load = [this] { return Load(); },
-              .View = [](const BatchReceipts& row) { return OpenDocument(row.DocumentId); },
-              .CanView = [this](const BatchReceipts&) { return OpenDocument && VList->SelectedIndexes().size() == 1; },
+              .View = [](const TRecordItem& row) { return OpenDocument(row.DocumentId); },
+              .CanView = [this](const TRecordItem&) { return OpenDocument && VList->SelectedIndexes().size() == 1; },
               .Export = false,
           })
     {
         CItemName->setObjectName("CItemName");
         CItemName->setMinimumHeight(EItem->sizeHint().height());
+        CItemName->setMinimumWidth(240);
         AddFilter(EPeriod, EPeriod);
         AddFilter(Row{Captioned("Indeks", EItem).Warn([this] { return EItem->Value() == 0; }).Width(24),
                       Captioned(" ", CItemName).Grow()},
@@ -61,7 +62,7 @@ public:
     }
 
 private:
-    std::vector<BatchReceipts> Load() const
+    std::vector<TRecordItem> Load() const
     {
         if (EItem->Value() == 0)
             return {};

@@ -128,9 +128,9 @@ QString ForwardBasis(const TraceRow& row)
     return basis;
 }
 
-std::vector<BatchReceipts> GroupBatchReceipts(const std::vector<BatchUse>& uses)
+TRecordList GroupBatchReceipts(const std::vector<BatchUse>& uses)
 {
-    std::vector<BatchReceipts> rows;
+    TRecordList rows;
     for (const BatchUse& use : uses) {
         if (rows.empty() || rows.back().PartId != use.Part.Id)
             rows.push_back({.PartId = use.Part.Id,

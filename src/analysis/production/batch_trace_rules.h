@@ -69,7 +69,7 @@ inline const QString GivenMark = QStringLiteral("\u2713");
 QString ForwardBasis(const TraceRow& row);
 
 // A batch identity as the batch search lists it: its first receipt, and every receipt line of it in the period.
-struct BatchReceipts {
+struct TRecordItem {
     TId PartId = 0;
     TId StockId = 0;
     TId DocumentId = 0;
@@ -84,7 +84,8 @@ struct BatchReceipts {
     bool IsCorrection = false;
     TDatabaseIdArray FlowIds;
 };
+using TRecordList = std::vector<TRecordItem>;
 
 struct BatchUse;
 // One row per batch identity, in the order of the uses, which come by batch and line.
-std::vector<BatchReceipts> GroupBatchReceipts(const std::vector<BatchUse>& uses);
+TRecordList GroupBatchReceipts(const std::vector<BatchUse>& uses);

@@ -20,9 +20,10 @@ struct TGuideItem {
     QStringList Counts; // one for each unit
     QStringList Info;   // location, batch data and source
 };
+using TGuideList = std::vector<TGuideItem>;
 
 // By item name and code; none for a document without lines.
-std::vector<TGuideItem> LoadStockGuide(TId documentId);
+TGuideList LoadStockGuide(TId documentId);
 
 // A quantity in another unit, of which `nominator` stand for `denominator` of the item's own.
 TQuantity InOtherUnit(TQuantity count, qint64 nominator, qint64 denominator);
