@@ -653,30 +653,37 @@ void MeasureWindows(const QString& filter)
              ExecuteAnalizeCommision(SelectValue("select CommisionId from commisioncontent group by CommisionId"
                                                  " order by count(*) desc limit 1"));
          }},
-        // The batch walks from the newest sale back, with the production chain expanded, and from the purchase line
-        // that was issued most often forward; the guide of the sale with the most lines.
+        // The batch walks from the newest sale back, and from the receipt line whose goods went out on the most lines
+        // forward; the guide of the document with the most lines. Each is chosen once, outside what is measured.
         {"Analizy/Identyfikacji_partii/Pochodzenie",
          [] {
-             ExecuteAnalizeComeFrom({SelectValue("select max(F.Id) from flow F join document Q on Q.Id=F.DocumentId"
+             static const TId sale = SelectValue("select max(F.Id) from flow F join document Q on Q.Id=F.DocumentId"
                                                  " where Q.DocType=%d",
-                                                 TDocType::WZ)});
+                                                 TDocType::WZ);
+             ExecuteAnalizeComeFrom({sale});
          }},
         {"Analizy/Identyfikacji_partii/Śledzenie",
          [] {
-             ExecuteAnalizeContented({SelectValue("select L.FlowId from detail L join flow F on F.DetailId=L.Id"
-                                                  " group by L.FlowId order by count(*) desc limit 1")});
+             static const TId receipt = SelectValue("select L.FlowId from detail L join flow F on F.DetailId=L.Id"
+                                                    " group by L.FlowId order by count(*) desc limit 1");
+             ExecuteAnalizeContented({receipt});
          }},
         {"Analizy/Identyfikacji_partii/Indeks",
          [] {
+             static const TId item =
+                 SelectValue("select F.VocabularyId from flow F join document Q on Q.Id=F.DocumentId"
+                             " where Q.DocType=%d group by F.VocabularyId order by count(*) desc"
+                             " limit 1",
+                             TDocType::PZ);
              MenuOpeners[TMenuItem::AnalizePart]();
              if (Window* search = FindWindowNamed("TAAnalizePart"))
-                 search->findChild<ItemEdit*>("EItem")->SetValue(
-                     SelectValue("select VocabularyId from part group by VocabularyId order by count(*) desc limit 1"));
+                 search->findChild<ItemEdit*>("EItem")->SetValue(item);
          }},
         {"Dokumenty/Magazyny/Przewodnik",
          [] {
-             PrintDocumentGuide(SelectValue("select DocumentId from flow group by DocumentId order by count(*) desc"
-                                            " limit 1"));
+             static const TId document = SelectValue("select DocumentId from flow group by DocumentId"
+                                                     " order by count(*) desc limit 1");
+             PrintDocumentGuide(document);
          }},
         {"Raporty/Zestawienie_zleceń/Wykonaj",
          [] {
