@@ -249,6 +249,12 @@ TEST_F(BatchTrace, TheTraceOfAPurchaseFollowsTheOrderToItsProducts)
     expectTrace({"PZ/00001/SUR", "SUR", "PW/00001/WYG", "WZ/00001/WYG", "WYG"},
                 {mark, "Magazyn", "", "Odbiorca", "Magazyn"}, {"30,000", "5,000", "4,000", "3,000", "1,000"});
     ExecuteAnalizeContented({LineOfDocument(Pz)});
+
+    // A batch sold to its end keeps its portion, emptied, and so its trace.
+    Issue(StockOf(TStockType::WYG), P, 1'000);
+    expectTrace({"PZ/00001/SUR", "SUR", "PW/00001/WYG", "WZ/00001/WYG", "WZ/00002/WYG"},
+                {mark, "Magazyn", "", "Odbiorca", "Odbiorca"}, {"30,000", "5,000", "4,000", "3,000", "1,000"});
+    ExecuteAnalizeContented({LineOfDocument(Pz)});
 }
 
 // Goods sent to a contractor come back on a ZPW of the order, which the trace follows as it does a PW.
