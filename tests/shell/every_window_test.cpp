@@ -2,6 +2,7 @@
 #include "program_fixture.h"
 #include "sample_firm.h"
 
+#include "analysis/production/batch_trace_rules.h"
 #include "core/dates.h"
 #include "data/admin/state.h"
 #include "data/finance/payments.h"
@@ -1465,4 +1466,31 @@ TEST_F(EveryWindow, TheStorekeeperTracesTheBatchesOfASale)
     const Printout guide = CatchPrintout([&] { Click(documents, "BtnGuide"); });
     guide.Shot("sample_stock_guide");
     EXPECT_TRUE(guide.Reads({"Przewodnik magazynowy WZ/", "Numer partii: T", "Źródło: PW/"}));
+}
+
+// The foreman follows a finished order's products from its hub: back to their materials and on to the customers.
+TEST_F(EveryWindow, TheForemanTracesAnOrdersProductsFromItsHub)
+{
+    StartAs("piotr", SamplePassword);
+    const TId order = SelectValue("select min(C.CommisionId) from documentcommision C join document Q on"
+                                  " Q.Id=C.DocumentId where Q.DocType=16");
+    ASSERT_NE(order, 0);
+    ExpectDialog("TACommisionService", [](QWidget& hub) {
+        ExpectDialog("TAAnalizeComeFrom", [](QWidget& origin) {
+            FlushTimers();
+            EXPECT_TRUE(ListCells(origin, "Dokument").front().starts_with("PW/"));
+            EXPECT_GT(ListLines(origin).size(), 1u);
+            Press(origin, Qt::Key_Escape);
+        });
+        Click(hub, "BtnComeFrom");
+        ExpectDialog("TAAnalizeContented", [](QWidget& trace) {
+            FlushTimers();
+            EXPECT_EQ(ListCells(trace, "Gdzie jest").front(), GivenMark.toStdString());
+            EXPECT_TRUE(std::ranges::count(ListCells(trace, "Gdzie jest"), "Odbiorca") > 0);
+            Press(trace, Qt::Key_Escape);
+        });
+        Click(hub, "BtnContented");
+        Press(hub, Qt::Key_Escape);
+    });
+    ExecuteCommisionService(order, true);
 }
