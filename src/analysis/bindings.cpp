@@ -7,8 +7,9 @@
 #include "analysis/orders/customer_order_state.h"
 #include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
-#include "analysis/production/collective_budget.h"
+#include "analysis/production/batch_trace.h"
 #include "analysis/production/chosen_orders.h"
+#include "analysis/production/collective_budget.h"
 #include "analysis/production/consumption.h"
 #include "analysis/production/cost_settlement_window.h"
 #include "analysis/production/issue_control.h"
@@ -17,6 +18,7 @@
 #include "analysis/production/manufacturing_cost.h"
 #include "analysis/production/materials_on_production.h"
 #include "analysis/production/order_list.h"
+#include "analysis/production/stock_guide.h"
 #include "analysis/production/work_state.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
@@ -100,4 +102,9 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeIntake] = ShowAnalizeIntake;
     ExecuteAnalizeIntake = ExecuteAnalizeIntakeFor;
     PickCommisionIds = PickCommisionIdsFor;
+
+    MenuOpeners[TMenuItem::AnalizePart] = ShowAnalizePart;
+    ExecuteAnalizeComeFrom = ExecuteAnalizeComeFromFor;
+    ExecuteAnalizeContented = ExecuteAnalizeContentedFor;
+    PrintDocumentGuide = PrintDocumentGuideFor;
 }

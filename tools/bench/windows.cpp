@@ -676,6 +676,38 @@ void MeasureWindows(const QString& filter)
              ExecuteAnalizeCommision(SelectValue("select CommisionId from commisioncontent group by CommisionId"
                                                  " order by count(*) desc limit 1"));
          }},
+        // The batch walks from the newest sale back, and from the receipt line whose goods went out on the most lines
+        // forward; the guide of the document with the most lines. Each is chosen once, outside what is measured.
+        {"Analizy/Identyfikacji_partii/Pochodzenie",
+         [] {
+             static const TId sale = SelectValue("select max(F.Id) from flow F join document Q on Q.Id=F.DocumentId"
+                                                 " where Q.DocType=%d",
+                                                 TDocType::WZ);
+             ExecuteAnalizeComeFrom({sale});
+         }},
+        {"Analizy/Identyfikacji_partii/Śledzenie",
+         [] {
+             static const TId receipt = SelectValue("select L.FlowId from detail L join flow F on F.DetailId=L.Id"
+                                                    " group by L.FlowId order by count(*) desc limit 1");
+             ExecuteAnalizeContented({receipt});
+         }},
+        {"Analizy/Identyfikacji_partii/Indeks",
+         [] {
+             static const TId item =
+                 SelectValue("select F.VocabularyId from flow F join document Q on Q.Id=F.DocumentId"
+                             " where Q.DocType=%d group by F.VocabularyId order by count(*) desc"
+                             " limit 1",
+                             TDocType::PZ);
+             MenuOpeners[TMenuItem::AnalizePart]();
+             if (Window* search = FindWindowNamed("TAAnalizePart"))
+                 search->findChild<ItemEdit*>("EItem")->SetValue(item);
+         }},
+        {"Dokumenty/Magazyny/Przewodnik",
+         [] {
+             static const TId document = SelectValue("select DocumentId from flow group by DocumentId"
+                                                     " order by count(*) desc limit 1");
+             PrintDocumentGuide(document);
+         }},
         {"Raporty/Zestawienie_zleceń/Wykonaj",
          [] {
              const TDay today = GetSystemDate();
