@@ -7,7 +7,9 @@
 #include "analysis/orders/customer_order_state.h"
 #include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
+#include "analysis/production/complaint_state.h"
 #include "analysis/production/cost_settlement_window.h"
+#include "analysis/production/document_reasons.h"
 #include "analysis/production/issue_control.h"
 #include "analysis/production/issue_nonconformities.h"
 #include "analysis/production/issue_technology.h"
@@ -80,6 +82,9 @@ void BindAnalysisEntries()
     MessageOpeners[TMessageKind::WorkProgress] = ExecuteAnalizeWorkFlowFromMessage;
     MenuOpeners[TMenuItem::AnalizeCommisionList] = ExecuteAnalizeCommisionList;
     MenuOpeners[TMenuItem::CommisionUncomformance] = ShowCommisionUncomformance;
+    MenuOpeners[TMenuItem::AnalizeDocumentWaste] = ShowAnalizeDocumentWaste;
+    MenuOpeners[TMenuItem::AnalizeDocumentDefect] = ShowAnalizeDocumentDefect;
+    MenuOpeners[TMenuItem::AnalizeReclamation] = ShowAnalizeReclamation;
     MenuOpeners[TMenuItem::CommisionFlow] = ShowCommisionFlow;
     MenuOpeners[TMenuItem::AnalizeCommision] = ShowAnalizeCommision;
     ExecuteAnalizeCommision = ExecuteAnalizeCommisionFor;
