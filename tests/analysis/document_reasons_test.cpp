@@ -112,6 +112,16 @@ TEST_F(DocumentReasons, ListsTheWasteOfTheOrdersWithItsReasons)
     EXPECT_EQ(TextOf(window, "ESumValue"), "3,5875");
     Shot(window, "waste_causes");
 
+    // The waste warehouse's picker offers its raw materials.
+    ExpectDialog("TACatalogues", [](QWidget& cards) {
+        FocusRow(cards, "Blacha");
+        Click(cards, "BtnOk");
+    });
+    ChooseMode(window, "EItem", "&Magazyn");
+    EXPECT_EQ(TextOf(window, "EItem").simplified(), "00-01-01-M •");
+    FlushTimers();
+    EXPECT_EQ(ListLines(window).size(), 3);
+
     // Clearing the boxes one by one: after the last, "Technologiczne", the one after it comes back.
     for (const char* box : {"BtnFiltrT", "BtnFiltrS", "BtnFiltrR"})
         Click(window, box);

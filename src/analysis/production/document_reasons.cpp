@@ -61,7 +61,7 @@ protected:
               .Name = shape.Name,
               .Caption = shape.Caption,
               .MinimumSize = {760, 296},
-              .FirstSize = {1000, 500},
+              .FirstSize = {shape.ByEmployer ? 1140 : 1000, 500},
               .Columns = ReasonColumns(shape),
               .Load = [this] { return LoadDocumentReasons(Filter()); },
               .Sums = {{"ESumValue", shape.SumCaption, &TDocumentReasonRecord::Value}},
