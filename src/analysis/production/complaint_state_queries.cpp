@@ -15,16 +15,18 @@ TReclamationList LoadComplaintState(const ComplaintStateFilter& filter)
         conditions.push_back(Sql("Q.RegDate<=%d", filter.To));
     const Sql where = Where(conditions);
     // A line belongs to the RW as its own document or as the document that a correction added it to: each half finds
-    // its lines by an index.
+    // its lines by an index, after the warehouses' RW by theirs.
     const auto half = [&](const char* link) {
-        return Sql("select F.VocabularyId,F.ActualCount,F.DisposedCount,F.Price from document Q"
-                   " join stock S on S.Id=Q.StockId join documentcommision DM on DM.DocumentId=Q.Id"
+        return Sql("select straight_join F.VocabularyId,F.ActualCount,F.DisposedCount,F.Price from stock S"
+                   " join document Q on Q.StockId=S.Id join documentcommision DM on DM.DocumentId=Q.Id"
                    " join commision M on M.Id=DM.CommisionId join commcode T on T.Id=M.CommCodeId"
                    " join flow F on F.%s=Q.Id and F.ActualCount>0%s",
                    Sql::Trusted(link), where);
     };
+    // Summed before the items are joined, which are then few.
     return SelectAll<TReclamationRecord>(
-        "select %s,sum(L.ActualCount),sum(L.DisposedCount) Cnt,sum(floor(0.001*L.DisposedCount*L.Price+0.5))"
-        " from (%s union all %s) L %s group by L.VocabularyId having Cnt>0 order by L.VocabularyId",
-        ItemLabelColumns(), half("DocumentId"), half("DoqumentId"), JoinItem("L.VocabularyId"));
+        "select %s,G.Issued,G.InRepair,G.Value from (select L.VocabularyId,sum(L.ActualCount) Issued,"
+        "sum(L.DisposedCount) InRepair,sum(floor(0.001*L.DisposedCount*L.Price+0.5)) Value from (%s union all %s) L"
+        " group by L.VocabularyId having InRepair>0) G %s order by G.VocabularyId",
+        ItemLabelColumns(), half("DocumentId"), half("DoqumentId"), JoinItem("G.VocabularyId"));
 }

@@ -83,9 +83,10 @@ std::vector<TDocumentReasonRecord> LoadDocumentReasons(const DocumentReasonFilte
         conditions.push_back(Sql("%s<=%d", date, filter.To));
     if (filter.EmployerId > 0)
         conditions.push_back(Sql("L.Id=%d", filter.EmployerId));
+    // Read in the order written: the documents by their warehouse and kind first, whatever the catalogue's size.
     std::vector<TDocumentReasonRecord> rows;
     for (const ReasonLine& line : SelectAll<ReasonLine>(
-             "select F.Id,Q.RegDate,F.ActualCount,F.Price,T.Code,M.Number,M.Code,ifnull(W.Code,''),"
+             "select straight_join F.Id,Q.RegDate,F.ActualCount,F.Price,T.Code,M.Number,M.Code,ifnull(W.Code,''),"
              "ifnull(W.Name,''),%s,ifnull(L.Name,''),ifnull(L.FirstName,''),L.Id is not null,Q.DocType,Q.Number,"
              "S.Code from document Q join stock S on S.Id=Q.StockId join documentcommision QM on QM.DocumentId=Q.Id"
              " join commision M on M.Id=QM.CommisionId join commcode T on T.Id=M.CommCodeId"
