@@ -6,6 +6,7 @@
 #include "support/ui/edits.h"
 #include "support/ui/lists.h"
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -141,6 +142,14 @@ TEST_F(DocumentReasons, ListsTheWasteOfTheOrdersWithItsReasons)
 
 TEST_F(DocumentReasons, ListsTheRejectedProductsByWorker)
 {
+    // Written up as of the last day of last year: the period is of the documents' dates.
+    const TDay lastYear = FirstDayOfYear(YearOf(Today())) - 1;
+    Post({.DocType = TDocType::PW,
+          .StockId = StockOf(TStockType::BRA),
+          .DocDate = lastYear,
+          .CommisionId = Order,
+          .EmployerId = Worker,
+          .Lines = {LineOf(P, 2'000, 200'000)}});
     QWidget& window = Open(TMenuItem::AnalizeDocumentDefect, "TAAnalizeDocumentDefect");
     const std::string day = FormatDate(GetSystemDate()).toStdString();
     const QString worker = GetEmployer(Worker)->Name + ' ' + GetEmployer(Worker)->FirstName;
@@ -159,4 +168,10 @@ TEST_F(DocumentReasons, ListsTheRejectedProductsByWorker)
     FlushTimers();
     EXPECT_THAT(ListCells(window, "Kod braku"), ElementsAre("PEK"));
     EXPECT_EQ(TextOf(window, "ESumValue"), "20,0000");
+
+    // It is listed with its registration date once the period takes it in.
+    Type(window, "EFrDate", FormatDate(lastYear));
+    FlushTimers();
+    EXPECT_THAT(ListCells(window, "Ilość"), ElementsAre("1,000", "2,000"));
+    EXPECT_THAT(ListCells(window, "Data"), Each(day));
 }
