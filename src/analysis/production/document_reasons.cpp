@@ -67,16 +67,24 @@ protected:
               .Sums = {{"ESumValue", shape.SumCaption, &TDocumentReasonRecord::Value}},
               .SumsShown = [this] { return !VList->IsEmpty(); },
           }),
-          m_shape(std::move(shape)), BtnFiltrR(new TCheckBox("BtnFiltrR", m_shape.Flagged, true)),
+          m_shape(std::move(shape)),
+          // Only the rejects are by worker.
+          EEmployer(m_shape.ByEmployer
+                        ? new TAutoAdjust("EEmployer", {.Load = LoadWorkerLookup,
+                                                        .Pick = PickWorker,
+                                                        .Chars = 10,
+                                                        .Hint = "Pole do wprowadzenia symbolu pracownika"})
+                        : nullptr),
+          BtnFiltrR(new TCheckBox("BtnFiltrR", m_shape.Flagged, true)),
           BtnFiltrS(new TCheckBox("BtnFiltrS", m_shape.NotFlagged, true)),
           BtnFiltrT(new TCheckBox("BtnFiltrT", m_shape.Unmarked, true))
     {
         FormItems filters{Captioned("&Szablon wyrobu", EItem)};
-        if (m_shape.ByEmployer)
+        if (EEmployer != nullptr)
             filters.push_back(Captioned("&Pracownik", EEmployer).Width(24));
         AddFilter(Row{EPeriod, Row(filters), Stretch{}}, EPeriod);
         ReloadOn(EItem, DefaultDelayMs);
-        if (m_shape.ByEmployer)
+        if (EEmployer != nullptr)
             ReloadOn(EEmployer, DefaultDelayMs);
         const std::vector<TCheckBox*> boxes{BtnFiltrR, BtnFiltrS, BtnFiltrT};
         KeepOneCheckedInTurn(boxes);
@@ -98,7 +106,7 @@ private:
                 .Flagged = BtnFiltrR->Value(),
                 .NotFlagged = BtnFiltrS->Value(),
                 .Unmarked = BtnFiltrT->Value(),
-                .EmployerId = m_shape.ByEmployer ? EEmployer->Value() : 0};
+                .EmployerId = EEmployer != nullptr ? EEmployer->Value() : 0};
     }
 
     void PickItem()
@@ -117,9 +125,7 @@ private:
         new PeriodFilter(FirstDayOfYear(YearOf(Today())), Today(), {.From = "&Od daty", .To = "D&o daty"});
     IndexMaskEdit* EItem =
         new IndexMaskEdit("EItem", {.Button = {.Click = [this] { PickItem(); }, .Modes = ItemSourceModes()}});
-    TAutoAdjust* EEmployer = new TAutoAdjust(
-        "EEmployer",
-        {.Load = LoadWorkerLookup, .Pick = PickWorker, .Chars = 10, .Hint = "Pole do wprowadzenia symbolu pracownika"});
+    TAutoAdjust* EEmployer;
     TCheckBox* BtnFiltrR;
     TCheckBox* BtnFiltrS;
     TCheckBox* BtnFiltrT;
