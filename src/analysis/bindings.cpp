@@ -10,8 +10,10 @@
 #include "analysis/production/batch_trace.h"
 #include "analysis/production/chosen_orders.h"
 #include "analysis/production/collective_budget.h"
+#include "analysis/production/complaint_state.h"
 #include "analysis/production/consumption.h"
 #include "analysis/production/cost_settlement_window.h"
+#include "analysis/production/document_reasons.h"
 #include "analysis/production/issue_control.h"
 #include "analysis/production/issue_nonconformities.h"
 #include "analysis/production/issue_technology.h"
@@ -89,6 +91,9 @@ void BindAnalysisEntries()
     MessageOpeners[TMessageKind::WorkProgress] = ExecuteAnalizeWorkFlowFromMessage;
     MenuOpeners[TMenuItem::AnalizeCommisionList] = ExecuteAnalizeCommisionList;
     MenuOpeners[TMenuItem::CommisionUncomformance] = ShowCommisionUncomformance;
+    MenuOpeners[TMenuItem::AnalizeDocumentWaste] = ShowAnalizeDocumentWaste;
+    MenuOpeners[TMenuItem::AnalizeDocumentDefect] = ShowAnalizeDocumentDefect;
+    MenuOpeners[TMenuItem::AnalizeReclamation] = ShowAnalizeReclamation;
     MenuOpeners[TMenuItem::CommisionFlow] = ShowCommisionFlow;
     MenuOpeners[TMenuItem::AnalizeCommision] = ShowAnalizeCommision;
     ExecuteAnalizeCommision = ExecuteAnalizeCommisionFor;

@@ -890,6 +890,30 @@ TEST_F(EveryWindow, TheForemanSeesWhatTheOrdersLackAndListsThem)
     Press(orders, Qt::Key_F7);
 }
 
+// The foreman looks why the order in the making lost material and a piece, and how far the complaint repairs have gone.
+TEST_F(EveryWindow, TheForemanSeesTheCausesOfWasteAndRejectsAndTheRepairs)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& waste = Open({"Analizy", "Przyczyn powstania odpadów"}, "TAAnalizeDocumentWaste");
+    EXPECT_THAT(ListCells(waste, "Kod odpadu"), testing::UnorderedElementsAre("W1", "W2", ""));
+    EXPECT_LE(waste.width(), SmallScreen.width());
+    Shot(waste, "sample_waste_causes");
+
+    QWidget& defects = Open({"Analizy", "Przyczyn wyrobów niezgodnych"}, "TAAnalizeDocumentDefect");
+    EXPECT_THAT(ListCells(defects, "Kod braku"), testing::ElementsAre("B2"));
+    EXPECT_THAT(ListCells(defects, "Wartość"), testing::ElementsAre("150,0000"));
+    Shot(defects, "sample_defect_causes");
+
+    // Of the two products sent to repair one is back, and the other is valued at its 420,00.
+    QWidget& repairs = Open({"Analizy", "Stan realizacji reklamacji"}, "TAAnalizeReclamation");
+    EXPECT_THAT(ListCells(repairs, "W toku"), testing::ElementsAre("1,000"));
+    EXPECT_EQ(TextOf(repairs, "ESum"), "420,0000");
+    Shot(repairs, "sample_complaint_state");
+    const Printout printout = CatchPrintout([&] { Press(repairs, Qt::Key_F9); });
+    printout.Shot("sample_complaint_state");
+    EXPECT_TRUE(printout.Reads({"Stan realizacji reklamacji", "Razem: 420,0000"}));
+}
+
 // The foreman fills the generator from every open order and looks at a line of each sort.
 TEST_F(EveryWindow, TheForemanFillsTheGeneratorFromTheOpenOrders)
 {
