@@ -2,8 +2,8 @@
 #include "measure.h"
 
 #include "analysis/production/collective_budget.h"
-#include "analysis/production/manufacturing_cost.h"
 #include "analysis/production/consumption_printouts.h"
+#include "analysis/production/manufacturing_cost.h"
 #include "analysis/production/order_list.h"
 #include "analysis/production/order_list_queries.h"
 #include "analysis/production/product_costing_queries.h"
