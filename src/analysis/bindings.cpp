@@ -8,9 +8,11 @@
 #include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
 #include "analysis/production/cost_settlement_window.h"
+#include "analysis/production/incomplete_issues.h"
 #include "analysis/production/issue_control.h"
 #include "analysis/production/issue_nonconformities.h"
 #include "analysis/production/issue_technology.h"
+#include "analysis/production/material_shortage.h"
 #include "analysis/production/materials_on_production.h"
 #include "analysis/production/order_list.h"
 #include "analysis/production/work_state.h"
@@ -90,4 +92,10 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeOrder] = ShowAnalizeOrder;
     MessageOpeners[TMessageKind::OrderFeasibility] = ExecuteAnalizeOrderFromMessage;
     MenuOpeners[TMenuItem::AnalizeSuppliers] = ShowAnalizeSuppliers;
+    MenuOpeners[TMenuItem::AnalizeStockMin] = ShowAnalizeStockMin;
+    MessageOpeners[TMessageKind::MaterialShortage] = ExecuteAnalizeStockMinFromMessage;
+    MenuOpeners[TMenuItem::AnalizeNeed] = ShowAnalizeNeed;
+    WatchNeedItem = WatchNeedItemFor;
+    CheckNeedWatch = CheckNeedWatchFor;
+    MessageOpeners[TMessageKind::ProductionOrdersWaiting] = PrintIndexNeedFromMessage;
 }
