@@ -12,6 +12,8 @@
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr TRights NeedRights{TRight::ProductionAnalyses, TRight::DocumentsEdit};
@@ -27,12 +29,13 @@ Rpt::Table IssueSection(const QString& heading, const std::vector<const Incomple
     Table table{CodeColumn("Indeks"), CodeColumn("Zlecenie"),     CodeColumn("Na wyrób"), TextColumn("Nazwa indeksu"),
                 ShortColumn("J.m."),  QuantityColumn("Zapotrz."), QuantityColumn("Stan")};
     table.Caption = Text(heading).Bold().Italic();
+    QHash<TId, TQuantity> totals;
+    for (const IncompleteIssue* issue : issues)
+        totals[issue->Item.Id] += issue->Outstanding;
     for (size_t at = 0; at < issues.size(); ++at) {
         const IncompleteIssue& issue = *issues[at];
         const bool first = at == 0 || issues[at - 1]->Item.Id != issue.Item.Id;
-        TQuantity total = 0;
-        for (size_t next = at; next < issues.size() && issues[next]->Item.Id == issue.Item.Id; ++next)
-            total += issues[next]->Outstanding;
+        const TQuantity total = totals.value(issue.Item.Id);
         const Blocks header{"", "", "", issue.Item.Name, issue.Item.UnitCode};
         table.Group({.Key = issue.Item.Id,
                      .Header = header,
@@ -113,7 +116,9 @@ public:
             const std::optional<Item> item = GetItem(itemId);
             if (!item)
                 return;
-            m_items.push_back(item->Label());
+            // In the order of the list, which the printout and its message follow.
+            const auto at = std::ranges::upper_bound(m_items, item->Code, {}, &ItemLabel::Code);
+            m_items.insert(at, item->Label());
         }
         VList->SetRows(m_items, itemId);
     }
