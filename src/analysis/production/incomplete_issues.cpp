@@ -47,7 +47,7 @@ Rpt::Table IssueSection(const QString& heading, const std::vector<const Incomple
 }
 
 // Previews the printout; false when it had no row.
-bool PreviewIncompleteIssues(const IncompleteIssuesFilter& filter)
+bool PreviewIndexNeed(const IncompleteIssuesFilter& filter)
 {
     using namespace Rpt;
     const std::vector<IncompleteIssue> issues = LoadIncompleteIssues(filter);
@@ -63,6 +63,13 @@ bool PreviewIncompleteIssues(const IncompleteIssuesFilter& filter)
         report.Add(IssueSection("( Wydania niezakończone )", unfinished));
     TAPrintComposite().AddReport(std::move(report)).Preview();
     return !issues.empty();
+}
+
+// Tells the users who wait for it when something was printed.
+void PrintIncompleteIssues(const IncompleteIssuesFilter& filter)
+{
+    if (PreviewIndexNeed(filter))
+        NotifyUsers(TMessageKind::ProductionOrdersWaiting, IncompleteIssuesMessage(filter));
 }
 
 // "Dodaj składnik ...": one item of the kinds that orders wait for.
@@ -86,6 +93,12 @@ public:
 private:
     ItemEdit* EItem = new ItemEdit("EItem", {.Kinds = WatchedKinds, .WithUnitOnly = true});
 };
+
+std::optional<TId> PickNeedItem()
+{
+    const auto dialog = RunModal<TAIndexChoiceEdit>();
+    return dialog ? std::optional(dialog->ItemId()) : std::nullopt;
+}
 
 class TAAnalizeNeed : public Window {
 public:
@@ -141,8 +154,8 @@ public:
 private:
     void Add()
     {
-        while (const auto dialog = RunModal<TAIndexChoiceEdit>())
-            AddItem(dialog->ItemId());
+        while (const std::optional<TId> itemId = PickNeedItem())
+            AddItem(*itemId);
         VList->setFocus();
     }
 
@@ -154,8 +167,7 @@ private:
                                       .Closed = BtnFilterC->Value()};
         for (const ItemLabel& item : m_items)
             filter.ItemIds.push_back(item.Id);
-        if (PreviewIncompleteIssues(filter))
-            NotifyUsers(TMessageKind::ProductionOrdersWaiting, IncompleteIssuesMessage(filter));
+        PrintIncompleteIssues(filter);
     }
 
     DateEdit* EFromDate = new DateEdit("EFromDate");
@@ -205,5 +217,5 @@ void PrintIndexNeedFromMessage(const QString& text)
         ShowError("Wiadomość o niekompletnych wydaniach jest niepełna.");
         return;
     }
-    PreviewIncompleteIssues(*filter);
+    PreviewIndexNeed(*filter);
 }

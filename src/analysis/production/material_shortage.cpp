@@ -53,7 +53,7 @@ ColumnsOf<ShortageRow> ShortageColumns()
     };
 }
 
-Rpt::Report MaterialShortageReport(const std::vector<ShortageRow>& rows, TMoney total)
+Rpt::Report MaterialShortageReport(const std::vector<ShortageRow>& rows, const QString& sumText)
 {
     using namespace Rpt;
     Table table{CodeColumn("Indeks"),         TextColumn("Nazwa"),    ShortColumn("j.m."),
@@ -62,8 +62,24 @@ Rpt::Report MaterialShortageReport(const std::vector<ShortageRow>& rows, TMoney 
         table.Add({row.Item.Code, row.Item.Name, row.Item.UnitCode, row.Missing,
                    row.Price > 0 ? Block(row.Value) : Block(QString()),
                    row.InProduction > 0 ? Block(row.InProduction) : Block(QString())});
-    table.AddSummary({Text("Razem: ").Right().Span(4), Text(FormatDecimal4(total)).Bold()});
+    table.AddSummary({Text("Razem: ").Right().Span(4), Text(sumText).Bold()});
     return TableReport("Analiza braku materiałów w magazynach", {}, std::move(table), {.SkipEmpty = true});
+}
+
+// The rows as the list shows them, and the sum as its footer does.
+void PrintMaterialShortage(const std::vector<ShortageRow>& rows, const QString& sumText)
+{
+    TAPrintComposite().AddReport(MaterialShortageReport(rows, sumText)).Preview();
+}
+
+// The list of the orders first, without its filter lines.
+void PrintMaterialShortageWithOrders(const TDatabaseIdArray& ids, const std::vector<ShortageRow>& rows,
+                                     const QString& sumText)
+{
+    TAPrintComposite()
+        .AddReport(CommisionListReport(ids, std::nullopt))
+        .AddReport(MaterialShortageReport(rows, sumText))
+        .Preview();
 }
 
 class TAAnalizeStockMin : public TickedOrdersWindow<ShortageOrder, ShortageRow> {
@@ -141,14 +157,11 @@ private:
 
     void Print() const
     {
-        TMoney total = 0;
-        for (const ShortageRow& row : VList->Rows())
-            total += row.Value;
-        TAPrintComposite composite;
+        const QString sumText = findChild<TextEdit*>("ESum")->Value();
         if (EWithOrders->Value())
-            composite.AddReport(CommisionListReport(TickedOrderIds(), std::nullopt));
-        composite.AddReport(MaterialShortageReport(VList->SortedRows(), total));
-        composite.Preview();
+            PrintMaterialShortageWithOrders(TickedOrderIds(), VList->SortedRows(), sumText);
+        else
+            PrintMaterialShortage(VList->SortedRows(), sumText);
     }
 
     void Send()
