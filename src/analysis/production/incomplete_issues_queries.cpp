@@ -48,13 +48,16 @@ std::vector<IncompleteIssue> LoadIncompleteIssues(const IncompleteIssuesFilter& 
     const Sql stocked("select T.VocabularyId from content T join stock S on S.Id=T.StockId where S.StockType in (%s)",
                       IssuableStocks);
     // An order's requirement rows of one item are summed, and the stock is read apart, so that neither repeats.
+    // The requirement rows are summed per order and item first, so that the server joins only the sums.
     const auto rows = SelectAll<IssueRow>(
-        "select %s,CC.Code,M.Number,M.Code,%s,sum(R.Count-R.Done),sum(R.Done)>0 from commisionrequest R"
-        " join commision M on M.Id=R.CommisionId join commcode CC on CC.Id=M.CommCodeId %s %s"
-        " where R.Done<R.Count and R.VocabularyId in (%s) and R.VocabularyId in (%s)%s"
-        " group by R.VocabularyId,M.Id order by sum(R.Done)>0,R.VocabularyId,CC.Code,M.Number,M.Code",
-        ItemLabelColumns(), ItemCodeColumn("P"), JoinItem("R.VocabularyId"), JoinItemLevels("M.VocabularyId", "P"),
-        filter.ItemIds, stocked, conditions);
+        "select %s,CC.Code,M.Number,M.Code,%s,N.Outstanding,N.Started from (select VocabularyId,CommisionId,"
+        "sum(Count-Done) Outstanding,sum(Done)>0 Started from commisionrequest where Done<Count and VocabularyId in "
+        "(%s)"
+        " and VocabularyId in (%s) group by VocabularyId,CommisionId) N join commision M on M.Id=N.CommisionId"
+        " join commcode CC on CC.Id=M.CommCodeId %s %s where true%s"
+        " order by N.Started,N.VocabularyId,CC.Code,M.Number,M.Code",
+        ItemLabelColumns(), ItemCodeColumn("P"), filter.ItemIds, stocked, JoinItem("N.VocabularyId"),
+        JoinItemLevels("M.VocabularyId", "P"), conditions);
     if (rows.empty())
         return {};
     QHash<TId, TQuantity> stock;

@@ -41,13 +41,23 @@ MaterialShortage LoadMaterialShortage(const TDatabaseIdArray& orderIds)
 {
     if (orderIds.empty())
         return {};
-    std::vector<Need> needs = SelectAll<Need>(
-        "select %s,D.Price,N.Count from (select VocabularyId,sum(Count-Done) Count from commisionrequest"
-        " where CommisionId in (%s) group by VocabularyId) N %s where %s order by %s",
-        ItemLabelColumns(), orderIds, JoinItem("N.VocabularyId"), ItemKindCondition(NeededKinds), ItemCodeLevels());
+    // Summed here: reading the lines of many orders is quicker than the server's grouping of them.
+    QHash<TId, TQuantity> needed;
+    for (const auto& [itemId, count] : SelectAll<TId, TQuantity>(
+             "select VocabularyId,Count-Done from commisionrequest where CommisionId in (%s)", orderIds))
+        needed[itemId] += count;
+    if (needed.empty())
+        return {};
+    TDatabaseIdArray items(needed.keyBegin(), needed.keyEnd());
+    std::ranges::sort(items);
+    std::vector<Need> needs;
+    for (const auto& [item, price] : SelectAll<ItemLabel, TMoney>(
+             "select %s,D.Price from %s where D.Id in (%s) and %s order by %s", ItemLabelColumns(), ItemTables(), items,
+             ItemKindCondition(NeededKinds), ItemCodeLevels()))
+        needs.push_back({.Item = item, .Price = price, .Count = needed.value(item.Id)});
     if (needs.empty())
         return {};
-    TDatabaseIdArray items;
+    items.clear();
     for (const Need& need : needs)
         items.push_back(need.Item.Id);
     QHash<TId, TQuantity> reserved;
