@@ -14,10 +14,12 @@
 #include "analysis/production/consumption.h"
 #include "analysis/production/cost_settlement_window.h"
 #include "analysis/production/document_reasons.h"
+#include "analysis/production/incomplete_issues.h"
 #include "analysis/production/issue_control.h"
 #include "analysis/production/issue_nonconformities.h"
 #include "analysis/production/issue_technology.h"
 #include "analysis/production/manufacturing_cost.h"
+#include "analysis/production/material_shortage.h"
 #include "analysis/production/materials_on_production.h"
 #include "analysis/production/order_list.h"
 #include "analysis/production/stock_guide.h"
@@ -104,6 +106,12 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeOrder] = ShowAnalizeOrder;
     MessageOpeners[TMessageKind::OrderFeasibility] = ExecuteAnalizeOrderFromMessage;
     MenuOpeners[TMenuItem::AnalizeSuppliers] = ShowAnalizeSuppliers;
+    MenuOpeners[TMenuItem::AnalizeStockMin] = ShowAnalizeStockMin;
+    MessageOpeners[TMessageKind::MaterialShortage] = ExecuteAnalizeStockMinFromMessage;
+    MenuOpeners[TMenuItem::AnalizeNeed] = ShowAnalizeNeed;
+    WatchNeedItem = WatchNeedItemFor;
+    CheckNeedWatch = CheckNeedWatchFor;
+    MessageOpeners[TMessageKind::ProductionOrdersWaiting] = PrintIndexNeedFromMessage;
     MenuOpeners[TMenuItem::AnalizeIntake] = ShowAnalizeIntake;
     ExecuteAnalizeIntake = ExecuteAnalizeIntakeFor;
     PickCommisionIds = PickCommisionIdsFor;
