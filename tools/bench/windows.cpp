@@ -485,8 +485,8 @@ void MeasureSectionedExport(const QString& name)
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 invoices)").arg(invoices)));
 }
 
-// The cost settlement of a year's sales, traced back through every batch and production order they came from.
-void MeasureCostSettlement(const QString& name)
+// A cost settlement of a year, traced back through every batch and production order its lines came from.
+void MeasureCostSettlement(const QString& name, const std::function<SettlementResult(TDay from, TDay to)>& settle)
 {
     const TDay last = SelectValue("select max(RegDate) from document");
     std::vector<double> samples;
@@ -494,7 +494,7 @@ void MeasureCostSettlement(const QString& name)
     while (std::ssize(samples) < 3) {
         QElapsedTimer clock;
         clock.start();
-        items = LoadSalesSettlement(last - 364, last).Rows.size();
+        items = settle(last - 364, last).Rows.size();
         samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 items)").arg(items)));
@@ -687,6 +687,19 @@ void MeasureWindows(const QString& filter)
              ExecuteAnalizeCommision(SelectValue("select CommisionId from commisioncontent group by CommisionId"
                                                  " order by count(*) desc limit 1"));
          }},
+        // The settlement of what the order with the most issued lines got, and of what it delivered.
+        {"Analizy/Rozliczenie_produkcji_-_rzeczywiste/Zlecenie_wydania",
+         [] {
+             static const TId order = SelectValue("select CommisionId from commisioncontent group by CommisionId"
+                                                  " order by count(*) desc limit 1");
+             ExecuteAnalizeSplitForCommision(2, order);
+         }},
+        {"Analizy/Rozliczenie_produkcji_-_rzeczywiste/Zlecenie_przyjęcia",
+         [] {
+             static const TId order = SelectValue("select CommisionId from commisioncontent group by CommisionId"
+                                                  " order by count(*) desc limit 1");
+             ExecuteAnalizeSplitForCommision(3, order);
+         }},
         // The batch walks from the newest sale back, and from the receipt line whose goods went out on the most lines
         // forward; the guide of the document with the most lines. Each is chosen once, outside what is measured.
         {"Analizy/Identyfikacji_partii/Pochodzenie",
@@ -754,7 +767,11 @@ void MeasureWindows(const QString& filter)
     if (const QString name = "Okresowe/Eksporty/Faktury_sprzedaży"; name.contains(filter))
         MeasureSectionedExport(name);
     if (const QString name = "Analizy/Rozliczenie_produkcji_-_rzeczywiste/Rok_sprzedaży"; name.contains(filter))
-        MeasureCostSettlement(name);
+        MeasureCostSettlement(name, [](TDay from, TDay to) { return LoadSalesSettlement(from, to); });
+    if (const QString name = "Analizy/Rozliczenie_produkcji_-_rzeczywiste/Rok_produkcji"; name.contains(filter))
+        MeasureCostSettlement(name, [](TDay from, TDay to) { return LoadPeriodOutputSettlement(from, to); });
+    if (const QString name = "Analizy/Rozliczenie_produkcji_-_rzeczywiste/Magazyn_wyrobów"; name.contains(filter))
+        MeasureCostSettlement(name, [](TDay, TDay) { return LoadStockSettlement({StockOf(TStockType::WYG)}); });
     // A window that another one opens: the sourcing of an order's line, on the line of the item most reserved.
     if (QString("Rezerwacja").contains(filter)) {
         if (const auto line = SelectOne<TId, TId>("select R.OrderId,R.VocabularyId from orderrequest R "
