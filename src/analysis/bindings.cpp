@@ -7,12 +7,18 @@
 #include "analysis/orders/customer_order_state.h"
 #include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
+#include "analysis/production/batch_trace.h"
+#include "analysis/production/chosen_orders.h"
+#include "analysis/production/collective_budget.h"
+#include "analysis/production/consumption.h"
 #include "analysis/production/cost_settlement_window.h"
 #include "analysis/production/issue_control.h"
 #include "analysis/production/issue_nonconformities.h"
 #include "analysis/production/issue_technology.h"
+#include "analysis/production/manufacturing_cost.h"
 #include "analysis/production/materials_on_production.h"
 #include "analysis/production/order_list.h"
+#include "analysis/production/stock_guide.h"
 #include "analysis/production/work_state.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
@@ -77,6 +83,9 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
     MenuOpeners[TMenuItem::AnalizeWorkFlow] = ShowAnalizeWorkFlow;
     MenuOpeners[TMenuItem::AnalizeProductionFlow] = ShowAnalizeProductionFlow;
+    MenuOpeners[TMenuItem::AnalizeProduct] = ShowAnalizeProduct;
+    ExecuteAnalizeProduct = ExecuteAnalizeProductFor;
+    MenuOpeners[TMenuItem::AnalizeProductGroup] = ShowAnalizeProductGroup;
     MessageOpeners[TMessageKind::WorkProgress] = ExecuteAnalizeWorkFlowFromMessage;
     MenuOpeners[TMenuItem::AnalizeCommisionList] = ExecuteAnalizeCommisionList;
     MenuOpeners[TMenuItem::CommisionUncomformance] = ShowCommisionUncomformance;
@@ -90,4 +99,12 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeOrder] = ShowAnalizeOrder;
     MessageOpeners[TMessageKind::OrderFeasibility] = ExecuteAnalizeOrderFromMessage;
     MenuOpeners[TMenuItem::AnalizeSuppliers] = ShowAnalizeSuppliers;
+    MenuOpeners[TMenuItem::AnalizeIntake] = ShowAnalizeIntake;
+    ExecuteAnalizeIntake = ExecuteAnalizeIntakeFor;
+    PickCommisionIds = PickCommisionIdsFor;
+
+    MenuOpeners[TMenuItem::AnalizePart] = ShowAnalizePart;
+    ExecuteAnalizeComeFrom = ExecuteAnalizeComeFromFor;
+    ExecuteAnalizeContented = ExecuteAnalizeContentedFor;
+    PrintDocumentGuide = PrintDocumentGuideFor;
 }

@@ -2,9 +2,11 @@
 #include "program_fixture.h"
 #include "sample_firm.h"
 
+#include "analysis/production/batch_trace_rules.h"
 #include "core/dates.h"
 #include "data/admin/state.h"
 #include "data/finance/payments.h"
+#include "data/items/item_sql.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
 #include "entries/orders.h"
@@ -464,6 +466,40 @@ TEST_F(EveryWindow, TheForemanSeesTheStateOfWork)
     Shot(window, "sample_work_state");
 }
 
+// The foreman gathers the orders and prints what they consumed; the cost settlement of orders takes them the same way.
+TEST_F(EveryWindow, TheForemanPrintsWhatTheOrdersConsumed)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& window = Open({"Analizy", "Zużycie wg zleceń"}, "TAAnalizeIntake");
+    const auto pickAll = [](QWidget& picker) {
+        Shot(picker, "sample_order_picker");
+        Click(picker, "BtnOk");
+    };
+    ExpectDialog("TACommisionList", pickAll);
+    Click(window, "BtnAdd");
+    EXPECT_FALSE(ListLines(window, "EList").empty());
+    EXPECT_LE(window.width(), SmallScreen.width());
+    Shot(window, "sample_consumption");
+    Choose(window, "EDetails", "Zleceń");
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(printout.Reads({"Zużycie na zlecenia zbiorowo", "Razem: "}));
+    EXPECT_FALSE(printout.Text().contains("Razem: 0,0000"));
+    printout.Shot("sample_consumption");
+
+    ExpectDialog("TAAnalizeSplitWZ", [&](QWidget& settlement) {
+        ExpectDialog("TACommisionChoise", [&](QWidget& chooser) {
+            ExpectDialog("TACommisionList", pickAll);
+            Click(chooser, "BtnAdd");
+            EXPECT_FALSE(ListLines(chooser, "EList").empty());
+            Shot(chooser, "sample_order_chooser");
+            Click(chooser, "BtnOk");
+        });
+        Click(settlement, "EComListBtn");
+        EXPECT_NE(TextOf(settlement, "EComList"), "");
+    });
+    Menu({"Analizy", "Rozliczenie produkcji - rzeczywiste", "Koszty produkcji wg wydań - dla zleceń"});
+}
+
 // The foreman values what lies on the shop floor of the orders in the making.
 TEST_F(EveryWindow, TheForemanSeesTheMaterialsOnProduction)
 {
@@ -474,6 +510,42 @@ TEST_F(EveryWindow, TheForemanSeesTheMaterialsOnProduction)
     EXPECT_NE(TextOf(window, "ESum"), "0,0000");
     EXPECT_LE(window.width(), SmallScreen.width());
     Shot(window, "sample_materials_on_production");
+}
+
+// The foreman costs the sample's furniture by its cards, and budgets the materials of two tables and a desk.
+TEST_F(EveryWindow, TheForemanCostsAndBudgetsTheFurniture)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& costs = Open({"Analizy", "Kalkulacje", "Koszty wytworzenia wyrobów"}, "TAAnalizeProduct");
+    ExpectDialog("TAIndexWildCard", [](QWidget& dialog) {
+        Type(dialog, "EItem", "02");
+        Click(dialog, "BtnOk");
+    });
+    ExpectDialog("TAIndexWildCard", [](QWidget&) {});
+    Press(costs, Qt::Key_Insert);
+    EXPECT_EQ(ListLines(costs, "EList").size(), 6U);
+    Click(costs, "BtnFilterRR");
+    Shot(costs, "sample_manufacturing_cost");
+    const Printout itemised = CatchPrintout([&] { Press(costs, Qt::Key_F9); });
+    EXPECT_TRUE(itemised.Reads({"Kalkulacja (pół)wyrobów", "02-01-01-STOL-DAB Stół dębowy 160x90", "Razem :"}));
+    itemised.Shot("sample_manufacturing_cost");
+    CloseSingleWindows();
+
+    QWidget& budget = Open({"Analizy", "Kalkulacje", "Budżetowanie zbiorcze"}, "TAAnalizeProductGroup");
+    for (const auto& [code, count] : {std::pair{"02-01-01-STOL-DAB", "2"}, std::pair{"02-01-01-BIURKO", "1"}}) {
+        ExpectDialog("TAAnalizeProductGroupEdit", [code, count](QWidget& dialog) {
+            ChooseEntry(dialog, "EItem", code);
+            Type(dialog, "ECount", count);
+            Click(dialog, "BtnOk");
+        });
+    }
+    ExpectDialog("TAAnalizeProductGroupEdit", [](QWidget&) {});
+    Press(budget, Qt::Key_Insert);
+    Shot(budget, "sample_collective_budget");
+    const Printout needs = CatchPrintout([&] { Press(budget, Qt::Key_F9); });
+    EXPECT_TRUE(needs.Reads({"Zapotrzebowanie materiałowe", "Razem:", "Na podstawie listy",
+                             "02-01-01-BIURKO Biurko bukowe 140x70 szt 1,000"}));
+    needs.Shot("sample_collective_budget");
 }
 
 // SIKORA on the worker panel: this morning's work booked on him, and the plan that nobody has yet.
@@ -863,12 +935,12 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
     }
     ungated.removeDuplicates();
     // These are open to all; where they change the firm's data, the editor or the command asks for the right. The
-    // chart of accounts, the posting schemes, both accounting exports and the purchase history ask for none at
-    // all.
+    // chart of accounts, the posting schemes, both accounting exports, the purchase history and the batch search ask
+    // for none at all.
     EXPECT_THAT(ungated, testing::UnorderedElementsAre(
                              "TAAccountPlan", "TAAccountScheme", "TAInvoiceEDI", "TAInvoiceSym", "TAAnalizePrice",
-                             "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects",
-                             "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
+                             "TAAnalizePart", "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend",
+                             "TADefects", "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
                              "TAFisReport", "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
                              "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }
@@ -1419,4 +1491,76 @@ TEST_F(EveryWindow, TheStorekeeperSeesTheFeasibilityAndHisSupplierOrders)
     ExpectDialog("TAExOrderContain", [](QWidget&) {});
     FocusRow(suppliers, "01-01-01-BLAT-DAB");
     Press(suppliers, Qt::Key_Space);
+}
+
+// The storekeeper follows a sold batch back to the week's materials and forward again, finds a product's batches, and
+// prints the guide of a delivery from the document list.
+TEST_F(EveryWindow, TheStorekeeperTracesTheBatchesOfASale)
+{
+    StartAs("tomasz", SamplePassword);
+    const TId sale = SelectValue("select min(F.Id) from flow F join document Q on Q.Id=F.DocumentId"
+                                 " join detail L on L.Id=F.DetailId join flow B on B.Id=L.FlowId"
+                                 " where Q.DocType=3 and B.PartId<>0");
+    ASSERT_NE(sale, 0);
+    ExpectDialog("TAAnalizeComeFrom", [](QWidget& origin) {
+        FlushTimers();
+        EXPECT_EQ(ListCells(origin, "Dokument").size(), 2u);
+        Click(origin, "BtnExpand");
+        FlushTimers();
+        EXPECT_GT(ListCells(origin, "Dokument").size(), 2u);
+        Shot(origin, "sample_batch_origin");
+        FocusRow(origin, "WZ/");
+        ExpectDialog("TAAnalizeContented", [](QWidget& trace) {
+            FlushTimers();
+            EXPECT_FALSE(ListLines(trace).empty());
+            Shot(trace, "sample_batch_trace");
+            Press(trace, Qt::Key_Escape);
+        });
+        Press(origin, Qt::Key_F7);
+        Press(origin, Qt::Key_Escape);
+    });
+    ExecuteAnalizeComeFrom({sale});
+
+    QWidget& batches = Open({"Analizy", "Identyfikacji partii - pochodzenie i śledzenie"}, "TAAnalizePart");
+    const QString product = SelectValue<QString>("select %s from part P %s order by P.Id limit 1", ItemCodeColumn(),
+                                                 JoinItem("P.VocabularyId"));
+    ChooseEntry(batches, "EItem", product);
+    FlushTimers();
+    EXPECT_FALSE(ListLines(batches).empty());
+    Shot(batches, "sample_batch_search");
+
+    QWidget& documents = Open({"Dokumenty", "Magazyny", "Klasyczne"}, "TAStockDocs");
+    ChooseEntry(documents, "EStock", "WYG");
+    FlushTimers();
+    FocusRow(documents, "WZ/");
+    const Printout guide = CatchPrintout([&] { Click(documents, "BtnGuide"); });
+    guide.Shot("sample_stock_guide");
+    EXPECT_TRUE(guide.Reads({"Przewodnik magazynowy WZ/", "Numer partii: T", "Źródło: PW/"}));
+}
+
+// The foreman follows a finished order's products from its hub: back to their materials and on to the customers.
+TEST_F(EveryWindow, TheForemanTracesAnOrdersProductsFromItsHub)
+{
+    StartAs("piotr", SamplePassword);
+    const TId order = SelectValue("select min(C.CommisionId) from documentcommision C join document Q on"
+                                  " Q.Id=C.DocumentId where Q.DocType=16");
+    ASSERT_NE(order, 0);
+    ExpectDialog("TACommisionService", [](QWidget& hub) {
+        ExpectDialog("TAAnalizeComeFrom", [](QWidget& origin) {
+            FlushTimers();
+            EXPECT_TRUE(ListCells(origin, "Dokument").front().starts_with("PW/"));
+            EXPECT_GT(ListLines(origin).size(), 1u);
+            Press(origin, Qt::Key_Escape);
+        });
+        Click(hub, "BtnComeFrom");
+        ExpectDialog("TAAnalizeContented", [](QWidget& trace) {
+            FlushTimers();
+            EXPECT_EQ(ListCells(trace, "Gdzie jest").front(), GivenMark.toStdString());
+            EXPECT_TRUE(std::ranges::count(ListCells(trace, "Gdzie jest"), "Odbiorca") > 0);
+            Press(trace, Qt::Key_Escape);
+        });
+        Click(hub, "BtnContented");
+        Press(hub, Qt::Key_Escape);
+    });
+    ExecuteCommisionService(order, true);
 }

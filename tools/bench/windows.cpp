@@ -1,8 +1,12 @@
 #include "history.h"
 #include "measure.h"
 
+#include "analysis/production/collective_budget.h"
+#include "analysis/production/manufacturing_cost.h"
+#include "analysis/production/consumption_printouts.h"
 #include "analysis/production/order_list.h"
 #include "analysis/production/order_list_queries.h"
+#include "analysis/production/product_costing_queries.h"
 #include "analysis/stock/document_turnover.h"
 #include "analysis/stock/journal_printouts.h"
 #include "analysis/stock/materials_in_products.h"
@@ -71,6 +75,25 @@ JournalFilter YearOfTrade()
     return {.StockId = StockOf(TStockType::HAN),
             .From = FirstDayOfYear(GetSystemYear()),
             .To = LastDayOfYear(GetSystemYear())};
+}
+
+// Every semi-product and product, one of each.
+std::vector<ProductEntry> EveryProduct()
+{
+    std::vector<ProductEntry> products;
+    for (const ItemLabel& item : LoadItemsByMask("", {TIndexKind::SemiProduct, TIndexKind::Product}))
+        products.push_back({item, QuantityScale});
+    return products;
+}
+
+// The orders opened in the last month of the history, in every warehouse.
+ConsumptionFilter MonthsConsumption()
+{
+    const auto last = SelectValue<TDay>("select max(RegDate) from commision");
+    ConsumptionFilter filter{.Commisions = LoadCommisionListIds({.From = last - 30, .To = last})};
+    for (const LookupItem& stock : LoadStockLookup())
+        filter.Stocks.push_back(stock.Id);
+    return filter;
 }
 
 // The contractor with the most documents of these kinds.
@@ -653,12 +676,47 @@ void MeasureWindows(const QString& filter)
              ExecuteAnalizeCommision(SelectValue("select CommisionId from commisioncontent group by CommisionId"
                                                  " order by count(*) desc limit 1"));
          }},
+        // The batch walks from the newest sale back, and from the receipt line whose goods went out on the most lines
+        // forward; the guide of the document with the most lines. Each is chosen once, outside what is measured.
+        {"Analizy/Identyfikacji_partii/Pochodzenie",
+         [] {
+             static const TId sale = SelectValue("select max(F.Id) from flow F join document Q on Q.Id=F.DocumentId"
+                                                 " where Q.DocType=%d",
+                                                 TDocType::WZ);
+             ExecuteAnalizeComeFrom({sale});
+         }},
+        {"Analizy/Identyfikacji_partii/Śledzenie",
+         [] {
+             static const TId receipt = SelectValue("select L.FlowId from detail L join flow F on F.DetailId=L.Id"
+                                                    " group by L.FlowId order by count(*) desc limit 1");
+             ExecuteAnalizeContented({receipt});
+         }},
+        {"Analizy/Identyfikacji_partii/Indeks",
+         [] {
+             static const TId item =
+                 SelectValue("select F.VocabularyId from flow F join document Q on Q.Id=F.DocumentId"
+                             " where Q.DocType=%d group by F.VocabularyId order by count(*) desc"
+                             " limit 1",
+                             TDocType::PZ);
+             MenuOpeners[TMenuItem::AnalizePart]();
+             if (Window* search = FindWindowNamed("TAAnalizePart"))
+                 search->findChild<ItemEdit*>("EItem")->SetValue(item);
+         }},
+        {"Dokumenty/Magazyny/Przewodnik",
+         [] {
+             static const TId document = SelectValue("select DocumentId from flow group by DocumentId"
+                                                     " order by count(*) desc limit 1");
+             PrintDocumentGuide(document);
+         }},
         {"Raporty/Zestawienie_zleceń/Wykonaj",
          [] {
              const TDay today = GetSystemDate();
              PrintCommisionList(LoadCommisionListIds({.From = FirstDayOfMonth(today), .To = LastDayOfMonth(today)}),
                                 {.Range = "", .OpenClose = "aktywne oraz zamknięte", .Key = "wszystkie"});
          }},
+        // What the orders opened this month consumed, from every warehouse.
+        {"Analizy/Zużycie_wg_zleceń/Wg_dokumentów", [] { PrintIntakeByDocuments(MonthsConsumption()); }},
+        {"Analizy/Zużycie_wg_zleceń/Zbiorowo", [] { PrintIntakeByOrders(MonthsConsumption()); }},
         {"Raporty/Stany_alarmowe_w_magazynach/Wykonaj",
          [] { PrintStockAlarms({.StockId = StockOf(TStockType::HAN), .Percent = 20}); }},
         // The journals of the trade warehouse over the whole year.
@@ -672,6 +730,11 @@ void MeasureWindows(const QString& filter)
          [] { PrintDocumentsByItemGroup(YearOfTrade(), TDocType::WZ, true, TItemGrouping::Level3); }},
         {"Analizy/Magazynowe/Materiały_w_wyrobach/Wykonaj",
          [] { PrintMaterialsInProducts({.StockId = StockOf(TStockType::WYG)}); }},
+        // Every product of the catalogue, one unit of each, through all the levels of its cards.
+        {"Analizy/Kalkulacje/Koszty_wytworzenia_wyrobów/Wykonaj",
+         [] { PrintManufacturingCost(EveryProduct(), {.Operations = true, .Expanded = true}, true); }},
+        {"Analizy/Kalkulacje/Budżetowanie_zbiorcze/Wykonaj",
+         [] { PrintCollectiveBudget(EveryProduct(), {.Operations = true}); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

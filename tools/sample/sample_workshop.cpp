@@ -219,14 +219,14 @@ void BookShift(TId order)
 
 void EquipWorkshop()
 {
-    const TId foreman = OrThrow(
-        InsertUser({.Name = "piotr",
-                    .PersonName = "Piotr Sikora",
-                    .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols,
-                               TRight::DocumentsView, TRight::DocumentsEdit, TRight::OperationIssue, TRight::WorkCards,
-                               TRight::FastProduction, TRight::OrderGeneration, TRight::ShiftWork,
-                               TRight::QualityVerification, TRight::ProductionReports, TRight::ProductionAnalyses}},
-                   SamplePassword));
+    const TId foreman = OrThrow(InsertUser(
+        {.Name = "piotr",
+         .PersonName = "Piotr Sikora",
+         .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols, TRight::DocumentsView,
+                    TRight::DocumentsEdit, TRight::OperationIssue, TRight::WorkCards, TRight::FastProduction,
+                    TRight::OrderGeneration, TRight::ShiftWork, TRight::Costing, TRight::QualityVerification,
+                    TRight::ProductionReports, TRight::ProductionAnalyses, TRight::BatchAnalyses}},
+        SamplePassword));
     const TId administrator = std::exchange(CurrentUserId, foreman);
     AddMachines();
     AddReasonCodes();
