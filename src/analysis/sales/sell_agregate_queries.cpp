@@ -54,7 +54,7 @@ std::vector<AgregateSum> LoadAgregateSums(const AgregateFilter& filter)
             groups.push_back(Sql::Trusted(column));
     // The lines are first summed by item and party, so that only the items sold meet the catalogue, once for each
     // party that bought them. They meet it as one table of each item's level, made beforehand, which is one look-up a
-    // sum in place of one for each of the four levels.
+    // sum in place of one for each of the four levels. Only a correction looks for the invoice that it corrects.
     const Sql propertyJoin =
         property ? Sql(" left join (tagconnect T join tagnames W on W.Id=T.TagNamesId and W.TagCardsId=%d)"
                        " on T.Kind=0 and T.ObjectId=S.%s",
@@ -66,9 +66,9 @@ std::vector<AgregateSum> LoadAgregateSums(const AgregateFilter& filter)
                    TMoney>(
              "select X.WordType,%s,coalesce(E.Code,''),coalesce(G.Code,''),coalesce(R.Code,''),%s,"
              "sum(S.Netto),sum(S.Value) from (select C.VocabularyId,%s EmployerId,%s AgentId,%s PayAgentId,"
-             "sum(%s) Netto,sum(C.Value) Value from invoice D left join invoice I on I.Id=D.CorectedId"
-             " join invoicecontent C on C.InvoiceId=D.Id%s group by 1,2,3,4) S straight_join (select "
-             "XD.Id,XA.WordType,%s,%s LevelId from vocabulary4 XD"
+             "sum(%s) Netto,sum(C.Value) Value from invoice D"
+             " left join invoice I on D.CorectedId<>0 and I.Id=D.CorectedId join invoicecontent C on C.InvoiceId=D.Id"
+             "%s group by 1,2,3,4) S straight_join (select XD.Id,XA.WordType,%s,%s LevelId from vocabulary4 XD"
              " join vocabulary3 XC on XC.Id=XD.Parent join vocabulary2 XB on XB.Id=XC.Parent"
              " join vocabulary1 XA on XA.Id=XB.Parent group by XD.Id) X on X.Id=S.VocabularyId"
              " left join employer E on E.Id=S.EmployerId left join agent G on G.Id=S.AgentId and %d"
