@@ -11,6 +11,7 @@
 #include "entries/finance.h"
 #include "entries/orders.h"
 #include "entries/production.h"
+#include "masterdata/stock/item_selector.h"
 #include "production/cards/card_printout.h"
 #include "production/orders/order_printouts.h"
 #include "sales/printouts/cash_voucher.h"
@@ -512,6 +513,42 @@ TEST_F(EveryWindow, TheForemanSeesTheMaterialsOnProduction)
     Shot(window, "sample_materials_on_production");
 }
 
+// The foreman ticks every open order and sees what the oak tables still lack.
+TEST_F(EveryWindow, TheForemanSeesWhatTheOrdersLack)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& window = Open({"Analizy", "Produkcyjne", "Braku materiałów w magazynach"}, "TAAnalizeStockMin");
+    FlushTimers();
+    Click(window, "BtnTick");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(window).empty());
+    EXPECT_NE(TextOf(window, "ESum"), "");
+    EXPECT_LE(window.width(), SmallScreen.width());
+    Shot(window, "sample_material_shortage");
+}
+
+// The storekeeper watches the first material of the order in the making, which is issued in part.
+TEST_F(EveryWindow, TheStorekeeperWatchesWhatTheOrdersWaitFor)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& window = Open({"Analizy", "Produkcyjne", "Niekompletne wydania materiałów"}, "TAAnalizeNeed");
+    const TId material = SelectValue("select min(VocabularyId) from commisionrequest where Done>0 and Done<Count");
+    ASSERT_NE(material, 0);
+    ExpectDialog("TAIndexChoiceEdit", [material](QWidget& dialog) {
+        Find<ItemEdit>(dialog, "EItem").SetValue(material);
+        Shot(dialog, "sample_need_item");
+        Click(dialog, "BtnOk");
+    });
+    ExpectDialog("TAIndexChoiceEdit", [](QWidget& dialog) { Press(dialog, Qt::Key_Escape); });
+    Press(window, Qt::Key_Insert);
+    EXPECT_EQ(ListLines(window, "EList").size(), 1U);
+    Click(window, "BtnFilterA");
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(printout.Reads({"Wskazane indeksy nie wydane na zlecenia", "( Wydania niezakończone )", "Razem:"}));
+    printout.Shot("sample_incomplete_issues");
+    Shot(window, "sample_need_watch");
+}
+
 // The foreman costs the sample's furniture by its cards, and budgets the materials of two tables and a desk.
 TEST_F(EveryWindow, TheForemanCostsAndBudgetsTheFurniture)
 {
@@ -888,6 +925,30 @@ TEST_F(EveryWindow, TheForemanSeesWhatTheOrdersLackAndListsThem)
         Press(hub, Qt::Key_Escape);
     });
     Press(orders, Qt::Key_F7);
+}
+
+// The foreman looks why the order in the making lost material and a piece, and how far the complaint repairs have gone.
+TEST_F(EveryWindow, TheForemanSeesTheCausesOfWasteAndRejectsAndTheRepairs)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& waste = Open({"Analizy", "Przyczyn powstania odpadów"}, "TAAnalizeDocumentWaste");
+    EXPECT_THAT(ListCells(waste, "Kod odpadu"), testing::UnorderedElementsAre("W1", "W2", ""));
+    EXPECT_LE(waste.width(), SmallScreen.width());
+    Shot(waste, "sample_waste_causes");
+
+    QWidget& defects = Open({"Analizy", "Przyczyn wyrobów niezgodnych"}, "TAAnalizeDocumentDefect");
+    EXPECT_THAT(ListCells(defects, "Kod braku"), testing::ElementsAre("B2"));
+    EXPECT_THAT(ListCells(defects, "Wartość"), testing::ElementsAre("150,0000"));
+    Shot(defects, "sample_defect_causes");
+
+    // Of the two products sent to repair one is back, and the other is valued at its 420,00.
+    QWidget& repairs = Open({"Analizy", "Stan realizacji reklamacji"}, "TAAnalizeReclamation");
+    EXPECT_THAT(ListCells(repairs, "W toku"), testing::ElementsAre("1,000"));
+    EXPECT_EQ(TextOf(repairs, "ESum"), "420,0000");
+    Shot(repairs, "sample_complaint_state");
+    const Printout printout = CatchPrintout([&] { Press(repairs, Qt::Key_F9); });
+    printout.Shot("sample_complaint_state");
+    EXPECT_TRUE(printout.Reads({"Stan realizacji reklamacji", "Razem: 420,0000"}));
 }
 
 // The foreman fills the generator from every open order and looks at a line of each sort.

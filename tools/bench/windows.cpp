@@ -2,8 +2,8 @@
 #include "measure.h"
 
 #include "analysis/production/collective_budget.h"
-#include "analysis/production/manufacturing_cost.h"
 #include "analysis/production/consumption_printouts.h"
+#include "analysis/production/manufacturing_cost.h"
 #include "analysis/production/order_list.h"
 #include "analysis/production/order_list_queries.h"
 #include "analysis/production/product_costing_queries.h"
@@ -16,6 +16,7 @@
 #include "core/dates.h"
 #include "core/export_file.h"
 #include "core/sql/sql.h"
+#include "core/texts.h"
 #include "data/admin/state.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
@@ -598,6 +599,16 @@ void MeasureWindows(const QString& filter)
          [] { TickAllOrders(TMenuItem::AnalizeReceivers, "TAAnalizeReceivers"); }},
         {"Analizy/Stanu_zamówień_do_dostawców/Wszystkie",
          [] { TickAllOrders(TMenuItem::AnalizeSuppliers, "TAAnalizeSuppliers"); }},
+        // The material shortage of every open order, and the printout of incomplete issues of the fifty items most
+        // required, as a message asks for it.
+        {"Analizy/Produkcyjne/Braku_materiałów/Wszystkie",
+         [] { TickAllOrders(TMenuItem::AnalizeStockMin, "TAAnalizeStockMin"); }},
+        {"Analizy/Produkcyjne/Niekompletne_wydania/Powiadomienie",
+         [] {
+             MessageOpeners[TMessageKind::ProductionOrdersWaiting](
+                 "0|0|1|1|" + IdArrayToText(SelectAll<TId>("select VocabularyId from commisionrequest"
+                                                           " group by VocabularyId order by count(*) desc limit 50")));
+         }},
         // The state and the feasibility that another workstation sent, of the thousand newest open orders.
         {"Analizy/Stanu_zamówień_odbiorców/Powiadomienie",
          [] { MessageOpeners[TMessageKind::CustomerOrderAnalysis](NewestOrdersMessage()); }},

@@ -357,7 +357,8 @@ public:
                         TRight::DocumentsView, TRight::DocumentsEdit, TRight::StockCardsView, TRight::Reservations,
                         TRight::ProductionAnalyses, TRight::WarehouseReports, TRight::BatchAnalyses,
                         TRight::WarehouseAnalyses, TRight::ProductionReports, TRight::OrderAnalysis},
-             .MsgNeed = {TMessageKind::SupplierOrder, TMessageKind::OrderFeasibility}},
+             .MsgNeed = {TMessageKind::SupplierOrder, TMessageKind::OrderFeasibility, TMessageKind::MaterialShortage,
+                         TMessageKind::ProductionOrdersWaiting}},
             SamplePassword));
         const TId administrator = std::exchange(CurrentUserId, storekeeper);
         const TDay today = GetSystemDate();
