@@ -176,6 +176,7 @@ void TMySqlEngine::RaiseLastError()
 
 bool TMySqlEngine::TrySend(const Sql& statement)
 {
+    ++m_roundTrips;
     return m_client->RealQuery(m_handle, statement.Bytes().constData(), statement.Bytes().size()) == 0;
 }
 

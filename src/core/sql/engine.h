@@ -101,6 +101,8 @@ public:
     void CleanUp(const Sql& statement);
     // Ends the session with whatever it holds; the next statement opens a fresh one.
     void Disconnect();
+    // Every message sent to the server so far, the clean-up statements among them.
+    qint64 RoundTrips() const { return m_roundTrips; }
 
     // Called before every statement but the clean-up ones. Tests count statements here, or raise to make one fail.
     std::function<void(const Sql&)> BeforeStatement;
@@ -125,6 +127,7 @@ private:
     bool m_everConnected = false;
     int m_pins = 0;
     TMySqlQuery* m_openQuery = nullptr;
+    qint64 m_roundTrips = 0;
 };
 
 // While one lives, a broken connection is not replaced: locks and uncommitted work would silently be gone.
