@@ -21,15 +21,34 @@ std::set<TId> IdsOf(const TFlowList& lines, TId TFlowItem::*field)
     return ids;
 }
 
-void LoadItems(const TFlowList& lines, LedgerFacts& facts)
+TDatabaseIdArray StockIdsOf(const TDocument& document)
 {
+    TDatabaseIdArray stockIds{document.StockId};
+    if (document.TargetStockId != 0)
+        stockIds.push_back(document.TargetStockId);
+    return stockIds;
+}
+
+// With each item, whether it already has its stock card in the document's warehouses.
+void LoadItems(const TDocument& document, LedgerFacts& facts)
+{
+    const TFlowList& lines = document.Lines;
     std::set<TId> ids = IdsOf(lines, &TFlowItem::VocabularyId);
     ids.merge(IdsOf(lines, &TFlowItem::LocationItemId));
+    const TDatabaseIdArray stockIds = StockIdsOf(document);
+    const TId targetStockId = stockIds.size() > 1 ? stockIds[1] : 0;
     const auto methods = LoadValuationMethods();
-    for (const auto& [id, kind, price] : SelectAll<TId, TIndexKind, TMoney>(
-             "select straight_join D.Id,A.WordType,D.Price from %s where D.Id in (%s)", ItemTables(), ids)) {
+    for (const auto& [id, kind, price, hasCard, hasTargetCard] : SelectAll<TId, TIndexKind, TMoney, bool, bool>(
+             "select straight_join D.Id,A.WordType,D.Price,"
+             "exists(select 1 from edge where edge.VocabularyId=D.Id and edge.StockId=%d),"
+             "exists(select 1 from edge where edge.VocabularyId=D.Id and edge.StockId=%d) from %s where D.Id in (%s)",
+             stockIds[0], targetStockId, ItemTables(), ids)) {
         facts.Valuations[id] = methods[kind];
         facts.RecordPrices[id] = price;
+        if (hasCard)
+            facts.StockCards.emplace(id, stockIds[0]);
+        if (hasTargetCard)
+            facts.StockCards.emplace(id, targetStockId);
     }
 
     if (const std::set<TId> batches = IdsOf(lines, &TFlowItem::PartId); !batches.empty()) {
@@ -76,14 +95,31 @@ std::vector<TId> ItemsWhoseLotsMatter(const LedgerEntry& entry, const LedgerFact
     return ids;
 }
 
+// The caller's checks, whether a stocktaking counted an item, whether a reservation waits for one, and the free ids,
+// in one select. Returns whether reservations wait.
+bool Probe(const LedgerEntry& entry, const std::vector<Sql>& checks, LedgerFacts& facts)
+{
+    const TDatabaseIdArray itemIds = ItemIdsOf(entry.Document.Lines);
+    std::vector<Sql> expressions;
+    for (const Sql& check : checks)
+        expressions.push_back(Sql("exists(%s)", check));
+    expressions.push_back(Sql("exists(%s)", RemanentCountedSelect(StockIdsOf(entry.Document), itemIds)));
+    expressions.push_back(Sql("exists(select 1 from reservationwait where VocabularyId in (%s))", itemIds));
+    for (const char* table : {"document", "flow", "content", "detail"})
+        expressions.push_back(Sql("(select ifnull(max(Id),0)+1 from %s)", Sql::Trusted(table)));
+
+    const std::vector<qint64> answers = SelectScalars(expressions);
+    const std::size_t own = checks.size();
+    facts.Found.assign(answers.begin(), answers.begin() + static_cast<std::ptrdiff_t>(own));
+    facts.ItemCounted = answers[own] != 0;
+    facts.FreeIds = {answers[own + 2], answers[own + 3], answers[own + 4], answers[own + 5]};
+    return answers[own + 1] != 0;
+}
+
 void LoadStock(const LedgerEntry& entry, LedgerFacts& facts)
 {
     const TDocument& document = entry.Document;
-    TDatabaseIdArray stockIds{document.StockId};
-    if (document.TargetStockId != 0)
-        stockIds.push_back(document.TargetStockId);
-    facts.ItemCounted = CheckRemanentCounted(stockIds, document.Lines);
-
+    const TDatabaseIdArray stockIds = StockIdsOf(document);
     const TDatabaseIdArray itemIds = ItemsWhoseLotsMatter(entry, facts);
     if (itemIds.empty())
         return;
@@ -133,19 +169,20 @@ void LoadCommision(const LedgerEntry& entry, LedgerFacts& facts)
 
 } // namespace
 
-LedgerFacts LoadLedgerFacts(const LedgerEntry& entry)
+LedgerFacts LoadLedgerFacts(const LedgerEntry& entry, const std::vector<Sql>& checks)
 {
     LedgerFacts facts;
+    const bool reservationsWait = Probe(entry, checks, facts);
+    if (std::ranges::find(facts.Found, false) != facts.Found.end())
+        return facts;
     const TFlowList& lines = entry.Document.Lines;
-    LoadItems(lines, facts);
+    LoadItems(entry.Document, facts);
     if (entry.IsCorrection || entry.Rule.Lines == LineRule::Return)
         LoadSourceRows(LoadSourceRows(IdsOf(lines, &TFlowItem::Id), facts), facts);
     LoadStock(entry, facts);
     LoadOrder(entry, facts);
     LoadCommision(entry, facts);
-    facts.Reservations = LoadReservationRows(ItemIdsOf(lines));
-    facts.FreeIds = SelectValue<LedgerIds>(
-        "select (select ifnull(max(Id),0)+1 from document),(select ifnull(max(Id),0)+1 from flow),"
-        "(select ifnull(max(Id),0)+1 from content),(select ifnull(max(Id),0)+1 from detail)");
+    if (reservationsWait)
+        facts.Reservations = LoadReservationRows(ItemIdsOf(lines));
     return facts;
 }
