@@ -36,19 +36,18 @@ void LoadItems(const TDocument& document, LedgerFacts& facts)
     std::set<TId> ids = IdsOf(lines, &TFlowItem::VocabularyId);
     ids.merge(IdsOf(lines, &TFlowItem::LocationItemId));
     const TDatabaseIdArray stockIds = StockIdsOf(document);
-    const TId targetStockId = stockIds.size() > 1 ? stockIds[1] : 0;
     const auto methods = LoadValuationMethods();
-    for (const auto& [id, kind, price, hasCard, hasTargetCard] : SelectAll<TId, TIndexKind, TMoney, bool, bool>(
-             "select straight_join D.Id,A.WordType,D.Price,"
-             "exists(select 1 from edge where edge.VocabularyId=D.Id and edge.StockId=%d),"
-             "exists(select 1 from edge where edge.VocabularyId=D.Id and edge.StockId=%d) from %s where D.Id in (%s)",
-             stockIds[0], targetStockId, ItemTables(), ids)) {
+    // One mention of the locked table: bit 1 for the card in the first warehouse, bit 2 in the target one.
+    for (const auto& [id, kind, price, cards] : SelectAll<TId, TIndexKind, TMoney, int>(
+             "select straight_join D.Id,A.WordType,D.Price,(select ifnull(bit_or(if(edge.StockId=%d,1,2)),0) from edge"
+             " where edge.VocabularyId=D.Id and edge.StockId in (%s)) from %s where D.Id in (%s)",
+             stockIds[0], stockIds, ItemTables(), ids)) {
         facts.Valuations[id] = methods[kind];
         facts.RecordPrices[id] = price;
-        if (hasCard)
-            facts.StockCards.emplace(id, stockIds[0]);
-        if (hasTargetCard)
-            facts.StockCards.emplace(id, targetStockId);
+        for (std::size_t stock = 0; stock < stockIds.size(); ++stock) {
+            if (cards & (1 << stock))
+                facts.StockCards.emplace(id, stockIds[stock]);
+        }
     }
 
     if (const std::set<TId> batches = IdsOf(lines, &TFlowItem::PartId); !batches.empty()) {
@@ -96,21 +95,34 @@ std::vector<TId> ItemsWhoseLotsMatter(const LedgerEntry& entry, const LedgerFact
 }
 
 // The caller's checks, whether a stocktaking counted an item, whether a reservation waits for one, and the free ids,
-// in one select. Returns whether reservations wait.
-bool Probe(const LedgerEntry& entry, const std::vector<Sql>& checks, LedgerFacts& facts)
+// in one select, and the checks on tables named twice in another. Returns whether reservations wait.
+bool Probe(const LedgerEntry& entry, const std::vector<LedgerCheck>& checks, LedgerFacts& facts)
 {
     const TDatabaseIdArray itemIds = ItemIdsOf(entry.Document.Lines);
     std::vector<Sql> expressions;
-    for (const Sql& check : checks)
-        expressions.push_back(Sql("exists(%s)", check));
+    std::set<QString> named;
+    std::vector<std::size_t> first;
+    std::vector<std::size_t> again;
+    for (std::size_t check = 0; check < checks.size(); ++check) {
+        if (named.insert(checks[check].Table).second) {
+            first.push_back(check);
+            expressions.push_back(Sql("exists(%s)", checks[check].Select));
+        } else {
+            again.push_back(check);
+        }
+    }
     expressions.push_back(Sql("exists(%s)", RemanentCountedSelect(StockIdsOf(entry.Document), itemIds)));
     expressions.push_back(Sql("exists(select 1 from reservationwait where VocabularyId in (%s))", itemIds));
     for (const char* table : {"document", "flow", "content", "detail"})
         expressions.push_back(Sql("(select ifnull(max(Id),0)+1 from %s)", Sql::Trusted(table)));
 
     const std::vector<qint64> answers = SelectScalars(expressions);
-    const std::size_t own = checks.size();
-    facts.Found.assign(answers.begin(), answers.begin() + static_cast<std::ptrdiff_t>(own));
+    facts.Found.assign(checks.size(), true);
+    for (std::size_t answer = 0; answer < first.size(); ++answer)
+        facts.Found[first[answer]] = answers[answer] != 0;
+    for (const std::size_t check : again)
+        facts.Found[check] = Exists(checks[check].Select);
+    const std::size_t own = first.size();
     facts.ItemCounted = answers[own] != 0;
     facts.FreeIds = {answers[own + 2], answers[own + 3], answers[own + 4], answers[own + 5]};
     return answers[own + 1] != 0;
@@ -169,7 +181,7 @@ void LoadCommision(const LedgerEntry& entry, LedgerFacts& facts)
 
 } // namespace
 
-LedgerFacts LoadLedgerFacts(const LedgerEntry& entry, const std::vector<Sql>& checks)
+LedgerFacts LoadLedgerFacts(const LedgerEntry& entry, const std::vector<LedgerCheck>& checks)
 {
     LedgerFacts facts;
     const bool reservationsWait = Probe(entry, checks, facts);

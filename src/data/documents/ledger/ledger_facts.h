@@ -73,6 +73,13 @@ struct LedgerFacts {
     std::optional<TMoney> Cost; // Of the production order so far, when its output is priced from it.
 };
 
+// A select that must give a row, on the one table that it names.
+struct LedgerCheck {
+    QString Table;
+    Sql Select;
+};
+
 // A few statements, whatever the number of lines; each goes by a key, or over the open reservations. The caller's
-// checks (selects that must give a row) come back with the first of them.
-LedgerFacts LoadLedgerFacts(const LedgerEntry& entry, const std::vector<Sql>& checks = {});
+// checks come back with the first of them; under table locks a statement may name each table once, so a check on a
+// table named before it goes into another statement.
+LedgerFacts LoadLedgerFacts(const LedgerEntry& entry, const std::vector<LedgerCheck>& checks = {});

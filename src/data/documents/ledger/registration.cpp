@@ -71,26 +71,29 @@ Result<> SettleDates(TDocument& document, TDay workingDate)
 // What the document links to must still exist: each select must give a row, or the registration is refused with its
 // text. In the order in which they are told.
 struct LinkCheck {
-    Sql Select;
+    LedgerCheck Check;
     QString Refusal;
 };
 
 std::vector<LinkCheck> LinkChecksOf(const LedgerEntry& entry)
 {
     const TDocument& document = entry.Document;
-    std::vector<LinkCheck> checks{{Sql("select 1 from stock where Id=%d", document.StockId), StockDeletedText}};
+    std::vector<LinkCheck> checks{
+        {{"stock", Sql("select 1 from stock where Id=%d", document.StockId)}, StockDeletedText}};
     const bool isSale = entry.Rule.Effect == OrderEffect::Sale;
     for (const LinkTable& link : DocumentLinkTables()) {
         const bool required = entry.Rule.Required.Has(link.Link);
         if ((!required && document.*link.Field == 0) || !link.Target)
             continue;
         const bool isAgent = required && link.Link == DocumentLink::Agent;
-        checks.push_back({Sql("select 1 from %s where Id=%d", Sql::Trusted(link.Target), document.*link.Field),
-                          isAgent ? (isSale ? ReceiverDeletedText : SupplierDeletedText) : *link.TargetGone});
+        checks.push_back(
+            {{link.Target, Sql("select 1 from %s where Id=%d", Sql::Trusted(link.Target), document.*link.Field)},
+             isAgent ? (isSale ? ReceiverDeletedText : SupplierDeletedText) : *link.TargetGone});
     }
     if (document.OrderId != 0) {
-        checks.push_back({Sql("select 1 from %s where Id=%d and AgentId=%d",
-                              isSale ? Sql("ordercard") : Sql("exordercard"), document.OrderId, document.AgentId),
+        const char* orders = isSale ? "ordercard" : "exordercard";
+        checks.push_back({{orders, Sql("select 1 from %s where Id=%d and AgentId=%d", Sql::Trusted(orders),
+                                       document.OrderId, document.AgentId)},
                           OrderDeletedText});
     }
     return checks;
@@ -99,7 +102,7 @@ std::vector<LinkCheck> LinkChecksOf(const LedgerEntry& entry)
 Result<> CheckLinks(const std::vector<LinkCheck>& checks)
 {
     for (const LinkCheck& check : checks) {
-        if (!Exists(check.Select))
+        if (!Exists(check.Check.Select))
             return Refuse(check.Refusal);
     }
     return {};
@@ -160,10 +163,10 @@ Result<RegisteredDocument> Register(LedgerEntry entry)
         return Refuse(NoLinesText);
     }
 
-    std::vector<Sql> linkSelects;
+    std::vector<LedgerCheck> linkChecks;
     for (const LinkCheck& link : links)
-        linkSelects.push_back(link.Select);
-    const LedgerFacts facts = LoadLedgerFacts(entry, linkSelects);
+        linkChecks.push_back(link.Check);
+    const LedgerFacts facts = LoadLedgerFacts(entry, linkChecks);
     for (std::size_t link = 0; link < links.size(); ++link) {
         if (!facts.Found[link])
             return Refuse(links[link].Refusal);
