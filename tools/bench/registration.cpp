@@ -39,7 +39,7 @@ double MedianRegistration(TDocType type, RegisterFunction registerDocument)
 
 // The writes of a registration sent again, in the same order, to a copy of the database taken before the first: the
 // least that the server can do for the rows that the registration writes, in one plain transaction with the same
-// durable commit, and no locks, checks, reads or client work.
+// durable commit, the writes in one round trip, and no locks, checks, reads or client work.
 class Floor {
 public:
     explicit Floor(const QString& database) : m_database(database + "_floor")
@@ -76,8 +76,10 @@ public:
     {
         return Milliseconds([this] {
             m_engine.Execute(Sql("start transaction"));
+            GatheredWrites writes(m_engine);
             for (const Sql& statement : m_writes)
                 m_engine.Execute(statement);
+            writes.Send();
             m_engine.Execute(Sql("commit"));
         });
     }

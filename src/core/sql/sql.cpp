@@ -7,7 +7,7 @@ qint64 Execute(const Sql& statement)
 
 TId Insert(const Sql& statement)
 {
-    Execute(statement);
+    Engine().ExecuteAlone(statement);
     return Engine().LastInsertId();
 }
 

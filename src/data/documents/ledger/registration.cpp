@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
+#include "core/sql/engine.h"
 #include "core/sql/sql.h"
 #include "data/admin/number_series.h"
 #include "data/admin/state.h"
@@ -173,10 +174,13 @@ Result<RegisteredDocument> Register(LedgerEntry entry)
     }
     const Booking booking = OrThrow(BookEntry(entry, facts));
 
+    // The writes go in one round trip; a read among them sends those before it.
+    GatheredWrites writes(Engine());
     if (entry.Document.RegDate > workingDate)
         SetSystemDate(entry.Document.RegDate);
     RegisteredDocument registered = WriteHeaders(entry, facts.FreeIds.Document);
     WriteBooking(entry, facts, booking);
+    writes.Send();
     if (std::ranges::any_of(booking.Rows, [](const FlowRow& row) { return row.Kind == FlowRowKind::CreatedPortion; }))
         OrThrow(CheckStockValues(entry.Document));
     registered.Served.assign(booking.Served.begin(), booking.Served.end());
