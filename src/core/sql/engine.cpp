@@ -299,6 +299,7 @@ GatheredWrites::~GatheredWrites()
 void GatheredWrites::Send()
 {
     m_engine.SendGathered();
+    m_engine.m_gathered = nullptr;
 }
 
 PinnedSession::PinnedSession(TMySqlEngine& engine) : m_engine(engine)

@@ -139,10 +139,11 @@ private:
     std::vector<Sql>* m_gathered = nullptr; // while a GatheredWrites lives
 };
 
-// While one lives, the statements given to Execute are checked and told to BeforeStatement one by one, but gathered
-// rather than sent; Send sends them as one compound statement, in one round trip. Any other statement sends them
-// first, so a read sees every write before it. For a run of writes whose counts nobody reads, inside a transaction:
-// what is left unsent when it ends is dropped, as the failure that ends it rolls the transaction back.
+// From its making until Send, the statements given to Execute are checked and told to BeforeStatement one by one, but
+// gathered rather than sent; Send sends them as one compound statement, in one round trip, and ends the gathering. Any
+// other statement sends them first, so a read sees every write before it. For a run of writes whose counts nobody
+// reads, inside a transaction: what is left unsent when it ends without Send is dropped, as the failure that ends it
+// early rolls the transaction back.
 class GatheredWrites {
 public:
     explicit GatheredWrites(TMySqlEngine& engine);

@@ -101,9 +101,10 @@ Result<> RunOutermost(const Sql& locks, const Work& work)
     bool committed = false;
     const auto close = qScopeGuard([&] {
         OpenTransaction = nullptr;
-        if (!committed)
+        if (!committed) {
             engine.CleanUp(Sql("rollback"));
-        engine.CleanUp(Sql("unlock tables"));
+            engine.CleanUp(Sql("unlock tables"));
+        }
         engine.CleanUp(Sql("set autocommit=1"));
     });
 
@@ -115,7 +116,11 @@ Result<> RunOutermost(const Sql& locks, const Work& work)
         return result;
     if (transaction.NestedFailure)
         return Refuse(*transaction.NestedFailure);
-    engine.Execute(Sql("commit"));
+    // Under table locks "unlock tables" commits, and gives them up in the same round trip.
+    if (transaction.Locked)
+        engine.Execute(Sql("unlock tables"));
+    else
+        engine.Execute(Sql("commit"));
     committed = true;
     return {};
 }
