@@ -105,10 +105,11 @@ void FillRound(const History& history, qint64 round)
                       (10 + lot) * MoneyScale, lot * items + 1, isIssue, Numbers(items));
     };
     const TId firstReceipt = insertRows(false, round, 10);
-    for (qint64 lot = 8 * round / 10; 10 * lot < 8 * (round + 1); ++lot)
-        insertRows(true, lot, std::min(8 * (round + 1), 10 * (lot + 1)) - std::max(8 * round, 10 * lot));
+    const qint64 issued = history.Issued;
+    for (qint64 lot = issued * round / 10; 10 * lot < issued * (round + 1); ++lot)
+        insertRows(true, lot, std::min(issued * (round + 1), 10 * (lot + 1)) - std::max(issued * round, 10 * lot));
 
-    const TQuantity left = std::clamp<qint64>(10 * (round + 1) - 8 * history.Rounds, 0, 10) * QuantityScale;
+    const TQuantity left = std::clamp<qint64>(10 * (round + 1) - issued * history.Rounds, 0, 10) * QuantityScale;
     Execute("insert into detail (Id,ContentId,FlowId,Count) select %d+seq,if(%d,%0:d+seq,0),%2:d+seq,%1:d from %3:s",
             round * items + 1, left, firstReceipt, Numbers(items));
     if (left > 0) {
