@@ -45,6 +45,14 @@ protected:
         return SelectValue("select Id from flow where ReferenceId=%d", AddPlannedLine(line));
     }
 
+    // An inspection of 4 pieces at 2,50, an operation that has no norm time.
+    TId Inspected(bool setUp = false)
+    {
+        const TId inspection = AddItem(
+            {.Kind = TIndexKind::Operation, .Code = "KONTROLA", .Name = "Kontrola", .Unit = "szt", .Price = 25'000});
+        return Booked({.ItemId = inspection, .Count = 4'000, .Executed = 4'000, .NoMul = setUp, .Price = 25'000});
+    }
+
     QWidget& Open(TMenuItem item, const QString& name)
     {
         MenuOpeners[item]();
@@ -101,13 +109,10 @@ TEST_F(QualityAnalyses, TheSummaryRatesEachEmployeeAndMachine)
     window.close();
 }
 
-// The cutting, and an inspection in pieces that has no norm time; 4 of the frames' 10 pieces an hour are defective.
+// The cutting, which makes ten frames an hour, and an inspection in pieces that has no norm time.
 TEST_F(QualityAnalyses, TheDetailsListEachExecutedOperation)
 {
-    const TId inspection = AddItem(
-        {.Kind = TIndexKind::Operation, .Code = "KONTROLA", .Name = "Kontrola", .Unit = "szt", .Price = 25'000});
-    const TId inspected =
-        Booked({.ItemId = inspection, .Count = 4'000, .Executed = 4'000, .NoMul = true, .Price = 25'000});
+    const TId inspected = Inspected(true);
     Execute("update operationout set Time=3600,NoMul=1 where FlowId=%d", inspected);
     Execute("update operationout set OprNominator=10000 where FlowId=%d", Cutting);
     QWidget& window = Open(TMenuItem::AnalizeOperationOut, "TAAnalizeOperationOut");
@@ -142,9 +147,7 @@ TEST_F(QualityAnalyses, ExtraOperationsAreCosted)
     const TId again = Insert("insert into oprrepeat set Code='POPR',Name='Poprawka',Enabled=1");
     const TId extra = Booked({.ItemId = Card.Cutting, .Count = 500, .Executed = 500, .Price = 600'000});
     Execute("update operationout set Time=2700,WorkPrice=365000,OprRepeatId=%d where FlowId=%d", again, extra);
-    const TId inspection = AddItem(
-        {.Kind = TIndexKind::Operation, .Code = "KONTROLA", .Name = "Kontrola", .Unit = "szt", .Price = 25'000});
-    const TId counted = Booked({.ItemId = inspection, .Count = 4'000, .Executed = 4'000, .Price = 25'000});
+    const TId counted = Inspected();
     Execute("update operationout set OprRepeatId=%d,DefectCount=1000,DefectId=%d where FlowId=%d", again, Scratch,
             counted);
     QWidget& window = Open(TMenuItem::AnalizeOperationRpt, "TAAnalizeOperationRpt");
@@ -164,9 +167,7 @@ TEST_F(QualityAnalyses, ExtraOperationsAreCosted)
 TEST_F(QualityAnalyses, DefectsAreTimedAndCostedAndFilteredByRepair)
 {
     const TId crack = Insert("insert into defect set Code='PEKN',Name='Pęknięcie',Flag=0,Enabled=1");
-    const TId inspection = AddItem(
-        {.Kind = TIndexKind::Operation, .Code = "KONTROLA", .Name = "Kontrola", .Unit = "szt", .Price = 25'000});
-    const TId counted = Booked({.ItemId = inspection, .Count = 4'000, .Executed = 4'000, .Price = 25'000});
+    const TId counted = Inspected();
     Execute("update operationout set DefectId=%d where FlowId=%d", crack, counted);
     QWidget& window = Open(TMenuItem::AnalizeOperationDef, "TAAnalizeOperationDef");
     EXPECT_EQ(ListLines(window),

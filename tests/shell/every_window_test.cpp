@@ -476,7 +476,7 @@ TEST_F(EveryWindow, TheForemanSeesTheMaterialsOnProduction)
     Shot(window, "sample_materials_on_production");
 }
 
-// The foreman rates the shop floor: this morning's cutting with one cracked piece in ten and its correction, and
+// The foreman rates the shop floor: this morning's work done again after the inspection, one piece in ten cracked, and
 // KOWAL's shift on the terminal.
 TEST_F(EveryWindow, TheForemanRatesTheQualityAndPerformanceOfTheShopFloor)
 {

@@ -165,8 +165,8 @@ void IssueMaterials(TId order)
     }
 }
 
-// Sikora, who does every operation, has done half of the order's first planned operation this morning, with one
-// cracked piece in ten, and then a tenth of it again as a correction after the inspection, in a quarter more time.
+// Sikora, who does every operation, has done half of the order's first planned operation this morning, again after the
+// inspection had sent it back, with one cracked piece in ten.
 void BookLabour(TId order)
 {
     const TPRList planned = LoadPlannedOperationList({.CommisionId = order, .Standing = true});
@@ -181,18 +181,12 @@ void BookLabour(TId order)
     line.WorkPrice = SelectValue("select StakeL from employer where Id=%d", line.EmployerId);
     line.DefectCount = line.Count / 10;
     line.DefectId = SelectValue("select Id from defect where Code='B2'");
-    TPRItem correction = *first;
-    correction.Count = line.DisposedCount / 10;
-    correction.EmployerId = line.EmployerId;
-    correction.TimeStart = line.TimeStart + line.Time;
-    correction.Time = MulDiv(correction.Count, correction.UnitTime * 5, 4'000);
-    correction.WorkPrice = line.WorkPrice;
-    correction.OprRepeatId = SelectValue("select Id from oprrepeat where Code='D1'");
+    line.OprRepeatId = SelectValue("select Id from oprrepeat where Code='D1'");
     OrThrow(RegisterRR({.DocType = TDocType::RPN,
                         .StockId = FindStockByType(TStockType::OPR),
                         .Info = "Zmiana ranna",
                         .CommisionId = order,
-                        .Lines = {line, correction}}));
+                        .Lines = {line}}));
 }
 
 // Kowal booked the first shift on the terminal: an hour and a half of a quarter of what is left of his first

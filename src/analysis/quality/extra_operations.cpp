@@ -21,11 +21,7 @@ public:
               .Columns = Columns(),
               .List = {.Id = &Line::FlowId},
               .Load = [this] { return Load(); },
-              .Sums = {{.Name = "ESumTime",
-                        .Caption = "Razem czas",
-                        .Of = [](const Line& row) { return TimesOf(row).Real; },
-                        .Format = [](qint64 seconds) { return SecondsToTimeText(seconds); }},
-                       {.Name = "ESumValue", .Caption = "Razem koszt", .Of = ExtraOperationCost}},
+              .Sums = TimeAndCostSums([](const Line& row) { return TimesOf(row).Real; }, ExtraOperationCost),
               .SumsShown = [this] { return !VList->IsEmpty(); },
           })
     {

@@ -66,6 +66,16 @@ ColumnOf<ExecutedOperation> Date()
 
 } // namespace OperationCol
 
+std::vector<AnalysisSum<ExecutedOperation>> TimeAndCostSums(TSeconds (*time)(const ExecutedOperation&),
+                                                            TMoney (*cost)(const ExecutedOperation&))
+{
+    return {{.Name = "ESumTime",
+             .Caption = "Razem czas",
+             .Of = time,
+             .Format = [](qint64 seconds) { return SecondsToTimeText(seconds); }},
+            {.Name = "ESumValue", .Caption = "Razem koszt", .Of = cost}};
+}
+
 QString PositiveTimeText(TSeconds seconds)
 {
     return seconds > 0 ? SecondsToTimeText(seconds) : QString();

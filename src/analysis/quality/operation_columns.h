@@ -1,8 +1,8 @@
-// The columns that the lists of executed operations share, and the texts of their figures.
+// The columns and sums that the lists of executed operations share, and the texts of their figures.
 #pragma once
 
+#include "analysis/frame/analysis_window.h"
 #include "analysis/quality/operation_figures.h"
-#include "ui/lists/list_column.h"
 
 namespace OperationCol {
 ColumnOf<ExecutedOperation> Order();
@@ -19,6 +19,10 @@ ColumnOf<ExecutedOperation> DefectivePieces(const QString& title);
 ColumnOf<ExecutedOperation> RealTime();
 ColumnOf<ExecutedOperation> Date();
 } // namespace OperationCol
+
+// "Razem czas" and "Razem koszt" of the rows.
+std::vector<AnalysisSum<ExecutedOperation>> TimeAndCostSums(TSeconds (*time)(const ExecutedOperation&),
+                                                            TMoney (*cost)(const ExecutedOperation&));
 
 // "2:30:00", or empty where the time is not positive.
 QString PositiveTimeText(TSeconds seconds);

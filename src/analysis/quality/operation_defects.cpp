@@ -23,11 +23,7 @@ public:
               .Columns = Columns(),
               .List = {.Id = &Line::FlowId},
               .Load = [this] { return Load(); },
-              .Sums = {{.Name = "ESumTime",
-                        .Caption = "Razem czas",
-                        .Of = [](const Line& row) { return DefectDuration(row).value_or(0); },
-                        .Format = [](qint64 seconds) { return SecondsToTimeText(seconds); }},
-                       {.Name = "ESumValue", .Caption = "Razem koszt", .Of = DefectCost}},
+              .Sums = TimeAndCostSums([](const Line& row) { return DefectDuration(row).value_or(0); }, DefectCost),
               .SumsShown = [this] { return !VList->IsEmpty(); },
           })
     {
