@@ -5,14 +5,22 @@
 #include "core/texts.h"
 #include "data/items/item_sql.h"
 
+#include <QHash>
+
+#include <set>
+
 namespace {
 
+// The figures of a work record; the names it refers to are read once for all the records.
 struct OperationRow {
     TId FlowId = 0;
     TId EmployerId = 0;
     TId EngineId = 0;
+    TId CommisionId = 0;
+    TId VocabularyId = 0;
+    TId OprRepeatId = 0;
+    TId DefectId = 0;
     TDay DocDate = 0;
-    TSeconds UnitTime = 0;
     TQuantity Executed = 0;
     TQuantity Defective = 0;
     TQuantity ShiftCount = 0;
@@ -25,27 +33,39 @@ struct OperationRow {
     bool NoMul = false;
     TMoney WorkPrice = 0;
     TMoney Price = 0;
-    QString Name;
-    QString FirstName;
-    QString EngineName;
-    QString Symbol;
-    qint64 Number = 0;
-    QString Code;
-    QString ProductName;
-    QString OperationName;
-    QString UnitCode;
-    QString RepeatCode;
-    QString RepeatName;
-    QString DefectCode;
-    QString DefectName;
 };
 
-Sql ReasonJoins(const ExecutedOperationFilter& filter)
+struct OrderName {
+    QString Text;
+    TId ProductId = 0;
+};
+
+struct ItemName {
+    QString Name;
+    TSeconds UnitTime = 0;
+    QString UnitCode;
+    bool HasUnit = false;
+};
+
+struct CodeAndName {
+    QString Code;
+    QString Name;
+};
+
+Sql Joins(const ExecutedOperationFilter& filter)
 {
-    const bool extra = filter.Reason == OperationReason::ExtraOperation;
-    const bool defect = filter.Reason == OperationReason::Defect;
-    const auto join = [](bool inner) { return inner ? Sql("join") : Sql("left join"); };
-    return Sql(" %s oprrepeat RP on RP.Id=P.OprRepeatId %s defect DF on DF.Id=P.DefectId", join(extra), join(defect));
+    Sql joins;
+    if (filter.EmployerTime)
+        joins += Sql(" join operationflow R on R.FlowId=F.ReferenceId join flow V on V.Id=F.ReferenceId");
+    if (filter.Reason == OperationReason::ExtraOperation)
+        joins += Sql(" join oprrepeat RP on RP.Id=P.OprRepeatId");
+    if (filter.Reason == OperationReason::Defect)
+        joins += Sql(" join defect DF on DF.Id=P.DefectId");
+    if (!filter.OperationMask.isEmpty())
+        joins += JoinItemLevels("F.VocabularyId");
+    if (!filter.ProductMask.isEmpty())
+        joins += Sql(" join commision M on M.Id=P.CommisionId") + JoinItemLevels("M.VocabularyId", "M");
+    return joins;
 }
 
 std::vector<Sql> Conditions(const ExecutedOperationFilter& filter)
@@ -60,8 +80,6 @@ std::vector<Sql> Conditions(const ExecutedOperationFilter& filter)
         conditions.push_back(Sql("P.EmployerId=%d", filter.EmployerId));
     if (filter.EngineId > 0)
         conditions.push_back(Sql("P.EngineId=%d", filter.EngineId));
-    if (filter.TimedOnly)
-        conditions.push_back(Sql("U.Time>0"));
     if (filter.Reason == OperationReason::Defect && filter.Repairable != filter.NotRepairable)
         conditions.push_back(filter.Repairable ? Sql("DF.Flag=1") : Sql("DF.Flag<>1"));
     if (!filter.OperationMask.isEmpty())
@@ -71,34 +89,113 @@ std::vector<Sql> Conditions(const ExecutedOperationFilter& filter)
     return conditions;
 }
 
+template <class Row, class Id>
+std::vector<TId> IdsOf(const std::vector<Row>& rows, Id Row::*id)
+{
+    std::set<TId> ids;
+    for (const Row& row : rows) {
+        if (row.*id > 0)
+            ids.insert(row.*id);
+    }
+    return {ids.begin(), ids.end()};
+}
+
+QHash<TId, QString> EmployerNames(const std::vector<TId>& ids)
+{
+    QHash<TId, QString> names;
+    for (const auto& [id, name, firstName] :
+         SelectAll<TId, QString, QString>("select Id,Name,FirstName from employer where Id in (%s)", ids))
+        names.insert(id, (name.trimmed() + ' ' + firstName.trimmed()).trimmed());
+    return names;
+}
+
+QHash<TId, QString> EngineNames(const std::vector<TId>& ids)
+{
+    QHash<TId, QString> names;
+    for (const auto& [id, name] : SelectAll<TId, QString>("select Id,Name from engine where Id in (%s)", ids))
+        names.insert(id, name.trimmed());
+    return names;
+}
+
+QHash<TId, OrderName> OrderNames(const std::vector<TId>& ids)
+{
+    QHash<TId, OrderName> names;
+    for (const auto& [id, symbol, number, code, productId] : SelectAll<TId, QString, qint64, QString, TId>(
+             "select M.Id,T.Code,M.Number,M.Code,M.VocabularyId from commision M join commcode T on T.Id=M.CommCodeId"
+             " where M.Id in (%s)",
+             ids))
+        names.insert(id, {FormatCommisionNumber(symbol, number, code), productId});
+    return names;
+}
+
+// Items that stand in the catalogue, with their unit where they have one.
+QHash<TId, ItemName> ItemNames(const std::vector<TId>& ids)
+{
+    QHash<TId, ItemName> names;
+    for (const auto& [id, name, unitTime, unitCode, hasUnit] : SelectAll<TId, QString, TSeconds, QString, bool>(
+             "select D.Id,D.Name,ifnull(U.Time,0),ifnull(U.Code,''),U.Id is not null from vocabulary4 D"
+             " join vocabulary3 C on C.Id=D.Parent join vocabulary2 B on B.Id=C.Parent"
+             " join vocabulary1 A on A.Id=B.Parent left join unit U on U.Id=D.UnitId where D.Id in (%s)",
+             ids))
+        names.insert(id, {name, unitTime, unitCode, hasUnit});
+    return names;
+}
+
+// The codes of the table's rows in the list.
+QHash<TId, CodeAndName> ReasonNames(const Sql& select)
+{
+    QHash<TId, CodeAndName> names;
+    for (const auto& [id, code, name] : SelectAll<TId, QString, QString>(select))
+        names.insert(id, {code, name});
+    return names;
+}
+
 } // namespace
 
+// The work records are read alone, in the order of their lines, and the few names they refer to in one statement for
+// each kind: joining every name to every record would multiply the server's work by the number of records.
 std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFilter& filter)
 {
-    const Sql planned = filter.EmployerTime
-                            ? Sql(" join operationflow R on R.FlowId=F.ReferenceId join flow V on V.Id=F.ReferenceId")
-                            : Sql();
     const Sql plannedColumns = filter.EmployerTime ? Sql("R.EmployerCount,V.Count") : Sql("0,0");
+    const std::vector<OperationRow> rows = SelectAll<OperationRow>(
+        Sql("select F.Id,P.EmployerId,P.EngineId,P.CommisionId,F.VocabularyId,P.OprRepeatId,P.DefectId,Q.DocDate,"
+            "F.DisposedCount,P.DefectCount,%s,P.Pmr=3 and P.Shift>0,P.Time,P.EmployerTime,P.OprNominator,"
+            "P.OprDenominator,P.NoMul=1,P.WorkPrice,F.Price"
+            " from document Q straight_join flow F on F.DocumentId=Q.Id join operationout P on P.FlowId=F.Id",
+            plannedColumns) +
+        Joins(filter) + Where(Conditions(filter)) + Sql(" order by F.Id,P.EmployerId,P.TimeStart"));
+    const QHash<TId, QString> employers = EmployerNames(IdsOf(rows, &OperationRow::EmployerId));
+    const QHash<TId, QString> engines = EngineNames(IdsOf(rows, &OperationRow::EngineId));
+    const QHash<TId, OrderName> orders = OrderNames(IdsOf(rows, &OperationRow::CommisionId));
+    std::vector<TId> itemIds = IdsOf(rows, &OperationRow::VocabularyId);
+    for (const OrderName& order : orders)
+        itemIds.push_back(order.ProductId);
+    const QHash<TId, ItemName> items = ItemNames(itemIds);
+    const QHash<TId, CodeAndName> repeats = ReasonNames(
+        Sql("select Id,Code,Name from oprrepeat where Id in (%s)", IdsOf(rows, &OperationRow::OprRepeatId)));
+    const QHash<TId, CodeAndName> defects =
+        ReasonNames(Sql("select Id,Code,Name from defect where Id in (%s)", IdsOf(rows, &OperationRow::DefectId)));
+
     std::vector<ExecutedOperation> operations;
-    for (OperationRow& row : SelectAll<OperationRow>(
-             Sql("select F.Id,P.EmployerId,P.EngineId,Q.DocDate,U.Time,F.DisposedCount,P.DefectCount,%s,"
-                 "P.Pmr=3 and P.Shift>0,P.Time,P.EmployerTime,P.OprNominator,P.OprDenominator,P.NoMul=1,P.WorkPrice,"
-                 "F.Price,L.Name,L.FirstName,ifnull(G.Name,''),T.Code,M.Number,M.Code,MD.Name,D.Name,U.Code,"
-                 "ifnull(RP.Code,''),ifnull(RP.Name,''),ifnull(DF.Code,''),ifnull(DF.Name,'')"
-                 " from document Q straight_join flow F on F.DocumentId=Q.Id join operationout P on P.FlowId=F.Id",
-                 plannedColumns) +
-             planned +
-             Sql(" join employer L on L.Id=P.EmployerId join commision M on M.Id=P.CommisionId"
-                 " join commcode T on T.Id=M.CommCodeId %s %s join unit U on U.Id=D.UnitId"
-                 " left join engine G on G.Id=P.EngineId",
-                 JoinItemLevels("F.VocabularyId"), JoinItemLevels("M.VocabularyId", "M")) +
-             ReasonJoins(filter) + Where(Conditions(filter)) + Sql(" order by F.Id,P.EmployerId,P.TimeStart"))) {
+    operations.reserve(rows.size());
+    for (const OperationRow& row : rows) {
+        // A record whose employee, order, product or operation with its unit is gone is left out.
+        const auto employer = employers.constFind(row.EmployerId);
+        const auto order = orders.constFind(row.CommisionId);
+        const auto operation = items.constFind(row.VocabularyId);
+        if (employer == employers.cend() || order == orders.cend() || operation == items.cend() || !operation->HasUnit)
+            continue;
+        const auto product = items.constFind(order->ProductId);
+        if (product == items.cend() || (filter.TimedOnly && operation->UnitTime <= 0))
+            continue;
+        const CodeAndName repeat = repeats.value(row.OprRepeatId);
+        const CodeAndName defect = defects.value(row.DefectId);
         operations.push_back({
             .FlowId = row.FlowId,
             .EmployerId = row.EmployerId,
-            .EngineId = row.EngineId,
+            .EngineId = engines.contains(row.EngineId) ? row.EngineId : 0,
             .DocDate = row.DocDate,
-            .UnitTime = row.UnitTime,
+            .UnitTime = operation->UnitTime,
             .Executed = row.Executed,
             .Defective = row.Defective,
             .ShiftCount = row.ShiftCount,
@@ -111,16 +208,16 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
             .NoMul = row.NoMul,
             .WorkPrice = row.WorkPrice,
             .Price = row.Price,
-            .EmployerName = (row.Name.trimmed() + ' ' + row.FirstName.trimmed()).trimmed(),
-            .EngineName = row.EngineName.trimmed(),
-            .OrderText = FormatCommisionNumber(row.Symbol, row.Number, row.Code),
-            .ProductName = std::move(row.ProductName),
-            .OperationName = std::move(row.OperationName),
-            .UnitCode = std::move(row.UnitCode),
-            .RepeatCode = std::move(row.RepeatCode),
-            .RepeatName = std::move(row.RepeatName),
-            .DefectCode = std::move(row.DefectCode),
-            .DefectName = std::move(row.DefectName),
+            .EmployerName = *employer,
+            .EngineName = engines.value(row.EngineId),
+            .OrderText = order->Text,
+            .ProductName = product->Name,
+            .OperationName = operation->Name,
+            .UnitCode = operation->UnitCode,
+            .RepeatCode = repeat.Code,
+            .RepeatName = repeat.Name,
+            .DefectCode = defect.Code,
+            .DefectName = defect.Name,
             .OwnTime = filter.EmployerTime,
         });
     }
