@@ -134,6 +134,15 @@ TEST_F(QualityAnalyses, TheDetailsListEachExecutedOperation)
     ClickTitle(window, "Wydajność");
     EXPECT_THAT(ListCells(window, "Wydajność"), testing::ElementsAre("", "83,3"));
 
+    // The frame chosen in the catalogue, then a template of another branch.
+    ExpectDialog("TAIndexes", [](QWidget& picker) {
+        FocusRow(picker, "Rama stalowa");
+        Click(picker, "BtnOk");
+    });
+    Click(window, "EItemBtn");
+    EXPECT_EQ(FocusedName(window), "EItem");
+    FlushTimers();
+    EXPECT_EQ(ListLines(window).size(), 2U);
     Type(window, "EItem", "07");
     FlushTimers();
     EXPECT_TRUE(ListLines(window).empty());
