@@ -17,7 +17,7 @@ public:
               .Name = "TAAnalizeOperationRpt",
               .Caption = "Operacje dodatkowe ...",
               .MinimumSize = {700, 296},
-              .FirstSize = {1100, 520},
+              .FirstSize = {1300, 520},
               .Columns = Columns(),
               .List = {.Id = &Line::FlowId},
               .Load = [this] { return Load(); },

@@ -19,7 +19,7 @@ public:
               .Name = "TAAnalizeOperationDef",
               .Caption = "Braki ...",
               .MinimumSize = {760, 296},
-              .FirstSize = {1100, 520},
+              .FirstSize = {1300, 520},
               .Columns = Columns(),
               .List = {.Id = &Line::FlowId},
               .Load = [this] { return Load(); },

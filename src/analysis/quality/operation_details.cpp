@@ -47,7 +47,7 @@ public:
               .Name = "TAAnalizeOperationOut",
               .Caption = "Jakość i wydajność szczegółowo ...",
               .MinimumSize = {800, 296},
-              .FirstSize = {1200, 560},
+              .FirstSize = {1340, 560},
               .Columns = Columns(),
               .List = {.Id = &Line::FlowId},
               .Load = [this] { return LoadExecutedOperations(m_filters.Filter()); },
