@@ -53,6 +53,7 @@
 #include "data/orders/supplier_order_lines.h"
 #include "data/orders/supplier_orders.h"
 #include "data/production/fast_production.h"
+#include "data/production/operation_times.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
@@ -759,6 +760,11 @@ std::vector<WriterCase> ProductionWriters()
          [](TId flowId) { return Ok(SaveQualityVerdict({.FlowId = flowId, .DefectId = 1, .DefectCount = 500})); },
          [] {
              Execute("insert into operationout set FlowId=77,Pmr=1");
+             return TId{77};
+         }},
+        {"StampOperationDefaultTime", [](TId flowId) { return Ok(StampOperationDefaultTime(flowId)); },
+         [] {
+             Execute("insert into operationflow set FlowId=77");
              return TId{77};
          }},
         {"UpdateCommisionRequestCount",

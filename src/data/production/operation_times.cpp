@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/numbers.h"
+#include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
 #include "data/admin/firm_settings.h"
 
@@ -30,7 +31,10 @@ TSeconds FindEmployerOperationEnd(const OperationEndQuery& query)
     return end && *end >= 0 ? *end : GetShiftStart(query.Shift);
 }
 
-void StampOperationDefaultTime(TId flowId)
+Result<> StampOperationDefaultTime(TId flowId)
 {
-    Execute("update operationflow set DefaultTime=%d where DefaultTime=0 and FlowId=%d", TimeOfDay(), flowId);
+    return LockedWrite("operationflow write", [&]() -> Result<> {
+        Execute("update operationflow set DefaultTime=%d where DefaultTime=0 and FlowId=%d", TimeOfDay(), flowId);
+        return {};
+    });
 }

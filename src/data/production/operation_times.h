@@ -1,6 +1,7 @@
 // The times of day that the shop-floor terminals propose and record for operations.
 #pragma once
 
+#include "core/result.h"
 #include "core/types.h"
 
 struct OperationEndQuery {
@@ -18,4 +19,4 @@ TSeconds GetShiftStart(int shift);
 TSeconds FindEmployerOperationEnd(const OperationEndQuery& query);
 
 // Notes the time at which a planned operation is started. Only the first stamp counts.
-void StampOperationDefaultTime(TId flowId);
+Result<> StampOperationDefaultTime(TId flowId);

@@ -212,7 +212,8 @@ private:
     void Start()
     {
         const TPRItem row = *FocusedRow();
-        StampOperationDefaultTime(row.Id);
+        if (!CheckResult(StampOperationDefaultTime(row.Id)))
+            return;
         PrintOperationCard(row.CommisionId, row.Id, EEmployer->Value());
         Reload();
         FocusControl(VList);
