@@ -10,7 +10,7 @@ enum class OperationReason { Any, ExtraOperation, Defect };
 struct ExecutedOperationFilter {
     TDay From = 0; // no bound when 0
     TDay To = 0;
-    QString OperationMask; // of the operation item
+    QString OperationMask; // of the operation item; none when empty
     QString ProductMask;   // of the production order's product
     TId EmployerId = 0;
     TId EngineId = 0;

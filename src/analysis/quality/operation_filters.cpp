@@ -58,10 +58,12 @@ FormItem OperationFilters::TopRow(const FormItems& besides) const
 ExecutedOperationFilter OperationFilters::Filter() const
 {
     const bool ofOperation = m_of == OperationTemplate::OfOperation;
+    // An untouched template matches every item, and needs no look at the catalogue.
+    const QString mask = EItem->IsBlank() ? QString() : EItem->Value();
     return {.From = EFrDate->Value(),
             .To = EToDate->Value(),
-            .OperationMask = ofOperation ? EItem->Value() : QString(),
-            .ProductMask = ofOperation ? QString() : EItem->Value(),
+            .OperationMask = ofOperation ? mask : QString(),
+            .ProductMask = ofOperation ? QString() : mask,
             .EmployerId = EEmployer != nullptr ? EEmployer->Value() : 0,
             .EngineId = EEngine != nullptr ? EEngine->Value() : 0,
             .EmployerTime = BtnNorm->Value()};
