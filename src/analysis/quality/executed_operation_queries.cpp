@@ -52,20 +52,29 @@ struct CodeAndName {
     QString Name;
 };
 
-Sql Joins(const ExecutedOperationFilter& filter)
+// The work records of the period in the order of their documents; those with a code, which are few, through the code.
+Sql Tables(const ExecutedOperationFilter& filter)
 {
-    Sql joins;
+    const Sql lineAndDocument(" join flow F on F.Id=P.FlowId join document Q on Q.Id=F.DocumentId");
+    Sql tables;
+    switch (filter.Reason) {
+    case OperationReason::ExtraOperation:
+        tables = Sql("oprrepeat RP straight_join operationout P on P.OprRepeatId=RP.Id") + lineAndDocument;
+        break;
+    case OperationReason::Defect:
+        tables = Sql("defect DF straight_join operationout P on P.DefectId=DF.Id") + lineAndDocument;
+        break;
+    case OperationReason::Any:
+        tables = Sql("document Q straight_join flow F on F.DocumentId=Q.Id join operationout P on P.FlowId=F.Id");
+        break;
+    }
     if (filter.EmployerTime)
-        joins += Sql(" join operationflow R on R.FlowId=F.ReferenceId join flow V on V.Id=F.ReferenceId");
-    if (filter.Reason == OperationReason::ExtraOperation)
-        joins += Sql(" join oprrepeat RP on RP.Id=P.OprRepeatId");
-    if (filter.Reason == OperationReason::Defect)
-        joins += Sql(" join defect DF on DF.Id=P.DefectId");
+        tables += Sql(" join operationflow R on R.FlowId=F.ReferenceId join flow V on V.Id=F.ReferenceId");
     if (!filter.OperationMask.isEmpty())
-        joins += JoinItemLevels("F.VocabularyId");
+        tables += JoinItemLevels("F.VocabularyId");
     if (!filter.ProductMask.isEmpty())
-        joins += Sql(" join commision M on M.Id=P.CommisionId") + JoinItemLevels("M.VocabularyId", "M");
-    return joins;
+        tables += Sql(" join commision M on M.Id=P.CommisionId") + JoinItemLevels("M.VocabularyId", "M");
+    return tables;
 }
 
 std::vector<Sql> Conditions(const ExecutedOperationFilter& filter)
@@ -160,10 +169,9 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
     const std::vector<OperationRow> rows = SelectAll<OperationRow>(
         Sql("select F.Id,P.EmployerId,P.EngineId,P.CommisionId,F.VocabularyId,P.OprRepeatId,P.DefectId,Q.DocDate,"
             "F.DisposedCount,P.DefectCount,%s,P.Pmr=3 and P.Shift>0,P.Time,P.EmployerTime,P.OprNominator,"
-            "P.OprDenominator,P.NoMul=1,P.WorkPrice,F.Price"
-            " from document Q straight_join flow F on F.DocumentId=Q.Id join operationout P on P.FlowId=F.Id",
-            plannedColumns) +
-        Joins(filter) + Where(Conditions(filter)) + Sql(" order by F.Id,P.EmployerId,P.TimeStart"));
+            "P.OprDenominator,P.NoMul=1,P.WorkPrice,F.Price from %s",
+            plannedColumns, Tables(filter)) +
+        Where(Conditions(filter)) + Sql(" order by F.Id,P.EmployerId,P.TimeStart"));
     const QHash<TId, QString> employers = EmployerNames(IdsOf(rows, &OperationRow::EmployerId));
     const QHash<TId, QString> engines = EngineNames(IdsOf(rows, &OperationRow::EngineId));
     const QHash<TId, OrderName> orders = OrderNames(IdsOf(rows, &OperationRow::CommisionId));
