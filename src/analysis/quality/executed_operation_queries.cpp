@@ -7,7 +7,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -15,6 +17,7 @@ namespace {
 struct OperationRow {
     TId FlowId = 0;
     TId EmployerId = 0;
+    TSeconds TimeStart = 0;
     TId EngineId = 0;
     TId CommisionId = 0;
     TId VocabularyId = 0;
@@ -52,20 +55,21 @@ struct CodeAndName {
     QString Name;
 };
 
-// The work records of the period in the order of their documents; those with a code, which are few, through the code.
+// The tables in the order in which they are joined: the work records of the period through their documents, and those
+// with a code, which are few, through the code.
 Sql Tables(const ExecutedOperationFilter& filter)
 {
     const Sql lineAndDocument(" join flow F on F.Id=P.FlowId join document Q on Q.Id=F.DocumentId");
     Sql tables;
     switch (filter.Reason) {
     case OperationReason::ExtraOperation:
-        tables = Sql("oprrepeat RP straight_join operationout P on P.OprRepeatId=RP.Id") + lineAndDocument;
+        tables = Sql("oprrepeat RP join operationout P on P.OprRepeatId=RP.Id") + lineAndDocument;
         break;
     case OperationReason::Defect:
-        tables = Sql("defect DF straight_join operationout P on P.DefectId=DF.Id") + lineAndDocument;
+        tables = Sql("defect DF join operationout P on P.DefectId=DF.Id") + lineAndDocument;
         break;
     case OperationReason::Any:
-        tables = Sql("document Q straight_join flow F on F.DocumentId=Q.Id join operationout P on P.FlowId=F.Id");
+        tables = Sql("document Q join flow F on F.DocumentId=Q.Id join operationout P on P.FlowId=F.Id");
         break;
     }
     if (filter.EmployerTime)
@@ -161,17 +165,20 @@ QHash<TId, CodeAndName> ReasonNames(const Sql& select)
 
 } // namespace
 
-// The work records are read alone, in the order of their lines, and the few names they refer to in one statement for
-// each kind: joining every name to every record would multiply the server's work by the number of records.
+// The work records are read alone, and the few names they refer to in one statement for each kind: joining every name
+// to every record would multiply the server's work by the number of records.
 std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFilter& filter)
 {
     const Sql plannedColumns = filter.EmployerTime ? Sql("R.EmployerCount,V.Count") : Sql("0,0");
-    const std::vector<OperationRow> rows = SelectAll<OperationRow>(
-        Sql("select F.Id,P.EmployerId,P.EngineId,P.CommisionId,F.VocabularyId,P.OprRepeatId,P.DefectId,Q.DocDate,"
-            "F.DisposedCount,P.DefectCount,%s,P.Pmr=3 and P.Shift>0,P.Time,P.EmployerTime,P.OprNominator,"
-            "P.OprDenominator,P.NoMul=1,P.WorkPrice,F.Price from %s",
+    std::vector<OperationRow> rows = SelectAll<OperationRow>(
+        Sql("select straight_join F.Id,P.EmployerId,P.TimeStart,P.EngineId,P.CommisionId,F.VocabularyId,P.OprRepeatId,"
+            "P.DefectId,Q.DocDate,F.DisposedCount,P.DefectCount,%s,P.Pmr=3 and P.Shift>0,P.Time,P.EmployerTime,"
+            "P.OprNominator,P.OprDenominator,P.NoMul=1,P.WorkPrice,F.Price from %s",
             plannedColumns, Tables(filter)) +
-        Where(Conditions(filter)) + Sql(" order by F.Id,P.EmployerId,P.TimeStart"));
+        Where(Conditions(filter)));
+    // Sorted here into the order of the lines and their records: the server would sort every column of every record.
+    std::ranges::sort(rows, {},
+                      [](const OperationRow& row) { return std::tuple(row.FlowId, row.EmployerId, row.TimeStart); });
     const QHash<TId, QString> employers = EmployerNames(IdsOf(rows, &OperationRow::EmployerId));
     const QHash<TId, QString> engines = EngineNames(IdsOf(rows, &OperationRow::EngineId));
     const QHash<TId, OrderName> orders = OrderNames(IdsOf(rows, &OperationRow::CommisionId));
