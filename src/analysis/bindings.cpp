@@ -7,12 +7,22 @@
 #include "analysis/orders/customer_order_state.h"
 #include "analysis/orders/supplier_order_state.h"
 #include "analysis/prices/trade_price_list.h"
+#include "analysis/production/batch_trace.h"
+#include "analysis/production/chosen_orders.h"
+#include "analysis/production/collective_budget.h"
+#include "analysis/production/complaint_state.h"
+#include "analysis/production/consumption.h"
 #include "analysis/production/cost_settlement_window.h"
+#include "analysis/production/document_reasons.h"
+#include "analysis/production/incomplete_issues.h"
 #include "analysis/production/issue_control.h"
 #include "analysis/production/issue_nonconformities.h"
 #include "analysis/production/issue_technology.h"
+#include "analysis/production/manufacturing_cost.h"
+#include "analysis/production/material_shortage.h"
 #include "analysis/production/materials_on_production.h"
 #include "analysis/production/order_list.h"
+#include "analysis/production/stock_guide.h"
 #include "analysis/production/work_state.h"
 #include "analysis/quality/quality_analyses.h"
 #include "analysis/sales/sell_agents.h"
@@ -82,9 +92,15 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeOperationOut] = ShowAnalizeOperationOut;
     MenuOpeners[TMenuItem::AnalizeOperationRpt] = ShowAnalizeOperationRpt;
     MenuOpeners[TMenuItem::AnalizeOperationDef] = ShowAnalizeOperationDef;
+    MenuOpeners[TMenuItem::AnalizeProduct] = ShowAnalizeProduct;
+    ExecuteAnalizeProduct = ExecuteAnalizeProductFor;
+    MenuOpeners[TMenuItem::AnalizeProductGroup] = ShowAnalizeProductGroup;
     MessageOpeners[TMessageKind::WorkProgress] = ExecuteAnalizeWorkFlowFromMessage;
     MenuOpeners[TMenuItem::AnalizeCommisionList] = ExecuteAnalizeCommisionList;
     MenuOpeners[TMenuItem::CommisionUncomformance] = ShowCommisionUncomformance;
+    MenuOpeners[TMenuItem::AnalizeDocumentWaste] = ShowAnalizeDocumentWaste;
+    MenuOpeners[TMenuItem::AnalizeDocumentDefect] = ShowAnalizeDocumentDefect;
+    MenuOpeners[TMenuItem::AnalizeReclamation] = ShowAnalizeReclamation;
     MenuOpeners[TMenuItem::CommisionFlow] = ShowCommisionFlow;
     MenuOpeners[TMenuItem::AnalizeCommision] = ShowAnalizeCommision;
     ExecuteAnalizeCommision = ExecuteAnalizeCommisionFor;
@@ -95,4 +111,18 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeOrder] = ShowAnalizeOrder;
     MessageOpeners[TMessageKind::OrderFeasibility] = ExecuteAnalizeOrderFromMessage;
     MenuOpeners[TMenuItem::AnalizeSuppliers] = ShowAnalizeSuppliers;
+    MenuOpeners[TMenuItem::AnalizeStockMin] = ShowAnalizeStockMin;
+    MessageOpeners[TMessageKind::MaterialShortage] = ExecuteAnalizeStockMinFromMessage;
+    MenuOpeners[TMenuItem::AnalizeNeed] = ShowAnalizeNeed;
+    WatchNeedItem = WatchNeedItemFor;
+    CheckNeedWatch = CheckNeedWatchFor;
+    MessageOpeners[TMessageKind::ProductionOrdersWaiting] = PrintIndexNeedFromMessage;
+    MenuOpeners[TMenuItem::AnalizeIntake] = ShowAnalizeIntake;
+    ExecuteAnalizeIntake = ExecuteAnalizeIntakeFor;
+    PickCommisionIds = PickCommisionIdsFor;
+
+    MenuOpeners[TMenuItem::AnalizePart] = ShowAnalizePart;
+    ExecuteAnalizeComeFrom = ExecuteAnalizeComeFromFor;
+    ExecuteAnalizeContented = ExecuteAnalizeContentedFor;
+    PrintDocumentGuide = PrintDocumentGuideFor;
 }

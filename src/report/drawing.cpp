@@ -121,10 +121,13 @@ double Font::LineHeight() const
 
 void Drawing::Place(Drawing other, double x, double y)
 {
-    for (Mark& mark : other.Marks) {
+    for (Mark& mark : other.Marks)
         mark.Rect.translate(x, y);
-        Marks.push_back(std::move(mark));
-    }
+    // Into an empty drawing the marks move at one stroke.
+    if (Marks.empty())
+        Marks = std::move(other.Marks);
+    else
+        std::ranges::move(other.Marks, std::back_inserter(Marks));
     Width = std::max(Width, x + other.Width);
     Height = std::max(Height, y + other.Height);
     RigidWidth = std::max(RigidWidth, other.RigidWidth);

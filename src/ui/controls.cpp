@@ -76,6 +76,17 @@ void KeepOneChecked(const std::vector<TCheckBox*>& boxes)
     }
 }
 
+void KeepOneCheckedInTurn(const std::vector<TCheckBox*>& boxes)
+{
+    for (size_t index = 0; index < boxes.size(); ++index) {
+        TCheckBox* next = boxes[(index + 1) % boxes.size()];
+        QObject::connect(boxes[index], &QCheckBox::clicked, next, [boxes, next] {
+            if (std::ranges::none_of(boxes, &TCheckBox::Value))
+                next->SetValue(true);
+        });
+    }
+}
+
 TRadioButton::TRadioButton(const QString& name, const QString& caption, bool checked) : QRadioButton(caption)
 {
     setObjectName(name);

@@ -29,6 +29,8 @@ void KeepOneChecked(TCheckBox* first, TCheckBox* second);
 // The same for any number of boxes: when the user clears the last ticked one, the box whose last click lies furthest
 // back is ticked again. Boxes never clicked count as clicked in the order given, the first longest ago.
 void KeepOneChecked(const std::vector<TCheckBox*>& boxes);
+// The same, but the box that comes back is always the one after the cleared box, the first after the last.
+void KeepOneCheckedInTurn(const std::vector<TCheckBox*>& boxes);
 
 // Radio buttons in one Row, Column or Grid exclude one another.
 class TRadioButton : public QRadioButton {

@@ -39,6 +39,18 @@ W* ShowSingle(Args&&... args)
         ShowSingleWindow(typeid(W).name(), [&] { return BuildWindow<W>(std::forward<Args>(args)...); }));
 }
 
+// The one modeless window of the class, built hidden when there is none, without asking the user anything: null when
+// the user's rights do not open it.
+template <class W, class... Args>
+W* KeepSingle(Args&&... args)
+{
+    return static_cast<W*>(KeepSingleWindow(typeid(W).name(), [&]() -> std::unique_ptr<Window> {
+        if (!TACheckRights::HasRights(W::RequiredRights))
+            return nullptr;
+        return std::make_unique<W>(std::forward<Args>(args)...);
+    }));
+}
+
 // Null when it is not open.
 template <class W>
 W* FindSingle()

@@ -204,24 +204,36 @@ void FocusControl(QWidget* control)
         edit->selectAll();
 }
 
-Window* ShowSingleWindow(const QString& key, const std::function<std::unique_ptr<Window>()>& build)
+Window* KeepSingleWindow(const QString& key, const std::function<std::unique_ptr<Window>()>& build)
 {
-    if (Window* open = FindSingleWindow(key)) {
-        ShowForm(open);
+    if (Window* open = FindSingleWindow(key))
         return open;
-    }
     std::unique_ptr<Window> window = build();
     if (!window)
         return nullptr;
     window->setWindowFlags(Qt::Window);
-    ShowForm(window.get());
-    if (!window->isVisible())
-        return nullptr;
     QObject::connect(window.get(), &QDialog::finished, window.get(), [key, closed = window.get()] {
         singleWindows.erase(key);
         closed->deleteLater();
     });
     return singleWindows[key] = window.release();
+}
+
+Window* ShowSingleWindow(const QString& key, const std::function<std::unique_ptr<Window>()>& build)
+{
+    const bool built = FindSingleWindow(key) == nullptr;
+    const QPointer<Window> window = KeepSingleWindow(key, build);
+    if (!window)
+        return nullptr;
+    ShowForm(window);
+    if (window && window->isVisible())
+        return window;
+    // It closed at once.
+    if (window && built) {
+        singleWindows.erase(key);
+        window->deleteLater();
+    }
+    return nullptr;
 }
 
 Window* FindSingleWindow(const QString& key)
@@ -234,6 +246,12 @@ bool CloseSingleWindows()
 {
     // Closing a window takes it off the map, so the loop runs over a copy.
     for (const auto& [key, window] : std::map(singleWindows)) {
+        // A hidden one, such as a watch, has no user to ask and goes with the rest.
+        if (window && !window->isVisible()) {
+            singleWindows.erase(key);
+            window->deleteLater();
+            continue;
+        }
         if (window && !window->close()) {
             ShowForm(window);
             return false;

@@ -90,6 +90,8 @@ void TurnToPageOf(QWidget* control);
 // Brings to the front the one modeless window kept under the key, building it first when there is none. The window is
 // freed when it closes. Null when `build` gives none, or the window closes at once.
 Window* ShowSingleWindow(const QString& key, const std::function<std::unique_ptr<Window>()>& build);
+// The same window, built when there is none but left as it is: a hidden one stays hidden until it is shown.
+Window* KeepSingleWindow(const QString& key, const std::function<std::unique_ptr<Window>()>& build);
 // Null when it is not open.
 Window* FindSingleWindow(const QString& key);
 // False when one of them refused; that one stays in front.

@@ -1,4 +1,5 @@
 #include "core/item_code.h"
+#include "core/sql/engine.h"
 #include "support/database.h"
 
 #include <QScopeGuard>
@@ -115,6 +116,33 @@ TEST_F(SqlTest, ARefusalRollsBackEvenWhenTheOuterWriteIgnoresIt)
     });
     EXPECT_EQ(RefusalOf(result), "Nie");
     EXPECT_THAT(Rows("select * from note"), IsEmpty());
+}
+
+TEST_F(SqlTest, GatheredWritesGoInOneRoundTripAndAReadAmongThemSeesThem)
+{
+    const auto write = [](bool failLast) {
+        return LockedWrite("note write", [&]() -> Result<> {
+            GatheredWrites writes(Engine());
+            const qint64 before = Engine().RoundTrips();
+            Execute("insert into note set Id=1, Text='a'");
+            Execute("insert into note set Id=2, Text='b'");
+            EXPECT_EQ(Engine().RoundTrips(), before);
+            EXPECT_EQ(SelectValue("select count(*) from note"), 2);
+            EXPECT_EQ(Engine().RoundTrips(), before + 2);
+            Execute("insert into note set Id=3, Text='c'");
+            Execute(failLast ? Sql("insert into note set Id=1, Text='d'") : Sql("insert into note set Id=4, Text='d'"));
+            writes.Send();
+            EXPECT_EQ(Engine().RoundTrips(), before + 3);
+            // Once sent, statements go out at once again.
+            Execute("update note set Text='e' where Id=3");
+            EXPECT_EQ(Engine().RoundTrips(), before + 4);
+            return Result<>{};
+        });
+    };
+    EXPECT_FALSE(write(true).has_value());
+    EXPECT_THAT(Rows("select Text from note order by Id"), IsEmpty());
+    EXPECT_TRUE(write(false).has_value());
+    EXPECT_THAT(Rows("select Text from note order by Id"), ElementsAre("a", "b", "e", "d"));
 }
 
 TEST_F(SqlTest, ReconnectsOnlyOutsideALock)

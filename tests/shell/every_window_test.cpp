@@ -2,13 +2,16 @@
 #include "program_fixture.h"
 #include "sample_firm.h"
 
+#include "analysis/production/batch_trace_rules.h"
 #include "core/dates.h"
 #include "data/admin/state.h"
 #include "data/finance/payments.h"
+#include "data/items/item_sql.h"
 #include "entries/analyses.h"
 #include "entries/finance.h"
 #include "entries/orders.h"
 #include "entries/production.h"
+#include "masterdata/stock/item_selector.h"
 #include "production/cards/card_printout.h"
 #include "production/orders/order_printouts.h"
 #include "sales/printouts/cash_voucher.h"
@@ -464,6 +467,40 @@ TEST_F(EveryWindow, TheForemanSeesTheStateOfWork)
     Shot(window, "sample_work_state");
 }
 
+// The foreman gathers the orders and prints what they consumed; the cost settlement of orders takes them the same way.
+TEST_F(EveryWindow, TheForemanPrintsWhatTheOrdersConsumed)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& window = Open({"Analizy", "Zużycie wg zleceń"}, "TAAnalizeIntake");
+    const auto pickAll = [](QWidget& picker) {
+        Shot(picker, "sample_order_picker");
+        Click(picker, "BtnOk");
+    };
+    ExpectDialog("TACommisionList", pickAll);
+    Click(window, "BtnAdd");
+    EXPECT_FALSE(ListLines(window, "EList").empty());
+    EXPECT_LE(window.width(), SmallScreen.width());
+    Shot(window, "sample_consumption");
+    Choose(window, "EDetails", "Zleceń");
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(printout.Reads({"Zużycie na zlecenia zbiorowo", "Razem: "}));
+    EXPECT_FALSE(printout.Text().contains("Razem: 0,0000"));
+    printout.Shot("sample_consumption");
+
+    ExpectDialog("TAAnalizeSplitWZ", [&](QWidget& settlement) {
+        ExpectDialog("TACommisionChoise", [&](QWidget& chooser) {
+            ExpectDialog("TACommisionList", pickAll);
+            Click(chooser, "BtnAdd");
+            EXPECT_FALSE(ListLines(chooser, "EList").empty());
+            Shot(chooser, "sample_order_chooser");
+            Click(chooser, "BtnOk");
+        });
+        Click(settlement, "EComListBtn");
+        EXPECT_NE(TextOf(settlement, "EComList"), "");
+    });
+    Menu({"Analizy", "Rozliczenie produkcji - rzeczywiste", "Koszty produkcji wg wydań - dla zleceń"});
+}
+
 // The foreman values what lies on the shop floor of the orders in the making.
 TEST_F(EveryWindow, TheForemanSeesTheMaterialsOnProduction)
 {
@@ -502,6 +539,78 @@ TEST_F(EveryWindow, TheForemanRatesTheQualityAndPerformanceOfTheShopFloor)
     FlushTimers();
     EXPECT_THAT(ListCells(extra, "Kod powt."), testing::ElementsAre("D1"));
     Shot(extra, "sample_extra_operations");
+}
+
+// The foreman ticks every open order and sees what the oak tables still lack.
+TEST_F(EveryWindow, TheForemanSeesWhatTheOrdersLack)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& window = Open({"Analizy", "Produkcyjne", "Braku materiałów w magazynach"}, "TAAnalizeStockMin");
+    FlushTimers();
+    Click(window, "BtnTick");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(window).empty());
+    EXPECT_NE(TextOf(window, "ESum"), "");
+    EXPECT_LE(window.width(), SmallScreen.width());
+    Shot(window, "sample_material_shortage");
+}
+
+// The storekeeper watches the first material of the order in the making, which is issued in part.
+TEST_F(EveryWindow, TheStorekeeperWatchesWhatTheOrdersWaitFor)
+{
+    StartAs("tomasz", SamplePassword);
+    QWidget& window = Open({"Analizy", "Produkcyjne", "Niekompletne wydania materiałów"}, "TAAnalizeNeed");
+    const TId material = SelectValue("select min(VocabularyId) from commisionrequest where Done>0 and Done<Count");
+    ASSERT_NE(material, 0);
+    ExpectDialog("TAIndexChoiceEdit", [material](QWidget& dialog) {
+        Find<ItemEdit>(dialog, "EItem").SetValue(material);
+        Shot(dialog, "sample_need_item");
+        Click(dialog, "BtnOk");
+    });
+    ExpectDialog("TAIndexChoiceEdit", [](QWidget& dialog) { Press(dialog, Qt::Key_Escape); });
+    Press(window, Qt::Key_Insert);
+    EXPECT_EQ(ListLines(window, "EList").size(), 1U);
+    Click(window, "BtnFilterA");
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(printout.Reads({"Wskazane indeksy nie wydane na zlecenia", "( Wydania niezakończone )", "Razem:"}));
+    printout.Shot("sample_incomplete_issues");
+    Shot(window, "sample_need_watch");
+}
+
+// The foreman costs the sample's furniture by its cards, and budgets the materials of two tables and a desk.
+TEST_F(EveryWindow, TheForemanCostsAndBudgetsTheFurniture)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& costs = Open({"Analizy", "Kalkulacje", "Koszty wytworzenia wyrobów"}, "TAAnalizeProduct");
+    ExpectDialog("TAIndexWildCard", [](QWidget& dialog) {
+        Type(dialog, "EItem", "02");
+        Click(dialog, "BtnOk");
+    });
+    ExpectDialog("TAIndexWildCard", [](QWidget&) {});
+    Press(costs, Qt::Key_Insert);
+    EXPECT_EQ(ListLines(costs, "EList").size(), 6U);
+    Click(costs, "BtnFilterRR");
+    Shot(costs, "sample_manufacturing_cost");
+    const Printout itemised = CatchPrintout([&] { Press(costs, Qt::Key_F9); });
+    EXPECT_TRUE(itemised.Reads({"Kalkulacja (pół)wyrobów", "02-01-01-STOL-DAB Stół dębowy 160x90", "Razem :"}));
+    itemised.Shot("sample_manufacturing_cost");
+    CloseSingleWindows();
+
+    QWidget& budget = Open({"Analizy", "Kalkulacje", "Budżetowanie zbiorcze"}, "TAAnalizeProductGroup");
+    for (const auto& [code, count] : {std::pair{"02-01-01-STOL-DAB", "2"}, std::pair{"02-01-01-BIURKO", "1"}}) {
+        ExpectDialog("TAAnalizeProductGroupEdit", [code, count](QWidget& dialog) {
+            ChooseEntry(dialog, "EItem", code);
+            Type(dialog, "ECount", count);
+            Click(dialog, "BtnOk");
+        });
+    }
+    ExpectDialog("TAAnalizeProductGroupEdit", [](QWidget&) {});
+    Press(budget, Qt::Key_Insert);
+    Shot(budget, "sample_collective_budget");
+    const Printout needs = CatchPrintout([&] { Press(budget, Qt::Key_F9); });
+    EXPECT_TRUE(needs.Reads({"Zapotrzebowanie materiałowe", "Razem:", "Na podstawie listy",
+                             "02-01-01-BIURKO Biurko bukowe 140x70 szt 1,000"}));
+    needs.Shot("sample_collective_budget");
 }
 
 // SIKORA on the worker panel: this morning's work booked on him, and the plan that nobody has yet.
@@ -846,6 +955,30 @@ TEST_F(EveryWindow, TheForemanSeesWhatTheOrdersLackAndListsThem)
     Press(orders, Qt::Key_F7);
 }
 
+// The foreman looks why the order in the making lost material and a piece, and how far the complaint repairs have gone.
+TEST_F(EveryWindow, TheForemanSeesTheCausesOfWasteAndRejectsAndTheRepairs)
+{
+    StartAs("piotr", SamplePassword);
+    QWidget& waste = Open({"Analizy", "Przyczyn powstania odpadów"}, "TAAnalizeDocumentWaste");
+    EXPECT_THAT(ListCells(waste, "Kod odpadu"), testing::UnorderedElementsAre("W1", "W2", ""));
+    EXPECT_LE(waste.width(), SmallScreen.width());
+    Shot(waste, "sample_waste_causes");
+
+    QWidget& defects = Open({"Analizy", "Przyczyn wyrobów niezgodnych"}, "TAAnalizeDocumentDefect");
+    EXPECT_THAT(ListCells(defects, "Kod braku"), testing::ElementsAre("B2"));
+    EXPECT_THAT(ListCells(defects, "Wartość"), testing::ElementsAre("150,0000"));
+    Shot(defects, "sample_defect_causes");
+
+    // Of the two products sent to repair one is back, and the other is valued at its 420,00.
+    QWidget& repairs = Open({"Analizy", "Stan realizacji reklamacji"}, "TAAnalizeReclamation");
+    EXPECT_THAT(ListCells(repairs, "W toku"), testing::ElementsAre("1,000"));
+    EXPECT_EQ(TextOf(repairs, "ESum"), "420,0000");
+    Shot(repairs, "sample_complaint_state");
+    const Printout printout = CatchPrintout([&] { Press(repairs, Qt::Key_F9); });
+    printout.Shot("sample_complaint_state");
+    EXPECT_TRUE(printout.Reads({"Stan realizacji reklamacji", "Razem: 420,0000"}));
+}
+
 // The foreman fills the generator from every open order and looks at a line of each sort.
 TEST_F(EveryWindow, TheForemanFillsTheGeneratorFromTheOpenOrders)
 {
@@ -891,12 +1024,12 @@ TEST_F(EveryWindow, IsRefusedToAUserWithoutRightsUnlessItIsOpenToAll)
     }
     ungated.removeDuplicates();
     // These are open to all; where they change the firm's data, the editor or the command asks for the right. The
-    // chart of accounts, the posting schemes, both accounting exports and the purchase history ask for none at
-    // all.
+    // chart of accounts, the posting schemes, both accounting exports, the purchase history and the batch search ask
+    // for none at all.
     EXPECT_THAT(ungated, testing::UnorderedElementsAre(
                              "TAAccountPlan", "TAAccountScheme", "TAInvoiceEDI", "TAInvoiceSym", "TAAnalizePrice",
-                             "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend", "TADefects",
-                             "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
+                             "TAAnalizePart", "TABasePart", "TAChangeDate", "TAChangePassword", "TAMessageTextSend",
+                             "TADefects", "TAWastes", "TARepeats", "TASpeedBarCustomize", "TACommCodes", "TACommisions",
                              "TAFisReport", "TAIndexes", "TAInvoiceCodes", "TALimitTreeShow", "TALimits", "TAPersons",
                              "TAPriceLists", "TAStocks", "TATagCards", "TAUnits", "TAVats"));
 }
@@ -1447,4 +1580,76 @@ TEST_F(EveryWindow, TheStorekeeperSeesTheFeasibilityAndHisSupplierOrders)
     ExpectDialog("TAExOrderContain", [](QWidget&) {});
     FocusRow(suppliers, "01-01-01-BLAT-DAB");
     Press(suppliers, Qt::Key_Space);
+}
+
+// The storekeeper follows a sold batch back to the week's materials and forward again, finds a product's batches, and
+// prints the guide of a delivery from the document list.
+TEST_F(EveryWindow, TheStorekeeperTracesTheBatchesOfASale)
+{
+    StartAs("tomasz", SamplePassword);
+    const TId sale = SelectValue("select min(F.Id) from flow F join document Q on Q.Id=F.DocumentId"
+                                 " join detail L on L.Id=F.DetailId join flow B on B.Id=L.FlowId"
+                                 " where Q.DocType=3 and B.PartId<>0");
+    ASSERT_NE(sale, 0);
+    ExpectDialog("TAAnalizeComeFrom", [](QWidget& origin) {
+        FlushTimers();
+        EXPECT_EQ(ListCells(origin, "Dokument").size(), 2u);
+        Click(origin, "BtnExpand");
+        FlushTimers();
+        EXPECT_GT(ListCells(origin, "Dokument").size(), 2u);
+        Shot(origin, "sample_batch_origin");
+        FocusRow(origin, "WZ/");
+        ExpectDialog("TAAnalizeContented", [](QWidget& trace) {
+            FlushTimers();
+            EXPECT_FALSE(ListLines(trace).empty());
+            Shot(trace, "sample_batch_trace");
+            Press(trace, Qt::Key_Escape);
+        });
+        Press(origin, Qt::Key_F7);
+        Press(origin, Qt::Key_Escape);
+    });
+    ExecuteAnalizeComeFrom({sale});
+
+    QWidget& batches = Open({"Analizy", "Identyfikacji partii - pochodzenie i śledzenie"}, "TAAnalizePart");
+    const QString product = SelectValue<QString>("select %s from part P %s order by P.Id limit 1", ItemCodeColumn(),
+                                                 JoinItem("P.VocabularyId"));
+    ChooseEntry(batches, "EItem", product);
+    FlushTimers();
+    EXPECT_FALSE(ListLines(batches).empty());
+    Shot(batches, "sample_batch_search");
+
+    QWidget& documents = Open({"Dokumenty", "Magazyny", "Klasyczne"}, "TAStockDocs");
+    ChooseEntry(documents, "EStock", "WYG");
+    FlushTimers();
+    FocusRow(documents, "WZ/");
+    const Printout guide = CatchPrintout([&] { Click(documents, "BtnGuide"); });
+    guide.Shot("sample_stock_guide");
+    EXPECT_TRUE(guide.Reads({"Przewodnik magazynowy WZ/", "Numer partii: T", "Źródło: PW/"}));
+}
+
+// The foreman follows a finished order's products from its hub: back to their materials and on to the customers.
+TEST_F(EveryWindow, TheForemanTracesAnOrdersProductsFromItsHub)
+{
+    StartAs("piotr", SamplePassword);
+    const TId order = SelectValue("select min(C.CommisionId) from documentcommision C join document Q on"
+                                  " Q.Id=C.DocumentId where Q.DocType=16");
+    ASSERT_NE(order, 0);
+    ExpectDialog("TACommisionService", [](QWidget& hub) {
+        ExpectDialog("TAAnalizeComeFrom", [](QWidget& origin) {
+            FlushTimers();
+            EXPECT_TRUE(ListCells(origin, "Dokument").front().starts_with("PW/"));
+            EXPECT_GT(ListLines(origin).size(), 1u);
+            Press(origin, Qt::Key_Escape);
+        });
+        Click(hub, "BtnComeFrom");
+        ExpectDialog("TAAnalizeContented", [](QWidget& trace) {
+            FlushTimers();
+            EXPECT_EQ(ListCells(trace, "Gdzie jest").front(), GivenMark.toStdString());
+            EXPECT_TRUE(std::ranges::count(ListCells(trace, "Gdzie jest"), "Odbiorca") > 0);
+            Press(trace, Qt::Key_Escape);
+        });
+        Click(hub, "BtnContented");
+        Press(hub, Qt::Key_Escape);
+    });
+    ExecuteCommisionService(order, true);
 }

@@ -3,6 +3,9 @@
 #include "support/ui/rights.h"
 #include "ui/open_window.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace {
 
 constexpr TId RawStore = 1;
@@ -92,6 +95,28 @@ TEST_F(RightsGate, ARefusedWindowIsNeverBuilt)
     EXPECT_TRUE(ShowSingle<GuardedWindow>(timesBuilt));
     EXPECT_EQ(ShowSingle<GuardedWindow>(timesBuilt), FindSingle<GuardedWindow>());
     EXPECT_EQ(timesBuilt, 1);
+}
+
+// A window kept hidden, as a watch is, asks nothing of a user without the rights, and logging out frees it.
+TEST_F(RightsGate, AKeptWindowStaysHiddenAndGoesAtLogout)
+{
+    int timesBuilt = 0;
+    LogInWith(TRight::DocumentsView);
+    EXPECT_FALSE(KeepSingle<GuardedWindow>(timesBuilt));
+
+    LogInWith(TRight::Invoicing);
+    const QPointer<GuardedWindow> kept = KeepSingle<GuardedWindow>(timesBuilt);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(KeepSingle<GuardedWindow>(timesBuilt), kept.data());
+    EXPECT_FALSE(kept->isVisible());
+    EXPECT_EQ(ShowSingle<GuardedWindow>(timesBuilt), kept.data());
+    EXPECT_TRUE(kept->isVisible());
+    kept->hide();
+    EXPECT_EQ(timesBuilt, 1);
+
+    EXPECT_TRUE(CloseSingleWindows());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(kept.isNull());
 }
 
 } // namespace

@@ -105,10 +105,11 @@ void FillRound(const History& history, qint64 round)
                       (10 + lot) * MoneyScale, lot * items + 1, isIssue, Numbers(items));
     };
     const TId firstReceipt = insertRows(false, round, 10);
-    for (qint64 lot = 8 * round / 10; 10 * lot < 8 * (round + 1); ++lot)
-        insertRows(true, lot, std::min(8 * (round + 1), 10 * (lot + 1)) - std::max(8 * round, 10 * lot));
+    const qint64 issued = history.Issued;
+    for (qint64 lot = issued * round / 10; 10 * lot < issued * (round + 1); ++lot)
+        insertRows(true, lot, std::min(issued * (round + 1), 10 * (lot + 1)) - std::max(issued * round, 10 * lot));
 
-    const TQuantity left = std::clamp<qint64>(10 * (round + 1) - 8 * history.Rounds, 0, 10) * QuantityScale;
+    const TQuantity left = std::clamp<qint64>(10 * (round + 1) - issued * history.Rounds, 0, 10) * QuantityScale;
     Execute("insert into detail (Id,ContentId,FlowId,Count) select %d+seq,if(%d,%0:d+seq,0),%2:d+seq,%1:d from %3:s",
             round * items + 1, left, firstReceipt, Numbers(items));
     if (left > 0) {
@@ -205,12 +206,14 @@ void FillShopFloor()
     Execute("insert into breakcode (Code,Name) select concat('P',seq),concat('Przerwa ',seq) from %s", Numbers(Codes));
 }
 
+// The newest production orders, which are still being worked on.
+constexpr qint64 OpenOrders = 1'000;
+
 // Each order plans its operations on machines, on one PPN; all but those of the last thousand orders are executed on
 // one RPN, and those last orders leave a fifth of their operations to plan, on employees.
 void FillLabour(const History& history)
 {
     constexpr qint64 Operations = 25;
-    constexpr qint64 OpenOrders = 1'000;
     const qint64 perOrder = history.OperationLines / history.ProductionOrders;
     const TId group =
         Insert("insert into vocabulary1 (WordType,Code,Name) values (%d,'OP','Operacje')", TIndexKind::Operation);
@@ -276,6 +279,61 @@ void FillLabour(const History& history)
         firstWorker, Workers, TDocType::RPN);
     // The first of them has every fortieth planned operation assigned to him.
     Execute("update operationflow set EmployerId=%d where FlowId mod 40=0", firstWorker);
+}
+
+// Every order but the last thousand takes a unit of each material of its card on one RW, from the lot of the last
+// round, and receives four of its ten products on one PW, into a lot of their own; so the orders stay open. A material
+// stands on at most three cards of products that have two orders each, and so is issued six times at most.
+void FillProductionFlows(const History& history)
+{
+    const qint64 lastClosed = history.ProductionOrders - OpenOrders;
+    const qint64 lastLot = (history.Rounds - 1) * history.Items();
+    const TMoney lotPrice = (10 + history.Rounds - 1) * MoneyScale;
+    constexpr TQuantity Issued = QuantityScale;
+    constexpr TQuantity Received = 4 * QuantityScale;
+    constexpr TMoney ReceiptPrice = 50 * MoneyScale;
+    for (const auto& [type, stock] :
+         {std::pair(TDocType::RW, TStockType::SUR), std::pair(TDocType::PW, TStockType::WYG)}) {
+        Execute("insert into document (StockId,DocType,Number,RegDate,DocDate,UserId)"
+                " select %d,%d,Id,RegDate,RegDate,1 from commision where Id<=%d order by Id",
+                StockOf(stock), type, lastClosed);
+        Execute(
+            "insert into documentcommision (DocumentId,CommisionId) select Id,Number from document where DocType=%d",
+            type);
+        SetStateValue(DocumentSeries(type), lastClosed + 1);
+    }
+    const TId firstIssue = SelectValue("select max(Id)+1 from flow");
+    Execute("insert into flow (DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,Kind)"
+            " select D.Id,R.VocabularyId,%d,%0:d,%0:d,%d,%d+R.VocabularyId,1 from commisionrequest R"
+            " join documentcommision C on C.CommisionId=R.CommisionId join document D on D.Id=C.DocumentId"
+            " where D.DocType=%d and R.VocabularyId>%d and R.VocabularyId<=%d order by R.Id",
+            Issued, lotPrice, lastLot, TDocType::RW, history.Goods, history.Goods + history.Materials);
+    Execute("insert into commisioncontent (FlowId,CommisionId,RequestId,Nominator,Denominator)"
+            " select F.Id,C.CommisionId,R.Id,F.Count,F.Count from flow F join documentcommision C"
+            " on C.DocumentId=F.DocumentId join commisionrequest R on R.CommisionId=C.CommisionId"
+            " and R.VocabularyId=F.VocabularyId where F.Id>=%d",
+            firstIssue);
+    Execute("update commisionrequest R join commisioncontent T on T.RequestId=R.Id join flow F on F.Id=T.FlowId"
+            " set R.Done=R.Done+F.Count where F.Id>=%d",
+            firstIssue);
+    Execute("update detail L join (select DetailId,sum(Count) n from flow where Id>=%d group by DetailId) X"
+            " on X.DetailId=L.Id join content T on T.Id=L.ContentId set L.Count=L.Count-X.n, T.Count=T.Count-X.n",
+            firstIssue);
+
+    const TId firstLot = SelectValue("select max(Id)+1 from detail");
+    const TId firstContent = SelectValue("select max(Id)+1 from content");
+    const TId firstReceipt = SelectValue("select max(Id)+1 from flow");
+    Execute("insert into flow (DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,Kind)"
+            " select D.Id,M.VocabularyId,%d,%0:d,%0:d,%d,%d+M.Id,0 from document D join commision M on M.Id=D.Number"
+            " where D.DocType=%d order by D.Id",
+            Received, ReceiptPrice, firstLot - 1, TDocType::PW);
+    Execute("insert into content (Id,StockId,VocabularyId,Count,Price)"
+            " select %d+DetailId-%d,%d,VocabularyId,Count,Price from flow where Id>=%d",
+            firstContent, firstLot, StockOf(TStockType::WYG), firstReceipt);
+    Execute("insert into detail (Id,ContentId,FlowId,Count) select DetailId,%d+DetailId-%d,Id,Count from flow"
+            " where Id>=%d",
+            firstContent, firstLot, firstReceipt);
+    Execute("update commision set Done=%d, Doc=1 where Id<=%d", Received, lastClosed);
 }
 
 void FillOrders(const History& history)
@@ -401,8 +459,10 @@ void FillHistory(const History& history)
         FillProduction(history);
         FillShopFloor();
         FillCosting(history);
-        if (history.OperationLines > 0)
+        if (history.OperationLines > 0) {
             FillLabour(history);
+            FillProductionFlows(history);
+        }
     }
     if (history.CustomerOrders > 0)
         FillOrders(history);

@@ -3,13 +3,14 @@
 
 #include "core/types.h"
 
-// Every item is valued by FIFO. In each round it is received (10 at the price 10 + round) and then issued (8), on
-// documents of five lines spread over the year.
+// Every item is valued by FIFO. In each round it is received (10 at the price 10 + round) and then issued, on documents
+// of five lines spread over the year. What is left lies in lots of 10.
 struct History {
     qint64 Goods = 0; // in the trade warehouse, with the ids from 1
     qint64 Materials = 0;
     qint64 Products = 0; // each with a technology card
     qint64 Rounds = 0;
+    qint64 Issued = 8; // of each round's 10
     qint64 ProductionOrders = 0;
     qint64 CustomerOrders = 0;   // of ten goods each; a quarter closed by hand, a fifth with a reservation
     qint64 SupplierOrders = 0;   // of five materials each, and as many requests for offers of ten
@@ -21,14 +22,15 @@ struct History {
     qint64 Items() const { return Goods + Materials + Products; }
 };
 
-// 100,000 lines.
+// 100,000 lines; five open lots of each item.
 inline constexpr History SmallHistory{.Goods = 2'000, .Rounds = 25};
 // 1,000,000 lines, 100,000 invoices, 50,000 purchase invoices, 20,000 customer orders, 20,000 supplier orders,
-// 500,000 planned operations and 200,000 payments.
+// 500,000 planned operations and 200,000 payments; as many open lots of each item as the small history has.
 inline constexpr History LargeHistory{.Goods = 20'000,
                                       .Materials = 20'000,
                                       .Products = 10'000,
                                       .Rounds = 10,
+                                      .Issued = 5,
                                       .ProductionOrders = 20'000,
                                       .CustomerOrders = 20'000,
                                       .SupplierOrders = 20'000,

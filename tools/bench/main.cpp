@@ -21,9 +21,8 @@ void RunStep(const QString& step, const QString& argument, int runs)
     if (step == "fill") {
         FillHistory(argument == "large" ? LargeHistory : SmallHistory);
     } else if (step == "ledger") {
-        MeasureRegistration("_ms");
-        MeasureFloor();
-        MeasureStatements();
+        MeasureRegistrationAndFloors();
+        MeasureRoundTrips();
         MeasureThroughput();
     } else if (step == "ledger-large") {
         MeasureRegistration("_large_ms");

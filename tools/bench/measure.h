@@ -16,11 +16,11 @@ double MedianSeconds(int runs, const std::function<void()>& action);
 double PeakMegabytes();
 
 void MeasureRegistration(const QString& nameSuffix);
+// Receipts and issues, each against the floor of its own writes, timed in turn.
+void MeasureRegistrationAndFloors();
 // On the large history, which has production orders.
 void MeasureFastProduction();
-// The least that the server can do for a receipt. Its rows belong to no warehouse and break the invariants.
-void MeasureFloor();
-void MeasureStatements();
+void MeasureRoundTrips();
 void MeasureThroughput();
 // Only the menu items whose name holds the filter.
 void MeasureWindows(const QString& filter);

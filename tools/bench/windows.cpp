@@ -1,8 +1,12 @@
 #include "history.h"
 #include "measure.h"
 
+#include "analysis/production/collective_budget.h"
+#include "analysis/production/consumption_printouts.h"
+#include "analysis/production/manufacturing_cost.h"
 #include "analysis/production/order_list.h"
 #include "analysis/production/order_list_queries.h"
+#include "analysis/production/product_costing_queries.h"
 #include "analysis/stock/document_turnover.h"
 #include "analysis/stock/journal_printouts.h"
 #include "analysis/stock/materials_in_products.h"
@@ -12,6 +16,7 @@
 #include "core/dates.h"
 #include "core/export_file.h"
 #include "core/sql/sql.h"
+#include "core/texts.h"
 #include "data/admin/state.h"
 #include "data/costing/algorithms.h"
 #include "data/costing/price_recalculation.h"
@@ -71,6 +76,25 @@ JournalFilter YearOfTrade()
     return {.StockId = StockOf(TStockType::HAN),
             .From = FirstDayOfYear(GetSystemYear()),
             .To = LastDayOfYear(GetSystemYear())};
+}
+
+// Every semi-product and product, one of each.
+std::vector<ProductEntry> EveryProduct()
+{
+    std::vector<ProductEntry> products;
+    for (const ItemLabel& item : LoadItemsByMask("", {TIndexKind::SemiProduct, TIndexKind::Product}))
+        products.push_back({item, QuantityScale});
+    return products;
+}
+
+// The orders opened in the last month of the history, in every warehouse.
+ConsumptionFilter MonthsConsumption()
+{
+    const auto last = SelectValue<TDay>("select max(RegDate) from commision");
+    ConsumptionFilter filter{.Commisions = LoadCommisionListIds({.From = last - 30, .To = last})};
+    for (const LookupItem& stock : LoadStockLookup())
+        filter.Stocks.push_back(stock.Id);
+    return filter;
 }
 
 // The contractor with the most documents of these kinds.
@@ -461,8 +485,8 @@ void MeasureSectionedExport(const QString& name)
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 invoices)").arg(invoices)));
 }
 
-// The cost settlement of a year's sales, traced back through every batch and production order they came from.
-void MeasureCostSettlement(const QString& name)
+// A cost settlement of a year, traced back through every batch and production order its lines came from.
+void MeasureCostSettlement(const QString& name, const std::function<SettlementResult(TDay from, TDay to)>& settle)
 {
     const TDay last = SelectValue("select max(RegDate) from document");
     std::vector<double> samples;
@@ -470,7 +494,7 @@ void MeasureCostSettlement(const QString& name)
     while (std::ssize(samples) < 3) {
         QElapsedTimer clock;
         clock.start();
-        items = LoadSalesSettlement(last - 364, last).Rows.size();
+        items = settle(last - 364, last).Rows.size();
         samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 items)").arg(items)));
@@ -575,6 +599,16 @@ void MeasureWindows(const QString& filter)
          [] { TickAllOrders(TMenuItem::AnalizeReceivers, "TAAnalizeReceivers"); }},
         {"Analizy/Stanu_zamówień_do_dostawców/Wszystkie",
          [] { TickAllOrders(TMenuItem::AnalizeSuppliers, "TAAnalizeSuppliers"); }},
+        // The material shortage of every open order, and the printout of incomplete issues of the fifty items most
+        // required, as a message asks for it.
+        {"Analizy/Produkcyjne/Braku_materiałów/Wszystkie",
+         [] { TickAllOrders(TMenuItem::AnalizeStockMin, "TAAnalizeStockMin"); }},
+        {"Analizy/Produkcyjne/Niekompletne_wydania/Powiadomienie",
+         [] {
+             MessageOpeners[TMessageKind::ProductionOrdersWaiting](
+                 "0|0|1|1|" + IdArrayToText(SelectAll<TId>("select VocabularyId from commisionrequest"
+                                                           " group by VocabularyId order by count(*) desc limit 50")));
+         }},
         // The state and the feasibility that another workstation sent, of the thousand newest open orders.
         {"Analizy/Stanu_zamówień_odbiorców/Powiadomienie",
          [] { MessageOpeners[TMessageKind::CustomerOrderAnalysis](NewestOrdersMessage()); }},
@@ -653,12 +687,60 @@ void MeasureWindows(const QString& filter)
              ExecuteAnalizeCommision(SelectValue("select CommisionId from commisioncontent group by CommisionId"
                                                  " order by count(*) desc limit 1"));
          }},
+        // The settlement of what the order with the most issued lines got, and of what it delivered.
+        {"Analizy/Rozliczenie_produkcji_-_rzeczywiste/Zlecenie_wydania",
+         [] {
+             static const TId order = SelectValue("select CommisionId from commisioncontent group by CommisionId"
+                                                  " order by count(*) desc limit 1");
+             ExecuteAnalizeSplitForCommision(2, order);
+         }},
+        {"Analizy/Rozliczenie_produkcji_-_rzeczywiste/Zlecenie_przyjęcia",
+         [] {
+             static const TId order = SelectValue("select CommisionId from commisioncontent group by CommisionId"
+                                                  " order by count(*) desc limit 1");
+             ExecuteAnalizeSplitForCommision(3, order);
+         }},
+        // The batch walks from the newest sale back, and from the receipt line whose goods went out on the most lines
+        // forward; the guide of the document with the most lines. Each is chosen once, outside what is measured.
+        {"Analizy/Identyfikacji_partii/Pochodzenie",
+         [] {
+             static const TId sale = SelectValue("select max(F.Id) from flow F join document Q on Q.Id=F.DocumentId"
+                                                 " where Q.DocType=%d",
+                                                 TDocType::WZ);
+             ExecuteAnalizeComeFrom({sale});
+         }},
+        {"Analizy/Identyfikacji_partii/Śledzenie",
+         [] {
+             static const TId receipt = SelectValue("select L.FlowId from detail L join flow F on F.DetailId=L.Id"
+                                                    " group by L.FlowId order by count(*) desc limit 1");
+             ExecuteAnalizeContented({receipt});
+         }},
+        {"Analizy/Identyfikacji_partii/Indeks",
+         [] {
+             static const TId item =
+                 SelectValue("select F.VocabularyId from flow F join document Q on Q.Id=F.DocumentId"
+                             " where Q.DocType=%d group by F.VocabularyId order by count(*) desc"
+                             " limit 1",
+                             TDocType::PZ);
+             MenuOpeners[TMenuItem::AnalizePart]();
+             if (Window* search = FindWindowNamed("TAAnalizePart"))
+                 search->findChild<ItemEdit*>("EItem")->SetValue(item);
+         }},
+        {"Dokumenty/Magazyny/Przewodnik",
+         [] {
+             static const TId document = SelectValue("select DocumentId from flow group by DocumentId"
+                                                     " order by count(*) desc limit 1");
+             PrintDocumentGuide(document);
+         }},
         {"Raporty/Zestawienie_zleceń/Wykonaj",
          [] {
              const TDay today = GetSystemDate();
              PrintCommisionList(LoadCommisionListIds({.From = FirstDayOfMonth(today), .To = LastDayOfMonth(today)}),
                                 {.Range = "", .OpenClose = "aktywne oraz zamknięte", .Key = "wszystkie"});
          }},
+        // What the orders opened this month consumed, from every warehouse.
+        {"Analizy/Zużycie_wg_zleceń/Wg_dokumentów", [] { PrintIntakeByDocuments(MonthsConsumption()); }},
+        {"Analizy/Zużycie_wg_zleceń/Zbiorowo", [] { PrintIntakeByOrders(MonthsConsumption()); }},
         {"Raporty/Stany_alarmowe_w_magazynach/Wykonaj",
          [] { PrintStockAlarms({.StockId = StockOf(TStockType::HAN), .Percent = 20}); }},
         // The journals of the trade warehouse over the whole year.
@@ -672,6 +754,11 @@ void MeasureWindows(const QString& filter)
          [] { PrintDocumentsByItemGroup(YearOfTrade(), TDocType::WZ, true, TItemGrouping::Level3); }},
         {"Analizy/Magazynowe/Materiały_w_wyrobach/Wykonaj",
          [] { PrintMaterialsInProducts({.StockId = StockOf(TStockType::WYG)}); }},
+        // Every product of the catalogue, one unit of each, through all the levels of its cards.
+        {"Analizy/Kalkulacje/Koszty_wytworzenia_wyrobów/Wykonaj",
+         [] { PrintManufacturingCost(EveryProduct(), {.Operations = true, .Expanded = true}, true); }},
+        {"Analizy/Kalkulacje/Budżetowanie_zbiorcze/Wykonaj",
+         [] { PrintCollectiveBudget(EveryProduct(), {.Operations = true}); }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
@@ -680,7 +767,11 @@ void MeasureWindows(const QString& filter)
     if (const QString name = "Okresowe/Eksporty/Faktury_sprzedaży"; name.contains(filter))
         MeasureSectionedExport(name);
     if (const QString name = "Analizy/Rozliczenie_produkcji_-_rzeczywiste/Rok_sprzedaży"; name.contains(filter))
-        MeasureCostSettlement(name);
+        MeasureCostSettlement(name, [](TDay from, TDay to) { return LoadSalesSettlement(from, to); });
+    if (const QString name = "Analizy/Rozliczenie_produkcji_-_rzeczywiste/Rok_produkcji"; name.contains(filter))
+        MeasureCostSettlement(name, [](TDay from, TDay to) { return LoadPeriodOutputSettlement(from, to); });
+    if (const QString name = "Analizy/Rozliczenie_produkcji_-_rzeczywiste/Magazyn_wyrobów"; name.contains(filter))
+        MeasureCostSettlement(name, [](TDay, TDay) { return LoadStockSettlement({StockOf(TStockType::WYG)}); });
     // A window that another one opens: the sourcing of an order's line, on the line of the item most reserved.
     if (QString("Rezerwacja").contains(filter)) {
         if (const auto line = SelectOne<TId, TId>("select R.OrderId,R.VocabularyId from orderrequest R "

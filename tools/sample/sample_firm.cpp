@@ -27,6 +27,7 @@
 #include "data/finance/payments.h"
 #include "data/finance/purchase_invoices.h"
 #include "data/finance/purchase_line_vat.h"
+#include "data/items/batches.h"
 #include "data/items/catalogue.h"
 #include "data/items/item_card.h"
 #include "data/items/stock_cards.h"
@@ -171,7 +172,10 @@ public:
         OrThrow(RegisterPPW({.DocType = TDocType::PW,
                              .StockId = finished,
                              .CommisionId = order,
-                             .Lines = {{.VocabularyId = product, .Count = count, .Price = CardOf(product).Price}}}));
+                             .Lines = {{.VocabularyId = product,
+                                        .Count = count,
+                                        .Price = CardOf(product).Price,
+                                        .PartId = ProductBatch(product, week)}}}));
         GoTo(firstDay + 3);
         const TFlowList goods = Everything(TIndexKind::Goods, 4);
         const TId buyer = m_customers[week % m_customers.size()];
@@ -346,15 +350,16 @@ public:
     // not yet sent, and an order still without lines.
     void OrderFromSuppliers() const
     {
-        const TId storekeeper = OrThrow(
-            InsertUser({.Name = "tomasz",
-                        .PersonName = "Tomasz Wrona",
-                        .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit, TRight::OrderGeneration,
-                                   TRight::DocumentsView, TRight::DocumentsEdit, TRight::StockCardsView,
-                                   TRight::Reservations, TRight::ProductionAnalyses, TRight::WarehouseReports,
-                                   TRight::WarehouseAnalyses, TRight::ProductionReports, TRight::OrderAnalysis},
-                        .MsgNeed = {TMessageKind::SupplierOrder, TMessageKind::OrderFeasibility}},
-                       SamplePassword));
+        const TId storekeeper = OrThrow(InsertUser(
+            {.Name = "tomasz",
+             .PersonName = "Tomasz Wrona",
+             .Rights = {TRight::SupplierOrdersView, TRight::SupplierOrdersEdit, TRight::OrderGeneration,
+                        TRight::DocumentsView, TRight::DocumentsEdit, TRight::StockCardsView, TRight::Reservations,
+                        TRight::ProductionAnalyses, TRight::WarehouseReports, TRight::BatchAnalyses,
+                        TRight::WarehouseAnalyses, TRight::ProductionReports, TRight::OrderAnalysis},
+             .MsgNeed = {TMessageKind::SupplierOrder, TMessageKind::OrderFeasibility, TMessageKind::MaterialShortage,
+                         TMessageKind::ProductionOrdersWaiting}},
+            SamplePassword));
         const TId administrator = std::exchange(CurrentUserId, storekeeper);
         const TDay today = GetSystemDate();
         const TId base = GetBaseValutId();
@@ -916,6 +921,14 @@ private:
                              .Price = RoundToHundredths(MulDiv(CardOf(line.VocabularyId).Price, 200 + week, 200))});
         }
         return lines;
+    }
+
+    // Each week's products are one batch, by which a sale is traced back to the week's materials.
+    static TId ProductBatch(TId product, int week)
+    {
+        return OrThrow(InsertPart({.VocabularyId = product,
+                                   .Code = QString("PARTIA-%1").arg(week + 1, 2, 10, QChar('0')),
+                                   .PartName = QString("T%1/2026").arg(week + 1)}));
     }
 
     TId Buy(TStockType stock, const TFlowList& lines, int week = 0) const

@@ -12,11 +12,14 @@
 #include "data/costing/algorithms.h"
 #include "data/dictionaries/reason_codes.h"
 #include "data/dictionaries/warehouses.h"
+#include "data/documents/document_lines.h"
 #include "data/documents/register.h"
 #include "data/production/labour_documents.h"
 #include "data/production/labour_lines.h"
 #include "data/production/operation_times.h"
 #include "data/production/order_card.h"
+#include "data/production/order_editing.h"
+#include "data/production/order_symbols.h"
 #include "data/production/shift_bookings.h"
 #include "data/technology/machines.h"
 #include "data/technology/operation_assignments.h"
@@ -143,7 +146,8 @@ TId PlanLabour()
 }
 
 // Half of the first material of the order in the making went to the shop floor this morning, bought the same week.
-void IssueMaterials(TId order)
+// Gives the RW, or 0 when there was none to issue.
+TId IssueMaterials(TId order)
 {
     const TId stock = FindStockByType(TStockType::SUR);
     for (const CommisionRequestRow& row : LoadCommisionRequests(order)) {
@@ -153,16 +157,71 @@ void IssueMaterials(TId order)
             SelectValue<qint64>("select ifnull(sum(Count),0) from content where StockId=%d and VocabularyId=%d", stock,
                                 line.VocabularyId) < half)
             continue;
-        OrThrow(RegisterRW({.DocType = TDocType::RW,
-                            .StockId = stock,
-                            .CommisionId = order,
-                            .Lines = {{.VocabularyId = line.VocabularyId,
-                                       .Count = half,
-                                       .RequestId = line.Id,
-                                       .RequirementItemId = line.VocabularyId,
-                                       .ConvertedCount = half}}}));
-        return;
+        return OrThrow(RegisterRW({.DocType = TDocType::RW,
+                                   .StockId = stock,
+                                   .CommisionId = order,
+                                   .Lines = {{.VocabularyId = line.VocabularyId,
+                                              .Count = half,
+                                              .RequestId = line.Id,
+                                              .RequirementItemId = line.VocabularyId,
+                                              .ConvertedCount = half}}}))
+            .Id;
     }
+    return 0;
+}
+
+// Of this morning's material a twentieth came back as scraps of the cutting, a fortieth spoilt by a wrong cut and a
+// fiftieth not yet explained; one piece came out with a cracked board and went to the rejects, booked to Sikora.
+void TakeInWasteAndRejects(TId order, TId issue)
+{
+    const TFlowItem issued = LoadDocumentFlowList({issue}, TFlowMode::Disposed).at(0);
+    for (const auto& [share, code] : {std::pair(20, "W1"), std::pair(40, "W2"), std::pair(50, "")}) {
+        TFlowItem line = ReturnLine(issued);
+        line.Count = issued.Count / share;
+        OrThrow(RegisterZW({.DocType = TDocType::PO,
+                            .StockId = FindStockByType(TStockType::ODP),
+                            .CommisionId = order,
+                            .WasteId = SelectValue("select Id from waste where Code='%s'", QString(code)),
+                            .Lines = {line}}));
+    }
+    OrThrow(
+        RegisterPPW({.DocType = TDocType::PW,
+                     .StockId = FindStockByType(TStockType::BRA),
+                     .Info = "Pęknięty blat",
+                     .CommisionId = order,
+                     .EmployerId = EmployeeCoded("SIKORA"),
+                     .DefectId = SelectValue("select Id from defect where Code='B2'"),
+                     .Lines = {{.VocabularyId = SelectValue("select VocabularyId from commision where Id=%d", order),
+                                .Count = QuantityScale,
+                                .Price = 150 * Zloty}}}));
+}
+
+// A customer sent two of the firm's products back under guarantee; both went to repair on an order for complaints, and
+// one is back already.
+void RepairComplaint()
+{
+    const TId complaints = FindStockByType(TStockType::REK);
+    const TId product = SelectValue("select min(VocabularyId) from commision where VocabularyId>0");
+    const TId key = OrThrow(InsertCommCode({.Code = "ZR", .Name = "Reklamacje", .CommType = TCommType::NonProduct}));
+    const TId repair = OrThrow(InsertCommision({.CommCodeId = key, .Code = "R", .Info = "Naprawy gwarancyjne"}, false));
+    OrThrow(RegisterPZ({.DocType = TDocType::PZ,
+                        .StockId = complaints,
+                        .Info = "Reklamacja klienta",
+                        .AgentId = SelectValue("select min(Id) from agent"),
+                        .Lines = {{.VocabularyId = product, .Count = 2 * QuantityScale, .Price = 420 * Zloty}}}));
+    const TId issue = OrThrow(RegisterRW({.DocType = TDocType::RW,
+                                          .StockId = complaints,
+                                          .Info = "Do naprawy",
+                                          .CommisionId = repair,
+                                          .Lines = {{.VocabularyId = product, .Count = 2 * QuantityScale}}}))
+                          .Id;
+    TFlowItem back = ReturnLine(LoadDocumentFlowList({issue}, TFlowMode::Disposed).at(0));
+    back.Count = QuantityScale;
+    OrThrow(RegisterZW({.DocType = TDocType::PWR,
+                        .StockId = complaints,
+                        .Info = "Po naprawie",
+                        .CommisionId = repair,
+                        .Lines = {back}}));
 }
 
 // Sikora, who does every operation, has done half of the order's first planned operation this morning, again after the
@@ -220,14 +279,15 @@ void BookShift(TId order)
 
 void EquipWorkshop()
 {
-    const TId foreman = OrThrow(InsertUser(
-        {.Name = "piotr",
-         .PersonName = "Piotr Sikora",
-         .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols, TRight::DocumentsView,
-                    TRight::DocumentsEdit, TRight::OperationIssue, TRight::WorkCards, TRight::FastProduction,
-                    TRight::OrderGeneration, TRight::ShiftWork, TRight::QualityVerification, TRight::ProductionReports,
-                    TRight::ProductionAnalyses, TRight::QualityAnalyses}},
-        SamplePassword));
+    const TId foreman = OrThrow(
+        InsertUser({.Name = "piotr",
+                    .PersonName = "Piotr Sikora",
+                    .Rights = {TRight::TechnologyCardsEdit, TRight::PriceCosting, TRight::InvoiceSymbols,
+                               TRight::DocumentsView, TRight::DocumentsEdit, TRight::OperationIssue, TRight::WorkCards,
+                               TRight::FastProduction, TRight::OrderGeneration, TRight::ShiftWork, TRight::Costing,
+                               TRight::QualityVerification, TRight::ProductionReports, TRight::ProductionAnalyses,
+                               TRight::BatchAnalyses, TRight::QualityAnalyses, TRight::Complaints}},
+                   SamplePassword));
     const TId administrator = std::exchange(CurrentUserId, foreman);
     AddMachines();
     AddReasonCodes();
@@ -243,7 +303,9 @@ void EquipWorkshop()
                                                   .Average = true}));
     OrThrow(AssignAlgoritmItems(furniture, {.Mask = "02"}));
     const TId planned = PlanLabour();
-    IssueMaterials(planned);
+    if (const TId issue = IssueMaterials(planned))
+        TakeInWasteAndRejects(planned, issue);
+    RepairComplaint();
     BookLabour(planned);
     BookShift(planned);
     CurrentUserId = administrator;

@@ -67,13 +67,13 @@ std::vector<TPaymentsRecord> LoadSettlements(const SettlementFilter& filter)
     const std::vector<InvoiceRow> invoices = LoadInvoices(filter);
     if (invoices.empty())
         return {};
-    // A few invoices are quickest found by their ids, many by the same select again.
+    // A few invoices are quickest found by their ids, many by the range of ids that holds them.
     TDatabaseIdArray ids;
     for (const InvoiceRow& invoice : invoices)
         ids.push_back(invoice.Id);
     const std::map<TId, InvoicePaymentState> states =
         ids.size() <= FewInvoices ? GetInvoicePaymentStates(filter.Which, ids)
-                                  : GetInvoicePaymentStatesOf(filter.Which, Sql("select D.Id%s", InvoicesOf(filter)));
+                                  : GetInvoicePaymentStatesBetween(filter.Which, ids.front(), ids.back());
     std::vector<TPaymentsRecord> rows;
     for (const InvoiceRow& invoice : invoices) {
         const auto state = states.find(invoice.Id);

@@ -67,6 +67,8 @@ struct AnalysisShape {
     Predicate CanPrint = {};
     // Further reloads pending elsewhere in the window, which keep "Eksportuj" and "Drukuj" disabled.
     Predicate Stale = {};
+    // While it holds, an empty list is a result too, which may be exported and printed.
+    Predicate EmptyCounts = {};
 };
 
 template <class Record>
@@ -93,8 +95,9 @@ protected:
     {
         Base::SetFirstSize(shape.FirstSize);
         Base::WarnWhileStale();
-        const auto loadedAndFresh = [this, stale = shape.Stale] {
-            return !Base::IsStale() && !(stale && stale()) && !Base::VList->IsEmpty();
+        const auto loadedAndFresh = [this, stale = shape.Stale, emptyCounts = shape.EmptyCounts] {
+            return !Base::IsStale() && !(stale && stale()) &&
+                   (!Base::VList->IsEmpty() || (emptyCounts && emptyCounts()));
         };
         if (shape.View)
             Base::AddViewButton([this, can = shape.CanView] { return !can || can(Base::Focused()); },

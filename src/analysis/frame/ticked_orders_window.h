@@ -19,6 +19,7 @@ enum class OrderTickCommands {
     TickAll,     // "Zaznacz wszystko", which also reloads the orders at once
     TickOrClear, // "Zazna&cz" and "Odz&nacz"
     Toggle,      // one button, "Zaznacz wszystko" and "Odznacz wszystko" by turns
+    None,        // the window places commands of its own
 };
 
 template <class Order>
@@ -53,8 +54,10 @@ protected:
         VOrder->OnTick += [this](int) { ArmLinesReload(); };
         FormItems commands = TickCommands(orders.Commands);
         commands.insert(commands.begin(), Stretch{});
-        const FormItem pane = Column{
-            Captioned(orders.Caption, VOrder).Warn([this] { return m_orderReload->IsPending(); }), Row(commands)};
+        FormItems paneItems{Captioned(orders.Caption, VOrder).Warn([this] { return m_orderReload->IsPending(); })};
+        if (orders.Commands != OrderTickCommands::None)
+            paneItems.push_back(Row(commands));
+        const FormItem pane = Column(paneItems);
         Base::SetTopPane(pane);
         Base::OnFirstShow += [this, widget = pane.Widget()] {
             if (auto* splitter = qobject_cast<QSplitter*>(widget->parentWidget()))
@@ -165,6 +168,8 @@ private:
                                   }});
             return {m_toggle};
         }
+        case OrderTickCommands::None:
+            return {};
         }
         return {};
     }

@@ -65,5 +65,5 @@ struct OrderStateLine {
     TQuantity Needed() const { return Ordered - Issued - Acquiring - Reserved; }
 };
 
-// By order, then item. One query, whatever the number of orders.
+// By order, then item. Two queries, whatever the number of orders.
 std::vector<OrderStateLine> LoadOrderStateLines(const OrderStateFilter& filter);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analysis/production/materials_on_floor.h"
+#include "analysis/production/product_costing.h"
 #include "data/items/item_sql.h"
 
 struct TProductionFlowRecord {
@@ -12,10 +13,7 @@ struct TProductionFlowRecord {
     TId Id = 0; // the item's
 };
 
-struct ProductOnFloor {
-    ItemLabel Item;
-    TQuantity Count = 0;
-};
+using ProductOnFloor = ProductEntry;
 
 struct FloorState {
     std::vector<FloorOrder> Orders;           // by id, with what was produced until the day

@@ -2,22 +2,13 @@
 
 #include "analysis/frame/analysis_window.h"
 #include "analysis/production/materials_on_floor_queries.h"
+#include "analysis/production/product_source_report.h"
 #include "core/dates.h"
 #include "data/admin/state.h"
 #include "report/print_composite.h"
 #include "ui/edits/date_edit.h"
 
 namespace {
-
-// The products still to make on the orders, as the list of products of the material budget prints them.
-Rpt::Report ProductSourceReport(const QString& title, const std::vector<ProductOnFloor>& products)
-{
-    using namespace Rpt;
-    Table table{CodeColumn("Indeks"), TextColumn("Nazwa"), ShortColumn("J.m."), QuantityColumn("Ilość")};
-    for (const ProductOnFloor& product : products)
-        table.Add({product.Item.Code, product.Item.Name, product.Item.UnitCode, product.Count});
-    return TableReport(title, {}, std::move(table), {.SkipEmpty = true, .Continuation = "Kontynuacja ..."});
-}
 
 void PrintMaterialsOnProduction(TDay day, const FloorState& state)
 {

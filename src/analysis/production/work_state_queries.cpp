@@ -6,7 +6,7 @@
 #include "core/texts.h"
 #include "data/items/item_sql.h"
 
-#include <set>
+#include <unordered_map>
 
 QString TWorkFlowRecord::SetUpKind() const
 {
@@ -17,23 +17,37 @@ QString TWorkFlowRecord::SetUpKind() const
 
 namespace {
 
-struct WorkStateRow {
+// One planned labour line of an order; the lines are summed per order, card line and item here.
+struct WorkStateLine {
     TId CommisionId = 0;
     TId RequestId = 0;
     TId VocabularyId = 0;
     TQuantity InProgress = 0;
     TQuantity Planned = 0;
-    QString A, B, C, D, Name, UnitCode;
-    QString Symbol;
-    qint64 Number = 0;
-    QString OrderCode;
     TSeconds DefaultTime = 0;
-    TSeconds UnitTime = 0;
-    bool HasRequest = false;
+};
+
+// A card line of an order shown.
+struct WorkStateRequest {
+    TId Id = 0;
+    TId CommisionId = 0;
     TQuantity NormCount = 0;
     bool NoMul = false;
     qint64 Weight = 0;
     qint64 Ext = 0;
+};
+
+struct WorkStateItem {
+    TId Id = 0;
+    QString A, B, C, D, Name, UnitCode; // A becomes the whole code once read
+    TSeconds UnitTime = 0;
+};
+
+struct WorkStateOrder {
+    TId Id = 0;
+    QString Symbol;
+    qint64 Number = 0;
+    QString Code;
 };
 
 Sql OrderCondition(const WorkStateFilter& filter)
@@ -49,41 +63,81 @@ Sql OrderCondition(const WorkStateFilter& filter)
 
 TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
 {
-    // The card line comes with its planned lines, so only the requirements of the orders shown are read.
-    const auto rows = SelectAll<WorkStateRow>(
-        "select T.CommisionId,T.RequestId,D.Id,sum(F.DisposedCount),sum(F.ActualCount),A.Code,B.Code,C.Code,D.Code,"
-        "D.Name,ifnull(U.Code,''),M.Code,S.Number,S.Code,ifnull(max(R.DefaultTime),0),ifnull(max(U.Time),0),"
-        "max(N.Id) is not null,ifnull(max(N.Count),0),ifnull(max(N.NoMul),0)=1,ifnull(max(N.Weight),0),"
-        "ifnull(max(N.Ext),0) from commision S join commcode M on M.Id=S.CommCodeId"
-        " join commisioncontent T on T.CommisionId=S.Id join flow F on F.Id=T.FlowId"
-        " join operationflow R on R.FlowId=F.Id join document Q on Q.Id=F.DocumentId %s"
-        " left join commisionrequest N on N.Id=T.RequestId and N.CommisionId=T.CommisionId"
-        " where %s and %s and %s group by T.CommisionId,T.RequestId,D.Id order by T.CommisionId,T.RequestId,D.Id",
-        JoinItem("F.VocabularyId"), OrderCondition(filter), ItemKindCondition(TIndexKinds{TIndexKind::Operation}),
-        ItemMaskCondition(filter.Mask));
+    // The operations that the mask lets through, the orders shown and their card lines are read apart, each once, so
+    // that the planned lines are read by the order's key alone and summed here rather than grouped by the server.
+    std::unordered_map<TId, WorkStateItem> items;
+    for (WorkStateItem& item : SelectAll<WorkStateItem>(
+             "select D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,ifnull(U.Code,''),ifnull(U.Time,0) from %s where %s and "
+             "%s",
+             ItemTables(), ItemKindCondition(TIndexKinds{TIndexKind::Operation}), ItemMaskCondition(filter.Mask))) {
+        item.A = BuildIndexCode(item.A, item.B, item.C, item.D).trimmed();
+        items.emplace(item.Id, std::move(item));
+    }
+    std::unordered_map<TId, QString> orders;
+    for (const WorkStateOrder& order :
+         SelectAll<WorkStateOrder>("select S.Id,M.Code,S.Number,S.Code from commision S join commcode M"
+                                   " on M.Id=S.CommCodeId where %s",
+                                   OrderCondition(filter)))
+        orders.emplace(order.Id, FormatCommisionNumber(order.Symbol, order.Number, order.Code));
+    if (items.empty() || orders.empty())
+        return {};
+
+    std::vector<WorkStateLine> lines = SelectAll<WorkStateLine>(
+        "select T.CommisionId,T.RequestId,F.VocabularyId,F.DisposedCount,F.ActualCount,R.DefaultTime from commision S"
+        " straight_join commisioncontent T on T.CommisionId=S.Id join flow F on F.Id=T.FlowId"
+        " join operationflow R on R.FlowId=F.Id join document Q on Q.Id=F.DocumentId where %s",
+        OrderCondition(filter));
+    std::erase_if(lines, [&](const WorkStateLine& line) {
+        return !items.contains(line.VocabularyId) || !orders.contains(line.CommisionId);
+    });
+    // The card lines of one order by its key; those of many in one pass over the table, quicker than by key.
+    std::unordered_map<TId, WorkStateRequest> requests;
+    for (const WorkStateRequest& request :
+         SelectAll<WorkStateRequest>("select Id,CommisionId,Count,NoMul=1,Weight,Ext from commisionrequest where %s",
+                                     filter.CommisionId > 0 ? Sql("CommisionId=%d", filter.CommisionId) : Sql("true")))
+        if (orders.contains(request.CommisionId))
+            requests.emplace(request.Id, request);
+    const auto key = [](const WorkStateLine& line) {
+        return std::tuple(line.CommisionId, line.RequestId, line.VocabularyId);
+    };
+    std::ranges::sort(lines, {}, key);
+
     TWorkFlowList records;
-    records.reserve(rows.size());
     // A card line's norm and stage go to the first operation counted against it.
-    std::set<std::pair<TId, TId>> matched;
-    for (const WorkStateRow& row : rows) {
-        const bool first = row.HasRequest && matched.insert({row.CommisionId, row.RequestId}).second;
-        const QString stage = first ? QString::number(row.Weight) + NumberToLetterSuffix(row.Ext) : QString();
+    TId lastRequest = 0, lastOrder = 0;
+    for (auto line = lines.begin(); line != lines.end();) {
+        WorkStateLine sum = *line;
+        for (++line; line != lines.end() && key(*line) == key(sum); ++line) {
+            sum.InProgress += line->InProgress;
+            sum.Planned += line->Planned;
+            sum.DefaultTime = std::max(sum.DefaultTime, line->DefaultTime);
+        }
+        const auto found = requests.find(sum.RequestId);
+        const WorkStateRequest* request =
+            found != requests.end() && found->second.CommisionId == sum.CommisionId ? &found->second : nullptr;
+        const bool first = request && (sum.CommisionId != lastOrder || sum.RequestId != lastRequest);
+        if (request) {
+            lastOrder = sum.CommisionId;
+            lastRequest = sum.RequestId;
+        }
+        const WorkStateItem& item = items.at(sum.VocabularyId);
+        const QString stage = first ? QString::number(request->Weight) + NumberToLetterSuffix(request->Ext) : QString();
         records.push_back({
-            .CommisionId = row.CommisionId,
-            .RequestId = row.RequestId,
-            .VocabularyId = row.VocabularyId,
-            .OrderText = FormatCommisionNumber(row.Symbol, row.Number, row.OrderCode),
-            .Code = BuildIndexCode(row.A, row.B, row.C, row.D).trimmed(),
-            .Name = row.Name,
-            .UnitCode = row.UnitCode,
+            .CommisionId = sum.CommisionId,
+            .RequestId = sum.RequestId,
+            .VocabularyId = sum.VocabularyId,
+            .OrderText = orders.at(sum.CommisionId),
+            .Code = item.A,
+            .Name = item.Name,
+            .UnitCode = item.UnitCode,
             .Stage = stage,
             .StageKey = StageSortText(stage),
-            .NormCount = first ? row.NormCount : 0,
-            .Planned = row.Planned,
-            .InProgress = row.InProgress,
-            .DefaultTime = row.DefaultTime,
-            .NoMul = first && row.NoMul,
-            .UnitTimed = row.UnitTime > 0,
+            .NormCount = first ? request->NormCount : 0,
+            .Planned = sum.Planned,
+            .InProgress = sum.InProgress,
+            .DefaultTime = sum.DefaultTime,
+            .NoMul = first && request->NoMul,
+            .UnitTimed = item.UnitTime > 0,
         });
     }
     return records;

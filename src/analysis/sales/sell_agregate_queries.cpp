@@ -52,11 +52,9 @@ std::vector<AgregateSum> LoadAgregateSums(const AgregateFilter& filter)
          {std::pair{employer, "E.Id"}, {buyer, "G.Id"}, {receiver, "R.Id"}, {property, "W.Id"}})
         if (used)
             groups.push_back(Sql::Trusted(column));
-    // Without a party in the key the lines are first summed by item, so that only the items sold meet the catalogue.
-    // With one that would make nearly a group for every line: the lines then meet the catalogue one by one, in the
-    // order written, since the server would otherwise read them through the item's index. They meet it as one table
-    // of each item's level, made beforehand, which is one look-up a line in place of one for each of the four levels.
-    const bool byParty = groups.size() > 1;
+    // The lines are first summed by item and party, so that only the items sold meet the catalogue, once for each
+    // party that bought them. They meet it as one table of each item's level, made beforehand, which is one look-up a
+    // sum in place of one for each of the four levels. Only a correction looks for the invoice that it corrects.
     const Sql propertyJoin =
         property ? Sql(" left join (tagconnect T join tagnames W on W.Id=T.TagNamesId and W.TagCardsId=%d)"
                        " on T.Kind=0 and T.ObjectId=S.%s",
@@ -67,9 +65,10 @@ std::vector<AgregateSum> LoadAgregateSums(const AgregateFilter& filter)
          SelectAll<TIndexKind, QString, QString, QString, QString, QString, QString, QString, QString, QString, TMoney,
                    TMoney>(
              "select X.WordType,%s,coalesce(E.Code,''),coalesce(G.Code,''),coalesce(R.Code,''),%s,"
-             "sum(S.Netto),sum(S.Value) from (select C.VocabularyId,%s EmployerId,%s AgentId,%s PayAgentId,%s Netto,"
-             "%s Value from invoice D left join invoice I on I.Id=D.CorectedId join invoicecontent C"
-             " on C.InvoiceId=D.Id%s%s) S straight_join (select XD.Id,XA.WordType,%s,%s LevelId from vocabulary4 XD"
+             "sum(S.Netto),sum(S.Value) from (select C.VocabularyId,%s EmployerId,%s AgentId,%s PayAgentId,"
+             "sum(%s) Netto,sum(C.Value) Value from invoice D"
+             " left join invoice I on D.CorectedId<>0 and I.Id=D.CorectedId join invoicecontent C on C.InvoiceId=D.Id"
+             "%s group by 1,2,3,4) S straight_join (select XD.Id,XA.WordType,%s,%s LevelId from vocabulary4 XD"
              " join vocabulary3 XC on XC.Id=XD.Parent join vocabulary2 XB on XB.Id=XC.Parent"
              " join vocabulary1 XA on XA.Id=XB.Parent group by XD.Id) X on X.Id=S.VocabularyId"
              " left join employer E on E.Id=S.EmployerId left join agent G on G.Id=S.AgentId and %d"
@@ -77,11 +76,9 @@ std::vector<AgregateSum> LoadAgregateSums(const AgregateFilter& filter)
              Sql::Trusted("X.Level1,X.Level2,X.Level3,X.Level4,X.LevelName"),
              property ? Sql("coalesce(W.Code,'')") : Sql("''"), PartyOf("EmployerId", employer),
              PartyOf("AgentId", buyer || (property && !filter.ByReceiver)),
-             PartyOf("PayAgentId", receiver || (property && filter.ByReceiver)),
-             byParty ? Sql(LineNetto) : Sql("sum(%s)", Sql(LineNetto)), byParty ? Sql("C.Value") : Sql("sum(C.Value)"),
-             SalesConditions(filter.Sales, false), byParty ? Sql() : Sql(" group by C.VocabularyId"),
-             Sql::Trusted(level.Select), Sql::Trusted(level.Group), buyer, receiver, propertyJoin,
-             Sql::Join(groups, ",")))
+             PartyOf("PayAgentId", receiver || (property && filter.ByReceiver)), Sql(LineNetto),
+             SalesConditions(filter.Sales, false), Sql::Trusted(level.Select), Sql::Trusted(level.Group), buyer,
+             receiver, propertyJoin, Sql::Join(groups, ",")))
         sums.push_back({kind, a, b, c, d, name, employerCode, buyerCode, receiverCode, propertyCode, netto, stock});
     return sums;
 }

@@ -51,14 +51,6 @@ Table LineTable(const std::vector<JournalLine>& lines, bool withCount)
     return table;
 }
 
-std::unordered_map<TId, QString> AccountPaths()
-{
-    std::unordered_map<TId, QString> paths;
-    for (const TPlanData& account : BuildAccountTree(LoadAccountPlan()))
-        paths.emplace(account.Id, account.FullCode);
-    return paths;
-}
-
 } // namespace
 
 void PrintDocumentSummary(const JournalFilter& filter)
@@ -117,7 +109,7 @@ void PrintMaterialJournal(const JournalFilter& filter, TDocType docType, bool in
 void PrintDocumentsByCommCode(const JournalFilter& filter, TDocType docType, bool inSet)
 {
     const JournalKinds kinds = KindsOfJournal(docType, inSet);
-    const std::unordered_map<TId, QString> paths = AccountPaths();
+    const std::unordered_map<TId, QString> paths = LoadAccountPaths();
     Table table{CodeColumn("Klucz"), TextColumn("Nazwa"), PriceColumn("Wartość")};
     TMoney total = 0;
     for (const CommCodeSum& row : LoadCommCodeSums(filter, kinds)) {

@@ -11,6 +11,7 @@
 #include "data/orders/order_number.h"
 #include "data/sales/invoice_number.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -148,35 +149,61 @@ struct LineRow {
     bool Corect = false;
     qint64 Number = 0;
     TDay RegDate = 0;
-    ItemLabel Item;
+    TId ItemId = 0;
     TQuantity Count = 0;
     TMoney Price = 0;
     TMoney Difference = 0;
 };
 
 // The lines are found from the warehouse's documents: the server would rather start from the catalogue and read
-// every line of every item.
+// every line of every item. Their items are looked up once each, not once a line.
 std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count, const Sql& condition, bool deviations)
 {
     const Sql where("where %s and %s", DocumentConditions(filter, "Q"), condition);
     const std::unordered_map<TId, QString> infos =
         LoadInfoTexts(Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", where));
     const QString stockCode = StockCodeOf(filter.StockId);
+    const std::vector<LineRow> rows =
+        SelectAll<LineRow>("select straight_join Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,F.VocabularyId,%s,F.Price,"
+                           "F.Difference from document Q join flow F on F.DocumentId=Q.Id %s order by Q.Id,F.Id",
+                           count, where);
+    TDatabaseIdArray itemIds;
+    for (const LineRow& row : rows)
+        itemIds.push_back(row.ItemId);
+    std::ranges::sort(itemIds);
+    itemIds.erase(std::ranges::unique(itemIds).begin(), itemIds.end());
+    std::unordered_map<TId, ItemLabel> items;
+    if (!itemIds.empty()) {
+        for (ItemLabel& item :
+             SelectAll<ItemLabel>("select %s from %s where D.Id in (%s)", ItemLabelColumns(), ItemTables(), itemIds)) {
+            const TId id = item.Id;
+            items.emplace(id, std::move(item));
+        }
+    }
     std::vector<JournalLine> result;
-    for (const LineRow& row :
-         SelectAll<LineRow>("select straight_join "
-                            "Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,%s,%s,F.Price,F.Difference from document Q"
-                            " join flow F on F.DocumentId=Q.Id %s %s order by Q.Id,F.Id",
-                            ItemLabelColumns(), count, JoinItem("F.VocabularyId"), where)) {
-        const auto info = infos.find(row.DocumentId);
+    // The lines of a document come together, and share its number and its text.
+    TId document = 0;
+    QString number;
+    QString text;
+    for (const LineRow& row : rows) {
+        // A line whose item is gone from the catalogue is left out.
+        const auto item = items.find(row.ItemId);
+        if (item == items.end())
+            continue;
+        if (row.DocumentId != document) {
+            document = row.DocumentId;
+            number = FormatDocumentNumber(row.Corect, row.Kind, row.Number, stockCode);
+            const auto info = infos.find(row.DocumentId);
+            text = info == infos.end() ? QString() : info->second;
+        }
         result.push_back({.Document = {.Id = row.DocumentId,
                                        .Kind = row.Kind,
                                        .Corect = row.Corect,
-                                       .Number = FormatDocumentNumber(row.Corect, row.Kind, row.Number, stockCode),
+                                       .Number = number,
                                        .RegDate = row.RegDate,
-                                       .Info = info == infos.end() ? QString() : info->second},
-                          .ItemCode = row.Item.Code,
-                          .UnitCode = row.Item.UnitCode,
+                                       .Info = text},
+                          .ItemCode = item->second.Code,
+                          .UnitCode = item->second.UnitCode,
                           .Count = row.Count,
                           .Value = deviations ? row.Difference : MulDiv(row.Count, row.Price, QuantityScale)});
     }

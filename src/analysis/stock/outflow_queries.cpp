@@ -3,6 +3,8 @@
 #include "analysis/stock/stock_state_queries.h"
 #include "core/sql/sql.h"
 
+#include <unordered_map>
+
 std::vector<TOutflowLine> LoadOutflows(const OutflowFilter& filter)
 {
     // A line belongs to the document of its second link when it has one. The two halves each find their lines by an
@@ -12,12 +14,20 @@ std::vector<TOutflowLine> LoadOutflows(const OutflowFilter& filter)
                    " where Q.StockId=%d and Q.RegDate>%d and Q.DocType in (%s) and F.Count>0%s",
                    Sql::Trusted(link), filter.StockId, filter.After, OutgoingDocKinds(), Sql::Trusted(condition));
     };
-    return SelectAll<TOutflowLine>(
-        "select O.VocabularyId,%s,ifnull(N.Count,0),O.Outflow from (select L.VocabularyId,sum(L.DisposedCount) Outflow"
+    std::vector<TOutflowLine> lines = SelectAll<TOutflowLine>(
+        "select O.VocabularyId,%s,0,O.Outflow from (select L.VocabularyId,sum(L.DisposedCount) Outflow"
         " from (%s union all %s) L group by L.VocabularyId) O join edge E on E.StockId=%d and "
-        "E.VocabularyId=O.VocabularyId"
-        " left join (select VocabularyId,sum(Count) Count from content where StockId=%3:d group by VocabularyId) N"
-        " on N.VocabularyId=O.VocabularyId %s order by %s",
+        "E.VocabularyId=O.VocabularyId %s order by %s",
         ItemLabelColumns(), half("DocumentId", " and F.DoqumentId=0"), half("DoqumentId", ""), filter.StockId,
         JoinItem("O.VocabularyId"), ItemCodeLevels());
+    // The stock of the warehouse is summed once for all its items, rather than looked up for each.
+    std::unordered_map<TId, TQuantity> stock;
+    for (const auto& [id, count] : SelectAll<TId, TQuantity>(
+             "select VocabularyId,sum(Count) from content where StockId=%d group by VocabularyId", filter.StockId))
+        stock.emplace(id, count);
+    for (TOutflowLine& line : lines) {
+        if (const auto count = stock.find(line.Id); count != stock.end())
+            line.Stock = count->second;
+    }
+    return lines;
 }

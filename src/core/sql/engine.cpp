@@ -176,6 +176,7 @@ void TMySqlEngine::RaiseLastError()
 
 bool TMySqlEngine::TrySend(const Sql& statement)
 {
+    ++m_roundTrips;
     return m_client->RealQuery(m_handle, statement.Bytes().constData(), statement.Bytes().size()) == 0;
 }
 
@@ -214,6 +215,12 @@ TMySqlQuery TMySqlEngine::ReadResult()
 qint64 TMySqlEngine::Execute(const Sql& statement, Retry retry)
 {
     CheckTextLimits(statement.Bytes());
+    if (m_gathered) {
+        if (BeforeStatement)
+            BeforeStatement(statement);
+        m_gathered->push_back(statement);
+        return 0;
+    }
     Send(statement, retry);
     if (m_client->FieldCount(m_handle) == 0)
         return static_cast<qint64>(m_client->AffectedRows(m_handle));
@@ -222,8 +229,37 @@ qint64 TMySqlEngine::Execute(const Sql& statement, Retry retry)
     return 0;
 }
 
+qint64 TMySqlEngine::ExecuteAlone(const Sql& statement)
+{
+    if (!m_gathered)
+        return Execute(statement);
+    SendGathered();
+    std::vector<Sql>* const gathered = std::exchange(m_gathered, nullptr);
+    const auto gatherAgain = qScopeGuard([&] { m_gathered = gathered; });
+    return Execute(statement);
+}
+
+// One statement goes as it is; several as one compound statement, which BeforeStatement has been told of already.
+void TMySqlEngine::SendGathered()
+{
+    std::vector<Sql> statements;
+    std::swap(statements, *m_gathered);
+    if (statements.empty())
+        return;
+    const std::function<void(const Sql&)> told = std::exchange(BeforeStatement, nullptr);
+    const auto tellAgain = qScopeGuard([&] { BeforeStatement = told; });
+    Send(statements.size() == 1 ? statements.front() : Sql("begin not atomic %s; end", Sql::Join(statements, "; ")),
+         Retry::WhenUnsent);
+    if (m_client->FieldCount(m_handle) != 0) {
+        for (TMySqlQuery rows = ReadResult(); rows.Next();) {
+        }
+    }
+}
+
 TMySqlQuery TMySqlEngine::OpenQuery(const Sql& statement)
 {
+    if (m_gathered)
+        SendGathered();
     const auto showWaiting = [](bool waiting) {
         if (WaitCursor)
             WaitCursor(waiting);
@@ -237,6 +273,8 @@ TMySqlQuery TMySqlEngine::OpenQuery(const Sql& statement)
 
 qint64 TMySqlEngine::LastInsertId() const
 {
+    if (m_gathered && !m_gathered->empty())
+        throw Error("the id of a gathered statement is not known until it is sent");
     return m_handle ? static_cast<qint64>(m_client->InsertId(m_handle)) : 0;
 }
 
@@ -244,6 +282,24 @@ void TMySqlEngine::CleanUp(const Sql& statement)
 {
     if (m_handle && !TrySend(statement))
         Disconnect();
+}
+
+GatheredWrites::GatheredWrites(TMySqlEngine& engine) : m_engine(engine)
+{
+    if (m_engine.m_gathered)
+        throw Error("writes are already being gathered");
+    m_engine.m_gathered = &m_statements;
+}
+
+GatheredWrites::~GatheredWrites()
+{
+    m_engine.m_gathered = nullptr;
+}
+
+void GatheredWrites::Send()
+{
+    m_engine.SendGathered();
+    m_engine.m_gathered = nullptr;
 }
 
 PinnedSession::PinnedSession(TMySqlEngine& engine) : m_engine(engine)

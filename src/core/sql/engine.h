@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ClientLibrary;
 class TMySqlEngine;
@@ -90,10 +91,14 @@ public:
     // When a statement that met a broken connection is sent again on a new one.
     enum class Retry { WhenUnsent, Always };
 
-    // Raises EQuery. Rows that the statement gives are dropped. Returns the number of rows it changed.
+    // Raises EQuery. Rows that the statement gives are dropped. Returns the number of rows it changed, or 0 for a
+    // statement that is gathered (see GatheredWrites).
     qint64 Execute(const Sql& statement, Retry retry = Retry::WhenUnsent);
+    // Sends what is gathered, then the statement on its own, so that LastInsertId is its.
+    qint64 ExecuteAlone(const Sql& statement);
     // Raises EQuery, or EQueryResult for a statement that gives no rows by nature.
     TMySqlQuery OpenQuery(const Sql& statement);
+    // Raises when the last statement was gathered and not yet sent.
     qint64 LastInsertId() const;
 
     // Runs a statement that gives up locks or a transaction. If it fails the connection is dropped, which has the
@@ -101,6 +106,8 @@ public:
     void CleanUp(const Sql& statement);
     // Ends the session with whatever it holds; the next statement opens a fresh one.
     void Disconnect();
+    // Every message sent to the server so far, the clean-up statements among them.
+    qint64 RoundTrips() const { return m_roundTrips; }
 
     // Called before every statement but the clean-up ones. Tests count statements here, or raise to make one fail.
     std::function<void(const Sql&)> BeforeStatement;
@@ -110,6 +117,9 @@ public:
 private:
     friend class TMySqlQuery;
     friend class PinnedSession;
+    friend class GatheredWrites;
+
+    void SendGathered();
 
     void Open();
     void Send(const Sql& statement, Retry retry);
@@ -125,6 +135,27 @@ private:
     bool m_everConnected = false;
     int m_pins = 0;
     TMySqlQuery* m_openQuery = nullptr;
+    qint64 m_roundTrips = 0;
+    std::vector<Sql>* m_gathered = nullptr; // while a GatheredWrites lives
+};
+
+// From its making until Send, the statements given to Execute are checked and told to BeforeStatement one by one, but
+// gathered rather than sent; Send sends them as one compound statement, in one round trip, and ends the gathering. Any
+// other statement sends them first, so a read sees every write before it. For a run of writes whose counts nobody
+// reads, inside a transaction: what is left unsent when it ends without Send is dropped, as the failure that ends it
+// early rolls the transaction back.
+class GatheredWrites {
+public:
+    explicit GatheredWrites(TMySqlEngine& engine);
+    GatheredWrites(const GatheredWrites&) = delete;
+    GatheredWrites& operator=(const GatheredWrites&) = delete;
+    ~GatheredWrites();
+
+    void Send();
+
+private:
+    TMySqlEngine& m_engine;
+    std::vector<Sql> m_statements;
 };
 
 // While one lives, a broken connection is not replaced: locks and uncommitted work would silently be gone.

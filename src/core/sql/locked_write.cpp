@@ -8,7 +8,9 @@
 #include <QSet>
 
 #include <chrono>
+#include <map>
 #include <thread>
+#include <typeindex>
 
 const QString DatabaseBusyText = "Baza danych jest zajęta przez inne stanowisko - spróbuj ponownie";
 
@@ -23,6 +25,8 @@ constexpr int LockAttempts = 3;
 
 struct Transaction {
     std::optional<QString> NestedFailure;
+    bool Locked = false;
+    std::map<std::type_index, std::shared_ptr<void>> Caches;
 };
 
 thread_local Transaction* OpenTransaction = nullptr;
@@ -97,19 +101,26 @@ Result<> RunOutermost(const Sql& locks, const Work& work)
     bool committed = false;
     const auto close = qScopeGuard([&] {
         OpenTransaction = nullptr;
-        if (!committed)
+        if (!committed) {
             engine.CleanUp(Sql("rollback"));
-        engine.CleanUp(Sql("unlock tables"));
+            engine.CleanUp(Sql("unlock tables"));
+        }
         engine.CleanUp(Sql("set autocommit=1"));
     });
 
-    if (!locks.IsEmpty())
+    if (!locks.IsEmpty()) {
         LockTables(engine, locks);
+        transaction.Locked = true;
+    }
     if (Result<> result = work(); !result)
         return result;
     if (transaction.NestedFailure)
         return Refuse(*transaction.NestedFailure);
-    engine.Execute(Sql("commit"));
+    // Under table locks "unlock tables" commits, and gives them up in the same round trip.
+    if (transaction.Locked)
+        engine.Execute(Sql("unlock tables"));
+    else
+        engine.Execute(Sql("commit"));
     committed = true;
     return {};
 }
@@ -121,6 +132,11 @@ Result<> SqlDetail::RunLocked(const Sql& locks, const Work& work)
     if (!locks.IsEmpty())
         Record(locks);
     return OpenTransaction ? RunNested(work) : Attempt([&] { return RunOutermost(locks, work); });
+}
+
+std::shared_ptr<void>* SqlDetail::LockedTransactionSlot(const std::type_info& type)
+{
+    return OpenTransaction && OpenTransaction->Locked ? &OpenTransaction->Caches[type] : nullptr;
 }
 
 std::vector<QByteArray> GivenLockLists()

@@ -5,14 +5,18 @@
 #include "core/sql/statement.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <typeinfo>
 
 // What a locked write reports when another workstation holds the tables too long or the server breaks a deadlock.
 extern const QString DatabaseBusyText;
 
 namespace SqlDetail {
 Result<> RunLocked(const Sql& locks, const std::function<Result<>()>& work);
-}
+// The open transaction's slot for a cache of the given type; null outside a LockedWrite that locks tables.
+std::shared_ptr<void>* LockedTransactionSlot(const std::type_info& type);
+} // namespace SqlDetail
 
 // Runs `work`, which returns a Result, as one transaction under table locks such as "unit write, vocabulary4 D write".
 // The list names every table and alias that the work touches; an empty one locks nothing. A table is locked in the
@@ -43,6 +47,21 @@ template <class Work>
 std::invoke_result_t<Work> LockedWrite(SqlFormat<> locks, Work work)
 {
     return LockedWrite(Sql(locks), std::move(work));
+}
+
+// Inside a LockedWrite that locks tables, only this transaction changes them, so what it has read of them holds until
+// it ends. Returns the transaction's one T for keeping such reads, made empty on first use and dropped when the
+// transaction ends; null outside a LockedWrite or inside one that locks nothing. Whoever writes what it keeps must
+// keep it up to date.
+template <class T>
+T* LockedTransactionCache()
+{
+    std::shared_ptr<void>* slot = SqlDetail::LockedTransactionSlot(typeid(T));
+    if (!slot)
+        return nullptr;
+    if (!*slot)
+        *slot = std::make_shared<T>();
+    return static_cast<T*>(slot->get());
 }
 
 // Every distinct list that LockedWrite has been given in this process, nested calls included, in the code page. The

@@ -7,11 +7,24 @@ qint64 Execute(const Sql& statement)
 
 TId Insert(const Sql& statement)
 {
-    Execute(statement);
+    Engine().ExecuteAlone(statement);
     return Engine().LastInsertId();
 }
 
 bool Exists(const Sql& select)
 {
     return SelectValue<bool>("select exists(%s)", select);
+}
+
+std::vector<qint64> SelectScalars(const std::vector<Sql>& expressions)
+{
+    std::vector<qint64> values;
+    if (expressions.empty())
+        return values;
+    TMySqlQuery row = Engine().OpenQuery(Sql("select %s", Sql::Join(expressions, ",")));
+    if (!row.Next())
+        throw EQueryResult(0, "brak wiersza");
+    for (int column = 0; column < row.FieldCount(); ++column)
+        values.push_back(row.Integer(column));
+    return values;
 }

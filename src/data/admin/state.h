@@ -3,6 +3,7 @@
 
 #include "core/types.h"
 
+#include <map>
 #include <optional>
 
 struct StateKey {
@@ -38,10 +39,14 @@ inline constexpr int CashReportNumbers = 10; // payment source
 inline constexpr int PrintColours = 20;      // colour class
 } // namespace StateGroups
 
+// Inside a LockedWrite that locks the table, the rows are read once and kept until it ends.
 std::optional<qint64> GetStateValue(StateKey key);
+// The values of a group by their Sub.
+std::map<qint64, qint64> GetStateGroup(int group);
 
 // The writers verify the checksum, write and store the new checksum under "state write": the caller's lock inside a
-// LockedWrite, else their own. They raise an Error when the table was changed by hand or a statement fails.
+// LockedWrite, else their own; the values and the checksum in one statement. They raise an Error when the table was
+// changed by hand or a statement fails.
 void SetStateValue(StateKey key, qint64 value);
 // Sets every counter of a group to 1.
 void ResetCounterGroup(int group);

@@ -8,9 +8,10 @@ TValuationMethods LoadValuationMethods()
 {
     TValuationMethods methods{};
     std::ranges::transform(DefIndexTable, methods.Rows.begin(), &TDefIndexInfo::Valuation);
-    for (const auto& [kind, method] : SelectAll<size_t, TValuation>(
-             "select Sub,Value from state where Id=%d and Sub in (%s)", StateGroups::Valuation, methods.Codes()))
-        methods.Rows[kind] = method;
+    for (const auto& [kind, method] : GetStateGroup(StateGroups::Valuation)) {
+        if (kind >= 0 && kind < std::ssize(methods.Rows))
+            methods.Rows[kind] = static_cast<TValuation>(method);
+    }
     return methods;
 }
 

@@ -5,10 +5,14 @@
 
 TId InsertDocumentRow(const DocumentRow& row)
 {
-    return Insert("insert into document set Id=%d, DocType=%d, Corect=%d, StockId=%d, Number=%d, RegDate=%d, "
-                  "DocDate=%d, UserId=%d, Info=nullif('%s','')",
-                  row.Id, row.DocType, row.Corect, row.StockId, row.Number, row.RegDate, row.DocDate, CurrentUserId,
-                  row.Info);
+    const Sql insert("insert into document set Id=%d, DocType=%d, Corect=%d, StockId=%d, Number=%d, RegDate=%d, "
+                     "DocDate=%d, UserId=%d, Info=nullif('%s','')",
+                     row.Id, row.DocType, row.Corect, row.StockId, row.Number, row.RegDate, row.DocDate, CurrentUserId,
+                     row.Info);
+    if (row.Id == 0)
+        return Insert(insert);
+    Execute(insert);
+    return row.Id;
 }
 
 TId InsertFlowRow(const FlowRow& row)

@@ -38,6 +38,14 @@ std::vector<Account> LoadAccountPlan()
     return SelectAll<Account>("select %s from accountplan order by Parent,Id", Sql::Trusted(AccountColumns));
 }
 
+std::unordered_map<TId, QString> LoadAccountPaths()
+{
+    std::unordered_map<TId, QString> paths;
+    for (const TPlanData& account : BuildAccountTree(LoadAccountPlan()))
+        paths.emplace(account.Id, account.FullCode);
+    return paths;
+}
+
 std::optional<Account> GetAccount(TId id)
 {
     return SelectOne<Account>("select %s from accountplan where Id=%d", Sql::Trusted(AccountColumns), id);

@@ -7,6 +7,7 @@
 #include "data/finance/account_tree.h"
 
 #include <optional>
+#include <unordered_map>
 
 // `accountplan.Kind`: a grouping level, or what the analytics of a final level stand for.
 enum class TAccountKind { Group, Fixed, Contractor, Warehouse, Purchase, ProductionOrder };
@@ -21,6 +22,8 @@ LookupList LoadAccountLookup(TAccountKinds kinds);
 
 // Every account, by parent and id.
 std::vector<Account> LoadAccountPlan();
+// The full code of every account in the tree, such as "310-01-2", by its id.
+std::unordered_map<TId, QString> LoadAccountPaths();
 std::optional<Account> GetAccount(TId id);
 // Checks the place in the tree: the parent, the code among its siblings and the contractors' level.
 Result<TId> InsertAccount(const Account& account);

@@ -113,55 +113,69 @@ TMoney ExportLineGross(TMoney price, TPercent discount, TQuantity count, TPercen
     return ComputeLineAmounts({.Price = unitPrice, .VatPercent = vatPercent}, count, TPricing::FromNet).Gross;
 }
 
-// `ids` stands inside "in (...)": a list of ids, or a select of them.
-std::map<TId, InvoicePaymentState> SalesStates(const Sql& ids)
+// The invoices asked about, as a condition on the column that holds their ids: those of a list, or every one whose
+// id lies in a range.
+using InvoiceIds = std::function<Sql(SqlFormat<> column)>;
+
+std::map<TId, InvoicePaymentState> SalesStates(const InvoiceIds& ids)
 {
     std::map<TId, InvoicePaymentState> states;
-    for (const TId id : SelectAll<TId>("select Id from invoice where Id in (%s)", ids))
+    std::set<TId> exported;
+    for (const auto& [id, type] :
+         SelectAll<TId, TInvoiceType>("select Id,InvoiceType from invoice where %s", ids("Id"))) {
         states[id];
+        if (type == TInvoiceType::FE)
+            exported.insert(id);
+    }
     if (states.empty())
         return states;
 
     // The other invoices come to the gross of their lines.
-    for (const auto& [id, gross] : SelectAll<TId, TMoney>(
-             "select C.InvoiceId,sum(C.Brutto) from invoicecontent C join invoice D on D.Id=C.InvoiceId"
-             " where D.InvoiceType<>%d and C.InvoiceId in (%s) group by C.InvoiceId",
-             TInvoiceType::FE, ids))
-        states[id].Value = gross;
+    for (const auto& [id, gross] :
+         SelectAll<TId, TMoney>("select C.InvoiceId,sum(C.Brutto) from invoicecontent C where %s group by C.InvoiceId",
+                                ids("C.InvoiceId"))) {
+        if (const auto state = states.find(id); state != states.end() && !exported.contains(id))
+            state->second.Value = gross;
+    }
     // An export invoice, or its correction, is settled in its currency at its own rate.
     for (const auto& [id, price, discount, count, percent, rate] :
          SelectAll<TId, TMoney, TPercent, TQuantity, TPercent, TRate>(
              "select C.InvoiceId,C.Price,C.Discount,C.Count,coalesce(V.Percent,0),"
              "coalesce(W.Reprice,X.Reprice,0) from invoicecontent C join invoice D on D.Id=C.InvoiceId"
              " left join vat V on V.Id=C.VatId left join invoicevalut W on W.InvoiceId=D.Id"
-             " left join invoicevalut X on X.InvoiceId=D.CorectedId where D.InvoiceType=%d and C.InvoiceId in (%s)",
-             TInvoiceType::FE, ids))
+             " left join invoicevalut X on X.InvoiceId=D.CorectedId where D.InvoiceType=%d and %s",
+             TInvoiceType::FE, ids("C.InvoiceId")))
         states[id].Value += ExportLineGross(price, discount, count, percent, rate);
 
     // The prepaid invoices and their corrections, by the domestic or internal invoice that takes them in.
     for (const auto& [id, gross] : SelectAll<TId, TMoney>(
              "select P.PrevInvoiceId,sum(C.Brutto) from invoice P join invoice T on T.Id=P.PrevInvoiceId"
              " join invoice K on K.Id=P.Id or K.CorectedId=P.Id join invoicecontent C on C.InvoiceId=K.Id"
-             " where T.InvoiceType in (%d,%d) and P.PrevInvoiceId in (%s) and P.InvoiceType=%d"
-             " group by P.PrevInvoiceId",
-             TInvoiceType::FV, TInvoiceType::FW, ids, TInvoiceType::FZ))
+             " where T.InvoiceType in (%d,%d) and %s and P.InvoiceType=%d group by P.PrevInvoiceId",
+             TInvoiceType::FV, TInvoiceType::FW, ids("P.PrevInvoiceId"), TInvoiceType::FZ))
         states[id].Value -= gross;
     for (const auto& [id, paid] : SelectAll<TId, TMoney>("select InvoiceId,sum(Value) from paymentcontent"
-                                                         " where Which=%d and InvoiceId in (%s) group by InvoiceId",
-                                                         TSettledInvoice::Sales, ids))
-        states[id].Paid = paid;
+                                                         " where Which=%d and %s group by InvoiceId",
+                                                         TSettledInvoice::Sales, ids("InvoiceId")))
+        if (const auto state = states.find(id); state != states.end())
+            state->second.Paid = paid;
     return states;
 }
 
-std::map<TId, InvoicePaymentState> PurchaseStates(const Sql& ids)
+std::map<TId, InvoicePaymentState> PurchaseStates(const InvoiceIds& ids)
 {
     std::map<TId, InvoicePaymentState> states;
     for (const auto& [id, value, paid] : SelectAll<TId, TMoney, TMoney>(
              "select E.Id,E.Brutto,E.PayPart+coalesce(sum(P.Value),0) from exinvoice E"
-             " left join paymentcontent P on P.InvoiceId=E.Id and P.Which=%d where E.Id in (%s) group by E.Id",
-             TSettledInvoice::Purchase, ids))
+             " left join paymentcontent P on P.InvoiceId=E.Id and P.Which=%d where %s group by E.Id",
+             TSettledInvoice::Purchase, ids("E.Id")))
         states[id] = {value, paid};
     return states;
+}
+
+std::map<TId, InvoicePaymentState> StatesOf(TSettledInvoice which, const InvoiceIds& ids)
+{
+    return which == TSettledInvoice::Purchase ? PurchaseStates(ids) : SalesStates(ids);
 }
 
 struct ContentRow {
@@ -275,12 +289,13 @@ std::map<TId, InvoicePaymentState> GetInvoicePaymentStates(TSettledInvoice which
 {
     if (invoiceIds.empty())
         return {};
-    return GetInvoicePaymentStatesOf(which, Sql("%s", invoiceIds));
+    return StatesOf(which, [&](SqlFormat<> column) { return Sql("%s in (%s)", Sql(column), invoiceIds); });
 }
 
-std::map<TId, InvoicePaymentState> GetInvoicePaymentStatesOf(TSettledInvoice which, const Sql& invoiceSelect)
+std::map<TId, InvoicePaymentState> GetInvoicePaymentStatesBetween(TSettledInvoice which, TId firstId, TId lastId)
 {
-    return which == TSettledInvoice::Purchase ? PurchaseStates(invoiceSelect) : SalesStates(invoiceSelect);
+    return StatesOf(which,
+                    [&](SqlFormat<> column) { return Sql("%s between %d and %d", Sql(column), firstId, lastId); });
 }
 
 TInvoicePaymentList LoadInvoicePaymentList(TSettledInvoice which, TId agentId, TId valutId, TId keepId)

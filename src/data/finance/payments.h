@@ -99,8 +99,8 @@ struct InvoicePaymentState {
 InvoicePaymentState GetInvoicePaymentState(TSettledInvoice which, TId invoiceId);
 // The same for many invoices of one register at once; an invoice that is gone is left out.
 std::map<TId, InvoicePaymentState> GetInvoicePaymentStates(TSettledInvoice which, const TDatabaseIdArray& invoiceIds);
-// The same for the invoices that a select of their ids gives, for many more than a list would carry.
-std::map<TId, InvoicePaymentState> GetInvoicePaymentStatesOf(TSettledInvoice which, const Sql& invoiceSelect);
+// The same for every invoice of the register whose id lies between the two, for many more than a list would carry.
+std::map<TId, InvoicePaymentState> GetInvoicePaymentStatesBetween(TSettledInvoice which, TId firstId, TId lastId);
 
 // An invoice that may be settled.
 struct TInvoicePaymentRec {

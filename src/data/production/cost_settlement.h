@@ -69,11 +69,11 @@ struct StockPair {
 };
 
 struct SettlementInput {
-    std::vector<TId> Given;                        // the lines settled, in any order
-    std::vector<SettlementLine> Lines;             // every line reached by the trace, the given ones among them
-    std::unordered_map<TId, SettlementItem> Items; // of the given lines
-    std::unordered_map<TId, TQuantity> Orders;     // the planned quantity of every order reached
-    std::unordered_map<TId, SettlementBatch> Batches;
+    std::vector<TId> Given;                           // the lines settled, in any order
+    std::vector<SettlementLine> Lines;                // every line the trace read, the given ones among them
+    std::unordered_map<TId, SettlementItem> Items;    // of the given lines
+    std::unordered_map<TId, TQuantity> Orders;        // the planned quantity of every order reached
+    std::unordered_map<TId, SettlementBatch> Batches; // every batch reached; item and price count in stock only
     std::vector<StockPair> Stock;
     bool StockMode = false;
 };

@@ -4,6 +4,7 @@
 #include "core/sql/sql.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace {
@@ -61,14 +62,15 @@ std::vector<TId> OrderLines(const TDatabaseIdArray& commisionIds, bool receipts)
 
 struct TraceRow {
     TId SourceLineId = 0;
-    TId CommisionId = 0;
+    TId CommisionId = 0; // of the source line's document
     TId BatchId = 0;
+    TId SourceBatchId = 0;     // the source line's own batch
+    TId SourceBatchLineId = 0; // the line that created that batch
 };
 
 struct LineRow {
     TId Id = 0;
     TId ItemId = 0;
-    qint64 Kind = 0;
     qint64 HasDocument = 0;
     TDocType DocType = TDocType::BZ;
     qint64 Correction = 0;
@@ -77,7 +79,6 @@ struct LineRow {
     TQuantity Count = 0;
     TMoney Price = 0;
     TId LabourLineId = 0; // of a labour line: the line whose labour record it carries
-    qint64 UnitTime = 0;
 };
 
 struct LabourRow {
@@ -100,62 +101,117 @@ const char* ItemColumns = "D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,U.Code,A.Word
 const char* ItemTables = "unit U,vocabulary1 A,vocabulary2 B,vocabulary3 C,vocabulary4 D";
 const char* ItemJoin = "C.Id=D.Parent and B.Id=C.Parent and A.Id=B.Parent and U.Id=D.UnitId";
 
+// What a line needs of its item: the kind and the time of its unit.
+struct ItemFacts {
+    int Kind = 0;
+    qint64 UnitTime = 0;
+};
+
+// The source of a line is the receipt line that created its batch, or the line itself without a batch.
+Sql TraceSelect(const Sql& condition)
+{
+    return Sql("select F.Id,F.VocabularyId,Q.Id is not null,Q.DocType,Q.Corect,M.CommisionId,Z.Id,"
+               "F.Count,F.Price,if(Q.DocType=%d,if(Q.Corect=1,F.ReferenceId,F.Id),0),"
+               "if(L.Id is null,F.Id,Y.Id),if(L.Id is null,M.CommisionId,MS.CommisionId),L.Id,Z.Id,Z.FlowId"
+               " from flow F left join detail L on L.Id=F.DetailId left join flow Y on Y.Id=L.FlowId"
+               " left join detail Z on Z.Id=Y.DetailId left join document Q on Q.Id=F.DocumentId"
+               " left join documentcommision M on M.DocumentId=Q.Id"
+               " left join documentcommision MS on MS.DocumentId=Y.DocumentId where %s",
+               TDocType::RPN, condition);
+}
+
+// The lines given by a condition rather than by their ids, counted first for the progress.
+struct GivenLines {
+    Sql Condition; // on `flow F`
+};
+
 // Reads the lines with their documents, orders, batches and labour, and follows them back through their batches to
 // the receipt lines and the orders that made them, taking in every line of each order reached, until nothing new is
-// found. Each line is read once, in the pass that reaches it.
-void TraceAndLoad(SettlementInput& input, const SettlementProgress& progress)
+// found. Each line is read once, in the pass that reaches it. Lines given by a condition are read in one statement,
+// and become the given ones.
+void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& givenBy, const SettlementProgress& progress)
 {
     std::unordered_set<TId> visited(input.Given.begin(), input.Given.end());
     std::unordered_set<TId> orders;
     std::unordered_set<TId> batches;
     std::vector<TId> frontier(visited.begin(), visited.end());
     std::vector<LineRow> rows;
-    rows.reserve(frontier.size() * 2);
-    int pass = 0;
-    while (!frontier.empty()) {
-        std::vector<TId> next;
-        std::vector<TId> newOrders;
-        ForEachChunk(frontier, [&](const std::vector<TId>& chunk) {
-            // The source of a line is the receipt line that created its batch, or the line itself without a batch.
-            for (const auto& [row, trace] : SelectAll<LineRow, TraceRow>(
-                     "select F.Id,F.VocabularyId,A.WordType,Q.Id is not null,Q.DocType,Q.Corect,M.CommisionId,Z.Id,"
-                     "F.Count,F.Price,if(Q.DocType=%d,if(Q.Corect=1,F.ReferenceId,F.Id),0),U.Time,"
-                     "if(L.Id is null,F.Id,Y.Id),if(L.Id is null,M.CommisionId,MS.CommisionId),L.Id"
-                     " from unit U,vocabulary1 A,vocabulary2 B,vocabulary3 C,vocabulary4 D,flow F"
-                     " left join detail L on L.Id=F.DetailId left join flow Y on Y.Id=L.FlowId"
-                     " left join detail Z on Z.Id=Y.DetailId left join document Q on Q.Id=F.DocumentId"
-                     " left join documentcommision M on M.DocumentId=Q.Id"
-                     " left join documentcommision MS on MS.DocumentId=Y.DocumentId"
-                     " where F.Id in (%s) and D.Id=F.VocabularyId and %s",
-                     TDocType::RPN, chunk, Sql::Trusted(ItemJoin))) {
-                rows.push_back(row);
-                if (trace.SourceLineId > 0 && visited.insert(trace.SourceLineId).second)
-                    next.push_back(trace.SourceLineId);
-                if (trace.CommisionId > 0 && orders.insert(trace.CommisionId).second)
-                    newOrders.push_back(trace.CommisionId);
-                if (trace.BatchId > 0)
-                    batches.insert(trace.BatchId);
+    std::vector<TId> next;
+    std::vector<TId> newOrders;
+    const auto take = [&](const LineRow& row, const TraceRow& trace) {
+        rows.push_back(row);
+        if (trace.SourceLineId > 0 && visited.insert(trace.SourceLineId).second) {
+            // A source of no order whose batch is its own leads nowhere and settles nothing, as it is not given:
+            // only its batch is needed, and the line is not read.
+            if (trace.CommisionId == 0 && (trace.SourceBatchId == 0 || trace.SourceBatchLineId == trace.SourceLineId)) {
+                if (trace.SourceBatchId > 0)
+                    batches.insert(trace.SourceBatchId);
+            } else {
+                next.push_back(trace.SourceLineId);
             }
-        });
+        }
+        if (trace.CommisionId > 0 && orders.insert(trace.CommisionId).second)
+            newOrders.push_back(trace.CommisionId);
+        if (trace.BatchId > 0)
+            batches.insert(trace.BatchId);
+    };
+    const auto takeLines = [&](const std::vector<TId>& lines) {
+        for (const TId line : lines)
+            if (visited.insert(line).second)
+                next.push_back(line);
+    };
+    const auto takeOrderLines = [&] {
         ForEachChunk(newOrders, [&](const std::vector<TId>& chunk) {
-            const auto take = [&](const std::vector<TId>& lines) {
-                for (const TId line : lines)
-                    if (visited.insert(line).second)
-                        next.push_back(line);
-            };
-            take(SelectAll<TId>("select F.Id from flow F,commisioncontent T where T.CommisionId in (%s)"
-                                " and F.Id=T.FlowId",
-                                chunk));
-            take(SelectAll<TId>("select F.Id from flow F,commisioncontent T where T.CommisionId in (%s)"
-                                " and F.ReferenceId=T.FlowId",
-                                chunk));
-            take(SelectAll<TId>("select F.Id from flow F,documentcommision M where M.CommisionId in (%s)"
-                                " and F.DocumentId=M.DocumentId",
-                                chunk));
+            takeLines(SelectAll<TId>("select F.Id from flow F,commisioncontent T where T.CommisionId in (%s)"
+                                     " and F.Id=T.FlowId",
+                                     chunk));
+            takeLines(SelectAll<TId>("select F.Id from flow F,commisioncontent T where T.CommisionId in (%s)"
+                                     " and F.ReferenceId=T.FlowId",
+                                     chunk));
+            takeLines(SelectAll<TId>("select F.Id from flow F,documentcommision M where M.CommisionId in (%s)"
+                                     " and F.DocumentId=M.DocumentId",
+                                     chunk));
         });
+        newOrders.clear();
+    };
+
+    int pass = 0;
+    if (givenBy) {
+        const qint64 count = SelectValue("select count(*) from flow F where %s", givenBy->Condition);
+        // Each statement is read to its end before the next one is sent.
+        qint64 read = 0;
+        for (TMySqlQuery query = Engine().OpenQuery(TraceSelect(givenBy->Condition)); query.Next();) {
+            const auto [row, trace] = ReadRow<LineRow, TraceRow>(query);
+            visited.insert(row.Id);
+            input.Given.push_back(row.Id);
+            take(row, trace);
+            if (++read % ChunkSize == 0 && count > 0)
+                Report(progress, static_cast<int>(20 * read / count));
+        }
+        // A source that is given itself was not known to be given when it was reached.
+        std::ranges::sort(input.Given);
+        std::erase_if(next, [&](TId line) { return std::ranges::binary_search(input.Given, line); });
+        takeOrderLines();
         frontier = std::move(next);
-        Report(progress, std::min(80, 20 * ++pass));
+        next.clear();
+        pass = 1;
     }
+    while (!frontier.empty()) {
+        // In id order, so that each chunk reads neighbouring rows.
+        std::ranges::sort(frontier);
+        const std::size_t chunks = (frontier.size() + ChunkSize - 1) / ChunkSize;
+        std::size_t chunksRead = 0;
+        ForEachChunk(frontier, [&](const std::vector<TId>& chunk) {
+            for (const auto& [row, trace] : SelectAll<LineRow, TraceRow>(TraceSelect(Sql("F.Id in (%s)", chunk))))
+                take(row, trace);
+            Report(progress, std::min<int>(80, 20 * pass + static_cast<int>(20 * ++chunksRead / chunks)));
+        });
+        takeOrderLines();
+        frontier = std::move(next);
+        next.clear();
+        ++pass;
+    }
+    std::ranges::sort(input.Given);
 
     const std::vector<TId> orderIds(orders.begin(), orders.end());
     ForEachChunk(orderIds, [&](const std::vector<TId>& chunk) {
@@ -163,7 +219,12 @@ void TraceAndLoad(SettlementInput& input, const SettlementProgress& progress)
              SelectAll<TId, TQuantity>("select Id,Count from commision where Id in (%s)", chunk))
             input.Orders[id] = count;
     });
-    const std::vector<TId> batchIds(batches.begin(), batches.end());
+    // Only the stock needs what is left of a batch's delivery; the others need the batches alone.
+    if (!input.StockMode)
+        for (const TId batch : batches)
+            input.Batches[batch] = {};
+    const std::vector<TId> batchIds =
+        input.StockMode ? std::vector<TId>(batches.begin(), batches.end()) : std::vector<TId>{};
     ForEachChunk(batchIds, [&](const std::vector<TId>& chunk) {
         for (const auto& [id, itemId, price] :
              SelectAll<TId, TId, TMoney>("select D.Id,T.VocabularyId,T.Price from detail D"
@@ -171,13 +232,47 @@ void TraceAndLoad(SettlementInput& input, const SettlementProgress& progress)
                                          chunk))
             input.Batches[id] = {itemId, price};
     });
+    Report(progress, 85);
+
+    // Each item once: what the lines need of it, and what the rows show of those of the given lines. A line whose item
+    // is not whole in the catalogue is left out.
+    std::unordered_set<TId> itemIds;
+    for (const LineRow& row : rows)
+        itemIds.insert(row.ItemId);
+    const std::unordered_set<TId> given(input.Given.begin(), input.Given.end());
+    std::unordered_set<TId> givenItems;
+    for (const LineRow& row : rows)
+        if (given.contains(row.Id))
+            givenItems.insert(row.ItemId);
+    std::unordered_map<TId, ItemFacts> facts;
+    const auto takeItems = [&](const Sql& condition) {
+        for (const auto& [item, unitTime] :
+             SelectAll<ItemRow, qint64>("select %s,U.Time from %s where %s and %s", Sql::Trusted(ItemColumns),
+                                        Sql::Trusted(ItemTables), condition, Sql::Trusted(ItemJoin))) {
+            if (!itemIds.contains(item.Id))
+                continue;
+            facts[item.Id] = {static_cast<int>(item.Kind), unitTime};
+            if (givenItems.contains(item.Id))
+                input.Items[item.Id] = item.Item();
+        }
+    };
+    // Past a quarter of the catalogue, one pass over all of it is quicker than reading the items by key.
+    if (itemIds.size() > ChunkSize && 4 * itemIds.size() > SelectValue<std::size_t>("select count(*) from vocabulary4"))
+        takeItems(Sql("true"));
+    else
+        ForEachChunk(std::vector<TId>(itemIds.begin(), itemIds.end()),
+                     [&](const std::vector<TId>& chunk) { takeItems(Sql("D.Id in (%s)", chunk)); });
     Report(progress, 90);
 
     // Labour is read per line and summed, so that shift breaks (which belong to no line) and a line's several
     // records never repeat it.
+    const auto unitTime = [&](const LineRow& row) {
+        const auto found = facts.find(row.ItemId);
+        return found == facts.end() ? 0 : found->second.UnitTime;
+    };
     std::vector<TId> labourIds;
     for (const LineRow& row : rows)
-        if (row.LabourLineId != 0 && row.UnitTime != 0)
+        if (row.LabourLineId != 0 && unitTime(row) != 0)
             labourIds.push_back(row.LabourLineId);
     std::ranges::sort(labourIds);
     labourIds.erase(std::unique(labourIds.begin(), labourIds.end()), labourIds.end());
@@ -191,9 +286,12 @@ void TraceAndLoad(SettlementInput& input, const SettlementProgress& progress)
 
     input.Lines.reserve(rows.size());
     for (const LineRow& row : rows) {
+        const auto item = facts.find(row.ItemId);
+        if (item == facts.end())
+            continue;
         SettlementLine line{.Id = row.Id,
                             .ItemId = row.ItemId,
-                            .Kind = static_cast<int>(row.Kind),
+                            .Kind = item->second.Kind,
                             .DocType = row.DocType,
                             .HasDocument = row.HasDocument != 0,
                             .Correction = row.Correction == 1,
@@ -201,32 +299,16 @@ void TraceAndLoad(SettlementInput& input, const SettlementProgress& progress)
                             .SourceBatchId = row.SourceBatchId,
                             .Count = row.Count,
                             .Price = row.Price};
-        if (row.LabourLineId != 0 && row.UnitTime != 0)
+        if (row.LabourLineId != 0 && item->second.UnitTime != 0)
             if (const auto found = labour.find(row.LabourLineId); found != labour.end()) {
                 const qint64 sign = line.Correction ? -1 : 1;
                 line.WorkValue = sign * found->second.Value;
                 line.WorkCount =
                     sign * static_cast<TQuantity>(std::llround(1000.0 * static_cast<double>(found->second.Time) /
-                                                               static_cast<double>(row.UnitTime)));
+                                                               static_cast<double>(item->second.UnitTime)));
             }
         input.Lines.push_back(line);
     }
-}
-
-void LoadItems(SettlementInput& input)
-{
-    std::unordered_set<TId> itemIds;
-    const std::unordered_set<TId> given(input.Given.begin(), input.Given.end());
-    for (const SettlementLine& line : input.Lines)
-        if (given.contains(line.Id))
-            itemIds.insert(line.ItemId);
-    const std::vector<TId> ids(itemIds.begin(), itemIds.end());
-    ForEachChunk(ids, [&](const std::vector<TId>& chunk) {
-        for (const ItemRow& row :
-             SelectAll<ItemRow>("select %s from %s where D.Id in (%s) and %s", Sql::Trusted(ItemColumns),
-                                Sql::Trusted(ItemTables), chunk, Sql::Trusted(ItemJoin)))
-            input.Items[row.Id] = row.Item();
-    });
 }
 
 SettlementResult Settle(std::vector<TId> given, std::vector<StockPair> stock, bool stockMode,
@@ -237,8 +319,22 @@ SettlementResult Settle(std::vector<TId> given, std::vector<StockPair> stock, bo
     std::ranges::sort(given);
     given.erase(std::unique(given.begin(), given.end()), given.end());
     SettlementInput input{.Given = std::move(given), .Stock = std::move(stock), .StockMode = stockMode};
-    TraceAndLoad(input, progress);
-    LoadItems(input);
+    TraceAndLoad(input, std::nullopt, progress);
+    SettlementResult result = SettleCosts(input);
+    Report(progress, 100);
+    return result;
+}
+
+// The lines of the documents that the condition on `document Q` and `stock S` chooses.
+SettlementResult SettleDocuments(const Sql& documents, const SettlementProgress& progress)
+{
+    SettlementInput input;
+    TraceAndLoad(input,
+                 GivenLines{Sql("F.DocumentId in (select Q.Id from stock S join document Q on Q.StockId=S.Id where %s)",
+                                documents)},
+                 progress);
+    if (input.Given.empty())
+        return {};
     SettlementResult result = SettleCosts(input);
     Report(progress, 100);
     return result;
@@ -248,30 +344,44 @@ SettlementResult Settle(std::vector<TId> given, std::vector<StockPair> stock, bo
 
 SettlementResult LoadSalesSettlement(TDay from, TDay to, const SettlementProgress& progress)
 {
-    std::vector<TId> lines =
-        SelectAll<TId>("select F.Id from stock S,document Q,flow F where Q.DocType in (%d,%d)"
-                       " and %sF.DocumentId=Q.Id and S.Id=Q.StockId and S.StockType<>%d",
-                       TDocType::WZ, TDocType::SU, DatePieces("Q.RegDate", from, to), TStockType::NAR);
-    SettlementResult result = Settle(std::move(lines), {}, false, progress);
+    SettlementResult result =
+        SettleDocuments(Sql("%sQ.DocType in (%d,%d) and S.StockType<>%d", DatePieces("Q.RegDate", from, to),
+                            TDocType::WZ, TDocType::SU, TStockType::NAR),
+                        progress);
+    // From the invoices of the period, whose lines are then found by their key; the server would rather read every
+    // line of each item. The items are those of the rows, and only the others are read.
+    const auto nets = SelectAll<TId, TMoney>(
+        "select T.VocabularyId,sum(100*floor(0.001*T.Count*floor(0.00001*T.Price*(1000-T.Discount)+0.5)+0.5))"
+        " from invoice Q straight_join invoicecontent T on T.InvoiceId=Q.Id where %sQ.InvoiceType in (%s)"
+        " group by T.VocabularyId order by T.VocabularyId",
+        DatePieces("Q.RegDate", from, to),
+        TInvoiceTypes{TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::FE, TInvoiceType::PA});
+    std::unordered_map<TId, SettlementItem> items;
+    for (const TDataItem& row : result.Rows)
+        items[row.Id] = {row.Id, row.Code, row.Name, row.Unit, row.Kind};
+    std::vector<TId> unsettled;
+    for (const auto& [itemId, net] : nets)
+        if (!items.contains(itemId))
+            unsettled.push_back(itemId);
+    ForEachChunk(unsettled, [&](const std::vector<TId>& chunk) {
+        for (const ItemRow& row :
+             SelectAll<ItemRow>("select %s from %s where D.Id in (%s) and %s", Sql::Trusted(ItemColumns),
+                                Sql::Trusted(ItemTables), chunk, Sql::Trusted(ItemJoin)))
+            items[row.Id] = row.Item();
+    });
     std::vector<InvoicedItem> invoiced;
-    for (const auto& [item, net] : SelectAll<ItemRow, TMoney>(
-             "select %s,sum(100*floor(0.001*T.Count*floor(0.00001*T.Price*(1000-T.Discount)+0.5)+0.5))"
-             " from %s,invoice Q,invoicecontent T where Q.InvoiceType in (%s) and %sT.InvoiceId=Q.Id"
-             " and D.Id=T.VocabularyId and %s group by D.Id order by D.Id",
-             Sql::Trusted(ItemColumns), Sql::Trusted(ItemTables),
-             TInvoiceTypes{TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::FE, TInvoiceType::PA},
-             DatePieces("Q.RegDate", from, to), Sql::Trusted(ItemJoin)))
-        invoiced.push_back({item.Item(), net});
+    for (const auto& [itemId, net] : nets)
+        if (const auto item = items.find(itemId); item != items.end())
+            invoiced.push_back({item->second, net});
     MergeInvoiceNet(result, invoiced);
     return result;
 }
 
 SettlementResult LoadPeriodOutputSettlement(TDay from, TDay to, const SettlementProgress& progress)
 {
-    return Settle(SelectAll<TId>("select F.Id from stock S,document Q,flow F where Q.DocType in (%s) and %s"
-                                 "S.Id=Q.StockId and S.StockType<>%d and F.DocumentId=Q.Id",
-                                 ReceiptTypes, DatePieces("Q.RegDate", from, to), TStockType::REK),
-                  {}, false, progress);
+    return SettleDocuments(Sql("%sQ.DocType in (%s) and S.StockType<>%d", DatePieces("Q.RegDate", from, to),
+                               ReceiptTypes, TStockType::REK),
+                           progress);
 }
 
 SettlementResult LoadOrderIssueSettlement(const TDatabaseIdArray& commisionIds, const SettlementProgress& progress)

@@ -1,6 +1,6 @@
 // The cost settlement of the document lines that each analysis settles. Each loader reads the lines, traces them
-// back through their batches and production orders in one statement per pass over all ids found (in chunks), and
-// settles them. An empty id list gives an empty result at once.
+// back through their batches and production orders in one statement per pass over all ids found (in chunks; the lines
+// of a period in one statement), and settles them. An empty id list gives an empty result at once.
 #pragma once
 
 #include "data/production/cost_settlement.h"

@@ -19,6 +19,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"content", "VocabularyId"},
     {"detail", "FlowId"},
     {"document", "DocDate"},
+    {"document", "DocType,RegDate"},
     {"document", "RegDate"},
     {"exinvoice", "AgentId,Code"},
     {"exinvoice", "RegDate"},

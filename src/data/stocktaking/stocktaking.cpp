@@ -166,7 +166,12 @@ bool RemanentItemCounted(TId stockId, TId itemId)
     return CheckRemanentCounted({stockId}, {{.VocabularyId = itemId}});
 }
 
+Sql RemanentCountedSelect(const TDatabaseIdArray& stockIds, const TDatabaseIdArray& itemIds)
+{
+    return Sql("select 1 from remanent where StockId in (%s) and VocabularyId in (%s)", stockIds, itemIds);
+}
+
 bool CheckRemanentCounted(const TDatabaseIdArray& stockIds, const TFlowList& lines)
 {
-    return Exists("select 1 from remanent where StockId in (%s) and VocabularyId in (%s)", stockIds, ItemIdsOf(lines));
+    return Exists(RemanentCountedSelect(stockIds, ItemIdsOf(lines)));
 }

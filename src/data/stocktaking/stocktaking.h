@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "core/sql/statement.h"
 #include "data/documents/document.h"
 #include "data/documents/portions.h"
 
@@ -50,3 +51,5 @@ TDatabaseIdArray LoadRemanentPartIds(TId stockId, TId itemId);
 bool RemanentItemCounted(TId stockId, TId itemId);
 // Whether an item of the lines has an entry in one of the warehouses.
 bool CheckRemanentCounted(const TDatabaseIdArray& stockIds, const TFlowList& lines);
+// The select that gives a row when one of the items has an entry in one of the warehouses.
+Sql RemanentCountedSelect(const TDatabaseIdArray& stockIds, const TDatabaseIdArray& itemIds);

@@ -9,6 +9,8 @@
 #include "support/master_data.h"
 #include "support/purchase_register.h"
 
+#include <algorithm>
+
 using testing::ElementsAre;
 
 namespace {
@@ -86,6 +88,14 @@ TEST_F(PaymentsTest, AnInvoiceIsDueWhatItComesToLessWhatWasPaid)
     EXPECT_EQ(states.size(), 3u);
     EXPECT_EQ(states.at(export_), GetInvoicePaymentState(TSettledInvoice::Sales, export_));
     EXPECT_EQ(GetInvoicePaymentState(TSettledInvoice::Purchase, 999'999), InvoicePaymentState{});
+
+    // The range of ids that holds them gives the same, the export invoice at its own rate among the others.
+    const auto ranged = GetInvoicePaymentStatesBetween(TSettledInvoice::Sales, std::min({sale, advance, export_}),
+                                                       std::max({sale, advance, export_}));
+    for (const TId id : {sale, advance, export_})
+        EXPECT_EQ(ranged.at(id), states.at(id));
+    EXPECT_EQ(GetInvoicePaymentStatesBetween(TSettledInvoice::Purchase, Purchase, Purchase).at(Purchase),
+              GetInvoicePaymentState(TSettledInvoice::Purchase, Purchase));
 }
 
 TEST_F(PaymentsTest, AStoredPaymentKeepsItsLinesInStepWithTheEditedOnes)

@@ -109,8 +109,9 @@ TEST_F(LedgerFailures, AWorkstationKilledJustBeforeItsCommitLeavesNothingBehind)
     const auto dieInRegistration = [&] {
         // The test's own connection is shared with the parent process, and must not be closed from here.
         const auto inherited = std::exchange(SqlEngine, NewConnection());
+        // Under table locks the commit is the one of "unlock tables".
         Engine().BeforeStatement = [](const Sql& statement) {
-            if (statement.Bytes() == "commit")
+            if (statement.Bytes() == "unlock tables")
                 std::raise(SIGKILL);
         };
         Issue(Stock, Item, 5'000);

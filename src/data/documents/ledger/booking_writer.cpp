@@ -11,7 +11,7 @@ void WriteLots(const LedgerFacts& facts, const std::vector<StockLot>& lots)
     std::set<std::pair<TId, TId>> stockCards;
     for (const StockLot& lot : lots) {
         const bool isNew = lot.Id >= facts.FreeIds.Lot;
-        if (isNew)
+        if (isNew && !facts.StockCards.contains({lot.ItemId, lot.StockId}))
             stockCards.emplace(lot.ItemId, lot.StockId);
         if (lot.Count > 0)
             held.push_back(lot);

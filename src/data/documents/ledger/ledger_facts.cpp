@@ -21,15 +21,33 @@ std::set<TId> IdsOf(const TFlowList& lines, TId TFlowItem::*field)
     return ids;
 }
 
-void LoadItems(const TFlowList& lines, LedgerFacts& facts)
+TDatabaseIdArray StockIdsOf(const TDocument& document)
 {
+    TDatabaseIdArray stockIds{document.StockId};
+    if (document.TargetStockId != 0)
+        stockIds.push_back(document.TargetStockId);
+    return stockIds;
+}
+
+// With each item, whether it already has its stock card in the document's warehouses.
+void LoadItems(const TDocument& document, LedgerFacts& facts)
+{
+    const TFlowList& lines = document.Lines;
     std::set<TId> ids = IdsOf(lines, &TFlowItem::VocabularyId);
     ids.merge(IdsOf(lines, &TFlowItem::LocationItemId));
+    const TDatabaseIdArray stockIds = StockIdsOf(document);
     const auto methods = LoadValuationMethods();
-    for (const auto& [id, kind, price] : SelectAll<TId, TIndexKind, TMoney>(
-             "select straight_join D.Id,A.WordType,D.Price from %s where D.Id in (%s)", ItemTables(), ids)) {
+    // One mention of the locked table: bit 1 for the card in the first warehouse, bit 2 in the target one.
+    for (const auto& [id, kind, price, cards] : SelectAll<TId, TIndexKind, TMoney, int>(
+             "select straight_join D.Id,A.WordType,D.Price,(select ifnull(bit_or(if(edge.StockId=%d,1,2)),0) from edge"
+             " where edge.VocabularyId=D.Id and edge.StockId in (%s)) from %s where D.Id in (%s)",
+             stockIds[0], stockIds, ItemTables(), ids)) {
         facts.Valuations[id] = methods[kind];
         facts.RecordPrices[id] = price;
+        for (std::size_t stock = 0; stock < stockIds.size(); ++stock) {
+            if (cards & (1 << stock))
+                facts.StockCards.emplace(id, stockIds[stock]);
+        }
     }
 
     if (const std::set<TId> batches = IdsOf(lines, &TFlowItem::PartId); !batches.empty()) {
@@ -76,14 +94,44 @@ std::vector<TId> ItemsWhoseLotsMatter(const LedgerEntry& entry, const LedgerFact
     return ids;
 }
 
+// The caller's checks, whether a stocktaking counted an item, whether a reservation waits for one, and the free ids,
+// in one select, and the checks on tables named twice in another. Returns whether reservations wait.
+bool Probe(const LedgerEntry& entry, const std::vector<LedgerCheck>& checks, LedgerFacts& facts)
+{
+    const TDatabaseIdArray itemIds = ItemIdsOf(entry.Document.Lines);
+    std::vector<Sql> expressions;
+    std::set<QString> named;
+    std::vector<std::size_t> first;
+    std::vector<std::size_t> again;
+    for (std::size_t check = 0; check < checks.size(); ++check) {
+        if (named.insert(checks[check].Table).second) {
+            first.push_back(check);
+            expressions.push_back(Sql("exists(%s)", checks[check].Select));
+        } else {
+            again.push_back(check);
+        }
+    }
+    expressions.push_back(Sql("exists(%s)", RemanentCountedSelect(StockIdsOf(entry.Document), itemIds)));
+    expressions.push_back(Sql("exists(select 1 from reservationwait where VocabularyId in (%s))", itemIds));
+    for (const char* table : {"document", "flow", "content", "detail"})
+        expressions.push_back(Sql("(select ifnull(max(Id),0)+1 from %s)", Sql::Trusted(table)));
+
+    const std::vector<qint64> answers = SelectScalars(expressions);
+    facts.Found.assign(checks.size(), true);
+    for (std::size_t answer = 0; answer < first.size(); ++answer)
+        facts.Found[first[answer]] = answers[answer] != 0;
+    for (const std::size_t check : again)
+        facts.Found[check] = Exists(checks[check].Select);
+    const std::size_t own = first.size();
+    facts.ItemCounted = answers[own] != 0;
+    facts.FreeIds = {answers[own + 2], answers[own + 3], answers[own + 4], answers[own + 5]};
+    return answers[own + 1] != 0;
+}
+
 void LoadStock(const LedgerEntry& entry, LedgerFacts& facts)
 {
     const TDocument& document = entry.Document;
-    TDatabaseIdArray stockIds{document.StockId};
-    if (document.TargetStockId != 0)
-        stockIds.push_back(document.TargetStockId);
-    facts.ItemCounted = CheckRemanentCounted(stockIds, document.Lines);
-
+    const TDatabaseIdArray stockIds = StockIdsOf(document);
     const TDatabaseIdArray itemIds = ItemsWhoseLotsMatter(entry, facts);
     if (itemIds.empty())
         return;
@@ -133,19 +181,20 @@ void LoadCommision(const LedgerEntry& entry, LedgerFacts& facts)
 
 } // namespace
 
-LedgerFacts LoadLedgerFacts(const LedgerEntry& entry)
+LedgerFacts LoadLedgerFacts(const LedgerEntry& entry, const std::vector<LedgerCheck>& checks)
 {
     LedgerFacts facts;
+    const bool reservationsWait = Probe(entry, checks, facts);
+    if (std::ranges::find(facts.Found, false) != facts.Found.end())
+        return facts;
     const TFlowList& lines = entry.Document.Lines;
-    LoadItems(lines, facts);
+    LoadItems(entry.Document, facts);
     if (entry.IsCorrection || entry.Rule.Lines == LineRule::Return)
         LoadSourceRows(LoadSourceRows(IdsOf(lines, &TFlowItem::Id), facts), facts);
     LoadStock(entry, facts);
     LoadOrder(entry, facts);
     LoadCommision(entry, facts);
-    facts.Reservations = LoadReservationRows(ItemIdsOf(lines));
-    facts.FreeIds = SelectValue<LedgerIds>(
-        "select (select ifnull(max(Id),0)+1 from document),(select ifnull(max(Id),0)+1 from flow),"
-        "(select ifnull(max(Id),0)+1 from content),(select ifnull(max(Id),0)+1 from detail)");
+    if (reservationsWait)
+        facts.Reservations = LoadReservationRows(ItemIdsOf(lines));
     return facts;
 }

@@ -1,6 +1,7 @@
 // All that a registration needs to know of the database, read once under its lock.
 #pragma once
 
+#include "core/sql/statement.h"
 #include "data/documents/ledger/kind_rules.h"
 #include "data/documents/ledger/stock_book.h"
 #include "data/orders/order_lines.h"
@@ -56,12 +57,14 @@ struct LedgerFacts {
     std::map<TId, TValuation> Valuations; // Of the lines' items and locations that still exist.
     std::map<TId, TMoney> RecordPrices;
     std::set<TId> Batches;
-    std::map<TId, SourceRow> Sources; // Those of the lines, and the rows that these were returned against.
+    std::set<std::pair<TId, TId>> StockCards; // (item, warehouse) of the cards that exist already
+    std::map<TId, SourceRow> Sources;         // Those of the lines, and the rows that these were returned against.
     std::map<TId, StockLot> Lots;
     std::map<TId, StockPortion> Portions;
     ReservationRows Reservations;
     bool ItemCounted = false; // A stocktaking has counted one of the items in one of the warehouses.
     LedgerIds FreeIds;
+    std::vector<bool> Found; // of the caller's own checks, in their order; when one fails nothing else is loaded
 
     std::map<TId, OrderLine> OrderLines;   // Of the document's customer or supplier order, by item.
     std::map<TId, SaleTerms> EarlierTerms; // Of the corrected WZ or SU, by item.
@@ -70,5 +73,13 @@ struct LedgerFacts {
     std::optional<TMoney> Cost; // Of the production order so far, when its output is priced from it.
 };
 
-// A few statements, whatever the number of lines; each goes by a key, or over the open reservations.
-LedgerFacts LoadLedgerFacts(const LedgerEntry& entry);
+// A select that must give a row, on the one table that it names.
+struct LedgerCheck {
+    QString Table;
+    Sql Select;
+};
+
+// A few statements, whatever the number of lines; each goes by a key, or over the open reservations. The caller's
+// checks come back with the first of them; under table locks a statement may name each table once, so a check on a
+// table named before it goes into another statement.
+LedgerFacts LoadLedgerFacts(const LedgerEntry& entry, const std::vector<LedgerCheck>& checks = {});

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
+#include "core/sql/engine.h"
 #include "core/sql/sql.h"
 #include "data/admin/number_series.h"
 #include "data/admin/state.h"
@@ -68,28 +69,43 @@ Result<> SettleDates(TDocument& document, TDay workingDate)
     return CheckRecordDay(document.DocDate, DocumentDateCaption);
 }
 
-Result<> CheckLinks(const LedgerEntry& entry)
+// What the document links to must still exist: each select must give a row, or the registration is refused with its
+// text. In the order in which they are told.
+struct LinkCheck {
+    LedgerCheck Check;
+    QString Refusal;
+};
+
+std::vector<LinkCheck> LinkChecksOf(const LedgerEntry& entry)
 {
     const TDocument& document = entry.Document;
-    if (!Exists("select 1 from stock where Id=%d", document.StockId))
-        return Refuse(StockDeletedText);
-
+    std::vector<LinkCheck> checks{
+        {{"stock", Sql("select 1 from stock where Id=%d", document.StockId)}, StockDeletedText}};
     const bool isSale = entry.Rule.Effect == OrderEffect::Sale;
     for (const LinkTable& link : DocumentLinkTables()) {
         const bool required = entry.Rule.Required.Has(link.Link);
-        if (!required && document.*link.Field == 0)
+        if ((!required && document.*link.Field == 0) || !link.Target)
             continue;
-        const Result<> found = CheckLinkTarget(link, document.*link.Field);
-        if (!found && required && link.Link == DocumentLink::Agent)
-            return Refuse(isSale ? ReceiverDeletedText : SupplierDeletedText);
-        if (!found)
-            return found;
+        const bool isAgent = required && link.Link == DocumentLink::Agent;
+        checks.push_back(
+            {{link.Target, Sql("select 1 from %s where Id=%d", Sql::Trusted(link.Target), document.*link.Field)},
+             isAgent ? (isSale ? ReceiverDeletedText : SupplierDeletedText) : *link.TargetGone});
     }
+    if (document.OrderId != 0) {
+        const char* orders = isSale ? "ordercard" : "exordercard";
+        checks.push_back({{orders, Sql("select 1 from %s where Id=%d and AgentId=%d", Sql::Trusted(orders),
+                                       document.OrderId, document.AgentId)},
+                          OrderDeletedText});
+    }
+    return checks;
+}
 
-    if (document.OrderId != 0 &&
-        !Exists("select 1 from %s where Id=%d and AgentId=%d", isSale ? Sql("ordercard") : Sql("exordercard"),
-                document.OrderId, document.AgentId))
-        return Refuse(OrderDeletedText);
+Result<> CheckLinks(const std::vector<LinkCheck>& checks)
+{
+    for (const LinkCheck& check : checks) {
+        if (!Exists(check.Check.Select))
+            return Refuse(check.Refusal);
+    }
     return {};
 }
 
@@ -141,19 +157,30 @@ Result<RegisteredDocument> Register(LedgerEntry entry)
 {
     const TDay workingDate = GetSystemDate();
     OrThrow(SettleDates(entry.Document, workingDate));
-    if (!entry.IsCorrection)
-        OrThrow(CheckLinks(entry));
+    const std::vector<LinkCheck> links = entry.IsCorrection ? std::vector<LinkCheck>{} : LinkChecksOf(entry);
     std::erase_if(entry.Document.Lines, [](const TFlowItem& line) { return line.Count == 0; });
-    if (entry.Document.Lines.empty())
+    if (entry.Document.Lines.empty()) {
+        OrThrow(CheckLinks(links));
         return Refuse(NoLinesText);
+    }
 
-    const LedgerFacts facts = LoadLedgerFacts(entry);
+    std::vector<LedgerCheck> linkChecks;
+    for (const LinkCheck& link : links)
+        linkChecks.push_back(link.Check);
+    const LedgerFacts facts = LoadLedgerFacts(entry, linkChecks);
+    for (std::size_t link = 0; link < links.size(); ++link) {
+        if (!facts.Found[link])
+            return Refuse(links[link].Refusal);
+    }
     const Booking booking = OrThrow(BookEntry(entry, facts));
 
+    // The writes go in one round trip; a read among them sends those before it.
+    GatheredWrites writes(Engine());
     if (entry.Document.RegDate > workingDate)
         SetSystemDate(entry.Document.RegDate);
     RegisteredDocument registered = WriteHeaders(entry, facts.FreeIds.Document);
     WriteBooking(entry, facts, booking);
+    writes.Send();
     if (std::ranges::any_of(booking.Rows, [](const FlowRow& row) { return row.Kind == FlowRowKind::CreatedPortion; }))
         OrThrow(CheckStockValues(entry.Document));
     registered.Served.assign(booking.Served.begin(), booking.Served.end());

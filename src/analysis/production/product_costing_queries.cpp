@@ -1,0 +1,40 @@
+#include "analysis/production/product_costing_queries.h"
+
+#include "core/sql/sql.h"
+#include "data/items/items.h"
+
+#include <unordered_set>
+
+CostingData LoadCostingData(const std::vector<ProductEntry>& products, bool lastPrices)
+{
+    std::unordered_set<TId> items;
+    for (const ProductEntry& product : products)
+        items.insert(product.Item.Id);
+    CostingData data{.Cards = LoadExplosionCards(TDatabaseIdArray(items.begin(), items.end()))};
+    for (const auto& [product, card] : data.Cards) {
+        items.insert(product);
+        for (const ExplosionCard::Line& line : card.Lines)
+            items.insert(line.VocabularyId);
+    }
+    const TDatabaseIdArray ids(items.begin(), items.end());
+    if (ids.empty())
+        return data;
+    data.Prices = LoadIndexPrices(ids, !lastPrices);
+    for (const ItemLabel& label :
+         SelectAll<ItemLabel>("select %s from %s where D.Id in (%s)", ItemLabelColumns(), ItemTables(), ids))
+        data.Labels[label.Id] = label;
+    return data;
+}
+
+std::vector<ItemLabel> LoadItemsByMask(const QString& mask, TIndexKinds kinds)
+{
+    return SelectAll<ItemLabel>("select %s from %s where %s and %s order by %s", ItemLabelColumns(), ItemTables(),
+                                ItemMaskCondition(mask), ItemKindCondition(kinds), ItemCodeLevels());
+}
+
+std::vector<ProductEntry> LoadOpenOrderProducts(TId orderId)
+{
+    return SelectAll<ProductEntry>("select %s,O.Count-O.Done from orderrequest O %s where O.OrderId=%d and"
+                                   " O.Count>O.Done order by O.Id",
+                                   ItemLabelColumns(), JoinItem("O.VocabularyId"), orderId);
+}
