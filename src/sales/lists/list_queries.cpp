@@ -9,19 +9,37 @@
 
 std::vector<ListedInvoice> LoadInvoicesOfYear(TInvoiceType type, int year)
 {
-    // Grouping by the columns of the index spares the server a temporary table. The buyers are far fewer than the
-    // invoices, so they are read once each, apart.
+    // Grouping by the columns of the index spares the server a temporary table. What only some invoices have (a
+    // currency, a corrected invoice) and the buyers, far fewer than the invoices, are read apart, so that the server
+    // joins each invoice only with its lines.
+    const Sql ofYear("D.InvoiceType=%d and D.RegDate between %d and %d", type, FirstDayOfYear(year),
+                     LastDayOfYear(year));
     std::vector<ListedInvoice> invoices;
     std::vector<TId> buyerIds;
     for (auto& [invoice, buyerId] : SelectAll<ListedInvoice, TId>(
-             "select D.Id,%s,D.DocDate,sum(C.Brutto),count(C.Id)>0,D.CorNeed<>0,D.PrevInvoiceId<>0,V.Valut,'','',"
-             "coalesce(Q.AgentId,D.AgentId) from invoice D left join invoicevalut V on V.InvoiceId=D.Id"
-             " left join invoice Q on Q.Id=D.CorectedId left join invoicecontent C on C.InvoiceId=D.Id"
-             " where D.InvoiceType=%d and D.RegDate between %d and %d group by D.RegDate,D.Id order by D.RegDate,D.Id",
-             InvoiceNumberColumns("D"), type, FirstDayOfYear(year), LastDayOfYear(year))) {
+             "select D.Id,%s,D.DocDate,sum(C.Brutto),count(C.Id)>0,D.CorNeed<>0,D.PrevInvoiceId<>0,'','','',D.AgentId"
+             " from invoice D left join invoicecontent C on C.InvoiceId=D.Id where %s"
+             " group by D.RegDate,D.Id order by D.RegDate,D.Id",
+             InvoiceNumberColumns("D"), ofYear)) {
         invoices.push_back(std::move(invoice));
         buyerIds.push_back(buyerId);
     }
+    QHash<TId, std::size_t> rowOf;
+    for (std::size_t row = 0; row < invoices.size(); ++row)
+        rowOf.insert(invoices[row].Id, row);
+    // A correction has the buyer of its invoice.
+    for (const auto& [id, buyerId] : SelectAll<TId, TId>("select D.Id,Q.AgentId from invoice D join invoice Q"
+                                                         " on Q.Id=D.CorectedId where %s and D.CorectedId<>0",
+                                                         ofYear)) {
+        if (const auto row = rowOf.find(id); row != rowOf.end())
+            buyerIds[*row] = buyerId;
+    }
+    for (auto& [id, valut] : SelectAll<TId, QString>(
+             "select D.Id,V.Valut from invoice D join invoicevalut V on V.InvoiceId=D.Id where %s", ofYear)) {
+        if (const auto row = rowOf.find(id); row != rowOf.end())
+            invoices[*row].Valut = std::move(valut);
+    }
+
     TDatabaseIdArray distinct = buyerIds;
     std::ranges::sort(distinct);
     distinct.erase(std::ranges::unique(distinct).begin(), distinct.end());
