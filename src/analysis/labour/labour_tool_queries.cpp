@@ -196,6 +196,13 @@ LabourLine LineOf(const ExecutedLine& executed, const WorkRecord& work, const Pl
     return line;
 }
 
+TDatabaseIdArray SortedDistinct(TDatabaseIdArray ids)
+{
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    return ids;
+}
+
 template <class Row>
 TDatabaseIdArray DistinctIds(const std::vector<Row>& rows, TId Row::*id)
 {
@@ -203,9 +210,7 @@ TDatabaseIdArray DistinctIds(const std::vector<Row>& rows, TId Row::*id)
     ids.reserve(rows.size());
     for (const Row& row : rows)
         ids.push_back(row.*id);
-    std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
-    return ids;
+    return SortedDistinct(std::move(ids));
 }
 
 template <class Label>
@@ -236,8 +241,17 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
     for (const ExecutedLine& line : executed)
         executedById.emplace(line.FlowId, &line);
     std::unordered_map<TId, PlannedShare> planned;
-    if (filter.EmployerTime)
-        planned = LoadPlannedShares(DistinctIds(executed, &ExecutedLine::ReferenceId));
+    if (filter.EmployerTime) {
+        // Only the planned lines of the lines worked on, which are few for one order or one employee.
+        TDatabaseIdArray plannedIds;
+        plannedIds.reserve(work.size());
+        for (const WorkRecord& record : work) {
+            if (const auto line = executedById.find(record.FlowId); line != executedById.end())
+                plannedIds.push_back(line->second->ReferenceId);
+        }
+        if (!plannedIds.empty())
+            planned = LoadPlannedShares(SortedDistinct(std::move(plannedIds)));
+    }
     const auto operations = ById(SelectAll<OperationLabel>(
         "select D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,U.Time,U.Code from vocabulary4 D"
         " join vocabulary3 C on C.Id=D.Parent join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent"
