@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -107,7 +108,8 @@ std::vector<TId> SortedIds(const std::vector<Row>& rows, Id Row::*id)
     ids.reserve(rows.size());
     for (const Row& row : rows)
         ids.push_back(row.*id);
-    std::ranges::sort(ids);
+    if (!std::ranges::is_sorted(ids))
+        std::ranges::sort(ids);
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
 }
@@ -213,6 +215,18 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
     std::ranges::sort(lines, {}, key);
 
     TWorkFlowList records;
+    records.reserve(lines.size());
+    // The stages repeat from order to order: each text and its sort key are made once and shared.
+    std::map<std::pair<qint64, qint64>, std::pair<QString, QString>> stages;
+    const std::pair<QString, QString> noStage{QString(), StageSortText(QString())};
+    const auto stageOf = [&](const WorkStateRequest& request) -> const std::pair<QString, QString>& {
+        auto [known, added] = stages.try_emplace({request.Weight, request.Ext});
+        if (added) {
+            known->second.first = QString::number(request.Weight) + NumberToLetterSuffix(request.Ext);
+            known->second.second = StageSortText(known->second.first);
+        }
+        return known->second;
+    };
     // A card line's norm and stage go to the first operation counted against it.
     TId lastRequest = 0, lastOrder = 0;
     for (auto line = lines.begin(); line != lines.end();) {
@@ -232,7 +246,7 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
             lastRequest = sum.RequestId;
         }
         const WorkStateItem& item = items.at(sum.VocabularyId);
-        const QString stage = first ? QString::number(request->Weight) + NumberToLetterSuffix(request->Ext) : QString();
+        const auto& [stage, stageKey] = first ? stageOf(*request) : noStage;
         records.push_back({
             .CommisionId = sum.CommisionId,
             .RequestId = sum.RequestId,
@@ -242,7 +256,7 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
             .Name = item.Name,
             .UnitCode = item.UnitCode,
             .Stage = stage,
-            .StageKey = StageSortText(stage),
+            .StageKey = stageKey,
             .NormCount = first ? request->NormCount : 0,
             .Planned = sum.Planned,
             .InProgress = sum.InProgress,
