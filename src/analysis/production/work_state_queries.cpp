@@ -6,9 +6,7 @@
 #include "core/texts.h"
 #include "data/items/item_sql.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
