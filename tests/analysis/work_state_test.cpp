@@ -68,6 +68,32 @@ protected:
     TId Order = 0;
 };
 
+// Lines of orders written in turn are each summed to their own order, and a line whose document is gone counts nowhere.
+TEST_F(WorkState, SumsEachOrdersLinesWhereverTheyLie)
+{
+    const TId other = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
+    const auto add = [&](TId order, TQuantity count) {
+        return AddPlannedLine(
+            {.CommisionId = order, .RequestId = Request(order, 10), .ItemId = Card.Cutting, .Count = count});
+    };
+    add(Order, 1'000);
+    add(other, 2'000);
+    add(Order, 500);
+    const TId lost = add(other, 300);
+    Execute("delete from document where Id=(select DocumentId from flow where Id=%d)", lost);
+
+    const auto planned = [](const TWorkFlowList& rows) {
+        std::vector<std::pair<TId, TQuantity>> sums;
+        for (const TWorkFlowRecord& row : rows)
+            sums.emplace_back(row.CommisionId, row.Planned);
+        return sums;
+    };
+    using Sums = std::vector<std::pair<TId, TQuantity>>;
+    EXPECT_EQ(planned(LoadWorkState({.CommisionId = Order})), (Sums{{Order, 1'500}}));
+    EXPECT_EQ(planned(LoadWorkState({.CommisionId = other})), (Sums{{other, 2'000}}));
+    EXPECT_EQ(planned(LoadWorkState({})), (Sums{{Order, 1'500}, {other, 2'000}}));
+}
+
 TEST_F(WorkState, ShowsTheNormThePlannedAndWhatIsInProgress)
 {
     // 7,000 h planned against a norm of 6,250, of which 2,000 are done; work has started on it.

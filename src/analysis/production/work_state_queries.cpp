@@ -6,7 +6,10 @@
 #include "core/texts.h"
 #include "data/items/item_sql.h"
 
+#include <algorithm>
+#include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 QString TWorkFlowRecord::SetUpKind() const
 {
@@ -59,12 +62,128 @@ Sql OrderCondition(const WorkStateFilter& filter)
     return Sql("true");
 }
 
+// What links a line to an order and a card line.
+struct WorkStateContent {
+    TId FlowId = 0;
+    TId CommisionId = 0;
+    TId RequestId = 0;
+};
+
+struct WorkStateFlow {
+    TId Id = 0;
+    TId VocabularyId = 0;
+    TQuantity InProgress = 0;
+    TQuantity Planned = 0;
+    TId DocumentId = 0;
+};
+
+struct WorkStateOperation {
+    TId FlowId = 0;
+    TSeconds DefaultTime = 0;
+};
+
+// Few enough ranges for the server to plan a statement quickly.
+constexpr std::size_t RangesPerStatement = 40;
+
+// Ascending ids as runs of consecutive ones. The lines of a document, and the card lines of an order, were written one
+// after another, so that a run is mostly a document's or an order's, which the server reads in one pass over its key.
+std::vector<std::pair<TId, TId>> IdRuns(const std::vector<TId>& ids)
+{
+    std::vector<std::pair<TId, TId>> runs;
+    for (const TId id : ids) {
+        if (!runs.empty() && runs.back().second + 1 == id)
+            runs.back().second = id;
+        else
+            runs.emplace_back(id, id);
+    }
+    return runs;
+}
+
+template <class Row, class Id>
+std::vector<TId> SortedIds(const std::vector<Row>& rows, Id Row::*id)
+{
+    std::vector<TId> ids;
+    ids.reserve(rows.size());
+    for (const Row& row : rows)
+        ids.push_back(row.*id);
+    if (!std::ranges::is_sorted(ids))
+        std::ranges::sort(ids);
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+// The rows of the table whose key lies in the runs, in key order.
+template <class Row>
+std::vector<Row> SelectInRuns(const char* select, const char* key, const std::vector<TId>& ids)
+{
+    const std::vector<std::pair<TId, TId>> runs = IdRuns(ids);
+    std::vector<Row> rows;
+    for (std::size_t first = 0; first < runs.size(); first += RangesPerStatement) {
+        std::vector<Sql> ranges;
+        for (std::size_t run = first; run < std::min(runs.size(), first + RangesPerStatement); ++run)
+            ranges.push_back(Sql("%s between %d and %d", Sql::Trusted(key), runs[run].first, runs[run].second));
+        std::vector<Row> chunk = SelectAll<Row>("%s where %s order by %s", Sql::Trusted(select),
+                                                Sql::Join(ranges, " or "), Sql::Trusted(key));
+        rows.insert(rows.end(), chunk.begin(), chunk.end());
+    }
+    return rows;
+}
+
+// The planned labour lines of the orders shown: those of an order's content with their operation's resources, in a
+// document. Each table is read by its own key, since a join costs the server more per line than the client's merge.
+std::vector<WorkStateLine> LoadPlannedLines(TId commisionId, const std::unordered_map<TId, QString>& orders)
+{
+    std::vector<WorkStateContent> contents = SelectAll<WorkStateContent>(
+        "select FlowId,CommisionId,RequestId from commisioncontent where %s order by FlowId",
+        commisionId > 0 ? Sql("CommisionId=%d", commisionId) : Sql("true"));
+    std::erase_if(contents, [&](const WorkStateContent& content) { return !orders.contains(content.CommisionId); });
+    const std::vector<WorkStateOperation> operations = SelectInRuns<WorkStateOperation>(
+        "select FlowId,DefaultTime from operationflow", "FlowId", SortedIds(contents, &WorkStateContent::FlowId));
+    const std::vector<WorkStateFlow> flows =
+        SelectInRuns<WorkStateFlow>("select Id,VocabularyId,DisposedCount,ActualCount,DocumentId from flow", "Id",
+                                    SortedIds(operations, &WorkStateOperation::FlowId));
+
+    const std::vector<TId> documentIds = SortedIds(flows, &WorkStateFlow::DocumentId);
+    std::unordered_set<TId> documents;
+    for (std::size_t first = 0; first < documentIds.size(); first += 5'000) {
+        const TDatabaseIdArray chunk(documentIds.begin() + static_cast<std::ptrdiff_t>(first),
+                                     documentIds.begin() +
+                                         static_cast<std::ptrdiff_t>(std::min(documentIds.size(), first + 5'000)));
+        for (const TId id : SelectAll<TId>("select Id from document where Id in (%s)", chunk))
+            documents.insert(id);
+    }
+
+    // All three are in line order, so one pass pairs them.
+    std::vector<WorkStateLine> lines;
+    lines.reserve(operations.size());
+    auto flow = flows.begin();
+    auto content = contents.begin();
+    for (const WorkStateOperation& operation : operations) {
+        while (flow != flows.end() && flow->Id < operation.FlowId)
+            ++flow;
+        while (content != contents.end() && content->FlowId < operation.FlowId)
+            ++content;
+        if (flow == flows.end() || content == contents.end())
+            break;
+        if (flow->Id != operation.FlowId || content->FlowId != operation.FlowId ||
+            !documents.contains(flow->DocumentId))
+            continue;
+        lines.push_back({.CommisionId = content->CommisionId,
+                         .RequestId = content->RequestId,
+                         .VocabularyId = flow->VocabularyId,
+                         .InProgress = flow->InProgress,
+                         .Planned = flow->Planned,
+                         .DefaultTime = operation.DefaultTime});
+    }
+    return lines;
+}
+
 } // namespace
 
 TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
 {
     // The operations that the mask lets through, the orders shown and their card lines are read apart, each once, so
-    // that the planned lines are read by the order's key alone and summed here rather than grouped by the server.
+    // that the planned lines are read by key ranges alone and put together here rather than joined by the server.
     std::unordered_map<TId, WorkStateItem> items;
     for (WorkStateItem& item : SelectAll<WorkStateItem>(
              "select D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,ifnull(U.Code,''),ifnull(U.Time,0) from %s where %s and "
@@ -82,27 +201,30 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
     if (items.empty() || orders.empty())
         return {};
 
-    std::vector<WorkStateLine> lines = SelectAll<WorkStateLine>(
-        "select T.CommisionId,T.RequestId,F.VocabularyId,F.DisposedCount,F.ActualCount,R.DefaultTime from commision S"
-        " straight_join commisioncontent T on T.CommisionId=S.Id join flow F on F.Id=T.FlowId"
-        " join operationflow R on R.FlowId=F.Id join document Q on Q.Id=F.DocumentId where %s",
-        OrderCondition(filter));
-    std::erase_if(lines, [&](const WorkStateLine& line) {
-        return !items.contains(line.VocabularyId) || !orders.contains(line.CommisionId);
-    });
-    // The card lines of one order by its key; those of many in one pass over the table, quicker than by key.
-    std::unordered_map<TId, WorkStateRequest> requests;
-    for (const WorkStateRequest& request :
-         SelectAll<WorkStateRequest>("select Id,CommisionId,Count,NoMul=1,Weight,Ext from commisionrequest where %s",
-                                     filter.CommisionId > 0 ? Sql("CommisionId=%d", filter.CommisionId) : Sql("true")))
-        if (orders.contains(request.CommisionId))
-            requests.emplace(request.Id, request);
+    std::vector<WorkStateLine> lines = LoadPlannedLines(filter.CommisionId, orders);
+    std::erase_if(lines, [&](const WorkStateLine& line) { return !items.contains(line.VocabularyId); });
+    // The card lines that the lines name, in id order.
+    const std::vector<WorkStateRequest> requests =
+        SelectInRuns<WorkStateRequest>("select Id,CommisionId,Count,NoMul=1,Weight,Ext from commisionrequest", "Id",
+                                       SortedIds(lines, &WorkStateLine::RequestId));
     const auto key = [](const WorkStateLine& line) {
         return std::tuple(line.CommisionId, line.RequestId, line.VocabularyId);
     };
     std::ranges::sort(lines, {}, key);
 
     TWorkFlowList records;
+    records.reserve(lines.size());
+    // The stages repeat from order to order: each text and its sort key are made once and shared.
+    std::map<std::pair<qint64, qint64>, std::pair<QString, QString>> stages;
+    const std::pair<QString, QString> noStage{QString(), StageSortText(QString())};
+    const auto stageOf = [&](const WorkStateRequest& request) -> const std::pair<QString, QString>& {
+        auto [known, added] = stages.try_emplace({request.Weight, request.Ext});
+        if (added) {
+            known->second.first = QString::number(request.Weight) + NumberToLetterSuffix(request.Ext);
+            known->second.second = StageSortText(known->second.first);
+        }
+        return known->second;
+    };
     // A card line's norm and stage go to the first operation counted against it.
     TId lastRequest = 0, lastOrder = 0;
     for (auto line = lines.begin(); line != lines.end();) {
@@ -112,16 +234,17 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
             sum.Planned += line->Planned;
             sum.DefaultTime = std::max(sum.DefaultTime, line->DefaultTime);
         }
-        const auto found = requests.find(sum.RequestId);
+        const auto found = std::ranges::lower_bound(requests, sum.RequestId, {}, &WorkStateRequest::Id);
         const WorkStateRequest* request =
-            found != requests.end() && found->second.CommisionId == sum.CommisionId ? &found->second : nullptr;
+            found != requests.end() && found->Id == sum.RequestId && found->CommisionId == sum.CommisionId ? &*found
+                                                                                                           : nullptr;
         const bool first = request && (sum.CommisionId != lastOrder || sum.RequestId != lastRequest);
         if (request) {
             lastOrder = sum.CommisionId;
             lastRequest = sum.RequestId;
         }
         const WorkStateItem& item = items.at(sum.VocabularyId);
-        const QString stage = first ? QString::number(request->Weight) + NumberToLetterSuffix(request->Ext) : QString();
+        const auto& [stage, stageKey] = first ? stageOf(*request) : noStage;
         records.push_back({
             .CommisionId = sum.CommisionId,
             .RequestId = sum.RequestId,
@@ -131,7 +254,7 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
             .Name = item.Name,
             .UnitCode = item.UnitCode,
             .Stage = stage,
-            .StageKey = StageSortText(stage),
+            .StageKey = stageKey,
             .NormCount = first ? request->NormCount : 0,
             .Planned = sum.Planned,
             .InProgress = sum.InProgress,
