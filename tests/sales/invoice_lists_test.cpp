@@ -70,6 +70,24 @@ TEST_F(InvoiceLists, ShowTheYearAndCancelOnlyWhatMayBeCancelled)
     EXPECT_THAT(ListLines(list), IsEmpty());
 }
 
+// The buyers and the currencies are read apart from the invoices: each row gets its own, and a correction the buyer
+// of its invoice, whatever the correction itself names.
+TEST_F(InvoiceLists, EveryInvoiceShowsItsBuyerAndCurrencyAndACorrectionTheBuyerOfItsInvoice)
+{
+    const TId beta = AddAgent("BETA", "Beta sp.j.");
+    const TId issue = DeliverGoods(beta, {{A, 2'000, 100'000}});
+    const TId invoice = Registered(InvoiceFor(beta, {issue}));
+    Registered(InvoiceFor(Alfa, {DeliverGoods(Alfa, {{A, 1'000, 100'000}})}, TInvoiceType::FV,
+                          InvoiceValut{4'000'000, "EUR"}));
+    Correct(issue, {Against(issue, 0, -1'000)});
+    const TId correction = Registered(CorrectionOf(invoice));
+    Execute("update invoice set AgentId=%d where Id=%d", Alfa, correction);
+
+    QWidget& list = OpenList(TMenuItem::InvoiceLocalDocs, "TAInvoiceLocalDocs");
+    EXPECT_THAT(ListCells(list, "Nabywca"), ElementsAre("BETA (Beta sp.j.)", "ALFA (Alfa S.A.)", "BETA (Beta sp.j.)"));
+    EXPECT_THAT(ListCells(list, "Waluta"), ElementsAre("PLN", "EUR", "PLN"));
+}
+
 TEST_F(InvoiceLists, OnlyAnUnsettledAdvanceMayBeCorrected)
 {
     NewInvoice invoice = InvoiceFor(Alfa, {DeliverBoth()});

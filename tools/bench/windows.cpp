@@ -33,6 +33,7 @@
 #include "entries/messages.h"
 #include "entries/orders.h"
 #include "entries/production.h"
+#include "entries/sales.h"
 #include "entries/shopfloor.h"
 #include "finance/cash/cash_reports_window.h"
 #include "finance/ledger/book_entry_editor.h"
@@ -40,10 +41,13 @@
 #include "finance/payments/settlement_line.h"
 #include "finance/wnt/intrastat_window.h"
 #include "finance/wnt/wnt_invoice_window.h"
+#include "masterdata/stock/delivery_list.h"
+#include "masterdata/stock/item_history.h"
 #include "masterdata/stock/item_selector.h"
 #include "orders/assortment/assortment_editor.h"
 #include "orders/requests/request_lines.h"
 #include "production/assignments/operation_assignments.h"
+#include "production/cards/structure_window.h"
 #include "production/costing/price_recalc_window.h"
 #include "shell/all_entries.h"
 #include "shell/main_window/menu_table.h"
@@ -759,6 +763,42 @@ void MeasureWindows(const QString& filter)
          [] { PrintManufacturingCost(EveryProduct(), {.Operations = true, .Expanded = true}, true); }},
         {"Analizy/Kalkulacje/Budżetowanie_zbiorcze/Wykonaj",
          [] { PrintCollectiveBudget(EveryProduct(), {.Operations = true}); }},
+        // The windows that open with nothing chosen, on the busiest subject of the history: the receiver invoiced
+        // most this year, the item with the most lines and the most open lots in the trade warehouse, and the product
+        // whose card has the most lines.
+        {"Raporty/Historia_sprzedaży/Odbiorca",
+         [] {
+             static const TId receiver = SelectValue("select I.PayAgentId from invoice I join invoicecontent F"
+                                                     " on F.InvoiceId=I.Id where I.RegDate>=%d group by I.PayAgentId"
+                                                     " order by count(*) desc limit 1",
+                                                     FirstDayOfYear(GetSystemYear()));
+             ExecuteInvoiceHistory(receiver);
+         }},
+        {"Analizy/Magazynowe/Historia_indeksu/Indeks",
+         [] {
+             static const TId item =
+                 SelectValue("select F.VocabularyId from flow F join document Q on Q.Id=F.DocumentId"
+                             " where Q.StockId=%d and Q.RegDate>=%d group by F.VocabularyId"
+                             " order by count(*) desc limit 1",
+                             StockOf(TStockType::HAN), FirstDayOfYear(GetSystemYear()));
+             ExecuteIndexHistory(StockOf(TStockType::HAN), item);
+         }},
+        {"Analizy/Magazynowe/Stany_indeksów_wg_dostaw/Indeks",
+         [] {
+             static const TId item =
+                 SelectValue("select N.VocabularyId from content N join detail L on L.ContentId=N.Id"
+                             " where N.StockId=%d and L.Count>0 group by N.VocabularyId"
+                             " order by count(*) desc limit 1",
+                             StockOf(TStockType::HAN));
+             ExecuteIndexContent(StockOf(TStockType::HAN), item);
+         }},
+        {"Analizy/Struktura_wyrobu/Wyrób",
+         [] {
+             static const TId product = SelectValue("select L.VocabularyId from limits L join limitcontent C"
+                                                    " on C.LimitId=L.Id where L.Template=0 group by L.VocabularyId"
+                                                    " order by count(*) desc limit 1");
+             ExecuteLimitTreeShow(product, false);
+         }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))

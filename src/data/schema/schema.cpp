@@ -34,6 +34,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"intrastat", "UeinvoiceId"},
     {"invoice", "AgentId"},
     {"invoice", "CorectedId"},
+    {"invoice", "InvoiceType,RegDate,Id,CorectedId,AgentId,Number,Code,DocDate,CorNeed,PrevInvoiceId"},
     {"invoice", "PrevInvoiceId"},
     {"invoice", "VatDate"},
     {"invoicecontent", "InvoiceId,Brutto"},

@@ -3,15 +3,55 @@
 #include "core/dates.h"
 #include "core/sql/sql.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 std::vector<ListedInvoice> LoadInvoicesOfYear(TInvoiceType type, int year)
 {
-    // Grouping by the columns of the index spares the server a temporary table.
-    return SelectAll<ListedInvoice>(
-        "select D.Id,%s,D.DocDate,sum(C.Brutto),count(C.Id)>0,D.CorNeed<>0,D.PrevInvoiceId<>0,V.Valut,G.Code,G.Name"
-        " from invoice D left join invoicevalut V on V.InvoiceId=D.Id left join invoice Q on Q.Id=D.CorectedId"
-        " left join agent G on G.Id=coalesce(Q.AgentId,D.AgentId) left join invoicecontent C on C.InvoiceId=D.Id"
-        " where D.InvoiceType=%d and D.RegDate between %d and %d group by D.RegDate,D.Id order by D.RegDate,D.Id",
-        InvoiceNumberColumns("D"), type, FirstDayOfYear(year), LastDayOfYear(year));
+    // Grouping by the columns of the index spares the server a temporary table. What only some invoices have (a
+    // currency, a corrected invoice) and the buyers, far fewer than the invoices, are read apart, so that the server
+    // joins each invoice only with its lines.
+    const Sql ofYear("D.InvoiceType=%d and D.RegDate between %d and %d", type, FirstDayOfYear(year),
+                     LastDayOfYear(year));
+    std::vector<ListedInvoice> invoices;
+    std::vector<TId> buyerIds;
+    for (auto& [invoice, buyerId] : SelectAll<ListedInvoice, TId>(
+             "select D.Id,%s,D.DocDate,sum(C.Brutto),count(C.Id)>0,D.CorNeed<>0,D.PrevInvoiceId<>0,'','','',D.AgentId"
+             " from invoice D left join invoicecontent C on C.InvoiceId=D.Id where %s"
+             " group by D.RegDate,D.Id order by D.RegDate,D.Id",
+             InvoiceNumberColumns("D"), ofYear)) {
+        invoices.push_back(std::move(invoice));
+        buyerIds.push_back(buyerId);
+    }
+    QHash<TId, std::size_t> rowOf;
+    for (std::size_t row = 0; row < invoices.size(); ++row)
+        rowOf.insert(invoices[row].Id, row);
+    // A correction has the buyer of its invoice.
+    for (const auto& [id, buyerId] : SelectAll<TId, TId>("select D.Id,Q.AgentId from invoice D join invoice Q"
+                                                         " on Q.Id=D.CorectedId where %s and D.CorectedId<>0",
+                                                         ofYear)) {
+        if (const auto row = rowOf.find(id); row != rowOf.end())
+            buyerIds[*row] = buyerId;
+    }
+    for (auto& [id, valut] : SelectAll<TId, QString>(
+             "select D.Id,V.Valut from invoice D join invoicevalut V on V.InvoiceId=D.Id where %s", ofYear)) {
+        if (const auto row = rowOf.find(id); row != rowOf.end())
+            invoices[*row].Valut = std::move(valut);
+    }
+
+    TDatabaseIdArray distinct = buyerIds;
+    std::ranges::sort(distinct);
+    distinct.erase(std::ranges::unique(distinct).begin(), distinct.end());
+    QHash<TId, std::pair<QString, QString>> buyers;
+    if (!distinct.empty()) {
+        for (auto& [id, code, name] :
+             SelectAll<TId, QString, QString>("select Id,Code,Name from agent where Id in (%s)", distinct))
+            buyers.insert(id, {std::move(code), std::move(name)});
+    }
+    for (std::size_t row = 0; row < invoices.size(); ++row)
+        std::tie(invoices[row].BuyerCode, invoices[row].BuyerName) = buyers.value(buyerIds[row]);
+    return invoices;
 }
 
 std::vector<SoldLine> LoadSalesHistory(const SalesHistoryFilter& filter)
@@ -23,9 +63,12 @@ std::vector<SoldLine> LoadSalesHistory(const SalesHistoryFilter& filter)
         filter.ReceiverId != 0 ? Sql("G.Id=%d", filter.ReceiverId) : Sql(),
         filter.ItemId != 0 ? Sql("F.VocabularyId=%d", filter.ItemId) : ItemMaskCondition(filter.ItemMask),
     });
-    return SelectAll<SoldLine>("select F.Id,I.Id,%s,F.Price,F.Discount,F.Count,G.Code,G.Name,%s from invoice I"
+    // The receiver is that of the corrected invoice, which no index finds: without an item the server would read
+    // every item's lines, where the year's invoices are fewer.
+    const Sql order = SqlIf(filter.ReceiverId != 0 && filter.ItemId == 0, Sql("straight_join"));
+    return SelectAll<SoldLine>("select %s F.Id,I.Id,%s,F.Price,F.Discount,F.Count,G.Code,G.Name,%s from invoice I"
                                " left join invoice Q on Q.Id=I.CorectedId"
                                " join agent G on G.Id=coalesce(Q.PayAgentId,I.PayAgentId)"
                                " join invoicecontent F on F.InvoiceId=I.Id %s %s order by F.Id",
-                               InvoiceNumberColumns("I"), ItemLabelColumns(), JoinItem("F.VocabularyId"), where);
+                               order, InvoiceNumberColumns("I"), ItemLabelColumns(), JoinItem("F.VocabularyId"), where);
 }
