@@ -26,6 +26,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"exinvoice", "VatDate"},
     {"exinvoicecontent", "ExInvoiceId"},
     {"exprice", "AgentId"},
+    {"flow", "DocumentId,ReferenceId,VocabularyId,DisposedCount,Price"},
     {"flow", "DocumentId,VocabularyId,Count,Price,Difference"},
     {"flow", "Kind,ReferenceId,DisposedCount"},
     {"flow", "PartId"},
