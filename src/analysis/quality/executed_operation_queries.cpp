@@ -6,10 +6,8 @@
 #include "data/items/item_sql.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
-#include <set>
 #include <tuple>
 
 namespace {
@@ -44,9 +42,10 @@ struct OperationRow {
 };
 
 struct PlannedLine {
+    TId Id = 0;
     TQuantity ShiftCount = 0;
     TQuantity Count = 0;
-    bool HasCount = false;
+    bool HasCount = false; // its line is read
 };
 
 struct OrderName {
@@ -66,7 +65,30 @@ struct CodeAndName {
     QString Name;
 };
 
-// Only executions: a planned line may hold a work record too.
+// The work records with the code that the filter asks for, or all; those with a code are few, and found through it.
+Sql RecordTables(const ExecutedOperationFilter& filter)
+{
+    switch (filter.Reason) {
+    case OperationReason::ExtraOperation:
+        return Sql("oprrepeat RP straight_join operationout P on P.OprRepeatId=RP.Id");
+    case OperationReason::Defect:
+        return Sql("defect DF straight_join operationout P on P.DefectId=DF.Id");
+    case OperationReason::Any:
+        break;
+    }
+    return Sql("operationout P");
+}
+
+std::vector<Sql> RecordConditions(const ExecutedOperationFilter& filter)
+{
+    std::vector<Sql> conditions;
+    if (filter.Reason == OperationReason::Defect && filter.Repairable != filter.NotRepairable)
+        conditions.push_back(filter.Repairable ? Sql("DF.Flag=1") : Sql("DF.Flag<>1"));
+    return conditions;
+}
+
+// Only executions: a planned line may hold a work record too. All the period's lines are read through the index that
+// holds these columns; where only records with a code are asked for, only their lines.
 std::vector<ExecutionLine> LoadExecutionLines(const ExecutedOperationFilter& filter)
 {
     std::vector<Sql> conditions{Sql("Q.DocType=%d and F.DisposedCount>0", TDocType::RPN)};
@@ -74,35 +96,29 @@ std::vector<ExecutionLine> LoadExecutionLines(const ExecutedOperationFilter& fil
         conditions.push_back(Sql("Q.DocDate>=%d", filter.From));
     if (filter.To > 0)
         conditions.push_back(Sql("Q.DocDate<=%d", filter.To));
-    Sql tables("document Q straight_join flow F on F.DocumentId=Q.Id");
+    const bool coded = filter.Reason != OperationReason::Any;
+    Sql tables = coded
+                     ? RecordTables(filter) + Sql(" join flow F on F.Id=P.FlowId join document Q on Q.Id=F.DocumentId")
+                     : Sql("document Q straight_join flow F on F.DocumentId=Q.Id");
+    if (coded)
+        std::ranges::move(RecordConditions(filter), std::back_inserter(conditions));
     if (!filter.OperationMask.isEmpty()) {
         tables += JoinItemLevels("F.VocabularyId");
         conditions.push_back(ItemMaskCondition(filter.OperationMask));
     }
-    return SelectAll<ExecutionLine>(
-        Sql("select F.Id,F.ReferenceId,F.VocabularyId,F.DisposedCount,F.Price,Q.DocDate from %s", tables) +
-        Where(conditions));
+    return SelectAll<ExecutionLine>(Sql("select %s F.Id,F.ReferenceId,F.VocabularyId,F.DisposedCount,F.Price,Q.DocDate"
+                                        " from %s",
+                                        coded ? Sql("distinct") : Sql(""), tables) +
+                                    Where(conditions));
 }
 
 // The work records of the lines between the first and the last: their key begins with the line, so the server reads
-// them in one stretch; those with a code, which are few, are found through the code.
+// them in one stretch.
 std::vector<OperationRow> LoadOperationRows(const ExecutedOperationFilter& filter, TId firstLine, TId lastLine)
 {
-    std::vector<Sql> conditions{Sql("P.FlowId between %d and %d", firstLine, lastLine)};
-    Sql tables;
-    switch (filter.Reason) {
-    case OperationReason::ExtraOperation:
-        tables = Sql("oprrepeat RP join operationout P on P.OprRepeatId=RP.Id");
-        break;
-    case OperationReason::Defect:
-        tables = Sql("defect DF join operationout P on P.DefectId=DF.Id");
-        if (filter.Repairable != filter.NotRepairable)
-            conditions.push_back(filter.Repairable ? Sql("DF.Flag=1") : Sql("DF.Flag<>1"));
-        break;
-    case OperationReason::Any:
-        tables = Sql("operationout P");
-        break;
-    }
+    std::vector<Sql> conditions = RecordConditions(filter);
+    conditions.push_back(Sql("P.FlowId between %d and %d", firstLine, lastLine));
+    Sql tables = RecordTables(filter);
     if (filter.EmployerId > 0)
         conditions.push_back(Sql("P.EmployerId=%d", filter.EmployerId));
     if (filter.EngineId > 0)
@@ -112,44 +128,70 @@ std::vector<OperationRow> LoadOperationRows(const ExecutedOperationFilter& filte
         conditions.push_back(ItemMaskCondition(filter.ProductMask, "M"));
     }
     return SelectAll<OperationRow>(
-        Sql("select straight_join P.FlowId,P.EmployerId,P.TimeStart,P.EngineId,P.CommisionId,P.OprRepeatId,P.DefectId,"
+        Sql("select P.FlowId,P.EmployerId,P.TimeStart,P.EngineId,P.CommisionId,P.OprRepeatId,P.DefectId,"
             "P.DefectCount,P.Pmr=3 and P.Shift>0,P.Time,P.EmployerTime,P.OprNominator,P.OprDenominator,P.NoMul=1,"
             "P.WorkPrice from %s",
             tables) +
         Where(conditions));
 }
 
-// The planned lines that the lines refer to, each with its employee's share and its quantity. Both tables are read in
-// one stretch of their keys and matched here: a look-up of each planned line costs the server several times more.
-QHash<TId, PlannedLine> LoadPlannedLines(const std::vector<ExecutionLine>& lines)
+// The row of a list sorted by `key` whose key is `id`, or none.
+template <class Row>
+const Row* FindSorted(const std::vector<Row>& rows, TId id, TId Row::*key)
 {
-    QHash<TId, PlannedLine> planned;
-    const auto [first, last] = std::ranges::minmax(lines, {}, &ExecutionLine::ReferenceId);
-    const Sql range("between %d and %d", first.ReferenceId, last.ReferenceId);
-    QSet<TId> referred;
+    const auto found = std::ranges::lower_bound(rows, id, {}, key);
+    return found != rows.end() && (*found).*key == id ? &*found : nullptr;
+}
+
+// The planned lines that the lines refer to, each with its employee's share and its quantity, sorted by their id. Where
+// they lie close together, both tables are read in one stretch of their keys and matched here, for a look-up of each
+// planned line costs the server several times more than reading past the lines between; a few scattered ones are
+// looked up.
+std::vector<PlannedLine> LoadPlannedLines(const std::vector<ExecutionLine>& lines)
+{
+    std::vector<TId> referred;
+    referred.reserve(lines.size());
     for (const ExecutionLine& line : lines)
-        referred.insert(line.ReferenceId);
-    for (const auto& [id, shiftCount] :
-         SelectAll<TId, TQuantity>("select FlowId,EmployerCount from operationflow where FlowId %s", range)) {
-        if (referred.contains(id))
-            planned.insert(id, {.ShiftCount = shiftCount});
+        referred.push_back(line.ReferenceId);
+    std::ranges::sort(referred);
+    referred.erase(std::ranges::unique(referred).begin(), referred.end());
+    std::vector<PlannedLine> planned;
+    if (qint64(referred.size()) * 8 < referred.back() - referred.front()) {
+        for (const auto& [id, shiftCount, count] : SelectAll<TId, TQuantity, TQuantity>(
+                 "select R.FlowId,R.EmployerCount,V.Count from operationflow R join flow V on V.Id=R.FlowId"
+                 " where R.FlowId in (%s)",
+                 referred))
+            planned.push_back({.Id = id, .ShiftCount = shiftCount, .Count = count, .HasCount = true});
+    } else {
+        const Sql range("between %d and %d", referred.front(), referred.back());
+        for (const auto& [id, shiftCount] :
+             SelectAll<TId, TQuantity>("select FlowId,EmployerCount from operationflow where FlowId %s", range)) {
+            if (std::ranges::binary_search(referred, id))
+                planned.push_back({.Id = id, .ShiftCount = shiftCount});
+        }
+        std::ranges::sort(planned, {}, &PlannedLine::Id);
+        for (const auto& [id, count] : SelectAll<TId, TQuantity>("select Id,Count from flow where Id %s", range)) {
+            const auto line = std::ranges::lower_bound(planned, id, {}, &PlannedLine::Id);
+            if (line != planned.end() && line->Id == id)
+                *line = {.Id = id, .ShiftCount = line->ShiftCount, .Count = count, .HasCount = true};
+        }
+        std::erase_if(planned, [](const PlannedLine& line) { return !line.HasCount; });
     }
-    for (const auto& [id, count] : SelectAll<TId, TQuantity>("select Id,Count from flow where Id %s", range)) {
-        if (const auto line = planned.find(id); line != planned.end())
-            *line = {.ShiftCount = line->ShiftCount, .Count = count, .HasCount = true};
-    }
+    std::ranges::sort(planned, {}, &PlannedLine::Id);
     return planned;
 }
 
 template <class Row, class Id>
 std::vector<TId> IdsOf(const std::vector<Row>& rows, Id Row::*id)
 {
-    std::set<TId> ids;
+    std::vector<TId> ids;
     for (const Row& row : rows) {
         if (row.*id > 0)
-            ids.insert(row.*id);
+            ids.push_back(row.*id);
     }
-    return {ids.begin(), ids.end()};
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    return ids;
 }
 
 QHash<TId, QString> EmployerNames(const std::vector<TId>& ids)
@@ -209,18 +251,15 @@ QHash<TId, CodeAndName> ReasonNames(const Sql& select)
 // number of records.
 std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFilter& filter)
 {
-    const std::vector<ExecutionLine> lines = LoadExecutionLines(filter);
+    std::vector<ExecutionLine> lines = LoadExecutionLines(filter);
     if (lines.empty())
         return {};
-    const auto [firstLine, lastLine] = std::ranges::minmax(lines, {}, &ExecutionLine::Id);
-    std::vector<OperationRow> rows = LoadOperationRows(filter, firstLine.Id, lastLine.Id);
-    QHash<TId, const ExecutionLine*> lineById;
-    lineById.reserve(qsizetype(lines.size()));
-    for (const ExecutionLine& line : lines)
-        lineById.insert(line.Id, &line);
+    std::ranges::sort(lines, {}, &ExecutionLine::Id);
+    std::vector<OperationRow> rows = LoadOperationRows(filter, lines.front().Id, lines.back().Id);
     // Records of the other lines in the stretch are no executions of the period.
-    std::erase_if(rows, [&](const OperationRow& row) { return !lineById.contains(row.FlowId); });
-    const QHash<TId, PlannedLine> planned = filter.EmployerTime ? LoadPlannedLines(lines) : QHash<TId, PlannedLine>();
+    std::erase_if(
+        rows, [&](const OperationRow& row) { return FindSorted(lines, row.FlowId, &ExecutionLine::Id) == nullptr; });
+    const std::vector<PlannedLine> planned = filter.EmployerTime ? LoadPlannedLines(lines) : std::vector<PlannedLine>();
     // Sorted here into the order of the lines and their records: the server would sort every column of every record.
     std::ranges::sort(rows, {},
                       [](const OperationRow& row) { return std::tuple(row.FlowId, row.EmployerId, row.TimeStart); });
@@ -239,12 +278,12 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
     std::vector<ExecutedOperation> operations;
     operations.reserve(rows.size());
     for (const OperationRow& row : rows) {
-        const ExecutionLine& line = *lineById.value(row.FlowId);
+        const ExecutionLine& line = *FindSorted(lines, row.FlowId, &ExecutionLine::Id);
         // With the employee's own time, only executions of a planned line are read.
         PlannedLine plan;
         if (filter.EmployerTime) {
-            const auto found = planned.constFind(line.ReferenceId);
-            if (found == planned.cend() || !found->HasCount)
+            const PlannedLine* found = FindSorted(planned, line.ReferenceId, &PlannedLine::Id);
+            if (found == nullptr)
                 continue;
             plan = *found;
         }
