@@ -106,10 +106,10 @@ std::vector<ExecutionLine> LoadExecutionLines(const ExecutedOperationFilter& fil
         tables += JoinItemLevels("F.VocabularyId");
         conditions.push_back(ItemMaskCondition(filter.OperationMask));
     }
-    return SelectAll<ExecutionLine>(Sql("select %s F.Id,F.ReferenceId,F.VocabularyId,F.DisposedCount,F.Price,Q.DocDate"
-                                        " from %s",
-                                        coded ? Sql("distinct") : Sql(""), tables) +
-                                    Where(conditions));
+    return SelectAll<ExecutionLine>(
+        Sql("select %s straight_join F.Id,F.ReferenceId,F.VocabularyId,F.DisposedCount,F.Price,Q.DocDate from %s",
+            coded ? Sql("distinct") : Sql(""), tables) +
+        Where(conditions));
 }
 
 // The work records of the lines between the first and the last: their key begins with the line, so the server reads
