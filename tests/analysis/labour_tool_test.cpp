@@ -93,6 +93,29 @@ TEST_F(LabourTool, ComparesTheActualTimeAndValueWithTheNorm)
     window.close();
 }
 
+// Where a machine's work was shared on a shift, the employee's own time counts, and his share of the planned line:
+// 3,001 of 6,250 of the norm's 2:30:00 and 150,0000 is 1:12:01 (4,321.44 s) and 72,0240; his hour at 45,00 is
+// 45,0000, 120 % efficient. Without the employee's time the whole line counts.
+TEST_F(LabourTool, AShareOfAShiftCountsTheEmployeesOwnTimeAndPart)
+{
+    const TId executed = Booked(2'500, 7'200);
+    Execute("update operationout set Pmr=3,Shift=1,EmployerTime=3600 where FlowId=%d", executed);
+    Execute("update operationflow set EmployerCount=3001 where FlowId=(select ReferenceId from flow where Id=%d)",
+            executed);
+    MenuOpeners[TMenuItem::LabourTool]();
+    QWidget& window = ShownWindow("TALabourTool");
+    FlushTimers();
+    EXPECT_EQ(ListLines(window),
+              Lines({"KOWAL Jan |  | ZP-2600001-A | RPN/00901/OPR | 06-01-01-CIECIE | Cięcie | 1:00:00 | 45,0000 | "
+                     "1:12:01 | 72,0240 | TJ | 120"}));
+    Click(window, "BtnNorm");
+    FlushTimers();
+    EXPECT_EQ(ListLines(window),
+              Lines({"KOWAL Jan |  | ZP-2600001-A | RPN/00901/OPR | 06-01-01-CIECIE | Cięcie | 2:00:00 | 90,0000 | "
+                     "2:30:00 | 150,0000 | TJ | 125"}));
+    window.close();
+}
+
 // Set-ups are told from the operations per unit, and an execution realising no planned line counts only by its own
 // time.
 TEST_F(LabourTool, TheBoxesChooseTheOperationsAndTheTimeCounted)

@@ -71,47 +71,146 @@ LabourKey KeyOf(const LabourLine& line, const LabourToolFilter& filter)
             line.NoMul};
 }
 
-// Where a machine's work was shared on a shift, the employee's own time and his share of the planned line.
-Sql TimeColumns(bool employerTime)
+// An executed line of the period, as its document holds it.
+struct ExecutedLine {
+    TId FlowId = 0;
+    TId ReferenceId = 0; // the planned line that it realises
+    TId DocumentId = 0;
+    qint64 DocumentNumber = 0;
+    TId StockId = 0;
+    TId VocabularyId = 0;
+    TQuantity Count = 0;
+    TMoney Price = 0;
+};
+
+// A work record of an executed line: there may be several for one line.
+struct WorkRecord {
+    TId FlowId = 0;
+    TId EmployerId = 0;
+    TId EngineId = 0;
+    TId CommisionId = 0;
+    bool NoMul = false;
+    int Pmr = 0;
+    int Shift = 0;
+    TSeconds Time = 0;
+    TSeconds EmployerTime = 0;
+    TMoney WorkPrice = 0;
+};
+
+// What the figures of an executed line need of the planned line that it realises.
+struct PlannedShare {
+    TQuantity Count = 0;
+    TQuantity EmployerCount = 0;
+    bool HasOperation = false;
+};
+
+// The rows whose column holds one of the ids, which are sorted and distinct. Many ids close together are read over
+// their range, which the server walks in the order of its key; the rows between them that are not asked for are
+// left to the caller.
+Sql AmongIds(SqlFormat<> column, const TDatabaseIdArray& ids)
 {
-    if (!employerTime)
-        return Sql("if(F.DisposedCount>0,P.Time,0),"
-                   "if(U.Time<>0 and F.DisposedCount>0,floor(P.Time*P.WorkPrice/3600+0.5),"
-                   "floor(0.001*F.DisposedCount*F.Price+0.5)),"
-                   "floor(0.001*F.DisposedCount*U.Time+0.5),floor(0.001*F.DisposedCount*F.Price+0.5)");
-    const Sql own("if(P.Pmr=3 and P.Shift>0,P.EmployerTime,P.Time)");
-    const Sql share("if(P.Pmr=3 and P.Shift>0,R.EmployerCount,V.Count)/V.Count");
-    return Sql("if(F.DisposedCount>0,%s,0),"
-               "if(U.Time<>0 and F.DisposedCount>0,floor(%0:s*P.WorkPrice/3600+0.5),"
-               "floor(0.001*F.DisposedCount*F.Price+0.5)),"
-               "floor(0.001*F.DisposedCount*U.Time*%s+0.5),floor(0.001*F.DisposedCount*F.Price*%1:s+0.5)",
-               own, share);
+    if (ids.size() > 1000 && ids.back() - ids.front() < 4 * std::ssize(ids))
+        return Sql("%s between %d and %d", Sql(column), ids.front(), ids.back());
+    return Sql("%s in (%s)", Sql(column), ids);
 }
 
-// The executed lines of the period, each with its own figures. They are summed here rather than by the server, which
-// would make a group of nearly every line; the names are looked up once for each employee, order and operation.
-std::vector<LabourLine> LoadLabourLines(const LabourToolFilter& filter)
+// The period's executed lines through their documents' date, read from an index that holds every column asked for.
+std::vector<ExecutedLine> LoadExecutedLines(const LabourToolFilter& filter)
 {
-    std::vector<Sql> conditions{Sql("Q.DocDate>=%d and Q.DocDate<=%d and Q.DocType=%d", filter.From,
-                                    filter.To > 0 ? filter.To : Today(), TDocType::RPN)};
+    return SelectAll<ExecutedLine>(
+        "select F.Id,F.ReferenceId,Q.Id,Q.Number,Q.StockId,F.VocabularyId,F.DisposedCount,F.Price"
+        " from document Q straight_join flow F on F.DocumentId=Q.Id"
+        " where Q.DocDate>=%d and Q.DocDate<=%d and Q.DocType=%d",
+        filter.From, filter.To > 0 ? filter.To : Today(), TDocType::RPN);
+}
+
+std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TDatabaseIdArray& flowIds)
+{
+    std::vector<Sql> conditions{AmongIds("FlowId", flowIds)};
     if (filter.PerUnit != filter.SetUp)
-        conditions.push_back(filter.PerUnit ? Sql("P.NoMul<>1") : Sql("P.NoMul=1"));
+        conditions.push_back(filter.PerUnit ? Sql("NoMul<>1") : Sql("NoMul=1"));
     if (filter.EmployerId > 0)
-        conditions.push_back(Sql("P.EmployerId=%d", filter.EmployerId));
+        conditions.push_back(Sql("EmployerId=%d", filter.EmployerId));
     if (filter.EngineId > 0)
-        conditions.push_back(Sql("P.EngineId=%d", filter.EngineId));
+        conditions.push_back(Sql("EngineId=%d", filter.EngineId));
     if (filter.CommisionId > 0)
-        conditions.push_back(Sql("P.CommisionId=%d", filter.CommisionId));
-    // The documents of the period first, through their date; a share needs the planned line that the line realises.
-    const Sql planned = filter.EmployerTime
-                            ? Sql(" join flow V on V.Id=F.ReferenceId join operationflow R on R.FlowId=F.ReferenceId")
-                            : Sql();
-    return SelectAll<LabourLine>(
-        Sql("select P.EmployerId,P.EngineId,P.CommisionId,Q.Id,Q.Number,Q.StockId,F.VocabularyId,P.NoMul,") +
-        TimeColumns(filter.EmployerTime) +
-        Sql(",F.DisposedCount from document Q straight_join flow F on F.DocumentId=Q.Id"
-            " join operationout P on P.FlowId=F.Id") +
-        planned + Sql(" join vocabulary4 D on D.Id=F.VocabularyId join unit U on U.Id=D.UnitId") + Where(conditions));
+        conditions.push_back(Sql("CommisionId=%d", filter.CommisionId));
+    return SelectAll<WorkRecord>(
+        Sql("select FlowId,EmployerId,EngineId,CommisionId,NoMul,Pmr,Shift,Time,EmployerTime,WorkPrice"
+            " from operationout") +
+        Where(conditions));
+}
+
+// The planned lines by id, those that have a planned operation.
+std::unordered_map<TId, PlannedShare> LoadPlannedShares(const TDatabaseIdArray& plannedIds)
+{
+    std::unordered_map<TId, PlannedShare> shares;
+    shares.reserve(plannedIds.size());
+    for (const auto& [id, count] :
+         SelectAll<TId, TQuantity>(Sql("select Id,Count from flow where ") + AmongIds("Id", plannedIds)))
+        shares.emplace(id, PlannedShare{.Count = count});
+    for (const auto& [id, employerCount] : SelectAll<TId, TQuantity>(
+             Sql("select FlowId,EmployerCount from operationflow where ") + AmongIds("FlowId", plannedIds))) {
+        if (const auto share = shares.find(id); share != shares.end())
+            share->second = {.Count = share->second.Count, .EmployerCount = employerCount, .HasOperation = true};
+    }
+    return shares;
+}
+
+// floor(count × factor × part ÷ whole + 0.5) of the server, whose quotient of a figure of three decimals keeps seven,
+// rounded half away from zero; nothing for a whole of 0, as the server gives no value then.
+qint64 ShareOf(TQuantity count, qint64 factor, qint64 part, qint64 whole)
+{
+    if (whole == 0)
+        return 0;
+    return FloorHalfDiv(RoundDiv(Wide(count) * factor * part * 10'000, whole), 10'000'000);
+}
+
+// The figures of a line. Where a machine's work was shared on a shift, the employee's own time and his share of the
+// planned line count, if the filter asks for the employee's time.
+LabourLine LineOf(const ExecutedLine& executed, const WorkRecord& work, const PlannedShare* planned, TSeconds unitTime)
+{
+    const bool shared = planned != nullptr && work.Pmr == 3 && work.Shift > 0;
+    const TSeconds own = shared ? work.EmployerTime : work.Time;
+    const TQuantity count = executed.Count;
+    LabourLine line{.EmployerId = work.EmployerId,
+                    .EngineId = work.EngineId,
+                    .CommisionId = work.CommisionId,
+                    .DocumentId = executed.DocumentId,
+                    .DocumentNumber = executed.DocumentNumber,
+                    .StockId = executed.StockId,
+                    .VocabularyId = executed.VocabularyId,
+                    .NoMul = work.NoMul,
+                    .Time = count > 0 ? own : 0,
+                    .Count = count};
+    line.Value = unitTime != 0 && count > 0 ? FloorHalfDiv(Wide(own) * work.WorkPrice, 3600)
+                                            : FloorHalfDiv(Wide(count) * executed.Price, 1000);
+    if (planned == nullptr) {
+        line.NormTime = FloorHalfDiv(Wide(count) * unitTime, 1000);
+        line.NormValue = FloorHalfDiv(Wide(count) * executed.Price, 1000);
+    } else {
+        const TQuantity part = shared ? planned->EmployerCount : planned->Count;
+        line.NormTime = ShareOf(count, unitTime, part, planned->Count);
+        line.NormValue = ShareOf(count, executed.Price, part, planned->Count);
+    }
+    return line;
+}
+
+TDatabaseIdArray SortedDistinct(TDatabaseIdArray ids)
+{
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    return ids;
+}
+
+template <class Row>
+TDatabaseIdArray DistinctIds(const std::vector<Row>& rows, TId Row::*id)
+{
+    TDatabaseIdArray ids;
+    ids.reserve(rows.size());
+    for (const Row& row : rows)
+        ids.push_back(row.*id);
+    return SortedDistinct(std::move(ids));
 }
 
 template <class Label>
@@ -125,31 +224,63 @@ std::unordered_map<TId, Label> ById(std::vector<Label> labels)
     return byId;
 }
 
-TDatabaseIdArray DistinctIds(const std::vector<LabourLine>& lines, TId LabourLine::*id)
-{
-    TDatabaseIdArray ids;
-    ids.reserve(lines.size());
-    for (const LabourLine& line : lines)
-        ids.push_back(line.*id);
-    std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
-    return ids;
-}
-
 } // namespace
 
 std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
 {
-    std::vector<LabourLine> lines = LoadLabourLines(filter);
-    if (lines.empty())
+    // The lines, their work records and the planned lines are each read by their own key, and met here: the server
+    // would look each of them up in the wide table of lines for every line of the period.
+    const std::vector<ExecutedLine> executed = LoadExecutedLines(filter);
+    if (executed.empty())
         return {};
-    const TDatabaseIdArray operationIds = DistinctIds(lines, &LabourLine::VocabularyId);
-    const TDatabaseIdArray orderIds = DistinctIds(lines, &LabourLine::CommisionId);
+    const std::vector<WorkRecord> work = LoadWorkRecords(filter, DistinctIds(executed, &ExecutedLine::FlowId));
+    if (work.empty())
+        return {};
+    std::unordered_map<TId, const ExecutedLine*> executedById;
+    executedById.reserve(executed.size());
+    for (const ExecutedLine& line : executed)
+        executedById.emplace(line.FlowId, &line);
+    std::unordered_map<TId, PlannedShare> planned;
+    if (filter.EmployerTime) {
+        // Only the planned lines of the lines worked on, which are few for one order or one employee.
+        TDatabaseIdArray plannedIds;
+        plannedIds.reserve(work.size());
+        for (const WorkRecord& record : work) {
+            if (const auto line = executedById.find(record.FlowId); line != executedById.end())
+                plannedIds.push_back(line->second->ReferenceId);
+        }
+        if (!plannedIds.empty())
+            planned = LoadPlannedShares(SortedDistinct(std::move(plannedIds)));
+    }
     const auto operations = ById(SelectAll<OperationLabel>(
         "select D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,U.Time,U.Code from vocabulary4 D"
         " join vocabulary3 C on C.Id=D.Parent join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent"
         " join unit U on U.Id=D.UnitId where D.Id in (%s)",
-        operationIds));
+        DistinctIds(executed, &ExecutedLine::VocabularyId)));
+
+    // A record of no line of the period is none of its work. With the employee's time, a line that realises no
+    // planned operation is left out, as an inner join would have it.
+    std::vector<LabourLine> lines;
+    lines.reserve(work.size());
+    for (const WorkRecord& record : work) {
+        const auto line = executedById.find(record.FlowId);
+        if (line == executedById.end())
+            continue;
+        const auto operation = operations.find(line->second->VocabularyId);
+        if (operation == operations.end())
+            continue;
+        const PlannedShare* share = nullptr;
+        if (filter.EmployerTime) {
+            const auto found = planned.find(line->second->ReferenceId);
+            if (found == planned.end() || !found->second.HasOperation)
+                continue;
+            share = &found->second;
+        }
+        lines.push_back(LineOf(*line->second, record, share, operation->second.UnitTime));
+    }
+    if (lines.empty())
+        return {};
+    const TDatabaseIdArray orderIds = DistinctIds(lines, &LabourLine::CommisionId);
     const auto orders = ById(SelectAll<OrderLabel>(
         "select M.Id,T.Code,M.Number,M.Code from commision M join commcode T on T.Id=M.CommCodeId where M.Id in (%s)",
         orderIds));
@@ -163,10 +294,10 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
     for (const auto& [id, code] : SelectAll<TId, QString>("select Id,Code from stock"))
         stocks.emplace(id, code);
 
-    // A line whose employee, order, warehouse or operation is gone is no row, as an inner join would have it.
+    // A line whose employee, order or warehouse is gone is no row, as an inner join would have it.
     std::erase_if(lines, [&](const LabourLine& line) {
         return !employers.contains(line.EmployerId) || !orders.contains(line.CommisionId) ||
-               !stocks.contains(line.StockId) || !operations.contains(line.VocabularyId);
+               !stocks.contains(line.StockId);
     });
     // In the order of the dimensions, as the rows have always come.
     std::vector<std::pair<LabourKey, const LabourLine*>> keyed;
