@@ -1,4 +1,5 @@
 #include "analysis/bindings.h"
+#include "analysis/quality/executed_operation_queries.h"
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/technology/machines.h"
@@ -197,6 +198,49 @@ TEST_F(QualityAnalyses, DefectsAreTimedAndCostedAndFilteredByRepair)
     FlushTimers();
     EXPECT_THAT(ListCells(window, "Kod braku"), testing::ElementsAre("RYS"));
     window.close();
+}
+
+// The lines, their work records and their planned lines are read apart: only the records of the period's executions
+// count, a record kept on a planned line among them is none, and "Czas wg pracownika" needs the planned line and
+// takes the employee's share of it in shift work.
+TEST_F(QualityAnalyses, TheLoaderMatchesRecordsToThePeriodsExecutionsAndTheirPlannedLines)
+{
+    Booked({.ItemId = Card.Cutting, .Count = 1'000, .Executed = 1'000, .Date = ToDay(2025, 12, 1)});
+    const TId later = Booked({.ItemId = Card.Cutting, .Count = 2'000, .Executed = 2'000});
+    const TId laterPlan = SelectValue("select ReferenceId from flow where Id=%d", later);
+    Execute("insert into operationout set FlowId=%d,CommisionId=%d,EmployerId=%d,Time=60", laterPlan, Order, Worker);
+    Execute("update operationout set Pmr=3,Shift=1,EmployerTime=5400 where FlowId=%d", Cutting);
+    Execute("update operationflow set EmployerCount=1000 where FlowId=(select ReferenceId from flow where Id=%d)",
+            Cutting);
+    const auto load = [](bool ownTime) {
+        return LoadExecutedOperations({.From = ToDay(2026, 1, 1), .To = ToDay(2026, 3, 10), .EmployerTime = ownTime});
+    };
+    const auto flowIds = [](const std::vector<ExecutedOperation>& operations) {
+        std::vector<TId> ids;
+        for (const ExecutedOperation& operation : operations)
+            ids.push_back(operation.FlowId);
+        return ids;
+    };
+
+    std::vector<ExecutedOperation> own = load(true);
+    EXPECT_THAT(flowIds(own), ::testing::ElementsAre(Cutting, later));
+    ASSERT_FALSE(own.empty());
+    EXPECT_TRUE(own[0].ShiftWork);
+    EXPECT_EQ(own[0].ShiftCount, 1'000);
+    EXPECT_EQ(own[0].PlannedCount, 2'500);
+    // 2,5 h planned, of which his share is 1 of 2,5 pieces: 1 h of norm in his own 1,5 h.
+    EXPECT_EQ(TimesOf(own[0]).Norm, 3'600);
+    EXPECT_EQ(TimesOf(own[0]).Real, 5'400);
+
+    const std::vector<ExecutedOperation> whole = load(false);
+    EXPECT_THAT(flowIds(whole), ::testing::ElementsAre(Cutting, later));
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(whole[0].PlannedCount, 0);
+    EXPECT_EQ(TimesOf(whole[0]).Norm, 9'000);
+
+    Execute("delete from operationflow where FlowId=%d", laterPlan);
+    EXPECT_THAT(flowIds(load(true)), ::testing::ElementsAre(Cutting));
+    EXPECT_THAT(flowIds(load(false)), ::testing::ElementsAre(Cutting, later));
 }
 
 } // namespace

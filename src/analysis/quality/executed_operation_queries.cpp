@@ -8,26 +8,30 @@
 #include <QHash>
 
 #include <algorithm>
-#include <set>
 #include <tuple>
 
 namespace {
 
-// The figures of a work record; the names it refers to are read once for all the records.
+// A line of a labour execution in the period, read through the index that holds all these columns.
+struct ExecutionLine {
+    TId Id = 0;
+    TId ReferenceId = 0; // the planned line
+    TId VocabularyId = 0;
+    TQuantity Executed = 0;
+    TMoney Price = 0;
+    TDay DocDate = 0;
+};
+
+// The figures of a work record; its line and the names it refers to are read once for all the records.
 struct OperationRow {
     TId FlowId = 0;
     TId EmployerId = 0;
     TSeconds TimeStart = 0;
     TId EngineId = 0;
     TId CommisionId = 0;
-    TId VocabularyId = 0;
     TId OprRepeatId = 0;
     TId DefectId = 0;
-    TDay DocDate = 0;
-    TQuantity Executed = 0;
     TQuantity Defective = 0;
-    TQuantity ShiftCount = 0;
-    TQuantity PlannedCount = 0;
     bool ShiftWork = false;
     TSeconds Time = 0;
     TSeconds EmployerTime = 0;
@@ -35,7 +39,13 @@ struct OperationRow {
     qint64 OprDenominator = 0;
     bool NoMul = false;
     TMoney WorkPrice = 0;
-    TMoney Price = 0;
+};
+
+struct PlannedLine {
+    TId Id = 0;
+    TQuantity ShiftCount = 0;
+    TQuantity Count = 0;
+    bool HasCount = false; // its line is read
 };
 
 struct OrderName {
@@ -55,62 +65,133 @@ struct CodeAndName {
     QString Name;
 };
 
-// The tables in the order in which they are joined: the work records of the period through their documents, and those
-// with a code, which are few, through the code.
-Sql Tables(const ExecutedOperationFilter& filter)
+// The work records with the code that the filter asks for, or all; those with a code are few, and found through it.
+Sql RecordTables(const ExecutedOperationFilter& filter)
 {
-    const Sql lineAndDocument(" join flow F on F.Id=P.FlowId join document Q on Q.Id=F.DocumentId");
-    Sql tables;
     switch (filter.Reason) {
     case OperationReason::ExtraOperation:
-        tables = Sql("oprrepeat RP join operationout P on P.OprRepeatId=RP.Id") + lineAndDocument;
-        break;
+        return Sql("oprrepeat RP straight_join operationout P on P.OprRepeatId=RP.Id");
     case OperationReason::Defect:
-        tables = Sql("defect DF join operationout P on P.DefectId=DF.Id") + lineAndDocument;
-        break;
+        return Sql("defect DF straight_join operationout P on P.DefectId=DF.Id");
     case OperationReason::Any:
-        tables = Sql("document Q join flow F on F.DocumentId=Q.Id join operationout P on P.FlowId=F.Id");
         break;
     }
-    if (filter.EmployerTime)
-        tables += Sql(" join operationflow R on R.FlowId=F.ReferenceId join flow V on V.Id=F.ReferenceId");
-    if (!filter.OperationMask.isEmpty())
-        tables += JoinItemLevels("F.VocabularyId");
-    if (!filter.ProductMask.isEmpty())
-        tables += Sql(" join commision M on M.Id=P.CommisionId") + JoinItemLevels("M.VocabularyId", "M");
-    return tables;
+    return Sql("operationout P");
 }
 
-std::vector<Sql> Conditions(const ExecutedOperationFilter& filter)
+std::vector<Sql> RecordConditions(const ExecutedOperationFilter& filter)
 {
-    // Only executions: a planned line may hold a work record too.
+    std::vector<Sql> conditions;
+    if (filter.Reason == OperationReason::Defect && filter.Repairable != filter.NotRepairable)
+        conditions.push_back(filter.Repairable ? Sql("DF.Flag=1") : Sql("DF.Flag<>1"));
+    return conditions;
+}
+
+// Only executions: a planned line may hold a work record too. All the period's lines are read through the index that
+// holds these columns; where only records with a code are asked for, only their lines.
+std::vector<ExecutionLine> LoadExecutionLines(const ExecutedOperationFilter& filter)
+{
     std::vector<Sql> conditions{Sql("Q.DocType=%d and F.DisposedCount>0", TDocType::RPN)};
     if (filter.From > 0)
         conditions.push_back(Sql("Q.DocDate>=%d", filter.From));
     if (filter.To > 0)
         conditions.push_back(Sql("Q.DocDate<=%d", filter.To));
+    const bool coded = filter.Reason != OperationReason::Any;
+    Sql tables = coded
+                     ? RecordTables(filter) + Sql(" join flow F on F.Id=P.FlowId join document Q on Q.Id=F.DocumentId")
+                     : Sql("document Q straight_join flow F on F.DocumentId=Q.Id");
+    if (coded)
+        std::ranges::move(RecordConditions(filter), std::back_inserter(conditions));
+    if (!filter.OperationMask.isEmpty()) {
+        tables += JoinItemLevels("F.VocabularyId");
+        conditions.push_back(ItemMaskCondition(filter.OperationMask));
+    }
+    return SelectAll<ExecutionLine>(
+        Sql("select %s straight_join F.Id,F.ReferenceId,F.VocabularyId,F.DisposedCount,F.Price,Q.DocDate from %s",
+            coded ? Sql("distinct") : Sql(""), tables) +
+        Where(conditions));
+}
+
+// The work records of the lines between the first and the last: their key begins with the line, so the server reads
+// them in one stretch.
+std::vector<OperationRow> LoadOperationRows(const ExecutedOperationFilter& filter, TId firstLine, TId lastLine)
+{
+    std::vector<Sql> conditions = RecordConditions(filter);
+    conditions.push_back(Sql("P.FlowId between %d and %d", firstLine, lastLine));
+    Sql tables = RecordTables(filter);
     if (filter.EmployerId > 0)
         conditions.push_back(Sql("P.EmployerId=%d", filter.EmployerId));
     if (filter.EngineId > 0)
         conditions.push_back(Sql("P.EngineId=%d", filter.EngineId));
-    if (filter.Reason == OperationReason::Defect && filter.Repairable != filter.NotRepairable)
-        conditions.push_back(filter.Repairable ? Sql("DF.Flag=1") : Sql("DF.Flag<>1"));
-    if (!filter.OperationMask.isEmpty())
-        conditions.push_back(ItemMaskCondition(filter.OperationMask));
-    if (!filter.ProductMask.isEmpty())
+    if (!filter.ProductMask.isEmpty()) {
+        tables += Sql(" join commision M on M.Id=P.CommisionId") + JoinItemLevels("M.VocabularyId", "M");
         conditions.push_back(ItemMaskCondition(filter.ProductMask, "M"));
-    return conditions;
+    }
+    return SelectAll<OperationRow>(
+        Sql("select P.FlowId,P.EmployerId,P.TimeStart,P.EngineId,P.CommisionId,P.OprRepeatId,P.DefectId,"
+            "P.DefectCount,P.Pmr=3 and P.Shift>0,P.Time,P.EmployerTime,P.OprNominator,P.OprDenominator,P.NoMul=1,"
+            "P.WorkPrice from %s",
+            tables) +
+        Where(conditions));
+}
+
+// The row of a list sorted by `key` whose key is `id`, or none.
+template <class Row>
+const Row* FindSorted(const std::vector<Row>& rows, TId id, TId Row::*key)
+{
+    const auto found = std::ranges::lower_bound(rows, id, {}, key);
+    return found != rows.end() && (*found).*key == id ? &*found : nullptr;
+}
+
+// The planned lines that the lines refer to, each with its employee's share and its quantity, sorted by their id. Where
+// they lie close together, both tables are read in one stretch of their keys and matched here, for a look-up of each
+// planned line costs the server several times more than reading past the lines between; a few scattered ones are
+// looked up.
+std::vector<PlannedLine> LoadPlannedLines(const std::vector<ExecutionLine>& lines)
+{
+    std::vector<TId> referred;
+    referred.reserve(lines.size());
+    for (const ExecutionLine& line : lines)
+        referred.push_back(line.ReferenceId);
+    std::ranges::sort(referred);
+    referred.erase(std::ranges::unique(referred).begin(), referred.end());
+    std::vector<PlannedLine> planned;
+    if (qint64(referred.size()) * 8 < referred.back() - referred.front()) {
+        for (const auto& [id, shiftCount, count] : SelectAll<TId, TQuantity, TQuantity>(
+                 "select R.FlowId,R.EmployerCount,V.Count from operationflow R join flow V on V.Id=R.FlowId"
+                 " where R.FlowId in (%s)",
+                 referred))
+            planned.push_back({.Id = id, .ShiftCount = shiftCount, .Count = count, .HasCount = true});
+    } else {
+        const Sql range("between %d and %d", referred.front(), referred.back());
+        for (const auto& [id, shiftCount] :
+             SelectAll<TId, TQuantity>("select FlowId,EmployerCount from operationflow where FlowId %s", range)) {
+            if (std::ranges::binary_search(referred, id))
+                planned.push_back({.Id = id, .ShiftCount = shiftCount});
+        }
+        std::ranges::sort(planned, {}, &PlannedLine::Id);
+        for (const auto& [id, count] : SelectAll<TId, TQuantity>("select Id,Count from flow where Id %s", range)) {
+            const auto line = std::ranges::lower_bound(planned, id, {}, &PlannedLine::Id);
+            if (line != planned.end() && line->Id == id)
+                *line = {.Id = id, .ShiftCount = line->ShiftCount, .Count = count, .HasCount = true};
+        }
+        std::erase_if(planned, [](const PlannedLine& line) { return !line.HasCount; });
+    }
+    std::ranges::sort(planned, {}, &PlannedLine::Id);
+    return planned;
 }
 
 template <class Row, class Id>
 std::vector<TId> IdsOf(const std::vector<Row>& rows, Id Row::*id)
 {
-    std::set<TId> ids;
+    std::vector<TId> ids;
     for (const Row& row : rows) {
         if (row.*id > 0)
-            ids.insert(row.*id);
+            ids.push_back(row.*id);
     }
-    return {ids.begin(), ids.end()};
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    return ids;
 }
 
 QHash<TId, QString> EmployerNames(const std::vector<TId>& ids)
@@ -165,24 +246,27 @@ QHash<TId, CodeAndName> ReasonNames(const Sql& select)
 
 } // namespace
 
-// The work records are read alone, and the few names they refer to in one statement for each kind: joining every name
-// to every record would multiply the server's work by the number of records.
+// The lines, their work records and their planned lines are read apart and matched here, and the few names they refer
+// to in one statement for each kind: joining every name to every record would multiply the server's work by the
+// number of records.
 std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFilter& filter)
 {
-    const Sql plannedColumns = filter.EmployerTime ? Sql("R.EmployerCount,V.Count") : Sql("0,0");
-    std::vector<OperationRow> rows = SelectAll<OperationRow>(
-        Sql("select straight_join F.Id,P.EmployerId,P.TimeStart,P.EngineId,P.CommisionId,F.VocabularyId,P.OprRepeatId,"
-            "P.DefectId,Q.DocDate,F.DisposedCount,P.DefectCount,%s,P.Pmr=3 and P.Shift>0,P.Time,P.EmployerTime,"
-            "P.OprNominator,P.OprDenominator,P.NoMul=1,P.WorkPrice,F.Price from %s",
-            plannedColumns, Tables(filter)) +
-        Where(Conditions(filter)));
+    std::vector<ExecutionLine> lines = LoadExecutionLines(filter);
+    if (lines.empty())
+        return {};
+    std::ranges::sort(lines, {}, &ExecutionLine::Id);
+    std::vector<OperationRow> rows = LoadOperationRows(filter, lines.front().Id, lines.back().Id);
+    // Records of the other lines in the stretch are no executions of the period.
+    std::erase_if(
+        rows, [&](const OperationRow& row) { return FindSorted(lines, row.FlowId, &ExecutionLine::Id) == nullptr; });
+    const std::vector<PlannedLine> planned = filter.EmployerTime ? LoadPlannedLines(lines) : std::vector<PlannedLine>();
     // Sorted here into the order of the lines and their records: the server would sort every column of every record.
     std::ranges::sort(rows, {},
                       [](const OperationRow& row) { return std::tuple(row.FlowId, row.EmployerId, row.TimeStart); });
     const QHash<TId, QString> employers = EmployerNames(IdsOf(rows, &OperationRow::EmployerId));
     const QHash<TId, QString> engines = EngineNames(IdsOf(rows, &OperationRow::EngineId));
     const QHash<TId, OrderName> orders = OrderNames(IdsOf(rows, &OperationRow::CommisionId));
-    std::vector<TId> itemIds = IdsOf(rows, &OperationRow::VocabularyId);
+    std::vector<TId> itemIds = IdsOf(lines, &ExecutionLine::VocabularyId);
     for (const OrderName& order : orders)
         itemIds.push_back(order.ProductId);
     const QHash<TId, ItemName> items = ItemNames(itemIds);
@@ -194,10 +278,19 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
     std::vector<ExecutedOperation> operations;
     operations.reserve(rows.size());
     for (const OperationRow& row : rows) {
+        const ExecutionLine& line = *FindSorted(lines, row.FlowId, &ExecutionLine::Id);
+        // With the employee's own time, only executions of a planned line are read.
+        PlannedLine plan;
+        if (filter.EmployerTime) {
+            const PlannedLine* found = FindSorted(planned, line.ReferenceId, &PlannedLine::Id);
+            if (found == nullptr)
+                continue;
+            plan = *found;
+        }
         // A record whose employee, order, product or operation with its unit is gone is left out.
         const auto employer = employers.constFind(row.EmployerId);
         const auto order = orders.constFind(row.CommisionId);
-        const auto operation = items.constFind(row.VocabularyId);
+        const auto operation = items.constFind(line.VocabularyId);
         if (employer == employers.cend() || order == orders.cend() || operation == items.cend() || !operation->HasUnit)
             continue;
         const auto product = items.constFind(order->ProductId);
@@ -209,12 +302,12 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
             .FlowId = row.FlowId,
             .EmployerId = row.EmployerId,
             .EngineId = engines.contains(row.EngineId) ? row.EngineId : 0,
-            .DocDate = row.DocDate,
+            .DocDate = line.DocDate,
             .UnitTime = operation->UnitTime,
-            .Executed = row.Executed,
+            .Executed = line.Executed,
             .Defective = row.Defective,
-            .ShiftCount = row.ShiftCount,
-            .PlannedCount = row.PlannedCount,
+            .ShiftCount = plan.ShiftCount,
+            .PlannedCount = plan.Count,
             .ShiftWork = row.ShiftWork,
             .Time = row.Time,
             .EmployerTime = row.EmployerTime,
@@ -222,7 +315,7 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
             .OprDenominator = row.OprDenominator,
             .NoMul = row.NoMul,
             .WorkPrice = row.WorkPrice,
-            .Price = row.Price,
+            .Price = line.Price,
             .EmployerName = *employer,
             .EngineName = engines.value(row.EngineId),
             .OrderText = order->Text,
