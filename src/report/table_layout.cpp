@@ -100,6 +100,8 @@ public:
         });
 
         Drawing drawing = Strip(height + 2 * CellMarginY, row.Tint);
+        // A frame and mostly one line a cell, made room for at once: a long table draws many rows.
+        drawing.Marks.reserve(drawing.Marks.size() + 2 * cells.size());
         for (auto& [content, rect] : cells) {
             rect.setHeight(drawing.Height);
             AddCell(drawing, std::move(content), rect, CellMarginY);
