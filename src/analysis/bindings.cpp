@@ -24,6 +24,7 @@
 #include "analysis/production/order_list.h"
 #include "analysis/production/stock_guide.h"
 #include "analysis/production/work_state.h"
+#include "analysis/quality/quality_analyses.h"
 #include "analysis/sales/sell_agents.h"
 #include "analysis/sales/sell_agregate.h"
 #include "analysis/sales/sell_documents.h"
@@ -87,6 +88,10 @@ void BindAnalysisEntries()
     MenuOpeners[TMenuItem::AnalizeStockMinMax] = [] { ExecuteAnalizeStockMinMax(0); };
     MenuOpeners[TMenuItem::AnalizeWorkFlow] = ShowAnalizeWorkFlow;
     MenuOpeners[TMenuItem::AnalizeProductionFlow] = ShowAnalizeProductionFlow;
+    MenuOpeners[TMenuItem::AnalizePerformance] = ShowAnalizePerformance;
+    MenuOpeners[TMenuItem::AnalizeOperationOut] = ShowAnalizeOperationOut;
+    MenuOpeners[TMenuItem::AnalizeOperationRpt] = ShowAnalizeOperationRpt;
+    MenuOpeners[TMenuItem::AnalizeOperationDef] = ShowAnalizeOperationDef;
     MenuOpeners[TMenuItem::AnalizeProduct] = ShowAnalizeProduct;
     ExecuteAnalizeProduct = ExecuteAnalizeProductFor;
     MenuOpeners[TMenuItem::AnalizeProductGroup] = ShowAnalizeProductGroup;

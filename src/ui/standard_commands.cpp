@@ -46,3 +46,9 @@ CommandInfo RefreshCommand(std::function<void()> run)
 {
     return Standard("MnuRefresh", "Odśwież", Qt::Key_F5, Icon::Refresh, {}, {}, std::move(run));
 }
+
+CommandInfo SendCommand(Predicate enabled, std::function<void()> run)
+{
+    return Standard("BtnSend", "Wyślij", Qt::Key_F11, Icon::Send,
+                    "Wyślij powiadomienie do uprawninego użytkownika systemu", std::move(enabled), std::move(run));
+}

@@ -9,3 +9,5 @@ CommandInfo EditCommand(Predicate enabled, std::function<void()> run, const QStr
 CommandInfo PrintCommand(Predicate enabled, std::function<void()> run, const QString& hint = {});
 CommandInfo ExportCommand(Predicate enabled, std::function<void()> run);
 CommandInfo RefreshCommand(std::function<void()> run);
+// "Wyślij" (F11): a message to the users who receive this kind.
+CommandInfo SendCommand(Predicate enabled, std::function<void()> run);

@@ -72,6 +72,18 @@ TEST_F(LabourTool, ComparesTheActualTimeAndValueWithTheNorm)
     EXPECT_EQ(ListLines(window), Lines({"KOWAL Jan |  | 06-01-01-CIECIE | Cięcie | 2:50:00 | 127,5000 | 3:30:00 | "
                                         "210,0000 | TJ | 124"}));
 
+    // The sort leaves a column as it is hidden, for the first dimension still shown.
+    const ListViewBase& list = Find<ListViewBase>(window, "VList");
+    ClickTitle(window, "Pracownik");
+    Click(window, "BtnGrpE");
+    EXPECT_EQ(list.SortColumn(), 1); // Maszyna
+    Click(window, "BtnGrpE");
+    ClickTitle(window, "Operacja");
+    Click(window, "BtnGrpG");
+    EXPECT_EQ(list.SortColumn(), 0); // Pracownik
+    Click(window, "BtnGrpG");
+    FlushTimers();
+
     const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
     EXPECT_TRUE(printout.Reads({"Analiza wykonania operacji", "Za okres: od", "Zlecenie: wszystkie",
                                 "Pracownik: wszyscy", "Maszyna: wszystkie", "Kod (nazwa) / Pracownik • Maszyna",

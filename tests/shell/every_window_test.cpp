@@ -513,6 +513,34 @@ TEST_F(EveryWindow, TheForemanSeesTheMaterialsOnProduction)
     Shot(window, "sample_materials_on_production");
 }
 
+// The foreman rates the shop floor: this morning's work done again after the inspection, one piece in ten cracked, and
+// KOWAL's shift on the terminal.
+TEST_F(EveryWindow, TheForemanRatesTheQualityAndPerformanceOfTheShopFloor)
+{
+    StartAs("piotr", SamplePassword);
+    const MenuPath quality{"Analizy", "Jakość i wydajność zasobów"};
+    QWidget& summary = Open(quality + MenuPath{"Zbiorczo"}, "TAAnalizePerformance");
+    FlushTimers();
+    EXPECT_GE(ListLines(summary).size(), 2U);
+    EXPECT_NE(TextOf(summary, "ESumQuality"), "");
+    Shot(summary, "sample_performance_summary");
+    QWidget& details = Open(quality + MenuPath{"Szczegółowo"}, "TAAnalizeOperationOut");
+    FlushTimers();
+    EXPECT_THAT(ListCells(details, "Kod braku"), testing::Contains("B2"));
+    EXPECT_THAT(ListCells(details, "Kod  dodat."), testing::Contains("D1"));
+    EXPECT_LE(details.width(), SmallScreen.width());
+    Shot(details, "sample_operation_details");
+    QWidget& defects = Open(quality + MenuPath{"Braki w operacjach"}, "TAAnalizeOperationDef");
+    FlushTimers();
+    EXPECT_THAT(ListCells(defects, "Kod braku"), testing::ElementsAre("B2"));
+    EXPECT_NE(TextOf(defects, "ESumValue"), "0,0000");
+    Shot(defects, "sample_operation_defects");
+    QWidget& extra = Open(quality + MenuPath{"Operacje dodatkowe"}, "TAAnalizeOperationRpt");
+    FlushTimers();
+    EXPECT_THAT(ListCells(extra, "Kod powt."), testing::ElementsAre("D1"));
+    Shot(extra, "sample_extra_operations");
+}
+
 // The foreman ticks every open order and sees what the oak tables still lack.
 TEST_F(EveryWindow, TheForemanSeesWhatTheOrdersLack)
 {

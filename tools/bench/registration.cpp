@@ -193,8 +193,10 @@ void MeasureRoundTrips()
         };
         for (const Measured& measured :
              {Measured{"receipt", TDocType::PZ, RegisterPZ}, Measured{"issue", TDocType::WZ, RegisterWZ}}) {
+            // Made first: finding its warehouse is the bench's read, not the registration's.
+            const TDocument document = DocumentOf(measured.Type, firstItem, lines);
             const qint64 before = Engine().RoundTrips();
-            OrThrow(measured.Register(DocumentOf(measured.Type, firstItem, lines)));
+            OrThrow(measured.Register(document));
             PrintFigure(QString("%1_round_trips_%2").arg(measured.Name).arg(lines),
                         static_cast<double>(Engine().RoundTrips() - before), "round trips");
         }

@@ -224,8 +224,8 @@ void RepairComplaint()
                         .Lines = {back}}));
 }
 
-// Sikora, who does every operation, has done half of the order's first planned operation this morning, with one
-// cracked piece in ten.
+// Sikora, who does every operation, has done half of the order's first planned operation this morning, again after the
+// inspection had sent it back, with one cracked piece in ten.
 void BookLabour(TId order)
 {
     const TPRList planned = LoadPlannedOperationList({.CommisionId = order, .Standing = true});
@@ -240,6 +240,7 @@ void BookLabour(TId order)
     line.WorkPrice = SelectValue("select StakeL from employer where Id=%d", line.EmployerId);
     line.DefectCount = line.Count / 10;
     line.DefectId = SelectValue("select Id from defect where Code='B2'");
+    line.OprRepeatId = SelectValue("select Id from oprrepeat where Code='D1'");
     OrThrow(RegisterRR({.DocType = TDocType::RPN,
                         .StockId = FindStockByType(TStockType::OPR),
                         .Info = "Zmiana ranna",

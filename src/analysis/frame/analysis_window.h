@@ -23,6 +23,8 @@ struct AnalysisSum {
     // A sum of another kind than money, such as a time, gives its own text.
     std::function<QString(qint64)> Format;
     QString Hint = {};
+    // A figure that is no sum of the rows' values, such as a ratio of two sums; it replaces `Of`.
+    std::function<QString(const std::vector<Record>&)> Text;
 };
 
 template <class Record>
@@ -44,6 +46,8 @@ struct AnalysisShape {
     std::function<std::optional<CodeName>()> SumsUnit = {};
     // While it does not hold the sums stand empty.
     Predicate SumsShown = {};
+    // Sums that are no money, such as times and ratios, have no currency beside them.
+    bool SumsOfMoney = true;
     // When it gives a text, every sum shows that in place of a figure, as "różne waluty" for mixed currencies.
     std::function<QString()> SumsInstead = {};
     // "Pokaż" on the focused row; gives whether the row's document was saved, which reloads the list.
@@ -86,7 +90,8 @@ protected:
                 .Load = std::move(shape.Load),
                 .Actions = {.OffersAdd = false, .RefreshCaption = shape.RefreshCaption}}),
           m_sums(std::move(shape.Sums)), m_sumsNote(std::move(shape.SumsNote)), m_sumsUnit(std::move(shape.SumsUnit)),
-          m_sumsShown(std::move(shape.SumsShown)), m_sumsInstead(std::move(shape.SumsInstead))
+          m_sumsShown(std::move(shape.SumsShown)), m_sumsInstead(std::move(shape.SumsInstead)),
+          m_sumsOfMoney(shape.SumsOfMoney)
     {
         Base::SetFirstSize(shape.FirstSize);
         Base::WarnWhileStale();
@@ -142,11 +147,13 @@ protected:
         const bool shown = !m_sumsShown || m_sumsShown();
         const QString instead = m_sumsInstead ? m_sumsInstead() : QString();
         for (size_t index = 0; index < m_sums.size(); ++index) {
-            TMoney total = 0;
-            for (const Record& row : Base::VList->Rows())
-                total += m_sums[index].Of(row);
             const AnalysisSum<Record>& sum = m_sums[index];
-            const QString text = sum.Format          ? sum.Format(total)
+            TMoney total = 0;
+            if (sum.Of)
+                for (const Record& row : Base::VList->Rows())
+                    total += sum.Of(row);
+            const QString text = sum.Text            ? sum.Text(Base::VList->Rows())
+                                 : sum.Format        ? sum.Format(total)
                                  : sum.Decimals == 2 ? FormatDecimal2(total)
                                                      : FormatDecimal4(total);
             m_sumEdits[index]->SetValue(!shown ? QString() : !instead.isEmpty() ? instead : text);
@@ -177,7 +184,8 @@ private:
             m_unit = BaseCurrencyLabel();
             m_unit->setObjectName("CValut");
         }
-        items.push_back(Column{Stretch{}, m_unit != nullptr ? m_unit : BaseCurrencyLabel()});
+        if (m_sumsOfMoney)
+            items.push_back(Column{Stretch{}, m_unit != nullptr ? m_unit : BaseCurrencyLabel()});
         return Row(items);
     }
 
@@ -187,5 +195,6 @@ private:
     std::function<std::optional<CodeName>()> m_sumsUnit;
     Predicate m_sumsShown;
     std::function<QString()> m_sumsInstead;
+    bool m_sumsOfMoney;
     QLabel* m_unit = nullptr;
 };

@@ -12,6 +12,9 @@
 #include "ui/rules.h"
 #include "warehouse/frame/order_field.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 // The dimensions that the rows can be told apart by, in the order of their columns.
@@ -104,6 +107,7 @@ public:
         follow(ECommision, BtnGrpC);
         follow(EEmployer, BtnGrpE);
         follow(EEngine, BtnGrpG);
+        MoveSortOffHiddenColumns();
         EnableWhen(BtnGroup, [this] { return SortDimension() != ByNone; });
         VList->OnLoad += [this] {
             if (SortDimension() == ByNone)
@@ -114,6 +118,25 @@ public:
     }
 
 private:
+    static constexpr int OperationColumn = 4; // after the four dimensions
+
+    // Hiding the dimension sorted by, or any hiding while the operation is sorted by, sorts by the first dimension
+    // still shown; with all four hidden, by the operation.
+    void MoveSortOffHiddenColumns()
+    {
+        const std::array dimensions{BtnGrpE, BtnGrpG, BtnGrpC, BtnGrpD};
+        for (std::size_t column = 0; column < dimensions.size(); ++column) {
+            dimensions[column]->OnChange += [this, dimensions, column] {
+                const int sorted = VList->SortColumn();
+                if (sorted != OperationColumn && !(sorted == int(column) && dimensions[column]->Value()))
+                    return;
+                const auto shown = std::ranges::find_if(dimensions, [](TCheckBox* box) { return !box->Value(); });
+                VList->SortBy(shown == dimensions.end() ? OperationColumn : int(shown - dimensions.begin()),
+                              VList->SortOrder());
+            };
+        }
+    }
+
     ColumnsOf<TEmployerToolRecord> Columns()
     {
         return {

@@ -11,6 +11,7 @@
 #include "ui/controls.h"
 #include "ui/edits/index_mask_edit.h"
 #include "ui/message_dialog.h"
+#include "ui/standard_commands.h"
 
 namespace {
 
@@ -101,12 +102,7 @@ public:
                    .Scope = VList,
                    .Enabled = [this] { return VList->SelectedIndexes().size() == 1; },
                    .Run = [this] { StartCommision(); }});
-        AddButton({.Name = "BtnSend",
-                   .Caption = "Wyślij",
-                   .Key = Qt::Key_F11,
-                   .Icon = Icon::Send,
-                   .Hint = "Wyślij powiadomienie do uprawninego użytkownika systemu",
-                   .Run = [this] { Send(); }});
+        AddButton(SendCommand({}, [this] { Send(); }));
     }
 
 private:

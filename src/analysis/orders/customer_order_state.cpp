@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/edits/index_mask_edit.h"
 #include "ui/message_dialog.h"
+#include "ui/standard_commands.h"
 
 namespace {
 
@@ -130,12 +131,7 @@ public:
                 Captioned("Od&biorca", EAgent).Width(18)},
             Row{Captioned("&Filtr na indeksy wyrobów", EIndex), Column{Stretch{}, BtnNoValut}},
         });
-        AddButton({.Name = "BtnSend",
-                   .Caption = "Wyślij",
-                   .Key = Qt::Key_F11,
-                   .Icon = Icon::Send,
-                   .Hint = "Wyślij powiadomienie do uprawninego użytkownika systemu",
-                   .Run = [this] { Send(); }});
+        AddButton(SendCommand({}, [this] { Send(); }));
     }
 
 private:

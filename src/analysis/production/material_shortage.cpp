@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/edits/index_mask_edit.h"
 #include "ui/open_window.h"
+#include "ui/standard_commands.h"
 
 namespace {
 
@@ -118,12 +119,7 @@ public:
         AddHeader(Row{Captioned("&Szablon indeksu wyrobu", EIndex), Column{Stretch{}, Row{BtnTick, BtnUntick}},
                       Column{Stretch{}, EWithOrders}, Stretch{}});
         SetListCaptionHint("Kolumna \"Na prod.\" zawiera ilość (pół)wyrobow na produkcji");
-        AddButton({.Name = "BtnSend",
-                   .Caption = "Wyślij",
-                   .Key = Qt::Key_F11,
-                   .Icon = Icon::Send,
-                   .Hint = "Wyślij powiadomienie do uprawninego użytkownika systemu",
-                   .Run = [this] { Send(); }});
+        AddButton(SendCommand({}, [this] { Send(); }));
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "ui/edits/index_mask_edit.h"
 #include "ui/message_dialog.h"
 #include "ui/rules.h"
+#include "ui/standard_commands.h"
 #include "warehouse/frame/order_field.h"
 
 namespace {
@@ -75,15 +76,10 @@ public:
         KeepOneChecked(BtnFilterA, BtnFilterC);
         EnableWhen(BtnFilterA, [this] { return ECommision->Value() <= 0; });
         EnableWhen(BtnFilterC, [this] { return ECommision->Value() <= 0; });
-        AddButton({.Name = "BtnSend",
-                   .Caption = "Wyślij",
-                   .Key = Qt::Key_F11,
-                   .Icon = Icon::Send,
-                   .Hint = "Wyślij powiadomienie do uprawninego użytkownika systemu",
-                   .Run = [this] {
-                       NotifyUsers(TMessageKind::WorkProgress, WorkStateMessageText(Filter()));
-                       VList->setFocus();
-                   }});
+        AddButton(SendCommand({}, [this] {
+            NotifyUsers(TMessageKind::WorkProgress, WorkStateMessageText(Filter()));
+            VList->setFocus();
+        }));
     }
 
     void ApplyMessage(const WorkStateFilter& filter)

@@ -1,6 +1,7 @@
 #include "data/admin/state.h"
 
 #include "core/dates.h"
+#include "core/sql/engine.h"
 #include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
 #include "core/text_hash.h"
@@ -119,6 +120,29 @@ std::map<qint64, qint64> GetStateGroup(int group)
     for (const auto& [sub, value] : SelectAll<qint64, qint64>("select Sub,Value from state where Id=%d", group))
         values[sub] = value;
     return values;
+}
+
+std::vector<qint64> SelectScalarsWithStateRows(const std::vector<Sql>& expressions)
+{
+    StateRows* kept = LockedTransactionCache<StateRows>();
+    if (!kept || kept->Loaded || expressions.empty())
+        return SelectScalars(expressions);
+    StateRows rows{.Loaded = true};
+    std::vector<qint64> scalars;
+    for (TMySqlQuery row = Engine().OpenQuery(Sql("select Id,Sub,Value,%s from state", Sql::Join(expressions, ",")));
+         row.Next();) {
+        const RowKey key{static_cast<int>(row.Integer(0)), row.Integer(1)};
+        if (key == KeyOf(Checksum))
+            rows.Stored = row.Integer(2);
+        else
+            rows.Values[key] = row.Integer(2);
+        if (scalars.empty()) {
+            for (int column = 3; column < row.FieldCount(); ++column)
+                scalars.push_back(row.Integer(column));
+        }
+    }
+    *kept = std::move(rows);
+    return scalars.empty() ? SelectScalars(expressions) : scalars;
 }
 
 void SetStateValue(StateKey key, qint64 value)

@@ -1,10 +1,12 @@
 // The `state` table: the firm's integer settings and counters, guarded by a checksum against changes made by hand.
 #pragma once
 
+#include "core/sql/statement.h"
 #include "core/types.h"
 
 #include <map>
 #include <optional>
+#include <vector>
 
 struct StateKey {
     int Id = 0;
@@ -43,6 +45,9 @@ inline constexpr int PrintColours = 20;      // colour class
 std::optional<qint64> GetStateValue(StateKey key);
 // The values of a group by their Sub.
 std::map<qint64, qint64> GetStateGroup(int group);
+// The values of scalar expressions, as SelectScalars gives them. Inside a LockedWrite that locks the table and has not
+// read it yet, they come in one select with the rows, which are then kept; the expressions must not name the table.
+std::vector<qint64> SelectScalarsWithStateRows(const std::vector<Sql>& expressions);
 
 // The writers verify the checksum, write and store the new checksum under "state write": the caller's lock inside a
 // LockedWrite, else their own; the values and the checksum in one statement. They raise an Error when the table was

@@ -185,8 +185,8 @@ private:
     DateEdit* EEndDate = new DateEdit("EEndDate");
     TextEdit* EPin = new TextEdit("EPIN", {.MaxLength = 16, .Password = true, .Chars = 6});
     TLabel* CWorker = new TLabel("CWorker", {}, LabelStyle::Heading);
-    ListView<ShiftReportRow>* VList =
-        Remember(new ListView<ShiftReportRow>("VList", {}, {.ByIndex = true, .Sortable = true}));
+    ListView<ShiftReportRow>* VList = Remember(
+        new ListView<ShiftReportRow>("VList", {}, {.ByIndex = true, .Sortable = true, .ShowsSelection = false}));
     TextEdit* ESum = new TextEdit("ESum", {.Chars = 6, .AlignRight = true, .ReadOnly = true});
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
                                    .Caption = "Edytuj",

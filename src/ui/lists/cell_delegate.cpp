@@ -47,6 +47,8 @@ QSize CellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInd
 void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    if (!m_list.ShowsSelection())
+        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     const CellStyle style = m_list.StyleAt(ListModel::RowFor(index), index.column());
     option->text = OnOneLine(index.data().toString());
     option->font = CellFont(option->font, style);

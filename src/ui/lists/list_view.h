@@ -43,6 +43,7 @@ struct BasicListRules {
     bool Descending = false;
     bool Sortable = true; // By a click on the header.
     bool Header = true;
+    bool ShowsSelection = true; // False: the focused row looks like the others, as where a cell stands for the cursor.
 };
 
 using ListRules = BasicListRules<RowReader>;
@@ -77,6 +78,7 @@ public:
     std::vector<int> ChildrenOf(int row) const;
     QString TextAt(int row, int column) const;
     CellStyle StyleAt(int row, int column) const;
+    bool ShowsSelection() const;
 
     int FocusedIndex() const;
     bool HasFocusedRow() const { return FocusedIndex() != NoRow; }
@@ -199,9 +201,9 @@ ListRules Untyped(ListOptions<Row> o)
         if (!o.Id && !o.ByIndex)
             o.Id = &Row::Id;
     }
-    return {o.Id,    o.ByIndex,     o.Level,       o.ParentId,   o.Expanded, o.Style,
-            o.Hint,  o.Pinned,      o.Highlighted, o.Ticks,      o.HasTick,  o.Ticked,
-            o.Radio, o.MultiSelect, o.SortColumn,  o.Descending, o.Sortable, o.Header};
+    return {o.Id,         o.ByIndex,     o.Level,    o.ParentId, o.Expanded,      o.Style, o.Hint,
+            o.Pinned,     o.Highlighted, o.Ticks,    o.HasTick,  o.Ticked,        o.Radio, o.MultiSelect,
+            o.SortColumn, o.Descending,  o.Sortable, o.Header,   o.ShowsSelection};
 }
 
 template <class Row>

@@ -220,6 +220,11 @@ CellStyle ListViewBase::StyleAt(int row, int column) const
     return style;
 }
 
+bool ListViewBase::ShowsSelection() const
+{
+    return m_model->Rules.ShowsSelection;
+}
+
 bool ListViewBase::IsHighlighted(int row) const
 {
     return m_model->IsHit(row) || (m_model->Rules.Highlighted && m_model->Rules.Highlighted(m_model->RowAt(row)));

@@ -12,6 +12,7 @@
 #include "entries/shopfloor.h"
 #include "masterdata/partners/employee_list.h"
 #include "ui/colors.h"
+#include "ui/standard_commands.h"
 #include "warehouse/frame/document_window.h"
 #include "warehouse/frame/order_field.h"
 #include "warehouse/output/output_correction.h"
@@ -200,13 +201,7 @@ private:
     TAutoAdjust* EDefect = nullptr;
     ListView<CommisionShortage>* VOther = MakeShortageList();
     Timer* m_shortagesTimer = AddTimer([this] { VOther->SetRows(LoadCommisionShortages(Record.CommisionId)); });
-    Command* BtnSend = AddButton({.Name = "BtnSend",
-                                  .Caption = "Wyślij",
-                                  .Key = Qt::Key_F11,
-                                  .Icon = Icon::Send,
-                                  .Hint = "Wyślij powiadomienie do uprawninego użytkownika systemu",
-                                  .Enabled = [this] { return !VOther->IsEmpty(); },
-                                  .Run = [this] { SendShortages(); }});
+    Command* BtnSend = AddButton(SendCommand([this] { return !VOther->IsEmpty(); }, [this] { SendShortages(); }));
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/sql/sql.h"
 #include "data/admin/firm_settings.h"
+#include "data/admin/state.h"
 #include "data/admin/valuation.h"
 #include "data/costing/order_cost.h"
 #include "data/items/item_sql.h"
@@ -95,7 +96,8 @@ std::vector<TId> ItemsWhoseLotsMatter(const LedgerEntry& entry, const LedgerFact
 }
 
 // The caller's checks, whether a stocktaking counted an item, whether a reservation waits for one, and the free ids,
-// in one select, and the checks on tables named twice in another. Returns whether reservations wait.
+// in one select with the state rows, and the checks on tables named twice in another. Returns whether reservations
+// wait.
 bool Probe(const LedgerEntry& entry, const std::vector<LedgerCheck>& checks, LedgerFacts& facts)
 {
     const TDatabaseIdArray itemIds = ItemIdsOf(entry.Document.Lines);
@@ -116,7 +118,10 @@ bool Probe(const LedgerEntry& entry, const std::vector<LedgerCheck>& checks, Led
     for (const char* table : {"document", "flow", "content", "detail"})
         expressions.push_back(Sql("(select ifnull(max(Id),0)+1 from %s)", Sql::Trusted(table)));
 
-    const std::vector<qint64> answers = SelectScalars(expressions);
+    // The state rows come along, for the numbering and the working date.
+    const bool namesState = named.contains("state");
+    const std::vector<qint64> answers =
+        namesState ? SelectScalars(expressions) : SelectScalarsWithStateRows(expressions);
     facts.Found.assign(checks.size(), true);
     for (std::size_t answer = 0; answer < first.size(); ++answer)
         facts.Found[first[answer]] = answers[answer] != 0;

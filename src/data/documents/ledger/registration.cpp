@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -109,18 +110,26 @@ Result<> CheckLinks(const std::vector<LinkCheck>& checks)
     return {};
 }
 
-// Every sum over an item's lots must still fit 64 bits, though each lot may. Only goods brought in can raise it. The
-// lots are already written: a refusal rolls them back.
-Result<> CheckStockValues(const TDocument& document)
+// Every sum over an item's lots must still fit 64 bits, though each lot may. Only goods brought in can raise it. Sent
+// after the lots' writes in the same compound statement, it raises StockValueSignal instead of returning a row, and the
+// refusal rolls them back.
+constexpr int SignalError = 1644;
+constexpr char StockValueSignal[] = "stock value out of range";
+
+void GuardStockValues(const TDocument& document)
 {
     TDatabaseIdArray stockIds{document.StockId};
     if (document.TargetStockId != 0)
         stockIds.push_back(document.TargetStockId);
-    if (Exists("select 1 from content force index (StockId) where StockId in (%s) and VocabularyId in (%s)"
-               " group by StockId,VocabularyId having sum(floor(0.001*Count*Price+0.5))>%d",
-               stockIds, ItemIdsOf(document.Lines), std::numeric_limits<qint64>::max()))
-        return Refuse(StockValueTooLargeText);
-    return {};
+    Execute("if exists(select 1 from content force index (StockId) where StockId in (%s) and VocabularyId in (%s)"
+            " group by StockId,VocabularyId having sum(floor(0.001*Count*Price+0.5))>%d)"
+            " then signal sqlstate '45000' set message_text='%s'; end if",
+            stockIds, ItemIdsOf(document.Lines), std::numeric_limits<qint64>::max(), QString(StockValueSignal));
+}
+
+bool IsStockValueSignal(const EQuery& error)
+{
+    return error.Number == SignalError && std::string_view(error.what()).ends_with(StockValueSignal);
 }
 
 void WriteHeader(const TDocument& document, TId id, bool isCorrection, qint64 number)
@@ -155,11 +164,10 @@ RegisteredDocument WriteHeaders(const LedgerEntry& entry, TId id)
 
 Result<RegisteredDocument> Register(LedgerEntry entry)
 {
-    const TDay workingDate = GetSystemDate();
-    OrThrow(SettleDates(entry.Document, workingDate));
     const std::vector<LinkCheck> links = entry.IsCorrection ? std::vector<LinkCheck>{} : LinkChecksOf(entry);
     std::erase_if(entry.Document.Lines, [](const TFlowItem& line) { return line.Count == 0; });
     if (entry.Document.Lines.empty()) {
+        OrThrow(SettleDates(entry.Document, GetSystemDate()));
         OrThrow(CheckLinks(links));
         return Refuse(NoLinesText);
     }
@@ -167,7 +175,10 @@ Result<RegisteredDocument> Register(LedgerEntry entry)
     std::vector<LedgerCheck> linkChecks;
     for (const LinkCheck& link : links)
         linkChecks.push_back(link.Check);
+    // The facts read none of the dates, and their first select brings the state rows that the working date is in.
     const LedgerFacts facts = LoadLedgerFacts(entry, linkChecks);
+    const TDay workingDate = GetSystemDate();
+    OrThrow(SettleDates(entry.Document, workingDate));
     for (std::size_t link = 0; link < links.size(); ++link) {
         if (!facts.Found[link])
             return Refuse(links[link].Refusal);
@@ -180,9 +191,15 @@ Result<RegisteredDocument> Register(LedgerEntry entry)
         SetSystemDate(entry.Document.RegDate);
     RegisteredDocument registered = WriteHeaders(entry, facts.FreeIds.Document);
     WriteBooking(entry, facts, booking);
-    writes.Send();
     if (std::ranges::any_of(booking.Rows, [](const FlowRow& row) { return row.Kind == FlowRowKind::CreatedPortion; }))
-        OrThrow(CheckStockValues(entry.Document));
+        GuardStockValues(entry.Document);
+    try {
+        writes.Send();
+    } catch (const EQuery& error) {
+        if (IsStockValueSignal(error))
+            return Refuse(StockValueTooLargeText);
+        throw;
+    }
     registered.Served.assign(booking.Served.begin(), booking.Served.end());
     return registered;
 }
