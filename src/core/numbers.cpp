@@ -3,6 +3,7 @@
 #include "core/result.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <numeric>
 
@@ -81,12 +82,24 @@ QString FormatFixed(qint64 value, int heldDecimals, int shownDecimals)
     const Wide shown = RoundedQuotient(value * PowerOfTen(shownDecimals), PowerOfTen(heldDecimals));
     const Wide unit = PowerOfTen(shownDecimals);
 
-    QString text = QString::number(static_cast<quint64>(Magnitude(shown) / unit));
-    for (qsizetype at = text.size() - 3; at > 0; at -= 3)
-        text.insert(at, ThousandsSeparator);
+    // Written from the right into one buffer, since a printout formats every figure of a long table.
+    constexpr int MostDecimals = 18;
+    QChar text[28 + MostDecimals];
+    QChar* start = std::end(text);
+    auto fraction = static_cast<quint64>(Magnitude(shown) % unit);
+    for (int decimal = 0; decimal < std::min(shownDecimals, MostDecimals); ++decimal, fraction /= 10)
+        *--start = QChar(static_cast<char16_t>(u'0' + fraction % 10));
     if (shownDecimals > 0)
-        text += ',' + ZeroPadInt(static_cast<qint64>(Magnitude(shown) % unit), shownDecimals);
-    return shown < 0 ? '-' + text : text;
+        *--start = u',';
+    auto whole = static_cast<quint64>(Magnitude(shown) / unit);
+    for (int digits = 0; digits == 0 || whole > 0; ++digits, whole /= 10) {
+        if (digits > 0 && digits % 3 == 0)
+            *--start = ThousandsSeparator;
+        *--start = QChar(static_cast<char16_t>(u'0' + whole % 10));
+    }
+    if (shown < 0)
+        *--start = u'-';
+    return QString(start, std::end(text) - start);
 }
 
 QString FormatDecimal1(TPercent value)

@@ -28,8 +28,7 @@ public:
         for (auto band = bands.begin(); band != bands.end(); ++band) {
             const bool leads = band == bands.begin() || !std::prev(band)->KeepWithNext;
             const double kept = leads ? KeptHeight(band, bands.end()) : 0;
-            const double whole = WholePage(*band);
-            if (m_broken || Lacks(kept, whole) || Lacks(band->Content.Height, whole))
+            if (m_broken || Lacks(kept, *band) || Lacks(band->Content.Height, *band))
                 OpenPage(*band);
             Put(*band);
         }
@@ -53,21 +52,22 @@ private:
 
     double WholePage(const Band& band) const
     {
-        return m_height - HeaderHeight - (band.PageTop ? band.PageTop->Height : 0);
+        return m_height - HeaderHeight - (band.PageTop ? band.PageTop->Get().Height : 0);
     }
 
-    // What no page could hold starts where it is, unless hardly anything would stay there.
-    bool Lacks(double height, double wholePage) const
+    // What no page could hold starts where it is, unless hardly anything would stay there. The page top of a band
+    // that fits is never drawn.
+    bool Lacks(double height, const Band& band) const
     {
         constexpr double WorthStarting = 20;
-        return !m_fresh && height > Room() && (height <= wholePage || Room() < WorthStarting);
+        return !m_fresh && height > Room() && (height <= WholePage(band) || Room() < WorthStarting);
     }
 
     void OpenPage(const Band& band)
     {
         m_bodies.emplace_back();
-        if (band.PageTop && band.PageTop->Height < m_height / 2)
-            m_bodies.back().Append(*band.PageTop);
+        if (band.PageTop && band.PageTop->Get().Height < m_height / 2)
+            m_bodies.back().Append(band.PageTop->Get());
         m_fresh = true;
         m_broken = false;
         m_gap = 0;

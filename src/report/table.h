@@ -5,7 +5,9 @@
 
 #include <QVariant>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Rpt {
 
@@ -68,11 +70,30 @@ struct TableGroup {
     Blocks Footer{};    // A footer of the caller's own; the one given last is printed.
 };
 
+// A drawing made when it is first asked for.
+class LazyDrawing {
+public:
+    explicit LazyDrawing(Drawing drawing) : m_drawing(std::move(drawing)) {}
+    explicit LazyDrawing(std::function<Drawing()> draw) : m_draw(std::move(draw)) {}
+
+    const Drawing& Get() const
+    {
+        if (!m_drawing)
+            m_drawing = m_draw();
+        return *m_drawing;
+    }
+
+private:
+    std::function<Drawing()> m_draw;
+    mutable std::optional<Drawing> m_drawing;
+};
+
 // A strip across the page, the unit in which a report is broken into pages.
 struct Band {
     Drawing Content;
     bool KeepWithNext = false;
-    std::shared_ptr<const Drawing> PageTop{}; // Printed first when the band opens a page.
+    // Printed first when the band opens a page. Few bands do, so it is drawn only for those that ask for its height.
+    std::shared_ptr<const LazyDrawing> PageTop{};
 };
 
 // Told now and then how many percent of a long table are laid out.

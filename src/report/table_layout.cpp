@@ -71,7 +71,7 @@ void AddCell(Drawing& row, Drawing content, const QRectF& rect, double top)
 class Table::Layout {
 public:
     Layout(const Table& table, const Context& outer, double width)
-        : m_table(table), m_outer(outer), m_width(width),
+        : m_table(table), m_columns(table.m_columns), m_outer(outer), m_width(width),
           m_cells(outer.With({.Points = table.Points, .Alignment = Align::Left})),
           m_titles(m_cells.With({.Bold = true, .Color = TPrintColor::TableHeader, .Alignment = Align::Center}))
     {
@@ -100,6 +100,8 @@ public:
         });
 
         Drawing drawing = Strip(height + 2 * CellMarginY, row.Tint);
+        // A frame and mostly one line a cell, made room for at once: a long table draws many rows.
+        drawing.Marks.reserve(drawing.Marks.size() + 2 * cells.size());
         for (auto& [content, rect] : cells) {
             rect.setHeight(drawing.Height);
             AddCell(drawing, std::move(content), rect, CellMarginY);
@@ -117,14 +119,14 @@ private:
             visit(cell, column);
             column += cell.Columns();
         }
-        for (; column < m_table.m_columns.size(); ++column)
+        for (; column < m_columns.size(); ++column)
             visit(Block(), column);
     }
 
     // A cell across several columns looks like none of them.
     Context CellContext(const TableRow& row, const Block& cell, std::size_t column) const
     {
-        return m_cells.With(cell.Columns() == 1 ? m_table.m_columns[column].Look : Style{}).With(row.Look);
+        return m_cells.With(cell.Columns() == 1 ? m_columns[column].Look : Style{}).With(row.Look);
     }
 
     std::vector<WidthRange> MeasureColumns() const
@@ -224,7 +226,8 @@ private:
         return titles;
     }
 
-    const Table& m_table;
+    const Table& m_table; // Only while the layout is made: the tops of pages are drawn later.
+    std::vector<TableColumn> m_columns;
     Context m_outer;
     double m_width;
     Context m_cells;
@@ -240,23 +243,27 @@ std::vector<Band> Table::Bands(const Context& context, double width, const Progr
         return closed.Bands(context, width, progress);
     }
 
-    const Layout layout(*this, context, width);
-    const auto head = std::make_shared<const Drawing>(layout.DrawHead());
+    const auto layout = std::make_shared<const Layout>(*this, context, width);
+    const auto head = std::make_shared<const Drawing>(layout->DrawHead());
     std::vector<Band> bands{{*head, !m_rows.empty()}};
-    std::shared_ptr<const Drawing> pageTop = head;
+    const auto headOnly = std::make_shared<const LazyDrawing>(*head);
+    std::shared_ptr<const LazyDrawing> pageTop = headOnly;
     const std::vector<TableRow>* continued = nullptr;
     for (const TableRow& row : m_rows) {
         if (row.Continued.get() != continued) {
             continued = row.Continued.get();
-            Drawing top = *head;
-            for (std::size_t i = 0; continued && i < continued->size(); ++i)
-                top.Append(layout.DrawRow((*continued)[i]));
-            pageTop = std::make_shared<const Drawing>(std::move(top));
+            pageTop =
+                !continued ? headOnly : std::make_shared<const LazyDrawing>([layout, head, headers = row.Continued] {
+                    Drawing top = *head;
+                    for (const TableRow& header : *headers)
+                        top.Append(layout->DrawRow(header));
+                    return top;
+                });
         }
         if (progress && bands.size() % RowsPerProgressStep == 0)
             progress(static_cast<int>(100 * bands.size() / m_rows.size()));
         bands.back().KeepWithNext |= row.Kind == RowKind::Summary;
-        bands.push_back({layout.DrawRow(row), row.Kind == RowKind::Header && &row != &m_rows.back(), pageTop});
+        bands.push_back({layout->DrawRow(row), row.Kind == RowKind::Header && &row != &m_rows.back(), pageTop});
     }
     return bands;
 }

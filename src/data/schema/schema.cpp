@@ -21,6 +21,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"document", "DocDate"},
     {"document", "DocType,RegDate"},
     {"document", "RegDate"},
+    {"document", "StockId,DocType,RegDate"},
     {"exinvoice", "AgentId,Code"},
     {"exinvoice", "RegDate"},
     {"exinvoice", "VatDate"},
