@@ -17,21 +17,10 @@ ConsumptionValue ValueConsumption(const ConsumptionSource& line)
 
 namespace {
 
+// The line as it will be shown, read with its value still to come, and what values it.
 struct LineRow {
-    TId CommisionId = 0;
-    TId DocumentId = 0;
-    TDay RegDate = 0;
-    TDocType DocType{};
-    bool Correction = false;
-    qint64 Number = 0;
-    QString StockCode;
-    ItemLabel Item;
-    TQuantity Count = 0;
-    TMoney Price = 0;
-    TSeconds UnitTime = 0;
-    int LabourRecords = 0;
-    TSeconds LabourTime = 0;
-    TMoney LabourValue = 0;
+    ConsumptionLine Line;
+    ConsumptionSource Source;
 };
 
 } // namespace
@@ -46,8 +35,8 @@ std::vector<ConsumptionLine> LoadConsumptionLines(const ConsumptionFilter& filte
     // A labour line's records, or for a correction those of the line it corrects, summed so that a line with several
     // records counts once; shift breaks belong to no line.
     const auto rows = SelectAll<LineRow>(
-        "select DC.CommisionId,Q.Id,Q.RegDate,Q.DocType,Q.Corect=1,Q.Number,S.Code,%s,F.Count,F.Price,"
-        "coalesce(U.Time,0),count(R.FlowId),coalesce(sum(R.Time),0),"
+        "select DC.CommisionId,Q.Id,Q.RegDate,Q.DocType,Q.Corect=1,Q.Number,S.Code,%s,0,0,"
+        "Q.DocType,Q.Corect=1,F.Count,F.Price,coalesce(U.Time,0),count(R.FlowId),coalesce(sum(R.Time),0),"
         "coalesce(sum(floor(R.Time*R.WorkPrice/3600+0.5)),0)"
         " from documentcommision DC join document Q on Q.Id=DC.DocumentId join stock S on S.Id=Q.StockId"
         " join flow F on F.DocumentId=Q.Id %s"
@@ -59,24 +48,10 @@ std::vector<ConsumptionLine> LoadConsumptionLines(const ConsumptionFilter& filte
     std::vector<ConsumptionLine> lines;
     lines.reserve(rows.size());
     for (const LineRow& row : rows) {
-        const ConsumptionValue valued = ValueConsumption({.DocType = row.DocType,
-                                                          .Correction = row.Correction,
-                                                          .Count = row.Count,
-                                                          .Price = row.Price,
-                                                          .UnitTime = row.UnitTime,
-                                                          .LabourRecords = row.LabourRecords,
-                                                          .LabourTime = row.LabourTime,
-                                                          .LabourValue = row.LabourValue});
-        lines.push_back({.CommisionId = row.CommisionId,
-                         .DocumentId = row.DocumentId,
-                         .RegDate = row.RegDate,
-                         .DocType = row.DocType,
-                         .Correction = row.Correction,
-                         .Number = row.Number,
-                         .StockCode = row.StockCode,
-                         .Item = row.Item,
-                         .Count = valued.Count,
-                         .Value = valued.Value});
+        const ConsumptionValue valued = ValueConsumption(row.Source);
+        ConsumptionLine& line = lines.emplace_back(row.Line);
+        line.Count = valued.Count;
+        line.Value = valued.Value;
     }
     return lines;
 }
