@@ -146,16 +146,6 @@ protected:
         Walk = MakeCostWalkThrough();
     }
 
-    static void AddByMask(QWidget& window, const QString& mask)
-    {
-        ExpectDialog("TAIndexWildCard", [mask](QWidget& dialog) {
-            Type(dialog, "EItem", mask);
-            Click(dialog, "BtnOk");
-        });
-        ExpectDialog("TAIndexWildCard", [](QWidget&) {});
-        Press(window, Qt::Key_Insert);
-    }
-
     // Types a product and its quantity into the element dialog.
     static void EnterElement(const QString& code, const QString& count)
     {
@@ -176,8 +166,8 @@ TEST_F(ProductCostWindows, TheCostOfTheWalkThroughProductItemByItemAndInOneLine)
     QWidget& window = Open(TMenuItem::AnalizeProduct, "TAAnalizeProduct");
     EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
     EXPECT_FALSE(IsValid(window, "GList"));
-    AddByMask(window, "02");
-    AddByMask(window, "02");
+    AddItemsByMask(window, "02");
+    AddItemsByMask(window, "02");
     EXPECT_THAT(ListLines(window, "EList"), ElementsAre("02-01-01-P | Wyrób P | szt"));
     Click(window, "BtnFilterRR");
     Shot(window, "manufacturing_cost");

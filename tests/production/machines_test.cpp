@@ -7,6 +7,7 @@
 #include "support/items.h"
 #include "support/master_data.h"
 #include "support/production.h"
+#include "support/ui/edits.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 
@@ -27,17 +28,6 @@ protected:
     static TDatabaseIdArray Selected(const QWidget& window)
     {
         return Find<ListViewBase>(window, "VList").SelectedIds();
-    }
-
-    // Adds the operations whose code starts so, and closes the mask dialog when it comes back.
-    static void AddByMask(QWidget& window, const QString& mask)
-    {
-        ExpectDialog("TAIndexWildCard", [mask](QWidget& dialog) {
-            Type(dialog, "EItem", mask);
-            Click(dialog, "BtnOk");
-        });
-        ExpectDialog("TAIndexWildCard", [](QWidget&) {});
-        Press(window, Qt::Key_Insert);
     }
 
     FrameCard Card;
@@ -68,13 +58,13 @@ TEST_F(MachineWindows, AMachineWithItsRateCutsAndSoDoesAnEmployee)
         ExpectDialog("TAEngineConnection", [&](QWidget& window) {
             EXPECT_EQ(TextOf(window, "EParent"), "PRASA");
             EXPECT_EQ(TextOf(window, "LInfo"), "Prasa krawędziowa");
-            AddByMask(window, "06-01-01-CIEC");
+            AddItemsByMask(window, "06-01-01-CIEC");
             EXPECT_EQ(ListLines(window), (Lines{"06-01-01-CIECIE | Cięcie | h"}));
             EXPECT_EQ(Selected(window), TDatabaseIdArray{Card.Cutting});
             EXPECT_TRUE(RowStyle(window, "CIECIE").Italic);
             Shot(window, "machine_operations");
             // What is assigned already is not selected again.
-            AddByMask(window, "06");
+            AddItemsByMask(window, "06");
             EXPECT_EQ(ListLines(window).size(), 1U);
             EXPECT_TRUE(Selected(window).empty());
         });
@@ -87,7 +77,7 @@ TEST_F(MachineWindows, AMachineWithItsRateCutsAndSoDoesAnEmployee)
         ExpectDialog("TAEngineConnection", [&](QWidget& window) {
             EXPECT_EQ(TextOf(window, "GParent"), "&Pracownik");
             EXPECT_FALSE(IsShown(window, "BtnDefault"));
-            AddByMask(window, "06-01-01-CIECIE");
+            AddItemsByMask(window, "06-01-01-CIECIE");
             Press(window, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert));
             EXPECT_TRUE(RowStyle(window, "CIECIE").Italic);
         });

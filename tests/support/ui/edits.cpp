@@ -1,6 +1,7 @@
 #include "support/ui/edits.h"
 
 #include "core/dates.h"
+#include "support/ui/dialog_script.h"
 #include "ui/edits/lookup_edit.h"
 
 #include <QCalendarWidget>
@@ -67,4 +68,14 @@ void ChooseMode(QWidget& window, const QString& name, const QString& caption)
         return Settle();
     }
     NotOffered(name, caption);
+}
+
+void AddItemsByMask(QWidget& window, const QString& mask)
+{
+    ExpectDialog("TAIndexWildCard", [mask](QWidget& dialog) {
+        Type(dialog, "EItem", mask);
+        Click(dialog, "BtnOk");
+    });
+    ExpectDialog("TAIndexWildCard", [](QWidget&) {});
+    Press(window, Qt::Key_Insert);
 }

@@ -14,3 +14,6 @@ QStringList EntriesOf(const QWidget& window, const QString& name);
 void PickDate(QWidget& window, const QString& name, TDay day);
 // Chooses an entry under the arrow of an edit's button, which also presses the button.
 void ChooseMode(QWidget& window, const QString& name, const QString& caption);
+// Presses Insert in the window, answers the item mask dialog with the mask, and closes the dialog when it comes back
+// for more.
+void AddItemsByMask(QWidget& window, const QString& mask);
