@@ -1,5 +1,6 @@
 #include "data/documents/ledger/ledger_facts.h"
 
+#include "core/sql/engine.h"
 #include "core/sql/sql.h"
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
@@ -7,6 +8,8 @@
 #include "data/costing/order_cost.h"
 #include "data/items/item_sql.h"
 #include "data/stocktaking/stocktaking.h"
+
+#include <limits>
 
 // Tables go by their own names here, as the lock knows them: see `LedgerTables`.
 
@@ -30,24 +33,45 @@ TDatabaseIdArray StockIdsOf(const TDocument& document)
     return stockIds;
 }
 
-// With each item, whether it already has its stock card in the document's warehouses.
-void LoadItems(const TDocument& document, LedgerFacts& facts)
+// A plain receipt reads only the lots that it merges with, so the values of the others come with the items.
+bool ReadsFewLots(const LedgerEntry& entry)
 {
+    return entry.Rule.Lines == LineRule::Receive && !entry.IsCorrection;
+}
+
+// With each item, whether it already has its stock card in the document's warehouses and, for a plain receipt, what its
+// lots there are worth.
+void LoadItems(const LedgerEntry& entry, LedgerFacts& facts)
+{
+    const TDocument& document = entry.Document;
     const TFlowList& lines = document.Lines;
     std::set<TId> ids = IdsOf(lines, &TFlowItem::VocabularyId);
     ids.merge(IdsOf(lines, &TFlowItem::LocationItemId));
     const TDatabaseIdArray stockIds = StockIdsOf(document);
     const auto methods = LoadValuationMethods();
-    // One mention of the locked table: bit 1 for the card in the first warehouse, bit 2 in the target one.
-    for (const auto& [id, kind, price, cards] : SelectAll<TId, TIndexKind, TMoney, int>(
-             "select straight_join D.Id,A.WordType,D.Price,(select ifnull(bit_or(if(edge.StockId=%d,1,2)),0) from edge"
-             " where edge.VocabularyId=D.Id and edge.StockId in (%s)) from %s where D.Id in (%s)",
-             stockIds[0], stockIds, ItemTables(), ids)) {
-        facts.Valuations[id] = methods[kind];
-        facts.RecordPrices[id] = price;
+    std::vector<Sql> values;
+    if (ReadsFewLots(entry)) {
+        for (const TId stockId : stockIds) {
+            values.push_back(Sql(",(select least(ifnull(sum(floor(0.001*Count*Price+0.5)),0),%d) from content"
+                                 " where content.StockId=%d and content.VocabularyId=D.Id)",
+                                 std::numeric_limits<qint64>::max(), stockId));
+        }
+    }
+    // One mention of each locked table: bit 1 for the card in the first warehouse, bit 2 in the target one.
+    for (TMySqlQuery row = Engine().OpenQuery(
+             Sql("select straight_join D.Id,A.WordType,D.Price,(select ifnull(bit_or(if(edge.StockId=%d,1,2)),0) from"
+                 " edge where edge.VocabularyId=D.Id and edge.StockId in (%s))%s from %s where D.Id in (%s)",
+                 stockIds[0], stockIds, Sql::Join(values, ""), ItemTables(), ids));
+         row.Next();) {
+        const TId id = row.Integer(0);
+        facts.Valuations[id] = methods[static_cast<TIndexKind>(row.Integer(1))];
+        facts.RecordPrices[id] = row.Integer(2);
+        const qint64 cards = row.Integer(3);
         for (std::size_t stock = 0; stock < stockIds.size(); ++stock) {
             if (cards & (1 << stock))
                 facts.StockCards.emplace(id, stockIds[stock]);
+            if (!values.empty())
+                facts.StockValues[{id, stockIds[stock]}] = row.Integer(4 + static_cast<int>(stock));
         }
     }
 
@@ -87,7 +111,7 @@ std::set<TId> LoadSourceRows(const std::set<TId>& ids, LedgerFacts& facts)
 std::vector<TId> ItemsWhoseLotsMatter(const LedgerEntry& entry, const LedgerFacts& facts)
 {
     TDatabaseIdArray ids = ItemIdsOf(entry.Document.Lines);
-    if (entry.Rule.Lines == LineRule::Receive && !entry.IsCorrection) {
+    if (ReadsFewLots(entry)) {
         std::erase_if(ids, [&](TId id) {
             return !facts.Valuations.contains(id) || !ValuationRuleOf(facts.Valuations.at(id)).MergesLots;
         });
@@ -146,7 +170,8 @@ void LoadStock(const LedgerEntry& entry, LedgerFacts& facts)
              "from content force index (StockId) left join detail on ContentId=content.Id and detail.Count>0 "
              "where StockId in (%s) and content.VocabularyId in (%s)",
              stockIds, itemIds)) {
-        facts.Lots[lot.Id] = lot;
+        if (facts.Lots.emplace(lot.Id, lot).second && !ReadsFewLots(entry))
+            facts.StockValues[{lot.ItemId, lot.StockId}] += StockValue(lot.Count, lot.Price);
         if (portion.Id != 0)
             facts.Portions[portion.Id] = portion;
     }
@@ -193,7 +218,7 @@ LedgerFacts LoadLedgerFacts(const LedgerEntry& entry, const std::vector<LedgerCh
     if (std::ranges::find(facts.Found, false) != facts.Found.end())
         return facts;
     const TFlowList& lines = entry.Document.Lines;
-    LoadItems(entry.Document, facts);
+    LoadItems(entry, facts);
     if (entry.IsCorrection || entry.Rule.Lines == LineRule::Return)
         LoadSourceRows(LoadSourceRows(IdsOf(lines, &TFlowItem::Id), facts), facts);
     LoadStock(entry, facts);
