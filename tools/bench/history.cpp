@@ -339,8 +339,8 @@ void FillProductionFlows(const History& history)
 // Chains of production five orders deep, in which each order takes what the one before made. The first order of a
 // chain takes a unit of a material from a lot that five chains share and that nothing else takes from; every order
 // receives two of its semi-product on a PW into a lot of their own, which the next order takes whole on an RW; the
-// last order's product is sold, a unit on a WZ, and the other stays in stock. Every order has received all it was
-// opened for and is closed. A chain's five items are products of the catalogue of its own.
+// last order's product is sold, a unit on a WZ not yet invoiced, and the other stays in stock. Every order has received
+// all it was opened for and is closed. A chain's five items are products of the catalogue of its own.
 void FillProductionChains(const History& history)
 {
     constexpr qint64 Levels = 5;

@@ -16,7 +16,7 @@ struct History {
     qint64 SupplierOrders = 0;   // of five materials each, and as many requests for offers of ten
     qint64 OperationLines = 0;   // planned on the production orders' cards, nearly all of them executed
     qint64 ProductionChains = 0; // of five orders each, the semi-product of one issued to the next; the last one sold
-    bool Invoiced = false;       // every issue has its invoice
+    bool Invoiced = false;       // every issue of the rounds has its invoice
     qint64 PurchaseInvoices = 0; // of two lines each, a third of them settled by a payment; a tenth as many WNT
     qint64 Payments = 0; // of a cash box and a bank account in turn, settling sales invoices; the last one 200 invoices
 
