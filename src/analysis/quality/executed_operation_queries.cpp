@@ -6,11 +6,24 @@
 #include "data/items/item_sql.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <tuple>
 
 namespace {
+
+// What is read of a line and of its work record: the columns of the sums, then those that a list of operations shows,
+// then those of the costs. Each read sends only the columns that the window needs, for the server's time and the
+// program's grow with every value of half a million rows; the fields of the columns not sent stay 0.
+enum class OperationColumns { Sums, Shown, Costs };
+
+OperationColumns ColumnsFor(const ExecutedOperationFilter& filter)
+{
+    if (filter.Reason != OperationReason::Any)
+        return OperationColumns::Costs;
+    return filter.SumsOnly ? OperationColumns::Sums : OperationColumns::Shown;
+}
 
 // A line of a labour execution in the period, read through the index that holds all these columns.
 struct ExecutionLine {
@@ -18,39 +31,72 @@ struct ExecutionLine {
     TId ReferenceId = 0; // the planned line
     TId VocabularyId = 0;
     TQuantity Executed = 0;
-    TMoney Price = 0;
-    TDay DocDate = 0;
+    TDay DocDate = 0; // shown
+    TMoney Price = 0; // of the costs
 };
+
+Sql ExecutionLineColumns(OperationColumns columns)
+{
+    const Sql sums("F.Id,F.ReferenceId,F.VocabularyId,F.DisposedCount");
+    switch (columns) {
+    case OperationColumns::Sums:
+        return sums;
+    case OperationColumns::Shown:
+        return sums + Sql(",Q.DocDate");
+    case OperationColumns::Costs:
+        break;
+    }
+    return sums + Sql(",Q.DocDate,F.Price");
+}
 
 // The figures of a work record; its line and the names it refers to are read once for all the records.
 struct OperationRow {
     TId FlowId = 0;
     TId EmployerId = 0;
-    TSeconds TimeStart = 0;
     TId EngineId = 0;
     TId CommisionId = 0;
-    TId OprRepeatId = 0;
-    TId DefectId = 0;
     TQuantity Defective = 0;
     bool ShiftWork = false;
     TSeconds Time = 0;
     TSeconds EmployerTime = 0;
+    // Shown.
+    TSeconds TimeStart = 0;
+    TId OprRepeatId = 0;
+    TId DefectId = 0;
     qint64 OprNominator = 0;
     qint64 OprDenominator = 0;
     bool NoMul = false;
+    // Of the costs.
     TMoney WorkPrice = 0;
 };
 
+Sql OperationRowColumns(OperationColumns columns)
+{
+    const Sql sums("P.FlowId,P.EmployerId,P.EngineId,P.CommisionId,P.DefectCount,P.Pmr=3 and P.Shift>0,P.Time,"
+                   "P.EmployerTime");
+    const Sql shown(",P.TimeStart,P.OprRepeatId,P.DefectId,P.OprNominator,P.OprDenominator,P.NoMul=1");
+    switch (columns) {
+    case OperationColumns::Sums:
+        return sums;
+    case OperationColumns::Shown:
+        return sums + shown;
+    case OperationColumns::Costs:
+        break;
+    }
+    return sums + shown + Sql(",P.WorkPrice");
+}
+
+// A planned operation; the quantity of its line is read for shift work only.
 struct PlannedLine {
     TId Id = 0;
     TQuantity ShiftCount = 0;
     TQuantity Count = 0;
-    bool HasCount = false; // its line is read
+    bool HasCount = false;
 };
 
 struct OrderName {
     QString Text;
-    TId ProductId = 0;
+    QString ProductName;
 };
 
 struct ItemName {
@@ -106,10 +152,9 @@ std::vector<ExecutionLine> LoadExecutionLines(const ExecutedOperationFilter& fil
         tables += JoinItemLevels("F.VocabularyId");
         conditions.push_back(ItemMaskCondition(filter.OperationMask));
     }
-    return SelectAll<ExecutionLine>(
-        Sql("select %s straight_join F.Id,F.ReferenceId,F.VocabularyId,F.DisposedCount,F.Price,Q.DocDate from %s",
-            coded ? Sql("distinct") : Sql(""), tables) +
-        Where(conditions));
+    return SelectAll<ExecutionLine>(Sql("select %s straight_join %s from %s", coded ? Sql("distinct") : Sql(""),
+                                        ExecutionLineColumns(ColumnsFor(filter)), tables) +
+                                    Where(conditions));
 }
 
 // The work records of the lines between the first and the last: their key begins with the line, so the server reads
@@ -127,12 +172,8 @@ std::vector<OperationRow> LoadOperationRows(const ExecutedOperationFilter& filte
         tables += Sql(" join commision M on M.Id=P.CommisionId") + JoinItemLevels("M.VocabularyId", "M");
         conditions.push_back(ItemMaskCondition(filter.ProductMask, "M"));
     }
-    return SelectAll<OperationRow>(
-        Sql("select P.FlowId,P.EmployerId,P.TimeStart,P.EngineId,P.CommisionId,P.OprRepeatId,P.DefectId,"
-            "P.DefectCount,P.Pmr=3 and P.Shift>0,P.Time,P.EmployerTime,P.OprNominator,P.OprDenominator,P.NoMul=1,"
-            "P.WorkPrice from %s",
-            tables) +
-        Where(conditions));
+    return SelectAll<OperationRow>(Sql("select %s from %s", OperationRowColumns(ColumnsFor(filter)), tables) +
+                                   Where(conditions));
 }
 
 // The row of a list sorted by `key` whose key is `id`, or none.
@@ -143,11 +184,10 @@ const Row* FindSorted(const std::vector<Row>& rows, TId id, TId Row::*key)
     return found != rows.end() && (*found).*key == id ? &*found : nullptr;
 }
 
-// The planned lines that the lines refer to, each with its employee's share and its quantity, sorted by their id. Where
-// they lie close together, both tables are read in one stretch of their keys and matched here, for a look-up of each
-// planned line costs the server several times more than reading past the lines between; a few scattered ones are
-// looked up.
-std::vector<PlannedLine> LoadPlannedLines(const std::vector<ExecutionLine>& lines)
+// The planned operations that the lines refer to, each with its employee's share, sorted by their id. Where they lie
+// close together, they are read in one stretch of their keys and matched here, for a look-up of each costs the server
+// several times more than reading past the ones between; a few scattered ones are looked up.
+std::vector<PlannedLine> LoadPlannedShares(const std::vector<ExecutionLine>& lines)
 {
     std::vector<TId> referred;
     referred.reserve(lines.size());
@@ -157,40 +197,48 @@ std::vector<PlannedLine> LoadPlannedLines(const std::vector<ExecutionLine>& line
     referred.erase(std::ranges::unique(referred).begin(), referred.end());
     std::vector<PlannedLine> planned;
     if (qint64(referred.size()) * 8 < referred.back() - referred.front()) {
-        for (const auto& [id, shiftCount, count] : SelectAll<TId, TQuantity, TQuantity>(
-                 "select R.FlowId,R.EmployerCount,V.Count from operationflow R join flow V on V.Id=R.FlowId"
-                 " where R.FlowId in (%s)",
-                 referred))
-            planned.push_back({.Id = id, .ShiftCount = shiftCount, .Count = count, .HasCount = true});
-    } else {
-        const Sql range("between %d and %d", referred.front(), referred.back());
         for (const auto& [id, shiftCount] :
-             SelectAll<TId, TQuantity>("select FlowId,EmployerCount from operationflow where FlowId %s", range)) {
-            if (std::ranges::binary_search(referred, id))
+             SelectAll<TId, TQuantity>("select FlowId,EmployerCount from operationflow where FlowId in (%s)", referred))
+            planned.push_back({.Id = id, .ShiftCount = shiftCount});
+    } else {
+        auto wanted = referred.cbegin();
+        for (const auto& [id, shiftCount] :
+             SelectAll<TId, TQuantity>("select FlowId,EmployerCount from operationflow where FlowId between %d and %d",
+                                       referred.front(), referred.back())) {
+            wanted = std::lower_bound(wanted, referred.cend(), id);
+            if (wanted != referred.cend() && *wanted == id)
                 planned.push_back({.Id = id, .ShiftCount = shiftCount});
         }
-        std::ranges::sort(planned, {}, &PlannedLine::Id);
-        for (const auto& [id, count] : SelectAll<TId, TQuantity>("select Id,Count from flow where Id %s", range)) {
-            const auto line = std::ranges::lower_bound(planned, id, {}, &PlannedLine::Id);
-            if (line != planned.end() && line->Id == id)
-                *line = {.Id = id, .ShiftCount = line->ShiftCount, .Count = count, .HasCount = true};
-        }
-        std::erase_if(planned, [](const PlannedLine& line) { return !line.HasCount; });
     }
     std::ranges::sort(planned, {}, &PlannedLine::Id);
     return planned;
 }
 
+// The quantities of the planned lines whose share is counted, those of shift work; a planned line without its line is
+// no plan. Elsewhere its operation stands for it: the ledger never deletes a line.
+void ReadPlannedCounts(std::vector<PlannedLine>& planned, const std::vector<TId>& ids)
+{
+    if (ids.empty())
+        return;
+    for (const auto& [id, count] : SelectAll<TId, TQuantity>("select Id,Count from flow where Id in (%s)", ids)) {
+        if (auto line = std::ranges::lower_bound(planned, id, {}, &PlannedLine::Id);
+            line != planned.end() && line->Id == id)
+            *line = {.Id = id, .ShiftCount = line->ShiftCount, .Count = count, .HasCount = true};
+    }
+}
+
+// The distinct positive ids, ascending. Neighbouring rows mostly share theirs.
 template <class Row, class Id>
 std::vector<TId> IdsOf(const std::vector<Row>& rows, Id Row::*id)
 {
-    std::vector<TId> ids;
+    QSet<TId> distinct;
+    TId last = 0;
     for (const Row& row : rows) {
-        if (row.*id > 0)
-            ids.push_back(row.*id);
+        if (row.*id > 0 && row.*id != last)
+            distinct.insert(last = row.*id);
     }
+    std::vector<TId> ids(distinct.cbegin(), distinct.cend());
     std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
     return ids;
 }
 
@@ -211,14 +259,16 @@ QHash<TId, QString> EngineNames(const std::vector<TId>& ids)
     return names;
 }
 
+// The orders whose product stands in the catalogue, with its name. The server walks from the orders: the list of
+// them is long, and the catalogue is longer.
 QHash<TId, OrderName> OrderNames(const std::vector<TId>& ids)
 {
     QHash<TId, OrderName> names;
-    for (const auto& [id, symbol, number, code, productId] : SelectAll<TId, QString, qint64, QString, TId>(
-             "select M.Id,T.Code,M.Number,M.Code,M.VocabularyId from commision M join commcode T on T.Id=M.CommCodeId"
-             " where M.Id in (%s)",
-             ids))
-        names.insert(id, {FormatCommisionNumber(symbol, number, code), productId});
+    for (const auto& [id, symbol, number, code, product] : SelectAll<TId, QString, qint64, QString, QString>(
+             Sql("select straight_join M.Id,T.Code,M.Number,M.Code,D.Name from commision M"
+                 " join commcode T on T.Id=M.CommCodeId %s where M.Id in (%s)",
+                 JoinItemLevels("M.VocabularyId"), ids)))
+        names.insert(id, {FormatCommisionNumber(symbol, number, code), product});
     return names;
 }
 
@@ -254,22 +304,49 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
     std::vector<ExecutionLine> lines = LoadExecutionLines(filter);
     if (lines.empty())
         return {};
-    std::ranges::sort(lines, {}, &ExecutionLine::Id);
+    if (!std::ranges::is_sorted(lines, {}, &ExecutionLine::Id))
+        std::ranges::sort(lines, {}, &ExecutionLine::Id);
     std::vector<OperationRow> rows = LoadOperationRows(filter, lines.front().Id, lines.back().Id);
-    // Records of the other lines in the stretch are no executions of the period.
-    std::erase_if(
-        rows, [&](const OperationRow& row) { return FindSorted(lines, row.FlowId, &ExecutionLine::Id) == nullptr; });
-    const std::vector<PlannedLine> planned = filter.EmployerTime ? LoadPlannedLines(lines) : std::vector<PlannedLine>();
     // Sorted here into the order of the lines and their records: the server would sort every column of every record.
-    std::ranges::sort(rows, {},
-                      [](const OperationRow& row) { return std::tuple(row.FlowId, row.EmployerId, row.TimeStart); });
+    // It sends them in the order of their key, which is mostly this one already; for sums, the start is not read.
+    const auto recordOrder = [](const OperationRow& row) {
+        return std::tuple(row.FlowId, row.EmployerId, row.TimeStart);
+    };
+    if (!std::ranges::is_sorted(rows, {}, recordOrder))
+        std::ranges::sort(rows, {}, recordOrder);
+    // Each record meets its line in one walk over both; those of the other lines in the stretch are no executions of
+    // the period.
+    std::vector<const ExecutionLine*> lineOf;
+    lineOf.reserve(rows.size());
+    auto kept = rows.begin();
+    auto line = lines.cbegin();
+    for (const OperationRow& row : rows) {
+        while (line != lines.cend() && line->Id < row.FlowId)
+            ++line;
+        if (line == lines.cend())
+            break;
+        if (line->Id == row.FlowId) {
+            *kept++ = row;
+            lineOf.push_back(&*line);
+        }
+    }
+    rows.erase(kept, rows.end());
+    std::vector<PlannedLine> planned;
+    if (filter.EmployerTime) {
+        planned = LoadPlannedShares(lines);
+        std::vector<TId> shared;
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            if (rows[index].ShiftWork)
+                shared.push_back(lineOf[index]->ReferenceId);
+        }
+        std::ranges::sort(shared);
+        shared.erase(std::ranges::unique(shared).begin(), shared.end());
+        ReadPlannedCounts(planned, shared);
+    }
     const QHash<TId, QString> employers = EmployerNames(IdsOf(rows, &OperationRow::EmployerId));
     const QHash<TId, QString> engines = EngineNames(IdsOf(rows, &OperationRow::EngineId));
     const QHash<TId, OrderName> orders = OrderNames(IdsOf(rows, &OperationRow::CommisionId));
-    std::vector<TId> itemIds = IdsOf(lines, &ExecutionLine::VocabularyId);
-    for (const OrderName& order : orders)
-        itemIds.push_back(order.ProductId);
-    const QHash<TId, ItemName> items = ItemNames(itemIds);
+    const QHash<TId, ItemName> items = ItemNames(IdsOf(lines, &ExecutionLine::VocabularyId));
     const QHash<TId, CodeAndName> repeats = ReasonNames(
         Sql("select Id,Code,Name from oprrepeat where Id in (%s)", IdsOf(rows, &OperationRow::OprRepeatId)));
     const QHash<TId, CodeAndName> defects =
@@ -277,13 +354,14 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
 
     std::vector<ExecutedOperation> operations;
     operations.reserve(rows.size());
-    for (const OperationRow& row : rows) {
-        const ExecutionLine& line = *FindSorted(lines, row.FlowId, &ExecutionLine::Id);
-        // With the employee's own time, only executions of a planned line are read.
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const OperationRow& row = rows[index];
+        const ExecutionLine& line = *lineOf[index];
+        // With the employee's own time, only executions of a planned line are read, and shift work needs its quantity.
         PlannedLine plan;
         if (filter.EmployerTime) {
             const PlannedLine* found = FindSorted(planned, line.ReferenceId, &PlannedLine::Id);
-            if (found == nullptr)
+            if (found == nullptr || (row.ShiftWork && !found->HasCount))
                 continue;
             plan = *found;
         }
@@ -291,10 +369,8 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
         const auto employer = employers.constFind(row.EmployerId);
         const auto order = orders.constFind(row.CommisionId);
         const auto operation = items.constFind(line.VocabularyId);
-        if (employer == employers.cend() || order == orders.cend() || operation == items.cend() || !operation->HasUnit)
-            continue;
-        const auto product = items.constFind(order->ProductId);
-        if (product == items.cend() || (filter.TimedOnly && operation->UnitTime <= 0))
+        if (employer == employers.cend() || order == orders.cend() || operation == items.cend() ||
+            !operation->HasUnit || (filter.TimedOnly && operation->UnitTime <= 0))
             continue;
         const CodeAndName repeat = repeats.value(row.OprRepeatId);
         const CodeAndName defect = defects.value(row.DefectId);
@@ -319,7 +395,7 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
             .EmployerName = *employer,
             .EngineName = engines.value(row.EngineId),
             .OrderText = order->Text,
-            .ProductName = product->Name,
+            .ProductName = order->ProductName,
             .OperationName = operation->Name,
             .UnitCode = operation->UnitCode,
             .RepeatCode = repeat.Code,
