@@ -86,12 +86,11 @@ Sql OperationRowColumns(OperationColumns columns)
     return sums + shown + Sql(",P.WorkPrice");
 }
 
-// A planned operation; the quantity of its line is read for shift work only.
+// A planned line of shift work, with the employee's share of it.
 struct PlannedLine {
     TId Id = 0;
     TQuantity ShiftCount = 0;
     TQuantity Count = 0;
-    bool HasCount = false;
 };
 
 struct OrderName {
@@ -184,47 +183,42 @@ const Row* FindSorted(const std::vector<Row>& rows, TId id, TId Row::*key)
     return found != rows.end() && (*found).*key == id ? &*found : nullptr;
 }
 
-// The planned operations that the lines refer to, each with its employee's share, sorted by their id. Where they lie
-// close together, they are read in one stretch of their keys and matched here, for a look-up of each costs the server
-// several times more than reading past the ones between; a few scattered ones are looked up.
-std::vector<PlannedLine> LoadPlannedShares(const std::vector<ExecutionLine>& lines)
+// The planned operations that the lines refer to, ascending. Where they lie close together, they are read in one
+// stretch of their keys and matched here, for a look-up of each costs the server several times more than reading past
+// the ones between; a few scattered ones are looked up.
+std::vector<TId> LoadPlannedOperations(const std::vector<ExecutionLine>& lines)
 {
     std::vector<TId> referred;
     referred.reserve(lines.size());
     for (const ExecutionLine& line : lines)
         referred.push_back(line.ReferenceId);
-    std::ranges::sort(referred);
+    if (!std::ranges::is_sorted(referred))
+        std::ranges::sort(referred);
     referred.erase(std::ranges::unique(referred).begin(), referred.end());
-    std::vector<PlannedLine> planned;
-    if (qint64(referred.size()) * 8 < referred.back() - referred.front()) {
-        for (const auto& [id, shiftCount] :
-             SelectAll<TId, TQuantity>("select FlowId,EmployerCount from operationflow where FlowId in (%s)", referred))
-            planned.push_back({.Id = id, .ShiftCount = shiftCount});
-    } else {
-        auto wanted = referred.cbegin();
-        for (const auto& [id, shiftCount] :
-             SelectAll<TId, TQuantity>("select FlowId,EmployerCount from operationflow where FlowId between %d and %d",
+    if (qint64(referred.size()) * 8 < referred.back() - referred.front())
+        return SelectAll<TId>("select FlowId from operationflow where FlowId in (%s) order by 1", referred);
+    std::vector<TId> planned;
+    for (const TId id : SelectAll<TId>("select FlowId from operationflow where FlowId between %d and %d",
                                        referred.front(), referred.back())) {
-            wanted = std::lower_bound(wanted, referred.cend(), id);
-            if (wanted != referred.cend() && *wanted == id)
-                planned.push_back({.Id = id, .ShiftCount = shiftCount});
-        }
+        if (std::ranges::binary_search(referred, id))
+            planned.push_back(id);
     }
-    std::ranges::sort(planned, {}, &PlannedLine::Id);
+    // In the order of the key, as the server reads the stretch; an order by would make it sort them.
+    if (!std::ranges::is_sorted(planned))
+        std::ranges::sort(planned);
     return planned;
 }
 
-// The quantities of the planned lines whose share is counted, those of shift work; a planned line without its line is
-// no plan. Elsewhere its operation stands for it: the ledger never deletes a line.
-void ReadPlannedCounts(std::vector<PlannedLine>& planned, const std::vector<TId>& ids)
+// The employee's shares of the planned lines of shift work, and their quantities, by id.
+std::vector<PlannedLine> LoadShiftShares(std::vector<TId> ids)
 {
     if (ids.empty())
-        return;
-    for (const auto& [id, count] : SelectAll<TId, TQuantity>("select Id,Count from flow where Id in (%s)", ids)) {
-        if (auto line = std::ranges::lower_bound(planned, id, {}, &PlannedLine::Id);
-            line != planned.end() && line->Id == id)
-            *line = {.Id = id, .ShiftCount = line->ShiftCount, .Count = count, .HasCount = true};
-    }
+        return {};
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    return SelectAll<PlannedLine>("select R.FlowId,R.EmployerCount,V.Count from operationflow R"
+                                  " join flow V on V.Id=R.FlowId where R.FlowId in (%s) order by 1",
+                                  ids);
 }
 
 // The distinct positive ids, ascending. Neighbouring rows mostly share theirs.
@@ -331,17 +325,18 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
         }
     }
     rows.erase(kept, rows.end());
-    std::vector<PlannedLine> planned;
+    // With the employee's own time, only executions of a planned operation count; shift work takes its share of the
+    // planned line, read for those alone. Elsewhere the operation stands for its line, which the ledger never deletes.
+    std::vector<TId> planned;
+    std::vector<PlannedLine> shares;
     if (filter.EmployerTime) {
-        planned = LoadPlannedShares(lines);
+        planned = LoadPlannedOperations(lines);
         std::vector<TId> shared;
         for (std::size_t index = 0; index < rows.size(); ++index) {
             if (rows[index].ShiftWork)
                 shared.push_back(lineOf[index]->ReferenceId);
         }
-        std::ranges::sort(shared);
-        shared.erase(std::ranges::unique(shared).begin(), shared.end());
-        ReadPlannedCounts(planned, shared);
+        shares = LoadShiftShares(std::move(shared));
     }
     const QHash<TId, QString> employers = EmployerNames(IdsOf(rows, &OperationRow::EmployerId));
     const QHash<TId, QString> engines = EngineNames(IdsOf(rows, &OperationRow::EngineId));
@@ -357,13 +352,16 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const OperationRow& row = rows[index];
         const ExecutionLine& line = *lineOf[index];
-        // With the employee's own time, only executions of a planned line are read, and shift work needs its quantity.
         PlannedLine plan;
         if (filter.EmployerTime) {
-            const PlannedLine* found = FindSorted(planned, line.ReferenceId, &PlannedLine::Id);
-            if (found == nullptr || (row.ShiftWork && !found->HasCount))
+            if (!std::ranges::binary_search(planned, line.ReferenceId))
                 continue;
-            plan = *found;
+            if (row.ShiftWork) {
+                const PlannedLine* found = FindSorted(shares, line.ReferenceId, &PlannedLine::Id);
+                if (found == nullptr)
+                    continue;
+                plan = *found;
+            }
         }
         // A record whose employee, order, product or operation with its unit is gone is left out.
         const auto employer = employers.constFind(row.EmployerId);
