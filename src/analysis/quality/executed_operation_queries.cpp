@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 namespace {
@@ -158,7 +159,7 @@ std::vector<ExecutionLine> LoadExecutionLines(const ExecutedOperationFilter& fil
 
 // The work records of the lines between the first and the last: their key begins with the line, so the server reads
 // them in one stretch.
-std::vector<OperationRow> LoadOperationRows(const ExecutedOperationFilter& filter, TId firstLine, TId lastLine)
+Sql OperationRowsSelect(const ExecutedOperationFilter& filter, TId firstLine, TId lastLine)
 {
     std::vector<Sql> conditions = RecordConditions(filter);
     conditions.push_back(Sql("P.FlowId between %d and %d", firstLine, lastLine));
@@ -171,8 +172,62 @@ std::vector<OperationRow> LoadOperationRows(const ExecutedOperationFilter& filte
         tables += Sql(" join commision M on M.Id=P.CommisionId") + JoinItemLevels("M.VocabularyId", "M");
         conditions.push_back(ItemMaskCondition(filter.ProductMask, "M"));
     }
-    return SelectAll<OperationRow>(Sql("select %s from %s", OperationRowColumns(ColumnsFor(filter)), tables) +
-                                   Where(conditions));
+    return Sql("select %s from %s", OperationRowColumns(ColumnsFor(filter)), tables) + Where(conditions);
+}
+
+// What a taken record refers to beside its operation, until the names and codes are read.
+struct RecordLinks {
+    TId CommisionId = 0;
+    TId OprRepeatId = 0;
+    TId DefectId = 0;
+    TSeconds TimeStart = 0;
+    const ExecutionLine* Line = nullptr;
+};
+
+// Ids gathered as the records come in; neighbouring records mostly share theirs.
+class IdSet {
+public:
+    void Add(TId id)
+    {
+        if (id > 0 && id != m_last)
+            m_ids.insert(m_last = id);
+    }
+
+    // Ascending.
+    std::vector<TId> Ids() const
+    {
+        std::vector<TId> ids(m_ids.cbegin(), m_ids.cend());
+        std::ranges::sort(ids);
+        return ids;
+    }
+
+private:
+    QSet<TId> m_ids;
+    TId m_last = 0;
+};
+
+// Into the order of the lines and their records: the server would sort every column of every record. It sends them in
+// the order of their key, which is mostly this one already; for sums, the start is not read.
+void PutInRecordOrder(std::vector<ExecutedOperation>& operations, std::vector<RecordLinks>& links)
+{
+    const auto key = [&](std::size_t index) {
+        return std::tuple(operations[index].FlowId, operations[index].EmployerId, links[index].TimeStart);
+    };
+    std::vector<std::size_t> order(operations.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (std::ranges::is_sorted(order, {}, key))
+        return;
+    std::ranges::sort(order, {}, key);
+    std::vector<ExecutedOperation> sortedOperations;
+    std::vector<RecordLinks> sortedLinks;
+    sortedOperations.reserve(order.size());
+    sortedLinks.reserve(order.size());
+    for (const std::size_t index : order) {
+        sortedOperations.push_back(std::move(operations[index]));
+        sortedLinks.push_back(links[index]);
+    }
+    operations = std::move(sortedOperations);
+    links = std::move(sortedLinks);
 }
 
 // The row of a list sorted by `key` whose key is `id`, or none.
@@ -221,19 +276,14 @@ std::vector<PlannedLine> LoadShiftShares(std::vector<TId> ids)
                                   ids);
 }
 
-// The distinct positive ids, ascending. Neighbouring rows mostly share theirs.
+// The distinct positive ids, ascending.
 template <class Row, class Id>
 std::vector<TId> IdsOf(const std::vector<Row>& rows, Id Row::*id)
 {
-    QSet<TId> distinct;
-    TId last = 0;
-    for (const Row& row : rows) {
-        if (row.*id > 0 && row.*id != last)
-            distinct.insert(last = row.*id);
-    }
-    std::vector<TId> ids(distinct.cbegin(), distinct.cend());
-    std::ranges::sort(ids);
-    return ids;
+    IdSet ids;
+    for (const Row& row : rows)
+        ids.Add(row.*id);
+    return ids.Ids();
 }
 
 QHash<TId, QString> EmployerNames(const std::vector<TId>& ids)
@@ -300,88 +350,30 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
         return {};
     if (!std::ranges::is_sorted(lines, {}, &ExecutionLine::Id))
         std::ranges::sort(lines, {}, &ExecutionLine::Id);
-    std::vector<OperationRow> rows = LoadOperationRows(filter, lines.front().Id, lines.back().Id);
-    // Sorted here into the order of the lines and their records: the server would sort every column of every record.
-    // It sends them in the order of their key, which is mostly this one already; for sums, the start is not read.
-    const auto recordOrder = [](const OperationRow& row) {
-        return std::tuple(row.FlowId, row.EmployerId, row.TimeStart);
-    };
-    if (!std::ranges::is_sorted(rows, {}, recordOrder))
-        std::ranges::sort(rows, {}, recordOrder);
-    // Each record meets its line in one walk over both; those of the other lines in the stretch are no executions of
-    // the period.
-    std::vector<const ExecutionLine*> lineOf;
-    lineOf.reserve(rows.size());
-    auto kept = rows.begin();
-    auto line = lines.cbegin();
-    for (const OperationRow& row : rows) {
-        while (line != lines.cend() && line->Id < row.FlowId)
-            ++line;
-        if (line == lines.cend())
-            break;
-        if (line->Id == row.FlowId) {
-            *kept++ = row;
-            lineOf.push_back(&*line);
-        }
-    }
-    rows.erase(kept, rows.end());
     // With the employee's own time, only executions of a planned operation count; shift work takes its share of the
     // planned line, read for those alone. Elsewhere the operation stands for its line, which the ledger never deletes.
-    std::vector<TId> planned;
-    std::vector<PlannedLine> shares;
-    if (filter.EmployerTime) {
-        planned = LoadPlannedOperations(lines);
-        std::vector<TId> shared;
-        for (std::size_t index = 0; index < rows.size(); ++index) {
-            if (rows[index].ShiftWork)
-                shared.push_back(lineOf[index]->ReferenceId);
-        }
-        shares = LoadShiftShares(std::move(shared));
-    }
-    const QHash<TId, QString> employers = EmployerNames(IdsOf(rows, &OperationRow::EmployerId));
-    const QHash<TId, QString> engines = EngineNames(IdsOf(rows, &OperationRow::EngineId));
-    const QHash<TId, OrderName> orders = OrderNames(IdsOf(rows, &OperationRow::CommisionId));
-    const QHash<TId, ItemName> items = ItemNames(IdsOf(lines, &ExecutionLine::VocabularyId));
-    const QHash<TId, CodeAndName> repeats = ReasonNames(
-        Sql("select Id,Code,Name from oprrepeat where Id in (%s)", IdsOf(rows, &OperationRow::OprRepeatId)));
-    const QHash<TId, CodeAndName> defects =
-        ReasonNames(Sql("select Id,Code,Name from defect where Id in (%s)", IdsOf(rows, &OperationRow::DefectId)));
+    const std::vector<TId> planned = filter.EmployerTime ? LoadPlannedOperations(lines) : std::vector<TId>();
 
+    // Each record becomes an operation as it comes in, so that half a million of them are held once; those of the
+    // other lines in the stretch are no executions of the period.
     std::vector<ExecutedOperation> operations;
-    operations.reserve(rows.size());
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const OperationRow& row = rows[index];
-        const ExecutionLine& line = *lineOf[index];
-        PlannedLine plan;
-        if (filter.EmployerTime) {
-            if (!std::ranges::binary_search(planned, line.ReferenceId))
-                continue;
-            if (row.ShiftWork) {
-                const PlannedLine* found = FindSorted(shares, line.ReferenceId, &PlannedLine::Id);
-                if (found == nullptr)
-                    continue;
-                plan = *found;
-            }
-        }
-        // A record whose employee, order, product or operation with its unit is gone is left out.
-        const auto employer = employers.constFind(row.EmployerId);
-        const auto order = orders.constFind(row.CommisionId);
-        const auto operation = items.constFind(line.VocabularyId);
-        if (employer == employers.cend() || order == orders.cend() || operation == items.cend() ||
-            !operation->HasUnit || (filter.TimedOnly && operation->UnitTime <= 0))
+    std::vector<RecordLinks> links;
+    operations.reserve(lines.size());
+    links.reserve(lines.size());
+    IdSet employerIds, engineIds, orderIds, repeatIds, defectIds;
+    for (TMySqlQuery query = Engine().OpenQuery(OperationRowsSelect(filter, lines.front().Id, lines.back().Id));
+         query.Next();) {
+        const auto row = ReadRow<OperationRow>(query);
+        const ExecutionLine* line = FindSorted(lines, row.FlowId, &ExecutionLine::Id);
+        if (line == nullptr || (filter.EmployerTime && !std::ranges::binary_search(planned, line->ReferenceId)))
             continue;
-        const CodeAndName repeat = repeats.value(row.OprRepeatId);
-        const CodeAndName defect = defects.value(row.DefectId);
         operations.push_back({
             .FlowId = row.FlowId,
             .EmployerId = row.EmployerId,
-            .EngineId = engines.contains(row.EngineId) ? row.EngineId : 0,
-            .DocDate = line.DocDate,
-            .UnitTime = operation->UnitTime,
-            .Executed = line.Executed,
+            .EngineId = row.EngineId,
+            .DocDate = line->DocDate,
+            .Executed = line->Executed,
             .Defective = row.Defective,
-            .ShiftCount = plan.ShiftCount,
-            .PlannedCount = plan.Count,
             .ShiftWork = row.ShiftWork,
             .Time = row.Time,
             .EmployerTime = row.EmployerTime,
@@ -389,19 +381,78 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
             .OprDenominator = row.OprDenominator,
             .NoMul = row.NoMul,
             .WorkPrice = row.WorkPrice,
-            .Price = line.Price,
-            .EmployerName = *employer,
-            .EngineName = engines.value(row.EngineId),
-            .OrderText = order->Text,
-            .ProductName = order->ProductName,
-            .OperationName = operation->Name,
-            .UnitCode = operation->UnitCode,
-            .RepeatCode = repeat.Code,
-            .RepeatName = repeat.Name,
-            .DefectCode = defect.Code,
-            .DefectName = defect.Name,
+            .Price = line->Price,
             .OwnTime = filter.EmployerTime,
         });
+        links.push_back({.CommisionId = row.CommisionId,
+                         .OprRepeatId = row.OprRepeatId,
+                         .DefectId = row.DefectId,
+                         .TimeStart = row.TimeStart,
+                         .Line = line});
+        employerIds.Add(row.EmployerId);
+        engineIds.Add(row.EngineId);
+        orderIds.Add(row.CommisionId);
+        repeatIds.Add(row.OprRepeatId);
+        defectIds.Add(row.DefectId);
     }
+    PutInRecordOrder(operations, links);
+
+    std::vector<PlannedLine> shares;
+    if (filter.EmployerTime) {
+        std::vector<TId> shared;
+        for (std::size_t index = 0; index < operations.size(); ++index) {
+            if (operations[index].ShiftWork)
+                shared.push_back(links[index].Line->ReferenceId);
+        }
+        shares = LoadShiftShares(std::move(shared));
+    }
+    const QHash<TId, QString> employers = EmployerNames(employerIds.Ids());
+    const QHash<TId, QString> engines = EngineNames(engineIds.Ids());
+    const QHash<TId, OrderName> orders = OrderNames(orderIds.Ids());
+    const QHash<TId, ItemName> items = ItemNames(IdsOf(lines, &ExecutionLine::VocabularyId));
+    const QHash<TId, CodeAndName> repeats =
+        ReasonNames(Sql("select Id,Code,Name from oprrepeat where Id in (%s)", repeatIds.Ids()));
+    const QHash<TId, CodeAndName> defects =
+        ReasonNames(Sql("select Id,Code,Name from defect where Id in (%s)", defectIds.Ids()));
+
+    // The names are given in place, and the operations that keep them close up.
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < operations.size(); ++index) {
+        ExecutedOperation& operation = operations[index];
+        const RecordLinks& link = links[index];
+        if (filter.EmployerTime && operation.ShiftWork) {
+            const PlannedLine* share = FindSorted(shares, link.Line->ReferenceId, &PlannedLine::Id);
+            if (share == nullptr)
+                continue;
+            operation.ShiftCount = share->ShiftCount;
+            operation.PlannedCount = share->Count;
+        }
+        // A record whose employee, order, product or operation with its unit is gone is left out.
+        const auto employer = employers.constFind(operation.EmployerId);
+        const auto order = orders.constFind(link.CommisionId);
+        const auto item = items.constFind(link.Line->VocabularyId);
+        if (employer == employers.cend() || order == orders.cend() || item == items.cend() || !item->HasUnit ||
+            (filter.TimedOnly && item->UnitTime <= 0))
+            continue;
+        const auto engine = engines.constFind(operation.EngineId);
+        const CodeAndName repeat = repeats.value(link.OprRepeatId);
+        const CodeAndName defect = defects.value(link.DefectId);
+        operation.EngineId = engine != engines.cend() ? operation.EngineId : 0;
+        operation.UnitTime = item->UnitTime;
+        operation.EmployerName = *employer;
+        operation.EngineName = engine != engines.cend() ? *engine : QString();
+        operation.OrderText = order->Text;
+        operation.ProductName = order->ProductName;
+        operation.OperationName = item->Name;
+        operation.UnitCode = item->UnitCode;
+        operation.RepeatCode = repeat.Code;
+        operation.RepeatName = repeat.Name;
+        operation.DefectCode = defect.Code;
+        operation.DefectName = defect.Name;
+        if (kept != index)
+            operations[kept] = std::move(operation);
+        ++kept;
+    }
+    operations.erase(operations.begin() + qsizetype(kept), operations.end());
     return operations;
 }
