@@ -15,8 +15,8 @@
 namespace {
 
 // What is read of a line and of its work record: the columns of the sums, then those that a list of operations shows,
-// then those of the costs. Each read sends only the columns that the window needs, for the server's time and the
-// program's grow with every value of half a million rows; the fields of the columns not sent stay 0.
+// then those of the costs. Each read sends only the columns that its window needs, for over half a million rows every
+// value costs the server and the program time; the fields of the columns not sent stay 0.
 enum class OperationColumns { Sums, Shown, Costs };
 
 OperationColumns ColumnsFor(const ExecutedOperationFilter& filter)
