@@ -58,17 +58,21 @@ struct OrderLabel {
     QString Code;
 };
 
-// The dimensions that a row is told apart by, in the order in which the rows come: a hidden one is 0.
-using LabourKey = std::array<qint64, 6>;
+// The dimensions that a row is told apart by, in the order in which the rows come: a hidden one is 0. Their ids are
+// the server's int columns, so two of them share a word, each in its signed order, and the rows sort on three words.
+using LabourKey = std::array<quint64, 3>;
+
+quint64 PairOf(TId high, TId low)
+{
+    const auto ordered = [](TId id) { return quint64(quint32(qint32(id)) ^ 0x8000'0000U); };
+    return ordered(high) << 32 | ordered(low);
+}
 
 LabourKey KeyOf(const LabourLine& line, const LabourToolFilter& filter)
 {
-    return {filter.HideEmployers ? 0 : line.EmployerId,
-            filter.HideEngines ? 0 : line.EngineId,
-            filter.HideOrders ? 0 : line.CommisionId,
-            filter.HideDocuments ? 0 : line.DocumentId,
-            line.VocabularyId,
-            line.NoMul};
+    return {PairOf(filter.HideEmployers ? 0 : line.EmployerId, filter.HideEngines ? 0 : line.EngineId),
+            PairOf(filter.HideOrders ? 0 : line.CommisionId, filter.HideDocuments ? 0 : line.DocumentId),
+            PairOf(line.VocabularyId, line.NoMul)};
 }
 
 // An executed line of the period, as its document holds it.
@@ -141,7 +145,8 @@ std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TD
         Where(conditions));
 }
 
-// The planned lines by id, those that have a planned operation.
+// The planned lines by id, those that have a planned operation. Both reads go through narrow indexes of their own,
+// so that a year's reads of the analysis stay in the server's memory together.
 std::unordered_map<TId, PlannedShare> LoadPlannedShares(const TDatabaseIdArray& plannedIds)
 {
     std::unordered_map<TId, PlannedShare> shares;
@@ -198,18 +203,21 @@ LabourLine LineOf(const ExecutedLine& executed, const WorkRecord& work, const Pl
 
 TDatabaseIdArray SortedDistinct(TDatabaseIdArray ids)
 {
-    std::ranges::sort(ids);
+    if (!std::ranges::is_sorted(ids))
+        std::ranges::sort(ids);
     ids.erase(std::ranges::unique(ids).begin(), ids.end());
     return ids;
 }
 
+// Neighbouring rows often share an id, and the ids often come in order: neither is sorted again.
 template <class Row>
 TDatabaseIdArray DistinctIds(const std::vector<Row>& rows, TId Row::*id)
 {
     TDatabaseIdArray ids;
-    ids.reserve(rows.size());
-    for (const Row& row : rows)
-        ids.push_back(row.*id);
+    for (const Row& row : rows) {
+        if (ids.empty() || ids.back() != row.*id)
+            ids.push_back(row.*id);
+    }
     return SortedDistinct(std::move(ids));
 }
 
@@ -315,6 +323,7 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
         operationCodes.emplace(id, BuildIndexCode(operation.A, operation.B, operation.C, operation.D).trimmed());
     std::unordered_map<TId, QString> documentTexts;
     std::vector<TEmployerToolRecord> records;
+    records.reserve(keyed.size());
     for (auto group = keyed.begin(); group != keyed.end();) {
         const LabourLine& first = *group->second;
         const OperationLabel& operation = operations.at(first.VocabularyId);
