@@ -105,7 +105,46 @@ struct WorkRecord {
 struct PlannedShare {
     TQuantity Count = 0;
     TQuantity EmployerCount = 0;
+    bool IsLine = false;
     bool HasOperation = false;
+};
+
+// Where each of some distinct ids stands among them. Ids close together are looked up in a table over their range,
+// others in a hash map.
+class IdPositions {
+public:
+    explicit IdPositions(const TDatabaseIdArray& ids)
+    {
+        if (ids.empty())
+            return;
+        const auto [first, last] = std::ranges::minmax(ids);
+        if (last - first < 4 * std::ssize(ids)) {
+            m_first = first;
+            m_table.assign(last - first + 1, -1);
+            for (qsizetype position = 0; position < std::ssize(ids); ++position)
+                m_table[ids[position] - first] = position;
+        } else {
+            m_scattered.reserve(ids.size());
+            for (qsizetype position = 0; position < std::ssize(ids); ++position)
+                m_scattered.emplace(ids[position], position);
+        }
+    }
+
+    // -1 for an id that is not among them.
+    qsizetype Of(TId id) const
+    {
+        if (m_scattered.empty()) {
+            const TId offset = id - m_first;
+            return offset >= 0 && offset < std::ssize(m_table) ? m_table[offset] : -1;
+        }
+        const auto found = m_scattered.find(id);
+        return found == m_scattered.end() ? -1 : found->second;
+    }
+
+private:
+    TId m_first = 0;
+    std::vector<qint32> m_table;
+    std::unordered_map<TId, qsizetype> m_scattered;
 };
 
 // The rows whose column holds one of the ids, which are sorted and distinct. Many ids close together are read over
@@ -145,19 +184,22 @@ std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TD
         Where(conditions));
 }
 
-// The planned lines by id, those that have a planned operation. Both reads go through narrow indexes of their own,
-// so that a year's reads of the analysis stay in the server's memory together.
-std::unordered_map<TId, PlannedShare> LoadPlannedShares(const TDatabaseIdArray& plannedIds)
+// The planned lines of the ids, in their order, and which of them have a planned operation. Both reads go through
+// narrow indexes of their own, so that a year's reads of the analysis stay in the server's memory together.
+std::vector<PlannedShare> LoadPlannedShares(const TDatabaseIdArray& plannedIds, const IdPositions& positions)
 {
-    std::unordered_map<TId, PlannedShare> shares;
-    shares.reserve(plannedIds.size());
+    std::vector<PlannedShare> shares(plannedIds.size());
     for (const auto& [id, count] :
-         SelectAll<TId, TQuantity>(Sql("select Id,Count from flow where ") + AmongIds("Id", plannedIds)))
-        shares.emplace(id, PlannedShare{.Count = count});
+         SelectAll<TId, TQuantity>(Sql("select Id,Count from flow where ") + AmongIds("Id", plannedIds))) {
+        if (const qsizetype position = positions.Of(id); position >= 0)
+            shares[position] = {.Count = count, .IsLine = true};
+    }
     for (const auto& [id, employerCount] : SelectAll<TId, TQuantity>(
              Sql("select FlowId,EmployerCount from operationflow where ") + AmongIds("FlowId", plannedIds))) {
-        if (const auto share = shares.find(id); share != shares.end())
-            share->second = {.Count = share->second.Count, .EmployerCount = employerCount, .HasOperation = true};
+        if (const qsizetype position = positions.Of(id); position >= 0 && shares[position].IsLine) {
+            shares[position].EmployerCount = employerCount;
+            shares[position].HasOperation = true;
+        }
     }
     return shares;
 }
@@ -241,25 +283,32 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
     const std::vector<ExecutedLine> executed = LoadExecutedLines(filter);
     if (executed.empty())
         return {};
-    const std::vector<WorkRecord> work = LoadWorkRecords(filter, DistinctIds(executed, &ExecutedLine::FlowId));
+    TDatabaseIdArray flowIds;
+    flowIds.reserve(executed.size());
+    for (const ExecutedLine& line : executed)
+        flowIds.push_back(line.FlowId);
+    const std::vector<WorkRecord> work = LoadWorkRecords(filter, SortedDistinct(flowIds));
     if (work.empty())
         return {};
-    std::unordered_map<TId, const ExecutedLine*> executedById;
-    executedById.reserve(executed.size());
-    for (const ExecutedLine& line : executed)
-        executedById.emplace(line.FlowId, &line);
-    std::unordered_map<TId, PlannedShare> planned;
+    const IdPositions executedAt(flowIds);
+    const auto executedOf = [&](const WorkRecord& record) {
+        const qsizetype position = executedAt.Of(record.FlowId);
+        return position < 0 ? nullptr : &executed[position];
+    };
+    TDatabaseIdArray plannedIds;
+    std::vector<PlannedShare> planned;
     if (filter.EmployerTime) {
         // Only the planned lines of the lines worked on, which are few for one order or one employee.
-        TDatabaseIdArray plannedIds;
         plannedIds.reserve(work.size());
         for (const WorkRecord& record : work) {
-            if (const auto line = executedById.find(record.FlowId); line != executedById.end())
-                plannedIds.push_back(line->second->ReferenceId);
+            if (const ExecutedLine* line = executedOf(record))
+                plannedIds.push_back(line->ReferenceId);
         }
-        if (!plannedIds.empty())
-            planned = LoadPlannedShares(SortedDistinct(std::move(plannedIds)));
+        plannedIds = SortedDistinct(std::move(plannedIds));
     }
+    const IdPositions plannedAt(plannedIds);
+    if (!plannedIds.empty())
+        planned = LoadPlannedShares(plannedIds, plannedAt);
     const auto operations = ById(SelectAll<OperationLabel>(
         "select D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,U.Time,U.Code from vocabulary4 D"
         " join vocabulary3 C on C.Id=D.Parent join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent"
@@ -271,20 +320,20 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
     std::vector<LabourLine> lines;
     lines.reserve(work.size());
     for (const WorkRecord& record : work) {
-        const auto line = executedById.find(record.FlowId);
-        if (line == executedById.end())
+        const ExecutedLine* line = executedOf(record);
+        if (line == nullptr)
             continue;
-        const auto operation = operations.find(line->second->VocabularyId);
+        const auto operation = operations.find(line->VocabularyId);
         if (operation == operations.end())
             continue;
         const PlannedShare* share = nullptr;
         if (filter.EmployerTime) {
-            const auto found = planned.find(line->second->ReferenceId);
-            if (found == planned.end() || !found->second.HasOperation)
+            const qsizetype position = plannedAt.Of(line->ReferenceId);
+            if (position < 0 || !planned[position].HasOperation)
                 continue;
-            share = &found->second;
+            share = &planned[position];
         }
-        lines.push_back(LineOf(*line->second, record, share, operation->second.UnitTime));
+        lines.push_back(LineOf(*line, record, share, operation->second.UnitTime));
     }
     if (lines.empty())
         return {};
