@@ -298,10 +298,11 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
     TDatabaseIdArray plannedIds;
     std::vector<PlannedShare> planned;
     if (filter.EmployerTime) {
-        // Only the planned lines of the lines worked on, which are few for one order or one employee.
+        // Only the planned lines of the lines worked on, which are few for one order or one employee. A line that
+        // realises none adds no id, which would only stretch the range read.
         plannedIds.reserve(work.size());
         for (const WorkRecord& record : work) {
-            if (const ExecutedLine* line = executedOf(record))
+            if (const ExecutedLine* line = executedOf(record); line != nullptr && line->ReferenceId > 0)
                 plannedIds.push_back(line->ReferenceId);
         }
         plannedIds = SortedDistinct(std::move(plannedIds));
