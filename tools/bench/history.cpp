@@ -336,6 +336,104 @@ void FillProductionFlows(const History& history)
     Execute("update commision set Done=%d, Doc=1 where Id<=%d", Received, lastClosed);
 }
 
+// Chains of production five orders deep, in which each order takes what the one before made. The first order of a
+// chain takes a unit of a material from a lot that five chains share and that nothing else takes from; every order
+// receives two of its semi-product on a PW into a lot of their own, which the next order takes whole on an RW; the
+// last order's product is sold, a unit on a WZ not yet invoiced, and the other stays in stock. Every order has received
+// all it was opened for and is closed. A chain's five items are products of the catalogue of its own.
+void FillProductionChains(const History& history)
+{
+    constexpr qint64 Levels = 5;
+    constexpr qint64 ChainsPerLot = 5;
+    constexpr qint64 SharedRound = 5;
+    constexpr TQuantity Made = 2 * QuantityScale;
+    constexpr TQuantity Sold = QuantityScale;
+    const qint64 chains = history.ProductionChains;
+    const qint64 orders = chains * Levels;
+    const TId firstProduct = history.Goods + history.Materials + 1;
+    const TId firstOrder = SelectValue("select max(Id)+1 from commision");
+    const TId firstDocument = SelectValue("select max(Id)+1 from document");
+    const TId firstLine = SelectValue("select max(Id)+1 from flow");
+    const TId firstLot = SelectValue("select max(Id)+1 from detail");
+    const TId firstContent = SelectValue("select max(Id)+1 from content");
+
+    // Over the orders, `seq` being the order's place: its chain is seq div 5, its level seq mod 5, and its item the
+    // product firstProduct+seq. The levels of a chain lie ten days apart, and the chains start over 200 days.
+    const Sql level("(seq mod %d)", Levels);
+    const Sql day("%d+90+seq div %d mod 50*4+%s*10", FirstDay(), Levels, level);
+    const Sql material("%d+seq div %d", history.Goods + 1, Levels * ChainsPerLot);
+    const Sql price("(60+10*%s)*%d", level, MoneyScale);
+    const Sql firstLevel("%s=0", level);
+    const Sql taken("if(%s,%d,%d)", firstLevel, QuantityScale, Made);
+    const Sql takenItem("if(%s,%s,%d+seq-1)", firstLevel, material, firstProduct);
+
+    const TId key = SelectValue("select Id from commcode where Code='ZP'");
+    Execute("insert into commision (Id,CommCodeId,Number,Code,VocabularyId,Count,Done,Doc,RegDate,EndDate,CloseDate)"
+            " select %d+seq,%d,%d+seq,'A',%d+seq,%d,%d,1,%s,%s+7,%s from %s",
+            firstOrder, key, SelectValue("select max(Number)+1 from commision"), firstProduct, Made, Made, day, day,
+            day, Numbers(orders));
+    Execute("insert into commisionrequest (CommisionId,VocabularyId,Weight,Count,Done)"
+            " select %d+seq,%s,1,%s,%s from %s order by seq",
+            firstOrder, takenItem, taken, taken, Numbers(orders));
+    for (const auto& [type, side] : {std::pair(TDocType::RW, 0), std::pair(TDocType::PW, 1)}) {
+        const TId number = SelectValue("select max(Number)+1 from document where DocType=%d", type);
+        const Sql stock = side == 0
+                              ? Sql("if(%s,%d,%d)", firstLevel, StockOf(TStockType::SUR), StockOf(TStockType::WYG))
+                              : Sql("%d", StockOf(TStockType::WYG));
+        Execute("insert into document (Id,StockId,DocType,Number,RegDate,DocDate,UserId)"
+                " select %d+2*seq+%d,%s,%d,%d+seq,%s,%s,1 from %s",
+                firstDocument, side, stock, type, number, day, day, Numbers(orders));
+        Execute("insert into documentcommision (DocumentId,CommisionId) select %d+2*seq+%d,%d+seq from %s",
+                firstDocument, side, firstOrder, Numbers(orders));
+        SetStateValue(DocumentSeries(type), number + orders);
+    }
+    const TId sale = firstDocument + 2 * orders;
+    const TId saleNumber = SelectValue("select max(Number)+1 from document where DocType=%d", TDocType::WZ);
+    const Sql saleDay("%d+90+seq mod 50*4+%d*10", FirstDay(), Levels);
+    Execute("insert into document (Id,StockId,DocType,Number,RegDate,DocDate,UserId)"
+            " select %d+seq,%d,%d,%d+seq,%s,%s,1 from %s",
+            sale, StockOf(TStockType::WYG), TDocType::WZ, saleNumber, saleDay, saleDay, Numbers(chains));
+    Execute("insert into documentagent (DocumentId,AgentId) select Id,Id mod %d+1 from document where Id>=%d",
+            Contractors, sale);
+    SetStateValue(DocumentSeries(TDocType::WZ), saleNumber + chains);
+
+    // An RW takes from the material's lot or from the lot of the PW before it; a PW makes the lot that follows.
+    Execute("insert into flow (Id,DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,Kind)"
+            " select %d+2*seq,%d+2*seq,%s,%s,%s,%s,if(%s,%d,%s-%d),if(%s,%d+%s,%d+seq-1),1 from %s",
+            firstLine, firstDocument, takenItem, taken, taken, taken, firstLevel, (10 + SharedRound) * MoneyScale,
+            price, 10 * MoneyScale, firstLevel, SharedRound * history.Items(), material, firstLot, Numbers(orders));
+    Execute("insert into flow (Id,DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,Kind)"
+            " select %d+2*seq+1,%d+2*seq+1,%d+seq,%d,%d,%d,%s,%d+seq,0 from %s",
+            firstLine, firstDocument, firstProduct, Made, Made, Made, price, firstLot, Numbers(orders));
+    // Over the chains, `seq` being the chain: its last order's place, and the price of that order's product.
+    const Sql lastLevel("seq*%d+%d", Levels, Levels - 1);
+    constexpr TMoney lastPrice = (60 + 10 * (Levels - 1)) * MoneyScale;
+    Execute("insert into flow (Id,DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,Kind)"
+            " select %d+seq,%d+seq,%d+%s,%d,%d,%d,%d,%d+%s,1 from %s",
+            firstLine + 2 * orders, sale, firstProduct, lastLevel, Sold, Sold, Sold, lastPrice, firstLot, lastLevel,
+            Numbers(chains));
+    Execute("insert into ordercontent (FlowId,AgentId,Price,VatId)"
+            " select Id,DocumentId mod %d+1,1500000,%d from flow where DocumentId>=%d",
+            Contractors, VatId("23%"), sale);
+
+    const Sql lastOfChain("%s=%d", level, Levels - 1);
+    Execute("insert into detail (Id,ContentId,FlowId,Count)"
+            " select %d+seq,if(%s,%d+seq div %d,0),%d+2*seq+1,if(%s,%d,0) from %s",
+            firstLot, lastOfChain, firstContent, Levels, firstLine, lastOfChain, Made - Sold, Numbers(orders));
+    Execute("insert into content (Id,StockId,VocabularyId,Count,Price) select %d+seq,%d,%d+%s,%d,%d from %s",
+            firstContent, StockOf(TStockType::WYG), firstProduct, lastLevel, Made - Sold, lastPrice, Numbers(chains));
+    Execute(
+        "update detail L join (select DetailId,sum(Count) n from flow where Id>=%d and DetailId<%d group by DetailId)"
+        " X on X.DetailId=L.Id join content T on T.Id=L.ContentId set L.Count=L.Count-X.n, T.Count=T.Count-X.n",
+        firstLine, firstLot);
+
+    Execute("insert into commisioncontent (FlowId,CommisionId,RequestId,Nominator,Denominator)"
+            " select F.Id,C.CommisionId,R.Id,F.Count,F.Count from flow F join documentcommision C"
+            " on C.DocumentId=F.DocumentId join commisionrequest R on R.CommisionId=C.CommisionId"
+            " and R.VocabularyId=F.VocabularyId where F.Id>=%d and F.Kind=1",
+            firstLine);
+}
+
 void FillOrders(const History& history)
 {
     constexpr qint64 LinesPerOrder = 10;
@@ -463,6 +561,8 @@ void FillHistory(const History& history)
             FillLabour(history);
             FillProductionFlows(history);
         }
+        if (history.ProductionChains > 0)
+            FillProductionChains(history);
     }
     if (history.CustomerOrders > 0)
         FillOrders(history);

@@ -64,6 +64,7 @@
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -504,6 +505,67 @@ void MeasureCostSettlement(const QString& name, const std::function<SettlementRe
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 items)").arg(items)));
 }
 
+// The chains of production, five orders deep: the newest sale of a product that an order made, followed back through
+// every level with "Rozwiń" ticked, from the tick until the list is painted; the receipt of the material that began
+// the newest chains, followed forward to their sales; and the sale's guide, whose goods come from a PW. Gives the
+// slowest median.
+double MeasureProductionChains(const QString& filter)
+{
+    const QString origin = "Analizy/Identyfikacji_partii/Łańcuch/Pochodzenie_Rozwiń";
+    const QString forward = "Analizy/Identyfikacji_partii/Łańcuch/Śledzenie";
+    const QString guide = "Dokumenty/Magazyny/Łańcuch/Przewodnik";
+    if (!origin.contains(filter) && !forward.contains(filter) && !guide.contains(filter))
+        return 0;
+    const TId sale = SelectValue("select max(F.Id) from flow F join document Q on Q.Id=F.DocumentId"
+                                 " join detail L on L.Id=F.DetailId join flow S on S.Id=L.FlowId"
+                                 " join document QS on QS.Id=S.DocumentId where Q.DocType=%d and QS.DocType=%d",
+                                 TDocType::WZ, TDocType::PW);
+    const TId receipt = SelectValue(
+        "select max(L.FlowId) from flow F join documentcommision C on C.DocumentId=F.DocumentId"
+        " join detail L on L.Id=F.DetailId join flow S on S.Id=L.FlowId join document QS on QS.Id=S.DocumentId"
+        " where QS.DocType=%d and C.CommisionId in (select M.CommisionId from documentcommision M"
+        " join flow P on P.DocumentId=M.DocumentId and P.Kind=0 join flow N on N.DetailId=P.DetailId and N.Kind=1"
+        " join commisioncontent T on T.FlowId=N.Id)",
+        TDocType::PZ);
+    if (sale == 0 || receipt == 0)
+        throw Error("the history has no chains of production");
+    double slowest = 0;
+    if (origin.contains(filter)) {
+        std::vector<double> samples;
+        int rows = 0;
+        while (std::ssize(samples) < Samples) {
+            QTimer whileModal;
+            QObject::connect(&whileModal, &QTimer::timeout, [&] {
+                Window* window = FindWindowNamed("TAAnalizeComeFrom");
+                if (!window || !window->isVisible())
+                    return;
+                whileModal.stop();
+                QElapsedTimer clock;
+                clock.start();
+                window->findChild<QCheckBox*>("BtnExpand")->click();
+                rows = FillAndPaint(*window);
+                samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+                window->QDialog::done(QDialog::Rejected);
+            });
+            whileModal.start(0);
+            const std::size_t before = samples.size();
+            ExecuteAnalizeComeFrom({sale});
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (samples.size() == before)
+                throw Error("the origin of a line did not open");
+        }
+        PrintFigure(origin, Median(samples), qPrintable(QString("ms (%1 rows)").arg(rows)));
+        slowest = Median(samples);
+    }
+    if (forward.contains(filter))
+        slowest = std::max(slowest, MeasureOpening(forward, [&] { ExecuteAnalizeContented({receipt}); }));
+    if (guide.contains(filter)) {
+        const TId document = SelectValue("select DocumentId from flow where Id=%d", sale);
+        slowest = std::max(slowest, MeasureOpening(guide, [&] { PrintDocumentGuide(document); }));
+    }
+    return slowest;
+}
+
 } // namespace
 
 void MeasureWindows(const QString& filter)
@@ -704,13 +766,16 @@ void MeasureWindows(const QString& filter)
                                                   " order by count(*) desc limit 1");
              ExecuteAnalizeSplitForCommision(3, order);
          }},
-        // The batch walks from the newest sale back, and from the receipt line whose goods went out on the most lines
-        // forward; the guide of the document with the most lines. Each is chosen once, outside what is measured.
+        // The batch walks from the newest sale of bought goods back, and from the receipt line whose goods went out
+        // on the most lines forward; the guide of the document with the most lines. Each is chosen once, outside what
+        // is measured.
         {"Analizy/Identyfikacji_partii/Pochodzenie",
          [] {
              static const TId sale = SelectValue("select max(F.Id) from flow F join document Q on Q.Id=F.DocumentId"
-                                                 " where Q.DocType=%d",
-                                                 TDocType::WZ);
+                                                 " join detail L on L.Id=F.DetailId join flow S on S.Id=L.FlowId"
+                                                 " join document QS on QS.Id=S.DocumentId"
+                                                 " where Q.DocType=%d and QS.DocType=%d",
+                                                 TDocType::WZ, TDocType::PZ);
              ExecuteAnalizeComeFrom({sale});
          }},
         {"Analizy/Identyfikacji_partii/Śledzenie",
@@ -829,6 +894,7 @@ void MeasureWindows(const QString& filter)
             slowest = std::max(slowest, Median(samples));
         }
     }
+    slowest = std::max(slowest, MeasureProductionChains(filter));
     if (QString("Przeliczanie").contains(filter))
         MeasureRecalculation();
     const QString blockExport = "Okresowe/Eksporty/Miesiąc";
