@@ -94,10 +94,10 @@ struct WorkRecord {
     TId EngineId = 0;
     TId CommisionId = 0;
     bool NoMul = false;
-    int Pmr = 0;
-    int Shift = 0;
+    // Whether it shared a machine's work on a shift, told only where the employee's time is asked for; the time is
+    // then the employee's own.
+    bool Shared = false;
     TSeconds Time = 0;
-    TSeconds EmployerTime = 0;
     TMoney WorkPrice = 0;
 };
 
@@ -178,9 +178,12 @@ std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TD
         conditions.push_back(Sql("EngineId=%d", filter.EngineId));
     if (filter.CommisionId > 0)
         conditions.push_back(Sql("CommisionId=%d", filter.CommisionId));
+    // The server tells the shared records apart, which spares sending three figures of each record.
+    const Sql shared = filter.EmployerTime ? Sql("Pmr=3 and Shift>0") : Sql("0");
     return SelectAll<WorkRecord>(
-        Sql("select FlowId,EmployerId,EngineId,CommisionId,NoMul,Pmr,Shift,Time,EmployerTime,WorkPrice"
-            " from operationout") +
+        Sql("select FlowId,EmployerId,EngineId,CommisionId,NoMul,%s,if(%0:s,EmployerTime,Time),WorkPrice"
+            " from operationout",
+            shared) +
         Where(conditions));
 }
 
@@ -217,8 +220,7 @@ qint64 ShareOf(TQuantity count, qint64 factor, qint64 part, qint64 whole)
 // planned line count, if the filter asks for the employee's time.
 LabourLine LineOf(const ExecutedLine& executed, const WorkRecord& work, const PlannedShare* planned, TSeconds unitTime)
 {
-    const bool shared = planned != nullptr && work.Pmr == 3 && work.Shift > 0;
-    const TSeconds own = shared ? work.EmployerTime : work.Time;
+    const bool shared = planned != nullptr && work.Shared;
     const TQuantity count = executed.Count;
     LabourLine line{.EmployerId = work.EmployerId,
                     .EngineId = work.EngineId,
@@ -228,9 +230,9 @@ LabourLine LineOf(const ExecutedLine& executed, const WorkRecord& work, const Pl
                     .StockId = executed.StockId,
                     .VocabularyId = executed.VocabularyId,
                     .NoMul = work.NoMul,
-                    .Time = count > 0 ? own : 0,
+                    .Time = count > 0 ? work.Time : 0,
                     .Count = count};
-    line.Value = unitTime != 0 && count > 0 ? FloorHalfDiv(Wide(own) * work.WorkPrice, 3600)
+    line.Value = unitTime != 0 && count > 0 ? FloorHalfDiv(Wide(work.Time) * work.WorkPrice, 3600)
                                             : FloorHalfDiv(Wide(count) * executed.Price, 1000);
     if (planned == nullptr) {
         line.NormTime = FloorHalfDiv(Wide(count) * unitTime, 1000);
