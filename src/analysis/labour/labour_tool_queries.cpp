@@ -58,17 +58,21 @@ struct OrderLabel {
     QString Code;
 };
 
-// The dimensions that a row is told apart by, in the order in which the rows come: a hidden one is 0.
-using LabourKey = std::array<qint64, 6>;
+// The dimensions that a row is told apart by, in the order in which the rows come: a hidden one is 0. Their ids are
+// the server's int columns, so two of them share a word, each in its signed order, and the rows sort on three words.
+using LabourKey = std::array<quint64, 3>;
+
+quint64 PairOf(TId high, TId low)
+{
+    const auto ordered = [](TId id) { return quint64(quint32(qint32(id)) ^ 0x8000'0000U); };
+    return ordered(high) << 32 | ordered(low);
+}
 
 LabourKey KeyOf(const LabourLine& line, const LabourToolFilter& filter)
 {
-    return {filter.HideEmployers ? 0 : line.EmployerId,
-            filter.HideEngines ? 0 : line.EngineId,
-            filter.HideOrders ? 0 : line.CommisionId,
-            filter.HideDocuments ? 0 : line.DocumentId,
-            line.VocabularyId,
-            line.NoMul};
+    return {PairOf(filter.HideEmployers ? 0 : line.EmployerId, filter.HideEngines ? 0 : line.EngineId),
+            PairOf(filter.HideOrders ? 0 : line.CommisionId, filter.HideDocuments ? 0 : line.DocumentId),
+            PairOf(line.VocabularyId, line.NoMul)};
 }
 
 // An executed line of the period, as its document holds it.
@@ -90,10 +94,10 @@ struct WorkRecord {
     TId EngineId = 0;
     TId CommisionId = 0;
     bool NoMul = false;
-    int Pmr = 0;
-    int Shift = 0;
+    // Whether it shared a machine's work on a shift, told only where the employee's time is asked for; the time is
+    // then the employee's own.
+    bool Shared = false;
     TSeconds Time = 0;
-    TSeconds EmployerTime = 0;
     TMoney WorkPrice = 0;
 };
 
@@ -101,7 +105,46 @@ struct WorkRecord {
 struct PlannedShare {
     TQuantity Count = 0;
     TQuantity EmployerCount = 0;
+    bool IsLine = false;
     bool HasOperation = false;
+};
+
+// Where each of some distinct ids stands among them. Ids close together are looked up in a table over their range,
+// others in a hash map.
+class IdPositions {
+public:
+    explicit IdPositions(const TDatabaseIdArray& ids)
+    {
+        if (ids.empty())
+            return;
+        const auto [first, last] = std::ranges::minmax(ids);
+        if (last - first < 4 * std::ssize(ids)) {
+            m_first = first;
+            m_table.assign(last - first + 1, -1);
+            for (qsizetype position = 0; position < std::ssize(ids); ++position)
+                m_table[ids[position] - first] = position;
+        } else {
+            m_scattered.reserve(ids.size());
+            for (qsizetype position = 0; position < std::ssize(ids); ++position)
+                m_scattered.emplace(ids[position], position);
+        }
+    }
+
+    // -1 for an id that is not among them.
+    qsizetype Of(TId id) const
+    {
+        if (m_scattered.empty()) {
+            const TId offset = id - m_first;
+            return offset >= 0 && offset < std::ssize(m_table) ? m_table[offset] : -1;
+        }
+        const auto found = m_scattered.find(id);
+        return found == m_scattered.end() ? -1 : found->second;
+    }
+
+private:
+    TId m_first = 0;
+    std::vector<qint32> m_table;
+    std::unordered_map<TId, qsizetype> m_scattered;
 };
 
 // The rows whose column holds one of the ids, which are sorted and distinct. Many ids close together are read over
@@ -135,24 +178,31 @@ std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TD
         conditions.push_back(Sql("EngineId=%d", filter.EngineId));
     if (filter.CommisionId > 0)
         conditions.push_back(Sql("CommisionId=%d", filter.CommisionId));
+    // The server tells the shared records apart, which spares sending three figures of each record.
+    const Sql shared = filter.EmployerTime ? Sql("Pmr=3 and Shift>0") : Sql("0");
     return SelectAll<WorkRecord>(
-        Sql("select FlowId,EmployerId,EngineId,CommisionId,NoMul,Pmr,Shift,Time,EmployerTime,WorkPrice"
-            " from operationout") +
+        Sql("select FlowId,EmployerId,EngineId,CommisionId,NoMul,%s,if(%0:s,EmployerTime,Time),WorkPrice"
+            " from operationout",
+            shared) +
         Where(conditions));
 }
 
-// The planned lines by id, those that have a planned operation.
-std::unordered_map<TId, PlannedShare> LoadPlannedShares(const TDatabaseIdArray& plannedIds)
+// The planned lines of the ids, in their order, and which of them have a planned operation. Both reads go through
+// narrow indexes of their own, so that a year's reads of the analysis stay in the server's memory together.
+std::vector<PlannedShare> LoadPlannedShares(const TDatabaseIdArray& plannedIds, const IdPositions& positions)
 {
-    std::unordered_map<TId, PlannedShare> shares;
-    shares.reserve(plannedIds.size());
+    std::vector<PlannedShare> shares(plannedIds.size());
     for (const auto& [id, count] :
-         SelectAll<TId, TQuantity>(Sql("select Id,Count from flow where ") + AmongIds("Id", plannedIds)))
-        shares.emplace(id, PlannedShare{.Count = count});
+         SelectAll<TId, TQuantity>(Sql("select Id,Count from flow where ") + AmongIds("Id", plannedIds))) {
+        if (const qsizetype position = positions.Of(id); position >= 0)
+            shares[position] = {.Count = count, .IsLine = true};
+    }
     for (const auto& [id, employerCount] : SelectAll<TId, TQuantity>(
              Sql("select FlowId,EmployerCount from operationflow where ") + AmongIds("FlowId", plannedIds))) {
-        if (const auto share = shares.find(id); share != shares.end())
-            share->second = {.Count = share->second.Count, .EmployerCount = employerCount, .HasOperation = true};
+        if (const qsizetype position = positions.Of(id); position >= 0 && shares[position].IsLine) {
+            shares[position].EmployerCount = employerCount;
+            shares[position].HasOperation = true;
+        }
     }
     return shares;
 }
@@ -170,8 +220,7 @@ qint64 ShareOf(TQuantity count, qint64 factor, qint64 part, qint64 whole)
 // planned line count, if the filter asks for the employee's time.
 LabourLine LineOf(const ExecutedLine& executed, const WorkRecord& work, const PlannedShare* planned, TSeconds unitTime)
 {
-    const bool shared = planned != nullptr && work.Pmr == 3 && work.Shift > 0;
-    const TSeconds own = shared ? work.EmployerTime : work.Time;
+    const bool shared = planned != nullptr && work.Shared;
     const TQuantity count = executed.Count;
     LabourLine line{.EmployerId = work.EmployerId,
                     .EngineId = work.EngineId,
@@ -181,9 +230,9 @@ LabourLine LineOf(const ExecutedLine& executed, const WorkRecord& work, const Pl
                     .StockId = executed.StockId,
                     .VocabularyId = executed.VocabularyId,
                     .NoMul = work.NoMul,
-                    .Time = count > 0 ? own : 0,
+                    .Time = count > 0 ? work.Time : 0,
                     .Count = count};
-    line.Value = unitTime != 0 && count > 0 ? FloorHalfDiv(Wide(own) * work.WorkPrice, 3600)
+    line.Value = unitTime != 0 && count > 0 ? FloorHalfDiv(Wide(work.Time) * work.WorkPrice, 3600)
                                             : FloorHalfDiv(Wide(count) * executed.Price, 1000);
     if (planned == nullptr) {
         line.NormTime = FloorHalfDiv(Wide(count) * unitTime, 1000);
@@ -198,18 +247,21 @@ LabourLine LineOf(const ExecutedLine& executed, const WorkRecord& work, const Pl
 
 TDatabaseIdArray SortedDistinct(TDatabaseIdArray ids)
 {
-    std::ranges::sort(ids);
+    if (!std::ranges::is_sorted(ids))
+        std::ranges::sort(ids);
     ids.erase(std::ranges::unique(ids).begin(), ids.end());
     return ids;
 }
 
+// Neighbouring rows often share an id, and the ids often come in order: neither is sorted again.
 template <class Row>
 TDatabaseIdArray DistinctIds(const std::vector<Row>& rows, TId Row::*id)
 {
     TDatabaseIdArray ids;
-    ids.reserve(rows.size());
-    for (const Row& row : rows)
-        ids.push_back(row.*id);
+    for (const Row& row : rows) {
+        if (ids.empty() || ids.back() != row.*id)
+            ids.push_back(row.*id);
+    }
     return SortedDistinct(std::move(ids));
 }
 
@@ -233,25 +285,33 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
     const std::vector<ExecutedLine> executed = LoadExecutedLines(filter);
     if (executed.empty())
         return {};
-    const std::vector<WorkRecord> work = LoadWorkRecords(filter, DistinctIds(executed, &ExecutedLine::FlowId));
+    TDatabaseIdArray flowIds;
+    flowIds.reserve(executed.size());
+    for (const ExecutedLine& line : executed)
+        flowIds.push_back(line.FlowId);
+    const std::vector<WorkRecord> work = LoadWorkRecords(filter, SortedDistinct(flowIds));
     if (work.empty())
         return {};
-    std::unordered_map<TId, const ExecutedLine*> executedById;
-    executedById.reserve(executed.size());
-    for (const ExecutedLine& line : executed)
-        executedById.emplace(line.FlowId, &line);
-    std::unordered_map<TId, PlannedShare> planned;
+    const IdPositions executedAt(flowIds);
+    const auto executedOf = [&](const WorkRecord& record) {
+        const qsizetype position = executedAt.Of(record.FlowId);
+        return position < 0 ? nullptr : &executed[position];
+    };
+    TDatabaseIdArray plannedIds;
+    std::vector<PlannedShare> planned;
     if (filter.EmployerTime) {
-        // Only the planned lines of the lines worked on, which are few for one order or one employee.
-        TDatabaseIdArray plannedIds;
+        // Only the planned lines of the lines worked on, which are few for one order or one employee. A line that
+        // realises none adds no id, which would only stretch the range read.
         plannedIds.reserve(work.size());
         for (const WorkRecord& record : work) {
-            if (const auto line = executedById.find(record.FlowId); line != executedById.end())
-                plannedIds.push_back(line->second->ReferenceId);
+            if (const ExecutedLine* line = executedOf(record); line != nullptr && line->ReferenceId > 0)
+                plannedIds.push_back(line->ReferenceId);
         }
-        if (!plannedIds.empty())
-            planned = LoadPlannedShares(SortedDistinct(std::move(plannedIds)));
+        plannedIds = SortedDistinct(std::move(plannedIds));
     }
+    const IdPositions plannedAt(plannedIds);
+    if (!plannedIds.empty())
+        planned = LoadPlannedShares(plannedIds, plannedAt);
     const auto operations = ById(SelectAll<OperationLabel>(
         "select D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,U.Time,U.Code from vocabulary4 D"
         " join vocabulary3 C on C.Id=D.Parent join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent"
@@ -263,20 +323,20 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
     std::vector<LabourLine> lines;
     lines.reserve(work.size());
     for (const WorkRecord& record : work) {
-        const auto line = executedById.find(record.FlowId);
-        if (line == executedById.end())
+        const ExecutedLine* line = executedOf(record);
+        if (line == nullptr)
             continue;
-        const auto operation = operations.find(line->second->VocabularyId);
+        const auto operation = operations.find(line->VocabularyId);
         if (operation == operations.end())
             continue;
         const PlannedShare* share = nullptr;
         if (filter.EmployerTime) {
-            const auto found = planned.find(line->second->ReferenceId);
-            if (found == planned.end() || !found->second.HasOperation)
+            const qsizetype position = plannedAt.Of(line->ReferenceId);
+            if (position < 0 || !planned[position].HasOperation)
                 continue;
-            share = &found->second;
+            share = &planned[position];
         }
-        lines.push_back(LineOf(*line->second, record, share, operation->second.UnitTime));
+        lines.push_back(LineOf(*line, record, share, operation->second.UnitTime));
     }
     if (lines.empty())
         return {};
@@ -315,6 +375,7 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
         operationCodes.emplace(id, BuildIndexCode(operation.A, operation.B, operation.C, operation.D).trimmed());
     std::unordered_map<TId, QString> documentTexts;
     std::vector<TEmployerToolRecord> records;
+    records.reserve(keyed.size());
     for (auto group = keyed.begin(); group != keyed.end();) {
         const LabourLine& first = *group->second;
         const OperationLabel& operation = operations.at(first.VocabularyId);
