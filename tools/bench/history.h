@@ -16,6 +16,7 @@ struct History {
     qint64 SupplierOrders = 0;   // of five materials each, and as many requests for offers of ten
     qint64 OperationLines = 0;   // planned on the production orders' cards, nearly all of them executed
     qint64 ProductionChains = 0; // of five orders each, the semi-product of one issued to the next; the last one sold
+    qint64 ComplaintOrders = 0;  // of a product each, taken in, sent to repair and, two in three, back
     bool Invoiced = false;       // every issue of the rounds has its invoice
     qint64 PurchaseInvoices = 0; // of two lines each, a third of them settled by a payment; a tenth as many WNT
     qint64 Payments = 0; // of a cash box and a bank account in turn, settling sales invoices; the last one 200 invoices
@@ -38,6 +39,7 @@ inline constexpr History LargeHistory{.Goods = 20'000,
                                       .SupplierOrders = 20'000,
                                       .OperationLines = 500'000,
                                       .ProductionChains = 300,
+                                      .ComplaintOrders = 1'000,
                                       .Invoiced = true,
                                       .PurchaseInvoices = 50'000,
                                       .Payments = 200'000};
