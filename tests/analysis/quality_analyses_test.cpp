@@ -243,4 +243,20 @@ TEST_F(QualityAnalyses, TheLoaderMatchesRecordsToThePeriodsExecutionsAndTheirPla
     EXPECT_THAT(flowIds(load(false)), ::testing::ElementsAre(Cutting, later));
 }
 
+// The records of a line and employee come in the order of their starts, which is not that of their key: the second
+// request's record started first.
+TEST_F(QualityAnalyses, TheLoaderOrdersRecordsOfALineByTheirStart)
+{
+    const TId other = Booked({.ItemId = Card.Cutting, .Count = 1'000, .Executed = 1'000});
+    Execute("update operationout set RequestId=1,TimeStart=200 where FlowId=%d", Cutting);
+    Execute("insert into operationout set FlowId=%d,CommisionId=%d,EmployerId=%d,RequestId=2,TimeStart=100,Time=60",
+            Cutting, Order, Worker);
+    std::vector<std::pair<TId, TSeconds>> records;
+    for (const ExecutedOperation& operation :
+         LoadExecutedOperations({.From = ToDay(2026, 1, 1), .To = ToDay(2026, 3, 10)}))
+        records.emplace_back(operation.FlowId, operation.Time);
+    EXPECT_THAT(records, ::testing::ElementsAre(::testing::Pair(Cutting, 60), ::testing::Pair(Cutting, 10'800),
+                                                ::testing::Pair(other, ::testing::_)));
+}
+
 } // namespace

@@ -145,6 +145,36 @@ TEST_F(SqlTest, GatheredWritesGoInOneRoundTripAndAReadAmongThemSeesThem)
     EXPECT_THAT(Rows("select Text from note order by Id"), ElementsAre("a", "b", "e", "d"));
 }
 
+TEST_F(SqlTest, PrefetchedSelectsComeInOneRoundTripAndAnyOtherStatementStillGetsItsOwnAnswer)
+{
+    Execute("insert into note set Id=1, Text='a'");
+    Execute("insert into note set Id=2, Text='b'");
+    const Sql first("select Text from note where Id=1");
+    const Sql second("select Text from note order by Id");
+    const Sql third("select count(*) from note");
+
+    const qint64 before = Engine().RoundTrips();
+    Engine().Prefetch({first, second, third});
+    EXPECT_EQ(SelectValue<QString>(first), "a");
+    EXPECT_EQ(SelectAll<QString>(second), (std::vector<QString>{"a", "b"}));
+    EXPECT_EQ(SelectValue(third), 2);
+    EXPECT_EQ(Engine().RoundTrips(), before + 1);
+
+    // Taking another road after the first: the rest is read off, and each statement answers for itself.
+    Engine().Prefetch({first, second, third});
+    EXPECT_EQ(SelectValue<QString>(first), "a");
+    EXPECT_EQ(SelectValue(third), 2);
+    Execute("insert into note set Id=3, Text='c'");
+    EXPECT_EQ(SelectAll<QString>(second), (std::vector<QString>{"a", "b", "c"}));
+
+    // A select that fails among them fails when it is opened, and the connection goes on.
+    const Sql broken("select Text from no_such_table");
+    Engine().Prefetch({first, broken, third});
+    EXPECT_EQ(SelectValue<QString>(first), "a");
+    EXPECT_THROW(SelectAll<QString>(broken), EQuery);
+    EXPECT_EQ(SelectValue(third), 3);
+}
+
 TEST_F(SqlTest, ReconnectsOnlyOutsideALock)
 {
     const auto other = NewConnection();

@@ -6,11 +6,25 @@
 #include "data/items/item_sql.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 namespace {
+
+// What is read of a line and of its work record: the columns of the sums, then those that a list of operations shows,
+// then those of the costs. Each read sends only the columns that its window needs, for over half a million rows every
+// value costs the server and the program time; the fields of the columns not sent stay 0.
+enum class OperationColumns { Sums, Shown, Costs };
+
+OperationColumns ColumnsFor(const ExecutedOperationFilter& filter)
+{
+    if (filter.Reason != OperationReason::Any)
+        return OperationColumns::Costs;
+    return filter.SumsOnly ? OperationColumns::Sums : OperationColumns::Shown;
+}
 
 // A line of a labour execution in the period, read through the index that holds all these columns.
 struct ExecutionLine {
@@ -18,39 +32,71 @@ struct ExecutionLine {
     TId ReferenceId = 0; // the planned line
     TId VocabularyId = 0;
     TQuantity Executed = 0;
-    TMoney Price = 0;
-    TDay DocDate = 0;
+    TDay DocDate = 0; // shown
+    TMoney Price = 0; // of the costs
 };
+
+Sql ExecutionLineColumns(OperationColumns columns)
+{
+    const Sql sums("F.Id,F.ReferenceId,F.VocabularyId,F.DisposedCount");
+    switch (columns) {
+    case OperationColumns::Sums:
+        return sums;
+    case OperationColumns::Shown:
+        return sums + Sql(",Q.DocDate");
+    case OperationColumns::Costs:
+        break;
+    }
+    return sums + Sql(",Q.DocDate,F.Price");
+}
 
 // The figures of a work record; its line and the names it refers to are read once for all the records.
 struct OperationRow {
     TId FlowId = 0;
     TId EmployerId = 0;
-    TSeconds TimeStart = 0;
     TId EngineId = 0;
     TId CommisionId = 0;
-    TId OprRepeatId = 0;
-    TId DefectId = 0;
     TQuantity Defective = 0;
     bool ShiftWork = false;
     TSeconds Time = 0;
     TSeconds EmployerTime = 0;
+    // Shown.
+    TSeconds TimeStart = 0;
+    TId OprRepeatId = 0;
+    TId DefectId = 0;
     qint64 OprNominator = 0;
     qint64 OprDenominator = 0;
     bool NoMul = false;
+    // Of the costs.
     TMoney WorkPrice = 0;
 };
 
+Sql OperationRowColumns(OperationColumns columns)
+{
+    const Sql sums("P.FlowId,P.EmployerId,P.EngineId,P.CommisionId,P.DefectCount,P.Pmr=3 and P.Shift>0,P.Time,"
+                   "P.EmployerTime");
+    const Sql shown(",P.TimeStart,P.OprRepeatId,P.DefectId,P.OprNominator,P.OprDenominator,P.NoMul=1");
+    switch (columns) {
+    case OperationColumns::Sums:
+        return sums;
+    case OperationColumns::Shown:
+        return sums + shown;
+    case OperationColumns::Costs:
+        break;
+    }
+    return sums + shown + Sql(",P.WorkPrice");
+}
+
+// A planned line of shift work, with the employee's share of it.
 struct PlannedLine {
     TId Id = 0;
     TQuantity ShiftCount = 0;
     TQuantity Count = 0;
-    bool HasCount = false; // its line is read
 };
 
 struct OrderName {
     QString Text;
-    TId ProductId = 0;
+    QString ProductName;
 };
 
 struct ItemName {
@@ -106,15 +152,14 @@ std::vector<ExecutionLine> LoadExecutionLines(const ExecutedOperationFilter& fil
         tables += JoinItemLevels("F.VocabularyId");
         conditions.push_back(ItemMaskCondition(filter.OperationMask));
     }
-    return SelectAll<ExecutionLine>(
-        Sql("select %s straight_join F.Id,F.ReferenceId,F.VocabularyId,F.DisposedCount,F.Price,Q.DocDate from %s",
-            coded ? Sql("distinct") : Sql(""), tables) +
-        Where(conditions));
+    return SelectAll<ExecutionLine>(Sql("select %s straight_join %s from %s", coded ? Sql("distinct") : Sql(""),
+                                        ExecutionLineColumns(ColumnsFor(filter)), tables) +
+                                    Where(conditions));
 }
 
 // The work records of the lines between the first and the last: their key begins with the line, so the server reads
 // them in one stretch.
-std::vector<OperationRow> LoadOperationRows(const ExecutedOperationFilter& filter, TId firstLine, TId lastLine)
+Sql OperationRowsSelect(const ExecutedOperationFilter& filter, TId firstLine, TId lastLine)
 {
     std::vector<Sql> conditions = RecordConditions(filter);
     conditions.push_back(Sql("P.FlowId between %d and %d", firstLine, lastLine));
@@ -127,12 +172,62 @@ std::vector<OperationRow> LoadOperationRows(const ExecutedOperationFilter& filte
         tables += Sql(" join commision M on M.Id=P.CommisionId") + JoinItemLevels("M.VocabularyId", "M");
         conditions.push_back(ItemMaskCondition(filter.ProductMask, "M"));
     }
-    return SelectAll<OperationRow>(
-        Sql("select P.FlowId,P.EmployerId,P.TimeStart,P.EngineId,P.CommisionId,P.OprRepeatId,P.DefectId,"
-            "P.DefectCount,P.Pmr=3 and P.Shift>0,P.Time,P.EmployerTime,P.OprNominator,P.OprDenominator,P.NoMul=1,"
-            "P.WorkPrice from %s",
-            tables) +
-        Where(conditions));
+    return Sql("select %s from %s", OperationRowColumns(ColumnsFor(filter)), tables) + Where(conditions);
+}
+
+// What a taken record refers to beside its operation, until the names and codes are read.
+struct RecordLinks {
+    TId CommisionId = 0;
+    TId OprRepeatId = 0;
+    TId DefectId = 0;
+    TSeconds TimeStart = 0;
+    const ExecutionLine* Line = nullptr;
+};
+
+// Ids gathered as the records come in; neighbouring records mostly share theirs.
+class IdSet {
+public:
+    void Add(TId id)
+    {
+        if (id > 0 && id != m_last)
+            m_ids.insert(m_last = id);
+    }
+
+    // Ascending.
+    std::vector<TId> Ids() const
+    {
+        std::vector<TId> ids(m_ids.cbegin(), m_ids.cend());
+        std::ranges::sort(ids);
+        return ids;
+    }
+
+private:
+    QSet<TId> m_ids;
+    TId m_last = 0;
+};
+
+// Into the order of the lines and their records: the server would sort every column of every record. It sends them in
+// the order of their key, which is mostly this one already; for sums, the start is not read.
+void PutInRecordOrder(std::vector<ExecutedOperation>& operations, std::vector<RecordLinks>& links)
+{
+    const auto key = [&](std::size_t index) {
+        return std::tuple(operations[index].FlowId, operations[index].EmployerId, links[index].TimeStart);
+    };
+    std::vector<std::size_t> order(operations.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (std::ranges::is_sorted(order, {}, key))
+        return;
+    std::ranges::sort(order, {}, key);
+    std::vector<ExecutedOperation> sortedOperations;
+    std::vector<RecordLinks> sortedLinks;
+    sortedOperations.reserve(order.size());
+    sortedLinks.reserve(order.size());
+    for (const std::size_t index : order) {
+        sortedOperations.push_back(std::move(operations[index]));
+        sortedLinks.push_back(links[index]);
+    }
+    operations = std::move(sortedOperations);
+    links = std::move(sortedLinks);
 }
 
 // The row of a list sorted by `key` whose key is `id`, or none.
@@ -143,55 +238,52 @@ const Row* FindSorted(const std::vector<Row>& rows, TId id, TId Row::*key)
     return found != rows.end() && (*found).*key == id ? &*found : nullptr;
 }
 
-// The planned lines that the lines refer to, each with its employee's share and its quantity, sorted by their id. Where
-// they lie close together, both tables are read in one stretch of their keys and matched here, for a look-up of each
-// planned line costs the server several times more than reading past the lines between; a few scattered ones are
-// looked up.
-std::vector<PlannedLine> LoadPlannedLines(const std::vector<ExecutionLine>& lines)
+// The planned operations that the lines refer to, ascending. Where they lie close together, they are read in one
+// stretch of their keys and matched here, for a look-up of each costs the server several times more than reading past
+// the ones between; a few scattered ones are looked up.
+std::vector<TId> LoadPlannedOperations(const std::vector<ExecutionLine>& lines)
 {
     std::vector<TId> referred;
     referred.reserve(lines.size());
     for (const ExecutionLine& line : lines)
         referred.push_back(line.ReferenceId);
-    std::ranges::sort(referred);
+    if (!std::ranges::is_sorted(referred))
+        std::ranges::sort(referred);
     referred.erase(std::ranges::unique(referred).begin(), referred.end());
-    std::vector<PlannedLine> planned;
-    if (qint64(referred.size()) * 8 < referred.back() - referred.front()) {
-        for (const auto& [id, shiftCount, count] : SelectAll<TId, TQuantity, TQuantity>(
-                 "select R.FlowId,R.EmployerCount,V.Count from operationflow R join flow V on V.Id=R.FlowId"
-                 " where R.FlowId in (%s)",
-                 referred))
-            planned.push_back({.Id = id, .ShiftCount = shiftCount, .Count = count, .HasCount = true});
-    } else {
-        const Sql range("between %d and %d", referred.front(), referred.back());
-        for (const auto& [id, shiftCount] :
-             SelectAll<TId, TQuantity>("select FlowId,EmployerCount from operationflow where FlowId %s", range)) {
-            if (std::ranges::binary_search(referred, id))
-                planned.push_back({.Id = id, .ShiftCount = shiftCount});
-        }
-        std::ranges::sort(planned, {}, &PlannedLine::Id);
-        for (const auto& [id, count] : SelectAll<TId, TQuantity>("select Id,Count from flow where Id %s", range)) {
-            const auto line = std::ranges::lower_bound(planned, id, {}, &PlannedLine::Id);
-            if (line != planned.end() && line->Id == id)
-                *line = {.Id = id, .ShiftCount = line->ShiftCount, .Count = count, .HasCount = true};
-        }
-        std::erase_if(planned, [](const PlannedLine& line) { return !line.HasCount; });
+    if (qint64(referred.size()) * 8 < referred.back() - referred.front())
+        return SelectAll<TId>("select FlowId from operationflow where FlowId in (%s) order by 1", referred);
+    std::vector<TId> planned;
+    for (const TId id : SelectAll<TId>("select FlowId from operationflow where FlowId between %d and %d",
+                                       referred.front(), referred.back())) {
+        if (std::ranges::binary_search(referred, id))
+            planned.push_back(id);
     }
-    std::ranges::sort(planned, {}, &PlannedLine::Id);
+    // In the order of the key, as the server reads the stretch; an order by would make it sort them.
+    if (!std::ranges::is_sorted(planned))
+        std::ranges::sort(planned);
     return planned;
 }
 
+// The employee's shares of the planned lines of shift work, and their quantities, by id.
+std::vector<PlannedLine> LoadShiftShares(std::vector<TId> ids)
+{
+    if (ids.empty())
+        return {};
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    return SelectAll<PlannedLine>("select R.FlowId,R.EmployerCount,V.Count from operationflow R"
+                                  " join flow V on V.Id=R.FlowId where R.FlowId in (%s) order by 1",
+                                  ids);
+}
+
+// The distinct positive ids, ascending.
 template <class Row, class Id>
 std::vector<TId> IdsOf(const std::vector<Row>& rows, Id Row::*id)
 {
-    std::vector<TId> ids;
-    for (const Row& row : rows) {
-        if (row.*id > 0)
-            ids.push_back(row.*id);
-    }
-    std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
-    return ids;
+    IdSet ids;
+    for (const Row& row : rows)
+        ids.Add(row.*id);
+    return ids.Ids();
 }
 
 QHash<TId, QString> EmployerNames(const std::vector<TId>& ids)
@@ -211,14 +303,16 @@ QHash<TId, QString> EngineNames(const std::vector<TId>& ids)
     return names;
 }
 
+// The orders whose product stands in the catalogue, with its name. The server walks from the orders: the list of
+// them is long, and the catalogue is longer.
 QHash<TId, OrderName> OrderNames(const std::vector<TId>& ids)
 {
     QHash<TId, OrderName> names;
-    for (const auto& [id, symbol, number, code, productId] : SelectAll<TId, QString, qint64, QString, TId>(
-             "select M.Id,T.Code,M.Number,M.Code,M.VocabularyId from commision M join commcode T on T.Id=M.CommCodeId"
-             " where M.Id in (%s)",
-             ids))
-        names.insert(id, {FormatCommisionNumber(symbol, number, code), productId});
+    for (const auto& [id, symbol, number, code, product] : SelectAll<TId, QString, qint64, QString, QString>(
+             Sql("select straight_join M.Id,T.Code,M.Number,M.Code,D.Name from commision M"
+                 " join commcode T on T.Id=M.CommCodeId %s where M.Id in (%s)",
+                 JoinItemLevels("M.VocabularyId"), ids)))
+        names.insert(id, {FormatCommisionNumber(symbol, number, code), product});
     return names;
 }
 
@@ -254,60 +348,32 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
     std::vector<ExecutionLine> lines = LoadExecutionLines(filter);
     if (lines.empty())
         return {};
-    std::ranges::sort(lines, {}, &ExecutionLine::Id);
-    std::vector<OperationRow> rows = LoadOperationRows(filter, lines.front().Id, lines.back().Id);
-    // Records of the other lines in the stretch are no executions of the period.
-    std::erase_if(
-        rows, [&](const OperationRow& row) { return FindSorted(lines, row.FlowId, &ExecutionLine::Id) == nullptr; });
-    const std::vector<PlannedLine> planned = filter.EmployerTime ? LoadPlannedLines(lines) : std::vector<PlannedLine>();
-    // Sorted here into the order of the lines and their records: the server would sort every column of every record.
-    std::ranges::sort(rows, {},
-                      [](const OperationRow& row) { return std::tuple(row.FlowId, row.EmployerId, row.TimeStart); });
-    const QHash<TId, QString> employers = EmployerNames(IdsOf(rows, &OperationRow::EmployerId));
-    const QHash<TId, QString> engines = EngineNames(IdsOf(rows, &OperationRow::EngineId));
-    const QHash<TId, OrderName> orders = OrderNames(IdsOf(rows, &OperationRow::CommisionId));
-    std::vector<TId> itemIds = IdsOf(lines, &ExecutionLine::VocabularyId);
-    for (const OrderName& order : orders)
-        itemIds.push_back(order.ProductId);
-    const QHash<TId, ItemName> items = ItemNames(itemIds);
-    const QHash<TId, CodeAndName> repeats = ReasonNames(
-        Sql("select Id,Code,Name from oprrepeat where Id in (%s)", IdsOf(rows, &OperationRow::OprRepeatId)));
-    const QHash<TId, CodeAndName> defects =
-        ReasonNames(Sql("select Id,Code,Name from defect where Id in (%s)", IdsOf(rows, &OperationRow::DefectId)));
+    if (!std::ranges::is_sorted(lines, {}, &ExecutionLine::Id))
+        std::ranges::sort(lines, {}, &ExecutionLine::Id);
+    // With the employee's own time, only executions of a planned operation count; shift work takes its share of the
+    // planned line, read for those alone. Elsewhere the operation stands for its line, which the ledger never deletes.
+    const std::vector<TId> planned = filter.EmployerTime ? LoadPlannedOperations(lines) : std::vector<TId>();
 
+    // Each record becomes an operation as it comes in, so that half a million of them are held once; those of the
+    // other lines in the stretch are no executions of the period.
     std::vector<ExecutedOperation> operations;
-    operations.reserve(rows.size());
-    for (const OperationRow& row : rows) {
-        const ExecutionLine& line = *FindSorted(lines, row.FlowId, &ExecutionLine::Id);
-        // With the employee's own time, only executions of a planned line are read.
-        PlannedLine plan;
-        if (filter.EmployerTime) {
-            const PlannedLine* found = FindSorted(planned, line.ReferenceId, &PlannedLine::Id);
-            if (found == nullptr)
-                continue;
-            plan = *found;
-        }
-        // A record whose employee, order, product or operation with its unit is gone is left out.
-        const auto employer = employers.constFind(row.EmployerId);
-        const auto order = orders.constFind(row.CommisionId);
-        const auto operation = items.constFind(line.VocabularyId);
-        if (employer == employers.cend() || order == orders.cend() || operation == items.cend() || !operation->HasUnit)
+    std::vector<RecordLinks> links;
+    operations.reserve(lines.size());
+    links.reserve(lines.size());
+    IdSet employerIds, engineIds, orderIds, repeatIds, defectIds;
+    for (TMySqlQuery query = Engine().OpenQuery(OperationRowsSelect(filter, lines.front().Id, lines.back().Id));
+         query.Next();) {
+        const auto row = ReadRow<OperationRow>(query);
+        const ExecutionLine* line = FindSorted(lines, row.FlowId, &ExecutionLine::Id);
+        if (line == nullptr || (filter.EmployerTime && !std::ranges::binary_search(planned, line->ReferenceId)))
             continue;
-        const auto product = items.constFind(order->ProductId);
-        if (product == items.cend() || (filter.TimedOnly && operation->UnitTime <= 0))
-            continue;
-        const CodeAndName repeat = repeats.value(row.OprRepeatId);
-        const CodeAndName defect = defects.value(row.DefectId);
         operations.push_back({
             .FlowId = row.FlowId,
             .EmployerId = row.EmployerId,
-            .EngineId = engines.contains(row.EngineId) ? row.EngineId : 0,
-            .DocDate = line.DocDate,
-            .UnitTime = operation->UnitTime,
-            .Executed = line.Executed,
+            .EngineId = row.EngineId,
+            .DocDate = line->DocDate,
+            .Executed = line->Executed,
             .Defective = row.Defective,
-            .ShiftCount = plan.ShiftCount,
-            .PlannedCount = plan.Count,
             .ShiftWork = row.ShiftWork,
             .Time = row.Time,
             .EmployerTime = row.EmployerTime,
@@ -315,19 +381,78 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
             .OprDenominator = row.OprDenominator,
             .NoMul = row.NoMul,
             .WorkPrice = row.WorkPrice,
-            .Price = line.Price,
-            .EmployerName = *employer,
-            .EngineName = engines.value(row.EngineId),
-            .OrderText = order->Text,
-            .ProductName = product->Name,
-            .OperationName = operation->Name,
-            .UnitCode = operation->UnitCode,
-            .RepeatCode = repeat.Code,
-            .RepeatName = repeat.Name,
-            .DefectCode = defect.Code,
-            .DefectName = defect.Name,
+            .Price = line->Price,
             .OwnTime = filter.EmployerTime,
         });
+        links.push_back({.CommisionId = row.CommisionId,
+                         .OprRepeatId = row.OprRepeatId,
+                         .DefectId = row.DefectId,
+                         .TimeStart = row.TimeStart,
+                         .Line = line});
+        employerIds.Add(row.EmployerId);
+        engineIds.Add(row.EngineId);
+        orderIds.Add(row.CommisionId);
+        repeatIds.Add(row.OprRepeatId);
+        defectIds.Add(row.DefectId);
     }
+    PutInRecordOrder(operations, links);
+
+    std::vector<PlannedLine> shares;
+    if (filter.EmployerTime) {
+        std::vector<TId> shared;
+        for (std::size_t index = 0; index < operations.size(); ++index) {
+            if (operations[index].ShiftWork)
+                shared.push_back(links[index].Line->ReferenceId);
+        }
+        shares = LoadShiftShares(std::move(shared));
+    }
+    const QHash<TId, QString> employers = EmployerNames(employerIds.Ids());
+    const QHash<TId, QString> engines = EngineNames(engineIds.Ids());
+    const QHash<TId, OrderName> orders = OrderNames(orderIds.Ids());
+    const QHash<TId, ItemName> items = ItemNames(IdsOf(lines, &ExecutionLine::VocabularyId));
+    const QHash<TId, CodeAndName> repeats =
+        ReasonNames(Sql("select Id,Code,Name from oprrepeat where Id in (%s)", repeatIds.Ids()));
+    const QHash<TId, CodeAndName> defects =
+        ReasonNames(Sql("select Id,Code,Name from defect where Id in (%s)", defectIds.Ids()));
+
+    // The names are given in place, and the operations that keep them close up.
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < operations.size(); ++index) {
+        ExecutedOperation& operation = operations[index];
+        const RecordLinks& link = links[index];
+        if (filter.EmployerTime && operation.ShiftWork) {
+            const PlannedLine* share = FindSorted(shares, link.Line->ReferenceId, &PlannedLine::Id);
+            if (share == nullptr)
+                continue;
+            operation.ShiftCount = share->ShiftCount;
+            operation.PlannedCount = share->Count;
+        }
+        // A record whose employee, order, product or operation with its unit is gone is left out.
+        const auto employer = employers.constFind(operation.EmployerId);
+        const auto order = orders.constFind(link.CommisionId);
+        const auto item = items.constFind(link.Line->VocabularyId);
+        if (employer == employers.cend() || order == orders.cend() || item == items.cend() || !item->HasUnit ||
+            (filter.TimedOnly && item->UnitTime <= 0))
+            continue;
+        const auto engine = engines.constFind(operation.EngineId);
+        const CodeAndName repeat = repeats.value(link.OprRepeatId);
+        const CodeAndName defect = defects.value(link.DefectId);
+        operation.EngineId = engine != engines.cend() ? operation.EngineId : 0;
+        operation.UnitTime = item->UnitTime;
+        operation.EmployerName = *employer;
+        operation.EngineName = engine != engines.cend() ? *engine : QString();
+        operation.OrderText = order->Text;
+        operation.ProductName = order->ProductName;
+        operation.OperationName = item->Name;
+        operation.UnitCode = item->UnitCode;
+        operation.RepeatCode = repeat.Code;
+        operation.RepeatName = repeat.Name;
+        operation.DefectCode = defect.Code;
+        operation.DefectName = defect.Name;
+        if (kept != index)
+            operations[kept] = std::move(operation);
+        ++kept;
+    }
+    operations.erase(operations.begin() + qsizetype(kept), operations.end());
     return operations;
 }

@@ -18,6 +18,8 @@ struct ExecutedOperationFilter {
     bool EmployerTime = true;
     bool TimedOnly = false; // operations on a unit of time
     OperationReason Reason = OperationReason::Any;
+    // For sums per resource: the dates, codes and pieces of the operations are not read.
+    bool SumsOnly = false;
     // Of the defects, the repairable and the others.
     bool Repairable = true;
     bool NotRepairable = true;

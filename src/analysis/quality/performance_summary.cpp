@@ -87,6 +87,7 @@ private:
         VList->SetColumnTitle(0, byMachines ? "Maszyna" : "Pracownik");
         ExecutedOperationFilter filter = m_filters.Filter();
         filter.TimedOnly = true;
+        filter.SumsOnly = true;
         return SumPerResource(LoadExecutedOperations(filter), byMachines);
     }
 

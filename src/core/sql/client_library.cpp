@@ -44,6 +44,7 @@ ClientLibrary::ClientLibrary()
     bind(FreeResult, "mysql_free_result");
     bind(InsertId, "mysql_insert_id");
     bind(AffectedRows, "mysql_affected_rows");
+    bind(NextResult, "mysql_next_result");
     bind(Errno, "mysql_errno");
     bind(ErrorMessage, "mysql_error");
     bind(Close, "mysql_close");

@@ -22,6 +22,7 @@ public:
     decltype(&mysql_free_result) FreeResult;
     decltype(&mysql_insert_id) InsertId;
     decltype(&mysql_affected_rows) AffectedRows;
+    decltype(&mysql_next_result) NextResult;
     decltype(&mysql_errno) Errno;
     decltype(&mysql_error) ErrorMessage;
     decltype(&mysql_close) Close;

@@ -148,6 +148,8 @@ void TMySqlEngine::Disconnect()
 {
     if (m_openQuery)
         m_openQuery->Release();
+    m_prefetched.clear();
+    m_prefetchSent = false;
     if (m_handle)
         m_client->Close(m_handle);
     m_handle = nullptr;
@@ -184,6 +186,7 @@ void TMySqlEngine::Send(const Sql& statement, Retry retry)
 {
     if (m_openQuery)
         throw EQuery(CR_COMMANDS_OUT_OF_SYNC, "poprzednie zapytanie nie zostało odczytane do końca");
+    DropPrefetched();
     if (BeforeStatement)
         BeforeStatement(statement);
 
@@ -267,8 +270,54 @@ TMySqlQuery TMySqlEngine::OpenQuery(const Sql& statement)
     showWaiting(true);
     const auto restoreCursor = qScopeGuard([&] { showWaiting(false); });
 
+    if (!m_prefetched.empty() && m_prefetched.back().Bytes() == statement.Bytes())
+        return OpenPrefetched(statement);
     Send(statement, Retry::Always);
     return ReadResult();
+}
+
+void TMySqlEngine::Prefetch(const std::vector<Sql>& selects)
+{
+    DropPrefetched();
+    m_prefetched.assign(selects.rbegin(), selects.rend());
+}
+
+// The first sends them all, told to BeforeStatement as itself; each of the others takes the next result.
+TMySqlQuery TMySqlEngine::OpenPrefetched(const Sql& statement)
+{
+    if (m_openQuery)
+        throw EQuery(CR_COMMANDS_OUT_OF_SYNC, "poprzednie zapytanie nie zostało odczytane do końca");
+    if (BeforeStatement)
+        BeforeStatement(statement);
+    if (!m_prefetchSent) {
+        std::vector<Sql> pending = std::exchange(m_prefetched, {});
+        const std::vector<Sql> selects(pending.rbegin(), pending.rend());
+        const std::function<void(const Sql&)> told = std::exchange(BeforeStatement, nullptr);
+        const auto tellAgain = qScopeGuard([&] { BeforeStatement = told; });
+        Send(Sql("begin not atomic %s; end", Sql::Join(selects, "; ")), Retry::WhenUnsent);
+        m_prefetched = std::move(pending);
+        m_prefetchSent = true;
+    } else if (m_client->NextResult(m_handle) != 0) {
+        m_prefetched.clear();
+        m_prefetchSent = false;
+        RaiseLastError<EQueryResult>();
+    }
+    m_prefetched.pop_back();
+    return ReadResult();
+}
+
+// Reads what the server still has to say about the prefetched selects, up to the compound's own end.
+void TMySqlEngine::DropPrefetched()
+{
+    m_prefetched.clear();
+    if (!std::exchange(m_prefetchSent, false) || !m_handle)
+        return;
+    for (int status = m_client->NextResult(m_handle); status == 0; status = m_client->NextResult(m_handle)) {
+        if (st_mysql_res* result = m_client->UseResult(m_handle))
+            m_client->FreeResult(result);
+    }
+    if (m_client->Errno(m_handle) != 0)
+        RaiseLastError<EQuery>();
 }
 
 qint64 TMySqlEngine::LastInsertId() const
@@ -280,6 +329,11 @@ qint64 TMySqlEngine::LastInsertId() const
 
 void TMySqlEngine::CleanUp(const Sql& statement)
 {
+    try {
+        DropPrefetched();
+    } catch (const EQuery&) {
+        Disconnect();
+    }
     if (m_handle && !TrySend(statement))
         Disconnect();
 }

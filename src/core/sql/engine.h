@@ -100,6 +100,10 @@ public:
     TMySqlQuery OpenQuery(const Sql& statement);
     // Raises when the last statement was gathered and not yet sent.
     qint64 LastInsertId() const;
+    // Selects that are about to be opened in this order. The first OpenQuery of the first sends them all as one
+    // compound statement, and each following one that opens the next reads its rows without a round trip. Any other
+    // statement first reads off and drops what is left, so a caller that takes another road only loses the time.
+    void Prefetch(const std::vector<Sql>& selects);
 
     // Runs a statement that gives up locks or a transaction. If it fails the connection is dropped, which has the
     // same effect, so it never raises.
@@ -120,6 +124,8 @@ private:
     friend class GatheredWrites;
 
     void SendGathered();
+    TMySqlQuery OpenPrefetched(const Sql& statement);
+    void DropPrefetched();
 
     void Open();
     void Send(const Sql& statement, Retry retry);
@@ -137,6 +143,8 @@ private:
     TMySqlQuery* m_openQuery = nullptr;
     qint64 m_roundTrips = 0;
     std::vector<Sql>* m_gathered = nullptr; // while a GatheredWrites lives
+    std::vector<Sql> m_prefetched;          // the selects not yet opened, the next one last
+    bool m_prefetchSent = false;            // whether the server is answering them
 };
 
 // From its making until Send, the statements given to Execute are checked and told to BeforeStatement one by one, but

@@ -390,7 +390,8 @@ void SetTextLimits(std::vector<TextLimitTable> tables)
 
 void CheckTextLimits(const QByteArray& statement)
 {
-    if (Registry().Tables.empty())
+    // Without a quote there is no text to measure: most writes of the ledger are numbers only.
+    if (Registry().Tables.empty() || (!statement.contains('\'') && !statement.contains('"')))
         return;
     Checker(statement).Run();
 }

@@ -122,15 +122,29 @@ std::map<qint64, qint64> GetStateGroup(int group)
     return values;
 }
 
+namespace {
+
+bool BringsStateRows(const std::vector<Sql>& expressions)
+{
+    const StateRows* kept = LockedTransactionCache<StateRows>();
+    return kept && !kept->Loaded && !expressions.empty();
+}
+
+} // namespace
+
+Sql ScalarsWithStateRowsSelect(const std::vector<Sql>& expressions)
+{
+    return BringsStateRows(expressions) ? Sql("select Id,Sub,Value,%s from state", Sql::Join(expressions, ","))
+                                        : Sql("select %s", Sql::Join(expressions, ","));
+}
+
 std::vector<qint64> SelectScalarsWithStateRows(const std::vector<Sql>& expressions)
 {
-    StateRows* kept = LockedTransactionCache<StateRows>();
-    if (!kept || kept->Loaded || expressions.empty())
+    if (!BringsStateRows(expressions))
         return SelectScalars(expressions);
     StateRows rows{.Loaded = true};
     std::vector<qint64> scalars;
-    for (TMySqlQuery row = Engine().OpenQuery(Sql("select Id,Sub,Value,%s from state", Sql::Join(expressions, ",")));
-         row.Next();) {
+    for (TMySqlQuery row = Engine().OpenQuery(ScalarsWithStateRowsSelect(expressions)); row.Next();) {
         const RowKey key{static_cast<int>(row.Integer(0)), row.Integer(1)};
         if (key == KeyOf(Checksum))
             rows.Stored = row.Integer(2);
@@ -141,7 +155,7 @@ std::vector<qint64> SelectScalarsWithStateRows(const std::vector<Sql>& expressio
                 scalars.push_back(row.Integer(column));
         }
     }
-    *kept = std::move(rows);
+    *LockedTransactionCache<StateRows>() = std::move(rows);
     return scalars.empty() ? SelectScalars(expressions) : scalars;
 }
 

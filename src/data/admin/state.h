@@ -48,6 +48,8 @@ std::map<qint64, qint64> GetStateGroup(int group);
 // The values of scalar expressions, as SelectScalars gives them. Inside a LockedWrite that locks the table and has not
 // read it yet, they come in one select with the rows, which are then kept; the expressions must not name the table.
 std::vector<qint64> SelectScalarsWithStateRows(const std::vector<Sql>& expressions);
+// The select that SelectScalarsWithStateRows would send now, for Prefetch.
+Sql ScalarsWithStateRowsSelect(const std::vector<Sql>& expressions);
 
 // The writers verify the checksum, write and store the new checksum under "state write": the caller's lock inside a
 // LockedWrite, else their own; the values and the checksum in one statement. They raise an Error when the table was

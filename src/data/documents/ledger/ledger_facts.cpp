@@ -1,5 +1,6 @@
 #include "data/documents/ledger/ledger_facts.h"
 
+#include "core/sql/engine.h"
 #include "core/sql/sql.h"
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
@@ -7,6 +8,8 @@
 #include "data/costing/order_cost.h"
 #include "data/items/item_sql.h"
 #include "data/stocktaking/stocktaking.h"
+
+#include <limits>
 
 // Tables go by their own names here, as the lock knows them: see `LedgerTables`.
 
@@ -30,24 +33,55 @@ TDatabaseIdArray StockIdsOf(const TDocument& document)
     return stockIds;
 }
 
-// With each item, whether it already has its stock card in the document's warehouses.
-void LoadItems(const TDocument& document, LedgerFacts& facts)
+// A plain receipt reads only the lots that it merges with, so the values of the others come with the items.
+bool ReadsFewLots(const LedgerEntry& entry)
 {
-    const TFlowList& lines = document.Lines;
+    return entry.Rule.Lines == LineRule::Receive && !entry.IsCorrection;
+}
+
+std::vector<Sql> StockValueColumns(const LedgerEntry& entry)
+{
+    std::vector<Sql> columns;
+    if (ReadsFewLots(entry)) {
+        for (const TId stockId : StockIdsOf(entry.Document)) {
+            columns.push_back(Sql(",(select least(ifnull(sum(floor(0.001*Count*Price+0.5)),0),%d) from content"
+                                  " where content.StockId=%d and content.VocabularyId=D.Id)",
+                                  std::numeric_limits<qint64>::max(), stockId));
+        }
+    }
+    return columns;
+}
+
+// With each item, whether it already has its stock card in the document's warehouses and, for a plain receipt, what its
+// lots there are worth. One mention of each locked table: bit 1 for the card in the first warehouse, bit 2 in the
+// target one.
+Sql ItemsSelect(const LedgerEntry& entry)
+{
+    const TFlowList& lines = entry.Document.Lines;
     std::set<TId> ids = IdsOf(lines, &TFlowItem::VocabularyId);
     ids.merge(IdsOf(lines, &TFlowItem::LocationItemId));
-    const TDatabaseIdArray stockIds = StockIdsOf(document);
+    const TDatabaseIdArray stockIds = StockIdsOf(entry.Document);
+    return Sql("select straight_join D.Id,A.WordType,D.Price,(select ifnull(bit_or(if(edge.StockId=%d,1,2)),0) from"
+               " edge where edge.VocabularyId=D.Id and edge.StockId in (%s))%s from %s where D.Id in (%s)",
+               stockIds[0], stockIds, Sql::Join(StockValueColumns(entry), ""), ItemTables(), ids);
+}
+
+void LoadItems(const LedgerEntry& entry, LedgerFacts& facts)
+{
+    const TFlowList& lines = entry.Document.Lines;
+    const TDatabaseIdArray stockIds = StockIdsOf(entry.Document);
+    const bool valued = ReadsFewLots(entry);
     const auto methods = LoadValuationMethods();
-    // One mention of the locked table: bit 1 for the card in the first warehouse, bit 2 in the target one.
-    for (const auto& [id, kind, price, cards] : SelectAll<TId, TIndexKind, TMoney, int>(
-             "select straight_join D.Id,A.WordType,D.Price,(select ifnull(bit_or(if(edge.StockId=%d,1,2)),0) from edge"
-             " where edge.VocabularyId=D.Id and edge.StockId in (%s)) from %s where D.Id in (%s)",
-             stockIds[0], stockIds, ItemTables(), ids)) {
-        facts.Valuations[id] = methods[kind];
-        facts.RecordPrices[id] = price;
+    for (TMySqlQuery row = Engine().OpenQuery(ItemsSelect(entry)); row.Next();) {
+        const TId id = row.Integer(0);
+        facts.Valuations[id] = methods[static_cast<TIndexKind>(row.Integer(1))];
+        facts.RecordPrices[id] = row.Integer(2);
+        const qint64 cards = row.Integer(3);
         for (std::size_t stock = 0; stock < stockIds.size(); ++stock) {
             if (cards & (1 << stock))
                 facts.StockCards.emplace(id, stockIds[stock]);
+            if (valued)
+                facts.StockValues[{id, stockIds[stock]}] = row.Integer(4 + static_cast<int>(stock));
         }
     }
 
@@ -87,7 +121,7 @@ std::set<TId> LoadSourceRows(const std::set<TId>& ids, LedgerFacts& facts)
 std::vector<TId> ItemsWhoseLotsMatter(const LedgerEntry& entry, const LedgerFacts& facts)
 {
     TDatabaseIdArray ids = ItemIdsOf(entry.Document.Lines);
-    if (entry.Rule.Lines == LineRule::Receive && !entry.IsCorrection) {
+    if (ReadsFewLots(entry)) {
         std::erase_if(ids, [&](TId id) {
             return !facts.Valuations.contains(id) || !ValuationRuleOf(facts.Valuations.at(id)).MergesLots;
         });
@@ -96,57 +130,72 @@ std::vector<TId> ItemsWhoseLotsMatter(const LedgerEntry& entry, const LedgerFact
 }
 
 // The caller's checks, whether a stocktaking counted an item, whether a reservation waits for one, and the free ids,
-// in one select with the state rows, and the checks on tables named twice in another. Returns whether reservations
-// wait.
-bool Probe(const LedgerEntry& entry, const std::vector<LedgerCheck>& checks, LedgerFacts& facts)
-{
-    const TDatabaseIdArray itemIds = ItemIdsOf(entry.Document.Lines);
-    std::vector<Sql> expressions;
-    std::set<QString> named;
-    std::vector<std::size_t> first;
-    std::vector<std::size_t> again;
-    for (std::size_t check = 0; check < checks.size(); ++check) {
-        if (named.insert(checks[check].Table).second) {
-            first.push_back(check);
-            expressions.push_back(Sql("exists(%s)", checks[check].Select));
-        } else {
-            again.push_back(check);
+// in one select with the state rows, and the checks on tables named twice in another.
+struct Probe {
+    std::vector<Sql> Expressions;
+    std::vector<std::size_t> First; // the checks answered in the select, in the order of its columns
+    std::vector<std::size_t> Again;
+    bool NamesState = false;
+
+    Probe(const LedgerEntry& entry, const std::vector<LedgerCheck>& checks)
+    {
+        const TDatabaseIdArray itemIds = ItemIdsOf(entry.Document.Lines);
+        std::set<QString> named;
+        for (std::size_t check = 0; check < checks.size(); ++check) {
+            if (named.insert(checks[check].Table).second) {
+                First.push_back(check);
+                Expressions.push_back(Sql("exists(%s)", checks[check].Select));
+            } else {
+                Again.push_back(check);
+            }
         }
+        Expressions.push_back(Sql("exists(%s)", RemanentCountedSelect(StockIdsOf(entry.Document), itemIds)));
+        Expressions.push_back(Sql("exists(select 1 from reservationwait where VocabularyId in (%s))", itemIds));
+        for (const char* table : {"document", "flow", "content", "detail"})
+            Expressions.push_back(Sql("(select ifnull(max(Id),0)+1 from %s)", Sql::Trusted(table)));
+        NamesState = named.contains("state");
     }
-    expressions.push_back(Sql("exists(%s)", RemanentCountedSelect(StockIdsOf(entry.Document), itemIds)));
-    expressions.push_back(Sql("exists(select 1 from reservationwait where VocabularyId in (%s))", itemIds));
-    for (const char* table : {"document", "flow", "content", "detail"})
-        expressions.push_back(Sql("(select ifnull(max(Id),0)+1 from %s)", Sql::Trusted(table)));
 
     // The state rows come along, for the numbering and the working date.
-    const bool namesState = named.contains("state");
-    const std::vector<qint64> answers =
-        namesState ? SelectScalars(expressions) : SelectScalarsWithStateRows(expressions);
-    facts.Found.assign(checks.size(), true);
-    for (std::size_t answer = 0; answer < first.size(); ++answer)
-        facts.Found[first[answer]] = answers[answer] != 0;
-    for (const std::size_t check : again)
-        facts.Found[check] = Exists(checks[check].Select);
-    const std::size_t own = first.size();
-    facts.ItemCounted = answers[own] != 0;
-    facts.FreeIds = {answers[own + 2], answers[own + 3], answers[own + 4], answers[own + 5]};
-    return answers[own + 1] != 0;
+    Sql Select() const
+    {
+        return NamesState ? Sql("select %s", Sql::Join(Expressions, ",")) : ScalarsWithStateRowsSelect(Expressions);
+    }
+
+    // Returns whether reservations wait.
+    bool Read(const std::vector<LedgerCheck>& checks, LedgerFacts& facts) const
+    {
+        const std::vector<qint64> answers =
+            NamesState ? SelectScalars(Expressions) : SelectScalarsWithStateRows(Expressions);
+        facts.Found.assign(checks.size(), true);
+        for (std::size_t answer = 0; answer < First.size(); ++answer)
+            facts.Found[First[answer]] = answers[answer] != 0;
+        for (const std::size_t check : Again)
+            facts.Found[check] = Exists(checks[check].Select);
+        const std::size_t own = First.size();
+        facts.ItemCounted = answers[own] != 0;
+        facts.FreeIds = {answers[own + 2], answers[own + 3], answers[own + 4], answers[own + 5]};
+        return answers[own + 1] != 0;
+    }
+};
+
+Sql LotsSelect(const LedgerEntry& entry, const TDatabaseIdArray& itemIds)
+{
+    return Sql("select content.Id,StockId,content.VocabularyId,content.Count,Price,"
+               "detail.Id,ContentId,FlowId,detail.VocabularyId,detail.Count,Kind "
+               "from content force index (StockId) left join detail on ContentId=content.Id and detail.Count>0 "
+               "where StockId in (%s) and content.VocabularyId in (%s)",
+               StockIdsOf(entry.Document), itemIds);
 }
 
 void LoadStock(const LedgerEntry& entry, LedgerFacts& facts)
 {
-    const TDocument& document = entry.Document;
-    const TDatabaseIdArray stockIds = StockIdsOf(document);
     const TDatabaseIdArray itemIds = ItemsWhoseLotsMatter(entry, facts);
     if (itemIds.empty())
         return;
-    for (const auto& [lot, portion] : SelectAll<StockLot, StockPortion>(
-             "select content.Id,StockId,content.VocabularyId,content.Count,Price,"
-             "detail.Id,ContentId,FlowId,detail.VocabularyId,detail.Count,Kind "
-             "from content force index (StockId) left join detail on ContentId=content.Id and detail.Count>0 "
-             "where StockId in (%s) and content.VocabularyId in (%s)",
-             stockIds, itemIds)) {
-        facts.Lots[lot.Id] = lot;
+    for (const auto& [lot, portion] : SelectAll<StockLot, StockPortion>(LotsSelect(entry, itemIds))) {
+        if (facts.Lots.emplace(lot.Id, lot).second && !ReadsFewLots(entry))
+            facts.StockValues[{lot.ItemId, lot.StockId}] += StockValue(lot.Count, lot.Price);
         if (portion.Id != 0)
             facts.Portions[portion.Id] = portion;
     }
@@ -189,11 +238,17 @@ void LoadCommision(const LedgerEntry& entry, LedgerFacts& facts)
 LedgerFacts LoadLedgerFacts(const LedgerEntry& entry, const std::vector<LedgerCheck>& checks)
 {
     LedgerFacts facts;
-    const bool reservationsWait = Probe(entry, checks, facts);
+    const TFlowList& lines = entry.Document.Lines;
+    // The reads that do not wait for each other's answers go in one round trip.
+    const Probe probe(entry, checks);
+    std::vector<Sql> reads{probe.Select(), ItemsSelect(entry)};
+    if (!ReadsFewLots(entry) && !entry.IsCorrection && entry.Rule.Lines != LineRule::Return)
+        reads.push_back(LotsSelect(entry, ItemIdsOf(lines)));
+    Engine().Prefetch(reads);
+    const bool reservationsWait = probe.Read(checks, facts);
     if (std::ranges::find(facts.Found, false) != facts.Found.end())
         return facts;
-    const TFlowList& lines = entry.Document.Lines;
-    LoadItems(entry.Document, facts);
+    LoadItems(entry, facts);
     if (entry.IsCorrection || entry.Rule.Lines == LineRule::Return)
         LoadSourceRows(LoadSourceRows(IdsOf(lines, &TFlowItem::Id), facts), facts);
     LoadStock(entry, facts);

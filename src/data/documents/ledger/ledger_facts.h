@@ -1,6 +1,7 @@
 // All that a registration needs to know of the database, read once under its lock.
 #pragma once
 
+#include "core/numbers.h"
 #include "core/sql/statement.h"
 #include "data/documents/ledger/kind_rules.h"
 #include "data/documents/ledger/stock_book.h"
@@ -60,6 +61,9 @@ struct LedgerFacts {
     std::set<std::pair<TId, TId>> StockCards; // (item, warehouse) of the cards that exist already
     std::map<TId, SourceRow> Sources;         // Those of the lines, and the rows that these were returned against.
     std::map<TId, StockLot> Lots;
+    // What all lots of each line's item are worth in each of the document's warehouses, (item, warehouse) as key,
+    // whether or not the lots themselves were read.
+    std::map<std::pair<TId, TId>, Wide> StockValues;
     std::map<TId, StockPortion> Portions;
     ReservationRows Reservations;
     bool ItemCounted = false; // A stocktaking has counted one of the items in one of the warehouses.

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <string_view>
 
 namespace {
 
@@ -110,26 +109,30 @@ Result<> CheckLinks(const std::vector<LinkCheck>& checks)
     return {};
 }
 
-// Every sum over an item's lots must still fit 64 bits, though each lot may. Only goods brought in can raise it. Sent
-// after the lots' writes in the same compound statement, it raises StockValueSignal instead of returning a row, and the
-// refusal rolls them back.
-constexpr int SignalError = 1644;
-constexpr char StockValueSignal[] = "stock value out of range";
-
-void GuardStockValues(const TDocument& document)
+// Every sum over an item's lots must still fit 64 bits, though each lot may. Only goods brought in can raise it. The
+// booking's lots replace those that the facts read; an emptied lot is deleted.
+bool StockValuesFit(const LedgerFacts& facts, const Booking& booking)
 {
-    TDatabaseIdArray stockIds{document.StockId};
-    if (document.TargetStockId != 0)
-        stockIds.push_back(document.TargetStockId);
-    Execute("if exists(select 1 from content force index (StockId) where StockId in (%s) and VocabularyId in (%s)"
-            " group by StockId,VocabularyId having sum(floor(0.001*Count*Price+0.5))>%d)"
-            " then signal sqlstate '45000' set message_text='%s'; end if",
-            stockIds, ItemIdsOf(document.Lines), std::numeric_limits<qint64>::max(), QString(StockValueSignal));
-}
-
-bool IsStockValueSignal(const EQuery& error)
-{
-    return error.Number == SignalError && std::string_view(error.what()).ends_with(StockValueSignal);
+    if (std::ranges::none_of(booking.Rows, [](const FlowRow& row) { return row.Kind == FlowRowKind::CreatedPortion; }))
+        return true;
+    std::map<TId, const StockLot*> changed;
+    for (const StockLot& lot : booking.Lots)
+        changed[lot.Id] = &lot;
+    std::map<std::pair<TId, TId>, Wide> values;
+    for (const auto& [id, lot] : changed) {
+        const std::pair key{lot->ItemId, lot->StockId};
+        auto [value, first] = values.try_emplace(key, 0);
+        if (first) {
+            const auto known = facts.StockValues.find(key);
+            value->second = known == facts.StockValues.end() ? 0 : known->second;
+        }
+        if (lot->Count > 0)
+            value->second += StockValue(lot->Count, lot->Price);
+        if (const auto before = facts.Lots.find(id); before != facts.Lots.end())
+            value->second -= StockValue(before->second.Count, before->second.Price);
+    }
+    return std::ranges::all_of(values,
+                               [](const auto& value) { return value.second <= std::numeric_limits<qint64>::max(); });
 }
 
 void WriteHeader(const TDocument& document, TId id, bool isCorrection, qint64 number)
@@ -184,6 +187,8 @@ Result<RegisteredDocument> Register(LedgerEntry entry)
             return Refuse(links[link].Refusal);
     }
     const Booking booking = OrThrow(BookEntry(entry, facts));
+    if (!StockValuesFit(facts, booking))
+        return Refuse(StockValueTooLargeText);
 
     // The writes go in one round trip; a read among them sends those before it.
     GatheredWrites writes(Engine());
@@ -191,15 +196,7 @@ Result<RegisteredDocument> Register(LedgerEntry entry)
         SetSystemDate(entry.Document.RegDate);
     RegisteredDocument registered = WriteHeaders(entry, facts.FreeIds.Document);
     WriteBooking(entry, facts, booking);
-    if (std::ranges::any_of(booking.Rows, [](const FlowRow& row) { return row.Kind == FlowRowKind::CreatedPortion; }))
-        GuardStockValues(entry.Document);
-    try {
-        writes.Send();
-    } catch (const EQuery& error) {
-        if (IsStockValueSignal(error))
-            return Refuse(StockValueTooLargeText);
-        throw;
-    }
+    writes.Send();
     registered.Served.assign(booking.Served.begin(), booking.Served.end());
     return registered;
 }
