@@ -27,8 +27,9 @@ struct History {
 // 100,000 lines; five open lots of each item.
 inline constexpr History SmallHistory{.Goods = 2'000, .Rounds = 25};
 // 1,000,000 lines, 100,000 invoices, 50,000 purchase invoices, 20,000 customer orders, 20,000 supplier orders,
-// 500,000 planned operations and 200,000 payments; as many open lots of each item as the small history has; and 300
-// chains of production five orders deep.
+// 500,000 planned operations and 200,000 payments; as many open lots of each item as the small history has; 300
+// chains of production five orders deep; 120,500 batches (each product's PW and half the materials' deliveries), 1,900
+// waste receipts, 950 rejects, 9,500 defective and 4,750 extra work records, and 1,000 complaints.
 inline constexpr History LargeHistory{.Goods = 20'000,
                                       .Materials = 20'000,
                                       .Products = 10'000,
