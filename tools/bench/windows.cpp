@@ -864,6 +864,15 @@ void MeasureWindows(const QString& filter)
                                                     " order by count(*) desc limit 1");
              ExecuteLimitTreeShow(product, false);
          }},
+        // The batch search on the item received under the most batches.
+        {"Analizy/Identyfikacji_partii/Indeks_z_partiami",
+         [] {
+             static const TId item =
+                 SelectValue("select VocabularyId from part group by VocabularyId order by count(*) desc limit 1");
+             MenuOpeners[TMenuItem::AnalizePart]();
+             if (Window* search = FindWindowNamed("TAAnalizePart"))
+                 search->findChild<ItemEdit*>("EItem")->SetValue(item);
+         }},
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
