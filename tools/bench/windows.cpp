@@ -573,6 +573,9 @@ void MeasureWindows(const QString& filter)
     const QTemporaryDir settings;
     UseSettingsFile(settings.filePath("varnel.ini"));
     BindAllEntries();
+    // The computer's clock stands on the history's working day, so that the windows that start from the computer's
+    // date open on the history's year whenever the bench runs.
+    SetClock(QDateTime(ToDate(GetSystemDate()), QTime(12, 0)));
 
     std::vector<NamedItem> items;
     CollectItems(MainMenu(), {}, items);
