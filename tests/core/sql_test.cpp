@@ -39,6 +39,9 @@ TEST(Statement, FillsEveryKindOfPlaceholder)
     EXPECT_EQ(Sql("%d %d %d 100%%", qint64{1} << 62, true, Colour::Green).Bytes(), "4611686018427387904 1 1 100%");
     EXPECT_EQ(Sql("%.11d %.3d", 42, -7).Bytes(), "00000000042 -007");
     EXPECT_EQ(Sql("%d %d %0:d %d", 1, 2).Bytes(), "1 2 1 2");
+    EXPECT_EQ(Sql("%d,%0:d,%0:d", qint64{1} << 62).Bytes(),
+              "4611686018427387904,4611686018427387904,4611686018427387904");
+    EXPECT_EQ(Sql("'ż %dą' %.2d %s", 5, -123, std::vector<qint64>{-1, 20}).Bytes(), "'\xBF 5\xB9' -123 -1,20");
     EXPECT_EQ(Sql("'%s' like '%s%%'", QString("O'Neil\\x"), "ł").Bytes(), "'O\\'Neil\\\\x' like '\xB3%'");
     EXPECT_EQ(Sql("in (%s)%s", std::set{3, 1}, Where({Sql("a or b"), {}, Sql("c='Ł'")})).Bytes(),
               "in (1,3) where (a or b) and (c='\xA3')");

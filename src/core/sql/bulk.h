@@ -4,6 +4,7 @@
 #include "core/sql/sql.h"
 
 #include <map>
+#include <ranges>
 #include <vector>
 
 // "insert into `target` values (...),(...) `tail`", with what `values` makes of each row between the brackets.
@@ -12,6 +13,8 @@ template <class Rows, class Values>
 void InsertRows(const Sql& target, const Rows& rows, Values values, const Sql& tail = {})
 {
     std::vector<Sql> tuples;
+    if constexpr (std::ranges::sized_range<const Rows>)
+        tuples.reserve(std::ranges::size(rows));
     for (const auto& row : rows)
         tuples.push_back(values(row));
     if (!tuples.empty())

@@ -2,6 +2,10 @@
 
 #include "core/code_page.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
 namespace SqlDetail {
 
 QByteArray Escaped(const QString& text)
@@ -11,6 +15,9 @@ QByteArray Escaped(const QString& text)
 
 QByteArray Escaped(const QByteArray& bytes)
 {
+    const auto needsEscape = [](char character) { return character == '\\' || character == '\'' || character == '\0'; };
+    if (std::ranges::none_of(bytes, needsEscape))
+        return bytes;
     return QByteArray(bytes).replace('\\', "\\\\").replace('\'', "\\'").replace('\0', "\\0");
 }
 
@@ -19,42 +26,62 @@ QByteArray Listed(const std::vector<qint64>& ids)
     // No row holds this value, so an empty "in" selects nothing and an empty "not in" everything.
     if (ids.empty())
         return "-9223372036854775807";
-    QByteArray list;
-    for (const qint64 id : ids)
-        list.append(QByteArray::number(id)).append(',');
-    list.chop(1);
+    QByteArray list(static_cast<qsizetype>(ids.size()) * 21, Qt::Uninitialized);
+    char* at = list.data();
+    for (const qint64 id : ids) {
+        at = std::to_chars(at, at + 20, id).ptr;
+        *at++ = ',';
+    }
+    list.truncate(at - list.data() - 1);
     return list;
 }
 
+// The statement is written in place into room for the longest it can be, then cut to its length. A run of the format's
+// own characters that is not ASCII is UTF-8 in the source, and is turned into the code page where it stands, which is
+// never longer.
 QByteArray Formatted(const char* format, std::initializer_list<QByteArray> arguments)
 {
-    QByteArray statement;
-    std::string plain;
+    // An argument may stand in several places.
+    qsizetype room = static_cast<qsizetype>(std::strlen(format));
+    Scan(
+        format, [](char) {},
+        [&](Placeholder placeholder) {
+            room += arguments.begin()[placeholder.Argument].size() + placeholder.Digits + 1;
+        });
+
+    QByteArray statement(room, Qt::Uninitialized);
+    char* const begin = statement.data();
+    char* at = begin;
+    char* run = at;
     bool isAscii = true;
-    const auto flush = [&] {
-        if (isAscii)
-            statement.append(plain.data(), static_cast<qsizetype>(plain.size()));
-        else
-            statement.append(ToCp1250(QString::fromStdString(plain)));
-        plain.clear();
+    const auto endRun = [&] {
+        if (!isAscii) {
+            const QByteArray converted = ToCp1250(QString::fromUtf8(run, at - run));
+            at = std::copy(converted.begin(), converted.end(), run);
+            isAscii = true;
+        }
     };
     Scan(
         format,
         [&](char character) {
             isAscii = isAscii && static_cast<uchar>(character) < 0x80;
-            plain += character;
+            *at++ = character;
         },
         [&](Placeholder placeholder) {
-            flush();
-            const QByteArray& argument = arguments.begin()[placeholder.Argument];
-            if (placeholder.Digits == 0)
-                statement += argument;
-            else if (argument.startsWith('-'))
-                statement += '-' + argument.mid(1).rightJustified(placeholder.Digits, '0');
-            else
-                statement += argument.rightJustified(placeholder.Digits, '0');
+            endRun();
+            QByteArrayView argument = arguments.begin()[placeholder.Argument];
+            if (placeholder.Digits > 0 && argument.startsWith('-')) {
+                *at++ = '-';
+                argument = argument.sliced(1);
+            }
+            for (qsizetype pad = placeholder.Digits - argument.size(); pad > 0; --pad)
+                *at++ = '0';
+            if (!argument.isEmpty())
+                at = std::copy(argument.begin(), argument.end(), at);
+            run = at;
         });
-    flush();
+    endRun();
+    statement.truncate(at - begin);
     return statement;
 }
 
@@ -70,6 +97,10 @@ Sql Sql::Trusted(const QString& text)
 Sql Sql::Join(const std::vector<Sql>& fragments, const char* separator)
 {
     Sql joined;
+    qsizetype size = 0;
+    for (const Sql& fragment : fragments)
+        size += fragment.m_bytes.size() + static_cast<qsizetype>(std::strlen(separator));
+    joined.m_bytes.reserve(size);
     for (const Sql& fragment : fragments) {
         if (!joined.IsEmpty() && !fragment.IsEmpty())
             joined.m_bytes += separator;

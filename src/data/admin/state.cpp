@@ -234,7 +234,8 @@ void ResetStateChecksum(qint64 version)
 
 TDay GetSystemDate()
 {
-    return GetStateValue(StateKeys::SystemDate).value_or(Today());
+    const std::optional<qint64> stored = GetStateValue(StateKeys::SystemDate);
+    return stored ? *stored : Today();
 }
 
 int GetSystemYear()

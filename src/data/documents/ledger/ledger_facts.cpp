@@ -10,6 +10,7 @@
 #include "data/stocktaking/stocktaking.h"
 
 #include <limits>
+#include <optional>
 
 // Tables go by their own names here, as the lock knows them: see `LedgerTables`.
 
@@ -66,13 +67,13 @@ Sql ItemsSelect(const LedgerEntry& entry)
                stockIds[0], stockIds, Sql::Join(StockValueColumns(entry), ""), ItemTables(), ids);
 }
 
-void LoadItems(const LedgerEntry& entry, LedgerFacts& facts)
+void LoadItems(const LedgerEntry& entry, const Sql& itemsSelect, LedgerFacts& facts)
 {
     const TFlowList& lines = entry.Document.Lines;
     const TDatabaseIdArray stockIds = StockIdsOf(entry.Document);
     const bool valued = ReadsFewLots(entry);
     const auto methods = LoadValuationMethods();
-    for (TMySqlQuery row = Engine().OpenQuery(ItemsSelect(entry)); row.Next();) {
+    for (TMySqlQuery row = Engine().OpenQuery(itemsSelect); row.Next();) {
         const TId id = row.Integer(0);
         facts.Valuations[id] = methods[static_cast<TIndexKind>(row.Integer(1))];
         facts.RecordPrices[id] = row.Integer(2);
@@ -188,12 +189,14 @@ Sql LotsSelect(const LedgerEntry& entry, const TDatabaseIdArray& itemIds)
                StockIdsOf(entry.Document), itemIds);
 }
 
-void LoadStock(const LedgerEntry& entry, LedgerFacts& facts)
+// The lots' select of every line's item may have been made already, to be sent ahead.
+void LoadStock(const LedgerEntry& entry, const std::optional<Sql>& allLotsSelect, LedgerFacts& facts)
 {
-    const TDatabaseIdArray itemIds = ItemsWhoseLotsMatter(entry, facts);
-    if (itemIds.empty())
+    const TDatabaseIdArray itemIds = allLotsSelect ? TDatabaseIdArray{} : ItemsWhoseLotsMatter(entry, facts);
+    if (!allLotsSelect && itemIds.empty())
         return;
-    for (const auto& [lot, portion] : SelectAll<StockLot, StockPortion>(LotsSelect(entry, itemIds))) {
+    for (const auto& [lot, portion] :
+         SelectAll<StockLot, StockPortion>(allLotsSelect ? *allLotsSelect : LotsSelect(entry, itemIds))) {
         if (facts.Lots.emplace(lot.Id, lot).second && !ReadsFewLots(entry))
             facts.StockValues[{lot.ItemId, lot.StockId}] += StockValue(lot.Count, lot.Price);
         if (portion.Id != 0)
@@ -241,17 +244,21 @@ LedgerFacts LoadLedgerFacts(const LedgerEntry& entry, const std::vector<LedgerCh
     const TFlowList& lines = entry.Document.Lines;
     // The reads that do not wait for each other's answers go in one round trip.
     const Probe probe(entry, checks);
-    std::vector<Sql> reads{probe.Select(), ItemsSelect(entry)};
-    if (!ReadsFewLots(entry) && !entry.IsCorrection && entry.Rule.Lines != LineRule::Return)
-        reads.push_back(LotsSelect(entry, ItemIdsOf(lines)));
+    const Sql itemsSelect = ItemsSelect(entry);
+    std::vector<Sql> reads{probe.Select(), itemsSelect};
+    std::optional<Sql> allLotsSelect;
+    if (!ReadsFewLots(entry) && !entry.IsCorrection && entry.Rule.Lines != LineRule::Return) {
+        allLotsSelect = LotsSelect(entry, ItemIdsOf(lines));
+        reads.push_back(*allLotsSelect);
+    }
     Engine().Prefetch(reads);
     const bool reservationsWait = probe.Read(checks, facts);
     if (std::ranges::find(facts.Found, false) != facts.Found.end())
         return facts;
-    LoadItems(entry, facts);
+    LoadItems(entry, itemsSelect, facts);
     if (entry.IsCorrection || entry.Rule.Lines == LineRule::Return)
         LoadSourceRows(LoadSourceRows(IdsOf(lines, &TFlowItem::Id), facts), facts);
-    LoadStock(entry, facts);
+    LoadStock(entry, allLotsSelect, facts);
     LoadOrder(entry, facts);
     LoadCommision(entry, facts);
     if (reservationsWait)

@@ -205,16 +205,18 @@ Result<RegisteredDocument> Register(LedgerEntry entry)
 
 Sql LedgerTables()
 {
-    return Sql("state write,document write,flow write,content write,detail write,edge write,remanent write,"
-               "documentagent write,documentcommision write,documentdefect write,documentemployer write,"
-               "documentextention write,documentorder write,documentreference write,documentstock write,"
-               "documentvalut write,documentwaste write,reservationwait write,"
-               "ordercard write,orderrequest write,ordercontent write,exorderrequest write,exordercontent write,"
-               "commision write,commisionrequest write,commisioncontent write,invoice write,"
-               "vocabulary4 D write,vocabulary3 C write,vocabulary2 B write,vocabulary1 A write,unit U write,"
-               "static write,stock write,agent write,employer write,defect write,waste write,part write,unit write,"
-               "recount write,exordercard write,operationout write,operationflow write,engine write,documentinvoice "
-               "write,invoicecontent write");
+    static const Sql tables(
+        "state write,document write,flow write,content write,detail write,edge write,remanent write,"
+        "documentagent write,documentcommision write,documentdefect write,documentemployer write,"
+        "documentextention write,documentorder write,documentreference write,documentstock write,"
+        "documentvalut write,documentwaste write,reservationwait write,"
+        "ordercard write,orderrequest write,ordercontent write,exorderrequest write,exordercontent write,"
+        "commision write,commisionrequest write,commisioncontent write,invoice write,"
+        "vocabulary4 D write,vocabulary3 C write,vocabulary2 B write,vocabulary1 A write,unit U write,"
+        "static write,stock write,agent write,employer write,defect write,waste write,part write,unit write,"
+        "recount write,exordercard write,operationout write,operationflow write,engine write,documentinvoice "
+        "write,invoicecontent write");
+    return tables;
 }
 
 Result<RegisteredDocument> RegisterDocument(const TDocument& document, TDocTypes kinds)
