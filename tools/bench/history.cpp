@@ -434,6 +434,178 @@ void FillProductionChains(const History& history)
             firstLine);
 }
 
+// What the shop floor rejects and wastes over the year. Every tenth closed order gives back waste of its first material
+// on a PO into the waste warehouse, four in five of them with a cause; every twentieth receives one product as a reject
+// on a PW into the rejects' warehouse, made by one of the workers and, but for one in six, with the defect's cause. A
+// fiftieth of the work records found defective pieces and a hundredth were extra operations.
+void FillRejectsAndWaste(const History& history)
+{
+    const qint64 lastClosed = history.ProductionOrders - OpenOrders;
+    constexpr TQuantity Wasted = 200;
+    constexpr TQuantity Rejected = QuantityScale;
+    constexpr TMoney RejectPrice = 50 * MoneyScale;
+    constexpr qint64 Codes = 40;
+    const TId firstDefect = SelectValue("select min(Id) from defect");
+    const TId firstWaste = SelectValue("select min(Id) from waste");
+    const TId firstRepeat = SelectValue("select min(Id) from oprrepeat");
+    const TId firstWorker = SelectValue("select min(Id) from employer where Code like 'PRAC%%'");
+
+    Execute("update operationout set DefectId=%d+FlowId div 50 mod %d, DefectCount=100*(1+FlowId div 50 mod 3)"
+            " where FlowId mod 50=0",
+            firstDefect, Codes);
+    Execute("update operationout set OprRepeatId=%d+FlowId div 100 mod %d where FlowId mod 100=37", firstRepeat, Codes);
+
+    // `k` is the order's place among those that waste, or among those that reject.
+    const auto addLots = [&](TId firstLine, TId firstLot, TId firstContent, TId stock) {
+        Execute("insert into content (Id,StockId,VocabularyId,Count,Price)"
+                " select %d+DetailId-%d,%d,VocabularyId,Count,Price from flow where Id>=%d",
+                firstContent, firstLot, stock, firstLine);
+        Execute("insert into detail (Id,ContentId,FlowId,Count) select DetailId,%d+DetailId-%d,Id,Count from flow"
+                " where Id>=%d",
+                firstContent, firstLot, firstLine);
+        Execute("insert into edge (VocabularyId,StockId) select distinct VocabularyId,%d from flow where Id>=%d", stock,
+                firstLine);
+    };
+    const auto addDocuments = [&](TDocType type, TId stock, const Sql& chosen, const Sql& k) {
+        const TId firstDocument = SelectValue("select max(Id)+1 from document");
+        const TId number = SelectValue("select ifnull(max(Number),0)+1 from document where DocType=%d", type);
+        Execute("insert into document (Id,StockId,DocType,Number,RegDate,DocDate,UserId)"
+                " select %0:d+%1:s,%2:d,%3:d,%4:d+%1:s,RegDate,RegDate,1 from commision M where %5:s order by Id",
+                firstDocument, k, stock, type, number, chosen);
+        Execute("insert into documentcommision (DocumentId,CommisionId) select %d+%s,Id from commision M where %s",
+                firstDocument, k, chosen);
+        SetStateValue(DocumentSeries(type), number + SelectValue("select count(*) from commision M where %s", chosen));
+        return firstDocument;
+    };
+
+    const Sql wasting("M.Id<=%d and M.Id mod 10=3", lastClosed);
+    const Sql wasteK("M.Id div 10");
+    const TId waste = StockOf(TStockType::ODP);
+    const TId wasteDocument = addDocuments(TDocType::PO, waste, wasting, wasteK);
+    TId firstLine = SelectValue("select max(Id)+1 from flow");
+    TId firstLot = SelectValue("select max(Id)+1 from detail");
+    TId firstContent = SelectValue("select max(Id)+1 from content");
+    Execute("insert into flow (Id,DocumentId,ReferenceId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,"
+            "Kind) select %0:d+%1:s,%2:d+%1:s,F.Id,F.VocabularyId,%3:d,%3:d,%3:d,F.Price,%4:d+%1:s,0 from commision M"
+            " join documentcommision C on C.CommisionId=M.Id join document Q on Q.Id=C.DocumentId and Q.DocType=%5:d"
+            " join flow F on F.Id=(select min(Id) from flow where DocumentId=Q.Id) where %6:s order by M.Id",
+            firstLine, wasteK, wasteDocument, Wasted, firstLot, TDocType::RW, wasting);
+    addLots(firstLine, firstLot, firstContent, waste);
+    Execute("update flow F join (select ReferenceId,Count from flow where Id>=%d) W on W.ReferenceId=F.Id"
+            " set F.DisposedCount=F.DisposedCount-W.Count",
+            firstLine);
+    Execute("update commisionrequest R join commisioncontent T on T.RequestId=R.Id join (select ReferenceId,Count"
+            " from flow where Id>=%d) W on W.ReferenceId=T.FlowId set R.DoneWaste=R.DoneWaste+W.Count",
+            firstLine);
+    Execute("insert into documentwaste (DocumentId,WasteId) select Id,%d+Number mod %d from document"
+            " where DocType=%d and Number mod 5<>0",
+            firstWaste, Codes, TDocType::PO);
+
+    const Sql rejecting("M.Id<=%d and M.Id mod 20=7", lastClosed);
+    const Sql rejectK("M.Id div 20");
+    const TId rejects = StockOf(TStockType::BRA);
+    const TId rejectDocument = addDocuments(TDocType::PW, rejects, rejecting, rejectK);
+    firstLine = SelectValue("select max(Id)+1 from flow");
+    firstLot = SelectValue("select max(Id)+1 from detail");
+    firstContent = SelectValue("select max(Id)+1 from content");
+    Execute("insert into flow (Id,DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,Kind)"
+            " select %0:d+%1:s,%2:d+%1:s,VocabularyId,%3:d,%3:d,%3:d,%4:d,%5:d+%1:s,0 from commision M where %6:s "
+            "order by Id",
+            firstLine, rejectK, rejectDocument, Rejected, RejectPrice, firstLot, rejecting);
+    addLots(firstLine, firstLot, firstContent, rejects);
+    Execute("update commision M set Done=Done+%d where %s", Rejected, rejecting);
+    Execute("insert into documentdefect (DocumentId,DefectId) select %0:d+%1:s,%2:d+%1:s mod %3:d from commision M"
+            " where %4:s and %1:s mod 6<>0",
+            rejectDocument, rejectK, firstDefect, Codes, rejecting);
+    Execute("insert into documentemployer (DocumentId,EmployerId) select %0:d+%1:s,%2:d+%1:s mod 50 from commision M"
+            " where %3:s",
+            rejectDocument, rejectK, firstWorker, rejecting);
+}
+
+// Complaints about products, each an order of its own kind: the product comes into the complaints' warehouse on a PW,
+// goes to repair on an RW, and two in three come back repaired on a PWR ten days later, which closes the order.
+void FillComplaints(const History& history)
+{
+    const qint64 complaints = history.ComplaintOrders;
+    constexpr TQuantity Count = QuantityScale;
+    constexpr TMoney Price = 50 * MoneyScale;
+    const TId stock = StockOf(TStockType::REK);
+    const TId firstProduct = history.Goods + history.Materials + 1;
+    const TId firstOrder = SelectValue("select max(Id)+1 from commision");
+    const TId firstDocument = SelectValue("select max(Id)+1 from document");
+    const TId firstLine = SelectValue("select max(Id)+1 from flow");
+    const TId firstLot = SelectValue("select max(Id)+1 from detail");
+    const TId firstContent = SelectValue("select max(Id)+1 from content");
+    const Sql day("%d+seq*%d div %d", FirstDay(), WorkedDays - 20, complaints);
+    const Sql item("%d+seq*7 mod %d", firstProduct, history.Products);
+    const Sql repaired("seq mod 3<>0");
+
+    const TId key = Insert("insert into commcode set Code='RK', Name='Reklamacje', CommType=%d", TCommType::NonProduct);
+    Execute("insert into commision (Id,CommCodeId,Number,Code,VocabularyId,Count,Done,Doc,RegDate,EndDate,CloseDate)"
+            " select %0:d+seq,%1:d,%2:d+seq,'R',%3:s,%4:d,%4:d,1,%5:s,%5:s+14,if(%6:s,%5:s+10,0) from %7:s",
+            firstOrder, key, SelectValue("select max(Number)+1 from commision"), item, Count, day, repaired,
+            Numbers(complaints));
+    Execute("insert into commisionrequest (CommisionId,VocabularyId,Weight,Count,Done)"
+            " select %0:d+seq,%1:s,1,%2:d,%2:d from %3:s order by seq",
+            firstOrder, item, Count, Numbers(complaints));
+    // The three documents of a complaint follow each other, the PWR missing while it is in repair.
+    for (const auto& [type, step] :
+         {std::pair(TDocType::PW, 0), std::pair(TDocType::RW, 1), std::pair(TDocType::PWR, 2)}) {
+        const Sql chosen = step == 2 ? repaired : Sql("true");
+        const TId number = SelectValue("select ifnull(max(Number),0)+1 from document where DocType=%d", type);
+        const Sql place = step == 2 ? Sql("seq-seq div 3-1") : Sql("seq");
+        const Sql date("%s+%d", day, step == 2 ? 10 : step);
+        Execute("insert into document (Id,StockId,DocType,Number,RegDate,DocDate,UserId)"
+                " select %0:d+3*seq+%1:d,%2:d,%3:d,%4:d+%5:s,%6:s,%6:s,1 from %7:s where %8:s",
+                firstDocument, step, stock, type, number, place, date, Numbers(complaints), chosen);
+        Execute("insert into documentcommision (DocumentId,CommisionId) select %d+3*seq+%d,%d+seq from %s where %s",
+                firstDocument, step, firstOrder, Numbers(complaints), chosen);
+        SetStateValue(DocumentSeries(type),
+                      number + SelectValue("select count(*) from %s where %s", Numbers(complaints), chosen));
+    }
+    Execute("insert into flow (Id,DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,Kind)"
+            " select %0:d+3*seq,%1:d+3*seq,%2:s,%3:d,%3:d,%3:d,%4:d,%5:d+2*seq,0 from %6:s",
+            firstLine, firstDocument, item, Count, Price, firstLot, Numbers(complaints));
+    Execute("insert into flow (Id,DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,Kind)"
+            " select %0:d+3*seq+1,%1:d+3*seq+1,%2:s,%3:d,%3:d,if(%4:s,0,%3:d),%5:d,%6:d+2*seq,1 from %7:s",
+            firstLine, firstDocument, item, Count, repaired, Price, firstLot, Numbers(complaints));
+    Execute("insert into flow (Id,DocumentId,ReferenceId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,"
+            "Kind) select %0:d+3*seq+2,%1:d+3*seq+2,%0:d+3*seq+1,%2:s,%3:d,%3:d,%3:d,%4:d,%5:d+2*seq+1,0 from %6:s "
+            "where %7:s",
+            firstLine, firstDocument, item, Count, Price, firstLot, Numbers(complaints), repaired);
+    Execute("insert into detail (Id,ContentId,FlowId,Count) select %d+2*seq,0,%d+3*seq,0 from %s", firstLot, firstLine,
+            Numbers(complaints));
+    Execute("insert into detail (Id,ContentId,FlowId,Count) select %d+2*seq+1,%d+seq,%d+3*seq+2,%d from %s where %s",
+            firstLot, firstContent, firstLine, Count, Numbers(complaints), repaired);
+    Execute("insert into content (Id,StockId,VocabularyId,Count,Price) select %d+seq,%d,%s,%d,%d from %s where %s",
+            firstContent, stock, item, Count, Price, Numbers(complaints), repaired);
+    Execute("insert into edge (VocabularyId,StockId) select distinct %s,%d from %s", item, stock, Numbers(complaints));
+    Execute("insert into commisioncontent (FlowId,CommisionId,RequestId,Nominator,Denominator)"
+            " select F.Id,C.CommisionId,R.Id,F.Count,F.Count from flow F join documentcommision C"
+            " on C.DocumentId=F.DocumentId join commisionrequest R on R.CommisionId=C.CommisionId"
+            " where F.Id>=%d and F.Kind=1",
+            firstLine);
+}
+
+// Batches: a product's on each PW into the finished goods' warehouse, named after its order, and a material's on each
+// delivery of the second half of the year's rounds, named after the delivery. A batch takes the id of its receipt line.
+void FillBatches(const History& history)
+{
+    const qint64 items = history.Items();
+    Execute("insert into part (Id,VocabularyId,Code,UseTerm,PartName,SerialNumber,Barcode)"
+            " select F.Id,F.VocabularyId,concat('W',M.Number),Q.RegDate+365,concat('Partia ',M.Number),'',''"
+            " from document Q join documentcommision C on C.DocumentId=Q.Id join commision M on M.Id=C.CommisionId"
+            " join flow F on F.DocumentId=Q.Id where Q.DocType=%d and Q.StockId=%d",
+            TDocType::PW, StockOf(TStockType::WYG));
+    Execute("insert into part (Id,VocabularyId,Code,UseTerm,PartName,SerialNumber,Barcode)"
+            " select F.Id,F.VocabularyId,concat('D',F.Id),Q.RegDate+730,concat('Dostawa ',Q.Number),'',''"
+            " from detail L join flow F on F.Id=L.FlowId join document Q on Q.Id=F.DocumentId"
+            " where L.Id>%d and L.Id<=%d and (L.Id-1) mod %d>=%d and (L.Id-1) mod %2:d<%4:d",
+            history.Rounds / 2 * items, history.Rounds * items, items, history.Goods,
+            history.Goods + history.Materials);
+    Execute("update flow F join part P on P.Id=F.Id set F.PartId=P.Id");
+}
+
 void FillOrders(const History& history)
 {
     constexpr qint64 LinesPerOrder = 10;
@@ -563,6 +735,12 @@ void FillHistory(const History& history)
         }
         if (history.ProductionChains > 0)
             FillProductionChains(history);
+        if (history.OperationLines > 0) {
+            FillRejectsAndWaste(history);
+            FillBatches(history);
+        }
+        if (history.ComplaintOrders > 0)
+            FillComplaints(history);
     }
     if (history.CustomerOrders > 0)
         FillOrders(history);

@@ -16,6 +16,7 @@ struct History {
     qint64 SupplierOrders = 0;   // of five materials each, and as many requests for offers of ten
     qint64 OperationLines = 0;   // planned on the production orders' cards, nearly all of them executed
     qint64 ProductionChains = 0; // of five orders each, the semi-product of one issued to the next; the last one sold
+    qint64 ComplaintOrders = 0;  // of a product each, taken in, sent to repair and, two in three, back
     bool Invoiced = false;       // every issue of the rounds has its invoice
     qint64 PurchaseInvoices = 0; // of two lines each, a third of them settled by a payment; a tenth as many WNT
     qint64 Payments = 0; // of a cash box and a bank account in turn, settling sales invoices; the last one 200 invoices
@@ -26,8 +27,9 @@ struct History {
 // 100,000 lines; five open lots of each item.
 inline constexpr History SmallHistory{.Goods = 2'000, .Rounds = 25};
 // 1,000,000 lines, 100,000 invoices, 50,000 purchase invoices, 20,000 customer orders, 20,000 supplier orders,
-// 500,000 planned operations and 200,000 payments; as many open lots of each item as the small history has; and 300
-// chains of production five orders deep.
+// 500,000 planned operations and 200,000 payments; as many open lots of each item as the small history has; 300
+// chains of production five orders deep; 120,500 batches (each product's PW and half the materials' deliveries), 1,900
+// waste receipts, 950 rejects, 9,500 defective and 4,750 extra work records, and 1,000 complaints.
 inline constexpr History LargeHistory{.Goods = 20'000,
                                       .Materials = 20'000,
                                       .Products = 10'000,
@@ -38,6 +40,7 @@ inline constexpr History LargeHistory{.Goods = 20'000,
                                       .SupplierOrders = 20'000,
                                       .OperationLines = 500'000,
                                       .ProductionChains = 300,
+                                      .ComplaintOrders = 1'000,
                                       .Invoiced = true,
                                       .PurchaseInvoices = 50'000,
                                       .Payments = 200'000};

@@ -573,6 +573,9 @@ void MeasureWindows(const QString& filter)
     const QTemporaryDir settings;
     UseSettingsFile(settings.filePath("varnel.ini"));
     BindAllEntries();
+    // The computer's clock stands on the history's working day, so that the windows that start from the computer's
+    // date open on the history's year whenever the bench runs.
+    SetClock(QDateTime(ToDate(GetSystemDate()), QTime(12, 0)));
 
     std::vector<NamedItem> items;
     CollectItems(MainMenu(), {}, items);
@@ -863,6 +866,15 @@ void MeasureWindows(const QString& filter)
                                                     " on C.LimitId=L.Id where L.Template=0 group by L.VocabularyId"
                                                     " order by count(*) desc limit 1");
              ExecuteLimitTreeShow(product, false);
+         }},
+        // The batch search on the item received under the most batches.
+        {"Analizy/Identyfikacji_partii/Indeks_z_partiami",
+         [] {
+             static const TId item =
+                 SelectValue("select VocabularyId from part group by VocabularyId order by count(*) desc limit 1");
+             MenuOpeners[TMenuItem::AnalizePart]();
+             if (Window* search = FindWindowNamed("TAAnalizePart"))
+                 search->findChild<ItemEdit*>("EItem")->SetValue(item);
          }},
     };
     for (const auto& [name, open] : opened) {
