@@ -1,4 +1,5 @@
 // The entry point of the program.
+#include "core/allocator.h"
 #include "report/logos.h"
 #include "shell/all_entries.h"
 #include "shell/start_up/start_up_chain.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    KeepLargeBlocksForReuse();
     // The main window and the screen blocker place themselves, which Wayland does not allow.
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");

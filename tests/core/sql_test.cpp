@@ -99,6 +99,36 @@ TEST_F(SqlTest, ABrokenReadRaisesInsteadOfEndingEarly)
     EXPECT_EQ(SelectValue("select 1"), 1);
 }
 
+TEST_F(SqlTest, BinaryReadsGiveWhatTextReadsGive)
+{
+    using Row = std::tuple<TId, qint64, TMoney, bool, QString, QString>;
+    const Sql select(
+        "select seq, if(seq=2,null,-9000000000000000000+cast(seq as signed)), if(seq=1,12.000,0.5*24), seq=3,"
+        " if(seq=1,null,'Źdźbło'), repeat(if(seq=2,'ą','b'),seq*200) from seq_1_to_3");
+    const std::vector<Row> rows = SelectAllBinary<TId, qint64, TMoney, bool, QString, QString>(select);
+    EXPECT_EQ(rows, (SelectAll<TId, qint64, TMoney, bool, QString, QString>(select)));
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[1], Row(2, 0, 12, false, "Źdźbło", QString(400, u'ą')));
+    EXPECT_EQ(std::get<5>(rows[2]), QString(600, u'b'));
+
+    EXPECT_THROW(SelectAllBinary<TId>("select 1.5"), Error);
+    EXPECT_THROW(SelectAllBinary<TId>("select Id from no_such_table"), EQuery);
+    EXPECT_THROW(SelectAllBinary<TId>("delete from note"), EQueryResult);
+    EXPECT_THROW(SelectAllBinary<TId>("select if(seq<3,seq,(select 1 union select seq)) from seq_1_to_5"),
+                 EQueryResult);
+    EXPECT_EQ(SelectValue("select 1"), 1);
+
+    // Rows left unread are read off when the query ends, and a lost connection is replaced outside a lock.
+    {
+        TMySqlQuery query = Engine().OpenBinaryQuery(Sql("select seq from seq_1_to_100000"));
+        ASSERT_TRUE(query.Next());
+        EXPECT_EQ(query.Integer(0), 1);
+        EXPECT_EQ(query.Field(0), "1");
+    }
+    NewConnection()->Execute(KillStatement());
+    EXPECT_EQ(SelectAllBinary<TId>("select count(*) from seq_1_to_100000"), std::vector<TId>{100000});
+}
+
 TEST_F(SqlTest, AWriteThatFailsAtAnyStatementChangesNothing)
 {
     ExpectAllOrNothing(

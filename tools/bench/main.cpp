@@ -1,5 +1,6 @@
 // One step of ./bench, in a process of its own so that its peak memory is its own: bench DATABASE STEP [ARGUMENT
 // [RUNS]]
+#include "core/allocator.h"
 #include "history.h"
 #include "measure.h"
 
@@ -44,6 +45,7 @@ void RunStep(const QString& step, const QString& argument, int runs)
 
 int main(int argc, char** argv)
 {
+    KeepLargeBlocksForReuse();
     // The screen of the smallest workstation, which the full-screen terminals need at least.
     QTemporaryFile screen;
     screen.open();

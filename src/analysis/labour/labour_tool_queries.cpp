@@ -160,7 +160,7 @@ Sql AmongIds(SqlFormat<> column, const TDatabaseIdArray& ids)
 // The period's executed lines through their documents' date, read from an index that holds every column asked for.
 std::vector<ExecutedLine> LoadExecutedLines(const LabourToolFilter& filter)
 {
-    return SelectAll<ExecutedLine>(
+    return SelectAllBinary<ExecutedLine>(
         "select F.Id,F.ReferenceId,Q.Id,Q.Number,Q.StockId,F.VocabularyId,F.DisposedCount,F.Price"
         " from document Q straight_join flow F on F.DocumentId=Q.Id"
         " where Q.DocDate>=%d and Q.DocDate<=%d and Q.DocType=%d",
@@ -180,7 +180,7 @@ std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TD
         conditions.push_back(Sql("CommisionId=%d", filter.CommisionId));
     // The server tells the shared records apart, which spares sending three figures of each record.
     const Sql shared = filter.EmployerTime ? Sql("Pmr=3 and Shift>0") : Sql("0");
-    return SelectAll<WorkRecord>(
+    return SelectAllBinary<WorkRecord>(
         Sql("select FlowId,EmployerId,EngineId,CommisionId,NoMul,%s,if(%0:s,EmployerTime,Time),WorkPrice"
             " from operationout",
             shared) +
@@ -193,11 +193,11 @@ std::vector<PlannedShare> LoadPlannedShares(const TDatabaseIdArray& plannedIds, 
 {
     std::vector<PlannedShare> shares(plannedIds.size());
     for (const auto& [id, count] :
-         SelectAll<TId, TQuantity>(Sql("select Id,Count from flow where ") + AmongIds("Id", plannedIds))) {
+         SelectAllBinary<TId, TQuantity>(Sql("select Id,Count from flow where ") + AmongIds("Id", plannedIds))) {
         if (const qsizetype position = positions.Of(id); position >= 0)
             shares[position] = {.Count = count, .IsLine = true};
     }
-    for (const auto& [id, employerCount] : SelectAll<TId, TQuantity>(
+    for (const auto& [id, employerCount] : SelectAllBinary<TId, TQuantity>(
              Sql("select FlowId,EmployerCount from operationflow where ") + AmongIds("FlowId", plannedIds))) {
         if (const qsizetype position = positions.Of(id); position >= 0 && shares[position].IsLine) {
             shares[position].EmployerCount = employerCount;

@@ -152,9 +152,9 @@ std::vector<ExecutionLine> LoadExecutionLines(const ExecutedOperationFilter& fil
         tables += JoinItemLevels("F.VocabularyId");
         conditions.push_back(ItemMaskCondition(filter.OperationMask));
     }
-    return SelectAll<ExecutionLine>(Sql("select %s straight_join %s from %s", coded ? Sql("distinct") : Sql(""),
-                                        ExecutionLineColumns(ColumnsFor(filter)), tables) +
-                                    Where(conditions));
+    return SelectAllBinary<ExecutionLine>(Sql("select %s straight_join %s from %s", coded ? Sql("distinct") : Sql(""),
+                                              ExecutionLineColumns(ColumnsFor(filter)), tables) +
+                                          Where(conditions));
 }
 
 // The work records of the lines between the first and the last: their key begins with the line, so the server reads
@@ -253,8 +253,8 @@ std::vector<TId> LoadPlannedOperations(const std::vector<ExecutionLine>& lines)
     if (qint64(referred.size()) * 8 < referred.back() - referred.front())
         return SelectAll<TId>("select FlowId from operationflow where FlowId in (%s) order by 1", referred);
     std::vector<TId> planned;
-    for (const TId id : SelectAll<TId>("select FlowId from operationflow where FlowId between %d and %d",
-                                       referred.front(), referred.back())) {
+    for (const TId id : SelectAllBinary<TId>("select FlowId from operationflow where FlowId between %d and %d",
+                                             referred.front(), referred.back())) {
         if (std::ranges::binary_search(referred, id))
             planned.push_back(id);
     }
@@ -361,7 +361,7 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
     operations.reserve(lines.size());
     links.reserve(lines.size());
     IdSet employerIds, engineIds, orderIds, repeatIds, defectIds;
-    for (TMySqlQuery query = Engine().OpenQuery(OperationRowsSelect(filter, lines.front().Id, lines.back().Id));
+    for (TMySqlQuery query = Engine().OpenBinaryQuery(OperationRowsSelect(filter, lines.front().Id, lines.back().Id));
          query.Next();) {
         const auto row = ReadRow<OperationRow>(query);
         const ExecutionLine* line = FindSorted(lines, row.FlowId, &ExecutionLine::Id);

@@ -48,4 +48,15 @@ ClientLibrary::ClientLibrary()
     bind(Errno, "mysql_errno");
     bind(ErrorMessage, "mysql_error");
     bind(Close, "mysql_close");
+    bind(FetchFields, "mysql_fetch_fields");
+    bind(StmtInit, "mysql_stmt_init");
+    bind(StmtPrepare, "mysql_stmt_prepare");
+    bind(StmtExecute, "mysql_stmt_execute");
+    bind(StmtResultMetadata, "mysql_stmt_result_metadata");
+    bind(StmtBindResult, "mysql_stmt_bind_result");
+    bind(StmtFetch, "mysql_stmt_fetch");
+    bind(StmtFetchColumn, "mysql_stmt_fetch_column");
+    bind(StmtErrno, "mysql_stmt_errno");
+    bind(StmtError, "mysql_stmt_error");
+    bind(StmtClose, "mysql_stmt_close");
 }

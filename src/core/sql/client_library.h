@@ -26,4 +26,15 @@ public:
     decltype(&mysql_errno) Errno;
     decltype(&mysql_error) ErrorMessage;
     decltype(&mysql_close) Close;
+    decltype(&mysql_fetch_fields) FetchFields;
+    decltype(&mysql_stmt_init) StmtInit;
+    decltype(&mysql_stmt_prepare) StmtPrepare;
+    decltype(&mysql_stmt_execute) StmtExecute;
+    decltype(&mysql_stmt_result_metadata) StmtResultMetadata;
+    decltype(&mysql_stmt_bind_result) StmtBindResult;
+    decltype(&mysql_stmt_fetch) StmtFetch;
+    decltype(&mysql_stmt_fetch_column) StmtFetchColumn;
+    decltype(&mysql_stmt_errno) StmtErrno;
+    decltype(&mysql_stmt_error) StmtError;
+    decltype(&mysql_stmt_close) StmtClose;
 };

@@ -1,6 +1,7 @@
 #include "core/sql/engine.h"
 
 #include "core/code_page.h"
+#include "core/sql/bound_row.h"
 #include "core/sql/client_library.h"
 #include "core/sql/text_limits.h"
 
@@ -8,6 +9,7 @@
 
 #include <charconv>
 #include <errmsg.h>
+#include <optional>
 
 thread_local std::unique_ptr<TMySqlEngine> SqlEngine;
 
@@ -29,6 +31,32 @@ bool IsConnectionLost(unsigned number)
            number == ConnectionKilled;
 }
 
+// Shows the wait cursor while the server is being waited for, until it is destroyed.
+auto ShowWaiting()
+{
+    if (TMySqlEngine::WaitCursor)
+        TMySqlEngine::WaitCursor(true);
+    return qScopeGuard([] {
+        if (TMySqlEngine::WaitCursor)
+            TMySqlEngine::WaitCursor(false);
+    });
+}
+
+// The server's exact arithmetic leaves whole numbers such as "12.000".
+std::optional<qint64> ParseInteger(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return 0;
+    const char* end = text.data() + text.size();
+    qint64 value = 0;
+    auto [rest, failure] = std::from_chars(text.data(), end, value);
+    if (rest != end && *rest == '.')
+        rest = std::find_if(rest + 1, end, [](char digit) { return digit != '0'; });
+    if (failure != std::errc() || rest != end)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 EQuery::EQuery(int number, const QString& message)
@@ -42,6 +70,12 @@ TMySqlQuery::TMySqlQuery(TMySqlEngine& engine, st_mysql_res* result)
     engine.m_openQuery = this;
 }
 
+TMySqlQuery::TMySqlQuery(TMySqlEngine& engine, std::unique_ptr<BoundRow> bound)
+    : m_engine(&engine), m_bound(std::move(bound)), m_fieldCount(m_bound->FieldCount())
+{
+    engine.m_openQuery = this;
+}
+
 TMySqlQuery::~TMySqlQuery()
 {
     Release();
@@ -51,9 +85,12 @@ void TMySqlQuery::Release()
 {
     if (!m_engine)
         return;
-    m_engine->m_client->FreeResult(m_result);
+    if (m_result)
+        m_engine->m_client->FreeResult(m_result);
+    m_bound.reset();
     m_engine->m_openQuery = nullptr;
     m_engine = nullptr;
+    m_onRow = false;
     m_row = nullptr;
 }
 
@@ -61,8 +98,18 @@ bool TMySqlQuery::Next()
 {
     if (!m_engine)
         return false;
+    if (m_bound) {
+        const int status = m_bound->Fetch();
+        m_onRow = status == 0;
+        if (status != 0 && status != MYSQL_NO_DATA)
+            m_engine->RaiseStatementError<EQueryResult>(m_bound->Statement());
+        if (status == MYSQL_NO_DATA)
+            Release();
+        return m_onRow;
+    }
     const ClientLibrary& client = *m_engine->m_client;
     m_row = client.FetchRow(m_result);
+    m_onRow = m_row != nullptr;
     if (m_row) {
         m_lengths = client.FetchLengths(m_result);
         return true;
@@ -75,8 +122,10 @@ bool TMySqlQuery::Next()
 
 QByteArrayView TMySqlQuery::Bytes(int index) const
 {
-    if (!m_row || index < 0 || index >= m_fieldCount)
+    if (!HasColumn(index))
         throw EQueryResult(0, QString("brak kolumny %1 w wyniku zapytania").arg(index));
+    if (m_bound)
+        return m_bound->Bytes(index);
     return {m_row[index], static_cast<qsizetype>(m_lengths[index])};
 }
 
@@ -87,18 +136,11 @@ QString TMySqlQuery::Field(int index) const
 
 qint64 TMySqlQuery::Integer(int index) const
 {
-    const QByteArrayView text = Bytes(index);
-    if (text.isEmpty())
-        return 0;
-    const char* end = text.data() + text.size();
-    qint64 value = 0;
-    auto [rest, failure] = std::from_chars(text.data(), end, value);
-    // The server's exact arithmetic leaves whole numbers such as "12.000".
-    if (rest != end && *rest == '.')
-        rest = std::find_if(rest + 1, end, [](char digit) { return digit != '0'; });
-    if (failure != std::errc() || rest != end)
-        throw Error(InternalErrorPrefix + QString("\"%1\" nie jest liczbą całkowitą").arg(Field(index)));
-    return value;
+    if (m_bound && HasColumn(index) && m_bound->IsInteger(index))
+        return m_bound->Integer(index);
+    if (const std::optional<qint64> value = ParseInteger(Bytes(index)))
+        return *value;
+    throw Error(InternalErrorPrefix + QString("\"%1\" nie jest liczbą całkowitą").arg(Field(index)));
 }
 
 TMySqlEngine::TMySqlEngine() : m_client(std::make_unique<ClientLibrary>()) {}
@@ -171,6 +213,23 @@ void TMySqlEngine::RaiseLastError()
 {
     const unsigned number = m_client->Errno(m_handle);
     const QString message = FromCp1250(m_client->ErrorMessage(m_handle));
+    if (IsConnectionLost(number))
+        Disconnect();
+    throw Exception(static_cast<int>(number), message);
+}
+
+// Closes the statement.
+template <class Exception>
+void TMySqlEngine::RaiseStatementError(st_mysql_stmt* statement)
+{
+    // An error met while the rows are read is the connection's.
+    const bool own = m_client->StmtErrno(statement) != 0;
+    const unsigned number = own ? m_client->StmtErrno(statement) : m_client->Errno(m_handle);
+    const QString message = FromCp1250(own ? m_client->StmtError(statement) : m_client->ErrorMessage(m_handle));
+    if (m_openQuery)
+        m_openQuery->Release();
+    else
+        m_client->StmtClose(statement);
     if (IsConnectionLost(number))
         Disconnect();
     throw Exception(static_cast<int>(number), message);
@@ -263,17 +322,54 @@ TMySqlQuery TMySqlEngine::OpenQuery(const Sql& statement)
 {
     if (m_gathered)
         SendGathered();
-    const auto showWaiting = [](bool waiting) {
-        if (WaitCursor)
-            WaitCursor(waiting);
-    };
-    showWaiting(true);
-    const auto restoreCursor = qScopeGuard([&] { showWaiting(false); });
+    const auto waiting = ShowWaiting();
 
     if (!m_prefetched.empty() && m_prefetched.back().Bytes() == statement.Bytes())
         return OpenPrefetched(statement);
     Send(statement, Retry::Always);
     return ReadResult();
+}
+
+TMySqlQuery TMySqlEngine::OpenBinaryQuery(const Sql& statement)
+{
+    if (m_gathered)
+        SendGathered();
+    const auto waiting = ShowWaiting();
+    if (m_openQuery)
+        throw EQuery(CR_COMMANDS_OUT_OF_SYNC, "poprzednie zapytanie nie zostało odczytane do końca");
+    DropPrefetched();
+    if (BeforeStatement)
+        BeforeStatement(statement);
+    st_mysql_stmt* prepared = Prepare(statement);
+    ++m_roundTrips;
+    if (m_client->StmtExecute(prepared) != 0)
+        RaiseStatementError<EQueryResult>(prepared);
+    auto bound = std::make_unique<BoundRow>(*m_client, prepared);
+    if (bound->FieldCount() == 0)
+        throw EQueryResult(0, "zapytanie nie zwraca wierszy");
+    return {*this, std::move(bound)};
+}
+
+// A connection lost before the statement was prepared is replaced, as for any read outside a pinned session.
+st_mysql_stmt* TMySqlEngine::Prepare(const Sql& statement)
+{
+    const bool mayReconnect = m_everConnected && m_pins == 0;
+    for (bool first = true;; first = false) {
+        if (!m_handle && mayReconnect)
+            Open();
+        if (!m_handle)
+            throw EQuery(CR_SERVER_GONE_ERROR, NotConnected);
+        st_mysql_stmt* prepared = m_client->StmtInit(m_handle);
+        if (!prepared)
+            RaiseLastError<EQuery>();
+        ++m_roundTrips;
+        if (m_client->StmtPrepare(prepared, statement.Bytes().constData(), statement.Bytes().size()) == 0)
+            return prepared;
+        if (!first || !mayReconnect || !IsConnectionLost(m_client->StmtErrno(prepared)))
+            RaiseStatementError<EQuery>(prepared);
+        m_client->StmtClose(prepared);
+        Disconnect();
+    }
 }
 
 void TMySqlEngine::Prefetch(const std::vector<Sql>& selects)

@@ -8,10 +8,12 @@
 #include <memory>
 #include <vector>
 
+class BoundRow;
 class ClientLibrary;
 class TMySqlEngine;
 struct st_mysql;
 struct st_mysql_res;
+struct st_mysql_stmt;
 
 // An error number of the server that a caller tells apart.
 inline constexpr int NoSuchTableError = 1146;
@@ -65,11 +67,15 @@ private:
     friend class TMySqlEngine;
 
     TMySqlQuery(TMySqlEngine& engine, st_mysql_res* result);
+    TMySqlQuery(TMySqlEngine& engine, std::unique_ptr<BoundRow> bound);
     void Release();
+    bool HasColumn(int index) const { return m_onRow && index >= 0 && index < m_fieldCount; }
 
     TMySqlEngine* m_engine; // null once released
-    st_mysql_res* m_result;
+    st_mysql_res* m_result = nullptr;
+    std::unique_ptr<BoundRow> m_bound; // instead of a result, for a prepared statement
     int m_fieldCount;
+    bool m_onRow = false;
     char** m_row = nullptr;
     unsigned long* m_lengths = nullptr;
 };
@@ -98,6 +104,9 @@ public:
     qint64 ExecuteAlone(const Sql& statement);
     // Raises EQuery, or EQueryResult for a statement that gives no rows by nature.
     TMySqlQuery OpenQuery(const Sql& statement);
+    // As OpenQuery, but the rows come in the server's binary form, which spares parsing a text for every number. It
+    // costs a round trip more, so it is for reads of many rows.
+    TMySqlQuery OpenBinaryQuery(const Sql& statement);
     // Raises when the last statement was gathered and not yet sent.
     qint64 LastInsertId() const;
     // Selects that are about to be opened in this order. The first OpenQuery of the first sends them all as one
@@ -131,8 +140,11 @@ private:
     void Send(const Sql& statement, Retry retry);
     bool TrySend(const Sql& statement);
     TMySqlQuery ReadResult();
+    st_mysql_stmt* Prepare(const Sql& statement);
     template <class Exception>
     [[noreturn]] void RaiseLastError();
+    template <class Exception>
+    [[noreturn]] void RaiseStatementError(st_mysql_stmt* statement);
 
     std::unique_ptr<ClientLibrary> m_client;
     st_mysql* m_handle = nullptr;

@@ -21,13 +21,31 @@ bool Exists(const Sql& select);
 // Several whole-number expressions, such as exists(…) or a scalar subquery, answered in one round trip.
 std::vector<qint64> SelectScalars(const std::vector<Sql>& expressions);
 
+namespace SqlDetail {
+
+template <class... T>
+std::vector<SqlRow<T...>> ReadAll(TMySqlQuery&& query)
+{
+    std::vector<SqlRow<T...>> rows;
+    while (query.Next())
+        rows.push_back(ReadRow<T...>(query));
+    return rows;
+}
+
+} // namespace SqlDetail
+
 template <class... T>
 std::vector<SqlRow<T...>> SelectAll(const Sql& select)
 {
-    std::vector<SqlRow<T...>> rows;
-    for (TMySqlQuery query = Engine().OpenQuery(select); query.Next();)
-        rows.push_back(ReadRow<T...>(query));
-    return rows;
+    return SqlDetail::ReadAll<T...>(Engine().OpenQuery(select));
+}
+
+// As SelectAll, for reads of many rows: they come in the server's binary form, so no number is parsed from a text, at
+// the cost of a round trip more.
+template <class... T>
+std::vector<SqlRow<T...>> SelectAllBinary(const Sql& select)
+{
+    return SqlDetail::ReadAll<T...>(Engine().OpenBinaryQuery(select));
 }
 
 // The first row, if there is one.
@@ -69,6 +87,12 @@ template <class... T, class... Args>
 std::vector<SqlRow<T...>> SelectAll(SqlFormat<Args...> format, const Args&... args)
 {
     return SelectAll<T...>(Sql(format, args...));
+}
+
+template <class... T, class... Args>
+std::vector<SqlRow<T...>> SelectAllBinary(SqlFormat<Args...> format, const Args&... args)
+{
+    return SelectAllBinary<T...>(Sql(format, args...));
 }
 
 template <class... T, class... Args>
