@@ -93,6 +93,29 @@ TEST_F(LabourTool, ComparesTheActualTimeAndValueWithTheNorm)
     window.close();
 }
 
+// A line whose employee is gone is no row, hidden or not, while the lines of the known employee around it stay:
+// 2:00:00 and 90,0000 with 0:25:00 at 45,00, 18,7500.
+TEST_F(LabourTool, ALineOfAnEmployeeWhoIsGoneIsNoRow)
+{
+    Booked(2'500, 7'200);
+    const TId gone = Booked(1'000, 3'000);
+    Booked(500, 1'500);
+    Execute("update operationout set EmployerId=%d where FlowId=%d", Worker + 1'000, gone);
+    MenuOpeners[TMenuItem::LabourTool]();
+    QWidget& window = ShownWindow("TALabourTool");
+    FlushTimers();
+    EXPECT_EQ(ListLines(window).size(), 2U);
+    EXPECT_EQ(TextOf(window, "ESumTime"), "2:25:00");
+    EXPECT_EQ(TextOf(window, "ESumValue"), "108,7500");
+    for (const char* box : {"BtnGrpE", "BtnGrpC", "BtnGrpD"})
+        Click(window, box);
+    FlushTimers();
+    EXPECT_EQ(ListLines(window).size(), 1U);
+    EXPECT_EQ(TextOf(window, "ESumTime"), "2:25:00");
+    EXPECT_EQ(TextOf(window, "ESumValue"), "108,7500");
+    window.close();
+}
+
 // Where a machine's work was shared on a shift, the employee's own time counts, and his share of the planned line:
 // 3,001 of 6,250 of the norm's 2:30:00 and 150,0000 is 1:12:01 (4,321.44 s) and 72,0240; his hour at 45,00 is
 // 45,0000, 120 % efficient. Without the employee's time the whole line counts.

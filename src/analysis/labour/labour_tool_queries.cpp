@@ -276,6 +276,31 @@ std::unordered_map<TId, Label> ById(std::vector<Label> labels)
     return byId;
 }
 
+// The value of an id in a map, looked up only when the id differs from the one asked before: neighbouring lines and
+// rows mostly share their employee, order, warehouse and operation. nullptr for an id that is not among the keys.
+template <class Map>
+class RecentLookup {
+public:
+    explicit RecentLookup(const Map& map) : m_map(&map) {}
+
+    const typename Map::mapped_type* operator()(TId id)
+    {
+        if (!m_asked || id != m_last) {
+            m_asked = true;
+            m_last = id;
+            const auto found = m_map->find(id);
+            m_value = found == m_map->end() ? nullptr : &found->second;
+        }
+        return m_value;
+    }
+
+private:
+    const Map* m_map;
+    bool m_asked = false;
+    TId m_last = 0;
+    const typename Map::mapped_type* m_value = nullptr;
+};
+
 } // namespace
 
 std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
@@ -355,9 +380,10 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
         stocks.emplace(id, code);
 
     // A line whose employee, order or warehouse is gone is no row, as an inner join would have it.
-    std::erase_if(lines, [&](const LabourLine& line) {
-        return !employers.contains(line.EmployerId) || !orders.contains(line.CommisionId) ||
-               !stocks.contains(line.StockId);
+    std::erase_if(lines, [employer = RecentLookup(employers), order = RecentLookup(orders),
+                          stock = RecentLookup(stocks)](const LabourLine& line) mutable {
+        return employer(line.EmployerId) == nullptr || order(line.CommisionId) == nullptr ||
+               stock(line.StockId) == nullptr;
     });
     // In the order of the dimensions, as the rows have always come.
     std::vector<std::pair<LabourKey, const LabourLine*>> keyed;
@@ -374,6 +400,7 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
     for (const auto& [id, operation] : operations)
         operationCodes.emplace(id, BuildIndexCode(operation.A, operation.B, operation.C, operation.D).trimmed());
     std::unordered_map<TId, QString> documentTexts;
+    RecentLookup employerOf(employers), engineOf(engines), orderTextOf(orderTexts);
     std::vector<TEmployerToolRecord> records;
     records.reserve(keyed.size());
     for (auto group = keyed.begin(); group != keyed.end();) {
@@ -387,18 +414,18 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
                                    .NotTimed = operation.UnitTime <= 0};
         if (!filter.HideEmployers) {
             record.EmployerId = first.EmployerId;
-            record.EmployerName = employers.at(first.EmployerId);
+            record.EmployerName = *employerOf(first.EmployerId);
         }
         if (!filter.HideEngines) {
             // A machine that is gone shows as none, as a left join would have it.
-            if (const auto engine = engines.find(first.EngineId); engine != engines.end()) {
+            if (const QString* engine = engineOf(first.EngineId)) {
                 record.EngineId = first.EngineId;
-                record.EngineName = engine->second;
+                record.EngineName = *engine;
             }
         }
         if (!filter.HideOrders) {
             record.CommisionId = first.CommisionId;
-            record.OrderText = orderTexts.at(first.CommisionId);
+            record.OrderText = *orderTextOf(first.CommisionId);
         }
         if (!filter.HideDocuments) {
             record.DocumentId = first.DocumentId;
