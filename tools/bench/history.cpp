@@ -26,6 +26,12 @@ Sql Numbers(qint64 count)
     return Sql("seq_0_to_%d", count - 1);
 }
 
+// The first id that the table has not given yet.
+TId NextId(const char* table)
+{
+    return SelectValue("select ifnull(max(Id),0)+1 from %s", Sql::Trusted(table));
+}
+
 // The value for goods, materials or products, by the item's position from 0.
 Sql ByKind(const History& history, const Sql& position, qint64 goods, qint64 materials, qint64 products)
 {
@@ -218,11 +224,11 @@ void FillLabour(const History& history)
     const TId group =
         Insert("insert into vocabulary1 (WordType,Code,Name) values (%d,'OP','Operacje')", TIndexKind::Operation);
     const TId department = Insert("insert into vocabulary2 (Parent,Code,Name) values (%d,'PR','Produkcja')", group);
-    const TId firstCentre = SelectValue("select max(Id)+1 from vocabulary3");
+    const TId firstCentre = NextId("vocabulary3");
     Execute("insert into vocabulary3 (Id,Parent,Code,Name) select %d+seq,%d,lpad(seq+1,2,'0'),concat('Gniazdo ',seq+1)"
             " from %s",
             firstCentre, department, Numbers(5));
-    const TId firstOperation = SelectValue("select max(Id)+1 from vocabulary4");
+    const TId firstOperation = NextId("vocabulary4");
     Execute("insert into vocabulary4 (Id,Parent,Code,Name,AlterName,CatNumber,UnitId,Price)"
             " select %d+seq,%d+seq mod 5,concat('OP',lpad(seq,3,'0')),concat('Operacja ',seq),'','',%d,600000 from %s",
             firstOperation, firstCentre, UnitId("h"), Numbers(Operations));
@@ -241,7 +247,7 @@ void FillLabour(const History& history)
                 type);
     }
     // The lines follow the card lines in order, and their content pairs the two by rank.
-    const TId firstLine = SelectValue("select ifnull(max(Id),0)+1 from flow");
+    const TId firstLine = NextId("flow");
     Execute("insert into flow (DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,Kind)"
             " select D.Id,R.VocabularyId,R.Done,R.Done,if(R.CommisionId>%d,R.Done,0),600000,2 from commisionrequest R"
             " join documentcommision C on C.CommisionId=R.CommisionId join document D on D.Id=C.DocumentId"
@@ -264,7 +270,7 @@ void FillLabour(const History& history)
             TDocType::RPN, TDocType::PPN);
     // Fifty workers with a PIN book the work on the three shifts, an hour each.
     constexpr qint64 Workers = 50;
-    const TId firstWorker = SelectValue("select ifnull(max(Id),0)+1 from employer");
+    const TId firstWorker = NextId("employer");
     Execute("insert into employer (Id,Code,FirstName,Name,Postal,City,Street,Contact,StakeL,PIN)"
             " select %d+seq,concat('PRAC',lpad(seq,3,'0')),'Jan',concat('Pracownik ',seq),'','','','',450000,"
             "lpad(1000+seq,4,'0') from %s",
@@ -302,7 +308,7 @@ void FillProductionFlows(const History& history)
             type);
         SetStateValue(DocumentSeries(type), lastClosed + 1);
     }
-    const TId firstIssue = SelectValue("select max(Id)+1 from flow");
+    const TId firstIssue = NextId("flow");
     Execute("insert into flow (DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,Kind)"
             " select D.Id,R.VocabularyId,%d,%0:d,%0:d,%d,%d+R.VocabularyId,1 from commisionrequest R"
             " join documentcommision C on C.CommisionId=R.CommisionId join document D on D.Id=C.DocumentId"
@@ -320,9 +326,9 @@ void FillProductionFlows(const History& history)
             " on X.DetailId=L.Id join content T on T.Id=L.ContentId set L.Count=L.Count-X.n, T.Count=T.Count-X.n",
             firstIssue);
 
-    const TId firstLot = SelectValue("select max(Id)+1 from detail");
-    const TId firstContent = SelectValue("select max(Id)+1 from content");
-    const TId firstReceipt = SelectValue("select max(Id)+1 from flow");
+    const TId firstLot = NextId("detail");
+    const TId firstContent = NextId("content");
+    const TId firstReceipt = NextId("flow");
     Execute("insert into flow (DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,Kind)"
             " select D.Id,M.VocabularyId,%d,%0:d,%0:d,%d,%d+M.Id,0 from document D join commision M on M.Id=D.Number"
             " where D.DocType=%d order by D.Id",
@@ -351,11 +357,11 @@ void FillProductionChains(const History& history)
     const qint64 chains = history.ProductionChains;
     const qint64 orders = chains * Levels;
     const TId firstProduct = history.Goods + history.Materials + 1;
-    const TId firstOrder = SelectValue("select max(Id)+1 from commision");
-    const TId firstDocument = SelectValue("select max(Id)+1 from document");
-    const TId firstLine = SelectValue("select max(Id)+1 from flow");
-    const TId firstLot = SelectValue("select max(Id)+1 from detail");
-    const TId firstContent = SelectValue("select max(Id)+1 from content");
+    const TId firstOrder = NextId("commision");
+    const TId firstDocument = NextId("document");
+    const TId firstLine = NextId("flow");
+    const TId firstLot = NextId("detail");
+    const TId firstContent = NextId("content");
 
     // Over the orders, `seq` being the order's place: its chain is seq div 5, its level seq mod 5, and its item the
     // product firstProduct+seq. The levels of a chain lie ten days apart, and the chains start over 200 days.
@@ -467,7 +473,7 @@ void FillRejectsAndWaste(const History& history)
                 firstLine);
     };
     const auto addDocuments = [&](TDocType type, TId stock, const Sql& chosen, const Sql& k) {
-        const TId firstDocument = SelectValue("select max(Id)+1 from document");
+        const TId firstDocument = NextId("document");
         const TId number = SelectValue("select ifnull(max(Number),0)+1 from document where DocType=%d", type);
         Execute("insert into document (Id,StockId,DocType,Number,RegDate,DocDate,UserId)"
                 " select %0:d+%1:s,%2:d,%3:d,%4:d+%1:s,RegDate,RegDate,1 from commision M where %5:s order by Id",
@@ -482,9 +488,9 @@ void FillRejectsAndWaste(const History& history)
     const Sql wasteK("M.Id div 10");
     const TId waste = StockOf(TStockType::ODP);
     const TId wasteDocument = addDocuments(TDocType::PO, waste, wasting, wasteK);
-    TId firstLine = SelectValue("select max(Id)+1 from flow");
-    TId firstLot = SelectValue("select max(Id)+1 from detail");
-    TId firstContent = SelectValue("select max(Id)+1 from content");
+    TId firstLine = NextId("flow");
+    TId firstLot = NextId("detail");
+    TId firstContent = NextId("content");
     Execute("insert into flow (Id,DocumentId,ReferenceId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,"
             "Kind) select %0:d+%1:s,%2:d+%1:s,F.Id,F.VocabularyId,%3:d,%3:d,%3:d,F.Price,%4:d+%1:s,0 from commision M"
             " join documentcommision C on C.CommisionId=M.Id join document Q on Q.Id=C.DocumentId and Q.DocType=%5:d"
@@ -505,9 +511,9 @@ void FillRejectsAndWaste(const History& history)
     const Sql rejectK("M.Id div 20");
     const TId rejects = StockOf(TStockType::BRA);
     const TId rejectDocument = addDocuments(TDocType::PW, rejects, rejecting, rejectK);
-    firstLine = SelectValue("select max(Id)+1 from flow");
-    firstLot = SelectValue("select max(Id)+1 from detail");
-    firstContent = SelectValue("select max(Id)+1 from content");
+    firstLine = NextId("flow");
+    firstLot = NextId("detail");
+    firstContent = NextId("content");
     Execute("insert into flow (Id,DocumentId,VocabularyId,Count,ActualCount,DisposedCount,Price,DetailId,Kind)"
             " select %0:d+%1:s,%2:d+%1:s,VocabularyId,%3:d,%3:d,%3:d,%4:d,%5:d+%1:s,0 from commision M where %6:s "
             "order by Id",
@@ -531,11 +537,11 @@ void FillComplaints(const History& history)
     constexpr TMoney Price = 50 * MoneyScale;
     const TId stock = StockOf(TStockType::REK);
     const TId firstProduct = history.Goods + history.Materials + 1;
-    const TId firstOrder = SelectValue("select max(Id)+1 from commision");
-    const TId firstDocument = SelectValue("select max(Id)+1 from document");
-    const TId firstLine = SelectValue("select max(Id)+1 from flow");
-    const TId firstLot = SelectValue("select max(Id)+1 from detail");
-    const TId firstContent = SelectValue("select max(Id)+1 from content");
+    const TId firstOrder = NextId("commision");
+    const TId firstDocument = NextId("document");
+    const TId firstLine = NextId("flow");
+    const TId firstLot = NextId("detail");
+    const TId firstContent = NextId("content");
     const Sql day("%d+seq*%d div %d", FirstDay(), WorkedDays - 20, complaints);
     const Sql item("%d+seq*7 mod %d", firstProduct, history.Products);
     const Sql repaired("seq mod 3<>0");
