@@ -32,6 +32,16 @@ TId NextId(const char* table)
     return SelectValue("select ifnull(max(Id),0)+1 from %s", Sql::Trusted(table));
 }
 
+// The first ids not yet given of the tables that an order and its documents fill.
+struct ProductionIds {
+    TId Order, Document, Line, Lot, Content;
+};
+
+ProductionIds NextProductionIds()
+{
+    return {NextId("commision"), NextId("document"), NextId("flow"), NextId("detail"), NextId("content")};
+}
+
 // The value for goods, materials or products, by the item's position from 0.
 Sql ByKind(const History& history, const Sql& position, qint64 goods, qint64 materials, qint64 products)
 {
@@ -357,11 +367,7 @@ void FillProductionChains(const History& history)
     const qint64 chains = history.ProductionChains;
     const qint64 orders = chains * Levels;
     const TId firstProduct = history.Goods + history.Materials + 1;
-    const TId firstOrder = NextId("commision");
-    const TId firstDocument = NextId("document");
-    const TId firstLine = NextId("flow");
-    const TId firstLot = NextId("detail");
-    const TId firstContent = NextId("content");
+    const auto [firstOrder, firstDocument, firstLine, firstLot, firstContent] = NextProductionIds();
 
     // Over the orders, `seq` being the order's place: its chain is seq div 5, its level seq mod 5, and its item the
     // product firstProduct+seq. The levels of a chain lie ten days apart, and the chains start over 200 days.
@@ -537,11 +543,7 @@ void FillComplaints(const History& history)
     constexpr TMoney Price = 50 * MoneyScale;
     const TId stock = StockOf(TStockType::REK);
     const TId firstProduct = history.Goods + history.Materials + 1;
-    const TId firstOrder = NextId("commision");
-    const TId firstDocument = NextId("document");
-    const TId firstLine = NextId("flow");
-    const TId firstLot = NextId("detail");
-    const TId firstContent = NextId("content");
+    const auto [firstOrder, firstDocument, firstLine, firstLot, firstContent] = NextProductionIds();
     const Sql day("%d+seq*%d div %d", FirstDay(), WorkedDays - 20, complaints);
     const Sql item("%d+seq*7 mod %d", firstProduct, history.Products);
     const Sql repaired("seq mod 3<>0");
