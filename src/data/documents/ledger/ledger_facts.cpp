@@ -34,37 +34,31 @@ TDatabaseIdArray StockIdsOf(const TDocument& document)
     return stockIds;
 }
 
-// A plain receipt reads only the lots that it merges with, so the values of the others come with the items.
+// A plain receipt reads only the lots that it merges with, so the values of the others come with the items. It goes
+// into one warehouse: the entry drops any other.
 bool ReadsFewLots(const LedgerEntry& entry)
 {
-    return entry.Rule.Lines == LineRule::Receive && !entry.IsCorrection;
+    return entry.Rule.Lines == LineRule::Receive && !entry.IsCorrection && entry.Document.TargetStockId == 0;
 }
 
-std::vector<Sql> StockValueColumns(const LedgerEntry& entry)
-{
-    std::vector<Sql> columns;
-    if (ReadsFewLots(entry)) {
-        for (const TId stockId : StockIdsOf(entry.Document)) {
-            columns.push_back(Sql(",(select least(ifnull(sum(floor(0.001*Count*Price+0.5)),0),%d) from content"
-                                  " where content.StockId=%d and content.VocabularyId=D.Id)",
-                                  std::numeric_limits<qint64>::max(), stockId));
-        }
-    }
-    return columns;
-}
-
-// With each item, whether it already has its stock card in the document's warehouses and, for a plain receipt, what its
-// lots there are worth. One mention of each locked table: bit 1 for the card in the first warehouse, bit 2 in the
-// target one.
+// With each item, whether it already has its stock card in the document's warehouses (bit 1 for the first, bit 2 for
+// the target one) and, for a plain receipt, what its lots there are worth. The cards and lots are joined and grouped
+// by the item rather than asked for item by item, which spares the server a subquery per line; a receipt's one
+// warehouse gives each item one card at most, so the card does not repeat its lots. One mention of each locked table.
 Sql ItemsSelect(const LedgerEntry& entry)
 {
-    const TFlowList& lines = entry.Document.Lines;
-    std::set<TId> ids = IdsOf(lines, &TFlowItem::VocabularyId);
-    ids.merge(IdsOf(lines, &TFlowItem::LocationItemId));
-    const TDatabaseIdArray stockIds = StockIdsOf(entry.Document);
-    return Sql("select straight_join D.Id,A.WordType,D.Price,(select ifnull(bit_or(if(edge.StockId=%d,1,2)),0) from"
-               " edge where edge.VocabularyId=D.Id and edge.StockId in (%s))%s from %s where D.Id in (%s)",
-               stockIds[0], stockIds, Sql::Join(StockValueColumns(entry), ""), ItemTables(), ids);
+    const TDocument& document = entry.Document;
+    std::set<TId> ids = IdsOf(document.Lines, &TFlowItem::VocabularyId);
+    ids.merge(IdsOf(document.Lines, &TFlowItem::LocationItemId));
+    const bool valued = ReadsFewLots(entry);
+    const Sql value = SqlIf(valued, Sql(",least(ifnull(sum(floor(0.001*content.Count*content.Price+0.5)),0),%d)",
+                                        std::numeric_limits<qint64>::max()));
+    const Sql lots =
+        SqlIf(valued, Sql(" left join content on content.StockId=%d and content.VocabularyId=D.Id", document.StockId));
+    return Sql("select straight_join D.Id,A.WordType,D.Price,"
+               "bit_or(case edge.StockId when %d then 1 when %d then 2 else 0 end)%s from %s"
+               " left join edge on edge.VocabularyId=D.Id and edge.StockId in (%s)%s where D.Id in (%s) group by D.Id",
+               document.StockId, document.TargetStockId, value, ItemTables(), StockIdsOf(document), lots, ids);
 }
 
 void LoadItems(const LedgerEntry& entry, const Sql& itemsSelect, LedgerFacts& facts)
@@ -81,9 +75,9 @@ void LoadItems(const LedgerEntry& entry, const Sql& itemsSelect, LedgerFacts& fa
         for (std::size_t stock = 0; stock < stockIds.size(); ++stock) {
             if (cards & (1 << stock))
                 facts.StockCards.emplace(id, stockIds[stock]);
-            if (valued)
-                facts.StockValues[{id, stockIds[stock]}] = row.Integer(4 + static_cast<int>(stock));
         }
+        if (valued)
+            facts.StockValues[{id, stockIds[0]}] = row.Integer(4);
     }
 
     if (const std::set<TId> batches = IdsOf(lines, &TFlowItem::PartId); !batches.empty()) {
