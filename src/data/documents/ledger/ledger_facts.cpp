@@ -34,37 +34,70 @@ TDatabaseIdArray StockIdsOf(const TDocument& document)
     return stockIds;
 }
 
-// A plain receipt reads only the lots that it merges with, so the values of the others come with the items.
+// A plain receipt reads only the lots that it merges with, so the values of the others come with the items. It goes
+// into one warehouse: the entry drops any other.
 bool ReadsFewLots(const LedgerEntry& entry)
 {
-    return entry.Rule.Lines == LineRule::Receive && !entry.IsCorrection;
+    return entry.Rule.Lines == LineRule::Receive && !entry.IsCorrection && entry.Document.TargetStockId == 0;
 }
 
-std::vector<Sql> StockValueColumns(const LedgerEntry& entry)
-{
-    std::vector<Sql> columns;
-    if (ReadsFewLots(entry)) {
-        for (const TId stockId : StockIdsOf(entry.Document)) {
-            columns.push_back(Sql(",(select least(ifnull(sum(floor(0.001*Count*Price+0.5)),0),%d) from content"
-                                  " where content.StockId=%d and content.VocabularyId=D.Id)",
-                                  std::numeric_limits<qint64>::max(), stockId));
-        }
-    }
-    return columns;
-}
-
-// With each item, whether it already has its stock card in the document's warehouses and, for a plain receipt, what its
-// lots there are worth. One mention of each locked table: bit 1 for the card in the first warehouse, bit 2 in the
-// target one.
+// With each item, whether it already has its stock card in the document's warehouses (bit 1 for the first, bit 2 for
+// the target one) and, for a plain receipt, what its lots there are worth. The cards and lots are joined and grouped
+// by the item rather than asked for item by item, which spares the server a subquery per line; a receipt's one
+// warehouse gives each item one card at most, so the card does not repeat its lots. One mention of each locked table.
 Sql ItemsSelect(const LedgerEntry& entry)
 {
-    const TFlowList& lines = entry.Document.Lines;
-    std::set<TId> ids = IdsOf(lines, &TFlowItem::VocabularyId);
-    ids.merge(IdsOf(lines, &TFlowItem::LocationItemId));
-    const TDatabaseIdArray stockIds = StockIdsOf(entry.Document);
-    return Sql("select straight_join D.Id,A.WordType,D.Price,(select ifnull(bit_or(if(edge.StockId=%d,1,2)),0) from"
-               " edge where edge.VocabularyId=D.Id and edge.StockId in (%s))%s from %s where D.Id in (%s)",
-               stockIds[0], stockIds, Sql::Join(StockValueColumns(entry), ""), ItemTables(), ids);
+    const TDocument& document = entry.Document;
+    std::set<TId> ids = IdsOf(document.Lines, &TFlowItem::VocabularyId);
+    ids.merge(IdsOf(document.Lines, &TFlowItem::LocationItemId));
+    const bool valued = ReadsFewLots(entry);
+    const Sql value = SqlIf(valued, Sql(",least(ifnull(sum(floor(0.001*content.Count*content.Price+0.5)),0),%d)",
+                                        std::numeric_limits<qint64>::max()));
+    const Sql lots =
+        SqlIf(valued, Sql(" left join content on content.StockId=%d and content.VocabularyId=D.Id", document.StockId));
+    return Sql("select straight_join D.Id,A.WordType,D.Price,"
+               "bit_or(case edge.StockId when %d then 1 when %d then 2 else 0 end)%s from %s"
+               " left join edge on edge.VocabularyId=D.Id and edge.StockId in (%s)%s where D.Id in (%s) group by D.Id",
+               document.StockId, document.TargetStockId, value, ItemTables(), StockIdsOf(document), lots, ids);
+}
+
+// A document of one warehouse that reads all its items' lots there (all but receipts, returns and corrections) reads
+// them, with their portions, in the same select as its items: the server plans one statement where it would plan two.
+// The lots come to the lines' own items only, not to their locations.
+bool ReadsLotsWithItems(const LedgerEntry& entry)
+{
+    return entry.Document.TargetStockId == 0 && !entry.IsCorrection && entry.Rule.Lines != LineRule::Receive &&
+           entry.Rule.Lines != LineRule::Return;
+}
+
+Sql ItemsWithLotsSelect(const LedgerEntry& entry)
+{
+    const TDocument& document = entry.Document;
+    std::set<TId> ids = IdsOf(document.Lines, &TFlowItem::VocabularyId);
+    ids.merge(IdsOf(document.Lines, &TFlowItem::LocationItemId));
+    return Sql("select straight_join D.Id,A.WordType,D.Price,edge.StockId is not null,"
+               "content.Id,content.StockId,content.VocabularyId,content.Count,content.Price,"
+               "detail.Id,ContentId,FlowId,detail.VocabularyId,detail.Count,Kind from %s"
+               " left join edge on edge.VocabularyId=D.Id and edge.StockId=%d"
+               " left join content force index (StockId) on content.StockId=%1:d and content.VocabularyId=D.Id"
+               " and D.Id in (%s) left join detail on ContentId=content.Id and detail.Count>0 where D.Id in (%s)",
+               ItemTables(), document.StockId, ItemIdsOf(document.Lines), ids);
+}
+
+// The columns that both selects of the items begin with.
+struct ItemColumns {
+    TId Id = 0;
+    qint64 Kind = 0;
+    TMoney Price = 0;
+    qint64 Cards = 0;
+};
+
+void AddLot(const LedgerEntry& entry, const StockLot& lot, const StockPortion& portion, LedgerFacts& facts)
+{
+    if (facts.Lots.emplace(lot.Id, lot).second && !ReadsFewLots(entry))
+        facts.StockValues[{lot.ItemId, lot.StockId}] += StockValue(lot.Count, lot.Price);
+    if (portion.Id != 0)
+        facts.Portions[portion.Id] = portion;
 }
 
 void LoadItems(const LedgerEntry& entry, const Sql& itemsSelect, LedgerFacts& facts)
@@ -72,17 +105,27 @@ void LoadItems(const LedgerEntry& entry, const Sql& itemsSelect, LedgerFacts& fa
     const TFlowList& lines = entry.Document.Lines;
     const TDatabaseIdArray stockIds = StockIdsOf(entry.Document);
     const bool valued = ReadsFewLots(entry);
-    const auto methods = LoadValuationMethods();
-    for (TMySqlQuery row = Engine().OpenQuery(itemsSelect); row.Next();) {
-        const TId id = row.Integer(0);
-        facts.Valuations[id] = methods[static_cast<TIndexKind>(row.Integer(1))];
-        facts.RecordPrices[id] = row.Integer(2);
-        const qint64 cards = row.Integer(3);
+    const bool withLots = ReadsLotsWithItems(entry);
+    const TValuationMethods methods = LoadValuationMethods();
+    const auto addItem = [&](const ItemColumns& item) {
+        facts.Valuations[item.Id] = methods[static_cast<TIndexKind>(item.Kind)];
+        facts.RecordPrices[item.Id] = item.Price;
         for (std::size_t stock = 0; stock < stockIds.size(); ++stock) {
-            if (cards & (1 << stock))
-                facts.StockCards.emplace(id, stockIds[stock]);
+            if (item.Cards & (1 << stock))
+                facts.StockCards.emplace(item.Id, stockIds[stock]);
+        }
+    };
+    for (TMySqlQuery row = Engine().OpenQuery(itemsSelect); row.Next();) {
+        if (withLots) {
+            const auto [item, lot, portion] = ReadRow<ItemColumns, StockLot, StockPortion>(row);
+            addItem(item);
+            if (lot.Id != 0)
+                AddLot(entry, lot, portion, facts);
+        } else {
+            const auto [item, value] = ReadRow<ItemColumns, qint64>(row);
+            addItem(item);
             if (valued)
-                facts.StockValues[{id, stockIds[stock]}] = row.Integer(4 + static_cast<int>(stock));
+                facts.StockValues[{item.Id, stockIds[0]}] = value;
         }
     }
 
@@ -196,12 +239,8 @@ void LoadStock(const LedgerEntry& entry, const std::optional<Sql>& allLotsSelect
     if (!allLotsSelect && itemIds.empty())
         return;
     for (const auto& [lot, portion] :
-         SelectAll<StockLot, StockPortion>(allLotsSelect ? *allLotsSelect : LotsSelect(entry, itemIds))) {
-        if (facts.Lots.emplace(lot.Id, lot).second && !ReadsFewLots(entry))
-            facts.StockValues[{lot.ItemId, lot.StockId}] += StockValue(lot.Count, lot.Price);
-        if (portion.Id != 0)
-            facts.Portions[portion.Id] = portion;
-    }
+         SelectAll<StockLot, StockPortion>(allLotsSelect ? *allLotsSelect : LotsSelect(entry, itemIds)))
+        AddLot(entry, lot, portion, facts);
 }
 
 void LoadOrder(const LedgerEntry& entry, LedgerFacts& facts)
@@ -244,10 +283,11 @@ LedgerFacts LoadLedgerFacts(const LedgerEntry& entry, const std::vector<LedgerCh
     const TFlowList& lines = entry.Document.Lines;
     // The reads that do not wait for each other's answers go in one round trip.
     const Probe probe(entry, checks);
-    const Sql itemsSelect = ItemsSelect(entry);
+    const bool withLots = ReadsLotsWithItems(entry);
+    const Sql itemsSelect = withLots ? ItemsWithLotsSelect(entry) : ItemsSelect(entry);
     std::vector<Sql> reads{probe.Select(), itemsSelect};
     std::optional<Sql> allLotsSelect;
-    if (!ReadsFewLots(entry) && !entry.IsCorrection && entry.Rule.Lines != LineRule::Return) {
+    if (!withLots && !ReadsFewLots(entry) && !entry.IsCorrection && entry.Rule.Lines != LineRule::Return) {
         allLotsSelect = LotsSelect(entry, ItemIdsOf(lines));
         reads.push_back(*allLotsSelect);
     }
@@ -258,7 +298,8 @@ LedgerFacts LoadLedgerFacts(const LedgerEntry& entry, const std::vector<LedgerCh
     LoadItems(entry, itemsSelect, facts);
     if (entry.IsCorrection || entry.Rule.Lines == LineRule::Return)
         LoadSourceRows(LoadSourceRows(IdsOf(lines, &TFlowItem::Id), facts), facts);
-    LoadStock(entry, allLotsSelect, facts);
+    if (!withLots)
+        LoadStock(entry, allLotsSelect, facts);
     LoadOrder(entry, facts);
     LoadCommision(entry, facts);
     if (reservationsWait)
