@@ -6,6 +6,7 @@
 #include "data/admin/state.h"
 #include "data/schema/seed.h"
 #include "support/ledger.h"
+#include "support/locked_tables.h"
 
 #include <QScopeGuard>
 #include <QUuid>
@@ -22,6 +23,7 @@ void EmptyDatabaseTest::SetUp()
     DatabaseName = "t" + QUuid::createUuid().toString(QUuid::Id128).left(15);
     Execute("create database %s", Sql::Trusted(DatabaseName));
     SqlEngine->SelectDatabase(DatabaseName);
+    WatchLockedTables();
 }
 
 void EmptyDatabaseTest::TearDown()
@@ -106,15 +108,22 @@ QStringList DatabaseFingerprint()
 int CountStatements(const std::function<void()>& action)
 {
     int count = 0;
-    Engine().BeforeStatement = [&](const Sql&) { ++count; };
-    const auto stopCounting = qScopeGuard([] { Engine().BeforeStatement = nullptr; });
+    const std::function<void(const Sql&)> before = Engine().BeforeStatement;
+    Engine().BeforeStatement = [&](const Sql& statement) {
+        if (before)
+            before(statement);
+        ++count;
+    };
+    const auto stopCounting = qScopeGuard([&] { Engine().BeforeStatement = before; });
     action();
     return count;
 }
 
-FailingStatement::FailingStatement(int number) : m_left(number)
+FailingStatement::FailingStatement(int number) : m_left(number), m_before(Engine().BeforeStatement)
 {
-    Engine().BeforeStatement = [this](const Sql&) {
+    Engine().BeforeStatement = [this](const Sql& statement) {
+        if (m_before)
+            m_before(statement);
         if (--m_left == 0)
             throw EQuery(1105, "awaria na próbę");
     };
@@ -123,7 +132,7 @@ FailingStatement::FailingStatement(int number) : m_left(number)
 FailingStatement::~FailingStatement()
 {
     if (SqlEngine)
-        SqlEngine->BeforeStatement = nullptr;
+        SqlEngine->BeforeStatement = m_before;
 }
 
 namespace {

@@ -60,6 +60,7 @@ public:
 
 private:
     int m_left;
+    std::function<void(const Sql&)> m_before; // the hook that was set, told of each statement first
 };
 
 // Makes the write fail at each of its statements in turn, and expects it to report that and to change nothing. Its last

@@ -12,13 +12,15 @@
 template <class Rows, class Values>
 void InsertRows(const Sql& target, const Rows& rows, Values values, const Sql& tail = {})
 {
-    std::vector<Sql> tuples;
-    if constexpr (std::ranges::sized_range<const Rows>)
-        tuples.reserve(std::ranges::size(rows));
-    for (const auto& row : rows)
-        tuples.push_back(values(row));
-    if (!tuples.empty())
-        Execute("insert into %s values (%s) %s", target, Sql::Join(tuples, "),("), tail);
+    Sql statement;
+    for (const auto& row : rows) {
+        if (statement.IsEmpty())
+            statement.Append("insert into %s values (%s", target, values(row));
+        else
+            statement.Append("),(%s", values(row));
+    }
+    if (!statement.IsEmpty())
+        Execute(statement.Append(") %s", tail));
 }
 
 // Runs `update`, a statement up to its new value such as "update unit set Time=Time+", on the rows whose Id is a key of

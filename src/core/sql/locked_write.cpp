@@ -25,7 +25,7 @@ constexpr int LockAttempts = 3;
 
 struct Transaction {
     std::optional<QString> NestedFailure;
-    bool Locked = false;
+    const Sql* Locks = nullptr; // while they are held
     std::map<std::type_index, std::shared_ptr<void>> Caches;
 };
 
@@ -110,14 +110,14 @@ Result<> RunOutermost(const Sql& locks, const Work& work)
 
     if (!locks.IsEmpty()) {
         LockTables(engine, locks);
-        transaction.Locked = true;
+        transaction.Locks = &locks;
     }
     if (Result<> result = work(); !result)
         return result;
     if (transaction.NestedFailure)
         return Refuse(*transaction.NestedFailure);
     // Under table locks "unlock tables" commits, and gives them up in the same round trip.
-    if (transaction.Locked)
+    if (transaction.Locks)
         engine.Execute(Sql("unlock tables"));
     else
         engine.Execute(Sql("commit"));
@@ -136,7 +136,12 @@ Result<> SqlDetail::RunLocked(const Sql& locks, const Work& work)
 
 std::shared_ptr<void>* SqlDetail::LockedTransactionSlot(const std::type_info& type)
 {
-    return OpenTransaction && OpenTransaction->Locked ? &OpenTransaction->Caches[type] : nullptr;
+    return OpenTransaction && OpenTransaction->Locks ? &OpenTransaction->Caches[type] : nullptr;
+}
+
+const Sql* HeldLockList()
+{
+    return OpenTransaction ? OpenTransaction->Locks : nullptr;
 }
 
 std::vector<QByteArray> GivenLockLists()

@@ -64,6 +64,10 @@ T* LockedTransactionCache()
     return static_cast<T*>(slot->get());
 }
 
+// The list of tables that the open LockedWrite holds on this thread; null outside one, or inside one that locks
+// nothing. The tests check what is sent under it against it.
+const Sql* HeldLockList();
+
 // Every distinct list that LockedWrite has been given in this process, nested calls included, in the code page. The
 // tests check them against each other and against the lists written in the sources.
 std::vector<QByteArray> GivenLockLists();

@@ -39,18 +39,22 @@ QByteArray Listed(const std::vector<qint64>& ids)
 // The statement is written in place into room for the longest it can be, then cut to its length. A run of the format's
 // own characters that is not ASCII is UTF-8 in the source, and is turned into the code page where it stands, which is
 // never longer.
-QByteArray Formatted(const char* format, std::initializer_list<QByteArray> arguments)
+void AppendFormatted(QByteArray& statement, const char* format, FormatRoom formatRoom,
+                     std::initializer_list<Rendered> arguments)
 {
-    // An argument may stand in several places.
-    qsizetype room = static_cast<qsizetype>(std::strlen(format));
-    Scan(
-        format, [](char) {},
-        [&](Placeholder placeholder) {
-            room += arguments.begin()[placeholder.Argument].size() + placeholder.Digits + 1;
-        });
+    qsizetype room = formatRoom.Fixed;
+    if (formatRoom.EachArgumentOnce) {
+        for (const Rendered& argument : arguments)
+            room += argument.Bytes().size();
+    } else {
+        Scan(
+            format, [](char) {},
+            [&](Placeholder placeholder) { room += arguments.begin()[placeholder.Argument].Bytes().size(); });
+    }
 
-    QByteArray statement(room, Qt::Uninitialized);
-    char* const begin = statement.data();
+    const qsizetype start = statement.size();
+    statement.resize(start + room);
+    char* const begin = statement.data() + start;
     char* at = begin;
     char* run = at;
     bool isAscii = true;
@@ -69,7 +73,7 @@ QByteArray Formatted(const char* format, std::initializer_list<QByteArray> argum
         },
         [&](Placeholder placeholder) {
             endRun();
-            QByteArrayView argument = arguments.begin()[placeholder.Argument];
+            QByteArrayView argument = arguments.begin()[placeholder.Argument].Bytes();
             if (placeholder.Digits > 0 && argument.startsWith('-')) {
                 *at++ = '-';
                 argument = argument.sliced(1);
@@ -81,8 +85,7 @@ QByteArray Formatted(const char* format, std::initializer_list<QByteArray> argum
             run = at;
         });
     endRun();
-    statement.truncate(at - begin);
-    return statement;
+    statement.truncate(start + (at - begin));
 }
 
 } // namespace SqlDetail

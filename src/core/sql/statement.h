@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <charconv>
 #include <ranges>
 #include <span>
 #include <string_view>
@@ -95,36 +96,86 @@ consteval void Check(const char* format, std::initializer_list<Kind> arguments)
         throw "too many arguments";
 }
 
+// What a format writes besides its arguments: its own characters, and room for the padding and sign of each
+// placeholder. Where an argument stands in several places, the room for the arguments is counted by placeholder.
+struct FormatRoom {
+    qsizetype Fixed = 0;
+    bool EachArgumentOnce = true;
+};
+
+consteval FormatRoom RoomOf(const char* format)
+{
+    FormatRoom room;
+    unsigned long long used = 0;
+    Scan(
+        format, [&](char) { ++room.Fixed; },
+        [&](Placeholder placeholder) {
+            room.Fixed += placeholder.Digits + 1;
+            const unsigned long long bit = placeholder.Argument < 64 ? 1ULL << placeholder.Argument : 0;
+            room.EachArgumentOnce = room.EachArgumentOnce && bit != 0 && (used & bit) == 0;
+            used |= bit;
+        });
+    return room;
+}
+
 template <class... Args>
 struct Format {
-    consteval Format(const char* text) : Text(text) { Check(text, {KindOf<Args>()...}); }
+    consteval Format(const char* text) : Text(text), Room(RoomOf(text)) { Check(text, {KindOf<Args>()...}); }
 
     const char* Text;
+    FormatRoom Room;
 };
 
 QByteArray Escaped(const QString& text);
 QByteArray Escaped(const QByteArray& bytes);
 QByteArray Listed(const std::vector<qint64>& ids);
-QByteArray Formatted(const char* format, std::initializer_list<QByteArray> arguments);
 
-template <class T>
-QByteArray Rendered(const T& value)
-{
-    if constexpr (SqlInteger<T>) {
-        return QByteArray::number(static_cast<qint64>(value));
-    } else if constexpr (std::is_same_v<T, Sql>) {
-        return value.Bytes();
-    } else if constexpr (std::is_same_v<T, QByteArray>) {
-        return Escaped(value);
-    } else if constexpr (KindOf<T>() == Kind::Text) {
-        return Escaped(QString(value));
-    } else {
-        std::vector<qint64> ids;
-        for (const SqlInteger auto id : value)
-            ids.push_back(static_cast<qint64>(id));
-        return Listed(ids);
+// An argument as it goes into a statement: an integer's digits kept in place, a fragment seen where it stands, or the
+// escaped bytes of a text or an id list. It lives only as long as the statement is being written.
+class Rendered {
+public:
+    template <class T>
+    explicit Rendered(const T& value)
+    {
+        if constexpr (SqlInteger<T>) {
+            m_length = static_cast<quint8>(
+                std::to_chars(m_digits, m_digits + sizeof m_digits, static_cast<qint64>(value)).ptr - m_digits);
+        } else if constexpr (std::is_same_v<T, Sql>) {
+            m_fragment = value.Bytes();
+        } else if constexpr (std::is_same_v<T, QByteArray>) {
+            m_owned = Escaped(value);
+        } else if constexpr (KindOf<T>() == Kind::Text) {
+            m_owned = Escaped(QString(value));
+        } else {
+            std::vector<qint64> ids;
+            if constexpr (std::ranges::sized_range<const T>)
+                ids.reserve(std::ranges::size(value));
+            for (const SqlInteger auto id : value)
+                ids.push_back(static_cast<qint64>(id));
+            m_owned = Listed(ids);
+        }
     }
-}
+
+    Rendered(const Rendered&) = delete;
+    Rendered& operator=(const Rendered&) = delete;
+
+    QByteArrayView Bytes() const
+    {
+        if (m_length > 0)
+            return {m_digits, m_length};
+        return m_owned.isNull() ? m_fragment : QByteArrayView(m_owned);
+    }
+
+private:
+    char m_digits[20];
+    quint8 m_length = 0;
+    QByteArrayView m_fragment;
+    QByteArray m_owned;
+};
+
+// Writes the format with its arguments at the end of `statement`.
+void AppendFormatted(QByteArray& statement, const char* format, FormatRoom room,
+                     std::initializer_list<Rendered> arguments);
 
 } // namespace SqlDetail
 
@@ -139,8 +190,8 @@ public:
     // A text that the code page cannot hold raises an Error.
     template <class... Args>
     explicit Sql(SqlFormat<Args...> format, const Args&... args)
-        : m_bytes(SqlDetail::Formatted(format.Text, {SqlDetail::Rendered(args)...}))
     {
+        SqlDetail::AppendFormatted(m_bytes, format.Text, format.Room, {SqlDetail::Rendered(args)...});
     }
 
     // Takes SQL as it stands. Only for text that is part of the program, such as a table name from a constant table,
@@ -148,6 +199,14 @@ public:
     static Sql Trusted(const QString& text);
 
     static Sql Join(const std::vector<Sql>& fragments, const char* separator);
+
+    // Writes the format with its arguments at the end. None of them may be this statement itself.
+    template <class... Args>
+    Sql& Append(SqlFormat<Args...> format, const Args&... args)
+    {
+        SqlDetail::AppendFormatted(m_bytes, format.Text, format.Room, {SqlDetail::Rendered(args)...});
+        return *this;
+    }
 
     Sql& operator+=(const Sql& tail);
     friend Sql operator+(Sql head, const Sql& tail) { return head += tail; }

@@ -11,7 +11,10 @@
 #include "data/documents/ledger/booking.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <map>
+#include <span>
 
 namespace {
 
@@ -201,6 +204,65 @@ Result<RegisteredDocument> Register(LedgerEntry entry)
     return registered;
 }
 
+// What every registration names: the ledger's own tables, the items, the stocktaking, and the reservations that may
+// wait for the goods, with the customer orders whose lines a reservation for stock counts.
+// clang-format off
+constexpr const char* EveryRegistrationTables[] = {
+    "state", "document", "flow", "content", "detail", "edge", "remanent", "stock", "part",
+    "vocabulary4 D", "vocabulary3 C", "vocabulary2 B", "vocabulary1 A", "unit U",
+    "reservationwait", "ordercard", "orderrequest", "agent"};
+// clang-format on
+constexpr const char* PurchaseTables[] = {"exordercard", "exorderrequest", "exordercontent", "recount"};
+constexpr const char* SaleTables[] = {"ordercontent"};
+constexpr const char* CardTables[] = {"commision", "commisionrequest", "commisioncontent"};
+constexpr const char* SupplierPaperTables[] = {"documentextention", "documentvalut"};
+
+// The tables that registering a document of the kind names, each once. Returns read the rows that they undo, and
+// receipts from production the order's costs, across most of the ledger: they take the whole list, as corrections do.
+Sql RegistrationTablesOf(const KindRule& rule)
+{
+    if (rule.Lines == LineRule::Return || rule.Effect == OrderEffect::Output)
+        return LedgerTables();
+    QByteArrayList tables;
+    const auto add = [&](std::span<const char* const> more) {
+        for (const char* table : more) {
+            if (!tables.contains(table))
+                tables.push_back(table);
+        }
+    };
+    add(EveryRegistrationTables);
+    for (const LinkTable& link : DocumentLinkTables()) {
+        if (rule.Links(link.Link))
+            add(std::array{link.Table, link.Target ? link.Target : link.Table});
+    }
+    if (rule.Links(DocumentLink::SupplierPaper))
+        add(SupplierPaperTables);
+    if (rule.Effect == OrderEffect::Purchase)
+        add(PurchaseTables);
+    if (rule.Effect == OrderEffect::Sale)
+        add(SaleTables);
+    if (rule.Effect == OrderEffect::CardIssue || rule.Effect == OrderEffect::CardReturn ||
+        rule.Effect == OrderEffect::CardWaste)
+        add(CardTables);
+    return Sql::Trusted(QString::fromLatin1(tables.join(" write,") + " write"));
+}
+
+// Made once for every kind, before any workstation's thread asks.
+const Sql& RegistrationTables(TDocType docType)
+{
+    static const Sql all = LedgerTables();
+    static const std::map<TDocType, Sql> lists = [] {
+        std::map<TDocType, Sql> lists;
+        for (int kind = 0; kind <= static_cast<int>(TDocType::BO); ++kind) {
+            if (const KindRule* rule = FindKindRule(static_cast<TDocType>(kind)))
+                lists.emplace(static_cast<TDocType>(kind), RegistrationTablesOf(*rule));
+        }
+        return lists;
+    }();
+    const auto found = lists.find(docType);
+    return found == lists.end() ? all : found->second;
+}
+
 } // namespace
 
 Sql LedgerTables()
@@ -221,7 +283,7 @@ Sql LedgerTables()
 
 Result<RegisteredDocument> RegisterDocument(const TDocument& document, TDocTypes kinds)
 {
-    return LockedWrite(LedgerTables(), [&]() -> Result<RegisteredDocument> {
+    return LockedWrite(RegistrationTables(document.DocType), [&]() -> Result<RegisteredDocument> {
         const KindRule* rule = FindKindRule(document.DocType);
         if (!rule || !kinds.Has(document.DocType))
             return Refuse(WrongKindText);
