@@ -192,8 +192,10 @@ std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TD
 std::vector<PlannedShare> LoadPlannedShares(const TDatabaseIdArray& plannedIds, const IdPositions& positions)
 {
     std::vector<PlannedShare> shares(plannedIds.size());
-    for (const auto& [id, count] :
-         SelectAllBinary<TId, TQuantity>(Sql("select Id,Count from flow where ") + AmongIds("Id", plannedIds))) {
+    // The narrow index, not the table's own key: the rows of the table are wide, and reading a year of them through
+    // it would crowd the other reads out of the server's memory.
+    for (const auto& [id, count] : SelectAllBinary<TId, TQuantity>(
+             Sql("select Id,Count from flow force index (Id) where ") + AmongIds("Id", plannedIds))) {
         if (const qsizetype position = positions.Of(id); position >= 0)
             shares[position] = {.Count = count, .IsLine = true};
     }
