@@ -111,6 +111,17 @@ TEST_F(SqlTest, BinaryReadsGiveWhatTextReadsGive)
     EXPECT_EQ(rows[1], Row(2, 0, 12, false, "Źdźbło", QString(400, u'ą')));
     EXPECT_EQ(std::get<5>(rows[2]), QString(600, u'b'));
 
+    // Unsigned columns arrive as numbers where they fit 64 bits with a sign, and as texts where they may not.
+    Execute("create temporary table wide (a tinyint unsigned, b int unsigned, c bigint unsigned)");
+    Execute("insert into wide values (255,4294967295,18446744073709551615),(null,7,null)");
+    const Sql unsignedSelect("select a,b,c from wide order by b desc");
+    using Unsigned = std::tuple<qint64, qint64, QString>;
+    EXPECT_EQ((SelectAllBinary<qint64, qint64, QString>(unsignedSelect)),
+              (std::vector<Unsigned>{{255, 4294967295, "18446744073709551615"}, {0, 7, ""}}));
+    EXPECT_EQ((SelectAllBinary<qint64, qint64, QString>(unsignedSelect)),
+              (SelectAll<qint64, qint64, QString>(unsignedSelect)));
+    EXPECT_THROW((SelectAllBinary<qint64, qint64, qint64>(unsignedSelect)), Error);
+
     EXPECT_THROW(SelectAllBinary<TId>("select 1.5"), Error);
     EXPECT_THROW(SelectAllBinary<TId>("select Id from no_such_table"), EQuery);
     EXPECT_THROW(SelectAllBinary<TId>("delete from note"), EQueryResult);
