@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/item_code.h"
 #include "core/numbers.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/documents/document_number.h"
@@ -108,54 +109,6 @@ struct PlannedShare {
     bool IsLine = false;
     bool HasOperation = false;
 };
-
-// Where each of some distinct ids stands among them. Ids close together are looked up in a table over their range,
-// others in a hash map.
-class IdPositions {
-public:
-    explicit IdPositions(const TDatabaseIdArray& ids)
-    {
-        if (ids.empty())
-            return;
-        const auto [first, last] = std::ranges::minmax(ids);
-        if (last - first < 4 * std::ssize(ids)) {
-            m_first = first;
-            m_table.assign(last - first + 1, -1);
-            for (qsizetype position = 0; position < std::ssize(ids); ++position)
-                m_table[ids[position] - first] = position;
-        } else {
-            m_scattered.reserve(ids.size());
-            for (qsizetype position = 0; position < std::ssize(ids); ++position)
-                m_scattered.emplace(ids[position], position);
-        }
-    }
-
-    // -1 for an id that is not among them.
-    qsizetype Of(TId id) const
-    {
-        if (m_scattered.empty()) {
-            const TId offset = id - m_first;
-            return offset >= 0 && offset < std::ssize(m_table) ? m_table[offset] : -1;
-        }
-        const auto found = m_scattered.find(id);
-        return found == m_scattered.end() ? -1 : found->second;
-    }
-
-private:
-    TId m_first = 0;
-    std::vector<qint32> m_table;
-    std::unordered_map<TId, qsizetype> m_scattered;
-};
-
-// The rows whose column holds one of the ids, which are sorted and distinct. Many ids close together are read over
-// their range, which the server walks in the order of its key; the rows between them that are not asked for are
-// left to the caller.
-Sql AmongIds(SqlFormat<> column, const TDatabaseIdArray& ids)
-{
-    if (ids.size() > 1000 && ids.back() - ids.front() < 4 * std::ssize(ids))
-        return Sql("%s between %d and %d", Sql(column), ids.front(), ids.back());
-    return Sql("%s in (%s)", Sql(column), ids);
-}
 
 // The period's executed lines through their documents' date, read from an index that holds every column asked for.
 std::vector<ExecutedLine> LoadExecutedLines(const LabourToolFilter& filter)

@@ -1,6 +1,7 @@
 #include "analysis/quality/executed_operation_queries.h"
 
 #include "core/definitions/kinds.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/items/item_sql.h"
@@ -238,9 +239,7 @@ const Row* FindSorted(const std::vector<Row>& rows, TId id, TId Row::*key)
     return found != rows.end() && (*found).*key == id ? &*found : nullptr;
 }
 
-// The planned operations that the lines refer to, ascending. Where they lie close together, they are read in one
-// stretch of their keys and matched here, for a look-up of each costs the server several times more than reading past
-// the ones between; a few scattered ones are looked up.
+// The planned operations that the lines refer to, ascending.
 std::vector<TId> LoadPlannedOperations(const std::vector<ExecutionLine>& lines)
 {
     std::vector<TId> referred;
@@ -250,15 +249,13 @@ std::vector<TId> LoadPlannedOperations(const std::vector<ExecutionLine>& lines)
     if (!std::ranges::is_sorted(referred))
         std::ranges::sort(referred);
     referred.erase(std::ranges::unique(referred).begin(), referred.end());
-    if (qint64(referred.size()) * 8 < referred.back() - referred.front())
-        return SelectAll<TId>("select FlowId from operationflow where FlowId in (%s) order by 1", referred);
     std::vector<TId> planned;
-    for (const TId id : SelectAllBinary<TId>("select FlowId from operationflow where FlowId between %d and %d",
-                                             referred.front(), referred.back())) {
+    for (const TId id :
+         SelectAllBinary<TId>(Sql("select FlowId from operationflow where ") + AmongIds("FlowId", referred))) {
         if (std::ranges::binary_search(referred, id))
             planned.push_back(id);
     }
-    // In the order of the key, as the server reads the stretch; an order by would make it sort them.
+    // In the order of the key, as the server reads them; an order by would make it sort them.
     if (!std::ranges::is_sorted(planned))
         std::ranges::sort(planned);
     return planned;
