@@ -1,5 +1,6 @@
 #include "core/item_code.h"
 #include "core/sql/engine.h"
+#include "core/sql/read_beside.h"
 #include "support/database.h"
 
 #include <QScopeGuard>
@@ -138,6 +139,26 @@ TEST_F(SqlTest, BinaryReadsGiveWhatTextReadsGive)
     }
     NewConnection()->Execute(KillStatement());
     EXPECT_EQ(SelectAllBinary<TId>("select count(*) from seq_1_to_100000"), std::vector<TId>{100000});
+}
+
+// A read beside this connection's runs on a connection of its own to the same database, and raises what it meets
+// where it is asked; inside a locked write, which another connection would wait for, it runs in place.
+TEST_F(SqlTest, AReadBesideRunsOnAConnectionOfItsOwnOutsideALock)
+{
+    OrThrow(AddNote("a"));
+    const qint64 own = SelectValue("select connection_id()");
+    const auto read = [] {
+        return std::pair(SelectValue("select connection_id()"), SelectValue<QString>("select Text from note"));
+    };
+    auto beside = ReadBeside(read);
+    EXPECT_EQ(SelectValue<QString>("select Text from note"), "a");
+    const auto [connection, text] = beside.get();
+    EXPECT_NE(connection, own);
+    EXPECT_EQ(text, "a");
+    EXPECT_THROW(ReadBeside([] { return SelectValue("select Id from no_such_table"); }).get(), EQuery);
+
+    const auto inLock = LockedWrite("note write", [&]() -> Result<qint64> { return ReadBeside(read).get().first; });
+    EXPECT_EQ(OrThrow(inLock), own);
 }
 
 TEST_F(SqlTest, AWriteThatFailsAtAnyStatementChangesNothing)

@@ -127,6 +127,8 @@ public:
     void Disconnect();
     // Every message sent to the server so far, the clean-up statements among them.
     qint64 RoundTrips() const { return m_roundTrips; }
+    // Whether the session holds locks or a transaction that another connection would wait for.
+    bool IsPinned() const { return m_pins > 0; }
 
     // Called before every statement but the clean-up ones. Tests count statements here, or raise to make one fail.
     std::function<void(const Sql&)> BeforeStatement;
