@@ -44,6 +44,8 @@ class Floor {
 public:
     explicit Floor(const QString& database) : m_database(database + "_floor")
     {
+        // A run cut short leaves its copy behind; this run's copy must be taken afresh.
+        Execute("drop database if exists %s", Sql::Trusted(m_database));
         Execute("create database %s", Sql::Trusted(m_database));
         for (const QString& table : SelectAll<QString>("show tables")) {
             const Sql copy = Sql("%s.%s", Sql::Trusted(m_database), Sql::Trusted(table));
