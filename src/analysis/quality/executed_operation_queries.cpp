@@ -2,6 +2,7 @@
 
 #include "core/definitions/kinds.h"
 #include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/items/item_sql.h"
@@ -10,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <future>
 #include <numeric>
 #include <tuple>
 
@@ -349,7 +351,11 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
         std::ranges::sort(lines, {}, &ExecutionLine::Id);
     // With the employee's own time, only executions of a planned operation count; shift work takes its share of the
     // planned line, read for those alone. Elsewhere the operation stands for its line, which the ledger never deletes.
-    const std::vector<TId> planned = filter.EmployerTime ? LoadPlannedOperations(lines) : std::vector<TId>();
+    // The planned operations are read beside the work records, and the records of the others are left out with
+    // those whose names are gone.
+    std::future<std::vector<TId>> plannedBeside;
+    if (filter.EmployerTime)
+        plannedBeside = ReadBeside([&lines] { return LoadPlannedOperations(lines); });
 
     // Each record becomes an operation as it comes in, so that half a million of them are held once; those of the
     // other lines in the stretch are no executions of the period.
@@ -362,7 +368,7 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
          query.Next();) {
         const auto row = ReadRow<OperationRow>(query);
         const ExecutionLine* line = FindSorted(lines, row.FlowId, &ExecutionLine::Id);
-        if (line == nullptr || (filter.EmployerTime && !std::ranges::binary_search(planned, line->ReferenceId)))
+        if (line == nullptr)
             continue;
         operations.push_back({
             .FlowId = row.FlowId,
@@ -393,6 +399,7 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
         defectIds.Add(row.DefectId);
     }
     PutInRecordOrder(operations, links);
+    const std::vector<TId> planned = plannedBeside.valid() ? plannedBeside.get() : std::vector<TId>();
 
     std::vector<PlannedLine> shares;
     if (filter.EmployerTime) {
@@ -417,6 +424,8 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
     for (std::size_t index = 0; index < operations.size(); ++index) {
         ExecutedOperation& operation = operations[index];
         const RecordLinks& link = links[index];
+        if (filter.EmployerTime && !std::ranges::binary_search(planned, link.Line->ReferenceId))
+            continue;
         if (filter.EmployerTime && operation.ShiftWork) {
             const PlannedLine* share = FindSorted(shares, link.Line->ReferenceId, &PlannedLine::Id);
             if (share == nullptr)
