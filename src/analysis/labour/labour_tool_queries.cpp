@@ -113,14 +113,29 @@ struct PlannedShare {
     bool HasOperation = false;
 };
 
+// A period of more days than this is read in two halves at once.
+constexpr TDay HalvedPeriod = 31;
+
 // The period's executed lines through their documents' date, read from an index that holds every column asked for.
+// The server looks up the lines of each document, so a long period's later half is read beside the earlier one.
 std::vector<ExecutedLine> LoadExecutedLines(const LabourToolFilter& filter)
 {
-    return SelectAllBinary<ExecutedLine>(
-        "select F.Id,F.ReferenceId,Q.Id,Q.Number,Q.StockId,F.VocabularyId,F.DisposedCount,F.Price"
-        " from document Q straight_join flow F on F.DocumentId=Q.Id"
-        " where Q.DocDate>=%d and Q.DocDate<=%d and Q.DocType=%d",
-        filter.From, filter.To > 0 ? filter.To : Today(), TDocType::RPN);
+    const auto read = [](TDay from, TDay to) {
+        return SelectAllBinary<ExecutedLine>(
+            "select F.Id,F.ReferenceId,Q.Id,Q.Number,Q.StockId,F.VocabularyId,F.DisposedCount,F.Price"
+            " from document Q straight_join flow F on F.DocumentId=Q.Id"
+            " where Q.DocDate>=%d and Q.DocDate<=%d and Q.DocType=%d",
+            from, to, TDocType::RPN);
+    };
+    const TDay to = filter.To > 0 ? filter.To : Today();
+    if (filter.From <= 0 || to - filter.From < HalvedPeriod)
+        return read(filter.From, to);
+    const TDay middle = filter.From + (to - filter.From) / 2;
+    auto later = ReadBeside([&] { return read(middle + 1, to); });
+    std::vector<ExecutedLine> lines = read(filter.From, middle);
+    std::vector<ExecutedLine> laterLines = later.get();
+    lines.insert(lines.end(), laterLines.begin(), laterLines.end());
+    return lines;
 }
 
 std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TDatabaseIdArray& flowIds)
@@ -353,8 +368,8 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
         return {};
     const TDatabaseIdArray orderIds = DistinctIds(lines, &LabourLine::CommisionId);
     const auto orders = ById(SelectAll<OrderLabel>(
-        "select M.Id,T.Code,M.Number,M.Code from commision M join commcode T on T.Id=M.CommCodeId where M.Id in (%s)",
-        orderIds));
+        Sql("select M.Id,T.Code,M.Number,M.Code from commision M join commcode T on T.Id=M.CommCodeId where ") +
+        AmongIds("M.Id", orderIds)));
     std::unordered_map<TId, QString> employers;
     for (const auto& [id, firstName, name] : SelectAll<TId, QString, QString>("select Id,FirstName,Name from employer"))
         employers.emplace(id, (firstName + ' ' + name).trimmed());
