@@ -159,6 +159,16 @@ TEST_F(SqlTest, AReadBesideRunsOnAConnectionOfItsOwnOutsideALock)
 
     const auto inLock = LockedWrite("note write", [&]() -> Result<qint64> { return ReadBeside(read).get().first; });
     EXPECT_EQ(OrThrow(inLock), own);
+
+    // Where the server refuses a second connection to the database, which is gone here, the read runs in place.
+    std::unique_ptr<TMySqlEngine> gone = NewConnection();
+    gone->Execute(Sql("create database beside_gone"));
+    gone->SelectDatabase("beside_gone");
+    gone->Execute(Sql("drop database beside_gone"));
+    std::swap(SqlEngine, gone);
+    const auto restore = qScopeGuard([&] { std::swap(SqlEngine, gone); });
+    const qint64 goneOwn = SelectValue("select connection_id()");
+    EXPECT_EQ(ReadBeside([] { return SelectValue("select connection_id()"); }).get(), goneOwn);
 }
 
 TEST_F(SqlTest, AWriteThatFailsAtAnyStatementChangesNothing)

@@ -189,6 +189,20 @@ void TMySqlEngine::Open()
     closeOnFailure.dismiss();
 }
 
+std::unique_ptr<TMySqlEngine> TMySqlEngine::Twin() const
+{
+    auto twin = std::make_unique<TMySqlEngine>();
+    if (!twin->Connect(m_parameters))
+        return nullptr;
+    try {
+        if (!m_database.isEmpty())
+            twin->SelectDatabase(m_database);
+    } catch (const ESelectDatabase&) {
+        return nullptr;
+    }
+    return twin;
+}
+
 void TMySqlEngine::Disconnect()
 {
     if (m_openQuery)

@@ -129,6 +129,8 @@ public:
     qint64 RoundTrips() const { return m_roundTrips; }
     // Whether the session holds locks or a transaction that another connection would wait for.
     bool IsPinned() const { return m_pins > 0; }
+    // A second connection to the same server and database, or null when the server refuses one.
+    std::unique_ptr<TMySqlEngine> Twin() const;
 
     // Called before every statement but the clean-up ones. Tests count statements here, or raise to make one fail.
     std::function<void(const Sql&)> BeforeStatement;

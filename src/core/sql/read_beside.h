@@ -10,22 +10,19 @@
 #include <future>
 #include <type_traits>
 
-// Inside a locked write the read runs in place: another connection would wait for the locks. Its statements are not
-// told to this connection's BeforeStatement. Whatever the read raises is raised by get(); a future that nobody asks
-// waits for the read as it is destroyed.
+// Inside a locked write, which another connection would wait for, or when the server refuses a second connection, the
+// read runs in place as it is asked. Its statements are not told to this connection's BeforeStatement. Whatever the
+// read raises is raised by get(); a future that nobody asks waits for the read as it is destroyed.
 template <class Read>
 std::future<std::invoke_result_t<Read>> ReadBeside(Read read)
 {
     const TMySqlEngine& engine = Engine();
-    if (engine.IsPinned())
+    std::unique_ptr<TMySqlEngine> twin = engine.IsPinned() ? nullptr : engine.Twin();
+    if (!twin)
         return std::async(std::launch::deferred, std::move(read));
-    return std::async(std::launch::async, [parameters = engine.Parameters(), database = engine.Database(),
-                                           read = std::move(read)]() mutable {
-        SqlEngine = std::make_unique<TMySqlEngine>();
+    return std::async(std::launch::async, [twin = std::move(twin), read = std::move(read)]() mutable {
+        SqlEngine = std::move(twin);
         const auto disconnect = qScopeGuard([] { SqlEngine.reset(); });
-        OrThrow(SqlEngine->Connect(parameters));
-        if (!database.isEmpty())
-            SqlEngine->SelectDatabase(database);
         return read();
     });
 }
