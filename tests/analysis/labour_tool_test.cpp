@@ -1,4 +1,5 @@
 #include "analysis/bindings.h"
+#include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
 #include "entries/analyses.h"
@@ -113,6 +114,26 @@ TEST_F(LabourTool, ALineOfAnEmployeeWhoIsGoneIsNoRow)
     EXPECT_EQ(ListLines(window).size(), 1U);
     EXPECT_EQ(TextOf(window, "ESumTime"), "2:25:00");
     EXPECT_EQ(TextOf(window, "ESumValue"), "108,7500");
+    window.close();
+}
+
+// The year so far is read in two halves at once: the lines of January and of March both count, 2:00:00 and 0:50:00,
+// and a period that starts after January leaves the January line out.
+TEST_F(LabourTool, ALongPeriodCountsTheLinesOfBothItsHalves)
+{
+    const TId january = Booked(2'500, 7'200);
+    Booked(1'000, 3'000);
+    Execute("update document set DocDate=%d where Id=(select DocumentId from flow where Id=%d)", ToDay(2026, 1, 5),
+            january);
+    MenuOpeners[TMenuItem::LabourTool]();
+    QWidget& window = ShownWindow("TALabourTool");
+    FlushTimers();
+    EXPECT_EQ(ListLines(window).size(), 2U);
+    EXPECT_EQ(TextOf(window, "ESumTime"), "2:50:00");
+    Type(window, "EFrDate", FormatDate(ToDay(2026, 2, 1)));
+    FlushTimers();
+    EXPECT_EQ(ListLines(window).size(), 1U);
+    EXPECT_EQ(TextOf(window, "ESumTime"), "0:50:00");
     window.close();
 }
 

@@ -1,5 +1,6 @@
 #include "core/item_code.h"
 #include "core/sql/engine.h"
+#include "core/sql/read_beside.h"
 #include "support/database.h"
 
 #include <QScopeGuard>
@@ -111,6 +112,17 @@ TEST_F(SqlTest, BinaryReadsGiveWhatTextReadsGive)
     EXPECT_EQ(rows[1], Row(2, 0, 12, false, "Źdźbło", QString(400, u'ą')));
     EXPECT_EQ(std::get<5>(rows[2]), QString(600, u'b'));
 
+    // Unsigned columns arrive as numbers where they fit 64 bits with a sign, and as texts where they may not.
+    Execute("create temporary table wide (a tinyint unsigned, b int unsigned, c bigint unsigned)");
+    Execute("insert into wide values (255,4294967295,18446744073709551615),(null,7,null)");
+    const Sql unsignedSelect("select a,b,c from wide order by b desc");
+    using Unsigned = std::tuple<qint64, qint64, QString>;
+    EXPECT_EQ((SelectAllBinary<qint64, qint64, QString>(unsignedSelect)),
+              (std::vector<Unsigned>{{255, 4294967295, "18446744073709551615"}, {0, 7, ""}}));
+    EXPECT_EQ((SelectAllBinary<qint64, qint64, QString>(unsignedSelect)),
+              (SelectAll<qint64, qint64, QString>(unsignedSelect)));
+    EXPECT_THROW((SelectAllBinary<qint64, qint64, qint64>(unsignedSelect)), Error);
+
     EXPECT_THROW(SelectAllBinary<TId>("select 1.5"), Error);
     EXPECT_THROW(SelectAllBinary<TId>("select Id from no_such_table"), EQuery);
     EXPECT_THROW(SelectAllBinary<TId>("delete from note"), EQueryResult);
@@ -127,6 +139,36 @@ TEST_F(SqlTest, BinaryReadsGiveWhatTextReadsGive)
     }
     NewConnection()->Execute(KillStatement());
     EXPECT_EQ(SelectAllBinary<TId>("select count(*) from seq_1_to_100000"), std::vector<TId>{100000});
+}
+
+// A read beside this connection's runs on a connection of its own to the same database, and raises what it meets
+// where it is asked; inside a locked write, which another connection would wait for, it runs in place.
+TEST_F(SqlTest, AReadBesideRunsOnAConnectionOfItsOwnOutsideALock)
+{
+    OrThrow(AddNote("a"));
+    const qint64 own = SelectValue("select connection_id()");
+    const auto read = [] {
+        return std::pair(SelectValue("select connection_id()"), SelectValue<QString>("select Text from note"));
+    };
+    auto beside = ReadBeside(read);
+    EXPECT_EQ(SelectValue<QString>("select Text from note"), "a");
+    const auto [connection, text] = beside.get();
+    EXPECT_NE(connection, own);
+    EXPECT_EQ(text, "a");
+    EXPECT_THROW(ReadBeside([] { return SelectValue("select Id from no_such_table"); }).get(), EQuery);
+
+    const auto inLock = LockedWrite("note write", [&]() -> Result<qint64> { return ReadBeside(read).get().first; });
+    EXPECT_EQ(OrThrow(inLock), own);
+
+    // Where the server refuses a second connection to the database, which is gone here, the read runs in place.
+    std::unique_ptr<TMySqlEngine> gone = NewConnection();
+    gone->Execute(Sql("create database beside_gone"));
+    gone->SelectDatabase("beside_gone");
+    gone->Execute(Sql("drop database beside_gone"));
+    std::swap(SqlEngine, gone);
+    const auto restore = qScopeGuard([&] { std::swap(SqlEngine, gone); });
+    const qint64 goneOwn = SelectValue("select connection_id()");
+    EXPECT_EQ(ReadBeside([] { return SelectValue("select connection_id()"); }).get(), goneOwn);
 }
 
 TEST_F(SqlTest, AWriteThatFailsAtAnyStatementChangesNothing)

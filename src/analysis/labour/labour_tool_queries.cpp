@@ -3,12 +3,16 @@
 #include "core/dates.h"
 #include "core/item_code.h"
 #include "core/numbers.h"
+#include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/documents/document_number.h"
 
 #include <algorithm>
 #include <array>
+#include <future>
+#include <optional>
 #include <unordered_map>
 
 QString TEmployerToolRecord::Kind() const
@@ -109,62 +113,29 @@ struct PlannedShare {
     bool HasOperation = false;
 };
 
-// Where each of some distinct ids stands among them. Ids close together are looked up in a table over their range,
-// others in a hash map.
-class IdPositions {
-public:
-    explicit IdPositions(const TDatabaseIdArray& ids)
-    {
-        if (ids.empty())
-            return;
-        const auto [first, last] = std::ranges::minmax(ids);
-        if (last - first < 4 * std::ssize(ids)) {
-            m_first = first;
-            m_table.assign(last - first + 1, -1);
-            for (qsizetype position = 0; position < std::ssize(ids); ++position)
-                m_table[ids[position] - first] = position;
-        } else {
-            m_scattered.reserve(ids.size());
-            for (qsizetype position = 0; position < std::ssize(ids); ++position)
-                m_scattered.emplace(ids[position], position);
-        }
-    }
-
-    // -1 for an id that is not among them.
-    qsizetype Of(TId id) const
-    {
-        if (m_scattered.empty()) {
-            const TId offset = id - m_first;
-            return offset >= 0 && offset < std::ssize(m_table) ? m_table[offset] : -1;
-        }
-        const auto found = m_scattered.find(id);
-        return found == m_scattered.end() ? -1 : found->second;
-    }
-
-private:
-    TId m_first = 0;
-    std::vector<qint32> m_table;
-    std::unordered_map<TId, qsizetype> m_scattered;
-};
-
-// The rows whose column holds one of the ids, which are sorted and distinct. Many ids close together are read over
-// their range, which the server walks in the order of its key; the rows between them that are not asked for are
-// left to the caller.
-Sql AmongIds(SqlFormat<> column, const TDatabaseIdArray& ids)
-{
-    if (ids.size() > 1000 && ids.back() - ids.front() < 4 * std::ssize(ids))
-        return Sql("%s between %d and %d", Sql(column), ids.front(), ids.back());
-    return Sql("%s in (%s)", Sql(column), ids);
-}
+// A period of more days than this is read in two halves at once.
+constexpr TDay HalvedPeriod = 31;
 
 // The period's executed lines through their documents' date, read from an index that holds every column asked for.
+// The server looks up the lines of each document, so a long period's later half is read beside the earlier one.
 std::vector<ExecutedLine> LoadExecutedLines(const LabourToolFilter& filter)
 {
-    return SelectAllBinary<ExecutedLine>(
-        "select F.Id,F.ReferenceId,Q.Id,Q.Number,Q.StockId,F.VocabularyId,F.DisposedCount,F.Price"
-        " from document Q straight_join flow F on F.DocumentId=Q.Id"
-        " where Q.DocDate>=%d and Q.DocDate<=%d and Q.DocType=%d",
-        filter.From, filter.To > 0 ? filter.To : Today(), TDocType::RPN);
+    const auto read = [](TDay from, TDay to) {
+        return SelectAllBinary<ExecutedLine>(
+            "select F.Id,F.ReferenceId,Q.Id,Q.Number,Q.StockId,F.VocabularyId,F.DisposedCount,F.Price"
+            " from document Q straight_join flow F on F.DocumentId=Q.Id"
+            " where Q.DocDate>=%d and Q.DocDate<=%d and Q.DocType=%d",
+            from, to, TDocType::RPN);
+    };
+    const TDay to = filter.To > 0 ? filter.To : Today();
+    if (filter.From <= 0 || to - filter.From < HalvedPeriod)
+        return read(filter.From, to);
+    const TDay middle = filter.From + (to - filter.From) / 2;
+    auto later = ReadBeside([&] { return read(middle + 1, to); });
+    std::vector<ExecutedLine> lines = read(filter.From, middle);
+    std::vector<ExecutedLine> laterLines = later.get();
+    lines.insert(lines.end(), laterLines.begin(), laterLines.end());
+    return lines;
 }
 
 std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TDatabaseIdArray& flowIds)
@@ -187,25 +158,51 @@ std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TD
         Where(conditions));
 }
 
-// The planned lines of the ids, in their order, and which of them have a planned operation. Both reads go through
-// narrow indexes of their own, so that a year's reads of the analysis stay in the server's memory together.
-std::vector<PlannedShare> LoadPlannedShares(const TDatabaseIdArray& plannedIds, const IdPositions& positions)
+TDatabaseIdArray SortedDistinct(TDatabaseIdArray ids)
 {
-    std::vector<PlannedShare> shares(plannedIds.size());
-    for (const auto& [id, count] :
-         SelectAllBinary<TId, TQuantity>(Sql("select Id,Count from flow where ") + AmongIds("Id", plannedIds))) {
-        if (const qsizetype position = positions.Of(id); position >= 0)
-            shares[position] = {.Count = count, .IsLine = true};
-    }
-    for (const auto& [id, employerCount] : SelectAllBinary<TId, TQuantity>(
-             Sql("select FlowId,EmployerCount from operationflow where ") + AmongIds("FlowId", plannedIds))) {
-        if (const qsizetype position = positions.Of(id); position >= 0 && shares[position].IsLine) {
-            shares[position].EmployerCount = employerCount;
-            shares[position].HasOperation = true;
+    if (!std::ranges::is_sorted(ids))
+        std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    return ids;
+}
+
+// The planned lines of some ids, and which of them have a planned operation. Both reads go through narrow indexes of
+// their own, so that a year's reads of the analysis stay in the server's memory together.
+class PlannedShares {
+public:
+    explicit PlannedShares(TDatabaseIdArray ids) : m_ids(SortedDistinct(std::move(ids))), m_at(m_ids)
+    {
+        if (m_ids.empty())
+            return;
+        m_shares.resize(m_ids.size());
+        // The narrow index, not the table's own key: the rows of the table are wide, and reading a year of them
+        // through it would crowd the other reads out of the server's memory.
+        for (const auto& [id, count] : SelectAllBinary<TId, TQuantity>(
+                 Sql("select Id,Count from flow force index (Id) where ") + AmongIds("Id", m_ids))) {
+            if (const qsizetype position = m_at.Of(id); position >= 0)
+                m_shares[position] = {.Count = count, .IsLine = true};
+        }
+        for (const auto& [id, employerCount] : SelectAllBinary<TId, TQuantity>(
+                 Sql("select FlowId,EmployerCount from operationflow where ") + AmongIds("FlowId", m_ids))) {
+            if (const qsizetype position = m_at.Of(id); position >= 0 && m_shares[position].IsLine) {
+                m_shares[position].EmployerCount = employerCount;
+                m_shares[position].HasOperation = true;
+            }
         }
     }
-    return shares;
-}
+
+    // Null for a line that is none of them, or that realises no planned operation.
+    const PlannedShare* Of(TId id) const
+    {
+        const qsizetype position = m_at.Of(id);
+        return position < 0 || !m_shares[position].HasOperation ? nullptr : &m_shares[position];
+    }
+
+private:
+    TDatabaseIdArray m_ids;
+    IdPositions m_at;
+    std::vector<PlannedShare> m_shares;
+};
 
 // floor(count × factor × part ÷ whole + 0.5) of the server, whose quotient of a figure of three decimals keeps seven,
 // rounded half away from zero; nothing for a whole of 0, as the server gives no value then.
@@ -243,14 +240,6 @@ LabourLine LineOf(const ExecutedLine& executed, const WorkRecord& work, const Pl
         line.NormValue = ShareOf(count, executed.Price, part, planned->Count);
     }
     return line;
-}
-
-TDatabaseIdArray SortedDistinct(TDatabaseIdArray ids)
-{
-    if (!std::ranges::is_sorted(ids))
-        std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
-    return ids;
 }
 
 // Neighbouring rows often share an id, and the ids often come in order: neither is sorted again.
@@ -314,6 +303,22 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
     flowIds.reserve(executed.size());
     for (const ExecutedLine& line : executed)
         flowIds.push_back(line.FlowId);
+    // Where every record of the period is read, the planned lines of all its lines are read beside them: the
+    // server answers both at once. Only a few records are read for one order or one employee, and then only their
+    // planned lines, after them; a line that realises none adds no id, which would only stretch the range read.
+    const bool allRecords =
+        filter.PerUnit == filter.SetUp && filter.EmployerId <= 0 && filter.EngineId <= 0 && filter.CommisionId <= 0;
+    std::future<PlannedShares> plannedBeside;
+    if (filter.EmployerTime && allRecords) {
+        TDatabaseIdArray referred;
+        referred.reserve(executed.size());
+        for (const ExecutedLine& line : executed) {
+            if (line.ReferenceId > 0)
+                referred.push_back(line.ReferenceId);
+        }
+        plannedBeside =
+            ReadBeside([referred = std::move(referred)]() mutable { return PlannedShares(std::move(referred)); });
+    }
     const std::vector<WorkRecord> work = LoadWorkRecords(filter, SortedDistinct(flowIds));
     if (work.empty())
         return {};
@@ -322,21 +327,18 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
         const qsizetype position = executedAt.Of(record.FlowId);
         return position < 0 ? nullptr : &executed[position];
     };
-    TDatabaseIdArray plannedIds;
-    std::vector<PlannedShare> planned;
-    if (filter.EmployerTime) {
-        // Only the planned lines of the lines worked on, which are few for one order or one employee. A line that
-        // realises none adds no id, which would only stretch the range read.
-        plannedIds.reserve(work.size());
+    std::optional<PlannedShares> planned;
+    if (plannedBeside.valid()) {
+        planned.emplace(plannedBeside.get());
+    } else if (filter.EmployerTime) {
+        TDatabaseIdArray referred;
+        referred.reserve(work.size());
         for (const WorkRecord& record : work) {
             if (const ExecutedLine* line = executedOf(record); line != nullptr && line->ReferenceId > 0)
-                plannedIds.push_back(line->ReferenceId);
+                referred.push_back(line->ReferenceId);
         }
-        plannedIds = SortedDistinct(std::move(plannedIds));
+        planned.emplace(std::move(referred));
     }
-    const IdPositions plannedAt(plannedIds);
-    if (!plannedIds.empty())
-        planned = LoadPlannedShares(plannedIds, plannedAt);
     const auto operations = ById(SelectAll<OperationLabel>(
         "select D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,U.Time,U.Code from vocabulary4 D"
         " join vocabulary3 C on C.Id=D.Parent join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent"
@@ -355,11 +357,10 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
         if (operation == operations.end())
             continue;
         const PlannedShare* share = nullptr;
-        if (filter.EmployerTime) {
-            const qsizetype position = plannedAt.Of(line->ReferenceId);
-            if (position < 0 || !planned[position].HasOperation)
+        if (planned) {
+            share = planned->Of(line->ReferenceId);
+            if (share == nullptr)
                 continue;
-            share = &planned[position];
         }
         lines.push_back(LineOf(*line, record, share, operation->second.UnitTime));
     }
@@ -367,8 +368,8 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
         return {};
     const TDatabaseIdArray orderIds = DistinctIds(lines, &LabourLine::CommisionId);
     const auto orders = ById(SelectAll<OrderLabel>(
-        "select M.Id,T.Code,M.Number,M.Code from commision M join commcode T on T.Id=M.CommCodeId where M.Id in (%s)",
-        orderIds));
+        Sql("select M.Id,T.Code,M.Number,M.Code from commision M join commcode T on T.Id=M.CommCodeId where ") +
+        AmongIds("M.Id", orderIds)));
     std::unordered_map<TId, QString> employers;
     for (const auto& [id, firstName, name] : SelectAll<TId, QString, QString>("select Id,FirstName,Name from employer"))
         employers.emplace(id, (firstName + ' ' + name).trimmed());

@@ -1,6 +1,8 @@
 #include "analysis/quality/executed_operation_queries.h"
 
 #include "core/definitions/kinds.h"
+#include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/items/item_sql.h"
@@ -9,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <future>
 #include <numeric>
 #include <tuple>
 
@@ -238,9 +241,7 @@ const Row* FindSorted(const std::vector<Row>& rows, TId id, TId Row::*key)
     return found != rows.end() && (*found).*key == id ? &*found : nullptr;
 }
 
-// The planned operations that the lines refer to, ascending. Where they lie close together, they are read in one
-// stretch of their keys and matched here, for a look-up of each costs the server several times more than reading past
-// the ones between; a few scattered ones are looked up.
+// The planned operations that the lines refer to, ascending.
 std::vector<TId> LoadPlannedOperations(const std::vector<ExecutionLine>& lines)
 {
     std::vector<TId> referred;
@@ -250,15 +251,13 @@ std::vector<TId> LoadPlannedOperations(const std::vector<ExecutionLine>& lines)
     if (!std::ranges::is_sorted(referred))
         std::ranges::sort(referred);
     referred.erase(std::ranges::unique(referred).begin(), referred.end());
-    if (qint64(referred.size()) * 8 < referred.back() - referred.front())
-        return SelectAll<TId>("select FlowId from operationflow where FlowId in (%s) order by 1", referred);
     std::vector<TId> planned;
-    for (const TId id : SelectAllBinary<TId>("select FlowId from operationflow where FlowId between %d and %d",
-                                             referred.front(), referred.back())) {
+    for (const TId id :
+         SelectAllBinary<TId>(Sql("select FlowId from operationflow where ") + AmongIds("FlowId", referred))) {
         if (std::ranges::binary_search(referred, id))
             planned.push_back(id);
     }
-    // In the order of the key, as the server reads the stretch; an order by would make it sort them.
+    // In the order of the key, as the server reads them; an order by would make it sort them.
     if (!std::ranges::is_sorted(planned))
         std::ranges::sort(planned);
     return planned;
@@ -352,7 +351,11 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
         std::ranges::sort(lines, {}, &ExecutionLine::Id);
     // With the employee's own time, only executions of a planned operation count; shift work takes its share of the
     // planned line, read for those alone. Elsewhere the operation stands for its line, which the ledger never deletes.
-    const std::vector<TId> planned = filter.EmployerTime ? LoadPlannedOperations(lines) : std::vector<TId>();
+    // The planned operations are read beside the work records, and the records of the others are left out with
+    // those whose names are gone.
+    std::future<std::vector<TId>> plannedBeside;
+    if (filter.EmployerTime)
+        plannedBeside = ReadBeside([&lines] { return LoadPlannedOperations(lines); });
 
     // Each record becomes an operation as it comes in, so that half a million of them are held once; those of the
     // other lines in the stretch are no executions of the period.
@@ -365,7 +368,7 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
          query.Next();) {
         const auto row = ReadRow<OperationRow>(query);
         const ExecutionLine* line = FindSorted(lines, row.FlowId, &ExecutionLine::Id);
-        if (line == nullptr || (filter.EmployerTime && !std::ranges::binary_search(planned, line->ReferenceId)))
+        if (line == nullptr)
             continue;
         operations.push_back({
             .FlowId = row.FlowId,
@@ -396,6 +399,7 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
         defectIds.Add(row.DefectId);
     }
     PutInRecordOrder(operations, links);
+    const std::vector<TId> planned = plannedBeside.valid() ? plannedBeside.get() : std::vector<TId>();
 
     std::vector<PlannedLine> shares;
     if (filter.EmployerTime) {
@@ -420,6 +424,8 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
     for (std::size_t index = 0; index < operations.size(); ++index) {
         ExecutedOperation& operation = operations[index];
         const RecordLinks& link = links[index];
+        if (filter.EmployerTime && !std::ranges::binary_search(planned, link.Line->ReferenceId))
+            continue;
         if (filter.EmployerTime && operation.ShiftWork) {
             const PlannedLine* share = FindSorted(shares, link.Line->ReferenceId, &PlannedLine::Id);
             if (share == nullptr)

@@ -6,17 +6,19 @@
 
 namespace {
 
-// Types that the server sends as binary whole numbers. Decimals come as texts, as exact arithmetic leaves them.
-bool IsIntegral(enum_field_types type)
+// Columns that the server sends as binary whole numbers which fit 64 bits with their sign: all but the unsigned ones of
+// 64 bits. Decimals come as texts, as exact arithmetic leaves them.
+bool IsIntegral(const MYSQL_FIELD& field)
 {
-    switch (type) {
+    switch (field.type) {
     case MYSQL_TYPE_TINY:
     case MYSQL_TYPE_SHORT:
     case MYSQL_TYPE_INT24:
     case MYSQL_TYPE_LONG:
-    case MYSQL_TYPE_LONGLONG:
     case MYSQL_TYPE_YEAR:
         return true;
+    case MYSQL_TYPE_LONGLONG:
+        return (field.flags & UNSIGNED_FLAG) == 0;
     default:
         return false;
     }
@@ -33,10 +35,13 @@ BoundRow::BoundRow(const ClientLibrary& client, MYSQL_STMT* statement) : m_clien
     if (!metadata)
         return;
     const MYSQL_FIELD* fields = m_client.FetchFields(metadata);
-    m_columns.resize(m_client.NumFields(metadata));
-    for (std::size_t index = 0; index < m_columns.size(); ++index) {
-        m_columns[index].Integral = IsIntegral(fields[index].type) && (fields[index].flags & UNSIGNED_FLAG) == 0;
-        if (!m_columns[index].Integral)
+    const std::size_t count = m_client.NumFields(metadata);
+    m_columns.resize(count);
+    m_values.assign(count, 0);
+    m_integral = std::make_unique<bool[]>(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        m_integral[index] = IsIntegral(fields[index]);
+        if (!m_integral[index])
             m_columns[index].Text.resize(FirstTextLength);
     }
     m_client.FreeResult(metadata);
@@ -57,9 +62,9 @@ void BoundRow::Bind()
         bind.is_null = &column.IsNull;
         bind.error = &column.Truncated;
         bind.length = &column.Length;
-        if (column.Integral) {
+        if (m_integral[index]) {
             bind.buffer_type = MYSQL_TYPE_LONGLONG;
-            bind.buffer = &column.Value;
+            bind.buffer = &m_values[index];
         } else {
             bind.buffer_type = MYSQL_TYPE_STRING;
             bind.buffer = column.Text.data();
@@ -72,6 +77,13 @@ void BoundRow::Bind()
 int BoundRow::Fetch()
 {
     const int status = m_client.StmtFetch(m_statement);
+    if (status == 0 || status == MYSQL_DATA_TRUNCATED) {
+        // The client leaves the buffer of a NULL as the row before had it.
+        for (std::size_t index = 0; index < m_columns.size(); ++index) {
+            if (m_columns[index].IsNull)
+                m_values[index] = 0;
+        }
+    }
     if (status != MYSQL_DATA_TRUNCATED)
         return status;
     bool grown = false;
@@ -79,7 +91,7 @@ int BoundRow::Fetch()
         Column& column = m_columns[index];
         if (!column.Truncated)
             continue;
-        if (column.Integral)
+        if (m_integral[index])
             throw Error("Błąd wewnętrzny: liczba spoza zakresu w wyniku zapytania");
         column.Text.resize(column.Length);
         MYSQL_BIND whole = m_binds[index];
@@ -94,20 +106,14 @@ int BoundRow::Fetch()
     return 0;
 }
 
-qint64 BoundRow::Integer(int index) const
-{
-    const Column& column = m_columns[index];
-    return column.IsNull ? 0 : column.Value;
-}
-
 QByteArrayView BoundRow::Bytes(int index) const
 {
     const Column& column = m_columns[index];
     if (column.IsNull)
         return {};
-    if (!column.Integral)
+    if (!m_integral[index])
         return {column.Text.data(), static_cast<qsizetype>(std::min<std::size_t>(column.Length, column.Text.size()))};
     column.Text.resize(24);
-    const auto end = std::to_chars(column.Text.data(), column.Text.data() + column.Text.size(), column.Value).ptr;
+    const auto end = std::to_chars(column.Text.data(), column.Text.data() + column.Text.size(), m_values[index]).ptr;
     return {column.Text.data(), end - column.Text.data()};
 }

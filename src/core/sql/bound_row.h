@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 
+#include <memory>
 #include <vector>
 
 class BoundRow {
@@ -22,17 +23,17 @@ public:
     // The next row: 0, MYSQL_NO_DATA after the last, or 1 for an error of the statement. A whole number that does not
     // fit 64 bits raises an Error.
     int Fetch();
-    bool IsInteger(int index) const { return m_columns[index].Integral; }
-    // Of a column of whole numbers; NULL reads as 0.
-    qint64 Integer(int index) const;
+    // Of the current row, the value of each column of whole numbers, 0 for NULL; 0 for the other columns. They stay
+    // where they are while the statement lives.
+    const qint64* Integers() const { return m_values.data(); }
+    // Which columns hold whole numbers, as long as the statement lives.
+    const bool* IntegerColumns() const { return m_integral.get(); }
     // The text of any column; NULL reads as empty.
     QByteArrayView Bytes(int index) const;
     MYSQL_STMT* Statement() const { return m_statement; }
 
 private:
     struct Column {
-        bool Integral = false;
-        long long Value = 0;
         my_bool IsNull = 0;
         my_bool Truncated = 0;
         unsigned long Length = 0;
@@ -44,5 +45,7 @@ private:
     const ClientLibrary& m_client;
     MYSQL_STMT* m_statement;
     std::vector<Column> m_columns;
+    std::vector<qint64> m_values;
+    std::unique_ptr<bool[]> m_integral;
     std::vector<MYSQL_BIND> m_binds;
 };

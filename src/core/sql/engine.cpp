@@ -71,7 +71,8 @@ TMySqlQuery::TMySqlQuery(TMySqlEngine& engine, st_mysql_res* result)
 }
 
 TMySqlQuery::TMySqlQuery(TMySqlEngine& engine, std::unique_ptr<BoundRow> bound)
-    : m_engine(&engine), m_bound(std::move(bound)), m_fieldCount(m_bound->FieldCount())
+    : m_engine(&engine), m_bound(std::move(bound)), m_fieldCount(m_bound->FieldCount()),
+      m_integers(m_bound->Integers()), m_integral(m_bound->IntegerColumns())
 {
     engine.m_openQuery = this;
 }
@@ -92,6 +93,8 @@ void TMySqlQuery::Release()
     m_engine = nullptr;
     m_onRow = false;
     m_row = nullptr;
+    m_integers = nullptr;
+    m_integral = nullptr;
 }
 
 bool TMySqlQuery::Next()
@@ -136,8 +139,8 @@ QString TMySqlQuery::Field(int index) const
 
 qint64 TMySqlQuery::Integer(int index) const
 {
-    if (m_bound && HasColumn(index) && m_bound->IsInteger(index))
-        return m_bound->Integer(index);
+    if (m_bound && HasColumn(index) && m_integral[index])
+        return m_integers[index];
     if (const std::optional<qint64> value = ParseInteger(Bytes(index)))
         return *value;
     throw Error(InternalErrorPrefix + QString("\"%1\" nie jest liczbą całkowitą").arg(Field(index)));
@@ -184,6 +187,20 @@ void TMySqlEngine::Open()
     if (!connected || !TrySend(Sql(SessionSettings)))
         RaiseLastError<EQuery>();
     closeOnFailure.dismiss();
+}
+
+std::unique_ptr<TMySqlEngine> TMySqlEngine::Twin() const
+{
+    auto twin = std::make_unique<TMySqlEngine>();
+    if (!twin->Connect(m_parameters))
+        return nullptr;
+    try {
+        if (!m_database.isEmpty())
+            twin->SelectDatabase(m_database);
+    } catch (const ESelectDatabase&) {
+        return nullptr;
+    }
+    return twin;
 }
 
 void TMySqlEngine::Disconnect()

@@ -62,6 +62,10 @@ public:
     QByteArrayView Bytes(int index) const;
     // Raises an Error for anything but a whole number that fits 64 bits.
     qint64 Integer(int index) const;
+    // Of a prepared statement's current row, the values of the columns of whole numbers as they were bound, with
+    // IsIntegerColumn telling which they are: no number to parse nor to check. Null for the other rows.
+    const qint64* BoundIntegers() const { return m_onRow ? m_integers : nullptr; }
+    bool IsIntegerColumn(int index) const { return m_integral[index]; }
 
 private:
     friend class TMySqlEngine;
@@ -78,6 +82,8 @@ private:
     bool m_onRow = false;
     char** m_row = nullptr;
     unsigned long* m_lengths = nullptr;
+    const qint64* m_integers = nullptr; // of the bound row
+    const bool* m_integral = nullptr;
 };
 
 // One connection. When it breaks, the statement fails and the next one connects again, unless the session is pinned.
@@ -121,6 +127,10 @@ public:
     void Disconnect();
     // Every message sent to the server so far, the clean-up statements among them.
     qint64 RoundTrips() const { return m_roundTrips; }
+    // Whether the session holds locks or a transaction that another connection would wait for.
+    bool IsPinned() const { return m_pins > 0; }
+    // A second connection to the same server and database, or null when the server refuses one.
+    std::unique_ptr<TMySqlEngine> Twin() const;
 
     // Called before every statement but the clean-up ones. Tests count statements here, or raise to make one fail.
     std::function<void(const Sql&)> BeforeStatement;

@@ -14,15 +14,28 @@ concept Column = SqlInteger<T> || std::is_same_v<T, QString>;
 // Hands out the columns of the current row from left to right, and empty values after the last.
 class Cursor {
 public:
-    explicit Cursor(const TMySqlQuery& query) : m_query(query) {}
+    explicit Cursor(const TMySqlQuery& query)
+        : m_query(query), m_count(query.FieldCount()), m_integers(query.BoundIntegers())
+    {
+    }
 
-    qint64 NextInteger();
+    // A bound whole number is taken in place: a read of many rows takes millions of them.
+    qint64 NextInteger()
+    {
+        if (m_integers != nullptr && m_next < m_count && m_query.IsIntegerColumn(m_next))
+            return m_integers[m_next++];
+        return NextParsedInteger();
+    }
     QString NextText();
     // Raises EQueryResult when the row has columns that nothing took.
     void Finish() const;
 
 private:
+    qint64 NextParsedInteger();
+
     const TMySqlQuery& m_query;
+    int m_count;
+    const qint64* m_integers;
     int m_next = 0;
 };
 
