@@ -48,6 +48,16 @@ std::optional<qint64> ParseInteger(QByteArrayView text)
     if (text.isEmpty())
         return 0;
     const char* end = text.data() + text.size();
+    // Most are plain digits, few enough that they cannot overflow: the rows of a read are mostly such numbers.
+    const bool negative = text.front() == '-';
+    if (const char* digits = text.data() + negative; end - digits > 0 && end - digits <= 18) {
+        qint64 plain = 0;
+        const char* at = digits;
+        for (; at != end && static_cast<unsigned>(*at - '0') < 10; ++at)
+            plain = plain * 10 + (*at - '0');
+        if (at == end)
+            return negative ? -plain : plain;
+    }
     qint64 value = 0;
     auto [rest, failure] = std::from_chars(text.data(), end, value);
     if (rest != end && *rest == '.')
