@@ -4,39 +4,67 @@
 
 #include <algorithm>
 #include <limits>
-
-namespace {
+#include <stdexcept>
 
 template <class T>
-std::vector<T> Values(const std::map<TId, T>& all)
+StockBook::Table<T>::Table(const std::map<TId, T>& read, TId firstFree)
+    : m_changed(read.size(), false), m_firstAdded(firstFree)
+{
+    m_read.reserve(read.size());
+    for (const auto& [id, value] : read)
+        m_read.push_back(value);
+}
+
+template <class T>
+template <class Self>
+auto& StockBook::Table<T>::FindIn(Self& table, TId id)
+{
+    if (id >= table.m_firstAdded && id - table.m_firstAdded < static_cast<TId>(table.m_added.size()))
+        return table.m_added[static_cast<std::size_t>(id - table.m_firstAdded)];
+    const auto found = std::ranges::lower_bound(table.m_read, id, {}, &T::Id);
+    if (found == table.m_read.end() || found->Id != id)
+        throw std::out_of_range("no such lot or portion in the stock book");
+    return *found;
+}
+
+template <class T>
+T& StockBook::Table<T>::Changed(TId id)
+{
+    T& changed = FindIn(*this, id);
+    if (&changed >= m_read.data() && &changed < m_read.data() + m_read.size())
+        m_changed[static_cast<std::size_t>(&changed - m_read.data())] = true;
+    return changed;
+}
+
+template <class T>
+T& StockBook::Table<T>::Add(const T& added)
+{
+    return m_added.emplace_back(added);
+}
+
+template <class T>
+std::vector<T> StockBook::Table<T>::ChangedValues() const
 {
     std::vector<T> values;
-    values.reserve(all.size());
-    for (const auto& [id, value] : all)
-        values.push_back(value);
+    for (std::size_t index = 0; index < m_read.size(); ++index) {
+        if (m_changed[index])
+            values.push_back(m_read[index]);
+    }
+    values.insert(values.end(), m_added.begin(), m_added.end());
     return values;
 }
 
-template <class T>
-const T& Find(const std::map<TId, T>& changed, const std::map<TId, T>& read, TId id)
-{
-    const auto found = changed.find(id);
-    return found != changed.end() ? found->second : read.at(id);
-}
-
-} // namespace
-
 StockBook::StockBook(const std::map<TId, StockLot>& lots, const std::map<TId, StockPortion>& portions,
                      const std::map<TId, TValuation>& valuations, LedgerIds freeIds)
-    : m_readLots(lots), m_readPortions(portions), m_valuations(valuations), m_freeIds(freeIds)
+    : m_valuations(valuations), m_lots(lots, freeIds.Lot), m_portions(portions, freeIds.Portion), m_freeIds(freeIds)
 {
     m_readLotShelves.reserve(lots.size());
-    for (const auto& [id, lot] : lots)
-        m_readLotShelves.push_back({{lot.StockId, lot.ItemId}, id});
+    for (const StockLot& lot : m_lots.Read())
+        m_readLotShelves.push_back({{lot.StockId, lot.ItemId}, lot.Id});
     m_readPortionShelves.reserve(portions.size());
-    for (const auto& [id, portion] : portions) {
+    for (const StockPortion& portion : m_portions.Read()) {
         const StockLot& lot = lots.at(portion.LotId);
-        m_readPortionShelves.push_back({{lot.StockId, lot.ItemId}, id});
+        m_readPortionShelves.push_back({{lot.StockId, lot.ItemId}, portion.Id});
     }
     // Each shelf keeps its ids in the order of the maps.
     const auto byShelf = [](const Placed& each) { return std::pair(each.Shelf, each.Id); };
@@ -55,7 +83,7 @@ void StockBook::Put(FlowRow row, const StockPlacement& place)
         .Count = std::abs(row.Count),
         .Kind = place.OriginId ? PortionKind::Copied : PortionKind::FirstReceipt,
     };
-    m_portions[portion.Id] = portion;
+    m_portions.Add(portion);
     m_addedPortionShelves.push_back({{lot.StockId, lot.ItemId}, portion.Id});
 
     row.DetailId = portion.Id;
@@ -82,7 +110,7 @@ void StockBook::Note(FlowRow row)
 
 const StockPortion& StockBook::Portion(TId portionId) const
 {
-    return Find(m_portions, m_readPortions, portionId);
+    return m_portions.At(portionId);
 }
 
 template <class OnId>
@@ -126,12 +154,12 @@ bool StockBook::HoldsPrice(const StockPortion& portion, TMoney price) const
 
 std::vector<StockLot> StockBook::ChangedLots() const
 {
-    return Values(m_lots);
+    return m_lots.ChangedValues();
 }
 
 std::vector<StockPortion> StockBook::ChangedPortions() const
 {
-    return Values(m_portions);
+    return m_portions.ChangedValues();
 }
 
 const ValuationRule& StockBook::Rule(TId itemId) const
@@ -142,22 +170,7 @@ const ValuationRule& StockBook::Rule(TId itemId) const
 
 const StockLot& StockBook::Lot(TId lotId) const
 {
-    return Find(m_lots, m_readLots, lotId);
-}
-
-// A lot or a portion that is about to change is copied from what was read, once.
-StockLot& StockBook::ChangedLot(TId lotId)
-{
-    if (const auto changed = m_lots.find(lotId); changed != m_lots.end())
-        return changed->second;
-    return m_lots.emplace(lotId, m_readLots.at(lotId)).first->second;
-}
-
-StockPortion& StockBook::ChangedPortion(TId portionId)
-{
-    if (const auto changed = m_portions.find(portionId); changed != m_portions.end())
-        return changed->second;
-    return m_portions.emplace(portionId, m_readPortions.at(portionId)).first->second;
+    return m_lots.At(lotId);
 }
 
 StockLot& StockBook::LotToFill(TId stockId, const FlowRow& row)
@@ -167,18 +180,18 @@ StockLot& StockBook::LotToFill(TId stockId, const FlowRow& row)
         TId last = 0;
         ForEachOnShelf(m_readLotShelves, m_addedLotShelves, shelf, [&](TId id) { last = id; });
         if (last != 0 && Lot(last).Count > 0)
-            return ChangedLot(last);
+            return m_lots.Changed(last);
     }
 
     const TId id = m_freeIds.Lot++;
     m_addedLotShelves.push_back({shelf, id});
-    return m_lots[id] = {.Id = id, .StockId = stockId, .ItemId = row.VocabularyId, .Price = row.Price};
+    return m_lots.Add({.Id = id, .StockId = stockId, .ItemId = row.VocabularyId, .Price = row.Price});
 }
 
 void StockBook::Remove(FlowRow row, TId portionId, bool reprice)
 {
-    StockPortion& portion = ChangedPortion(portionId);
-    StockLot& lot = ChangedLot(portion.LotId);
+    StockPortion& portion = m_portions.Changed(portionId);
+    StockLot& lot = m_lots.Changed(portion.LotId);
     const TQuantity quantity = std::abs(row.Count);
     portion.Count -= quantity;
     // An averaged lot may live for years; were its empty portions left in it, every issue would have to step over them.

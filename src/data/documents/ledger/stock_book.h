@@ -70,10 +70,32 @@ private:
         TId Id = 0;
     };
 
+    // Lots or portions: those read, by id, then those added, whose ids follow on from the first free one.
+    template <class T>
+    class Table {
+    public:
+        Table(const std::map<TId, T>& read, TId firstFree);
+
+        const std::vector<T>& Read() const { return m_read; }
+        // Raises std::out_of_range for an id that it does not hold.
+        const T& At(TId id) const { return FindIn(*this, id); }
+        T& Changed(TId id);
+        T& Add(const T& added);
+        // Those that changed or were added, by id.
+        std::vector<T> ChangedValues() const;
+
+    private:
+        template <class Self>
+        static auto& FindIn(Self& table, TId id);
+
+        std::vector<T> m_read;
+        std::vector<bool> m_changed; // of those read
+        TId m_firstAdded;
+        std::vector<T> m_added;
+    };
+
     const ValuationRule& Rule(TId itemId) const;
     const StockLot& Lot(TId lotId) const;
-    StockLot& ChangedLot(TId lotId);
-    StockPortion& ChangedPortion(TId portionId);
     // The ids of a shelf: those read, by id, then those added, in their order.
     template <class OnId>
     void ForEachOnShelf(const std::vector<Placed>& read, const std::vector<Placed>& added, const ShelfKey& shelf,
@@ -82,12 +104,9 @@ private:
     void Remove(FlowRow row, TId portionId, bool reprice);
     void Move(StockLot& lot, TQuantity change, FlowRow row, bool reprice);
 
-    const std::map<TId, StockLot>& m_readLots;
-    const std::map<TId, StockPortion>& m_readPortions;
     const std::map<TId, TValuation>& m_valuations;
-    // What has changed or been added, which is all that the book writes back.
-    std::map<TId, StockLot> m_lots;
-    std::map<TId, StockPortion> m_portions;
+    Table<StockLot> m_lots;
+    Table<StockPortion> m_portions;
     std::vector<Placed> m_readLotShelves; // by shelf, then by id
     std::vector<Placed> m_readPortionShelves;
     std::vector<Placed> m_addedLotShelves; // in the order of adding
