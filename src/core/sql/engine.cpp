@@ -67,6 +67,12 @@ std::optional<qint64> ParseInteger(QByteArrayView text)
     return value;
 }
 
+// Apart, so that the reading of a number does not carry the making of the message.
+[[noreturn]] Q_NEVER_INLINE void RaiseNoInteger(const QString& field)
+{
+    throw Error(InternalErrorPrefix + QString("\"%1\" nie jest liczbą całkowitą").arg(field));
+}
+
 } // namespace
 
 EQuery::EQuery(int number, const QString& message)
@@ -153,7 +159,7 @@ qint64 TMySqlQuery::Integer(int index) const
         return m_integers[index];
     if (const std::optional<qint64> value = ParseInteger(Bytes(index)))
         return *value;
-    throw Error(InternalErrorPrefix + QString("\"%1\" nie jest liczbą całkowitą").arg(Field(index)));
+    RaiseNoInteger(Field(index));
 }
 
 TMySqlEngine::TMySqlEngine() : m_client(std::make_unique<ClientLibrary>()) {}
