@@ -36,8 +36,8 @@ struct StockPlacement {
 // moved and whose sign is the document's business; the book adds the id, the portion, the kind and the difference.
 class StockBook {
 public:
-    // Items absent from `valuations` go first in, first out. The three maps are read where they stand and never
-    // changed, so they must outlive the book: what moves is kept in the book itself.
+    // Items absent from `valuations` go first in, first out. The valuations are read where they stand, so they must
+    // outlive the book; the lots and portions are copied.
     StockBook(const std::map<TId, StockLot>& lots, const std::map<TId, StockPortion>& portions,
               const std::map<TId, TValuation>& valuations, LedgerIds freeIds);
 
@@ -53,6 +53,7 @@ public:
     TQuantity Count(TId stockId, TId itemId) const;
     // The portions that hold goods, in the order in which the item's valuation method issues them.
     std::vector<StockPortion> Portions(TId stockId, TId itemId) const;
+    // Valid until the book next moves stock.
     const StockPortion& Portion(TId portionId) const;
     // Whether goods that came in at `price` may be taken back from the portion.
     bool HoldsPrice(const StockPortion& portion, TMoney price) const;
