@@ -85,7 +85,7 @@ Sql ItemsSelect(const LedgerEntry& entry)
         "select straight_join D.Id,A.WordType,D.Price,"
         "bit_or(case edge.StockId when %d then 1 when %d then 2 else 0 end),%s%s from %s"
         " left join edge on edge.VocabularyId=D.Id and edge.StockId in (%s)%s%s where D.Id in (%s) group by D.Id",
-        document.StockId, document.TargetStockId, counted, value, ItemTables(), StockIdsOf(document),
+        document.StockId, document.TargetStockId, counted, value, ItemGroupTables(), StockIdsOf(document),
         CountedJoin(entry), lots, ids);
 }
 
@@ -109,7 +109,7 @@ Sql ItemsWithLotsSelect(const LedgerEntry& entry)
                " left join edge on edge.VocabularyId=D.Id and edge.StockId=%d%s"
                " left join content force index (StockId) on content.StockId=%d and content.VocabularyId=D.Id%s"
                " left join detail on ContentId=content.Id and detail.Count>0 where D.Id in (%s)",
-               ItemTables(), document.StockId, CountedJoin(entry), document.StockId, LineItemsOnly(document), ids);
+               ItemGroupTables(), document.StockId, CountedJoin(entry), document.StockId, LineItemsOnly(document), ids);
 }
 
 // The columns that both selects of the items begin with.
