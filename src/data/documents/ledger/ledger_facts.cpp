@@ -41,9 +41,9 @@ bool ReadsFewLots(const LedgerEntry& entry)
     return entry.Rule.Lines == LineRule::Receive && !entry.IsCorrection && entry.Document.TargetStockId == 0;
 }
 
-// A document of one warehouse learns with its items whether a stocktaking has counted one of them there; one of two
-// asks in the probe, since a join cannot go by the key of two warehouses. Whichever way, any entry refuses the document
-// before the facts' sums matter, so the rows that its entries repeat do no harm.
+// A document of one warehouse learns with its items whether a stocktaking has counted one of them there; a document
+// of two asks in the probe, since a join cannot go by the key of two warehouses. Any entry refuses the document before
+// the facts' sums matter, so the rows that its entries repeat in a join do no harm.
 bool CountedWithItems(const LedgerEntry& entry)
 {
     return entry.Document.TargetStockId == 0;
