@@ -5,22 +5,30 @@
 
 #include <map>
 #include <ranges>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-// "insert into `target` values (...),(...) `tail`", with what `values` makes of each row between the brackets.
+// "insert into `target` values (...),(...) `tail`", with the values of each row between the brackets: `values` either
+// appends them to the statement, as `void(Sql& statement, const Row& row)`, or returns them, as `Sql(const Row& row)`.
 // Sends nothing for no rows.
 template <class Rows, class Values>
 void InsertRows(const Sql& target, const Rows& rows, Values values, const Sql& tail = {})
 {
-    Sql statement;
+    if (std::ranges::empty(rows))
+        return;
+    Sql statement("insert into %s values (", target);
+    const Sql between("),(");
+    bool first = true;
     for (const auto& row : rows) {
-        if (statement.IsEmpty())
-            statement.Append("insert into %s values (%s", target, values(row));
+        if (!std::exchange(first, false))
+            statement += between;
+        if constexpr (std::is_invocable_v<Values&, Sql&, decltype(row)>)
+            values(statement, row);
         else
-            statement.Append("),(%s", values(row));
+            statement += values(row);
     }
-    if (!statement.IsEmpty())
-        Execute(statement.Append(") %s", tail));
+    Execute(statement.Append(") %s", tail));
 }
 
 // Runs `update`, a statement up to its new value such as "update unit set Time=Time+", on the rows whose Id is a key of

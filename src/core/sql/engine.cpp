@@ -68,6 +68,16 @@ std::optional<qint64> ParseInteger(QByteArrayView text)
     if (text.isEmpty())
         return 0;
     const char* end = text.data() + text.size();
+    // Most are plain digits, few enough that they cannot overflow: the rows of a read are mostly such numbers.
+    const bool negative = text.front() == '-';
+    if (const char* digits = text.data() + negative; end - digits > 0 && end - digits <= 18) {
+        qint64 plain = 0;
+        const char* at = digits;
+        for (; at != end && static_cast<unsigned>(*at - '0') < 10; ++at)
+            plain = plain * 10 + (*at - '0');
+        if (at == end)
+            return negative ? -plain : plain;
+    }
     qint64 value = 0;
     auto [rest, failure] = std::from_chars(text.data(), end, value);
     if (rest != end && *rest == '.')
@@ -75,6 +85,12 @@ std::optional<qint64> ParseInteger(QByteArrayView text)
     if (failure != std::errc() || rest != end)
         return std::nullopt;
     return value;
+}
+
+// Apart, so that the reading of a number does not carry the making of the message.
+[[noreturn]] Q_NEVER_INLINE void RaiseNoInteger(const QString& field)
+{
+    throw Error(InternalErrorPrefix + QString("\"%1\" nie jest liczbą całkowitą").arg(field));
 }
 
 } // namespace
@@ -163,7 +179,7 @@ qint64 TMySqlQuery::Integer(int index) const
         return m_integers[index];
     if (const std::optional<qint64> value = ParseInteger(Bytes(index)))
         return *value;
-    throw Error(InternalErrorPrefix + QString("\"%1\" nie jest liczbą całkowitą").arg(Field(index)));
+    RaiseNoInteger(Field(index));
 }
 
 TMySqlEngine::TMySqlEngine() : m_client(std::make_unique<ClientLibrary>()) {}

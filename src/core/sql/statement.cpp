@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <unordered_map>
 
 namespace SqlDetail {
 
@@ -36,55 +37,99 @@ QByteArray Listed(const std::vector<qint64>& ids)
     return list;
 }
 
-// The statement is written in place into room for the longest it can be, then cut to its length. A run of the format's
-// own characters that is not ASCII is UTF-8 in the source, and is turned into the code page where it stands, which is
-// never longer.
+namespace {
+
+// A format taken apart once: runs of its own characters, already in the code page, each followed by a placeholder.
+struct CompiledFormat {
+    struct Piece {
+        qsizetype RunStart = 0; // in Runs
+        qsizetype RunLength = 0;
+        size_t Argument = 0;
+        int Digits = 0;
+    };
+
+    QByteArray Runs;
+    std::vector<Piece> Pieces;
+    qsizetype TailStart = 0; // the run after the last placeholder
+};
+
+CompiledFormat Compile(const char* format)
+{
+    CompiledFormat compiled;
+    QByteArray run;
+    // A run that is not ASCII is UTF-8 in the source, and is turned into the code page, which is never longer.
+    const auto endRun = [&] {
+        const bool isAscii = std::ranges::all_of(run, [](char each) { return static_cast<uchar>(each) < 0x80; });
+        compiled.Runs += isAscii ? run : ToCp1250(QString::fromUtf8(run));
+        run.clear();
+    };
+    Scan(
+        format, [&](char character) { run += character; },
+        [&](Placeholder placeholder) {
+            const qsizetype runStart = compiled.Runs.size();
+            endRun();
+            compiled.Pieces.push_back({.RunStart = runStart,
+                                       .RunLength = compiled.Runs.size() - runStart,
+                                       .Argument = placeholder.Argument,
+                                       .Digits = placeholder.Digits});
+        });
+    compiled.TailStart = compiled.Runs.size();
+    endRun();
+    return compiled;
+}
+
+// Formats are literals, so each is known by where it lies, and is taken apart the first time that it is used.
+const CompiledFormat& CompiledOf(const char* format)
+{
+    thread_local std::unordered_map<const char*, CompiledFormat> compiled;
+    if (const auto found = compiled.find(format); found != compiled.end())
+        return found->second;
+    return compiled.emplace(format, Compile(format)).first->second;
+}
+
+// Runs and numbers are mostly a few characters, too short to be worth a call.
+char* CopyShort(const char* from, qsizetype length, char* to)
+{
+    if (length > 16)
+        return std::copy_n(from, length, to);
+    for (qsizetype at = 0; at < length; ++at)
+        *to++ = from[at];
+    return to;
+}
+
+} // namespace
+
+// The statement is written in place into room for the longest it can be, then cut to its length.
 void AppendFormatted(QByteArray& statement, const char* format, FormatRoom formatRoom,
                      std::initializer_list<Rendered> arguments)
 {
+    const CompiledFormat& compiled = CompiledOf(format);
     qsizetype room = formatRoom.Fixed;
     if (formatRoom.EachArgumentOnce) {
         for (const Rendered& argument : arguments)
             room += argument.Bytes().size();
     } else {
-        Scan(
-            format, [](char) {},
-            [&](Placeholder placeholder) { room += arguments.begin()[placeholder.Argument].Bytes().size(); });
+        for (const CompiledFormat::Piece& piece : compiled.Pieces)
+            room += arguments.begin()[piece.Argument].Bytes().size();
     }
 
     const qsizetype start = statement.size();
     statement.resize(start + room);
     char* const begin = statement.data() + start;
     char* at = begin;
-    char* run = at;
-    bool isAscii = true;
-    const auto endRun = [&] {
-        if (!isAscii) {
-            const QByteArray converted = ToCp1250(QString::fromUtf8(run, at - run));
-            at = std::copy(converted.begin(), converted.end(), run);
-            isAscii = true;
+    const char* const runs = compiled.Runs.constData();
+    for (const CompiledFormat::Piece& piece : compiled.Pieces) {
+        at = CopyShort(runs + piece.RunStart, piece.RunLength, at);
+        QByteArrayView argument = arguments.begin()[piece.Argument].Bytes();
+        if (piece.Digits > 0 && argument.startsWith('-')) {
+            *at++ = '-';
+            argument = argument.sliced(1);
         }
-    };
-    Scan(
-        format,
-        [&](char character) {
-            isAscii = isAscii && static_cast<uchar>(character) < 0x80;
-            *at++ = character;
-        },
-        [&](Placeholder placeholder) {
-            endRun();
-            QByteArrayView argument = arguments.begin()[placeholder.Argument].Bytes();
-            if (placeholder.Digits > 0 && argument.startsWith('-')) {
-                *at++ = '-';
-                argument = argument.sliced(1);
-            }
-            for (qsizetype pad = placeholder.Digits - argument.size(); pad > 0; --pad)
-                *at++ = '0';
-            if (!argument.isEmpty())
-                at = std::copy(argument.begin(), argument.end(), at);
-            run = at;
-        });
-    endRun();
+        for (qsizetype pad = piece.Digits - argument.size(); pad > 0; --pad)
+            *at++ = '0';
+        at = CopyShort(argument.data(), argument.size(), at);
+    }
+    at = CopyShort(runs + compiled.TailStart, compiled.Runs.size() - compiled.TailStart, at);
     statement.truncate(start + (at - begin));
 }
 

@@ -325,6 +325,13 @@ private:
     {
         std::array<Token, 6> head;
         qsizetype tokens = 0;
+        // A value of one word, such as a number, stores no text that the check could count; most values are numbers.
+        if (!m_unchecked && m_token.Kind == Token::Word && !IsEndOfValues()) {
+            head[tokens++] = m_token;
+            Advance();
+            if (m_token.Is(',') || m_token.Is(')'))
+                return;
+        }
         const qsizetype uncheckedBefore = m_unchecked ? qsizetype(m_unchecked->size()) : 0;
         for (int depth = 0; m_token.Kind != Token::End; Advance(), ++tokens) {
             if (depth == 0 && (m_token.Is(',') || m_token.Is(')') || IsEndOfValues()))

@@ -3,7 +3,7 @@
 #include "core/numbers.h"
 #include "data/items/item_sql.h"
 
-#include <set>
+#include <algorithm>
 
 namespace {
 
@@ -50,8 +50,11 @@ TFlowItem ReductionLine(const TFlowItem& source)
 
 TDatabaseIdArray ItemIdsOf(const TFlowList& lines)
 {
-    std::set<TId> ids;
+    TDatabaseIdArray ids;
+    ids.reserve(lines.size());
     for (const TFlowItem& line : lines)
-        ids.insert(line.VocabularyId);
-    return {ids.begin(), ids.end()};
+        ids.push_back(line.VocabularyId);
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    return ids;
 }

@@ -31,10 +31,10 @@ void InsertFlowRows(const std::vector<FlowRow>& rows)
 {
     InsertRows(Sql("flow (Id,DocumentId,DoqumentId,ReferenceId,VocabularyId,PartId,DetailId,Count,ActualCount,"
                    "DisposedCount,Price,Difference,Kind)"),
-               rows, [](const FlowRow& row) {
-                   return Sql("%d,%d,%d,%d,%d,%d,%d,%d,%7:d,%7:d,%d,%d,%d", row.Id, row.DocumentId, row.DoqumentId,
-                              row.ReferenceId, row.VocabularyId, row.PartId, row.DetailId, row.Count, row.Price,
-                              row.Difference, row.Kind);
+               rows, [](Sql& statement, const FlowRow& row) {
+                   statement.Append("%d,%d,%d,%d,%d,%d,%d,%d,%7:d,%7:d,%d,%d,%d", row.Id, row.DocumentId,
+                                    row.DoqumentId, row.ReferenceId, row.VocabularyId, row.PartId, row.DetailId,
+                                    row.Count, row.Price, row.Difference, row.Kind);
                });
 }
 
@@ -42,8 +42,8 @@ void SaveDetailRows(const std::vector<StockPortion>& portions)
 {
     InsertRows(
         Sql("detail (Id,ContentId,FlowId,VocabularyId,Count,Kind)"), portions,
-        [](const StockPortion& row) {
-            return Sql("%d,%d,%d,%d,%d,%d", row.Id, row.LotId, row.FlowId, row.LocationId, row.Count, row.Kind);
+        [](Sql& statement, const StockPortion& row) {
+            statement.Append("%d,%d,%d,%d,%d,%d", row.Id, row.LotId, row.FlowId, row.LocationId, row.Count, row.Kind);
         },
         Sql("on duplicate key update ContentId=values(ContentId), Count=values(Count)"));
 }

@@ -51,7 +51,12 @@ Sql ItemCodeLevels(SqlFormat<> prefix)
 
 Sql ItemTables()
 {
-    return Sql("vocabulary4 D") + JoinGroups(Sql("join"), {}) + JoinUnit({});
+    return ItemGroupTables() + JoinUnit({});
+}
+
+Sql ItemGroupTables()
+{
+    return Sql("vocabulary4 D") + JoinGroups(Sql("join"), {});
 }
 
 Sql JoinItem(SqlFormat<> idColumn, SqlFormat<> prefix)

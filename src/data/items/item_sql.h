@@ -31,6 +31,8 @@ Sql ItemCodeLevels(SqlFormat<> prefix = "");
 
 // The whole catalogue, for a "from".
 Sql ItemTables();
+// The items with their groups, whose top one gives the kind, but not their units.
+Sql ItemGroupTables();
 // Joins the item whose id is in the column. The unit is always a left join.
 Sql JoinItem(SqlFormat<> idColumn, SqlFormat<> prefix = "");
 Sql LeftJoinItem(SqlFormat<> idColumn, SqlFormat<> prefix = "");

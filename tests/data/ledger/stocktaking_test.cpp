@@ -35,10 +35,12 @@ TEST_F(LedgerStocktaking, ShortagesAndSurplusesAreBookedAndTheItemMovesAgain)
     OrThrow(Count(0, 333, 25'000));
     Receive(OtherStock, Item, 1'000, 10'000);
     const TDocument scrap{.DocType = PZL, .StockId = Stock, .Lines = {LineOf(Item, 1)}};
-    EXPECT_EQ(RefusalOf(TryPost(scrap)), StocktakingInProgressText);
-    EXPECT_EQ(
-        RefusalOf(TryPost({.DocType = MMMinus, .StockId = OtherStock, .TargetStockId = Stock, .Lines = scrap.Lines})),
-        StocktakingInProgressText);
+    // An issue, a receipt and a transfer in, each read the item's counted entries their own way.
+    for (const TDocument& blocked :
+         {scrap, TDocument{.DocType = PK, .StockId = Stock, .Lines = {LineOf(Item, 1'000, 10'000)}},
+          TDocument{.DocType = MMMinus, .StockId = OtherStock, .TargetStockId = Stock, .Lines = scrap.Lines}})
+        EXPECT_EQ(RefusalOf(TryPost(blocked)), StocktakingInProgressText)
+            << DocInfoTable[blocked.DocType].Symbol.toStdString();
 
     const TDocument differences = Differences(INW);
     EXPECT_EQ(LinesValue(differences.Lines), -84'267);

@@ -21,12 +21,12 @@ void WriteLots(const LedgerFacts& facts, const std::vector<StockLot>& lots)
 
     InsertRows(
         Sql("edge (VocabularyId,StockId)"), stockCards,
-        [](const auto& card) { return Sql("%d,%d", card.first, card.second); },
+        [](Sql& statement, const auto& card) { statement.Append("%d,%d", card.first, card.second); },
         Sql("on duplicate key update StockId=StockId"));
     InsertRows(
         Sql("content (Id,StockId,VocabularyId,Count,Price)"), held,
-        [](const StockLot& lot) {
-            return Sql("%d,%d,%d,%d,%d", lot.Id, lot.StockId, lot.ItemId, lot.Count, lot.Price);
+        [](Sql& statement, const StockLot& lot) {
+            statement.Append("%d,%d,%d,%d,%d", lot.Id, lot.StockId, lot.ItemId, lot.Count, lot.Price);
         },
         Sql("on duplicate key update Count=values(Count), Price=values(Price)"));
     if (!emptied.empty()) {
@@ -43,7 +43,9 @@ void WriteStock(const LedgerFacts& facts, const Booking& booking)
     WriteLots(facts, booking.Lots);
     InsertRows(
         Sql("flow (Id,ActualCount,DisposedCount)"), std::views::values(booking.Sources),
-        [](const SourceRow& row) { return Sql("%d,%d,%d", row.Id, row.ActualCount, row.DisposedCount); },
+        [](Sql& statement, const SourceRow& row) {
+            statement.Append("%d,%d,%d", row.Id, row.ActualCount, row.DisposedCount);
+        },
         Sql("on duplicate key update ActualCount=values(ActualCount), DisposedCount=values(DisposedCount)"));
 
     std::map<TId, TMoney> newPrices = booking.RecordPrices;
@@ -54,13 +56,14 @@ void WriteStock(const LedgerFacts& facts, const Booking& booking)
 void WriteOrders(const TDocument& document, const Booking& booking)
 {
     InsertRows(Sql("ordercontent (FlowId,AgentId,OrderId,Price,UseValut,Discount,VatId,AltName)"), booking.SaleLinks,
-               [&](const SaleLink& link) {
+               [&](Sql& statement, const SaleLink& link) {
                    const SaleTerms& terms = link.Terms;
-                   return Sql("%d,%d,%d,%d,%d,%d,%d,'%s'", link.FlowId, document.AgentId, link.OrderId, terms.Price,
-                              terms.UseValut, terms.Discount, terms.VatId, terms.AltName);
+                   statement.Append("%d,%d,%d,%d,%d,%d,%d,'%s'", link.FlowId, document.AgentId, link.OrderId,
+                                    terms.Price, terms.UseValut, terms.Discount, terms.VatId, terms.AltName);
                });
-    InsertRows(Sql("exordercontent (FlowId,AgentId,OrderId)"), booking.PurchaseRows,
-               [&](TId flowId) { return Sql("%d,%d,%d", flowId, document.AgentId, document.OrderId); });
+    InsertRows(Sql("exordercontent (FlowId,AgentId,OrderId)"), booking.PurchaseRows, [&](Sql& statement, TId flowId) {
+        statement.Append("%d,%d,%d", flowId, document.AgentId, document.OrderId);
+    });
     ChangeOrderDone(booking.OrderDone);
     RecountExOrderDone(booking.SupplierOrders);
     if (!booking.SaleDocuments.empty())
@@ -82,8 +85,9 @@ void WriteCommision(const LedgerEntry& entry, const LedgerFacts& facts, const Bo
 {
     const TId commisionId = entry.Document.CommisionId;
     InsertRows(Sql("commisioncontent (FlowId,CommisionId,RequestId,Nominator,Denominator)"), booking.CardLinks,
-               [&](const CardLink& link) {
-                   return Sql("%d,%d,%d,%d,%d", link.FlowId, commisionId, link.RequestId, link.CardCount, link.Count);
+               [&](Sql& statement, const CardLink& link) {
+                   statement.Append("%d,%d,%d,%d,%d", link.FlowId, commisionId, link.RequestId, link.CardCount,
+                                    link.Count);
                });
     UpdateById(Sql("update commisionrequest set Done=Done+"), booking.CardDone);
     UpdateById(Sql("update commisionrequest set DoneWaste=DoneWaste+"), booking.CardWaste);

@@ -41,24 +41,52 @@ bool ReadsFewLots(const LedgerEntry& entry)
     return entry.Rule.Lines == LineRule::Receive && !entry.IsCorrection && entry.Document.TargetStockId == 0;
 }
 
+// A document of one warehouse learns with its items whether a stocktaking has counted one of them there; a document
+// of two asks in the probe, since a join cannot go by the key of two warehouses. Any entry refuses the document before
+// the facts' sums matter, so the rows that its entries repeat in a join do no harm.
+bool CountedWithItems(const LedgerEntry& entry)
+{
+    return entry.Document.TargetStockId == 0;
+}
+
+// The items' selects also read the lines' locations; what belongs to items only is kept from them, when there are any.
+Sql LineItemsOnly(const TDocument& document)
+{
+    const std::set<TId> items = IdsOf(document.Lines, &TFlowItem::VocabularyId);
+    std::set<TId> read = items;
+    read.merge(IdsOf(document.Lines, &TFlowItem::LocationItemId));
+    return SqlIf(read.size() != items.size(), Sql(" and D.Id in (%s)", ItemIdsOf(document.Lines)));
+}
+
+Sql CountedJoin(const LedgerEntry& entry)
+{
+    return SqlIf(CountedWithItems(entry),
+                 Sql(" left join remanent on remanent.StockId=%d and remanent.VocabularyId=D.Id%s",
+                     entry.Document.StockId, LineItemsOnly(entry.Document)));
+}
+
 // With each item, whether it already has its stock card in the document's warehouses (bit 1 for the first, bit 2 for
-// the target one) and, for a plain receipt, what its lots there are worth. The cards and lots are joined and grouped
-// by the item rather than asked for item by item, which spares the server a subquery per line; a receipt's one
-// warehouse gives each item one card at most, so the card does not repeat its lots. One mention of each locked table.
+// the target one), whether it is counted and, for a plain receipt, what its lots there are worth. The cards and lots
+// are joined and grouped by the item rather than asked for item by item, which spares the server a subquery per line;
+// a receipt's one warehouse gives each item one card at most, so the card does not repeat its lots. One mention of
+// each locked table.
 Sql ItemsSelect(const LedgerEntry& entry)
 {
     const TDocument& document = entry.Document;
     std::set<TId> ids = IdsOf(document.Lines, &TFlowItem::VocabularyId);
     ids.merge(IdsOf(document.Lines, &TFlowItem::LocationItemId));
     const bool valued = ReadsFewLots(entry);
+    const Sql counted = CountedWithItems(entry) ? Sql("max(remanent.Id is not null)") : Sql("0");
     const Sql value = SqlIf(valued, Sql(",least(ifnull(sum(floor(0.001*content.Count*content.Price+0.5)),0),%d)",
                                         std::numeric_limits<qint64>::max()));
     const Sql lots =
         SqlIf(valued, Sql(" left join content on content.StockId=%d and content.VocabularyId=D.Id", document.StockId));
-    return Sql("select straight_join D.Id,A.WordType,D.Price,"
-               "bit_or(case edge.StockId when %d then 1 when %d then 2 else 0 end)%s from %s"
-               " left join edge on edge.VocabularyId=D.Id and edge.StockId in (%s)%s where D.Id in (%s) group by D.Id",
-               document.StockId, document.TargetStockId, value, ItemTables(), StockIdsOf(document), lots, ids);
+    return Sql(
+        "select straight_join D.Id,A.WordType,D.Price,"
+        "bit_or(case edge.StockId when %d then 1 when %d then 2 else 0 end),%s%s from %s"
+        " left join edge on edge.VocabularyId=D.Id and edge.StockId in (%s)%s%s where D.Id in (%s) group by D.Id",
+        document.StockId, document.TargetStockId, counted, value, ItemGroupTables(), StockIdsOf(document),
+        CountedJoin(entry), lots, ids);
 }
 
 // A document of one warehouse that reads all its items' lots there (all but receipts, returns and corrections) reads
@@ -75,13 +103,13 @@ Sql ItemsWithLotsSelect(const LedgerEntry& entry)
     const TDocument& document = entry.Document;
     std::set<TId> ids = IdsOf(document.Lines, &TFlowItem::VocabularyId);
     ids.merge(IdsOf(document.Lines, &TFlowItem::LocationItemId));
-    return Sql("select straight_join D.Id,A.WordType,D.Price,edge.StockId is not null,"
+    return Sql("select straight_join D.Id,A.WordType,D.Price,edge.StockId is not null,remanent.Id is not null,"
                "content.Id,content.StockId,content.VocabularyId,content.Count,content.Price,"
-               "detail.Id,ContentId,FlowId,detail.VocabularyId,detail.Count,Kind from %s"
-               " left join edge on edge.VocabularyId=D.Id and edge.StockId=%d"
-               " left join content force index (StockId) on content.StockId=%1:d and content.VocabularyId=D.Id"
-               " and D.Id in (%s) left join detail on ContentId=content.Id and detail.Count>0 where D.Id in (%s)",
-               ItemTables(), document.StockId, ItemIdsOf(document.Lines), ids);
+               "detail.Id,detail.ContentId,detail.FlowId,detail.VocabularyId,detail.Count,detail.Kind from %s"
+               " left join edge on edge.VocabularyId=D.Id and edge.StockId=%d%s"
+               " left join content force index (StockId) on content.StockId=%d and content.VocabularyId=D.Id%s"
+               " left join detail on ContentId=content.Id and detail.Count>0 where D.Id in (%s)",
+               ItemGroupTables(), document.StockId, CountedJoin(entry), document.StockId, LineItemsOnly(document), ids);
 }
 
 // The columns that both selects of the items begin with.
@@ -90,6 +118,7 @@ struct ItemColumns {
     qint64 Kind = 0;
     TMoney Price = 0;
     qint64 Cards = 0;
+    bool Counted = false;
 };
 
 void AddLot(const LedgerEntry& entry, const StockLot& lot, const StockPortion& portion, LedgerFacts& facts)
@@ -110,6 +139,7 @@ void LoadItems(const LedgerEntry& entry, const Sql& itemsSelect, LedgerFacts& fa
     const auto addItem = [&](const ItemColumns& item) {
         facts.Valuations[item.Id] = methods[static_cast<TIndexKind>(item.Kind)];
         facts.RecordPrices[item.Id] = item.Price;
+        facts.ItemCounted = facts.ItemCounted || item.Counted;
         for (std::size_t stock = 0; stock < stockIds.size(); ++stock) {
             if (item.Cards & (1 << stock))
                 facts.StockCards.emplace(item.Id, stockIds[stock]);
@@ -173,15 +203,17 @@ std::vector<TId> ItemsWhoseLotsMatter(const LedgerEntry& entry, const LedgerFact
     return ids;
 }
 
-// The caller's checks, whether a stocktaking counted an item, whether a reservation waits for one, and the free ids,
-// in one select with the state rows, and the checks on tables named twice in another.
+// The caller's checks, whether a reservation waits for an item, whether a stocktaking counted one (when the items'
+// select cannot tell) and the free ids, in one select with the state rows, and the checks on tables named twice in
+// another.
 struct Probe {
     std::vector<Sql> Expressions;
     std::vector<std::size_t> First; // the checks answered in the select, in the order of its columns
     std::vector<std::size_t> Again;
     bool NamesState = false;
+    bool AsksCounted = false;
 
-    Probe(const LedgerEntry& entry, const std::vector<LedgerCheck>& checks)
+    Probe(const LedgerEntry& entry, const std::vector<LedgerCheck>& checks) : AsksCounted(!CountedWithItems(entry))
     {
         const TDatabaseIdArray itemIds = ItemIdsOf(entry.Document.Lines);
         std::set<QString> named;
@@ -193,7 +225,8 @@ struct Probe {
                 Again.push_back(check);
             }
         }
-        Expressions.push_back(Sql("exists(%s)", RemanentCountedSelect(StockIdsOf(entry.Document), itemIds)));
+        if (AsksCounted)
+            Expressions.push_back(Sql("exists(%s)", RemanentCountedSelect(StockIdsOf(entry.Document), itemIds)));
         Expressions.push_back(Sql("exists(select 1 from reservationwait where VocabularyId in (%s))", itemIds));
         for (const char* table : {"document", "flow", "content", "detail"})
             Expressions.push_back(Sql("(select ifnull(max(Id),0)+1 from %s)", Sql::Trusted(table)));
@@ -216,10 +249,11 @@ struct Probe {
             facts.Found[First[answer]] = answers[answer] != 0;
         for (const std::size_t check : Again)
             facts.Found[check] = Exists(checks[check].Select);
-        const std::size_t own = First.size();
-        facts.ItemCounted = answers[own] != 0;
-        facts.FreeIds = {answers[own + 2], answers[own + 3], answers[own + 4], answers[own + 5]};
-        return answers[own + 1] != 0;
+        std::size_t own = First.size();
+        if (AsksCounted)
+            facts.ItemCounted = answers[own++] != 0;
+        facts.FreeIds = {answers[own + 1], answers[own + 2], answers[own + 3], answers[own + 4]};
+        return answers[own] != 0;
     }
 };
 

@@ -4,30 +4,72 @@
 
 #include <algorithm>
 #include <limits>
-
-namespace {
+#include <stdexcept>
 
 template <class T>
-std::vector<T> Pick(const std::map<TId, T>& all, const std::set<TId>& ids)
+StockBook::Table<T>::Table(const std::map<TId, T>& read, TId firstFree)
+    : m_changed(read.size(), false), m_firstAdded(firstFree)
 {
-    std::vector<T> picked;
-    for (const TId id : ids)
-        picked.push_back(all.at(id));
-    return picked;
+    m_read.reserve(read.size());
+    for (const auto& [id, value] : read)
+        m_read.push_back(value);
 }
 
-} // namespace
-
-StockBook::StockBook(std::map<TId, StockLot> lots, std::map<TId, StockPortion> portions,
-                     std::map<TId, TValuation> valuations, LedgerIds freeIds)
-    : m_lots(std::move(lots)), m_portions(std::move(portions)), m_valuations(std::move(valuations)), m_freeIds(freeIds)
+template <class T>
+template <class Self>
+auto& StockBook::Table<T>::FindIn(Self& table, TId id)
 {
-    for (const auto& [id, lot] : m_lots)
-        m_shelves[{lot.StockId, lot.ItemId}].Lots.push_back(id);
-    for (const auto& [id, portion] : m_portions) {
-        const StockLot& lot = m_lots.at(portion.LotId);
-        m_shelves[{lot.StockId, lot.ItemId}].Portions.push_back(id);
+    if (id >= table.m_firstAdded && id - table.m_firstAdded < static_cast<TId>(table.m_added.size()))
+        return table.m_added[static_cast<std::size_t>(id - table.m_firstAdded)];
+    const auto found = std::ranges::lower_bound(table.m_read, id, {}, &T::Id);
+    if (found == table.m_read.end() || found->Id != id)
+        throw std::out_of_range("no such lot or portion in the stock book");
+    return *found;
+}
+
+template <class T>
+T& StockBook::Table<T>::Changed(TId id)
+{
+    T& changed = FindIn(*this, id);
+    if (&changed >= m_read.data() && &changed < m_read.data() + m_read.size())
+        m_changed[static_cast<std::size_t>(&changed - m_read.data())] = true;
+    return changed;
+}
+
+template <class T>
+T& StockBook::Table<T>::Add(const T& added)
+{
+    return m_added.emplace_back(added);
+}
+
+template <class T>
+std::vector<T> StockBook::Table<T>::ChangedValues() const
+{
+    std::vector<T> values;
+    for (std::size_t index = 0; index < m_read.size(); ++index) {
+        if (m_changed[index])
+            values.push_back(m_read[index]);
     }
+    values.insert(values.end(), m_added.begin(), m_added.end());
+    return values;
+}
+
+StockBook::StockBook(const std::map<TId, StockLot>& lots, const std::map<TId, StockPortion>& portions,
+                     const std::map<TId, TValuation>& valuations, LedgerIds freeIds)
+    : m_valuations(valuations), m_lots(lots, freeIds.Lot), m_portions(portions, freeIds.Portion), m_freeIds(freeIds)
+{
+    m_readLotShelves.reserve(lots.size());
+    for (const StockLot& lot : m_lots.Read())
+        m_readLotShelves.push_back({{lot.StockId, lot.ItemId}, lot.Id});
+    m_readPortionShelves.reserve(portions.size());
+    for (const StockPortion& portion : m_portions.Read()) {
+        const StockLot& lot = lots.at(portion.LotId);
+        m_readPortionShelves.push_back({{lot.StockId, lot.ItemId}, portion.Id});
+    }
+    // Each shelf keeps its ids in the order of the maps.
+    const auto byShelf = [](const Placed& each) { return std::pair(each.Shelf, each.Id); };
+    std::ranges::sort(m_readLotShelves, {}, byShelf);
+    std::ranges::sort(m_readPortionShelves, {}, byShelf);
 }
 
 void StockBook::Put(FlowRow row, const StockPlacement& place)
@@ -41,9 +83,8 @@ void StockBook::Put(FlowRow row, const StockPlacement& place)
         .Count = std::abs(row.Count),
         .Kind = place.OriginId ? PortionKind::Copied : PortionKind::FirstReceipt,
     };
-    m_portions[portion.Id] = portion;
-    m_changedPortions.insert(portion.Id);
-    m_shelves[{lot.StockId, lot.ItemId}].Portions.push_back(portion.Id);
+    m_portions.Add(portion);
+    m_addedPortionShelves.push_back({{lot.StockId, lot.ItemId}, portion.Id});
 
     row.DetailId = portion.Id;
     row.Kind = FlowRowKind::CreatedPortion;
@@ -52,7 +93,7 @@ void StockBook::Put(FlowRow row, const StockPlacement& place)
 
 void StockBook::Take(FlowRow row, TId portionId)
 {
-    row.Price = m_lots.at(Portion(portionId).LotId).Price;
+    row.Price = Lot(Portion(portionId).LotId).Price;
     Remove(row, portionId, false);
 }
 
@@ -67,27 +108,38 @@ void StockBook::Note(FlowRow row)
     m_rows.push_back(row);
 }
 
+const StockPortion& StockBook::Portion(TId portionId) const
+{
+    return m_portions.At(portionId);
+}
+
+template <class OnId>
+void StockBook::ForEachOnShelf(const std::vector<Placed>& read, const std::vector<Placed>& added, const ShelfKey& shelf,
+                               OnId onId) const
+{
+    const auto [first, last] = std::ranges::equal_range(read, shelf, {}, &Placed::Shelf);
+    for (auto each = first; each != last; ++each)
+        onId(each->Id);
+    for (const Placed& each : added) {
+        if (each.Shelf == shelf)
+            onId(each.Id);
+    }
+}
+
 TQuantity StockBook::Count(TId stockId, TId itemId) const
 {
     TQuantity count = 0;
-    if (const auto shelf = m_shelves.find({stockId, itemId}); shelf != m_shelves.end()) {
-        for (const TId lotId : shelf->second.Lots)
-            count += m_lots.at(lotId).Count;
-    }
+    ForEachOnShelf(m_readLotShelves, m_addedLotShelves, {stockId, itemId}, [&](TId id) { count += Lot(id).Count; });
     return count;
 }
 
 std::vector<StockPortion> StockBook::Portions(TId stockId, TId itemId) const
 {
     std::vector<StockPortion> portions;
-    const auto shelf = m_shelves.find({stockId, itemId});
-    if (shelf == m_shelves.end())
-        return portions;
-
-    for (const TId id : shelf->second.Portions) {
-        if (Portion(id).Count > 0)
-            portions.push_back(Portion(id));
-    }
+    ForEachOnShelf(m_readPortionShelves, m_addedPortionShelves, {stockId, itemId}, [&](TId id) {
+        if (const StockPortion& portion = Portion(id); portion.Count > 0)
+            portions.push_back(portion);
+    });
     std::ranges::sort(portions, {}, [](const StockPortion& each) { return std::pair(each.LotId, each.Id); });
     if (Rule(itemId).Taking == LotOrder::NewestFirst)
         std::ranges::reverse(portions);
@@ -96,18 +148,18 @@ std::vector<StockPortion> StockBook::Portions(TId stockId, TId itemId) const
 
 bool StockBook::HoldsPrice(const StockPortion& portion, TMoney price) const
 {
-    const StockLot& lot = m_lots.at(portion.LotId);
+    const StockLot& lot = Lot(portion.LotId);
     return lot.Price == price || Rule(lot.ItemId).MergesLots;
 }
 
 std::vector<StockLot> StockBook::ChangedLots() const
 {
-    return Pick(m_lots, m_changedLots);
+    return m_lots.ChangedValues();
 }
 
 std::vector<StockPortion> StockBook::ChangedPortions() const
 {
-    return Pick(m_portions, m_changedPortions);
+    return m_portions.ChangedValues();
 }
 
 const ValuationRule& StockBook::Rule(TId itemId) const
@@ -116,27 +168,35 @@ const ValuationRule& StockBook::Rule(TId itemId) const
     return ValuationRuleOf(found == m_valuations.end() ? TValuation::Fifo : found->second);
 }
 
+const StockLot& StockBook::Lot(TId lotId) const
+{
+    return m_lots.At(lotId);
+}
+
 StockLot& StockBook::LotToFill(TId stockId, const FlowRow& row)
 {
-    std::vector<TId>& lots = m_shelves[{stockId, row.VocabularyId}].Lots;
-    if (Rule(row.VocabularyId).MergesLots && !lots.empty() && m_lots.at(lots.back()).Count > 0)
-        return m_lots.at(lots.back());
+    const ShelfKey shelf{stockId, row.VocabularyId};
+    if (Rule(row.VocabularyId).MergesLots) {
+        TId last = 0;
+        ForEachOnShelf(m_readLotShelves, m_addedLotShelves, shelf, [&](TId id) { last = id; });
+        if (last != 0 && Lot(last).Count > 0)
+            return m_lots.Changed(last);
+    }
 
     const TId id = m_freeIds.Lot++;
-    lots.push_back(id);
-    return m_lots[id] = {.Id = id, .StockId = stockId, .ItemId = row.VocabularyId, .Price = row.Price};
+    m_addedLotShelves.push_back({shelf, id});
+    return m_lots.Add({.Id = id, .StockId = stockId, .ItemId = row.VocabularyId, .Price = row.Price});
 }
 
 void StockBook::Remove(FlowRow row, TId portionId, bool reprice)
 {
-    StockPortion& portion = m_portions.at(portionId);
-    StockLot& lot = m_lots.at(portion.LotId);
+    StockPortion& portion = m_portions.Changed(portionId);
+    StockLot& lot = m_lots.Changed(portion.LotId);
     const TQuantity quantity = std::abs(row.Count);
     portion.Count -= quantity;
     // An averaged lot may live for years; were its empty portions left in it, every issue would have to step over them.
     if (portion.Count == 0)
         portion.LotId = 0;
-    m_changedPortions.insert(portionId);
 
     row.DetailId = portionId;
     row.Kind = FlowRowKind::TookFromPortion;
@@ -153,7 +213,6 @@ void StockBook::Move(StockLot& lot, TQuantity change, FlowRow row, bool reprice)
         if (value >= 0 && value <= std::numeric_limits<qint64>::max())
             lot.Price = MulDiv(static_cast<qint64>(value), QuantityScale, lot.Count);
     }
-    m_changedLots.insert(lot.Id);
 
     const TMoney explained = (change == row.Count ? 1 : -1) * StockValue(row.Count, row.Price);
     row.Difference = StockValue(lot.Count, lot.Price) - before - explained;
