@@ -220,6 +220,111 @@ TEST_F(SqlTest, GatheredWritesGoInOneRoundTripAndAReadAmongThemSeesThem)
     EXPECT_THAT(Rows("select Text from note order by Id"), ElementsAre("a", "b", "e", "d"));
 }
 
+// Under table locks autocommit stays on for the reads, goes off in the message of the first write and on again, which
+// commits, at the end of the last writes' message; then only the locks are given up. Nothing is autocommitted on the
+// way: a failure anywhere, on the server or caught by the work, leaves nothing written.
+TEST_F(SqlTest, ALockedWriteCommitsWithItsLastWritesAndNeverAutocommits)
+{
+    const auto keep = [](std::vector<Sql> statements) {
+        GatheredWrites writes(Engine());
+        for (const Sql& statement : statements)
+            Execute(statement);
+        writes.SendWithNext();
+    };
+    const Sql a("insert into note set Id=1, Text='a'");
+    const Sql b("insert into note set Id=2, Text='b'");
+    const Sql clash("insert into note set Id=1, Text='c'");
+    const QString A = QString::fromLatin1(a.Bytes()), B = QString::fromLatin1(b.Bytes()),
+                  C = QString::fromLatin1(clash.Bytes());
+    struct Case {
+        const char* Name;
+        std::function<void()> Work;
+        QStringList Told; // after the lock
+        int RoundTrips;   // the lock's, the unlock's and a rollback's among them
+        QStringList Kept;
+        bool Succeeds = true;
+    };
+    const Case cases[] = {
+        {"the writes carry the commit",
+         [&] {
+             Rows("select * from note");
+             keep({a, b});
+         },
+         {"select * from note", "set autocommit=0", A, B, "set autocommit=1"},
+         4,
+         {"1|a", "2|b"}},
+        {"a plain write turns autocommit off on its own",
+         [&] { Execute(a); },
+         {"set autocommit=0", A, "set autocommit=1"},
+         5,
+         {"1|a"}},
+        {"a read-only work never touches autocommit",
+         [&] { Rows("select * from note"); },
+         {"select * from note"},
+         3,
+         {}},
+        {"a write that fails in the middle of the last message",
+         [&] {
+             keep({a, clash, b});
+         },
+         {"set autocommit=0", A, C, B, "set autocommit=1"},
+         5,
+         {},
+         false},
+        {"an inner write leaves the commit to the outer one",
+         [&] {
+             OrThrow(LockedWrite("note write", [&] {
+                 keep({a});
+                 return Result<>();
+             }));
+             keep({b});
+         },
+         {"set autocommit=0", A, B, "set autocommit=1"},
+         3,
+         {"1|a", "2|b"}},
+        {"an outer write fails after an inner one",
+         [&] {
+             OrThrow(LockedWrite("note write", [&] {
+                 keep({a});
+                 return Result<>();
+             }));
+             Execute(clash);
+         },
+         {"set autocommit=0", A, C},
+         6,
+         {},
+         false},
+        {"kept writes that fail before a statement whose failure is caught",
+         [&] {
+             keep({a, clash});
+             RaisedBy([&] { Execute(b); });
+         },
+         {"set autocommit=0", A, C},
+         5,
+         {},
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Execute("delete from note");
+        QStringList told;
+        Engine().BeforeStatement = [&](const Sql& statement) { told << QString::fromLatin1(statement.Bytes()); };
+        const qint64 before = Engine().RoundTrips();
+        const Result<> result = LockedWrite("note write", [&] {
+            test.Work();
+            return Result<>();
+        });
+        Engine().BeforeStatement = nullptr;
+        EXPECT_EQ(Engine().RoundTrips() - before, test.RoundTrips);
+        EXPECT_EQ(result.has_value(), test.Succeeds);
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_EQ(told.takeFirst(), "lock tables note write");
+        EXPECT_EQ(told, test.Told);
+        EXPECT_EQ(Rows("select * from note order by Id"), test.Kept);
+        EXPECT_EQ(SelectValue("select @@autocommit"), 1);
+    }
+}
+
 TEST_F(SqlTest, PrefetchedSelectsComeInOneRoundTripAndAnyOtherStatementStillGetsItsOwnAnswer)
 {
     Execute("insert into note set Id=1, Text='a'");

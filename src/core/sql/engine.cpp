@@ -7,8 +7,11 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <errmsg.h>
+#include <iterator>
 #include <optional>
 
 thread_local std::unique_ptr<TMySqlEngine> SqlEngine;
@@ -22,6 +25,23 @@ constexpr char NotConnected[] = "brak połączenia z serwerem";
 constexpr char SessionSettings[] = "set names cp1250 collate cp1250_polish_ci,"
                                    " sql_mode='STRICT_ALL_TABLES,NO_UNSIGNED_SUBTRACTION',"
                                    " lock_wait_timeout=60, autocommit=1";
+
+const Sql AutocommitOff("set autocommit=0");
+// Commits what autocommit off has kept open.
+const Sql AutocommitOn("set autocommit=1");
+
+// Whether a statement can only read: a select or a show. The database has no functions of its own, so a select
+// changes nothing. Anything else is taken to write.
+bool OnlyReads(QByteArrayView statement)
+{
+    statement = statement.trimmed();
+    for (const QByteArrayView word : {QByteArrayView("select"), QByteArrayView("show")}) {
+        if (statement.size() > word.size() && statement.first(word.size()).compare(word, Qt::CaseInsensitive) == 0 &&
+            !std::isalnum(static_cast<unsigned char>(statement[word.size()])) && statement[word.size()] != '_')
+            return true;
+    }
+    return false;
+}
 
 bool IsConnectionLost(unsigned number)
 {
@@ -225,6 +245,7 @@ void TMySqlEngine::Disconnect()
         m_openQuery->Release();
     m_prefetched.clear();
     m_prefetchSent = false;
+    m_kept.clear();
     if (m_handle)
         m_client->Close(m_handle);
     m_handle = nullptr;
@@ -274,11 +295,23 @@ bool TMySqlEngine::TrySend(const Sql& statement)
     return m_client->RealQuery(m_handle, statement.Bytes().constData(), statement.Bytes().size()) == 0;
 }
 
-void TMySqlEngine::Send(const Sql& statement, Retry retry)
+// What goes before any statement: the rest of the prefetched selects is read off, kept writes are sent, and a
+// statement that may write turns autocommit off first where the transaction left it on.
+void TMySqlEngine::BeforeSending(bool mayWrite)
 {
     if (m_openQuery)
         throw EQuery(CR_COMMANDS_OUT_OF_SYNC, "poprzednie zapytanie nie zostało odczytane do końca");
     DropPrefetched();
+    SendKept();
+    if (mayWrite && m_autocommitOnUntilWrite) {
+        Send(AutocommitOff, Retry::WhenUnsent, false);
+        m_autocommitOnUntilWrite = false;
+    }
+}
+
+void TMySqlEngine::Send(const Sql& statement, Retry retry, bool mayWrite)
+{
+    BeforeSending(mayWrite);
     if (BeforeStatement)
         BeforeStatement(statement);
 
@@ -311,12 +344,14 @@ qint64 TMySqlEngine::Execute(const Sql& statement, Retry retry)
 {
     CheckTextLimits(statement.Bytes());
     if (m_gathered) {
-        if (BeforeStatement)
-            BeforeStatement(statement);
-        m_gathered->push_back(statement);
+        if (m_autocommitOnUntilWrite) {
+            Gather(AutocommitOff);
+            m_autocommitOnUntilWrite = false;
+        }
+        Gather(statement);
         return 0;
     }
-    Send(statement, retry);
+    Send(statement, retry, !OnlyReads(statement.Bytes()));
     if (m_client->FieldCount(m_handle) == 0)
         return static_cast<qint64>(m_client->AffectedRows(m_handle));
     for (TMySqlQuery rows = ReadResult(); rows.Next();) {
@@ -334,17 +369,52 @@ qint64 TMySqlEngine::ExecuteAlone(const Sql& statement)
     return Execute(statement);
 }
 
-// One statement goes as it is; several as one compound statement, which BeforeStatement has been told of already.
+void TMySqlEngine::Gather(const Sql& statement)
+{
+    if (BeforeStatement)
+        BeforeStatement(statement);
+    m_gathered->push_back(statement);
+}
+
 void TMySqlEngine::SendGathered()
 {
     std::vector<Sql> statements;
     std::swap(statements, *m_gathered);
+    SendCompound(statements);
+}
+
+// Inside a transaction the gathered writes wait for the next statement; outside they go at once.
+void TMySqlEngine::Keep()
+{
+    if (!m_inTransaction)
+        return SendGathered();
+    std::ranges::move(*m_gathered, std::back_inserter(m_kept));
+    m_gathered->clear();
+}
+
+// A failure of the kept writes fails the transaction, whoever sees it first.
+void TMySqlEngine::SendKept()
+{
+    if (m_kept.empty())
+        return;
+    const std::vector<Sql> kept = std::exchange(m_kept, {});
+    try {
+        SendCompound(kept);
+    } catch (const EQuery& error) {
+        m_keptFailure = error;
+        throw;
+    }
+}
+
+// One statement goes as it is; several as one compound statement, which BeforeStatement has been told of already.
+void TMySqlEngine::SendCompound(const std::vector<Sql>& statements)
+{
     if (statements.empty())
         return;
     const std::function<void(const Sql&)> told = std::exchange(BeforeStatement, nullptr);
     const auto tellAgain = qScopeGuard([&] { BeforeStatement = told; });
     Send(statements.size() == 1 ? statements.front() : Sql("begin not atomic %s; end", Sql::Join(statements, "; ")),
-         Retry::WhenUnsent);
+         Retry::WhenUnsent, true);
     if (m_client->FieldCount(m_handle) != 0) {
         for (TMySqlQuery rows = ReadResult(); rows.Next();) {
         }
@@ -359,7 +429,7 @@ TMySqlQuery TMySqlEngine::OpenQuery(const Sql& statement)
 
     if (!m_prefetched.empty() && m_prefetched.back().Bytes() == statement.Bytes())
         return OpenPrefetched(statement);
-    Send(statement, Retry::Always);
+    Send(statement, Retry::Always, !OnlyReads(statement.Bytes()));
     return ReadResult();
 }
 
@@ -368,9 +438,7 @@ TMySqlQuery TMySqlEngine::OpenBinaryQuery(const Sql& statement)
     if (m_gathered)
         SendGathered();
     const auto waiting = ShowWaiting();
-    if (m_openQuery)
-        throw EQuery(CR_COMMANDS_OUT_OF_SYNC, "poprzednie zapytanie nie zostało odczytane do końca");
-    DropPrefetched();
+    BeforeSending(!OnlyReads(statement.Bytes()));
     if (BeforeStatement)
         BeforeStatement(statement);
     st_mysql_stmt* prepared = Prepare(statement);
@@ -423,7 +491,9 @@ TMySqlQuery TMySqlEngine::OpenPrefetched(const Sql& statement)
         const std::vector<Sql> selects(pending.rbegin(), pending.rend());
         const std::function<void(const Sql&)> told = std::exchange(BeforeStatement, nullptr);
         const auto tellAgain = qScopeGuard([&] { BeforeStatement = told; });
-        Send(Sql("begin not atomic %s; end", Sql::Join(selects, "; ")), Retry::WhenUnsent);
+        const bool mayWrite =
+            !std::ranges::all_of(selects, [](const Sql& select) { return OnlyReads(select.Bytes()); });
+        Send(Sql("begin not atomic %s; end", Sql::Join(selects, "; ")), Retry::WhenUnsent, mayWrite);
         m_prefetched = std::move(pending);
         m_prefetchSent = true;
     } else if (m_client->NextResult(m_handle) != 0) {
@@ -451,9 +521,42 @@ void TMySqlEngine::DropPrefetched()
 
 qint64 TMySqlEngine::LastInsertId() const
 {
-    if (m_gathered && !m_gathered->empty())
+    if ((m_gathered && !m_gathered->empty()) || !m_kept.empty())
         throw Error("the id of a gathered statement is not known until it is sent");
     return m_handle ? static_cast<qint64>(m_client->InsertId(m_handle)) : 0;
+}
+
+void TMySqlEngine::BeginTransaction(bool underTableLocks)
+{
+    if (!underTableLocks)
+        Execute(AutocommitOff, Retry::Always);
+    m_inTransaction = true;
+    m_autocommitOnUntilWrite = underTableLocks;
+}
+
+void TMySqlEngine::CommitTransaction()
+{
+    const auto forget = qScopeGuard([this] { ForgetTransaction(); });
+    if (m_keptFailure)
+        throw *m_keptFailure;
+    if (m_kept.empty()) {
+        if (!m_autocommitOnUntilWrite)
+            Execute(AutocommitOn);
+        return;
+    }
+    std::vector<Sql> kept = std::exchange(m_kept, {});
+    if (BeforeStatement)
+        BeforeStatement(AutocommitOn);
+    kept.push_back(AutocommitOn);
+    SendCompound(kept);
+}
+
+void TMySqlEngine::ForgetTransaction()
+{
+    m_inTransaction = false;
+    m_autocommitOnUntilWrite = false;
+    m_kept.clear();
+    m_keptFailure.reset();
 }
 
 void TMySqlEngine::CleanUp(const Sql& statement)
@@ -474,14 +577,23 @@ GatheredWrites::GatheredWrites(TMySqlEngine& engine) : m_engine(engine)
     m_engine.m_gathered = &m_statements;
 }
 
+// Dropped writes that would have turned autocommit off leave it to the next write.
 GatheredWrites::~GatheredWrites()
 {
+    if (!m_statements.empty() && m_statements.front().Bytes() == AutocommitOff.Bytes() && m_engine.m_inTransaction)
+        m_engine.m_autocommitOnUntilWrite = true;
     m_engine.m_gathered = nullptr;
 }
 
 void GatheredWrites::Send()
 {
     m_engine.SendGathered();
+    m_engine.m_gathered = nullptr;
+}
+
+void GatheredWrites::SendWithNext()
+{
+    m_engine.Keep();
     m_engine.m_gathered = nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BoundRow;
@@ -120,6 +121,19 @@ public:
     // statement first reads off and drops what is left, so a caller that takes another road only loses the time.
     void Prefetch(const std::vector<Sql>& selects);
 
+    // A locked write's transaction (core/sql/locked_write.h), from BeginTransaction to CommitTransaction or
+    // ForgetTransaction. Under table locks nobody else changes the tables that it reads, so reads need no transaction:
+    // autocommit stays on until the first statement that may write, which turns it off first, in the same message
+    // when that statement is gathered. So nothing is ever autocommitted in it, and a transaction that only reads
+    // never touches autocommit. Without table locks autocommit goes off at once.
+    void BeginTransaction(bool underTableLocks);
+    // Commits by turning autocommit on again, at the end of the writes that SendWithNext kept when there are any, in
+    // their message; sends nothing when nothing was written. Raises EQuery, also for kept writes that failed when a
+    // later statement sent them, even if that failure was caught.
+    void CommitTransaction();
+    // After a failure: drops the kept writes unsent and forgets the transaction. The caller rolls back.
+    void ForgetTransaction();
+
     // Runs a statement that gives up locks or a transaction. If it fails the connection is dropped, which has the
     // same effect, so it never raises.
     void CleanUp(const Sql& statement);
@@ -143,11 +157,17 @@ private:
     friend class GatheredWrites;
 
     void SendGathered();
+    void SendCompound(const std::vector<Sql>& statements);
+    void Keep();
+    void SendKept();
+    void Gather(const Sql& statement);
+    void BeforeSending(bool mayWrite);
     TMySqlQuery OpenPrefetched(const Sql& statement);
     void DropPrefetched();
 
     void Open();
-    void Send(const Sql& statement, Retry retry);
+    // A statement that may write turns autocommit off first, inside a transaction that has not yet done so.
+    void Send(const Sql& statement, Retry retry, bool mayWrite);
     bool TrySend(const Sql& statement);
     TMySqlQuery ReadResult();
     st_mysql_stmt* Prepare(const Sql& statement);
@@ -167,6 +187,10 @@ private:
     std::vector<Sql>* m_gathered = nullptr; // while a GatheredWrites lives
     std::vector<Sql> m_prefetched;          // the selects not yet opened, the next one last
     bool m_prefetchSent = false;            // whether the server is answering them
+    bool m_inTransaction = false;           // between BeginTransaction and its end
+    bool m_autocommitOnUntilWrite = false;  // in a transaction under table locks that has not yet written
+    std::vector<Sql> m_kept;                // gathered writes whose message waits for the next statement
+    std::optional<EQuery> m_keptFailure;    // of kept writes, in this transaction
 };
 
 // From its making until Send, the statements given to Execute are checked and told to BeforeStatement one by one, but
@@ -182,6 +206,9 @@ public:
     ~GatheredWrites();
 
     void Send();
+    // As Send, but inside a locked write the message waits for the next statement: the commit, which then travels at
+    // its end, or any other, which first sends it as it is. The writes' failure then comes from that statement.
+    void SendWithNext();
 
 private:
     TMySqlEngine& m_engine;

@@ -74,12 +74,13 @@ Result<> RunNested(const Work& work)
 }
 
 // Nothing has been written while the lock is refused, so it can be asked for again. The pause is random, so that two
-// workstations that refused each other do not meet again at once.
+// workstations that refused each other do not meet again at once. Nothing is held yet either, so a lost connection is
+// replaced.
 void LockTables(TMySqlEngine& engine, const Sql& locks)
 {
     for (int attempt = 1;; ++attempt) {
         try {
-            engine.Execute(Sql("lock tables %s", locks));
+            engine.Execute(Sql("lock tables %s", locks), TMySqlEngine::Retry::Always);
             return;
         } catch (const EQuery& error) {
             if (!IsBusy(error) || attempt == LockAttempts)
@@ -89,39 +90,42 @@ void LockTables(TMySqlEngine& engine, const Sql& locks)
     }
 }
 
-// "start transaction" would drop the table locks, and "unlock tables" commits: hence autocommit and this order.
+// "start transaction" would drop the table locks, and "unlock tables" commits: hence autocommit, which the engine turns
+// off before the first write and on again to commit (TMySqlEngine::BeginTransaction). Once committed, giving the locks
+// up cannot undo anything, and a connection that fails at it is dropped, which gives them up too.
 Result<> RunOutermost(const Sql& locks, const Work& work)
 {
     TMySqlEngine& engine = Engine();
-    engine.Execute(Sql("set autocommit=0"), TMySqlEngine::Retry::Always);
+    const bool underLocks = !locks.IsEmpty();
+    if (underLocks)
+        LockTables(engine, locks);
 
-    const PinnedSession pinned(engine);
     Transaction transaction;
-    OpenTransaction = &transaction;
     bool committed = false;
     const auto close = qScopeGuard([&] {
         OpenTransaction = nullptr;
-        if (!committed) {
-            engine.CleanUp(Sql("rollback"));
+        if (committed)
+            return;
+        engine.ForgetTransaction();
+        engine.CleanUp(Sql("rollback"));
+        if (underLocks)
             engine.CleanUp(Sql("unlock tables"));
-        }
         engine.CleanUp(Sql("set autocommit=1"));
     });
-
-    if (!locks.IsEmpty()) {
-        LockTables(engine, locks);
+    engine.BeginTransaction(underLocks);
+    const PinnedSession pinned(engine);
+    OpenTransaction = &transaction;
+    if (underLocks)
         transaction.Locks = &locks;
-    }
+
     if (Result<> result = work(); !result)
         return result;
     if (transaction.NestedFailure)
         return Refuse(*transaction.NestedFailure);
-    // Under table locks "unlock tables" commits, and gives them up in the same round trip.
-    if (transaction.Locks)
-        engine.Execute(Sql("unlock tables"));
-    else
-        engine.Execute(Sql("commit"));
+    engine.CommitTransaction();
     committed = true;
+    if (underLocks)
+        engine.CleanUp(Sql("unlock tables"));
     return {};
 }
 

@@ -109,9 +109,9 @@ TEST_F(LedgerFailures, AWorkstationKilledJustBeforeItsCommitLeavesNothingBehind)
     const auto dieInRegistration = [&] {
         // The test's own connection is shared with the parent process, and must not be closed from here.
         const auto inherited = std::exchange(SqlEngine, NewConnection());
-        // Under table locks the commit is the one of "unlock tables".
+        // The commit is the end of the writes' message, which turns autocommit on again.
         Engine().BeforeStatement = [](const Sql& statement) {
-            if (statement.Bytes() == "unlock tables")
+            if (statement.Bytes() == "set autocommit=1")
                 std::raise(SIGKILL);
         };
         Issue(Stock, Item, 5'000);
@@ -122,6 +122,32 @@ TEST_F(LedgerFailures, AWorkstationKilledJustBeforeItsCommitLeavesNothingBehind)
     OrThrow(LockedWrite(LedgerTables(), []() -> Result<> { return {}; }));
     EXPECT_EQ(DatabaseFingerprint(), before);
     EXPECT_EQ(SelectValue("select Number from document where Id=%d", Issue(Stock, Item, 5'000)), 1);
+}
+
+// The server, not the hook, refuses a write: among those whose message commits, after the document's own, or after the
+// registration inside an outer write, which then must not have committed it.
+TEST_F(LedgerFailures, AWriteThatTheServerRefusesAfterTheFirstLeavesNothingBehind)
+{
+    const TId received = Receive(Stock, Item, 5'000, 10'000);
+    const QStringList before = DatabaseFingerprint();
+    const TDocument receipt{
+        .DocType = PZ, .StockId = Stock, .AgentId = Supplier, .Lines = {LineOf(Item, 1'000, 10'000)}};
+
+    Execute("create trigger refuse_portion before insert on detail for each row signal sqlstate '45000'"
+            " set message_text='odmowa'");
+    const auto refused = TryPost(receipt);
+    Execute("drop trigger refuse_portion");
+    EXPECT_THAT(RefusalOf(refused), HasText("odmowa"));
+    EXPECT_EQ(DatabaseFingerprint(), before);
+
+    const auto result = LockedWrite(LedgerTables(), [&]() -> Result<> {
+        OrThrow(TryPost(receipt));
+        Execute("insert into document set Id=%d", received);
+        return {};
+    });
+    EXPECT_THAT(RefusalOf(result), HasText("Duplicate"));
+    EXPECT_EQ(DatabaseFingerprint(), before);
+    EXPECT_EQ(SelectValue("select Number from document where Id=%d", Post(receipt)), 2);
 }
 
 TEST_F(LedgerFailures, EightWorkstationsShareTheSameGoodsAndNumbers)

@@ -193,13 +193,14 @@ Result<RegisteredDocument> Register(LedgerEntry entry)
     if (!StockValuesFit(facts, booking))
         return Refuse(StockValueTooLargeText);
 
-    // The writes go in one round trip; a read among them sends those before it.
+    // The writes go in one round trip, which also carries the commit when nothing follows them in the transaction; a
+    // read among them sends those before it.
     GatheredWrites writes(Engine());
     if (entry.Document.RegDate > workingDate)
         SetSystemDate(entry.Document.RegDate);
     RegisteredDocument registered = WriteHeaders(entry, facts.FreeIds.Document);
     WriteBooking(entry, facts, booking);
-    writes.Send();
+    writes.SendWithNext();
     registered.Served.assign(booking.Served.begin(), booking.Served.end());
     return registered;
 }
