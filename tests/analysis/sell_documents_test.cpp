@@ -99,6 +99,31 @@ TEST_F(SellDocuments, CorrectionsFollowTheSymbolOfTheirInvoice)
     EXPECT_THAT(netto({.BuyerId = Alfa + 1000}), testing::IsEmpty());
 }
 
+// A reload that fails leaves none of the rows read before: the list is empty, its caption dark red, and nothing can
+// be exported or printed until a reload succeeds.
+TEST_F(SellDocuments, AReloadThatFailsLeavesNoRowsOfTheFiltersBefore)
+{
+    SellTheWalkThrough();
+    QWidget& window = Open();
+    ASSERT_EQ(ListLines(window).size(), 1);
+
+    Execute("rename table invoicecontent to invoicecontent_gone");
+    ExpectMessage("1146");
+    Press(window, Qt::Key_F5);
+    EXPECT_TRUE(ListLines(window).empty());
+    EXPECT_EQ(Shown(window, "ESumNetto"), "0,0000");
+    EXPECT_FALSE(IsValid(window, "GList"));
+    EXPECT_FALSE(IsEnabled(window, "BtnExport"));
+    EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
+
+    Execute("rename table invoicecontent_gone to invoicecontent");
+    Press(window, Qt::Key_F5);
+    EXPECT_EQ(ListLines(window).size(), 1);
+    EXPECT_TRUE(IsValid(window, "GList"));
+    EXPECT_TRUE(IsEnabled(window, "BtnExport"));
+    EXPECT_TRUE(IsEnabled(window, "BtnPrint"));
+}
+
 TEST_F(SellDocuments, TheContractorsAnalysisIsFixedToHimAndARefusedOneIsNeverShown)
 {
     SellTheWalkThrough();

@@ -108,12 +108,12 @@ void ListWindowBase::KeepSelection()
 
 void ListWindowBase::WarnWhileStale()
 {
-    m_listGroup.Warn([this] { return m_reload->IsPending(); });
+    m_listGroup.Warn([this] { return IsStale(); });
 }
 
 bool ListWindowBase::IsStale() const
 {
-    return m_reload->IsPending();
+    return m_reload->IsPending() || m_failed;
 }
 
 void ListWindowBase::ReloadLater(int delayMs)
@@ -170,13 +170,16 @@ void ListWindowBase::LoadFirst()
 void ListWindowBase::Reload(std::optional<TId> focus)
 {
     m_reload->Stop();
+    // Stays set when the read throws.
+    m_failed = true;
     if (!m_keepsSelection || focus) {
         LoadRows(focus);
-        return;
+    } else {
+        const TDatabaseIdArray selected = m_list->SelectedIds();
+        LoadRows({});
+        SelectAgain(*m_list, selected);
     }
-    const TDatabaseIdArray selected = m_list->SelectedIds();
-    LoadRows({});
-    SelectAgain(*m_list, selected);
+    m_failed = false;
 }
 
 void ListWindowBase::ShowSaved(std::optional<TId> id)

@@ -83,9 +83,9 @@ protected:
     // For a list of several selected rows: a reload that names no row selects again those selected before, and an
     // opening that names none those selected at the last closing; the first row takes over when none is left.
     void KeepSelection();
-    // The list's caption is dark red while a delayed reload is pending.
+    // The list's caption is dark red while a delayed reload is pending, or after one that failed.
     void WarnWhileStale();
-    // Between a change of a filter and the reload that it arms.
+    // Between a change of a filter and the reload that it arms, and after a reload that failed until one succeeds.
     bool IsStale() const;
     Command* AddMenuItem(CommandInfo info);
     // For CommandInfo::Enabled: a row has the focus and the condition holds.
@@ -139,6 +139,7 @@ private:
     std::optional<TId> m_goneId;
     bool m_isPicker = false;
     bool m_keepsSelection = false;
+    bool m_failed = false;
 };
 
 template <class Record>
@@ -188,7 +189,18 @@ private:
         return new ListView<Record>("VList", setup.Columns, setup.List);
     }
 
-    void LoadRows(std::optional<TId> focus) override { VList->SetRows(m_load(), focus); }
+    // A read that fails leaves no rows of the filters before it standing.
+    void LoadRows(std::optional<TId> focus) override
+    {
+        std::vector<Record> rows;
+        try {
+            rows = m_load();
+        } catch (...) {
+            VList->SetRows({});
+            throw;
+        }
+        VList->SetRows(std::move(rows), focus);
+    }
     bool AcceptsFocused() const override { return !m_filter || m_filter(*VList->Focused()); }
 
     std::function<std::vector<Record>()> m_load;
