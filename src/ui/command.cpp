@@ -5,6 +5,7 @@
 #include "ui/containers.h"
 #include "ui/controls.h"
 #include "ui/message_dialog.h"
+#include "ui/window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -154,7 +155,9 @@ QWidget* Command::ButtonWithKey()
     m_keyCaption = new TGroupCaption({}, Button(), Qt::AlignHCenter);
     m_keyCaption->setObjectName("G" + m_info.Name);
     m_keyCaption->Label()->setMinimumWidth(KeyedButtonWidth);
-    SetTextColor(m_keyCaption->Label(), KeyCaptionColor);
+    const auto* window = dynamic_cast<const Window*>(m_host->window());
+    const QColor color = window ? window->KeyCaptionColor() : QColor();
+    SetTextColor(m_keyCaption->Label(), color.isValid() ? color : KeyCaptionColor);
     ShowFace();
     return m_keyCaption;
 }

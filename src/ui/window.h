@@ -8,6 +8,7 @@
 #include "ui/settings.h"
 #include "ui/timer.h"
 
+#include <QColor>
 #include <QDialog>
 
 #include <memory>
@@ -31,6 +32,9 @@ public:
     // "Rezygnuj" under Esc, named BtnCancel. Esc closes a window without it as well.
     Command* AddCancelCommand(const QString& caption = "Rezygnuj");
     Timer* AddTimer(std::function<void()> run);
+    // The colour of the key captions above the buttons made from now on, in place of the common grey.
+    void SetKeyCaptionColor(const QColor& color) { m_keyCaptionColor = color; }
+    QColor KeyCaptionColor() const { return m_keyCaptionColor; }
 
     // True when the window was closed with accept().
     bool ShowModal();
@@ -76,6 +80,7 @@ private:
 
     QSize m_minimumSize;
     QSize m_firstSize;
+    QColor m_keyCaptionColor;
     bool m_prepared = false;
     bool m_closed = false;
 };

@@ -9,6 +9,7 @@
 #include "ui/edits/lookup_edit.h"
 #include "ui/event.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QWidget>
 
@@ -48,3 +49,6 @@ LookupOptions ModeAgentLookup(std::function<bool()> suppliers);
 
 // `CUnit`: the code of the base currency in navy bold, its name as the hint.
 QLabel* BaseCurrencyLabel();
+
+// The analyses show the keys above their buttons in green.
+inline constexpr QColor AnalysisKeyColor{0x00, 0x80, 0x00};

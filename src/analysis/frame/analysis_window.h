@@ -34,7 +34,7 @@ struct AnalysisShape {
     QSize MinimumSize = {508, 300};
     QSize FirstSize = {800, 500};
     QString ListCaption = "&Lista";
-    QString RefreshCaption = "Odśwież";
+    QString RefreshCaption = "Odswież";
     ColumnsOf<Record> Columns;
     ListOptions<Record> List = {};
     std::function<std::vector<Record>()> Load;
@@ -54,6 +54,8 @@ struct AnalysisShape {
     std::function<bool(const Record&)> View = {};
     std::function<bool(const Record&)> CanView = {};
     QString ViewCaption = "Pokaż";
+    // The command's caption in the list's menu, where it differs from the button's ("Wykres" stays "Pokaż" there).
+    QString ViewMenuCaption = {};
     Icon ViewIcon = Icon::Show;
     QString ViewHint = {};
     // "Eksportuj" under F8; an analysis that offers none leaves it out.
@@ -94,19 +96,27 @@ protected:
           m_sumsOfMoney(shape.SumsOfMoney)
     {
         Base::SetFirstSize(shape.FirstSize);
+        Base::SetKeyCaptionColor(AnalysisKeyColor);
         Base::WarnWhileStale();
         const auto loadedAndFresh = [this, stale = shape.Stale, emptyCounts = shape.EmptyCounts] {
             return !Base::IsStale() && !(stale && stale()) &&
                    (!Base::VList->IsEmpty() || (emptyCounts && emptyCounts()));
         };
         if (shape.View)
-            Base::AddViewButton([this, can = shape.CanView] { return !can || can(Base::Focused()); },
-                                [this, view = shape.View] {
-                                    if (view(Base::Focused()))
-                                        Base::Reload();
-                                    Base::VList->setFocus();
-                                },
-                                shape.ViewCaption, shape.ViewIcon, shape.ViewHint);
+            Base::AddViewButton(
+                {.Name = "BtnView",
+                 .Caption = shape.ViewCaption,
+                 .Key = Qt::Key_Space,
+                 .Icon = shape.ViewIcon,
+                 .Hint = shape.ViewHint,
+                 .MenuCaption = shape.ViewMenuCaption,
+                 .Scope = Base::VList,
+                 .Enabled = Base::WithRow([this, can = shape.CanView] { return !can || can(Base::Focused()); }),
+                 .Run = [this, view = shape.View] {
+                     if (view(Base::Focused()))
+                         Base::Reload();
+                     Base::VList->setFocus();
+                 }});
         if (shape.Export)
             Base::AddButton({.Name = "BtnExport",
                              .Caption = "Eksportuj",

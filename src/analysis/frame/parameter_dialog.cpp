@@ -1,5 +1,6 @@
 #include "analysis/frame/parameter_dialog.h"
 
+#include "analysis/frame/analysis_filters.h"
 #include "masterdata/dictionaries/warehouse_list.h"
 #include "ui/command.h"
 #include "ui/layout.h"
@@ -23,6 +24,7 @@ ParameterDialog::ParameterDialog(ParameterDialogShape shape)
                        needsStock = shape.NeedsStock] { return (!needsStock || StockId() > 0) && (!can || can()); },
            .Run = shape.Run}))
 {
+    SetKeyCaptionColor(AnalysisKeyColor);
     if (shape.RunOnEnter)
         AddCommand({.Name = "MnuEnter", .Key = Qt::Key_Return, .Run = [this] { BtnPrint->Execute(); }});
     TId stockId = shape.StockId;

@@ -41,7 +41,6 @@ public:
               .MinimumSize = {500, 296},
               .FirstSize = {900, 500},
               .ListCaption = "&Lista wyrobów",
-              .RefreshCaption = "Odswież",
               .Columns = Columns(),
               .List = {.ByIndex = true, .SortColumn = Unsorted},
               .Load = [this] { return LoadComplaintState({.From = EPeriod->From(), .To = EPeriod->To()}); },

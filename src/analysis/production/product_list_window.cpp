@@ -1,5 +1,6 @@
 #include "analysis/production/product_list_window.h"
 
+#include "analysis/frame/analysis_filters.h"
 #include "report/document_blocks.h"
 #include "ui/layout.h"
 #include "ui/standard_commands.h"
@@ -39,6 +40,7 @@ ProductListWindow::ProductListWindow(ProductListShape shape)
                                }})),
       m_shape(std::move(shape))
 {
+    SetKeyCaptionColor(AnalysisKeyColor);
     EPrice->SetValue(0);
     BtnExpand->setToolTip(m_shape.ExpandHint);
 }

@@ -1,5 +1,6 @@
 #include "analysis/sales/aggregate_key_dialog.h"
 
+#include "analysis/frame/analysis_filters.h"
 #include "core/definitions/rights.h"
 #include "ui/lists/two_list_mover.h"
 #include "ui/open_window.h"
@@ -22,6 +23,7 @@ public:
         m_order = KeyOrder(key, kind);
         ShowOrder();
         EKey->OnChange += [this] { FollowRules(); };
+        SetKeyCaptionColor(AnalysisKeyColor);
         SetLayout(
             Column{FormItem(EKey).Grow(),
                    Buttons{Stretch{}, AddAcceptCommand([this] { return !m_order.empty(); }), AddCancelCommand()}});

@@ -59,6 +59,7 @@ public:
               // The chart is not shown from a list that does not match its filters.
               .CanView = [this](const TSellAgentItem&) { return ExecuteSellAgentView && !IsStale(); },
               .ViewCaption = "Wykres",
+              .ViewMenuCaption = "Pokaż",
               .ViewIcon = Icon::Chart,
               .Print = [this] { PrintSellByContractors(Filter(), EFilter->PrintedFilters()); },
           })

@@ -60,6 +60,7 @@ public:
               // The chart is not shown from a list that does not match its filters.
               .CanView = [this](const TSellIndexItem&) { return ExecuteSellIndexView && !IsStale(); },
               .ViewCaption = "Wykres",
+              .ViewMenuCaption = "Pokaż",
               .ViewIcon = Icon::Chart,
               .Print = [this] { PrintSellStructure(Filter(), EFilter->PrintedFilters()); },
           })
