@@ -1,4 +1,5 @@
 #include "analysis/sales/sell_agent_queries.h"
+#include "analysis/sales/sell_agregate_queries.h"
 #include "entries/analyses.h"
 #include "sales_analysis_test.h"
 
@@ -165,4 +166,21 @@ TEST_F(SellAgents, TheContractorsAnalysisIsFixedToHim)
         EXPECT_TRUE(Find<TAutoAdjust>(window, "EBayer").isReadOnly());
     });
     ExecuteAnalizeSellAgent(Beta);
+}
+
+// A retail customer's stored code opens with a control character, which every list shows as "~": by contractor, and
+// in the cross-section's key as buyer and as receiver. One sold at 15,00 from one received at 10,00.
+TEST_F(SellAgents, ARetailCustomersCodeShowsWithATilde)
+{
+    Receive(StockOf(TStockType::HAN), T, 1'000, 100'000);
+    const TId retail = AddAgent({.Receiver = true, .Retail = true, .Name = "Klient detaliczny"});
+    Sell(retail, T, 1'000, 150'000, 0);
+    const QString shown = QString("~%1").arg(retail, 11, 10, QChar('0'));
+
+    EXPECT_THAT(FiguresOf({}), ElementsAre(Figures{shown, 150'000, 100'000}));
+    using enum KeyPart;
+    const std::vector<AgregateSum> sums = LoadAgregateSums({.Key = KeyOf({Buyer, Receiver, Item})});
+    ASSERT_EQ(sums.size(), 1);
+    EXPECT_EQ(sums[0].Buyer, shown);
+    EXPECT_EQ(sums[0].Receiver, shown);
 }

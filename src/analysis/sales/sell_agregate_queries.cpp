@@ -1,6 +1,7 @@
 #include "analysis/sales/sell_agregate_queries.h"
 
 #include "core/sql/sql.h"
+#include "data/dictionaries/contractors.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ std::vector<AgregateSum> LoadAgregateSums(const AgregateFilter& filter)
              PartyOf("PayAgentId", receiver || (property && filter.ByReceiver)), Sql(LineNetto),
              SalesConditions(filter.Sales, false), Sql::Trusted(level.Select), Sql::Trusted(level.Group), buyer,
              receiver, propertyJoin, Sql::Join(groups, ",")))
-        sums.push_back({kind, a, b, c, d, name, employerCode, buyerCode, receiverCode, propertyCode, netto, stock});
+        sums.push_back({kind, a, b, c, d, name, employerCode, ShownAgentCode(buyerCode), ShownAgentCode(receiverCode),
+                        propertyCode, netto, stock});
     return sums;
 }
