@@ -2,6 +2,7 @@
 
 #include "analysis/charts/month_chart.h"
 #include "analysis/charts/sell_view_queries.h"
+#include "analysis/frame/analysis_filters.h"
 #include "analysis/sales/sales_filter.h"
 #include "core/dates.h"
 #include "core/numbers.h"
@@ -39,7 +40,9 @@ public:
           m_kind(kind)
     {
         SetFirstSize({780, 540});
+        SetKeyCaptionColor(AnalysisKeyColor);
         EFilter = new SalesFilterPanel({.Symbol = false,
+                                        .ReceiverCaption = "&Odbiorca",
                                         .ReceiverHint = "Pole do wprowadzenia symbolu płatnika",
                                         .BuyerWarned = [this] { return IsChartedMissing(EFilter->EBayer); },
                                         .ReceiverWarned = [this] { return IsChartedMissing(EFilter->EReceiver); }});

@@ -115,7 +115,7 @@ SalesFilterPanel::SalesFilterPanel(SalesFilterParts parts)
                    Warned(Captioned("&Nabywca", EBayer).Width(14), parts.BuyerWarned).Visible([parts] {
                        return parts.Parties;
                    }),
-                   Warned(Captioned("Od&biorca", EReceiver).Width(14), parts.ReceiverWarned).Visible([parts] {
+                   Warned(Captioned(parts.ReceiverCaption, EReceiver).Width(14), parts.ReceiverWarned).Visible([parts] {
                        return parts.Parties;
                    }),
                    Captioned("&Handlowiec", EEmployer).Width(12),

@@ -44,6 +44,7 @@ struct SalesFilterParts {
     bool Symbol = true;
     bool ItemMask = false; // "Filtr &na indeksy"
     bool Parties = true;   // "&Nabywca" and "Od&biorca"
+    QString ReceiverCaption = "Od&biorca";
     QString ReceiverHint = "Pole do wprowadzenia symbolu odbiorcy";
     // The captions of the buyer and the receiver dark red while these hold, where one of them must be chosen.
     Predicate BuyerWarned = {};
