@@ -19,6 +19,15 @@ QString NumberText(const TSellDocumentItem& row)
     return FormatInvoiceNumber(row.Number);
 }
 
+// Here the amounts stand in the list's own font.
+template <class Getter>
+ColumnOf<TSellDocumentItem> Amount(const QString& title, Getter getter)
+{
+    ColumnOf<TSellDocumentItem> column = Col::Price(title, getter);
+    column.Look.FixedPitch = false;
+    return column;
+}
+
 ColumnsOf<TSellDocumentItem> SellDocumentColumns()
 {
     return {
@@ -27,9 +36,9 @@ ColumnsOf<TSellDocumentItem> SellDocumentColumns()
         Col::Date("Termin płatności", &TSellDocumentItem::PayDate).OnlyIf([](const TSellDocumentItem& row) {
             return !row.Number.IsCorrection;
         }),
-        Col::Price("Netto", &TSellDocumentItem::Netto),
-        Col::Price("Magazynowa", &TSellDocumentItem::StockValue),
-        Col::Price("Różnica", &Margin),
+        Amount("Netto", &TSellDocumentItem::Netto),
+        Amount("Magazynowa", &TSellDocumentItem::StockValue),
+        Amount("Różnica", &Margin),
     };
 }
 
