@@ -165,9 +165,9 @@ TEST_F(SellAgregate, SumsByTheKeyAtEachLevelAndPrintsTheRowsAsShown)
 
     // Adding the receiver to the key sends the salesperson back.
     ExpectDialog("TAAgregateKey", [](QWidget& dialog) {
-        SelectRows(dialog, {"Odbiorca"}, "EKeyAvailable");
-        Click(dialog, "EKeyJoin");
-        EXPECT_THAT(ListLines(dialog, "EKeyChosen"), ElementsAre("Nabywca", "Indeks", "Odbiorca"));
+        SelectRows(dialog, {"Odbiorca"}, "EAvailable");
+        Click(dialog, "BtnAdd");
+        EXPECT_THAT(ListLines(dialog, "EDetail"), ElementsAre("Nabywca", "Indeks", "Odbiorca"));
         Shot(dialog, "agregate_key");
         Press(dialog, Qt::Key_Return);
     });
@@ -246,8 +246,8 @@ TEST_F(SellTags, SumsByTheBuyersPropertyAndPrints)
     EXPECT_EQ(TextOf(window, "ESumNetto"), "412,6400");
 
     ExpectDialog("TAAgregateKey", [](QWidget& dialog) {
-        SelectRows(dialog, {"Handlowiec"}, "EKeyAvailable");
-        Click(dialog, "EKeyJoin");
+        SelectRows(dialog, {"Handlowiec"}, "EAvailable");
+        Click(dialog, "BtnAdd");
         Press(dialog, Qt::Key_Return);
     });
     Click(window, "BtnOrder");

@@ -19,7 +19,16 @@ public:
         QStringList names;
         for (const KeyPart part : m_parts)
             names << KeyPartName(part);
-        EKey = new TwoListMover("EKey", {"&Układ kolumny", "&Dostępne składowe", names, true});
+        EKey = new TwoListMover("EKey", {.ChosenCaption = "&Układ kolumny",
+                                         .AvailableCaption = "&Dostępne składowe",
+                                         .Entries = names,
+                                         .Ordered = true,
+                                         .Named = TwoListMover::Names{.Chosen = "EDetail",
+                                                                      .Available = "EAvailable",
+                                                                      .Join = "BtnAdd",
+                                                                      .Part = "BtnDelete",
+                                                                      .Up = "BtnUp",
+                                                                      .Down = "BtnDn"}});
         m_order = KeyOrder(key, kind);
         ShowOrder();
         EKey->OnChange += [this] { FollowRules(); };

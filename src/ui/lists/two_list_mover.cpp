@@ -28,22 +28,34 @@ std::vector<Entry> Unselected(const ListView<Entry>& list)
     std::for_each(selected.rbegin(), selected.rend(), [&](int row) { rest.erase(rest.begin() + row); });
     return rest;
 }
+
+TwoListMover::Names NamesOf(const QString& name, const TwoListMover::Options& options)
+{
+    return options.Named.value_or(TwoListMover::Names{.Chosen = name + "Chosen",
+                                                      .Available = name + "Available",
+                                                      .Join = name + "Join",
+                                                      .Part = name + "Part",
+                                                      .Up = name + "Up",
+                                                      .Down = name + "Down"});
+}
 } // namespace
 
 TwoListMover::TwoListMover(const QString& name, const Options& options)
-    : m_entries(options.Entries), m_chosen(NewList(name + "Chosen")), m_available(NewList(name + "Available"))
+    : m_entries(options.Entries), m_chosen(NewList(NamesOf(name, options).Chosen)),
+      m_available(NewList(NamesOf(name, options).Available))
 {
+    const Names names = NamesOf(name, options);
     setObjectName(name);
     const auto join = [this] { Move(*m_available, *m_chosen); };
     const auto part = [this] { Move(*m_chosen, *m_available); };
     FormItems buttons = {
-        NewCommand({.Name = name + "Join",
+        NewCommand({.Name = names.Join,
                     .Caption = "<<",
                     .Key = Qt::CTRL | Qt::Key_Left,
                     .Hint = "Dołącz - <Ctrl+strzałka w lewo>",
                     .Run = join},
                    m_available),
-        NewCommand({.Name = name + "Part",
+        NewCommand({.Name = names.Part,
                     .Caption = ">>",
                     .Key = Qt::CTRL | Qt::Key_Right,
                     .Hint = "Odłącz - <Ctrl+strzałka w prawo>",
@@ -51,13 +63,13 @@ TwoListMover::TwoListMover(const QString& name, const Options& options)
                    m_chosen),
     };
     if (options.Ordered) {
-        buttons.insert(buttons.begin(), NewCommand({.Name = name + "Up",
+        buttons.insert(buttons.begin(), NewCommand({.Name = names.Up,
                                                     .Key = Qt::CTRL | Qt::Key_Up,
                                                     .Icon = Icon::Up,
                                                     .Hint = "Wyżej - <Ctrl+strzałka do góry>",
                                                     .Run = [this] { Shift(-1); }},
                                                    m_chosen));
-        buttons.push_back(NewCommand({.Name = name + "Down",
+        buttons.push_back(NewCommand({.Name = names.Down,
                                       .Key = Qt::CTRL | Qt::Key_Down,
                                       .Icon = Icon::Down,
                                       .Hint = "Niżej - <Ctrl+strzałka na dół>",

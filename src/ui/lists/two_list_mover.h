@@ -4,16 +4,25 @@
 #include "ui/command.h"
 #include "ui/lists/list_view.h"
 
+#include <optional>
+
 class TwoListMover : public QWidget {
 public:
+    // The names of the lists and the buttons, where a window gives them its own.
+    struct Names {
+        QString Chosen, Available, Join, Part, Up, Down;
+    };
+
     struct Options {
         QString ChosenCaption;
         QString AvailableCaption;
         QStringList Entries;
         bool Ordered = false; // The chosen entries can be moved up and down.
+        std::optional<Names> Named = {};
     };
 
-    // The lists are named `name` + "Chosen" and "Available", the buttons `name` + "Join", "Part", "Up" and "Down".
+    // Unless named otherwise, the lists are `name` + "Chosen" and "Available", the buttons `name` + "Join", "Part",
+    // "Up" and "Down".
     TwoListMover(const QString& name, const Options& options);
 
     // The indexes of the chosen entries, from top to bottom.
