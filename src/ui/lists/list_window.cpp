@@ -170,16 +170,13 @@ void ListWindowBase::LoadFirst()
 void ListWindowBase::Reload(std::optional<TId> focus)
 {
     m_reload->Stop();
-    // Stays set when the read throws.
-    m_failed = true;
     if (!m_keepsSelection || focus) {
         LoadRows(focus);
-    } else {
-        const TDatabaseIdArray selected = m_list->SelectedIds();
-        LoadRows({});
-        SelectAgain(*m_list, selected);
+        return;
     }
-    m_failed = false;
+    const TDatabaseIdArray selected = m_list->SelectedIds();
+    LoadRows({});
+    SelectAgain(*m_list, selected);
 }
 
 void ListWindowBase::ShowSaved(std::optional<TId> id)

@@ -107,6 +107,8 @@ protected:
     void SetListCaptionHint(const QString& hint) { m_listGroup.Hint(hint); }
 
     virtual void LoadRows(std::optional<TId> focus) = 0;
+    // Whether the last read of the rows failed, which leaves the list stale.
+    void SetLoadFailed(bool failed) { m_failed = failed; }
     virtual bool AcceptsFocused() const = 0;
     // Fills the details pane; none stands for a record that is gone, and reloads the list.
     DetailsPane* AttachDetails(DetailSet details, std::function<std::optional<RowDetails>()> read);
@@ -196,9 +198,11 @@ private:
         try {
             rows = m_load();
         } catch (...) {
+            SetLoadFailed(true);
             VList->SetRows({});
             throw;
         }
+        SetLoadFailed(false);
         VList->SetRows(std::move(rows), focus);
     }
     bool AcceptsFocused() const override { return !m_filter || m_filter(*VList->Focused()); }
