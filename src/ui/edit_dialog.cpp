@@ -5,7 +5,7 @@
 
 #include <QScopedValueRollback>
 
-EditDialog::EditDialog(const QString& name, const QString& caption, QSize minimumSize)
+EditDialog::EditDialog(const QString& name, const QString& caption, QSize minimumSize, EditDialogShape shape)
     : Window(name, caption, minimumSize),
       BtnOk(AddCommand({.Name = "BtnOk",
                         .Caption = "Zapisz",
@@ -13,7 +13,7 @@ EditDialog::EditDialog(const QString& name, const QString& caption, QSize minimu
                         .Icon = Icon::Accept,
                         .Enabled = [this] { return (m_modified || IsProposal()) && CanSave(); },
                         .Run = [this] { SaveChanges(); }})),
-      BtnCancel(AddCancelCommand()), m_heading(new TLabel("Heading", {}, LabelStyle::Heading))
+      BtnCancel(AddCancelCommand()), m_shape(shape), m_heading(new TLabel("Heading", {}, LabelStyle::Heading))
 {
     m_heading->setParent(this);
     m_heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -58,11 +58,7 @@ bool EditDialog::QuerySaveChanges()
 {
     if (!m_modified)
         return true;
-    std::set answers{MsgButton::No, MsgButton::Cancel};
-    if (BtnOk->IsEnabled())
-        answers.insert(MsgButton::Yes);
-    const MsgButton answer =
-        ShowMsgDialog("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgKind::Confirmation, answers);
+    const MsgButton answer = AskToSaveChanges(BtnOk->IsEnabled());
     if (answer == MsgButton::Yes)
         BtnOk->Execute();
     else if (answer == MsgButton::No)
@@ -82,7 +78,7 @@ bool EditDialog::CanSave() const
 
 bool EditDialog::CanClose()
 {
-    return QuerySaveChanges();
+    return !m_shape.AsksToSave || QuerySaveChanges();
 }
 
 Result<> EditDialog::KeepId(const Result<TId>& inserted, TId& id)

@@ -7,9 +7,16 @@
 #include "ui/controls.h"
 #include "ui/window.h"
 
+// How a dialog differs from the frame's way.
+struct EditDialogShape {
+    // Closing without saving asks whether to save unsaved changes; a line dialog whose caller keeps the line as it
+    // was on a cancel may drop them without a word.
+    bool AsksToSave = true;
+};
+
 class EditDialog : public Window {
 public:
-    EditDialog(const QString& name, const QString& caption, QSize minimumSize = {});
+    EditDialog(const QString& name, const QString& caption, QSize minimumSize = {}, EditDialogShape shape = {});
 
     // The heading, the fields, and a button row that ends with BtnOk and BtnCancel. A window of another shape calls
     // SetLayout instead.
@@ -61,7 +68,7 @@ protected:
     virtual bool CanSave() const;
     // Whether the data may be saved as they stand, though dropping them needs no question.
     virtual bool IsProposal() const { return false; }
-    // Asks QuerySaveChanges.
+    // Asks QuerySaveChanges, unless the shape drops unsaved changes.
     bool CanClose() override;
 
     // For a Save that inserts: keeps the new id, or passes the refusal on.
@@ -71,6 +78,7 @@ private:
     void NoteChange();
     void SaveChanges();
 
+    const EditDialogShape m_shape;
     TLabel* m_heading;
     std::vector<std::function<void()>> m_showFields;
     bool m_modified = false;

@@ -161,6 +161,14 @@ bool AskYesNo(const QString& question)
     return ShowMsgDialog(question, MsgKind::Confirmation, {MsgButton::Yes, MsgButton::No}) == MsgButton::Yes;
 }
 
+MsgButton AskToSaveChanges(bool canSave)
+{
+    std::set answers{MsgButton::No, MsgButton::Cancel};
+    if (canSave)
+        answers.insert(MsgButton::Yes);
+    return ShowMsgDialog("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgKind::Confirmation, answers);
+}
+
 void RunGuarded(const std::function<void()>& action)
 {
     try {

@@ -24,6 +24,8 @@ void ShowInfo(const QString& text, int timeoutMs = 0);
 bool Confirm(const QString& question = "Jesteś pewien?");
 // "Tak" or "Nie".
 bool AskYesNo(const QString& question);
+// Before unsaved changes are dropped: "Tak", offered only while they can be saved, "Nie" or "Anuluj".
+MsgButton AskToSaveChanges(bool canSave);
 
 // Shows the text of a refusal as an error. A refusal without a text is silent: the user has backed out.
 template <typename T>

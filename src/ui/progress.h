@@ -15,6 +15,7 @@ public:
     int MinValue() const { return m_minValue; }
     int MaxValue() const { return m_maxValue; }
     int GetPercent() const;
+    bool ShowsText() const { return m_showText; }
 
     // Keeps within the range, and paints at once, so that the bar moves during work that never returns to idle.
     void SetValue(int value);

@@ -34,6 +34,8 @@ TEST_F(CostSettlementWindow, SalesCarryTheCostsOfTheirProductionAndFilterWithout
         EXPECT_EQ(window.windowTitle(), "Ilość i koszty własne sprzedaży (wg WZ)");
         FlushTimers();
         EXPECT_THAT(ListCells(window, "Ilość"), ElementsAre("3,000"));
+        // The code as every other list shows it, with no blanks after it.
+        EXPECT_THAT(ListCells(window, "Indeks"), ElementsAre("02-01-01-P"));
         EXPECT_THAT(ListCells(window, "Koszt Materiałów"), ElementsAre("30,7500"));
         EXPECT_THAT(ListCells(window, "Koszt Operacji"), ElementsAre("32,8500"));
         EXPECT_THAT(ListCells(window, "Koszt (suma)"), ElementsAre("63,6000"));

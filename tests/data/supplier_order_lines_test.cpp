@@ -113,7 +113,6 @@ TEST_F(SupplierOrderLines, ALoweredLineCutsItsReservationsToWhatIsStillToBeRecei
     const Story stories[] = {
         {"lowered from 100 to 60", {.ItemId = Goods, .Count = 100'000}, 0, 60'000, {"3|40000", "2|20000"}},
         {"of which 30 received", {.ItemId = Goods, .Count = 100'000}, 30'000, 60'000, {"3|30000"}},
-        {"received beyond the new count", {.ItemId = Goods, .Count = 100'000}, 70'000, 60'000, {}},
         {"raised", {.ItemId = Goods, .Count = 100'000}, 0, 120'000, {"3|40000", "2|40000", "1|20000"}},
         {"in boxes of 12, to 2 boxes", {.ItemId = Goods, .Count = 10'000, .UnitId = box}, 0, 2'000, {"3|24000"}},
     };
@@ -131,6 +130,15 @@ TEST_F(SupplierOrderLines, ALoweredLineCutsItsReservationsToWhatIsStillToBeRecei
         EXPECT_EQ(Reserved(), story.Kept);
         EXPECT_EQ(Rows("select Count,Price from exorderrequest"), QStringList{QString("%1|73500").arg(story.NewCount)});
     }
+
+    // Below what was received the line is refused, and it and its reservations stay.
+    Execute("update exorderrequest set Done=70000");
+    const TId id = SelectValue("select OrderId from exorderrequest");
+    const QStringList reserved = Reserved();
+    EXPECT_EQ(RefusalOf(UpdateExOrderLine({.OrderId = id, .ItemId = Goods, .Count = 60'000, .Price = 73'500}, {})),
+              "Została już zrealizowana większa ilość");
+    EXPECT_EQ(Reserved(), reserved);
+    EXPECT_EQ(Rows("select Count,Done from exorderrequest"), QStringList{"2000|70000"});
 }
 
 TEST_F(SupplierOrderLines, AWriteIsRefusedWhenTheOrderOrTheLineIsGoneOrTheItemIsThere)

@@ -214,6 +214,14 @@ TEST_F(WntInvoices, ANewLineOpensWithSaveDisabledAndAPriceOfZeroKeepsItSo)
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_EQ(lines.front().ToBe, (UeInvoiceLine{m_itemId, 2'500, 10'0000, VatId("23%")}));
     EXPECT_EQ(lines.front().Was, UeInvoiceLine{}) << "a new line has nothing as loaded";
+
+    // Esc leaves the line as it was, without asking whether to keep the change.
+    ExpectDialog("TAInvoiceUeEdit", [](QWidget& line) {
+        Type(line, "EPrice", "12");
+        Press(line, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ExecuteInvoiceUeEdit(lines, 0, 4'000'000, m_euro, NewUeInvoiceItems()));
+    EXPECT_EQ(lines.front().ToBe, (UeInvoiceLine{m_itemId, 2'500, 10'0000, VatId("23%")}));
 }
 
 TEST_F(WntInvoices, TheListSortsByTheSearchedColumnAndFindsTheLowestMatch)

@@ -197,6 +197,24 @@ TEST_F(SupplierOrderLineWindows, ALineIsValuedAtItsWholePrice)
     ExecuteExOrderContain(ExOrder);
 }
 
+// 4 of the 10 ordered have come: the line cannot go below them, as a customer's line cannot go below what was issued.
+TEST_F(SupplierOrderLineWindows, ALineIsNotLoweredBelowWhatWasReceived)
+{
+    Execute("insert into exorderrequest set OrderId=%d, VocabularyId=%d, Count=10000, Done=4000, Price=45000, "
+            "UnitId=%d",
+            ExOrder, Bare, UnitId("szt"));
+    ExpectDialog("TAExOrderContainEdit", [](QWidget& editor) {
+        Type(editor, "ECount", "3");
+        ExpectMessage("Została już zrealizowana większa ilość");
+        Click(editor, "BtnOk");
+        EXPECT_EQ(Rows("select Count from exorderrequest"), QStringList{"10000"});
+        Type(editor, "ECount", "4");
+        Click(editor, "BtnOk");
+    });
+    EXPECT_EQ(ExecuteExOrderContainEdit(ExOrder, Bare), Bare);
+    EXPECT_EQ(Rows("select Count,Done from exorderrequest"), QStringList{"4000|4000"});
+}
+
 // Looking at an order's lines is not enough to delete them.
 TEST_F(SupplierOrderLineWindows, DeletingALineNeedsTheRightToEditIt)
 {

@@ -182,6 +182,31 @@ TEST_F(SupplierOrderWindows, AnOrderWithoutLinesShowsNoneOfTheDetailsFocusedBefo
     EXPECT_EQ(DetailLines(list), (Lines{"Kod | ALFA", "Netto | "}));
 }
 
+// A supplier's price has four decimals: each line is its quantity times its whole price, rounded to grosze once, as
+// the lines window and the printout value it.
+TEST_F(SupplierOrderWindows, TheNetValuesEachLineAtItsWholePrice)
+{
+    const struct {
+        QString Code;
+        TQuantity Count;
+        TMoney Price;
+        std::string Net;
+    } cases[] = {
+        {"TYSIAC", 1'000'000, 1'450, "145,00"},
+        {"TRZY", 3'000, 23'333, "7,00"},
+        {"SIEDEM", 7'000, 12'345, "8,64"},
+    };
+    for (const auto& c : cases)
+        AddLine(AddHeader(Alfa, c.Code), Goods, c.Count, c.Price);
+    QWidget& list = OpenList();
+    FlushTimers();
+    for (const auto& c : cases) {
+        FocusRow(list, c.Code);
+        FlushTimers();
+        EXPECT_EQ(DetailLines(list), (Lines{"Kod | ALFA", "Netto | " + c.Net})) << c.Code.toStdString();
+    }
+}
+
 TEST_F(SupplierOrderWindows, DeletingAsksForTheEditorsRightAndSparesAnOrderThatAReceiptTookFrom)
 {
     const TId order = AddExOrder(Beta, {{.ItemId = Goods, .Count = 5'000}});

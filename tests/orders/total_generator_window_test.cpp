@@ -153,6 +153,27 @@ TEST_F(TotalGeneratorWindow, ACustomerOrderIsMadeBoughtAndReservedInOneStep)
     EXPECT_EQ(ListCells(ShownWindow("TAExOrders"), "Dostawca").size(), 2U);
 }
 
+// The first load opens every kind; a reload keeps closed the kinds the user closed, but opens the focused one.
+TEST_F(TotalGeneratorWindow, AReloadKeepsTheKindsTheUserClosed)
+{
+    AddSuppliersAndCustomer();
+    QWidget& generator = OpenGenerator();
+    const QString orders = "Zamówienia od odbiorców";
+    const QString commisions = "Zlecenia produkcyjne";
+    EXPECT_TRUE(IsExpanded(generator, orders));
+    EXPECT_TRUE(IsExpanded(generator, commisions));
+    ExpandRow(generator, commisions, false);
+    FocusRow(generator, orders);
+    Press(generator, Qt::Key_F5);
+    EXPECT_TRUE(IsExpanded(generator, orders));
+    EXPECT_FALSE(IsExpanded(generator, commisions));
+    ExpandRow(generator, orders, false);
+    Press(generator, Qt::Key_F5);
+    EXPECT_TRUE(IsExpanded(generator, orders));
+    EXPECT_FALSE(IsExpanded(generator, commisions));
+    Press(generator, Qt::Key_Escape);
+}
+
 // The user makes six frames by a due date of his own, sets HUTA's minimum and packages aside at a price he typed,
 // and buys the screws from HUTA, who has no terms for them. That is what is registered.
 TEST_F(TotalGeneratorWindow, TheLineEditorsChangeWhatIsRegistered)

@@ -10,6 +10,7 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
+#include "ui/progress.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -201,20 +202,28 @@ TEST_F(Costing, AStoppedRunOrALoopOfCardsReplacesNothing)
     EXPECT_FALSE(IsValid(window, "GAlgorithms")) << "nothing is ticked";
     TickRow(window, "ROZWIN", "VAlgorithms");
     EXPECT_TRUE(IsValid(window, "GAlgorithms"));
-    // "Przerwij" is pressed as soon as the run gives way.
+    // "Przerwij" is pressed as soon as the run gives way. The bar tells its percentage only while a run lasts.
+    const TProgress& progress = Find<TProgress>(window, "PProgress");
+    EXPECT_FALSE(progress.ShowsText());
     int waited = 0;
+    bool toldWhileRunning = false;
     std::function<void()> stop = [&] {
-        if (IsEnabled(window, "BtnStop"))
+        if (IsEnabled(window, "BtnStop")) {
+            toldWhileRunning = progress.ShowsText();
             Click(window, "BtnStop");
-        else if (++waited < 100)
+        } else if (++waited < 100) {
             QTimer::singleShot(0, stop);
+        }
     };
     QTimer::singleShot(0, stop);
     Click(window, "BtnShow");
     EXPECT_LT(waited, 100);
+    EXPECT_TRUE(toldWhileRunning);
+    EXPECT_FALSE(progress.ShowsText());
     EXPECT_TRUE(ListLines(window).empty());
     EXPECT_FALSE(IsEnabled(window, "BtnReplace"));
     Click(window, "BtnShow");
+    EXPECT_FALSE(progress.ShowsText());
     EXPECT_THAT(ListCells(window, "Kalkulowana"), ElementsAre("0,00"));
     EXPECT_TRUE(IsEnabled(window, "BtnReplace"));
 

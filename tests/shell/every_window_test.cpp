@@ -668,8 +668,7 @@ TEST_F(EveryWindow, TheForemanSeesTodaysJobCards)
         Type(dialog, "EEmployer", "MAZUR");
         EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
         Shot(dialog, "sample_job_card_line");
-        ExpectMessage("Dane nie zostały zapisane.", MsgButton::No);
-        Click(dialog, "BtnCancel");
+        Click(dialog, "BtnCancel"); // leaves the line as it was, without a question
     });
     Press(panel, Qt::Key_Insert);
     ExpectDialog("TAOvermanKor", [](QWidget& verification) {

@@ -331,10 +331,13 @@ TEST_F(LabourWindows, AnExecutedOperationIsBookedThroughTheLineDialog)
         Click(dialog, "EClocks");
         EXPECT_EQ(TextOf(dialog, "ETimeWork"), "02:00:00");
         Shot(dialog, "rpn_line_clocks");
-        Click(dialog, "BtnCancel");
+        // Esc leaves the line as it was, without asking whether to keep the change.
+        Type(dialog, "EGoodCount", "5");
+        Press(dialog, Qt::Key_Escape);
     });
     EXPECT_FALSE(ExecuteContentRR(request));
     EXPECT_EQ(lines[0].Time, 7'200);
+    EXPECT_EQ(lines[0].Count, 2'500);
     EXPECT_FALSE(ExecuteContentRR({.Lines = &lines, .Index = -1}));
 
     // The worker panel books for the worker logged in.
@@ -401,7 +404,6 @@ TEST_F(LabourWindows, WorkDoneIsBookedOnAnRpnAndWithdrawnByItsCorrection)
         ExpectDialog("TAContentRR", [total](QWidget& dialog) {
             Type(dialog, "EEmployer", "JAN");
             EXPECT_EQ(TextOf(dialog, "EEmpWork"), total);
-            ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
             Click(dialog, "BtnCancel");
         });
     };

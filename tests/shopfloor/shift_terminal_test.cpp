@@ -226,6 +226,12 @@ TEST_F(ShiftTerminal, ABadgeScannedMeanwhileBooksThePendingWorkForTheNewWorker)
             Click(editor, "BtnOk");
         });
         Click(terminal, "BtnOperations");
+        // Esc leaves the entry as it was, without asking whether to keep the change.
+        ExpectDialog("TAWorkerTerminalEdit", [](QWidget& editor) {
+            Type(editor, "EDone", "3");
+            Press(editor, Qt::Key_Escape);
+        });
+        Click(terminal, "BtnEdit");
         Scan(terminal, QString("%1.2").arg(other));
         EXPECT_EQ(TextOf(terminal, "CWorker"), "NOWAK Jan");
         EXPECT_EQ(ListLines(terminal), Lines({" | ZP-2600001-A | 10 | Cięcie | 14,000 | 2,000 | 60 |  | "}));

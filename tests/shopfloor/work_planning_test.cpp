@@ -13,6 +13,8 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 
+#include <QButtonGroup>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -186,6 +188,39 @@ TEST_F(WorkPlanning, TheVerificationWithdrawsMarkedLinesByACorrectionOfEachDocum
     EXPECT_EQ(SelectValue("select sum(DisposedCount) from flow where Id in (%s)", TDatabaseIdArray{first, second}), 0);
     EXPECT_EQ(SelectValue("select Done from commisionrequest where Id=%d", CuttingRequest), 1'500);
     board.close();
+}
+
+// A withdrawal marked while "Generuj" cannot run: closing offers only to drop it or to stay, never a save that would
+// keep the window open without a word.
+TEST_F(WorkPlanning, ClosingWhileGeneratingCannotRunOffersNoSave)
+{
+    AddPlannedLine({.CommisionId = Order,
+                    .RequestId = CuttingRequest,
+                    .ItemId = Card.Cutting,
+                    .Count = 1'000,
+                    .EmployerId = Worker,
+                    .OprNominator = 25'000,
+                    .OprDenominator = 6'250});
+    MenuOpeners[TMenuItem::WorkPlaningKor]();
+    QWidget& board = ShownWindow("TAWorkPlaningKor");
+    FlushTimers();
+    FocusRow(board, "1:00:00");
+    Press(board, Qt::Key_Delete);
+    Type(board, "EDocDate", FormatDate(Today() + 30));
+    EXPECT_FALSE(IsEnabled(board, "BtnOk"));
+    const auto answer = [](MsgButton button) {
+        ExpectDialog("TMsgDialog", [button](QWidget& message) {
+            const QButtonGroup& buttons = *message.findChild<QButtonGroup*>();
+            EXPECT_EQ(buttons.button(int(MsgButton::Yes)), nullptr);
+            buttons.button(int(button))->click();
+        });
+    };
+    answer(MsgButton::Cancel);
+    board.close();
+    EXPECT_TRUE(board.isVisible());
+    answer(MsgButton::No);
+    board.close();
+    EXPECT_FALSE(board.isVisible());
 }
 
 } // namespace

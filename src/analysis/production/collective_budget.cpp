@@ -27,7 +27,7 @@ public:
     static constexpr TRights RequiredRights = TRight::Costing;
 
     explicit TAAnalizeProductGroupEdit(const ProductEntry& entry)
-        : EditDialog("TAAnalizeProductGroupEdit", "Element analizy ..."), Record(entry)
+        : EditDialog("TAAnalizeProductGroupEdit", "Element analizy ...", {}, {.AsksToSave = false}), Record(entry)
     {
         EItem->RememberSource(*this);
         SetForm(
@@ -53,8 +53,6 @@ private:
         Record = {EItem->Chosen().Label(), ECount->Value()};
         return {};
     }
-
-    bool CanClose() override { return true; }
 
     ItemEdit* EItem = new ItemEdit(
         "EItem", {.Kinds = {TIndexKind::SemiProduct, TIndexKind::Product, TIndexKind::Goods}, .WithUnitOnly = true});

@@ -137,9 +137,8 @@ OfferRequestSummary GetOfferRequestSummary(TId id)
                                        " where C.Id=%d",
                                        id)
             .value_or(OfferRequestSummary{});
-    const auto lines = SelectAll<OrderLineTerms>(
-        "select Count,Price,0,0 from imorderrequest where OrderId=%d order by VocabularyId", id);
-    summary.Net = OrderTotal(lines).Net;
+    summary.Net = ExOrderNet(SelectAll<ExOrderLineTerms>(
+        "select Count,Price from imorderrequest where OrderId=%d order by VocabularyId", id));
     return summary;
 }
 

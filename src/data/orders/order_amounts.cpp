@@ -33,3 +33,11 @@ OrderAmounts OrderTotal(const std::vector<OrderLineTerms>& lines)
     }
     return total;
 }
+
+TMoney ExOrderNet(const std::vector<ExOrderLineTerms>& lines)
+{
+    TMoney net = 0;
+    for (const ExOrderLineTerms& line : lines)
+        net += ExOrderLineAmounts(line.Count, line.Price, 0).Net;
+    return net;
+}

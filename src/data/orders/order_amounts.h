@@ -30,3 +30,10 @@ OrderAmounts OrderTotal(const std::vector<OrderLineTerms>& lines);
 // A supplier order's line has no discount and is valued at its whole price, to ten-thousandths: the net rounded to
 // hundredths, the gross from the net.
 OrderAmounts ExOrderLineAmounts(TQuantity count, TMoney price, TPercent vatPercent);
+
+// The net of a supplier order's or offer request's lines, each valued as above.
+struct ExOrderLineTerms {
+    TQuantity Count = 0;
+    TMoney Price = 0;
+};
+TMoney ExOrderNet(const std::vector<ExOrderLineTerms>& lines);

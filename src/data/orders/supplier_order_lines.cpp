@@ -127,6 +127,8 @@ Result<> UpdateExOrderLine(const SupplierOrderLine& line, Recount unit)
         if (!stored)
             return Refuse("Ten składnik zostal skasowany");
         const auto [oldCount, done] = *stored;
+        if (line.Count < done)
+            return Refuse("Została już zrealizowana większa ilość");
         if (line.Count < oldCount) {
             const ReservationCut cut =
                 CutReservations(SelectAll<ReservationShare>("select Id,Count from reservationwait where ExOrderId=%d "

@@ -131,11 +131,8 @@ SupplierOrderTotal GetSupplierOrderTotal(TId id)
     SupplierOrderTotal total{
         .ValutCode = SelectValue<QString>(
             "select ifnull(V.Code,'') from exordercard C left join valut V on V.Id=C.ValutId where C.Id=%d", id)};
-    std::vector<OrderLineTerms> lines;
-    for (const auto& [count, price] :
-         SelectAll<TQuantity, TMoney>("select Count,Price from exorderrequest where OrderId=%d", id))
-        lines.push_back({.Count = count, .Price = price});
+    const auto lines = SelectAll<ExOrderLineTerms>("select Count,Price from exorderrequest where OrderId=%d", id);
     total.HasLines = !lines.empty();
-    total.Net = OrderTotal(lines).Net;
+    total.Net = ExOrderNet(lines);
     return total;
 }

@@ -94,7 +94,10 @@ struct ItemRow {
     QString Unit;
     qint64 Kind = 0;
 
-    SettlementItem Item() const { return {Id, BuildIndexCode(A, B, C, D), Name, Unit, static_cast<int>(Kind)}; }
+    SettlementItem Item() const
+    {
+        return {Id, BuildIndexCode(A, B, C, D).trimmed(), Name, Unit, static_cast<int>(Kind)};
+    }
 };
 
 const char* ItemColumns = "D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,U.Code,A.WordType";

@@ -27,8 +27,8 @@ public:
     static constexpr TRights RequiredRights{};
 
     TAInvoiceUeEdit(const UeInvoiceItem& line, bool isNew, TRate rate, TId valutId, SharedOfferedItems items)
-        : EditDialog("TAInvoiceUeEdit", "Składnik faktury ...", {520, 0}), Line(line), m_rate(rate),
-          m_valut(CodeNameOr(GetValutCodeName(valutId))), m_base(CodeNameOr(GetBaseValutCodeName())),
+        : EditDialog("TAInvoiceUeEdit", "Składnik faktury ...", {520, 0}, {.AsksToSave = false}), Line(line),
+          m_rate(rate), m_valut(CodeNameOr(GetValutCodeName(valutId))), m_base(CodeNameOr(GetBaseValutCodeName())),
           EItem(new ItemEdit("EItem", {.Kinds = BoughtKinds, .Load = [items] { return items->Items(); }}))
     {
         LayOut();

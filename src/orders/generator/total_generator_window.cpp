@@ -202,9 +202,11 @@ public:
 
 private:
     // The kit keeps ticks, open branches and the focus by id; the new production orders and the preset come ticked.
+    // The first load opens every kind; later ones open those that were open or focused.
     void Reload()
     {
         m_reload->Stop();
+        const TId focusedBefore = VList->FocusedId();
         TDatabaseIdArray ticked = VList->TickedIds();
         TDatabaseIdArray comeTicked;
         for (const TId id : m_newCommisions)
@@ -231,8 +233,11 @@ private:
         VList->SetTickedIds(ticked);
         TDatabaseIdArray open = VList->ExpandedIds();
         for (const TGeneratorObjectKind kind :
-             {TGeneratorObjectKind::CustomerOrder, TGeneratorObjectKind::Commision, TGeneratorObjectKind::Stock})
-            open.push_back(KindNodeId(kind));
+             {TGeneratorObjectKind::CustomerOrder, TGeneratorObjectKind::Commision, TGeneratorObjectKind::Stock}) {
+            if (!m_loaded || focusedBefore == KindNodeId(kind))
+                open.push_back(KindNodeId(kind));
+        }
+        m_loaded = true;
         if (preset)
             open.push_back(*preset);
         VList->ExpandIds(open);
@@ -540,6 +545,7 @@ private:
                                        .Enabled = [this] { return CanGenerate(); },
                                        .Run = [this] { Generate(); }});
     Timer* m_reload = AddTimer([this] { Reload(); });
+    bool m_loaded = false;
 };
 
 } // namespace

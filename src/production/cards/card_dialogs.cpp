@@ -11,7 +11,8 @@ class TALimitCopy : public EditDialog {
 public:
     static constexpr TRights RequiredRights = CardEditRights;
 
-    explicit TALimitCopy(const Limit& card) : EditDialog("TALimitCopy", "Wstawianie na kartę ..."), m_card(card)
+    explicit TALimitCopy(const Limit& card)
+        : EditDialog("TALimitCopy", "Wstawianie na kartę ...", {}, {.AsksToSave = false}), m_card(card)
     {
         ESource->SetValue(card.VocabularyId);
         ESource->SetHint(
@@ -35,7 +36,6 @@ public:
 
 private:
     bool IsOwnProduct() const { return ESource->Value() == m_card.VocabularyId; }
-    bool CanClose() override { return true; }
 
     Result<> Save() override
     {

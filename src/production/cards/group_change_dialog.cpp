@@ -33,7 +33,7 @@ class TALimitOperation : public EditDialog {
 public:
     static constexpr TRights RequiredRights = CardEditRights;
 
-    TALimitOperation() : EditDialog("TALimitOperation", "Modyfikacja grupowa ...")
+    TALimitOperation() : EditDialog("TALimitOperation", "Modyfikacja grupowa ...", {}, {.AsksToSave = false})
     {
         EItem->SetHint(
             "Filtr ograniczający działanie modyfikacji do kart technologicznych zawierających wskazany składnik");
@@ -95,8 +95,6 @@ private:
         const qint64 divisor = GreatestCommonDivisor(replaced, count);
         return QString("%1:%2").arg(RoundDiv(count, divisor)).arg(RoundDiv(replaced, divisor));
     }
-
-    bool CanClose() override { return true; }
 
     Result<> Save() override
     {

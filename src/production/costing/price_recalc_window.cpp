@@ -68,6 +68,8 @@ public:
 
     TAAlgoritmRecalc() : Window("TAAlgoritmRecalc", "Przeliczanie cen ...", {540, 280})
     {
+        // The bar tells its percentage only while a run lasts.
+        PProgress->SetShowText(false);
         CommandList choices;
         for (const ReplaceChoice& choice : ReplaceChoices) {
             Command* entry = AddCommand({.Name = QString("MnuMode%1").arg(int(choice.Mode)),
@@ -203,8 +205,10 @@ private:
         m_replaceReady = false;
         // The run gives way to the user's clicks: "Przerwij" must be enabled by then.
         ApplyRules(this);
+        PProgress->SetShowText(true);
         const auto done = qScopeGuard([this] {
             m_running = false;
+            PProgress->SetShowText(false);
             PProgress->SetValue(0);
             PProgress->SetMaxValue(100);
         });

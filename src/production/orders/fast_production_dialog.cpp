@@ -31,7 +31,9 @@ class TAFastCommision : public EditDialog {
 public:
     static constexpr TRights RequiredRights{TRight::FastProduction};
 
-    explicit TAFastCommision(TId commisionId) : EditDialog("TAFastCommision", "Szybka produkcja ...")
+    // Registration is one step: there is nothing to keep on closing.
+    explicit TAFastCommision(TId commisionId)
+        : EditDialog("TAFastCommision", "Szybka produkcja ...", {}, {.AsksToSave = false})
     {
         SetForm(Framed(
             " Przyjęcie wewnętrzne i automatyczny rozchód surowców",
@@ -51,9 +53,6 @@ public:
     }
 
 private:
-    // Registration is one step; there is nothing to keep on closing.
-    bool CanClose() override { return true; }
-
     void ShowOrder()
     {
         const std::optional<CommisionInfo> order = GetCommisionInfo(ECommision->Value());

@@ -191,7 +191,7 @@ public:
     static constexpr TRights RequiredRights = TRight::Invoicing;
 
     TAInvoiceGroupFreeEdit(const TInvoiceData& first, const InvoiceValut& valut)
-        : EditDialog("TAInvoiceGroupFreeEdit", "Zmiana grupowa ...")
+        : EditDialog("TAInvoiceGroupFreeEdit", "Zmiana grupowa ...", {}, {.AsksToSave = false})
     {
         EPrice->SetValue(first.IsTextLine() ? first.ToBe.Gross : first.ToBe.Terms.Price);
         EVat->SetValue(first.ToBe.Terms.VatId);
@@ -233,7 +233,6 @@ private:
     }
 
     bool CanSave() const override { return (ECPrice->Value() || ECVat->Value()) && EditDialog::CanSave(); }
-    bool CanClose() override { return true; }
 
     Result<> Save() override
     {

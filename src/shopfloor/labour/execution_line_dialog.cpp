@@ -61,7 +61,7 @@ public:
     static constexpr TRights RequiredRights{TRight::DocumentsEdit, TRight::OperationIssue, TRight::WorkCards};
 
     explicit TAContentRR(const ExecutionLineRequest& request)
-        : EditDialog("TAContentRR", "Wykonanie operacji ...", {568, 402}), m_request(request),
+        : EditDialog("TAContentRR", "Wykonanie operacji ...", {568, 402}, {.AsksToSave = false}), m_request(request),
           m_source(request.Lines->at(request.Index)), m_number(GetCommisionNumber(request.CommisionId))
     {
         m_line.Load(m_source, Now());

@@ -344,11 +344,8 @@ bool PendingLinesBoard::CanClose()
 {
     if (Pending.empty())
         return true;
-    const MsgButton answer = ShowMsgDialog("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?",
-                                           MsgKind::Confirmation, {MsgButton::Yes, MsgButton::No, MsgButton::Cancel});
+    const MsgButton answer = AskToSaveChanges(BtnOk->IsEnabled());
     if (answer == MsgButton::Yes) {
-        if (!BtnOk->IsEnabled())
-            return false;
         Generate();
         return Pending.empty();
     }

@@ -152,7 +152,8 @@ public:
     static constexpr TRights RequiredRights{TRight::ShiftWork};
 
     TAWorkerTerminalEdit(const TPRItem& item, TTerminalEditMode mode)
-        : EditDialog("TAWorkerTerminalEdit", " Edycja Operacji ...", {792, 287}), Item(item), m_mode(mode)
+        : EditDialog("TAWorkerTerminalEdit", " Edycja Operacji ...", {792, 287}, {.AsksToSave = false}), Item(item),
+          m_mode(mode)
     {
         const bool registered = mode == TTerminalEditMode::Registered;
         const bool machine = (item.Pmr & PmrEngine) != 0;

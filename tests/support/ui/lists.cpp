@@ -143,6 +143,20 @@ void TickRow(QWidget& window, const QString& row, const QString& list)
     Settle();
 }
 
+void ExpandRow(QWidget& window, const QString& row, bool expanded, const QString& list)
+{
+    ListViewBase& view = ListIn(window, list);
+    view.ExpandRow(RowNamed(view, row), expanded);
+    Settle();
+}
+
+bool IsExpanded(const QWidget& window, const QString& row, const QString& list)
+{
+    const ListViewBase& view = ListIn(window, list);
+    const TDatabaseIdArray expanded = view.ExpandedIds();
+    return std::ranges::find(expanded, view.IdAt(RowNamed(view, row))) != expanded.end();
+}
+
 void ClickTitle(QWidget& window, const QString& title, const QString& list)
 {
     ListViewBase& view = ListIn(window, list);

@@ -28,5 +28,8 @@ void DoubleClickRow(QWidget& window, const QString& row, const QString& list = "
 // Clicks the row's tick box.
 void TickRow(QWidget& window, const QString& row, const QString& list = "VList");
 void ClickTitle(QWidget& window, const QString& title, const QString& list = "VList");
+// Opens or closes a branch as a click on its arrow would.
+void ExpandRow(QWidget& window, const QString& row, bool expanded, const QString& list = "VList");
+bool IsExpanded(const QWidget& window, const QString& row, const QString& list = "VList");
 // Drops the selection of `source` on a row of `target`; without a row, below them all.
 void DragRows(QWidget& window, const QString& source, const QString& target, const QString& row = {});
