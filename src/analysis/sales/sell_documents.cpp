@@ -23,10 +23,10 @@ ColumnsOf<TSellDocumentItem> SellDocumentColumns()
 {
     return {
         Col::Code("Dokument", &NumberText),
-        Col::Date("Data wystawienia", [](const TSellDocumentItem& row) { return row.Number.RegDate; }),
-        Col::Date("Termin płatności", &TSellDocumentItem::PayDate).OnlyIf([](const TSellDocumentItem& row) {
-            return !row.Number.IsCorrection;
-        }),
+        Col::Date("Data wystawienia", [](const TSellDocumentItem& row) { return row.Number.RegDate; }).Left(),
+        Col::Date("Termin płatności", &TSellDocumentItem::PayDate)
+            .OnlyIf([](const TSellDocumentItem& row) { return !row.Number.IsCorrection; })
+            .Left(),
         Col::Price("Netto", &TSellDocumentItem::Netto),
         Col::Price("Magazynowa", &TSellDocumentItem::StockValue),
         Col::Price("Różnica", &Margin),
