@@ -12,3 +12,12 @@ void SetTextColor(QWidget* widget, const QColor& color)
     }
     widget->setPalette(palette);
 }
+
+void SetBackground(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base,
+                         color.isValid() ? color : QApplication::palette().color(group, QPalette::Base));
+    widget->setPalette(palette);
+}
