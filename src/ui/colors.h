@@ -13,5 +13,5 @@ inline constexpr QColor SearchBackground{0xD4, 0xE6, 0xFF};
 
 // An invalid colour, QColor(), gives the widget its usual text colour back.
 void SetTextColor(QWidget* widget, const QColor& color);
-// The ground of an edit or a list.
+// The ground of an edit, a list or a drop-down.
 void SetBackground(QWidget* widget, const QColor& color);

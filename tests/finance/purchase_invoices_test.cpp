@@ -302,8 +302,9 @@ TEST_F(PurchaseInvoices, ASearchKindSortsItsFieldAscendingOnTheSearchBackground)
 
     MenuOpeners[TMenuItem::InvoiceExDocs]();
     QWidget& register_ = ShownWindow("TAInvoiceExDocs");
-    for (const char* edit : {"ETxtSearch", "EIdxSearch"})
+    for (const char* edit : {"ESearchType", "ETxtSearch", "EIdxSearch"})
         EXPECT_EQ(FindWidget(register_, edit).palette().color(QPalette::Base), QColor(0xD4, 0xE6, 0xFF)) << edit;
+    EXPECT_EQ(FindWidget(register_, "ESearchType").palette().color(QPalette::Button), QColor(0xD4, 0xE6, 0xFF));
     Choose(register_, "ESearchType", "Dostawcy");
     EXPECT_EQ(ListCells(register_, "Dostawca"), (Lines{"HUTA", "STAL"}));
     ClickTitle(register_, "Dostawca");

@@ -30,7 +30,7 @@ ListSearch::ListSearch(ListViewBase& list, SearchOptions options)
       m_timer(new Timer(this, [this] { Search(); }))
 {
     setObjectName("GSearch");
-    for (QWidget* edit : {static_cast<QWidget*>(m_text), static_cast<QWidget*>(m_mask)})
+    for (QWidget* edit : {static_cast<QWidget*>(m_field), static_cast<QWidget*>(m_text), static_cast<QWidget*>(m_mask)})
         SetBackground(edit, SearchBackground);
     for (const SearchField& field : m_options.Fields)
         m_field->addItem(field.Caption);
