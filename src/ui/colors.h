@@ -9,6 +9,9 @@ inline constexpr QColor ErrorColor{0xC0, 0x00, 0x00};
 inline constexpr QColor NewRecordColor{0x80, 0x00, 0x00};
 inline constexpr QColor HeadingColor{0x00, 0x00, 0x80};
 inline constexpr QColor InfoBackground{0xFF, 0xFF, 0xE1};
+inline constexpr QColor SearchBackground{0xD4, 0xE6, 0xFF};
 
 // An invalid colour, QColor(), gives the widget its usual text colour back.
 void SetTextColor(QWidget* widget, const QColor& color);
+// The ground of an edit, a list or a drop-down.
+void SetBackground(QWidget* widget, const QColor& color);

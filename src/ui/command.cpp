@@ -209,7 +209,9 @@ void Command::ShowState()
         face->setVisible(IsVisible() && face->parentWidget());
     if (m_keyCaption && m_info.Key != QKeyCombination()) {
         const bool memoTakesEnter = m_info.Key == Enter && IsMemo(m_host->window()->focusWidget());
-        m_keyCaption->SetCaption('<' + KeyName(memoTakesEnter ? CtrlEnter : m_info.Key) + '>');
+        m_keyCaption->SetCaption(!m_info.KeyCaption.isEmpty()
+                                     ? m_info.KeyCaption
+                                     : '<' + KeyName(memoTakesEnter ? CtrlEnter : m_info.Key) + '>');
     }
 }
 

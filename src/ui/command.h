@@ -23,6 +23,7 @@ struct CommandInfo {
     ::Icon Icon{};
     QString Hint{};
     QString MenuCaption{}; // where it differs from Caption
+    QString KeyCaption{};  // above the button, where it is not the key's name between "<" and ">"
     QWidget* Scope{};      // the key works only while the focus is inside this widget
     Predicate Enabled{};
     Predicate Visible{}; // a hidden command cannot be run either

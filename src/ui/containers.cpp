@@ -97,16 +97,19 @@ void TGroupCaption::SetValidWhen(Predicate condition)
     ScheduleRules();
 }
 
-void TGroupCaption::SetWarnWhen(Predicate condition)
+void TGroupCaption::SetWarnWhen(Predicate condition, const QColor& color)
 {
     m_warns = std::move(condition);
+    m_warnColor = color;
     ScheduleRules();
 }
 
 void TGroupCaption::ShowValidity()
 {
-    if (m_isValid || m_warns)
-        SetTextColor(m_label, !IsValid() || (m_warns && m_warns()) ? ErrorColor : QColor());
+    if (!m_isValid && !m_warns)
+        return;
+    const bool warns = IsValid() && m_warns && m_warns();
+    SetTextColor(m_label, warns && m_warnColor.isValid() ? m_warnColor : warns || !IsValid() ? ErrorColor : QColor());
 }
 
 TGroupLayout::TGroupLayout(const QString& caption, QWidget* content) : QGroupBox(caption)

@@ -4,6 +4,7 @@
 #include "ui/rules.h"
 
 #include <QBoxLayout>
+#include <QColor>
 #include <QGroupBox>
 #include <QWidget>
 
@@ -36,7 +37,7 @@ public:
     bool IsValid() const;
     void SetValidWhen(Predicate condition);
     // Colours the caption without making it invalid.
-    void SetWarnWhen(Predicate condition);
+    void SetWarnWhen(Predicate condition, const QColor& color = {});
 
 private:
     void ShowValidity();
@@ -44,6 +45,7 @@ private:
     QLabel* m_label;
     Predicate m_isValid;
     Predicate m_warns;
+    QColor m_warnColor;
 };
 
 // A captioned frame around a group of controls.

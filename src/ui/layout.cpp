@@ -280,9 +280,9 @@ FormItem FormItem::Valid(Predicate condition) const
     return *this;
 }
 
-FormItem FormItem::Warn(Predicate condition) const
+FormItem FormItem::Warn(Predicate condition, const QColor& color) const
 {
-    CaptionOf(*this)->SetWarnWhen(std::move(condition));
+    CaptionOf(*this)->SetWarnWhen(std::move(condition), color);
     return *this;
 }
 

@@ -44,8 +44,8 @@ public:
     FormItem Visible(Predicate condition) const;
     // For a Captioned item: dark red while invalid, which also keeps an edit dialog from saving.
     FormItem Valid(Predicate condition) const;
-    // For a Captioned item: dark red while the condition holds, but no bar to saving.
-    FormItem Warn(Predicate condition) const;
+    // For a Captioned item: dark red, or the colour given, while the condition holds, but no bar to saving.
+    FormItem Warn(Predicate condition, const QColor& color = {}) const;
 
     QWidget* Widget() const;
 

@@ -46,6 +46,7 @@ TEST_F(ContractorTurnover, ListsTheSuppliersReceiptsAndReturnsWithTheirSignedTot
     ChooseEntry(window, "EAgent", "DOST");
     FlushTimers();
     EXPECT_THAT(ListTitles(window), ElementsAre("Dokument", "Data Rej.", "Wartość", "Tresc"));
+    EXPECT_EQ(AlignmentOf(window, "Data Rej."), "left");
     EXPECT_THAT(ListCells(window, "Wartość"), ElementsAre("123,4000", "67,5000"));
     EXPECT_EQ(TextOf(window, "ESum"), "190,9000");
     EXPECT_TRUE(IsEnabled(window, "BtnPrint"));

@@ -93,6 +93,10 @@ TEST_F(Intrastat, TheDictionaryAddsCodesOfAKindAndChangesOnlyTheirDescriptions)
         EXPECT_EQ(TextOf(window, "EKind"), "Kod kraju");
         EXPECT_FALSE(IsEnabled(window, "EKind")) << "the country of origin is a view of the countries";
         EXPECT_THAT(ListCells(window, "Kod"), ElementsAre("DE", "FR"));
+        // Picking, the codes are bold, and deleting is "Usuń" under its key's own spelling.
+        EXPECT_TRUE(RowStyle(window, "DE").Bold);
+        EXPECT_EQ(TextOf(window, "BtnDelete"), "Usuń");
+        EXPECT_EQ(TextOf(window, "GBtnDelete"), "<Ctr+Del>");
         Type(window, "ECode", "it");
         Type(window, "EInfo", "Włochy");
         EXPECT_TRUE(IsEnabled(window, "BtnAdd"));

@@ -290,6 +290,37 @@ TEST_F(PurchaseInvoices, TheRegisterSortsOutWhatIsSettledAndFindsASupplierByItsT
     EXPECT_THAT(FocusedLine(register_), testing::HasSubstr("F/19/25"));
 }
 
+// Choosing what to search sorts by that field from the start, whichever way the list ran before.
+TEST_F(PurchaseInvoices, ASearchKindSortsItsFieldAscendingOnTheSearchBackground)
+{
+    InvoiceEx invoice = Stored();
+    invoice.Code = "F/02/25";
+    OrThrow(InsertInvoiceEx(invoice));
+    invoice.Code = "F/01/25";
+    invoice.AgentId = AddAgent({.Supplier = true, .Code = "HUTA", .NIP = "PL-ABC-17"});
+    OrThrow(InsertInvoiceEx(invoice));
+
+    MenuOpeners[TMenuItem::InvoiceExDocs]();
+    QWidget& register_ = ShownWindow("TAInvoiceExDocs");
+    for (const char* edit : {"ESearchType", "ETxtSearch", "EIdxSearch"})
+        EXPECT_EQ(FindWidget(register_, edit).palette().color(QPalette::Base), QColor(0xD4, 0xE6, 0xFF)) << edit;
+    EXPECT_EQ(FindWidget(register_, "ESearchType").palette().color(QPalette::Button), QColor(0xD4, 0xE6, 0xFF));
+    Choose(register_, "ESearchType", "Dostawcy");
+    EXPECT_EQ(ListCells(register_, "Dostawca"), (Lines{"HUTA", "STAL"}));
+    ClickTitle(register_, "Dostawca");
+    EXPECT_EQ(ListCells(register_, "Dostawca"), (Lines{"STAL", "HUTA"}));
+    Choose(register_, "ESearchType", "Numer/Symbol");
+    EXPECT_EQ(ListCells(register_, "Numer/Symbol"), (Lines{"F/01/25", "F/02/25"}));
+    ClickTitle(register_, "Numer/Symbol");
+    Choose(register_, "ESearchType", "Dostawcy");
+    EXPECT_EQ(ListCells(register_, "Dostawca"), (Lines{"HUTA", "STAL"}));
+
+    Type(register_, "ETxtSearch", "nikt");
+    FlushTimers();
+    EXPECT_EQ(FindWidget(register_, "ETxtSearch").palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(AlignmentOf(register_, "Data dok."), "right");
+}
+
 TEST_F(PurchaseInvoices, AnOtherPurchaseGetsItsAccountAndOrderBackAfterAnotherKindButOnlyItKeepsThem)
 {
     OrThrow(InsertExInvoiceCode({.Code = "ZK"}));

@@ -59,6 +59,8 @@ TEST_F(OfferWindows, AnOfferShowsItsValuesAtTheLinesRateAndBecomesACustomerOrder
     AddLine(offer, Goods, 5'000, 123'400, 0, VatId("23%"));
     QWidget& list = OpenList();
     EXPECT_EQ(FocusedLine(list), "250001 | OF | Alfa Meble | Alfa Meble |  | 2025-03-10 | ");
+    for (const char* date : {"Data rejestracji", "Termin realizacji"})
+        EXPECT_EQ(AlignmentOf(list, date), "right") << date;
     ExpectDialog("TADetailSet", [](QWidget& dialog) {
         Click(dialog, "EDetailsJoin");
         Click(dialog, "BtnOk");

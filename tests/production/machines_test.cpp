@@ -57,6 +57,7 @@ TEST_F(MachineWindows, AMachineWithItsRateCutsAndSoDoesAnEmployee)
         EXPECT_EQ(FocusedName(dialog), "EInfo");
         ExpectDialog("TAEngineConnection", [&](QWidget& window) {
             EXPECT_EQ(TextOf(window, "EParent"), "PRASA");
+            EXPECT_EQ(window.size(), QSize(577, 460));
             EXPECT_EQ(TextOf(window, "LInfo"), "Prasa krawędziowa");
             AddItemsByMask(window, "06-01-01-CIEC");
             EXPECT_EQ(ListLines(window), (Lines{"06-01-01-CIECIE | Cięcie | h"}));

@@ -164,7 +164,8 @@ TEST_F(JobCards, TheVerificationWithdrawsByACorrectionOfEachDocument)
         EXPECT_EQ(TextOf(verification, "EEndInlineSum"), "2:15:00");
         FocusRow(verification, "0:15:00");
         EXPECT_FALSE(IsEnabled(verification, "BtnDelete"));
-        EXPECT_TRUE(RowStyle(verification, "0:15:00").Italic);
+        EXPECT_TRUE(RowStyle(verification, "0:15:00", 7).Italic);
+        EXPECT_FALSE(RowStyle(verification, "0:15:00", 8).Italic) << "the employee's code stays plain";
 
         FocusRow(verification, "1:30:00");
         Press(verification, Qt::Key_Delete);

@@ -155,6 +155,7 @@ TEST_F(ShiftTerminal, AWorkerBooksAnIntervalByScanningAndDeletesItAgain)
         Click(terminal, "BtnOperations");
         EXPECT_EQ(ListLines(terminal), Lines({" | ZP-2600001-A | 10 | Cięcie | 12,000 | 4,000 | 90 |  | "}));
         EXPECT_EQ(TextOf(terminal, "ELeft"), "0");
+        EXPECT_EQ(TextOf(terminal, "GBtnEdit"), "<Space>");
         Shot(terminal, "shift_terminal");
         Click(terminal, "BtnRegister");
         EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "07:30");

@@ -171,6 +171,16 @@ TEST_F(WorkPlanning, TheVerificationWithdrawsMarkedLinesByACorrectionOfEachDocum
     EXPECT_EQ(TextOf(board, "EEndNewestSum"), "1:00:00");
     EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "2:30:00");
     EXPECT_EQ(ListLines(board, "VOther"), Lines({"KOWAL | Jan KOWAL | 3:30:00 | 1:00:00 | 2:30:00"}));
+    // A withdrawal stands out from "Zlecenie" to "TPZ ...", not in the resources' codes.
+    const CellStyle withdrawn = RowStyle(board, "-4,000", 6);
+    EXPECT_TRUE(withdrawn.Bold && withdrawn.Italic);
+    EXPECT_EQ(withdrawn.Color, QColor(Qt::red));
+    EXPECT_FALSE(RowStyle(board, "-4,000", 7).Bold);
+    EXPECT_EQ(board.minimumSize(), QSize(800, 500));
+    Type(board, "EEndDate", "2099-12-31");
+    EXPECT_EQ(CaptionColorOf(board, "VList"), QColor(Qt::red)) << "while the reload waits";
+    FlushTimers();
+    EXPECT_TRUE(IsValid(board, "VList"));
     FocusRow(board, "-4,000");
     Press(board, Qt::Key_Delete); // taken back
     EXPECT_EQ(ListLines(board).size(), 2U);

@@ -138,3 +138,20 @@ TEST_F(ListWindowTest, RemembersTheRowTheSortingTheSearchFieldAndTheDetails)
     EXPECT_EQ(DetailLines(window), (Lines{"NIP | 123 456 78", "Miasto | Łódź", "Symbol | BETA"}));
     Shot(window, "list_window_reopened");
 }
+
+// Codes are bold, or italic where the picker's filter refuses them, only while the list is picking.
+TEST_F(ListWindowTest, RowsAreMarkedOnlyWhileTheListPicks)
+{
+    TAClients list;
+    Show(list);
+    EXPECT_FALSE(RowStyle(list, "ALFA").Bold);
+    list.close();
+
+    TAClients picker;
+    ExpectDialog("TAClients", [](QWidget& window) {
+        EXPECT_TRUE(RowStyle(window, "ALFA").Bold);
+        EXPECT_TRUE(RowStyle(window, "BETA").Italic);
+        EXPECT_FALSE(RowStyle(window, "ALFA", 1).Bold) << "only the first column is marked";
+    });
+    picker.Pick(0, [](const Client& client) { return client.Code != "BETA"; });
+}

@@ -33,9 +33,9 @@ ColumnsOf<TPaymentsRecord> SettlementColumns()
         Col::Code("Kontrahent", &TPaymentsRecord::AgentCode),
         Col::Code("NIP", &TPaymentsRecord::NIP),
         Col::Code("Numer/symbol", &TPaymentsRecord::Number),
-        Col::Date("Data dok.", &TPaymentsRecord::RegDate),
-        Col::Date("Data wpływu", &TPaymentsRecord::IncDate),
-        Col::Date("Termin płatności", &TPaymentsRecord::PayDate),
+        Col::Date("Data dok.", &TPaymentsRecord::RegDate).Left(),
+        Col::Date("Data wpływu", &TPaymentsRecord::IncDate).Left(),
+        Col::Date("Termin płatności", &TPaymentsRecord::PayDate).Left(),
         Col::Integer("Opóźnienie", [](const TPaymentsRecord& row) { return OverdueSortKey(OverdueOf(row)); })
             .OnlyIf([](const TPaymentsRecord& row) { return OverdueOf(row).value_or(-1) >= 0; }),
         Col::Money("Wartość", &TPaymentsRecord::Value),

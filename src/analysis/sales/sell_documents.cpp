@@ -32,10 +32,10 @@ ColumnsOf<TSellDocumentItem> SellDocumentColumns()
 {
     return {
         Col::Code("Dokument", &NumberText),
-        Col::Date("Data wystawienia", [](const TSellDocumentItem& row) { return row.Number.RegDate; }),
-        Col::Date("Termin płatności", &TSellDocumentItem::PayDate).OnlyIf([](const TSellDocumentItem& row) {
-            return !row.Number.IsCorrection;
-        }),
+        Col::Date("Data wystawienia", [](const TSellDocumentItem& row) { return row.Number.RegDate; }).Left(),
+        Col::Date("Termin płatności", &TSellDocumentItem::PayDate)
+            .OnlyIf([](const TSellDocumentItem& row) { return !row.Number.IsCorrection; })
+            .Left(),
         Amount("Netto", &TSellDocumentItem::Netto),
         Amount("Magazynowa", &TSellDocumentItem::StockValue),
         Amount("Różnica", &Margin),

@@ -14,7 +14,7 @@ ColumnsOf<TurnoverDocument> TurnoverColumns()
 {
     return {
         Col::Code("Dokument", &TurnoverDocument::Title).Width(14),
-        Col::Date("Data Rej.", &TurnoverDocument::RegDate),
+        Col::Date("Data Rej.", &TurnoverDocument::RegDate).Left(),
         Col::Price("Wartość", &TurnoverDocument::Value),
         Col::Text("Tresc", &TurnoverDocument::Text),
     };

@@ -59,7 +59,7 @@ ColumnsOf<ToolHistoryRecord> HistoryColumns()
     return {
         Col::Text("Pracownik", &ToolHistoryRecord::EmployerName),
         Col::Code("Dokument", &ToolHistoryRecord::DocumentText),
-        Col::Date("Data", &ToolHistoryRecord::RegDate),
+        Col::Date("Data", &ToolHistoryRecord::RegDate).Left(),
         Col::Code("Indeks", &ToolHistoryRecord::Code),
         Col::Text("J.m.", &ToolHistoryRecord::UnitCode).Tight(),
         Col::Quantity("Pobrano", &ToolHistoryRecord::Count)

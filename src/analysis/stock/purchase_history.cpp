@@ -20,7 +20,7 @@ ColumnsOf<PurchasedLine> PurchaseColumns(const std::function<bool()>& ofAnySuppl
 {
     return {
         Col::Code("Dokument", &PurchasedLine::DocumentText),
-        Col::Date("Data Rej.", &PurchasedLine::RegDate),
+        Col::Date("Data Rej.", &PurchasedLine::RegDate).Left(),
         Col::Code("Dostawca", [](const PurchasedLine& line) { return ShownAgentCode(line.SupplierCode); })
             .ShownWhen(ofAnySupplier),
         Col::Text("Nazwa dostawcy", &PurchasedLine::SupplierName).ShownWhen(ofAnySupplier),

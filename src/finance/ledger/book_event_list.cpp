@@ -65,6 +65,7 @@ const DictionaryWindows<BookEvent> BookEvents{
                          Col::Text("Rodzaj", &KindName).SortBy(&BookEvent::Kind).Tight(),
                          Col::Text("Opis zdarzenia gospodarczego", &BookEvent::Info)},
              .List = {.Hint = &EventHint},
+             .AlwaysMarked = true,
              .Actions = {.AddCaption = "Nowe", .AddHint = "Nowe zdarzenie gospodarcze"}},
     .Editor = {.Name = "TABookEventEdit", .Caption = "Edycja zdarzenia gospodarczego ...", .Form = BookEventForm},
     .ListRights = LedgerEditRights,

@@ -43,7 +43,8 @@ public:
                                    return ShownAgentCode(invoice.AgentCode) + "#1" + invoice.Nip;
                                }}},
                    .MovesFocus = true,
-                   .DelayMs = SearchDelayMs});
+                   .DelayMs = SearchDelayMs,
+                   .MissColor = Qt::red});
         AddViewButton(WithRow(), [this] { View(); });
         // One of the two stays ticked.
         BtnFilterA->OnChange += [this] { KeepOneTicked(BtnFilterA, BtnFilterC); };

@@ -30,7 +30,6 @@ public:
               .Caption = "Kody intrastatu ...",
               .MinimumSize = {360, 190},
               .Columns = {Col::Code("Kod", &IntrastatCode::Code), Col::Text("Opis", &IntrastatCode::Info)},
-              .MarkedColumns = 0,
               .Load = [this] { return LoadIntrastatCodes(Kind()); },
               .Actions = {.OffersAdd = false},
           })
@@ -57,10 +56,11 @@ public:
                    .Enabled = WithRow([this] { return m_edited && IsCodeValid() && IsFocusedCode(); }),
                    .Run = [this] { Change(); }});
         AddButton({.Name = "BtnDelete",
-                   .Caption = "<Ctr+Del>",
+                   .Caption = "Usuń",
                    .Key = Qt::CTRL | Qt::Key_Delete,
                    .Icon = Icon::Delete,
                    .Hint = "Skasuj zaznaczoną pozycje",
+                   .KeyCaption = "<Ctr+Del>",
                    .Enabled = WithRow(),
                    .Run = [this] { Delete(); }});
         EKind->OnChange += [this] { ShowMask(); };

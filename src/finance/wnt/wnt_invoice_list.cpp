@@ -33,7 +33,8 @@ public:
         Remember(AddSearch({.Fields = {{"Dokumencie Dost.", 2}, {"Sprzedawcy", 1}},
                             .MovesFocus = true,
                             .FromLast = true,
-                            .DelayMs = SearchDelayMs}));
+                            .DelayMs = SearchDelayMs,
+                            .MissColor = Qt::red}));
         AddHeader(Captioned("&Rok", ReloadOn(EYearFilter)));
         AddDetails({{"Uwagi"}}, [](const ListedUeInvoice& row) -> std::optional<RowDetails> {
             return RowDetails{row.NumberText(), {GetUeInvoiceInfo(row.Id).replace('\r', ' ').remove('\n')}};

@@ -66,6 +66,7 @@ const DictionaryWindows<Stock> Stocks{
              .ListCaption = "&Magazyny",
              .Columns = {Col::Code("Symbol", &Stock::Code), Col::Text("Nazwa", &Stock::Name)},
              .MarkedColumns = 2,
+             .AlwaysMarked = true,
              .Actions = {.DeleteRights = StockEditRights}},
     .Editor = {.Name = "TAStockEdit", .Caption = "Edycja Magazynu ...", .Rights = StockEditRights, .Form = StockForm},
     .ExtendList =

@@ -42,9 +42,11 @@ struct OrderListShape {
     std::function<RowDetails(const Record&)> ReadDetails = {};
     OrderCommand Lines = {};
     QString LinesHint = {};
-    OrderChoiceCommand Print = {};    // the choice is remembered
-    OrderChoiceCommand Transfer = {}; // "Przekaż" under F8, which each opening starts on its first choice
-    QString TransferHint = {};        // of "Przekaż"; without one it names the choice
+    QString LinesMenuCaption = {}; // of the lines in the list's menu, where it is not "Składniki"
+    OrderChoiceCommand Print = {}; // the choice is remembered; a single one gives the button its hint
+    // "Przekaż" under F8, which each opening starts on its first choice; a choice made gives the button its hint.
+    OrderChoiceCommand Transfer = {};
+    QString TransferHint = {}; // of "Przekaż" until a choice is made; without one it names the first choice
     std::optional<TShortcutGroup> Files = {};
     std::function<QStringList(const Record&)> FileValues = {};
 };
@@ -140,6 +142,7 @@ private:
                              .Key = QKeyCombination(Qt::ControlModifier, Qt::Key_Insert),
                              .Icon = Icon::List,
                              .Hint = m_shape.LinesHint,
+                             .MenuCaption = m_shape.LinesMenuCaption,
                              .Enabled = Base::WithRow(m_shape.Lines.Ready),
                              .Run = [this] {
                                  const TId id = Base::VList->FocusedId();
@@ -159,10 +162,12 @@ private:
     void AddPrint()
     {
         const StoredChoice choice{Base::Stored(), "BtnPrint.Tag", m_shape.Print.Choices};
-        Command* print = Base::AddButton(PrintCommand(Base::WithRow(m_shape.Print.Ready), [this, choice] {
-            m_shape.Print.Run(Base::VList->FocusedId(), static_cast<int>(choice.Value()));
-        }));
-        if (m_shape.Print.Choices.size() > 1)
+        const bool single = m_shape.Print.Choices.size() == 1;
+        Command* print = Base::AddButton(PrintCommand(
+            Base::WithRow(m_shape.Print.Ready),
+            [this, choice] { m_shape.Print.Run(Base::VList->FocusedId(), static_cast<int>(choice.Value())); },
+            single ? m_shape.Print.Choices.front().Hint : QString()));
+        if (!single)
             print->SetMenu(AddChoices(*this, print, choice, true));
     }
 
@@ -173,6 +178,7 @@ private:
              .Caption = "Przekaż",
              .Key = Qt::Key_F8,
              .Icon = Icon::Export,
+             .Hint = m_shape.TransferHint.isEmpty() ? m_shape.Transfer.Choices.front().Hint : m_shape.TransferHint,
              .Enabled = Base::WithRow([this] { return m_shape.Transfer.Ready() && TransferOffers(m_transferChoice); }),
              .Run = [this] { m_shape.Transfer.Run(Base::VList->FocusedId(), m_transferChoice); }});
         CommandList items;
@@ -184,21 +190,24 @@ private:
                                               .Run =
                                                   [this, transfer, value = choice.Value] {
                                                       m_transferChoice = value;
+                                                      transfer->SetHint(ChoiceHint(value));
                                                       transfer->Execute();
                                                   }});
             item->Action()->setCheckable(true);
             items.push_back(item);
         }
         m_transferChoice = m_shape.Transfer.Choices.front().Value;
-        AddRule(this, [this, transfer, items] {
-            for (size_t index = 0; index < items.size(); ++index) {
-                const MenuChoice& choice = m_shape.Transfer.Choices[index];
-                items[index]->Action()->setChecked(choice.Value == m_transferChoice);
-                if (choice.Value == m_transferChoice)
-                    transfer->SetHint(m_shape.TransferHint.isEmpty() ? choice.Hint : m_shape.TransferHint);
-            }
+        AddRule(this, [this, items] {
+            for (size_t index = 0; index < items.size(); ++index)
+                items[index]->Action()->setChecked(m_shape.Transfer.Choices[index].Value == m_transferChoice);
         });
         transfer->SetMenu(items);
+    }
+
+    QString ChoiceHint(int value) const
+    {
+        const auto found = std::ranges::find(m_shape.Transfer.Choices, value, &MenuChoice::Value);
+        return found == m_shape.Transfer.Choices.end() ? QString() : found->Hint;
     }
 
     bool TransferOffers(int choice) const { return !m_shape.Transfer.Offers || m_shape.Transfer.Offers(choice); }

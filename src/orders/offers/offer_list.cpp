@@ -85,6 +85,7 @@ public:
               .ReadDetails = ReadDetails,
               .Lines = {.Run = [](TId id) { ExecuteEmOrderContain(id); },
                         .Ready = [] { return bool(ExecuteEmOrderContain); }},
+              .LinesMenuCaption = "Treść",
               .Print = {.Choices = {{"BtnPrint", "Drukuj", "Drukuj dokument", 0}},
                         .Run = [](TId id, int) { PrintDocEmOrder(id); },
                         .Ready = [] { return bool(PrintDocEmOrder); }},

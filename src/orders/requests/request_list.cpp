@@ -74,6 +74,7 @@ public:
               .Details = {{"Nazwa", "Netto", "Waluta"}, {0, 1}},
               .ReadDetails = ReadDetails,
               .Lines = {.Run = [](TId id) { ExecuteImOrderContain(id); }},
+              .LinesMenuCaption = "Treść",
               .Print = {.Choices = {{"BtnPrint", "Drukuj", "Drukuj dokument", 0}},
                         .Run = [](TId id, int) { PrintDocImOrder(id); }},
               .Transfer = {.Choices = {{"MnuImCopy", "Do &zapytania", "Skopiuj na inne zapytanie ofertowe", ToRequest},
@@ -85,6 +86,7 @@ public:
                                        Reload(copy);
                                },
                            .Offers = [](int target) { return target == ToRequest || bool(EditExOrderPreset); }},
+              .TransferHint = "Kopiuj do zamówień",
           })
     {
         SetFirstSize({760, 520});

@@ -32,6 +32,7 @@ struct AssignmentShape {
     QString RemoveHint;
     // Beside the owner; its long text unless given.
     std::function<QString(TId owner)> Info = {};
+    QSize FirstSize = {620, 460};
 };
 
 // The list follows the owner a second after its last change.
@@ -44,7 +45,7 @@ public:
         : Window(shape.Name, shape.Caption, {440, 280}), m_shape(std::move(shape)),
           EParent(new TAutoAdjust(m_shape.OwnerName, m_shape.Owner)), VList(NewList(m_shape))
     {
-        SetFirstSize({620, 460});
+        SetFirstSize(m_shape.FirstSize);
         Remember(VList);
         EParent->OnChange += [this] { OwnerChanged(); };
         OnFirstShow += [this] {

@@ -50,6 +50,7 @@ AssignmentShape<AssignedOperation> ShapeFor(TResourceKind kind)
             },
         .AddHint = "Przypisz operacje",
         .RemoveHint = "Usuń przypisanie operacji dla zaznaczonych",
+        .FirstSize = {577, 460},
     };
 }
 

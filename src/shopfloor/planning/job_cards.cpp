@@ -267,6 +267,8 @@ PendingBoardShape VerificationShape()
     };
 }
 
+constexpr int StyledColumns = 8; // from "Zlecenie" to "TPZ..."
+
 CellStyle VerificationRowStyle(const TPRItem& row)
 {
     if (row.RowKind == WithdrawnRow)
@@ -361,10 +363,9 @@ private:
         ColumnsOf<TPRItem> columns =
             ExecutedColumns(m_orders, [](const TPRItem& row) { return row.RowKind == WithdrawnRow ? -1 : 1; });
         AddResourceColumns(columns, "TPZ...");
-        return Remember(new ListView<TPRItem>("VList", std::move(columns),
-                                              {.ByIndex = true,
-                                               .Style = VerificationRowStyle,
-                                               .Hint = [this](const TPRItem& row) { return Hint(row); }}));
+        StyleLeadingColumns(columns, StyledColumns, VerificationRowStyle);
+        return Remember(new ListView<TPRItem>(
+            "VList", std::move(columns), {.ByIndex = true, .Hint = [this](const TPRItem& row) { return Hint(row); }}));
     }
 
     // A withdrawal takes its whole time off its employee and its machine.

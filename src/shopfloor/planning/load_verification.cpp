@@ -19,6 +19,7 @@ constexpr int PlannedRow = 0;
 constexpr int WithdrawnRow = 1;
 
 constexpr QColor WithdrawnColor{0xFF, 0x00, 0x00};
+constexpr int WithdrawnColumns = 7; // a withdrawal stands out up to "TPZ ..."
 
 PendingBoardShape VerificationShape()
 {
@@ -38,6 +39,7 @@ PendingBoardShape VerificationShape()
         .SameRun = SameOrderAndDocument,
         .RunOrder = ByOrderAndDocument,
         .Notifies = false,
+        .MinimumSize = {800, 500},
     };
 }
 
@@ -67,10 +69,11 @@ protected:
     {
         return Column{
             FilterRow(),
-            Split(
-                Qt::Vertical,
-                {Column{Row{BtnShowP, BtnShowM, Stretch{}}, Captioned("Lista obciążeń", VOther).Grow()}.Grow(),
-                 Captioned("&Lista operacji do wykonania", VList).Warn([this] { return IsReloadPending(); }).Grow(3)}),
+            Split(Qt::Vertical,
+                  {Column{Row{BtnShowP, BtnShowM, Stretch{}}, Captioned("Lista obciążeń", VOther).Grow()}.Grow(),
+                   Captioned("&Lista operacji do wykonania", VList)
+                       .Warn([this] { return IsReloadPending(); }, WithdrawnColor)
+                       .Grow(3)}),
             SumsRow(),
             DatesRow(),
             Buttons{BtnDelete, Stretch{}, BtnOk},
@@ -165,16 +168,12 @@ private:
                 Col::Code("Pracownik", &TPRItem::EmployerCode),
                 Col::Code("Maszyna", &TPRItem::EngineCode),
             });
-        return Remember(
-            new ListView<TPRItem>("VList", std::move(columns),
-                                  {.ByIndex = true,
-                                   .Style =
-                                       [](const TPRItem& row) {
-                                           return row.RowKind == WithdrawnRow
-                                                      ? CellStyle{.Bold = true, .Italic = true, .Color = WithdrawnColor}
-                                                      : CellStyle{};
-                                       },
-                                   .Hint = [this](const TPRItem& row) { return Hint(row); }}));
+        StyleLeadingColumns(columns, WithdrawnColumns, [](const TPRItem& row) {
+            return row.RowKind == WithdrawnRow ? CellStyle{.Bold = true, .Italic = true, .Color = WithdrawnColor}
+                                               : CellStyle{};
+        });
+        return Remember(new ListView<TPRItem>(
+            "VList", std::move(columns), {.ByIndex = true, .Hint = [this](const TPRItem& row) { return Hint(row); }}));
     }
 
     // The loads that the hint names are those that stand once the marked lines are withdrawn.

@@ -166,6 +166,12 @@ CellStyle PendingRowStyle(const TPRItem& row)
     return {};
 }
 
+void StyleLeadingColumns(ColumnsOf<TPRItem>& columns, int count, CellStyle (*style)(const TPRItem&))
+{
+    for (int column = 0; column < count; ++column)
+        columns.at(column).StyleBy(style);
+}
+
 TSeconds BoardLoad(const TChargeNodeList& loads, TId id)
 {
     const auto found = std::ranges::lower_bound(loads, id, {}, &TChargeNodeItem::Id);

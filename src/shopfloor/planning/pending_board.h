@@ -114,6 +114,8 @@ QString TpzText(const TPRItem& row);
 ColumnOf<TPRItem> MarkColumn();
 // Rows of kind 1, still to plan or assign, bold navy; pending rows of kind 2 bold italic green.
 CellStyle PendingRowStyle(const TPRItem& row);
+// A row's look in the first `count` columns only, where the resources' codes are to stay plain.
+void StyleLeadingColumns(ColumnsOf<TPRItem>& columns, int count, CellStyle (*style)(const TPRItem&));
 
 class PendingLinesBoard : public Window {
 public:

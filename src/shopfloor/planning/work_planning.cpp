@@ -77,7 +77,9 @@ protected:
             FilterRow(),
             Split(
                 Qt::Vertical,
-                {Captioned("Lista wyfiltrowanych &zleceń", VOther).Warn([this] { return IsReloadPending(); }).Grow(),
+                {Captioned("Lista wyfiltrowanych &zleceń", VOther)
+                     .Warn([this] { return IsReloadPending(); }, Qt::red)
+                     .Grow(),
                  Captioned("&Lista operacji do wykonania", VList).Warn([this] { return IsReloadPending(); }).Grow(3)}),
             SumsRow(Captioned("Niezaplanowano", EWaitingSum).Hint("Suma niezaplanowanych czasów operacji")),
             DatesRow(),
@@ -287,7 +289,7 @@ private:
         "VOther",
         {
             Col::Code("Zlecenie", &PlanningOrder::Number),
-            Col::Date("Termin", &PlanningOrder::EndDate).BlankZero(),
+            Col::Date("Termin", &PlanningOrder::EndDate).BlankZero().Left(),
             Col::Duration("W toku", &PlanningOrder::InProgress).BlankZero(),
             Col::Duration("Niezaplanowano", &PlanningOrder::Unplanned)
                 .BlankZero()

@@ -404,6 +404,7 @@ private:
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
                                    .Caption = "Edytuj",
                                    .Key = Qt::Key_Space,
+                                   .KeyCaption = "<Space>",
                                    .Scope = VList,
                                    .Enabled = [this] { return VList->Focused() != nullptr; },
                                    .Run = [this] { Edit(); }});

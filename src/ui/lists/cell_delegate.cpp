@@ -53,8 +53,12 @@ void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
     option->text = OnOneLine(index.data().toString());
     option->font = CellFont(option->font, style);
     option->fontMetrics = QFontMetrics(option->font);
-    if (style.Color.isValid())
+    // A colour gives way only to the selection of the list that has the focus.
+    if (style.Color.isValid()) {
         option->palette.setColor(QPalette::Text, style.Color);
+        if (!m_list.hasFocus())
+            option->palette.setColor(QPalette::HighlightedText, style.Color);
+    }
     if (style.Background.isValid())
         option->backgroundBrush = style.Background;
     if (!style.Icon.isNull()) {

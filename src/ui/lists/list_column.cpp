@@ -53,7 +53,7 @@ ListColumn::ListColumn(ListColumnKind kind, QString title, SortKey value)
     if (kind != ListColumnKind::Position)
         Keys = {Value};
     Look.FixedPitch = kind != ListColumnKind::Text && kind != ListColumnKind::YesNo;
-    if (kind == ListColumnKind::Date || kind == ListColumnKind::YesNo)
+    if (kind == ListColumnKind::YesNo)
         Alignment = Qt::AlignHCenter;
     else if (!Value.Text)
         Alignment = Qt::AlignRight;

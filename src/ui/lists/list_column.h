@@ -87,6 +87,7 @@ struct ColumnOf : ListColumn {
     // Without a width a column fits its contents, and text columns share the room that is left.
     ColumnOf& Width(int characters) { return Characters = characters, Stretches = false, *this; }
     ColumnOf& Tight() { return Stretches = false, *this; }
+    ColumnOf& Left() { return Alignment = Qt::AlignLeft, *this; }
     ColumnOf& Right() { return Alignment = Qt::AlignRight, Stretches = false, *this; }
     ColumnOf& Centered() { return Alignment = Qt::AlignHCenter, Stretches = false, *this; }
     ColumnOf& Hidden(bool hidden = true) { return Visible = !hidden, *this; }
@@ -153,7 +154,7 @@ inline constexpr NumberMaker<ListColumnKind::Quantity> Quantity; // Three decima
 inline constexpr NumberMaker<ListColumnKind::Price> Price;       // Four decimals.
 inline constexpr NumberMaker<ListColumnKind::Money> Money;       // Two decimals.
 inline constexpr NumberMaker<ListColumnKind::Percent> Percent;   // One decimal and "%".
-inline constexpr NumberMaker<ListColumnKind::Date> Date;         // Empty for day 0.
+inline constexpr NumberMaker<ListColumnKind::Date> Date;         // Empty for day 0, right-aligned as figures are.
 inline constexpr NumberMaker<ListColumnKind::Duration> Duration;
 inline constexpr NumberMaker<ListColumnKind::YesNo> YesNo;
 

@@ -30,6 +30,8 @@ ListSearch::ListSearch(ListViewBase& list, SearchOptions options)
       m_timer(new Timer(this, [this] { Search(); }))
 {
     setObjectName("GSearch");
+    for (QWidget* edit : {static_cast<QWidget*>(m_field), static_cast<QWidget*>(m_text), static_cast<QWidget*>(m_mask)})
+        SetBackground(edit, SearchBackground);
     for (const SearchField& field : m_options.Fields)
         m_field->addItem(field.Caption);
     FillWidget(this,
@@ -44,7 +46,7 @@ ListSearch::ListSearch(ListViewBase& list, SearchOptions options)
         m_text->SetValue({});
         m_mask->SetValue({});
         if (isVisible())
-            m_list.SortBy(Field().Column, m_list.SortOrder());
+            m_list.SortBy(Field().Column, Qt::AscendingOrder);
         Restart();
     };
     m_text->OnChange += [this] { Restart(); };
@@ -124,6 +126,6 @@ void ListSearch::Search()
 
 void ListSearch::ShowFound(bool found)
 {
-    SetTextColor(m_text, found ? QColor() : ErrorColor);
-    SetTextColor(m_mask, found ? QColor() : ErrorColor);
+    SetTextColor(m_text, found ? QColor() : m_options.MissColor);
+    SetTextColor(m_mask, found ? QColor() : m_options.MissColor);
 }

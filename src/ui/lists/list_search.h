@@ -1,6 +1,7 @@
 // The search row over a list: in which field to look, and for what.
 #pragma once
 
+#include "ui/colors.h"
 #include "ui/lists/list_view.h"
 
 class IndexMaskEdit;
@@ -17,7 +18,7 @@ enum class SearchMatch {
 
 struct SearchField {
     QString Caption;
-    int Column = 0; // is searched, and sorts the list once the user has chosen the field
+    int Column = 0; // is searched, and sorts the list ascending once the user has chosen the field
     SearchMatch Match = SearchMatch::Text;
     std::function<QString(int row)> Text = {}; // searched in place of the column's text
     int Digits = 0;                            // what is typed is padded with zeros to so many
@@ -28,6 +29,7 @@ struct SearchOptions {
     bool MovesFocus = false; // to the first hit, instead of bringing all hits to the top
     bool FromLast = false;   // the first hit is looked for from the bottom
     int DelayMs = 600;
+    QColor MissColor = ErrorColor; // of the text that finds nothing
     // A further condition for a hit. While it applies, it finds rows even without a text.
     Predicate AlsoApplies = {};
     std::function<bool(int row)> Also = {};

@@ -404,6 +404,13 @@ void ListViewBase::focusInEvent(QFocusEvent* event)
     viewport()->update();
 }
 
+// Coloured cells of the selected row take back their colour.
+void ListViewBase::focusOutEvent(QFocusEvent* event)
+{
+    QTreeView::focusOutEvent(event);
+    viewport()->update();
+}
+
 void ListViewBase::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Space || !HasFocusedRow() || !m_model->HasTick(FocusedIndex()))

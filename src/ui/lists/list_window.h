@@ -42,8 +42,10 @@ struct ListSetup {
     ColumnsOf<Row> Columns;
     ListOptions<Row> List = {};
     // The leading columns that are bold in a row that may be picked, and italic in one that may not. Without a
-    // picker's filter Active decides; without that too, all rows are bold.
+    // picker's filter Active decides; without that too, all rows are bold. Outside the picker only Active marks
+    // rows, unless AlwaysMarked.
     int MarkedColumns = 1;
+    bool AlwaysMarked = false;
     RowFilter<Row> Active = {};
     std::function<std::vector<Row>()> Load;
     ListActions Actions = {};
@@ -181,9 +183,11 @@ private:
     {
         for (int column = 0; column < setup.MarkedColumns; ++column) {
             RowReader<CellStyle>& styler = setup.Columns.at(column).Styler;
-            styler = [window, own = styler](const void* row) {
+            styler = [window, own = styler, always = setup.AlwaysMarked](const void* row) {
                 const RowFilter<Record>& rule = window->m_filter ? window->m_filter : window->m_active;
-                CellStyle style = AcceptanceStyle(!rule || rule(*static_cast<const Record*>(row)));
+                const bool marks = rule || always || window->IsPicker();
+                CellStyle style =
+                    marks ? AcceptanceStyle(!rule || rule(*static_cast<const Record*>(row))) : CellStyle();
                 style.Overlay(own ? own(row) : CellStyle());
                 return style;
             };

@@ -240,6 +240,16 @@ QString HintOf(const QWidget& window, const QString& name)
     return Qt::mightBeRichText(hint) ? QTextDocumentFragment::fromHtml(hint).toPlainText() : hint;
 }
 
+QString MenuCaptionOf(const QWidget& window, const QString& name)
+{
+    Settle();
+    for (const QAction* action : window.findChildren<QAction*>(name)) {
+        if (!action->iconText().isEmpty())
+            return action->iconText();
+    }
+    Fail("No menu item " + name);
+}
+
 bool IsEnabled(const QWidget& window, const QString& name)
 {
     Settle();
@@ -262,10 +272,15 @@ bool IsChecked(const QWidget& window, const QString& name)
 
 bool IsValid(const QWidget& window, const QString& name)
 {
+    return CaptionColorOf(window, name) != ErrorColor;
+}
+
+QColor CaptionColorOf(const QWidget& window, const QString& name)
+{
     Settle();
     for (const QWidget* widget = &FindWidget(window, name); widget; widget = widget->parentWidget()) {
         if (const auto* caption = dynamic_cast<const TGroupCaption*>(widget))
-            return caption->Label()->palette().color(QPalette::Active, QPalette::WindowText) != ErrorColor;
+            return caption->Label()->palette().color(QPalette::Active, QPalette::WindowText);
     }
     Fail(name + " has no caption");
 }

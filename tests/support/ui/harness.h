@@ -6,6 +6,7 @@
 #include "support/ui/dialog_script.h"
 #include "ui/message_dialog.h"
 
+#include <QColor>
 #include <QKeyCombination>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -75,6 +76,8 @@ void TypeText(QWidget& window, const QString& text);
 // What an edit, label, button, caption or combo box shows.
 QString TextOf(const QWidget& window, const QString& name);
 QString HintOf(const QWidget& window, const QString& name);
+// Of a menu item, without its key.
+QString MenuCaptionOf(const QWidget& window, const QString& name);
 // Of a control, or of a command that has no button.
 bool IsEnabled(const QWidget& window, const QString& name);
 // A control on another tab page counts as shown, unless the page is hidden.
@@ -82,6 +85,8 @@ bool IsShown(const QWidget& window, const QString& name);
 bool IsChecked(const QWidget& window, const QString& name);
 // Of a caption, or of the caption above the named control.
 bool IsValid(const QWidget& window, const QString& name);
+// The colour of that caption.
+QColor CaptionColorOf(const QWidget& window, const QString& name);
 QString FocusedName(const QWidget& window);
 
 // Delivers queued events and applies the rules.

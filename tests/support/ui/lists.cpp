@@ -92,6 +92,17 @@ Lines ListTitles(const QWidget& window, const QString& list)
     return titles;
 }
 
+std::string AlignmentOf(const QWidget& window, const QString& title, const QString& list)
+{
+    const ListViewBase& view = ListIn(window, list);
+    const int column = ColumnTitled(view, title);
+    const QModelIndex cell = view.model()->index(0, column);
+    const Qt::Alignment alignment = cell.isValid()
+                                        ? Qt::Alignment(view.model()->data(cell, Qt::TextAlignmentRole).toInt())
+                                        : view.ColumnAt(column).Alignment;
+    return alignment & Qt::AlignRight ? "right" : alignment & Qt::AlignHCenter ? "centre" : "left";
+}
+
 std::string FocusedLine(const QWidget& window, const QString& list)
 {
     const ListViewBase& view = ListIn(window, list);

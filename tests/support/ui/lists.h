@@ -15,6 +15,8 @@ Lines ListLines(const QWidget& window, const QString& list = "VList");
 // The cells under one title.
 Lines ListCells(const QWidget& window, const QString& title, const QString& list = "VList");
 Lines ListTitles(const QWidget& window, const QString& list = "VList");
+// "left", "centre" or "right": how the cells under the title stand.
+std::string AlignmentOf(const QWidget& window, const QString& title, const QString& list = "VList");
 // Empty when no row has the focus.
 std::string FocusedLine(const QWidget& window, const QString& list = "VList");
 // "name | value" for every line of the details pane, once it has caught up with the focus.
