@@ -118,6 +118,12 @@ TEST_F(RoleRound, TheStorekeeperReceivesIssuesMovesAndCountsAndTheSalespersonInv
     });
     Click(list, "BtnAdd");
     EXPECT_EQ(SelectValue("select count(*) from invoice"), invoices + 1);
+
+    // The retail box of the contractors, which the receipts' buyer picker ticks, finds the passer-by.
+    QWidget& contractors = Open({"Kartoteki", "Kontrahenci"}, "TAAgents");
+    Click(contractors, "BtnRetail");
+    FlushTimers();
+    EXPECT_EQ(ListCells(contractors, "Nazwa"), Lines{"Klient detaliczny"});
 }
 
 // The foreman moves the due date of an open production order and notes why.
