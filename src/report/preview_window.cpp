@@ -44,6 +44,9 @@ QPushButton* TARptView::AddTool(CommandInfo info)
 {
     if (!info.Enabled)
         info.Enabled = [this] { return !m_pages.empty(); };
+    // A tool shows no key above it, so its hint tells the key.
+    if (info.Key != QKeyCombination{})
+        info.Hint += " <" + KeyName(info.Key) + ">";
     QPushButton* button = AddCommand(std::move(info))->Button();
     button->setFixedSize(ToolSize);
     button->setFlat(true);
@@ -53,28 +56,35 @@ QPushButton* TARptView::AddTool(CommandInfo info)
 
 FormItem TARptView::PrintTools()
 {
-    QPushButton* setup =
-        AddTool({.Name = "BtnSetup", .Icon = Icon::Settings, .Hint = "Ustawienia wydruku", .Run = [this] {
-                     SetUpPrinter("Ok");
-                 }});
+    QPushButton* setup = AddTool({.Name = "BtnSetup",
+                                  .Key = Qt::CTRL | Qt::Key_P,
+                                  .Icon = Icon::Settings,
+                                  .Hint = "Ustawienia wydruku",
+                                  .Run = [this] { SetUpPrinter("Ok"); }});
     QPushButton* print = AddTool(
         {.Name = "BtnPrint", .Key = Qt::Key_F9, .Icon = Icon::Print, .Hint = "Drukuj", .Run = [this] { Print(); }});
-    BtnExport = AddTool({.Name = "BtnExport", .Icon = Icon::Export, .Hint = "Buforuj", .Run = [] {}});
+    const QKeyCombination spoolKey = Qt::CTRL | Qt::Key_B;
+    BtnExport = AddTool(
+        {.Name = "BtnExport", .Icon = Icon::Export, .Hint = "Buforuj <" + KeyName(spoolKey) + ">", .Run = [] {}});
     BtnExport->setCheckable(true);
+    AddCommand({.Name = "MnuExport", .Key = spoolKey, .Run = [this] { BtnExport->toggle(); }});
     return Row{setup, print, BtnExport};
 }
 
 FormItem TARptView::ZoomTools()
 {
-    const auto tool = [this](const char* name, Icon icon, const char* hint, std::function<void()> run) {
-        return AddTool({.Name = name, .Icon = icon, .Hint = hint, .Run = std::move(run)});
+    const auto tool = [this](const char* name, QKeyCombination key, Icon icon, const char* hint,
+                             std::function<void()> run) {
+        return AddTool({.Name = name, .Key = key, .Icon = icon, .Hint = hint, .Run = std::move(run)});
     };
+    // The keys of the usual document viewers.
     return Row{
-        tool("BtnFitPage", Icon::ZoomPage, "Dopasuj do strony", [this] { View->FitPage(); }),
-        tool("BtnFitWidth", Icon::ZoomWidth, "Dopasuj do szerokości", [this] { View->FitWidth(); }),
-        tool("BtnZoomNormal", Icon::ZoomActual, "100%", [this] { View->SetZoom(100); }),
-        tool("BtnZoomIn", Icon::ZoomIn, "Zoom +", [this] { View->SetZoom(ZoomedIn(View->Zoom())); }),
-        tool("BtnZoomOut", Icon::ZoomOut, "Zoom -", [this] { View->SetZoom(ZoomedOut(View->Zoom())); }),
+        tool("BtnFitPage", Qt::CTRL | Qt::Key_0, Icon::ZoomPage, "Dopasuj do strony", [this] { View->FitPage(); }),
+        tool("BtnFitWidth", Qt::CTRL | Qt::Key_2, Icon::ZoomWidth, "Dopasuj do szerokości",
+             [this] { View->FitWidth(); }),
+        tool("BtnZoomNormal", Qt::CTRL | Qt::Key_1, Icon::ZoomActual, "100%", [this] { View->SetZoom(100); }),
+        tool("BtnZoomIn", Qt::Key_Plus, Icon::ZoomIn, "Zoom +", [this] { View->SetZoom(ZoomedIn(View->Zoom())); }),
+        tool("BtnZoomOut", Qt::Key_Minus, Icon::ZoomOut, "Zoom -", [this] { View->SetZoom(ZoomedOut(View->Zoom())); }),
     };
 }
 

@@ -13,11 +13,12 @@
 
 namespace {
 
-// The real frame is known only once the window is shown.
+// A window's real frame is known only once it is shown; until a shown window tells it, this is assumed.
 constexpr QMargins UsualFrame{2, 26, 2, 6};
 constexpr int LongestMappingMs = 1000;
 
 int desktopTop = 0;
+QMargins windowFrame = UsualFrame;
 
 QPointer<QWidget> desktopStrip;
 
@@ -40,6 +41,19 @@ void SetDesktopTop(int y)
     desktopTop = y;
 }
 
+void NoteWindowFrame(const QWidget* shown)
+{
+    const QRect inner = shown->geometry();
+    const QRect outer = shown->frameGeometry();
+    windowFrame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                           outer.bottom() - inner.bottom());
+}
+
+void SetWindowFrame(QMargins frame)
+{
+    windowFrame = frame;
+}
+
 void PlaceBelowStrip(QWidget* window)
 {
     if (desktopTop == 0)
@@ -47,9 +61,9 @@ void PlaceBelowStrip(QWidget* window)
     const QRect desktop = window->screen()->availableGeometry();
     QRect room = desktop;
     room.setTop(std::max(desktopTop, desktop.top()));
-    window->resize(window->size().boundedTo(room.size().shrunkBy(UsualFrame)).expandedTo(window->minimumSizeHint()));
+    window->resize(window->size().boundedTo(room.size().shrunkBy(windowFrame)).expandedTo(window->minimumSizeHint()));
 
-    QRect frame({}, window->size().grownBy(UsualFrame));
+    QRect frame({}, window->size().grownBy(windowFrame));
     frame.moveCenter(room.center());
     frame.moveBottom(std::min(frame.bottom(), room.bottom()));
     window->move(std::max(frame.left(), desktop.left()), std::max(frame.top(), desktop.top()));

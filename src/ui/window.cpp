@@ -173,6 +173,14 @@ void Window::StorePlacement()
         Stored().Set(SplitterKey(i), splitters[i]->saveState());
 }
 
+void NoticeChanges()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<Window*>(widget); window && window->isVisible())
+            window->OnChangesNoticed();
+    }
+}
+
 void ShowForm(QWidget* window)
 {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);

@@ -61,6 +61,8 @@ public:
     Event<> OnFirstShow;
     // Fires when the window closes for good; result() tells how, and setResult() may change it.
     Event<> OnClose;
+    // Fires when another window has written what this one may show (`NoticeChanges`), so that it can read it again.
+    Event<> OnChangesNoticed;
 
     void setVisible(bool visible) override;
     void done(int result) override;
@@ -86,6 +88,10 @@ private:
 };
 
 // Restores a minimised window, shows it and brings it to the front.
+// Tells the open windows that the data they show may have changed: a window that writes while others stay open,
+// as a modal one over a list, calls it after its writes.
+void NoticeChanges();
+
 void ShowForm(QWidget* window);
 
 // Focuses the control, turning to its tab page and selecting its text.

@@ -134,6 +134,11 @@ TEST_F(LabourTool, ALongPeriodCountsTheLinesOfBothItsHalves)
     FlushTimers();
     EXPECT_EQ(ListLines(window).size(), 1U);
     EXPECT_EQ(TextOf(window, "ESumTime"), "0:50:00");
+    // Here a one-day period is no warning, only an end before the start.
+    Type(window, "EToDate", FormatDate(ToDay(2026, 2, 1)));
+    EXPECT_TRUE(IsValid(window, "EToDate"));
+    Type(window, "EToDate", FormatDate(ToDay(2026, 1, 31)));
+    EXPECT_FALSE(IsValid(window, "EToDate"));
     window.close();
 }
 

@@ -46,11 +46,19 @@ TEST_F(PrintPreview, TurnsPagesZoomsAndPans)
         Press(preview, Qt::Key_PageUp);
         EXPECT_EQ(TextOf(preview, "CCurPg"), "2");
 
-        Click(preview, "BtnFitPage");
+        Press(preview, Qt::CTRL | Qt::Key_0);
         EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+        Press(preview, Qt::CTRL | Qt::Key_1);
+        EXPECT_EQ(view.Zoom(), 100);
+        Press(preview, Qt::Key_Minus);
+        EXPECT_EQ(view.Zoom(), 83);
+        Press(preview, Qt::CTRL | Qt::Key_2);
+        EXPECT_GT(view.Zoom(), 83);
         Click(preview, "BtnZoomNormal");
         Click(preview, "BtnZoomIn");
         EXPECT_EQ(view.Zoom(), 120);
+        Press(preview, Qt::Key_Plus);
+        EXPECT_EQ(view.Zoom(), 144);
 
         const int before = view.verticalScrollBar()->value();
         QTest::mousePress(view.viewport(), Qt::LeftButton, {}, {200, 200});
@@ -66,6 +74,7 @@ TEST_F(PrintPreview, TurnsPagesZoomsAndPans)
 TEST_F(PrintPreview, PrintsToAPdfFileDirectlyOrThroughTheBuffer)
 {
     const QTemporaryDir folder;
+    // The setup by its key, the first time.
     const auto printTo = [](QWidget& preview, const QString& path, int copies) {
         ExpectDialog("QPrintDialog", [=](QWidget& dialog) {
             auto& printers = *dialog.findChild<QComboBox*>("printers");
@@ -74,12 +83,13 @@ TEST_F(PrintPreview, PrintsToAPdfFileDirectlyOrThroughTheBuffer)
             dialog.findChild<QSpinBox*>("copies")->setValue(copies);
             static_cast<QDialog&>(dialog).accept();
         });
-        Click(preview, "BtnSetup");
+        Press(preview, Qt::CTRL | Qt::Key_P);
         Click(preview, "BtnPrint");
     };
     Open([&](QWidget& preview) {
         printTo(preview, folder.filePath("direct.pdf"), 1);
-        Click(preview, "BtnExport");
+        Press(preview, Qt::CTRL | Qt::Key_B);
+        EXPECT_TRUE(IsChecked(preview, "BtnExport"));
         printTo(preview, folder.filePath("buffered.pdf"), 2);
     });
 

@@ -404,4 +404,21 @@ TEST_F(InvoiceWindows, AnAnalystMayLookButNotSave)
     EXPECT_FALSE(EditInvoiceLocalQ(invoice, true));
 }
 
+// The look-up offers only the symbols granted to the user; one typed that is not is refused with a word.
+TEST_F(InvoiceWindows, ASymbolThatTheUserMayNotUseIsRefusedWithAWord)
+{
+    AddShop(Alfa);
+    LogInWith(TRight::Invoicing);
+    ExpectDialog("TAInvoiceLocal", [](QWidget& window) {
+        Type(window, "ECode", "SKLEP");
+        ExpectMessage("Brak uprawnień do symbolu SKLEP");
+        Type(window, "EInfo", "uwagi");
+        EXPECT_EQ(TextOf(window, "ECode"), "");
+        Type(window, "ECode", "NIEMA");
+        Type(window, "EInfo", "uwagi");
+        EXPECT_EQ(TextOf(window, "ECode"), "");
+    });
+    NewInvoiceLocal(Alfa);
+}
+
 } // namespace

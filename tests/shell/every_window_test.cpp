@@ -26,7 +26,9 @@
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <set>
 #include <tuple>
@@ -480,6 +482,11 @@ TEST_F(EveryWindow, TheForemanPrintsWhatTheOrdersConsumed)
     Click(window, "BtnAdd");
     EXPECT_FALSE(ListLines(window, "EList").empty());
     EXPECT_LE(window.width(), SmallScreen.width());
+    EXPECT_EQ(Find<QTreeView>(window, "EList").horizontalScrollBar()->maximum(), 0);
+    // Each warehouse's name is read in full.
+    const auto& stocks = Find<QTreeView>(window, "EStock");
+    for (const std::string& name : ListCells(window, "Magazyn", "EStock"))
+        EXPECT_LE(stocks.fontMetrics().horizontalAdvance(QString::fromStdString(name)), stocks.columnWidth(1)) << name;
     Shot(window, "sample_consumption");
     Choose(window, "EDetails", "Zleceń");
     const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
@@ -819,6 +826,7 @@ TEST_F(EveryWindow, TheForemanOpensAShiftOnTheTerminal)
             EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "06:00");
             EXPECT_EQ(ListLines(terminal).size(), 1U);
             EXPECT_LE(terminal.width(), SmallScreen.width());
+            EXPECT_EQ(Find<QTreeView>(terminal, "VList").horizontalScrollBar()->maximum(), 0);
             Shot(terminal, "sample_shift_terminal");
             ExpectDialog("TAWorkerTerminalEdit", [](QWidget& editor) {
                 EXPECT_FALSE(TextOf(editor, "EOrder").isEmpty());

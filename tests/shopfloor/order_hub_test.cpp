@@ -161,3 +161,21 @@ TEST_F(OrderHub, AClosedOrderIsRefusedItsAutomaticDocuments)
 }
 
 } // namespace
+
+// The order list behind the hub shows what the hub's fast production issued and received before the hub is closed.
+TEST_F(OrderHub, TheOrderListBehindItShowsWhatItIssuedAndReceived)
+{
+    MenuOpeners[TMenuItem::Commisions]();
+    QWidget& orders = ShownWindow("TACommisions");
+    EXPECT_EQ(ListCells(orders, "Status"), Lines{"utworzone"});
+    ExpectDialog("TACommisionService", [&](QWidget& hub) {
+        ExpectDialog("TAFastCommision", [](QWidget& dialog) {
+            Type(dialog, "EQuantity", "8");
+            Click(dialog, "BtnOk");
+        });
+        Click(hub, "BtnFast");
+        EXPECT_EQ(ListCells(orders, "Status"), Lines{"w toku"});
+    });
+    Press(orders, Qt::Key_F7);
+    orders.close();
+}

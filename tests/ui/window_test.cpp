@@ -2,6 +2,7 @@
 #include "support/ui/harness.h"
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/desktop.h"
 #include "ui/progress.h"
 #include "ui/window.h"
 
@@ -164,6 +165,28 @@ TEST_F(WindowBase, AWindowGrowsRatherThanClipWhatARuleShows)
     EXPECT_TRUE(IsShown(window, "ESecond"));
     EXPECT_GT(window.width(), Find(window, "GSecond").geometry().right());
     EXPECT_GT(Find(window, "ESecond").width(), 400);
+}
+
+// Below a strip 98 px tall on a 1366 x 768 screen, under a window manager whose frames are 40 px above and 8 below.
+TEST_F(WindowBase, AFirstPlacementKeepsTheWholeFrameOnTheScreen)
+{
+    const QMargins frame(4, 40, 4, 8);
+    SetDesktopTop(98);
+    SetWindowFrame(frame);
+    for (const int height : {300, 638}) {
+        SCOPED_TRACE(height);
+        Window window(QString("Tall%1").arg(height), "Próba ...", {400, height});
+        window.SetLayout(Column{Named<QListWidget>("VList")});
+        Show(window);
+        // Where a window is moved is where its frame begins.
+        const QRect outer(window.pos(), window.size().grownBy(frame));
+        EXPECT_GE(outer.top(), 0);
+        EXPECT_LE(outer.bottom(), 767);
+        EXPECT_EQ(outer.top() >= 98, height == 300);
+        EXPECT_EQ(window.height(), height);
+    }
+    SetDesktopTop(0);
+    SetWindowFrame({2, 26, 2, 6});
 }
 
 TEST_F(WindowBase, ADelayedTimerRunsOnceForManyChanges)

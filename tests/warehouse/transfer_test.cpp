@@ -78,3 +78,25 @@ TEST_F(Transfers, TheDepositIsFilledUpToTheOrdersNeedInWholeQuanta)
     EXPECT_EQ(DepositCount({.Need = 7'001, .InSource = 9'000, .Quantum = 0}), 7'001);
     EXPECT_EQ(DepositCount({.Need = 7'000, .InSource = 5'000, .Quantum = 2'000}), 5'000);
 }
+
+// A warehouse that may not take what the source holds is named when it is typed, and not taken; a code of no
+// warehouse is only cleared.
+TEST_F(Transfers, ATargetThatMayNotTakeTheGoodsIsRefusedWithAWord)
+{
+    const TStockTypes allowed = TransferTargetTypes(SUR);
+    const TStockTypes all = DefStockTable.Codes();
+    const auto refused = std::ranges::find_if(all, [&](TStockType type) {
+        return !allowed.Has(type) && SelectValue("select count(*) from stock where StockType=%d", type) > 0;
+    });
+    ASSERT_NE(refused, all.end());
+    const QString code = SelectValue<QString>("select Code from stock where Id=%d", StockOf(*refused));
+    InDocument("TADocMM", {TDocType::MMMinus, StockOf(SUR)}, [&](QWidget& window) {
+        Type(window, "EDistStock", code);
+        ExpectMessage("Do magazynu " + code + " nie można przesunąć towaru z magazynu SUR");
+        Type(window, "EInfo", "x");
+        EXPECT_EQ(TextOf(window, "EDistStock"), "");
+        Type(window, "EDistStock", "XYZ");
+        Type(window, "EInfo", "y");
+        EXPECT_EQ(TextOf(window, "EDistStock"), "");
+    });
+}

@@ -804,7 +804,9 @@ private:
                                         .Days = PaymentDays,
                                         .VatId = VatNamed("0%"),
                                         .ValutId = m_euro}));
+        // A retail contractor, whom the receipts and the retail filters of the lists find.
         m_passerBy = OrThrow(InsertAgent({.Receiver = true,
+                                          .Retail = true,
                                           .Code = "DETAL",
                                           .Name = "Klient detaliczny",
                                           .Adress = "62-020\rSwarzędz\r",
@@ -1016,6 +1018,56 @@ void AddChartOfAccounts()
     Execute("update commcode set AccountId=%d", orders);
 }
 
+// Each role's user may do the whole of that role's work without asking anyone else to log in: the rights of the
+// windows it works in, and the warehouses, sales symbols and payment sources that it works with.
+void GiveEachRoleItsWork()
+{
+    struct Role {
+        QString Login;
+        TRights Rights;
+        std::function<bool(const UserAreaRow&)> Works;
+    };
+    const auto stockOf = [](std::initializer_list<TStockType> types) {
+        std::vector<TId> ids;
+        for (const TStockType type : types)
+            ids.push_back(FindStockByType(type));
+        return ids;
+    };
+    const std::vector<TId> shopStocks = stockOf({TStockType::HAN, TStockType::WYG});
+    const auto ofKind = [](TAreaKind kind) {
+        return std::function<bool(const UserAreaRow&)>([kind](const UserAreaRow& area) { return area.Kind == kind; });
+    };
+    const std::vector<Role> roles{
+        {.Login = "tomasz",
+         .Rights = {TRight::Stocktaking, TRight::ContractorsView, TRight::StockCardsEdit},
+         .Works = ofKind(TAreaKind::Warehouse)},
+        {.Login = "marta",
+         .Rights = {TRight::ContractorsView, TRight::DocumentsView, TRight::StockCardsView},
+         .Works =
+             [&](const UserAreaRow& area) {
+                 return area.Kind == TAreaKind::InvoiceCode || area.Kind == TAreaKind::PaymentSource ||
+                        (area.Kind == TAreaKind::Warehouse && std::ranges::count(shopStocks, area.Id) > 0);
+             }},
+        {.Login = "piotr",
+         .Rights = {TRight::ProductionOrdersEdit, TRight::ProductionCardEdit, TRight::StockCardsView},
+         .Works = ofKind(TAreaKind::Warehouse)},
+        {.Login = "ewa",
+         .Rights = {TRight::VatRegister, TRight::ContractorsView},
+         .Works = ofKind(TAreaKind::PaymentSource)},
+    };
+    for (const Role& role : roles) {
+        const TId id = SelectValue("select Id from user where Name='%s'", role.Login);
+        User user = *GetUser(id);
+        user.Rights = user.Rights | role.Rights;
+        std::vector<UserArea> areas;
+        for (const UserAreaRow& area : LoadUserAreas(id)) {
+            if (area.Granted || role.Works(area))
+                areas.push_back({area.Kind, area.Id});
+        }
+        OrThrow(UpdateUser(user, std::nullopt, areas));
+    }
+}
+
 } // namespace
 
 void CreateSampleFirm()
@@ -1041,4 +1093,5 @@ void CreateSampleFirm()
     AddChartOfAccounts();
     SetPostingSchemes();
     RegisterAcquisitions();
+    GiveEachRoleItsWork();
 }

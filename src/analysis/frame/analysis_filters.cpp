@@ -17,9 +17,9 @@ QString PeriodText(TDay from, TDay to)
     return text;
 }
 
-bool IsPeriodWarned(TDay from, TDay to)
+bool IsPeriodWarned(TDay from, TDay to, PeriodWarning warning)
 {
-    return from != 0 && to != 0 && to <= from;
+    return from != 0 && to != 0 && (warning == PeriodWarning::Earlier ? to < from : to <= from);
 }
 
 QString PartyText(const QString& code, const QString& name)
@@ -31,7 +31,9 @@ PeriodFilter::PeriodFilter(TDay from, TDay to, const PeriodCaptions& captions)
     : EFrDate(new DateEdit("EFrDate", {.Value = from})), EToDate(new DateEdit("EToDate", {.Value = to}))
 {
     FillWidget(this, Row{Captioned(captions.From, EFrDate),
-                         Captioned(captions.To, EToDate).Warn([this] { return IsPeriodWarned(From(), To()); })});
+                         Captioned(captions.To, EToDate).Warn([this, warning = captions.Warning] {
+                             return IsPeriodWarned(From(), To(), warning);
+                         })});
     EFrDate->OnChange += [this] { OnChange(); };
     EToDate->OnChange += [this] { OnChange(); };
 }

@@ -245,7 +245,9 @@ private:
                                                            return machine ? std::optional(machine->Id) : std::nullopt;
                                                        },
                                                        .Chars = 10});
-    PeriodFilter* EPeriod = new PeriodFilter(FirstDayOfYear(GetSystemYear()), Today());
+    // Here the end warns only when it comes before the start.
+    PeriodFilter* EPeriod =
+        new PeriodFilter(FirstDayOfYear(GetSystemYear()), Today(), {.Warning = PeriodWarning::Earlier});
     TCheckBox* BtnFiltrS = new TCheckBox("BtnFiltrS", "Na je&dnostkę", true);
     TCheckBox* BtnFiltrR = new TCheckBox("BtnFiltrR", "&Tpz...", true);
     TCheckBox* BtnNorm = new TCheckBox("BtnNorm", "&Czas wg pracownika", true);

@@ -38,13 +38,15 @@ public:
         EPeriod->EToDate->setToolTip("Dotyczy dat rejestracji dokumentów");
         EDetails->setToolTip("Sposob agregacji.\n(różne rodzaje wydruku)");
         VOrders->EList->setToolTip("Zlecenia podlegające analizie");
-        SetFirstSize({1100, 520});
-        SetForm(
-            Row{Column{EPeriod, Captioned("&Według", EDetails),
-                       Captioned("&Z magazynów", EStock).Warn([this] { return EStock->TickedIds().empty(); }).Grow(),
-                       Row{BtnSel, BtnUnsel}},
-                FormItem(VOrders).Grow(3)},
-            {VOrders->BtnAdd, VOrders->BtnDelete});
+        SetFirstSize({1340, 560});
+        SetForm(Row{Column{EPeriod, Captioned("&Według", EDetails),
+                           Captioned("&Z magazynów", EStock)
+                               .Warn([this] { return EStock->TickedIds().empty(); })
+                               .MinWidth(48) // the longest names of warehouses in full
+                               .Grow(),
+                           Row{BtnSel, BtnUnsel}},
+                    FormItem(VOrders).Grow(3)},
+                {VOrders->BtnAdd, VOrders->BtnDelete});
         OnFirstShow += [this, commisionId] {
             EStock->SetRows(LoadStockLookup(IntakeStockTypes));
             EStock->TickAll(true);

@@ -61,11 +61,19 @@ struct Adress {
 };
 
 // Split before the line breaks are taken out: the first line is the post code, the second the city, the rest the
-// street.
-Adress SplitAdress(const QString& adress)
+// street. A header from abroad is free text in the order of its country, so it is given whole as the street, and no
+// line of it poses as the post code or the city.
+Adress SplitAdress(const SectionedContractor& contractor)
 {
-    QString rest = adress;
+    QString rest = contractor.Adress;
     rest.remove(u'\n');
+    if (!contractor.Domestic) {
+        QStringList lines = rest.split(u'\r');
+        for (QString& line : lines)
+            line = line.trimmed();
+        lines.removeAll(QString());
+        return {.Street = lines.join(", ")};
+    }
     const auto cut = [&rest] {
         const qsizetype end = rest.indexOf(u'\r');
         const QString token = end < 0 ? rest : rest.left(end);
@@ -81,7 +89,7 @@ Adress SplitAdress(const QString& adress)
 
 QStringList ContractorFields(const SectionedContractor& contractor)
 {
-    const Adress adress = SplitAdress(contractor.Adress);
+    const Adress adress = SplitAdress(contractor);
     return {Quoted(ShownAgentCode(contractor.Code)),
             Quoted(contractor.Name.left(ContractorNameCut)),
             Quoted(contractor.Name),

@@ -27,9 +27,11 @@ struct SectionedContractor {
     TId Id = 0;   // 0 for an invoice without a buyer
     QString Code; // as stored
     QString Name;
-    QString Adress; // lines separated by CR: post code, city, street
+    // Lines separated by CR: post code, city, street; for a contractor from abroad the lines of its invoice header.
+    QString Adress;
     QString Nip;
     bool Foreign = false; // a country is set
+    bool Domestic = true; // its address is kept in the three domestic fields
 };
 
 struct SectionedLine {

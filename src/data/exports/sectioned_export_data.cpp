@@ -56,7 +56,7 @@ SectionedExport LoadSectionedExport(TDay from, TDay to, const QString& user)
         "select I.Id,I.InvoiceType,I.CorectedId<>0,I.Number,I.Code,I.RegDate,I.DocDate,I.PayDate,"
         "X.InvoiceType,X.Number,X.Code,X.RegDate,ifnull(L.Valut,''),ifnull(L.Reprice,%d),"
         "ifnull(G.Id,0),ifnull(G.Code,''),ifnull(G.Name,''),ifnull(G.Adress,''),ifnull(G.NIP,''),"
-        "ifnull(G.CountryId,0)<>0"
+        "ifnull(G.CountryId,0)<>0,ifnull(G.L,1)=1"
         " from invoice I join invoice X on X.Id=if(I.CorectedId=0,I.Id,I.CorectedId)"
         " left join agent G on G.Id=X.AgentId left join invoicevalut L on L.InvoiceId=X.Id"
         " where %s order by I.Id",

@@ -83,5 +83,11 @@ LookupOptions InvoiceCodeLookup(const QString& hint)
             .Pick = [](TId id) { return PickedId(PickInvoiceCode(id)); },
             .Open = EditInvoiceCode,
             .Chars = 12,
-            .Hint = hint};
+            .Hint = hint,
+            // The list holds only the symbols that the user may work with.
+            .Refusal =
+                [](const QString& typed) {
+                    const LookupItem* code = FindTyped(LoadInvoiceCodeLookup(AdministratorId), typed);
+                    return code ? "Brak uprawnień do symbolu " + code->Short : QString();
+                }};
 }

@@ -186,6 +186,8 @@ private:
                            ExecuteCommisionService(VList->FocusedId(), Focused().Order.CommType == TCommType::Product);
                            Reload();
                        }});
+        // The hub and the windows it opens tell what they issued and received while the list stays behind them.
+        OnChangesNoticed += [this] { Reload(); };
         AddButton(PrintCommand(
             WithRow(), [this] { PrintCommision(VList->FocusedId()); }, "Drukuj dokument"));
         AddButton(AddAttachedFiles(

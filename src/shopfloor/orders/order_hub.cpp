@@ -85,7 +85,12 @@ public:
     {
         const auto button = [this](const QString& name, const QString& caption, std::function<void()> run,
                                    Predicate enabled = {}, const QString& hint = {}) {
-            return AddCommand({.Name = name, .Caption = caption, .Hint = hint, .Enabled = enabled, .Run = run});
+            // What the hub issued, received or planned shows at once in the lists behind it.
+            const auto runAndTell = [run = std::move(run)] {
+                run();
+                NoticeChanges();
+            };
+            return AddCommand({.Name = name, .Caption = caption, .Hint = hint, .Enabled = enabled, .Run = runAndTell});
         };
         const auto bound = [](const auto& entry) { return [&entry] { return bool(entry); }; };
         const TId id = m_id;

@@ -74,7 +74,9 @@ public:
         CWorker->setFont(large);
         SetPopupMenu(VList, {BtnBreak, BtnOperations, BtnEdit, BtnDelete, BtnReload});
         ETimeFrom->setEnabled(false);
-        SetFirstSize({1100, 640});
+        // Wide enough on a 1366-pixel screen for every column of the list to show without scrolling: a finger does
+        // not scroll sideways. A smaller screen shrinks it.
+        SetFirstSize({1340, 640});
         SetHint(EWorker, "Wybierz z listy lub użyj czytnika kodów kreskowych");
         SetHint(EDay, "Dzień wykonywania operacji.");
         SetHint(EInterval, "Rozliczany przedział czasu");

@@ -3,6 +3,7 @@
 #include "ui/colors.h"
 #include "ui/edits/edit_support.h"
 #include "ui/edits/lookup_popup.h"
+#include "ui/message_dialog.h"
 
 #include <QCollator>
 #include <QKeyEvent>
@@ -37,6 +38,16 @@ qsizetype FindExactRow(const LookupList& items, const QString& text, TId chosen)
             found = found < 0 || items[row].Id == chosen ? row : found;
     return found;
 }
+
+} // namespace
+
+const LookupItem* FindTyped(const LookupList& items, const QString& typed)
+{
+    const qsizetype row = typed.isEmpty() ? -1 : FindExactRow(items, typed, 0);
+    return row < 0 ? nullptr : &items[row];
+}
+
+namespace {
 
 bool IsListKey(int key)
 {
@@ -134,8 +145,12 @@ void TAutoAdjust::TextTyped(const TextChange& change)
 
 void TAutoAdjust::FinishTyping()
 {
-    if (m_chosen.Id == NoMatch)
-        Show({});
+    if (m_chosen.Id != NoMatch)
+        return;
+    const QString typed = text();
+    Show({});
+    if (const QString why = m_options.Refusal ? m_options.Refusal(typed) : QString(); !why.isEmpty())
+        ShowWarning(why);
 }
 
 bool TAutoAdjust::WantsKey(const QKeyEvent& key) const

@@ -28,7 +28,13 @@ struct LookupOptions {
     bool ReadOnly = false;
     // Shown while no chosen entry gives its long text.
     QString Hint;
+    // Says why a text that names no entry of the list was not taken, when the edit is left; an empty text clears it
+    // without a word.
+    std::function<QString(const QString& typed)> Refusal;
 };
+
+// The entry of the list whose short text is `typed`, whatever its case; null when none is.
+const LookupItem* FindTyped(const LookupList& items, const QString& typed);
 
 // OnChange fires whenever IdValue() changes, by typing or by code.
 class TAutoAdjust : public TPanelEdit {

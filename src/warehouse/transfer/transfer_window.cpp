@@ -60,6 +60,7 @@ private:
         LookupOptions options = StockLookup();
         options.Load = [this] { return TargetLookup().Load(); };
         options.Pick = [this](TId current) { return TargetLookup().Pick(current); };
+        options.Refusal = [this](const QString& typed) { return TargetRefusal(typed); };
         EDistStock = Bind(new TAutoAdjust("EDistStock", options), Record.TargetStockId);
         EDistStock->OnChange += [this] { m_toDeposit = GetStockType(Record.TargetStockId) == TStockType::DEP; };
         LockWhen(EDistStock, [this] { return !IsNew() || !ShowsSource() || !Record.Lines.empty(); });
@@ -72,6 +73,18 @@ private:
             if (IsNew() && Record.StockId != 0)
                 FocusControl(EDistStock);
         };
+    }
+
+    // A warehouse that exists but may not take what this one gives is named; a code of none is only cleared.
+    QString TargetRefusal(const QString& typed) const
+    {
+        const LookupList stocks = StockLookup().Load();
+        const LookupItem* target = FindTyped(stocks, typed);
+        if (!target)
+            return {};
+        const auto source = std::ranges::find(stocks, Record.StockId, &LookupItem::Id);
+        const QString from = source == stocks.end() ? QString() : " z magazynu " + source->Short;
+        return "Do magazynu " + target->Short + " nie można przesunąć towaru" + from;
     }
 
     void AddViewSwitch()

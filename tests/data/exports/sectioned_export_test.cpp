@@ -1,3 +1,4 @@
+#include "core/code_page.h"
 #include "core/dates.h"
 #include "data/exports/golden_file.h"
 #include "data/exports/sectioned_export.h"
@@ -154,5 +155,32 @@ TEST(SectionedExport, KeepsEveryRecordOnItsLineWhateverTheValues)
         if (line.startsWith("\"FS\"")) {
             EXPECT_TRUE(line.contains(",\"A 'B' C\",\"A 'B' C\",")) << line.toStdString();
         }
+    }
+}
+
+// A domestic address is split into its three fields; the invoice header of a contractor from abroad is free text in
+// its country's order, so it goes whole into the street and leaves the post code and the city empty.
+TEST(SectionedExport, PutsEachAddressIntoTheFieldsThatHoldIt)
+{
+    const struct {
+        SectionedContractor Contractor;
+        const char* Fields;
+    } cases[] = {
+        {Carpenter, R"("Zakład 'Dąb'","Łódź","90-001","ul. Leśna 1 lok. 2","111-222-33-44")"},
+        {{.Id = 10,
+          .Code = "HOLZHAUS",
+          .Name = "Holzhaus Brandt GmbH",
+          .Adress = "Invalidenstraße 44\r10115 Berlin\r\n\rNiemcy ",
+          .Nip = "DE123456789",
+          .Domestic = false},
+         R"("Holzhaus Brandt GmbH","","","Invalidenstraße 44, 10115 Berlin, Niemcy","DE123456789")"},
+    };
+    for (const auto& [contractor, fields] : cases) {
+        SCOPED_TRACE(contractor.Code.toStdString());
+        SectionedExport data = March2025();
+        data.Invoices.resize(1);
+        data.Invoices[0].Contractor = contractor;
+        const QString text = FromCp1250(WriteSectionedExport(data));
+        EXPECT_TRUE(text.contains(fields)) << text.toStdString();
     }
 }
