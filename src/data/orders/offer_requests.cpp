@@ -5,6 +5,7 @@
 #include "core/sql/sql.h"
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
+#include "data/orders/order_line_rules.h"
 #include "data/orders/order_number.h"
 
 namespace {
@@ -199,6 +200,8 @@ std::optional<OfferRequestLine> GetImOrderRequest(TId requestId, TId itemId)
 
 Result<> InsertOfferRequestLine(const OfferRequestLine& line)
 {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price); !checked)
+        return checked;
     return LockedWrite("imordercard write,imorderrequest write", [&]() -> Result<> {
         if (!Exists("select Id from imordercard where Id=%d", line.OrderId))
             return Refuse(OrderDeletedText);
@@ -212,6 +215,8 @@ Result<> InsertOfferRequestLine(const OfferRequestLine& line)
 
 Result<> UpdateOfferRequestLine(const OfferRequestLine& line)
 {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price); !checked)
+        return checked;
     return LockedWrite("imordercard write,imorderrequest write", [&]() -> Result<> {
         if (!Exists("select Id from imordercard where Id=%d", line.OrderId))
             return Refuse(OrderDeletedText);

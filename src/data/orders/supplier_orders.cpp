@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
+#include "core/input_limits.h"
 #include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
 #include "data/admin/messages.h"
@@ -16,11 +17,10 @@ const QString AgentGoneText = "Kontrahent został skasowany";
 
 Result<> CheckDates(const SupplierOrderHeader& order)
 {
-    for (const auto& [day, caption] : {std::pair<TDay, QString>{order.SendDate, "Wysłano"},
-                                       std::pair<TDay, QString>{order.AcceptDate, "Realizacja"}})
-        if (day != 0)
-            if (Result<> checked = CheckRecordDay(day, caption); !checked)
-                return checked;
+    if (Result<> checked = FirstRefusal(
+            {CheckRecordDayOrNone(order.SendDate, "Wysłano"), CheckRecordDayOrNone(order.AcceptDate, "Realizacja")});
+        !checked)
+        return checked;
     if (order.SendDate != 0 && order.AcceptDate != 0 && order.AcceptDate < order.SendDate)
         return Refuse("Termin realizacji nie może poprzedzać daty wysłania");
     return {};
