@@ -35,12 +35,16 @@ inline constexpr InputLimit RecordYear{1990, 2099, 0, 0, false};
 // up to 99 999 999,999, and 0 deletes it.
 inline constexpr InputLimit OrderedCount{1, 999'999'999, 3, 3};
 inline constexpr InputLimit UeInvoiceCount{0, 99'999'999'999, 3, 3};
+// A production order's quantity, at most 999 999,999; an order of no product may have none.
+inline constexpr InputLimit CommisionCount{0, 999'999'999, 3, 3};
 
 // Money in ten-thousandths, shown with its two decimals. A payment's value is at most 99 999 999,99, and so is what
 // one line settles, either way. Bounded so, a cash report, a register or a balance sums millions of them within
 // the 64 bits of a figure.
 inline constexpr InputLimit PaymentValue{0, 999'999'999'900, 4, 2};
 inline constexpr InputLimit SettledValue{-999'999'999'900, 999'999'999'900, 4, 2};
+// The opening balance of a cash box or an account, at most 999 999 999,99.
+inline constexpr InputLimit OpeningBalance{0, 9'999'999'999'900, 4, 2};
 // An amount typed into the ledger, either way.
 inline constexpr InputLimit BookAmount{-9'999'999'900, 9'999'999'900, 4, 2};
 // Prices of one unit: on orders at most 9 999 999,99, on a WNT invoice 999 999 999,99.

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/input_limits.h"
 #include "data/admin/state.h"
+#include "data/admin/working_date.h"
 #include "data/dictionaries/currencies.h"
 #include "data/finance/book_entries.h"
 #include "data/finance/book_events.h"
@@ -11,14 +12,18 @@
 #include "data/finance/payments.h"
 #include "data/finance/ue_invoices.h"
 #include "data/orders/customer_order_lines.h"
+#include "data/orders/customer_orders.h"
 #include "data/orders/offer_lines.h"
 #include "data/orders/offer_requests.h"
 #include "data/orders/offers.h"
 #include "data/orders/supplier_order_lines.h"
+#include "data/orders/supplier_orders.h"
+#include "data/production/order_editing.h"
 #include "support/database.h"
 #include "support/items.h"
 #include "support/master_data.h"
 #include "support/orders.h"
+#include "support/production.h"
 
 namespace {
 
@@ -132,9 +137,36 @@ std::vector<BadValue> BadDays()
             entry.DocDate = day;
             return Done(InsertBookEntry(entry));
         });
-        // A line may leave its due date empty.
+        row("MoveWorkingDate", "Nowa data", [day](const Firm&) {
+            return MoveWorkingDate({.From = GetSystemDate(), .To = day, .AdminPassword = "tajne1"});
+        });
+        row("RegisterCashReport", "Do dnia",
+            [day](const Firm& firm) { return Done(RegisterCashReport(firm.Bank, day, firm.Day)); });
+        // The rest may leave the date empty.
         if (day == 0)
             continue;
+        row("InsertPaymentCode", "Z dnia",
+            [day](const Firm&) { return Done(InsertPaymentCode({.Code = "BANK2", .Date = day}, {}, 1)); });
+        row("InsertCustomerOrder", "Termin realizacji", [day](const Firm& firm) {
+            return Done(
+                InsertCustomerOrder({.Code = "Z", .AgentId = firm.Agent, .PayAgentId = firm.Agent, .DoneDate = day}));
+        });
+        row("UpdateOffer", "Termin realizacji",
+            [day](const Firm& firm) { return UpdateOffer({.Id = firm.Offer, .DoneDate = day}); });
+        row("InsertSupplierOrder", "Wysłano", [day](const Firm& firm) {
+            return Done(InsertSupplierOrder({.Code = "D", .AgentId = firm.Agent, .SendDate = day}));
+        });
+        row("UpdateOfferRequest", "Realizacja", [day](const Firm& firm) {
+            return UpdateOfferRequest({.Id = firm.Request, .AgentId = firm.Agent, .AcceptDate = day});
+        });
+        row("InsertCommision", "Termin realizacji", [day](const Firm& firm) {
+            return Done(InsertCommision({.CommCodeId = CommCodeOf(TCommType::Product),
+                                         .Code = "A",
+                                         .VocabularyId = firm.Item,
+                                         .Count = 1'000,
+                                         .EndDate = day},
+                                        false));
+        });
         row("InsertCustomerOrderLine", "Termin realizacji", [day](const Firm& firm) {
             CustomerOrderLine line = firm.GoodOrderLine(firm.Order);
             line.DoneDate = day;
@@ -281,6 +313,27 @@ std::vector<BadValue> BadFigures()
              OrThrow(InsertExOrderLine(firm.GoodExOrderLine()));
              return TId(0);
          }},
+        {"InsertPaymentCode", "BO = -0,01",
+         [](const Firm&) { return Done(InsertPaymentCode({.Code = "BANK2", .Value = -100}, {}, 1)); },
+         "BO musi mieścić się między 0,00 a 999 999 999,99"},
+        {"InsertCommision", "Ilość = 1 000 000",
+         [](const Firm& firm) {
+             return Done(InsertCommision({.CommCodeId = CommCodeOf(TCommType::Product),
+                                          .Code = "A",
+                                          .VocabularyId = firm.Item,
+                                          .Count = 1'000'000'000},
+                                         false));
+         },
+         "Ilość musi mieścić się między 0,000 a 999 999,999"},
+        {"InsertCommision", "Ilość = -1",
+         [](const Firm& firm) {
+             return Done(InsertCommision({.CommCodeId = CommCodeOf(TCommType::Product),
+                                          .Code = "A",
+                                          .VocabularyId = firm.Item,
+                                          .Count = -1'000},
+                                         false));
+         },
+         "Ilość musi mieścić się między 0,000 a 999 999,999"},
         {"InsertOfferRequestLine", "Ilość = -1",
          [](const Firm& firm) {
              OfferRequestLine line = firm.GoodRequestLine();
@@ -291,15 +344,20 @@ std::vector<BadValue> BadFigures()
     };
 }
 
-constexpr const char* WrittenTables[] = {"payment",          "paymentcontent", "ueinvoice",
-                                         "ueinvoicecontent", "bookcontent",    "orderrequest",
-                                         "emorderrequest",   "exorderrequest", "imorderrequest"};
+// The tables that the writers below write; the headers that the lines refer to stay.
+constexpr const char* WrittenTables[] = {"payment",        "paymentcontent", "ueinvoice",      "ueinvoicecontent",
+                                         "bookcontent",    "orderrequest",   "emorderrequest", "exorderrequest",
+                                         "imorderrequest", "cashboxrpt"};
+constexpr const char* HeaderTables[] = {"ordercard",   "emordercard", "exordercard",
+                                        "imordercard", "commision",   "paymentcode"};
 
 // Every row of what the writers write, with the counters and the closed month.
 QStringList StoredRows()
 {
     QStringList rows = Rows("select * from state order by 1,2");
     for (const char* table : WrittenTables)
+        rows += Rows(Sql("select * from %s order by 1", Sql::Trusted(table)));
+    for (const char* table : HeaderTables)
         rows += Rows(Sql("select * from %s order by 1", Sql::Trusted(table)));
     return rows;
 }

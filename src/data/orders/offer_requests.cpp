@@ -46,6 +46,8 @@ std::optional<OfferRequest> GetOfferRequest(TId id)
 
 Result<TId> InsertOfferRequest(const OfferRequest& request)
 {
+    if (const Result<> checked = CheckSupplierHeaderDates(request); !checked)
+        return Refuse(checked.error());
     return LockedWrite(
         "state write,agent write,imordercard write,user write,message write,messagesend write", [&]() -> Result<TId> {
             if (!AgentExists(request.AgentId))
@@ -62,6 +64,8 @@ Result<TId> InsertOfferRequest(const OfferRequest& request)
 
 Result<> UpdateOfferRequest(const OfferRequest& request)
 {
+    if (const Result<> checked = CheckSupplierHeaderDates(request); !checked)
+        return checked;
     return LockedWrite("agent write,imordercard write", [&]() -> Result<> {
         if (!Exists("select Id from imordercard where Id=%d", request.Id))
             return Refuse(OrderDeletedText);

@@ -15,17 +15,6 @@ namespace {
 
 const QString AgentGoneText = "Kontrahent został skasowany";
 
-Result<> CheckDates(const SupplierOrderHeader& order)
-{
-    if (Result<> checked = FirstRefusal(
-            {CheckRecordDayOrNone(order.SendDate, "Wysłano"), CheckRecordDayOrNone(order.AcceptDate, "Realizacja")});
-        !checked)
-        return checked;
-    if (order.SendDate != 0 && order.AcceptDate != 0 && order.AcceptDate < order.SendDate)
-        return Refuse("Termin realizacji nie może poprzedzać daty wysłania");
-    return {};
-}
-
 // Lines are kept broken by CR alone.
 QString StoredInfo(const SupplierOrderHeader& order)
 {
@@ -42,6 +31,17 @@ Sql StateCondition(const SupplierOrderFilter& filter)
 
 } // namespace
 
+Result<> CheckSupplierHeaderDates(const SupplierOrderHeader& order)
+{
+    if (Result<> checked = FirstRefusal(
+            {CheckRecordDayOrNone(order.SendDate, "Wysłano"), CheckRecordDayOrNone(order.AcceptDate, "Realizacja")});
+        !checked)
+        return checked;
+    if (order.SendDate != 0 && order.AcceptDate != 0 && order.AcceptDate < order.SendDate)
+        return Refuse("Termin realizacji nie może poprzedzać daty wysłania");
+    return {};
+}
+
 std::optional<SupplierOrderHeader> GetSupplierOrder(TId id)
 {
     return SelectOne<SupplierOrderHeader>(
@@ -50,7 +50,7 @@ std::optional<SupplierOrderHeader> GetSupplierOrder(TId id)
 
 Result<TId> InsertSupplierOrder(const SupplierOrderHeader& order)
 {
-    if (Result<> checked = CheckDates(order); !checked)
+    if (Result<> checked = CheckSupplierHeaderDates(order); !checked)
         return Refuse(checked.error());
     return LockedWrite(
         "state write,agent write,exordercard write,user write,message write,messagesend write", [&]() -> Result<TId> {
@@ -68,7 +68,7 @@ Result<TId> InsertSupplierOrder(const SupplierOrderHeader& order)
 
 Result<> UpdateSupplierOrder(const SupplierOrderHeader& order)
 {
-    if (Result<> checked = CheckDates(order); !checked)
+    if (Result<> checked = CheckSupplierHeaderDates(order); !checked)
         return checked;
     return LockedWrite("exordercard write", [&]() -> Result<> {
         if (!Exists("select Id from exordercard where Id=%d", order.Id))
