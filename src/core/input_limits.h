@@ -45,6 +45,12 @@ inline constexpr InputLimit PaymentValue{0, 999'999'999'900, 4, 2};
 inline constexpr InputLimit SettledValue{-999'999'999'900, 999'999'999'900, 4, 2};
 // The opening balance of a cash box or an account, at most 999 999 999,99.
 inline constexpr InputLimit OpeningBalance{0, 9'999'999'999'900, 4, 2};
+// What a purchase invoice comes to and was paid at once, and the net of its line: 0 to 99 999 999,99, and down to
+// -99 999 999,99 on a correction. A line's VAT is within 999 999,99, negative on a correction only.
+inline constexpr InputLimit InvoiceAmount{0, 999'999'999'900, 4, 2};
+inline constexpr InputLimit CorrectionAmount{-999'999'999'900, 999'999'999'900, 4, 2};
+inline constexpr InputLimit InvoiceVat{0, 9'999'999'900, 4, 2};
+inline constexpr InputLimit CorrectionVat{-9'999'999'900, 9'999'999'900, 4, 2};
 // An amount typed into the ledger, either way.
 inline constexpr InputLimit BookAmount{-9'999'999'900, 9'999'999'900, 4, 2};
 // Prices of one unit: on orders at most 9 999 999,99, on a WNT invoice 999 999 999,99.

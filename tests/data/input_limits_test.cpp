@@ -10,6 +10,7 @@
 #include "data/finance/cash_reports.h"
 #include "data/finance/payment_sources.h"
 #include "data/finance/payments.h"
+#include "data/finance/purchase_invoices.h"
 #include "data/finance/ue_invoices.h"
 #include "data/orders/customer_order_lines.h"
 #include "data/orders/customer_orders.h"
@@ -334,6 +335,42 @@ std::vector<BadValue> BadFigures()
                                          false));
          },
          "Ilość musi mieścić się między 0,000 a 999 999,999"},
+        {"InsertInvoiceEx", "Do zapłaty = 100 000 000,00",
+         [](const Firm& firm) {
+             return Done(InsertInvoiceEx({.AgentId = firm.Agent,
+                                          .Code = "F/1",
+                                          .RegDate = firm.Day,
+                                          .VatDate = firm.Day,
+                                          .IncDate = firm.Day,
+                                          .PayDate = firm.Day,
+                                          .ValutId = GetBaseValutId(),
+                                          .Brutto = LargestPayment + 100}));
+         },
+         "Do zapłaty musi mieścić się między 0,00 a 99 999 999,99"},
+        {"InsertInvoiceEx", "Kurs waluty = 0",
+         [](const Firm& firm) {
+             return Done(InsertInvoiceEx({.AgentId = firm.Agent,
+                                          .Code = "F/1",
+                                          .RegDate = firm.Day,
+                                          .VatDate = firm.Day,
+                                          .IncDate = firm.Day,
+                                          .PayDate = firm.Day,
+                                          .ValutId = GetBaseValutId(),
+                                          .Reprice = 0}));
+         },
+         rate},
+        {"InsertInvoiceEx", "Netto = -0,01 na fakturze",
+         [](const Firm& firm) {
+             return Done(InsertInvoiceEx({.AgentId = firm.Agent,
+                                          .Code = "F/1",
+                                          .RegDate = firm.Day,
+                                          .VatDate = firm.Day,
+                                          .IncDate = firm.Day,
+                                          .PayDate = firm.Day,
+                                          .ValutId = GetBaseValutId(),
+                                          .Lines = {{.ToBe = {.Netto = -100}}}}));
+         },
+         "Netto musi mieścić się między 0,00 a 99 999 999,99"},
         {"InsertOfferRequestLine", "Ilość = -1",
          [](const Firm& firm) {
              OfferRequestLine line = firm.GoodRequestLine();
@@ -347,7 +384,7 @@ std::vector<BadValue> BadFigures()
 // The tables that the writers below write; the headers that the lines refer to stay.
 constexpr const char* WrittenTables[] = {"payment",        "paymentcontent", "ueinvoice",      "ueinvoicecontent",
                                          "bookcontent",    "orderrequest",   "emorderrequest", "exorderrequest",
-                                         "imorderrequest", "cashboxrpt"};
+                                         "imorderrequest", "cashboxrpt",     "exinvoice",      "exinvoicecontent"};
 constexpr const char* HeaderTables[] = {"ordercard",   "emordercard", "exordercard",
                                         "imordercard", "commision",   "paymentcode"};
 
