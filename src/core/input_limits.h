@@ -38,21 +38,18 @@ inline constexpr InputLimit UeInvoiceCount{0, 99'999'999'999, 3, 3};
 // A production order's quantity, at most 999 999,999; an order of no product may have none.
 inline constexpr InputLimit CommisionCount{0, 999'999'999, 3, 3};
 
-// Money in ten-thousandths, shown with its two decimals. A payment's value is at most 99 999 999,99, and so is what
-// one line settles, either way. Bounded so, a cash report, a register or a balance sums millions of them within
-// the 64 bits of a figure.
-inline constexpr InputLimit PaymentValue{0, 999'999'999'900, 4, 2};
-inline constexpr InputLimit SettledValue{-999'999'999'900, 999'999'999'900, 4, 2};
+// Money in ten-thousandths, shown with its two decimals. A payment's value, what a purchase invoice comes to and was
+// paid at once, and the net of its line are at most 99 999 999,99; what a payment settles, and a correction's amounts,
+// may as well be negative. Bounded so, a cash report, a register or a balance sums millions of them within the 64 bits
+// of a figure.
+inline constexpr InputLimit Amount{0, 999'999'999'900, 4, 2};
+inline constexpr InputLimit SignedAmount{-999'999'999'900, 999'999'999'900, 4, 2};
+// A line's VAT on a purchase invoice, within 999 999,99 and negative on a correction only; so is an amount typed into
+// the ledger, either way.
+inline constexpr InputLimit SmallAmount{0, 9'999'999'900, 4, 2};
+inline constexpr InputLimit SignedSmallAmount{-9'999'999'900, 9'999'999'900, 4, 2};
 // The opening balance of a cash box or an account, at most 999 999 999,99.
 inline constexpr InputLimit OpeningBalance{0, 9'999'999'999'900, 4, 2};
-// What a purchase invoice comes to and was paid at once, and the net of its line: 0 to 99 999 999,99, and down to
-// -99 999 999,99 on a correction. A line's VAT is within 999 999,99, negative on a correction only.
-inline constexpr InputLimit InvoiceAmount{0, 999'999'999'900, 4, 2};
-inline constexpr InputLimit CorrectionAmount{-999'999'999'900, 999'999'999'900, 4, 2};
-inline constexpr InputLimit InvoiceVat{0, 9'999'999'900, 4, 2};
-inline constexpr InputLimit CorrectionVat{-9'999'999'900, 9'999'999'900, 4, 2};
-// An amount typed into the ledger, either way.
-inline constexpr InputLimit BookAmount{-9'999'999'900, 9'999'999'900, 4, 2};
 // Prices of one unit: on orders at most 9 999 999,99, on a WNT invoice 999 999 999,99.
 inline constexpr InputLimit OrderPrice{0, 99'999'999'900, 4, 2};
 inline constexpr InputLimit UeInvoicePrice{0, 9'999'999'999'900, 4, 2};

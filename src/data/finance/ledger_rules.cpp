@@ -159,7 +159,8 @@ Result<> CheckBookEntryInput(BookMonth month, TDay docDate, const BookAmounts& a
                                               {amounts.P11, 11}, {amounts.P12, 12}, {amounts.P13, 13},
                                               {amounts.P15, 15}};
     for (const auto& [amount, column] : columns)
-        if (Result<> checked = CheckLimit(amount, InputLimits::BookAmount, QString("Kwota kolumny %1").arg(column));
+        if (Result<> checked =
+                CheckLimit(amount, InputLimits::SignedSmallAmount, QString("Kwota kolumny %1").arg(column));
             !checked)
             return checked;
     return {};

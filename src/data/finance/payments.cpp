@@ -38,11 +38,11 @@ Result<> CheckPaymentInput(const Payment& payment)
 {
     if (Result<> checked =
             FirstRefusal({CheckRecordDay(payment.SrcDate, "Z dnia"), CheckRecordDay(payment.PayDate, "Data operacji"),
-                          CheckLimit(payment.Value, InputLimits::PaymentValue, "Wartość")});
+                          CheckLimit(payment.Value, InputLimits::Amount, "Wartość")});
         !checked)
         return checked;
     for (const TPaymentData& line : payment.Lines)
-        if (Result<> checked = CheckLimit(line.ToBe.Value, InputLimits::SettledValue, "Wartość rozliczenia"); !checked)
+        if (Result<> checked = CheckLimit(line.ToBe.Value, InputLimits::SignedAmount, "Wartość rozliczenia"); !checked)
             return checked;
     return {};
 }

@@ -51,8 +51,8 @@ Result<> CheckInvoice(const InvoiceEx& invoice)
 // What the invoice's window and its line editor let through, whoever writes the invoice.
 Result<> CheckInvoiceInput(const InvoiceEx& invoice)
 {
-    const InputLimit& amount = invoice.Cor ? InputLimits::CorrectionAmount : InputLimits::InvoiceAmount;
-    const InputLimit& vat = invoice.Cor ? InputLimits::CorrectionVat : InputLimits::InvoiceVat;
+    const InputLimit& amount = invoice.Cor ? InputLimits::SignedAmount : InputLimits::Amount;
+    const InputLimit& vat = invoice.Cor ? InputLimits::SignedSmallAmount : InputLimits::SmallAmount;
     if (Result<> checked = FirstRefusal({CheckLimit(invoice.Reprice, InputLimits::ExchangeRate, "Kurs waluty"),
                                          CheckLimit(invoice.Brutto, amount, "Do zapłaty"),
                                          CheckLimit(invoice.PayPart, amount, "Zapłacono")});
