@@ -6,6 +6,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 TEST(ExportFile, EncodesPolishLettersAndMarksWhatTheCodePageLacks)
 {
     ExportLines lines;
@@ -66,4 +71,85 @@ TEST(ExportFile, ReplacesTheFileAtOneStrokeAndRefusesAFolderThatIsNotThere)
     const auto refused = WriteFileAtomically(folder.filePath("brak/eksport.txt"), "x");
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().startsWith("Nie można zapisać pliku")) << refused.error().toStdString();
+}
+
+namespace {
+
+// What writing a file at the path is refused with; empty when it is written.
+QString RefusalAt(const QString& path)
+{
+    const Result<> written = WriteFileAtomically(path, "x");
+    return written ? QString() : written.error();
+}
+
+// The refusal of a file in a folder of a disk mounted read-only. The disk is mounted in a child process with mounts
+// of its own, which only the superuser may make; empty for anyone else.
+QString RefusalOnReadOnlyDisk(const QString& folder)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        QByteArray text;
+        const QByteArray mountPoint = folder.toLocal8Bit();
+        if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount("tmpfs", mountPoint.constData(), "tmpfs", MS_RDONLY, nullptr) == 0)
+            text = RefusalAt(folder + "/eksport.txt").toUtf8();
+        [[maybe_unused]] const auto sent = write(pipeEnds[1], text.constData(), text.size());
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    QByteArray text;
+    char buffer[512];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, got);
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TEST(ExportFile, TellsInPolishWhyAFileCannotBeWritten)
+{
+    QTemporaryDir folder;
+    const QString base = folder.path();
+    QFile file(base + "/plik.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString cannot = "Nie można zapisać pliku „%1”: %2";
+    const struct {
+        const char* Case;
+        QString Path;
+        QString Refusal;
+    } cases[] = {
+        {"a missing folder", base + "/brak/eksport.txt",
+         cannot.arg(base + "/brak/eksport.txt", "folder „" + base + "/brak” nie istnieje")},
+        {"a missing folder below a missing one", base + "/brak/dalej/eksport.txt",
+         cannot.arg(base + "/brak/dalej/eksport.txt", "folder „" + base + "/brak/dalej” nie istnieje")},
+        {"a file where a folder should be", base + "/plik.txt/eksport.txt",
+         cannot.arg(base + "/plik.txt/eksport.txt", "„" + base + "/plik.txt” jest plikiem, a nie folderem")},
+        {"a folder given as the file", base, cannot.arg(base, "„" + base + "” jest folderem, a nie plikiem")},
+        {"no name", "", "Nie można zapisać pliku: nie podano nazwy pliku"},
+    };
+    for (const auto& [what, path, refusal] : cases)
+        EXPECT_EQ(RefusalAt(path), refusal) << what;
+
+    // A read-only disk; a folder without the right to write stands in for it where no disk can be mounted.
+    const QString locked = base + "/zamknięty";
+    ASSERT_TRUE(QDir().mkdir(locked));
+    if (const QString refused = RefusalOnReadOnlyDisk(locked); !refused.isEmpty()) {
+        EXPECT_EQ(refused,
+                  cannot.arg(locked + "/eksport.txt", "dysk z folderem „" + locked + "” jest tylko do odczytu"));
+    } else if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes in any folder, and this one may mount no disk";
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+        EXPECT_EQ(RefusalAt(locked + "/eksport.txt"),
+                  cannot.arg(locked + "/eksport.txt", "brak prawa zapisu w folderze „" + locked + "”"));
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_TRUE(RefusalAt(locked + "/eksport.txt").isEmpty()) << "written once the disk takes it";
 }

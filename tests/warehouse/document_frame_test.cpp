@@ -65,7 +65,15 @@ TEST_F(DocumentFrame, AnOpeningBalanceIsOnlyViewedAndKindsWithoutAWindowOpenNoth
 TEST_F(DocumentFrame, UnionInvoicesAreNumberedByYearAndNeitherNumberMayRepeat)
 {
     const auto insert = [](qint64 number, const QString& code, int year) {
-        return InsertUeInvoice({.Number = number, .AgentId = 1, .Code = code, .RegDate = ToDay(year, 5, 1)})
+        const TDay day = ToDay(year, 5, 1);
+        return InsertUeInvoice({.Number = number,
+                                .AgentId = 1,
+                                .Code = code,
+                                .RegDate = day,
+                                .GetDate = day,
+                                .VatDate = day,
+                                .PayDate = day,
+                                .Recount = RateScale})
             .has_value();
     };
     EXPECT_TRUE(insert(7, "A", 2025) && insert(0, "B", 2025) && insert(0, "C", 2026));

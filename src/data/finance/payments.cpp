@@ -1,6 +1,8 @@
 #include "data/finance/payments.h"
 
+#include "core/dates.h"
 #include "core/definitions/kinds.h"
+#include "core/input_limits.h"
 #include "core/numbers.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
@@ -28,6 +30,20 @@ Result<> CheckPayment(const Payment& payment, bool checkReports)
     if (checkReports &&
         Exists("select Id from cashboxrpt where CodeId=%d and EndDate>=%d", payment.CodeId, payment.SrcDate))
         return Refuse("Istnieje raport kasowy obejmujący podaną datę");
+    return {};
+}
+
+// What the payment editor lets through, whoever writes the payment.
+Result<> CheckPaymentInput(const Payment& payment)
+{
+    if (Result<> checked =
+            FirstRefusal({CheckRecordDay(payment.SrcDate, "Z dnia"), CheckRecordDay(payment.PayDate, "Data operacji"),
+                          CheckLimit(payment.Value, InputLimits::Amount, "Wartość")});
+        !checked)
+        return checked;
+    for (const TPaymentData& line : payment.Lines)
+        if (Result<> checked = CheckLimit(line.ToBe.Value, InputLimits::SignedAmount, "Wartość rozliczenia"); !checked)
+            return checked;
     return {};
 }
 
@@ -210,11 +226,15 @@ TPaymentData NewSettlement(TSettledInvoice which, TId invoiceId, TMoney value)
 
 Result<TId> InsertPayment(const Payment& payment)
 {
+    if (const Result<> checked = CheckPaymentInput(payment); !checked)
+        return Refuse(checked.error());
     return LockedWrite(PaymentLocks, [&] { return InsertCheckedPayment(payment); });
 }
 
 Result<> UpdatePayment(const Payment& payment)
 {
+    if (const Result<> checked = CheckPaymentInput(payment); !checked)
+        return checked;
     return LockedWrite(PaymentLocks, [&] { return UpdateCheckedPayment(payment); });
 }
 

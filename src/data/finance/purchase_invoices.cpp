@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/kinds.h"
+#include "core/input_limits.h"
 #include "core/sql/bulk.h"
 #include "data/documents/document_number.h"
 #include "data/finance/book_entries.h"
@@ -44,6 +45,25 @@ Result<> CheckInvoice(const InvoiceEx& invoice)
         return Refuse("Dokument już jest użyty na innej fakturze");
     for (const TDay day : {invoice.RegDate, invoice.VatDate, invoice.IncDate, invoice.PayDate})
         OrThrow(CheckRecordDay(day, "Data faktury"));
+    return {};
+}
+
+// What the invoice's window and its line editor let through, whoever writes the invoice.
+Result<> CheckInvoiceInput(const InvoiceEx& invoice)
+{
+    const InputLimit& amount = invoice.Cor ? InputLimits::SignedAmount : InputLimits::Amount;
+    const InputLimit& vat = invoice.Cor ? InputLimits::SignedSmallAmount : InputLimits::SmallAmount;
+    if (Result<> checked = FirstRefusal({CheckLimit(invoice.Reprice, InputLimits::ExchangeRate, "Kurs waluty"),
+                                         CheckLimit(invoice.Brutto, amount, "Do zapłaty"),
+                                         CheckLimit(invoice.PayPart, amount, "Zapłacono")});
+        !checked)
+        return checked;
+    for (const TInvoiceExData& line : invoice.Lines)
+        if (Result<> checked = FirstRefusal({CheckLimit(line.ToBe.Netto, amount, "Netto"),
+                                             CheckLimit(line.ToBe.PayVat, vat, "VAT naliczony"),
+                                             CheckLimit(line.ToBe.BackVat, vat, "VAT do odliczenia")});
+            !checked)
+            return checked;
     return {};
 }
 
@@ -158,6 +178,8 @@ std::optional<InvoiceEx> GetInvoiceEx(TId id)
 
 Result<TId> InsertInvoiceEx(const InvoiceEx& invoice)
 {
+    if (const Result<> checked = CheckInvoiceInput(invoice); !checked)
+        return Refuse(checked.error());
     return LockedWrite(InvoiceLocks, [&]() -> Result<TId> {
         InvoiceEx probe = invoice;
         probe.Id = 0;
@@ -170,6 +192,8 @@ Result<TId> InsertInvoiceEx(const InvoiceEx& invoice)
 
 Result<> UpdateInvoiceEx(const InvoiceEx& invoice)
 {
+    if (const Result<> checked = CheckInvoiceInput(invoice); !checked)
+        return checked;
     return LockedWrite(InvoiceLocks, [&]() -> Result<> {
         if (!Exists("select Id from exinvoice where Id=%d", invoice.Id))
             return Refuse("Faktura została skasowana");

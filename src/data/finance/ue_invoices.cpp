@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/kinds.h"
+#include "core/input_limits.h"
 #include "core/sql/bulk.h"
 #include "core/sql/sql.h"
 
@@ -16,6 +17,26 @@ Result<qint64> CheckUeInvoiceNumber(const UeInvoice& invoice)
     if (Exists("select Id %s and Number=%d and Id<>%d", ofYear, invoice.Number, invoice.Id))
         return Refuse("Podany numer faktury WNT jest już użyty");
     return invoice.Number;
+}
+
+// What the invoice's window and its line dialog let through, whoever writes the invoice.
+Result<> CheckUeInvoiceInput(const UeInvoice& invoice)
+{
+    if (Result<> checked = FirstRefusal(
+            {CheckRecordDay(invoice.RegDate, "Data wystawienia"), CheckRecordDay(invoice.GetDate, "Data dokumentu"),
+             CheckRecordDay(invoice.VatDate, "Obowiązek VAT"), CheckRecordDay(invoice.PayDate, "Termin płatności"),
+             CheckLimit(invoice.Recount, InputLimits::ExchangeRate, "Kurs waluty")});
+        !checked)
+        return checked;
+    for (const UeInvoiceItem& line : invoice.Lines) {
+        if (Result<> checked = CheckLimit(line.ToBe.Count, InputLimits::UeInvoiceCount, "Ilość"); !checked)
+            return checked;
+        if (line.ToBe.Count == 0)
+            continue;
+        if (Result<> checked = CheckLimit(line.ToBe.Price, InputLimits::UeInvoicePrice, "Cena"); !checked)
+            return checked;
+    }
+    return {};
 }
 
 Result<qint64> CheckUeInvoice(const UeInvoice& invoice)
@@ -51,6 +72,8 @@ void InsertLines(TId invoiceId, const UeInvoiceItems& lines)
 
 Result<TId> InsertUeInvoice(const UeInvoice& invoice)
 {
+    if (const Result<> checked = CheckUeInvoiceInput(invoice); !checked)
+        return Refuse(checked.error());
     return LockedWrite("ueinvoice write,ueinvoicecontent write", [&]() -> Result<TId> {
         UeInvoice fresh = invoice;
         fresh.Id = 0;
@@ -65,6 +88,8 @@ Result<TId> InsertUeInvoice(const UeInvoice& invoice)
 
 Result<> UpdateUeInvoice(const UeInvoice& invoice)
 {
+    if (const Result<> checked = CheckUeInvoiceInput(invoice); !checked)
+        return checked;
     return LockedWrite("ueinvoice write,ueinvoicecontent write", [&]() -> Result<> {
         if (!Exists("select Id from ueinvoice where Id=%d", invoice.Id))
             return Refuse("Faktura WNT została skasowana");

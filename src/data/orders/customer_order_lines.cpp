@@ -6,6 +6,7 @@
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/price_lists.h"
+#include "data/orders/order_line_rules.h"
 
 #include <map>
 
@@ -106,6 +107,8 @@ std::optional<CustomerOrderLine> GetOrderLine(TId orderId, TId itemId)
 
 Result<> InsertCustomerOrderLine(const CustomerOrderLine& line)
 {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price, line.Discount, line.DoneDate); !checked)
+        return checked;
     return LockedWrite("ordercard write,orderrequest write,reservationwait write", [&]() -> Result<> {
         if (const auto due = OrderDueDate(line); !due)
             return tl::unexpected(due.error());
@@ -121,6 +124,8 @@ Result<> InsertCustomerOrderLine(const CustomerOrderLine& line)
 
 Result<> UpdateCustomerOrderLine(const CustomerOrderLine& line)
 {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price, line.Discount, line.DoneDate); !checked)
+        return checked;
     return LockedWrite("ordercard write,orderrequest write,reservationwait write", [&]() -> Result<> {
         if (const auto due = OrderDueDate(line); !due)
             return tl::unexpected(due.error());

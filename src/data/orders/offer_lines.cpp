@@ -4,6 +4,7 @@
 #include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/contractors.h"
+#include "data/orders/order_line_rules.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ std::optional<OfferLine> GetEmOrderRequest(TId offerId, TId itemId)
 
 Result<> InsertOfferLine(const OfferLine& line)
 {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price, line.Discount, line.DoneDate); !checked)
+        return checked;
     return LockedWrite("emordercard write,emorderrequest write", [&]() -> Result<> {
         if (const Result<> due = CheckOfferDueDate(line); !due)
             return due;
@@ -84,6 +87,8 @@ Result<> InsertOfferLine(const OfferLine& line)
 
 Result<> UpdateOfferLine(const OfferLine& line)
 {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price, line.Discount, line.DoneDate); !checked)
+        return checked;
     return LockedWrite("emordercard write,emorderrequest write", [&]() -> Result<> {
         if (const Result<> due = CheckOfferDueDate(line); !due)
             return due;

@@ -5,6 +5,7 @@
 #include "core/sql/sql.h"
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
+#include "data/orders/order_line_rules.h"
 #include "data/orders/order_number.h"
 
 namespace {
@@ -45,6 +46,8 @@ std::optional<OfferRequest> GetOfferRequest(TId id)
 
 Result<TId> InsertOfferRequest(const OfferRequest& request)
 {
+    if (const Result<> checked = CheckSupplierHeaderDates(request); !checked)
+        return Refuse(checked.error());
     return LockedWrite(
         "state write,agent write,imordercard write,user write,message write,messagesend write", [&]() -> Result<TId> {
             if (!AgentExists(request.AgentId))
@@ -61,6 +64,8 @@ Result<TId> InsertOfferRequest(const OfferRequest& request)
 
 Result<> UpdateOfferRequest(const OfferRequest& request)
 {
+    if (const Result<> checked = CheckSupplierHeaderDates(request); !checked)
+        return checked;
     return LockedWrite("agent write,imordercard write", [&]() -> Result<> {
         if (!Exists("select Id from imordercard where Id=%d", request.Id))
             return Refuse(OrderDeletedText);
@@ -198,6 +203,8 @@ std::optional<OfferRequestLine> GetImOrderRequest(TId requestId, TId itemId)
 
 Result<> InsertOfferRequestLine(const OfferRequestLine& line)
 {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price); !checked)
+        return checked;
     return LockedWrite("imordercard write,imorderrequest write", [&]() -> Result<> {
         if (!Exists("select Id from imordercard where Id=%d", line.OrderId))
             return Refuse(OrderDeletedText);
@@ -211,6 +218,8 @@ Result<> InsertOfferRequestLine(const OfferRequestLine& line)
 
 Result<> UpdateOfferRequestLine(const OfferRequestLine& line)
 {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price); !checked)
+        return checked;
     return LockedWrite("imordercard write,imorderrequest write", [&]() -> Result<> {
         if (!Exists("select Id from imordercard where Id=%d", line.OrderId))
             return Refuse(OrderDeletedText);

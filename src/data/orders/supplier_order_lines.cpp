@@ -105,6 +105,8 @@ std::optional<SupplierOrderLine> GetExOrderLine(TId exOrderId, TId itemId)
 
 Result<> InsertExOrderLine(const SupplierOrderLine& line)
 {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price); !checked)
+        return checked;
     return LockedWrite(LineLocks, [&]() -> Result<> {
         if (const Result<> order = OrderExists(line.OrderId); !order)
             return order;
@@ -119,6 +121,8 @@ Result<> InsertExOrderLine(const SupplierOrderLine& line)
 
 Result<> UpdateExOrderLine(const SupplierOrderLine& line, Recount unit)
 {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price); !checked)
+        return checked;
     return LockedWrite(LineLocks, [&]() -> Result<> {
         if (const Result<> order = OrderExists(line.OrderId); !order)
             return order;

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
+#include "core/input_limits.h"
 #include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
 #include "data/admin/messages.h"
@@ -13,18 +14,6 @@
 namespace {
 
 const QString AgentGoneText = "Kontrahent został skasowany";
-
-Result<> CheckDates(const SupplierOrderHeader& order)
-{
-    for (const auto& [day, caption] : {std::pair<TDay, QString>{order.SendDate, "Wysłano"},
-                                       std::pair<TDay, QString>{order.AcceptDate, "Realizacja"}})
-        if (day != 0)
-            if (Result<> checked = CheckRecordDay(day, caption); !checked)
-                return checked;
-    if (order.SendDate != 0 && order.AcceptDate != 0 && order.AcceptDate < order.SendDate)
-        return Refuse("Termin realizacji nie może poprzedzać daty wysłania");
-    return {};
-}
 
 // Lines are kept broken by CR alone.
 QString StoredInfo(const SupplierOrderHeader& order)
@@ -42,6 +31,17 @@ Sql StateCondition(const SupplierOrderFilter& filter)
 
 } // namespace
 
+Result<> CheckSupplierHeaderDates(const SupplierOrderHeader& order)
+{
+    if (Result<> checked = FirstRefusal(
+            {CheckRecordDayOrNone(order.SendDate, "Wysłano"), CheckRecordDayOrNone(order.AcceptDate, "Realizacja")});
+        !checked)
+        return checked;
+    if (order.SendDate != 0 && order.AcceptDate != 0 && order.AcceptDate < order.SendDate)
+        return Refuse("Termin realizacji nie może poprzedzać daty wysłania");
+    return {};
+}
+
 std::optional<SupplierOrderHeader> GetSupplierOrder(TId id)
 {
     return SelectOne<SupplierOrderHeader>(
@@ -50,7 +50,7 @@ std::optional<SupplierOrderHeader> GetSupplierOrder(TId id)
 
 Result<TId> InsertSupplierOrder(const SupplierOrderHeader& order)
 {
-    if (Result<> checked = CheckDates(order); !checked)
+    if (Result<> checked = CheckSupplierHeaderDates(order); !checked)
         return Refuse(checked.error());
     return LockedWrite(
         "state write,agent write,exordercard write,user write,message write,messagesend write", [&]() -> Result<TId> {
@@ -68,7 +68,7 @@ Result<TId> InsertSupplierOrder(const SupplierOrderHeader& order)
 
 Result<> UpdateSupplierOrder(const SupplierOrderHeader& order)
 {
-    if (Result<> checked = CheckDates(order); !checked)
+    if (Result<> checked = CheckSupplierHeaderDates(order); !checked)
         return checked;
     return LockedWrite("exordercard write", [&]() -> Result<> {
         if (!Exists("select Id from exordercard where Id=%d", order.Id))

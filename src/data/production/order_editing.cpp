@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
+#include "core/input_limits.h"
 #include "core/numbers.h"
 #include "core/sql/bulk.h"
 #include "data/admin/state.h"
@@ -126,10 +127,21 @@ Result<> UpdateCoupledOrders(const Commision& stored, const Commision& changed)
     return {};
 }
 
+// What the order's editor lets through: a quantity within its field (0 for an order of no product, or for an update
+// that keeps the stored one), and dates that a record may bear, or none.
+Result<> CheckCommisionInput(const Commision& order)
+{
+    return FirstRefusal({CheckLimit(order.Count, InputLimits::CommisionCount, "Ilość"),
+                         CheckRecordDayOrNone(order.EndDate, "Termin realizacji"),
+                         CheckRecordDayOrNone(order.CloseDate, "Data zamknięcia")});
+}
+
 } // namespace
 
 Result<TId> InsertCommision(const Commision& order, bool useCompaund)
 {
+    if (const Result<> checked = CheckCommisionInput(order); !checked)
+        return Refuse(checked.error());
     const Sql locks("state write,vocabulary4 D write,compaundcontent write,commision write,%s",
                     CommisionRequestLocks());
     return LockedWrite(locks, [&]() -> Result<TId> {
@@ -153,6 +165,8 @@ Result<TId> InsertCommision(const Commision& order, bool useCompaund)
 
 Result<> UpdateCommision(const Commision& order, bool useCompaund)
 {
+    if (const Result<> checked = CheckCommisionInput(order); !checked)
+        return checked;
     return LockedWrite(Sql("documentcommision write,%s", CardLocks()), [&]() -> Result<> {
         const auto stored = GetCommisionHeader(order.Id);
         if (!stored)

@@ -220,6 +220,7 @@ TEST_F(InvoicesTest, APaymentIsNumberedAndHoldsItsInvoice)
     const TId id = Registered(InvoiceFor(Alfa, {Wz}));
     const TDay today = GetSystemDate();
     const Payment payment{.SrcDate = today,
+                          .PayDate = today,
                           .CodeId = Insert("insert into paymentcode set Code='KASA', Value=0, Date=0, CashBox=1"),
                           .AgentId = Alfa,
                           .ValutId = 1,
