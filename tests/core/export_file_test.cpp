@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -82,9 +83,9 @@ QString RefusalAt(const QString& path)
     return written ? QString() : written.error();
 }
 
-// The refusal of a file in a folder of a disk mounted read-only. The disk is mounted in a child process with mounts
-// of its own, which only the superuser may make; empty for anyone else.
-QString RefusalOnReadOnlyDisk(const QString& folder)
+// What `refusal` gives in a child process after `prepare` has succeeded there; empty when it did not. The child
+// makes the mounts or gives up the rights that the test needs without changing this process.
+QString InChild(const std::function<bool()>& prepare, const std::function<QString()>& refusal)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -92,11 +93,7 @@ QString RefusalOnReadOnlyDisk(const QString& folder)
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        QByteArray text;
-        const QByteArray mountPoint = folder.toLocal8Bit();
-        if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-            mount("tmpfs", mountPoint.constData(), "tmpfs", MS_RDONLY, nullptr) == 0)
-            text = RefusalAt(folder + "/eksport.txt").toUtf8();
+        const QByteArray text = prepare() ? refusal().toUtf8() : QByteArray();
         [[maybe_unused]] const auto sent = write(pipeEnds[1], text.constData(), text.size());
         _exit(0);
     }
@@ -108,6 +105,34 @@ QString RefusalOnReadOnlyDisk(const QString& folder)
     close(pipeEnds[0]);
     waitpid(child, nullptr, 0);
     return QString::fromUtf8(text);
+}
+
+// The refusal of a file in a folder of a disk mounted read-only, in mounts of a child's own, which only the superuser
+// may make.
+QString RefusalOnReadOnlyDisk(const QString& folder)
+{
+    const QByteArray mountPoint = folder.toLocal8Bit();
+    return InChild(
+        [&] {
+            return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount("tmpfs", mountPoint.constData(), "tmpfs", MS_RDONLY, nullptr) == 0;
+        },
+        [&] { return RefusalAt(folder + "/eksport.txt"); });
+}
+
+// The refusal of a file in a folder that its user may not write in; the superuser, who writes in any folder, gives
+// up its rights in a child first.
+QString RefusalInLockedFolder(const QString& folder)
+{
+    const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    if (!QFile::setPermissions(QFileInfo(folder).path(), readable | QFile::WriteOwner) ||
+        !QFile::setPermissions(folder, readable))
+        return {};
+    constexpr uid_t Nobody = 65534;
+    const QString refusal = InChild([] { return geteuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0); },
+                                    [&] { return RefusalAt(folder + "/eksport.txt"); });
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return refusal;
 }
 
 } // namespace
@@ -137,19 +162,13 @@ TEST(ExportFile, TellsInPolishWhyAFileCannotBeWritten)
     for (const auto& [what, path, refusal] : cases)
         EXPECT_EQ(RefusalAt(path), refusal) << what;
 
-    // A read-only disk; a folder without the right to write stands in for it where no disk can be mounted.
+    // A read-only disk where a disk can be mounted, and a folder without the right to write in any case.
     const QString locked = base + "/zamknięty";
     ASSERT_TRUE(QDir().mkdir(locked));
-    if (const QString refused = RefusalOnReadOnlyDisk(locked); !refused.isEmpty()) {
+    if (const QString refused = RefusalOnReadOnlyDisk(locked); !refused.isEmpty())
         EXPECT_EQ(refused,
                   cannot.arg(locked + "/eksport.txt", "dysk z folderem „" + locked + "” jest tylko do odczytu"));
-    } else if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser writes in any folder, and this one may mount no disk";
-    } else {
-        ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-        EXPECT_EQ(RefusalAt(locked + "/eksport.txt"),
-                  cannot.arg(locked + "/eksport.txt", "brak prawa zapisu w folderze „" + locked + "”"));
-        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    EXPECT_EQ(RefusalInLockedFolder(locked),
+              cannot.arg(locked + "/eksport.txt", "brak prawa zapisu w folderze „" + locked + "”"));
     EXPECT_TRUE(RefusalAt(locked + "/eksport.txt").isEmpty()) << "written once the disk takes it";
 }
