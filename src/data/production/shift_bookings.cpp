@@ -164,6 +164,10 @@ Result<> RegisterShiftInterval(const ShiftBooking& booking)
     const ShiftKey& key = booking.Key;
     if (booking.Entries.empty())
         return {};
+    // An interval holds operations or one break, which takes the whole of it.
+    if (booking.NewInterval &&
+        std::ranges::count(booking.Entries, NewBreak, [](const TPRItem& entry) { return entry.RowKind; }) > 1)
+        return Refuse("W jednym interwale może być tylko jedna przerwa");
     const TMoney rate = GetEmployerRate(key.EmployerId);
     return LockedWrite(ShiftTables(), [&]() -> Result<> {
         if (booking.NewInterval && FindEmployerOperationEnd({key.EmployerId, key.Shift, key.Day, true,

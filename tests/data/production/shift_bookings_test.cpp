@@ -87,6 +87,26 @@ TEST_F(ShiftBookings, ANightShiftGoesOnPastMidnightAndDeletesBackInOneTransactio
     EXPECT_EQ(SelectValue("select count(*) from document where DocType=24 and Corect=1"), 1);
 }
 
+// A break takes the whole interval, so a second one in it is refused and nothing of the interval is written.
+TEST_F(ShiftBookings, AnIntervalHoldsOneBreak)
+{
+    const TId other = Insert("insert into breakcode set Code='KAWA', Name='Przerwa kawowa'");
+    const TPRItem lunch{.Id = -1, .BreakId = Break, .EmployerTime = 1'800, .RowKind = NewBreak};
+    TPRItem coffee = lunch;
+    coffee.Id = -2;
+    coffee.BreakId = other;
+    const ShiftBooking booking{
+        .Key = Key(1), .Start = GetShiftStart(1), .Time = 1'800, .Entries = {lunch, Operation(1'000, 0), coffee}};
+    const QStringList before = DatabaseFingerprint();
+    EXPECT_EQ(RefusalOf(RegisterShiftInterval(booking)), "W jednym interwale może być tylko jedna przerwa");
+    EXPECT_EQ(DatabaseFingerprint(), before);
+
+    ShiftBooking one = booking;
+    one.Entries = {coffee};
+    ASSERT_TRUE(Succeeded(RegisterShiftInterval(one)));
+    EXPECT_EQ(LoadIntervalRows(Key(1), GetShiftStart(1)).at(0).Name, "Przerwa kawowa");
+}
+
 // A break of another day at the same start stays when an interval is deleted.
 TEST_F(ShiftBookings, DeletingAnIntervalLeavesOtherDays)
 {
