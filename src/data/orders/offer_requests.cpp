@@ -5,6 +5,7 @@
 #include "core/sql/sql.h"
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
+#include "data/items/items.h"
 #include "data/orders/order_number.h"
 
 namespace {
@@ -199,11 +200,12 @@ std::optional<OfferRequestLine> GetImOrderRequest(TId requestId, TId itemId)
 
 Result<> InsertOfferRequestLine(const OfferRequestLine& line)
 {
-    return LockedWrite("imordercard write,imorderrequest write", [&]() -> Result<> {
+    return LockedWrite("imordercard write,imorderrequest write,vocabulary4 D write", [&]() -> Result<> {
         if (!Exists("select Id from imordercard where Id=%d", line.OrderId))
             return Refuse(OrderDeletedText);
         if (GetImOrderRequest(line.OrderId, line.ItemId))
             return Refuse("Taki składnik już istnieje");
+        OrThrow(CheckIndexExists(line.ItemId));
         Execute("insert into imorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, UnitId=%d",
                 line.OrderId, line.ItemId, line.Count, line.Price, line.UnitId);
         return {};

@@ -14,6 +14,7 @@
 namespace {
 
 const QString EngineDeletedText = QStringLiteral("Maszyna została skasowana");
+const QString DefectDeletedText = QStringLiteral("Symbol defektu został skasowany");
 const QString WrongKindText = QStringLiteral("Niewłaściwy rodzaj dokumentu");
 const QString NegativeCountText = QStringLiteral("Przynajmniej jedna pozycja ma ujemną ilość");
 const QString CorrectionIncreaseText = QStringLiteral("Korekta nie może zwiększać ilości");
@@ -46,6 +47,8 @@ Result<> CheckResources(const TPRList& lines)
         return Refuse(EmployeeDeletedText);
     if (!AllExist(lines, &TPRItem::EngineId, "engine"))
         return Refuse(EngineDeletedText);
+    if (!AllExist(lines, &TPRItem::DefectId, "defect"))
+        return Refuse(DefectDeletedText);
     return {};
 }
 

@@ -102,6 +102,27 @@ Sql ShiftTables()
                                 "commisionrequest R write,breakcode K write,defect T write");
 }
 
+// The break of a new interval and the defects of amended rows, which another workstation may have deleted since the
+// terminal offered them; a new operation's defect is checked with its document.
+Result<> CheckReasons(const ShiftBooking& booking)
+{
+    TDatabaseIdArray breaks;
+    TDatabaseIdArray defects;
+    for (const TPRItem& entry : booking.Entries) {
+        if (entry.RowKind == NewBreak && booking.NewInterval && entry.BreakId > 0)
+            breaks.push_back(entry.BreakId);
+        if (entry.RowKind == Amendment && entry.DefectId > 0)
+            defects.push_back(entry.DefectId);
+    }
+    if (!breaks.empty() && SelectValue("select count(*) from breakcode K where K.Id in (%s)", breaks) == 0)
+        return Refuse("Kod przerwy został skasowany");
+    std::ranges::sort(defects);
+    defects.erase(std::ranges::unique(defects).begin(), defects.end());
+    if (!defects.empty() && SelectValue("select count(*) from defect where Id in (%s)", defects) != std::ssize(defects))
+        return Refuse("Symbol defektu został skasowany");
+    return {};
+}
+
 } // namespace
 
 std::vector<ShiftInterval> LoadShiftIntervals(const ShiftKey& key)
@@ -173,6 +194,7 @@ Result<> RegisterShiftInterval(const ShiftBooking& booking)
         if (booking.NewInterval && FindEmployerOperationEnd({key.EmployerId, key.Shift, key.Day, true,
                                                              std::numeric_limits<int>::max()}) != booking.Start)
             return Refuse("Zmienił się czas startu");
+        OrThrow(CheckReasons(booking));
         std::map<TId, TPRList> byOrder;
         for (TPRItem entry : booking.Entries) {
             entry.TimeStart = booking.Start;

@@ -1,0 +1,132 @@
+// Writers that store the id of an item, a rate or a contractor that another workstation may delete while the window
+// that chose it is open: the deletion finds nothing referring to it yet, so the writer itself must find it gone, under
+// its lock, and refuse without writing anything.
+#include "data/admin/state.h"
+#include "data/dictionaries/contractors.h"
+#include "data/dictionaries/currencies.h"
+#include "data/dictionaries/vat_rates.h"
+#include "data/finance/ue_invoices.h"
+#include "data/items/catalogue.h"
+#include "data/orders/customer_order_lines.h"
+#include "data/orders/offer_lines.h"
+#include "data/orders/offer_requests.h"
+#include "data/orders/offers.h"
+#include "data/orders/supplier_order_lines.h"
+#include "support/database.h"
+#include "support/items.h"
+#include "support/master_data.h"
+#include "support/orders.h"
+
+#include <functional>
+
+namespace {
+
+class GoneReferences : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DatabaseTest::SetUp());
+        Agent = AddAgent("ODBIORCA");
+        Item = AddItem();
+        Vat = VatId("23%");
+        Order = AddOrder(Agent, {});
+        ExOrder = AddExOrder(Agent, {});
+        Offer = OrThrow(InsertOffer({.Code = "OF", .AgentId = Agent, .PayAgentId = Agent}));
+        Request = OrThrow(InsertOfferRequest({.Code = "ZO", .AgentId = Agent, .ValutId = GetBaseValutId()}));
+    }
+
+    // An item, a rate and a supplier that nothing refers to, deleted as soon as they were chosen.
+    static TId DeletedItem()
+    {
+        const TId id = AddItem();
+        OrThrow(DeleteCatalogueNode({.Level = ItemLevel, .Id = id}));
+        return id;
+    }
+
+    static TId DeletedVat()
+    {
+        const TId id = OrThrow(InsertVat({.Code = "WYC", .Percent = 50}));
+        OrThrow(DeleteVat(id));
+        return id;
+    }
+
+    static TId DeletedAgent()
+    {
+        const TId id = AddAgent("DOSTAWCA");
+        OrThrow(DeleteAgent(id));
+        return id;
+    }
+
+    CustomerOrderLine OrderLine(TId itemId, TId vatId) const
+    {
+        return {.OrderId = Order, .ItemId = itemId, .Count = 1'000, .Price = 10'0000, .VatId = vatId};
+    }
+
+    UeInvoice Acquisition(TId agentId, TId itemId, TId vatId) const
+    {
+        return {.AgentId = agentId,
+                .Code = "F/7/2026",
+                .RegDate = GetSystemDate(),
+                .ValutId = GetBaseValutId(),
+                .Recount = RateScale,
+                .Lines = {{.ToBe = {.VocabularyId = itemId, .Count = 1'000, .Price = 10'000, .VatId = vatId}}}};
+    }
+
+    TId Agent = 0;
+    TId Item = 0;
+    TId Vat = 0;
+    TId Order = 0;
+    TId ExOrder = 0;
+    TId Offer = 0;
+    TId Request = 0;
+};
+
+TEST_F(GoneReferences, ALineOfAnItemRateOrSupplierDeletedMeanwhileIsRefused)
+{
+    const TId goneItem = DeletedItem();
+    const TId goneVat = DeletedVat();
+    const TId goneAgent = DeletedAgent();
+    const auto done = [](const auto& result) { return result ? Result<>{} : Refuse(result.error()); };
+    CustomerOrderLine offerLine = OrderLine(goneItem, Vat);
+    offerLine.OrderId = Offer;
+    struct Case {
+        const char* What;
+        std::function<Result<>()> Write;
+        QString Refusal;
+    };
+    const std::vector<Case> cases = {
+        {"customer order line, item", [&] { return InsertCustomerOrderLine(OrderLine(goneItem, Vat)); },
+         "Podany indeks został skasowany"},
+        {"customer order line, rate", [&] { return InsertCustomerOrderLine(OrderLine(Item, goneVat)); },
+         "Stawka została skasowana"},
+        {"offer line, item", [&] { return InsertOfferLine(offerLine); }, "Podany indeks został skasowany"},
+        {"supplier order line, item",
+         [&] { return InsertExOrderLine({.OrderId = ExOrder, .ItemId = goneItem, .Count = 1'000}); },
+         "Podany indeks został skasowany"},
+        {"request for offer line, item",
+         [&] { return InsertOfferRequestLine({.OrderId = Request, .ItemId = goneItem, .Count = 1'000}); },
+         "Podany indeks został skasowany"},
+        {"WNT invoice, supplier", [&] { return done(InsertUeInvoice(Acquisition(goneAgent, Item, Vat))); },
+         "Podany kontrahent nie istnieje"},
+        {"WNT invoice, item", [&] { return done(InsertUeInvoice(Acquisition(Agent, goneItem, Vat))); },
+         "Podany indeks został skasowany"},
+        {"WNT invoice, rate", [&] { return done(InsertUeInvoice(Acquisition(Agent, Item, goneVat))); },
+         "Stawka została skasowana"},
+    };
+    for (const Case& refused : cases) {
+        const QStringList before = DatabaseFingerprint();
+        EXPECT_EQ(RefusalOf(refused.Write()), refused.Refusal) << refused.What;
+        EXPECT_EQ(DatabaseFingerprint(), before) << refused.What;
+    }
+
+    // A stored line may not take a rate that is gone either; one that is there it takes, as the invoice takes its
+    // supplier, item and rate.
+    ASSERT_TRUE(Succeeded(InsertCustomerOrderLine(OrderLine(Item, Vat))));
+    EXPECT_EQ(RefusalOf(UpdateCustomerOrderLine(OrderLine(Item, goneVat))), "Stawka została skasowana");
+    EXPECT_EQ(GetOrderLine(Order, Item)->VatId, Vat);
+    const CustomerOrderLine changed = OrderLine(Item, VatId("8%"));
+    ExpectAllOrNothing([&] { return UpdateCustomerOrderLine(changed).has_value(); });
+    ExpectAllOrNothing([&] { return InsertUeInvoice(Acquisition(Agent, Item, Vat)).has_value(); });
+}
+
+} // namespace
