@@ -5,6 +5,7 @@
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/vat_rates.h"
+#include "data/finance/purchase_invoices.h"
 #include "data/finance/ue_invoices.h"
 #include "data/items/catalogue.h"
 #include "data/orders/customer_order_lines.h"
@@ -12,10 +13,13 @@
 #include "data/orders/offer_requests.h"
 #include "data/orders/offers.h"
 #include "data/orders/supplier_order_lines.h"
+#include "data/production/order_editing.h"
+#include "data/production/production_orders.h"
 #include "support/database.h"
 #include "support/items.h"
 #include "support/master_data.h"
 #include "support/orders.h"
+#include "support/production.h"
 
 #include <functional>
 
@@ -127,6 +131,73 @@ TEST_F(GoneReferences, ALineOfAnItemRateOrSupplierDeletedMeanwhileIsRefused)
     const CustomerOrderLine changed = OrderLine(Item, VatId("8%"));
     ExpectAllOrNothing([&] { return UpdateCustomerOrderLine(changed).has_value(); });
     ExpectAllOrNothing([&] { return InsertUeInvoice(Acquisition(Agent, Item, Vat)).has_value(); });
+}
+
+// The purchase register's symbol and rate of a line, and the account and production order that another purchase is
+// charged to.
+TEST_F(GoneReferences, APurchaseLineOfASymbolRateAccountOrOrderDeletedMeanwhileIsRefused)
+{
+    const TId code = OrThrow(InsertExInvoiceCode({.Code = "ZK"}));
+    const TId goneCode = OrThrow(InsertExInvoiceCode({.Code = "ZX"}));
+    OrThrow(DeleteExInvoiceCode(goneCode));
+    const TId goneVat = DeletedVat();
+    const TId goneAccount = 999'001;
+    const TId goneOrder = 999'002;
+    const auto invoice = [&](InvoiceExSide line) {
+        line.Netto = 100'000;
+        return InvoiceEx{.AgentId = Agent,
+                         .Code = "F/17/26",
+                         .RegDate = GetSystemDate(),
+                         .VatDate = GetSystemDate(),
+                         .IncDate = GetSystemDate(),
+                         .PayDate = GetSystemDate(),
+                         .ValutId = GetBaseValutId(),
+                         .Brutto = 123'000,
+                         .Lines = {{.ToBe = line}}};
+    };
+    struct Case {
+        const char* What;
+        InvoiceExSide Line;
+        QString Refusal;
+    };
+    const std::vector<Case> cases = {
+        {"symbol", {.CodeId = goneCode, .VatId = Vat}, "Przynajmniej jeden symbol rejestru został skasowany"},
+        {"rate", {.CodeId = code, .VatId = goneVat}, "Przynajmniej jedna stawka VAT została skasowana"},
+        {"account",
+         {.CodeId = code, .AccountId = goneAccount, .VatId = Vat, .Kind = TPurchaseKind::Other},
+         "Przynajmniej jedno konto zostało skasowane"},
+        {"production order",
+         {.CodeId = code, .CommisionId = goneOrder, .VatId = Vat, .Kind = TPurchaseKind::Other},
+         "Przynajmniej jedno zlecenie zostało skasowane"},
+    };
+    for (const Case& refused : cases) {
+        const QStringList before = DatabaseFingerprint();
+        EXPECT_EQ(RefusalOf(InsertInvoiceEx(invoice(refused.Line))), refused.Refusal) << refused.What;
+        EXPECT_EQ(DatabaseFingerprint(), before) << refused.What;
+    }
+
+    // An account or order kept from another kind of purchase is not stored, so it is not asked about.
+    ExpectAllOrNothing(
+        [&] { return InsertInvoiceEx(invoice({.CodeId = code, .AccountId = goneAccount, .VatId = Vat})).has_value(); });
+}
+
+// A production order given to a subcontractor.
+TEST_F(GoneReferences, AProductionOrderOfASubcontractorDeletedMeanwhileIsRefused)
+{
+    const TId goneAgent = DeletedAgent();
+    const Commision order{.CommCodeId = CommCodeOf(TCommType::Product), .Count = 1'000, .AgentId = goneAgent};
+    const QStringList before = DatabaseFingerprint();
+    EXPECT_EQ(RefusalOf(InsertCommision(order, false)), "Kontrahent został skasowany");
+    EXPECT_EQ(DatabaseFingerprint(), before);
+
+    Commision stored = *GetCommisionHeader(AddCommision({.Count = 1'000}));
+    const Commision kept = stored;
+    stored.AgentId = goneAgent;
+    EXPECT_EQ(RefusalOf(UpdateCommision(stored, false)), "Kontrahent został skasowany");
+    EXPECT_EQ(GetCommisionHeader(kept.Id)->AgentId, kept.AgentId);
+    stored.AgentId = Agent;
+    ExpectAllOrNothing([&] { return UpdateCommision(stored, false).has_value(); });
+    EXPECT_EQ(GetCommisionHeader(kept.Id)->AgentId, Agent);
 }
 
 } // namespace
