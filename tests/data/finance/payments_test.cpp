@@ -11,6 +11,7 @@
 #include "support/purchase_register.h"
 
 #include <algorithm>
+#include <atomic>
 
 using testing::ElementsAre;
 
@@ -241,6 +242,32 @@ TEST_F(PaymentsTest, AnInvoiceGoneCancelledOrSettledMeanwhileIsNotSettled)
     });
     EXPECT_EQ(GetInvoicePaymentState(TSettledInvoice::Sales, open).Due(), 0);
     EXPECT_EQ(GetInvoicePaymentState(TSettledInvoice::Purchase, Purchase).Due(), 0);
+}
+
+// One workstation deletes purchase invoices while another settles each of them: every settlement that is written
+// points at an invoice that is still there, and whichever comes second is refused.
+TEST_F(PaymentsTest, AnInvoiceDeletedWhileItIsSettledLeavesNoSettlementBehind)
+{
+    std::vector<TId> invoices;
+    for (int i = 0; i < 20; ++i)
+        invoices.push_back(PurchaseInvoice(Stal, QString("R/%1").arg(i), 100'000));
+    std::atomic<int> settled = 0;
+    std::atomic<int> deleted = 0;
+    OnWorkstations(2, [&](int workstation) {
+        for (const TId invoice : invoices) {
+            if (workstation == 0)
+                deleted += DeleteInvoiceEx(invoice).has_value();
+            else
+                settled +=
+                    InsertPayment(OutflowOf(100'000, {NewSettlement(TSettledInvoice::Purchase, invoice, 100'000)}))
+                        .has_value();
+        }
+    });
+    EXPECT_EQ(SelectValue("select count(*) from paymentcontent P left join exinvoice E on E.Id=P.InvoiceId"
+                          " where E.Id is null"),
+              0);
+    EXPECT_EQ(settled + deleted, std::ssize(invoices));
+    EXPECT_EQ(SelectValue("select count(*) from payment"), settled.load());
 }
 
 TEST_F(PaymentsTest, TheChooserOffersWhatIsStillDueAndTheKeptInvoice)
