@@ -1,6 +1,7 @@
 // Writers that store the id of an item, a rate or a contractor that another workstation may delete while the window
 // that chose it is open: the deletion finds nothing referring to it yet, so the writer itself must find it gone, under
 // its lock, and refuse without writing anything.
+#include "core/definitions/fixed_texts.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
@@ -13,8 +14,10 @@
 #include "data/orders/offer_requests.h"
 #include "data/orders/offers.h"
 #include "data/orders/supplier_order_lines.h"
+#include "data/orders/supplier_orders.h"
 #include "data/production/order_editing.h"
 #include "data/production/production_orders.h"
+#include "data/production/quality_checks.h"
 #include "support/database.h"
 #include "support/items.h"
 #include "support/master_data.h"
@@ -198,6 +201,48 @@ TEST_F(GoneReferences, AProductionOrderOfASubcontractorDeletedMeanwhileIsRefused
     stored.AgentId = Agent;
     ExpectAllOrNothing([&] { return UpdateCommision(stored, false).has_value(); });
     EXPECT_EQ(GetCommisionHeader(kept.Id)->AgentId, Agent);
+}
+
+// A supplier order and a request for offers in a currency.
+TEST_F(GoneReferences, AnOrderInACurrencyDeletedMeanwhileIsRefused)
+{
+    const TId goneValut = AddValut("USD");
+    OrThrow(DeleteValut(goneValut));
+    const SupplierOrderHeader header{.Code = "ZD", .AgentId = Agent, .ValutId = goneValut};
+    SupplierOrderHeader stored = header;
+    stored.Id = ExOrder;
+    const auto done = [](const auto& result) { return result ? Result<>{} : Refuse(result.error()); };
+    const std::pair<const char*, std::function<Result<>()>> cases[] = {
+        {"new supplier order", [&] { return done(InsertSupplierOrder(header)); }},
+        {"stored supplier order", [&] { return UpdateSupplierOrder(stored); }},
+        {"new request for offers", [&] { return done(InsertOfferRequest(header)); }},
+    };
+    for (const auto& [what, write] : cases) {
+        const QStringList before = DatabaseFingerprint();
+        EXPECT_EQ(RefusalOf(write()), "Waluta została skasowana") << what;
+        EXPECT_EQ(DatabaseFingerprint(), before) << what;
+    }
+    stored.ValutId = GetBaseValutId();
+    ExpectAllOrNothing([&] { return UpdateSupplierOrder(stored).has_value(); });
+}
+
+// The quality verdict on a work record: the reason for an extra operation and the defect.
+TEST_F(GoneReferences, AQualityVerdictOfACodeDeletedMeanwhileIsRefused)
+{
+    Execute("insert into operationout set FlowId=77, Pmr=1");
+    const TId repeat = Insert("insert into oprrepeat set Code='POPR', Name='Poprawka'");
+    const TId defect = Insert("insert into defect set Code='RYSA', Name='Rysa'");
+    const TId gone = Insert("insert into oprrepeat set Code='STAR', Name='Stary'");
+    Execute("delete from oprrepeat where Id=%d", gone);
+    Execute("delete from defect where Id=%d", defect);
+    for (const auto& [verdict, refusal] :
+         {std::pair{QualityVerdict{.FlowId = 77, .OprRepeatId = gone}, OprRepeatDeletedText},
+          std::pair{QualityVerdict{.FlowId = 77, .DefectId = defect, .DefectCount = 500}, DefectDeletedText}}) {
+        const QStringList before = DatabaseFingerprint();
+        EXPECT_EQ(RefusalOf(SaveQualityVerdict(verdict)), refusal);
+        EXPECT_EQ(DatabaseFingerprint(), before);
+    }
+    ExpectAllOrNothing([&] { return SaveQualityVerdict({.FlowId = 77, .OprRepeatId = repeat}).has_value(); });
 }
 
 } // namespace

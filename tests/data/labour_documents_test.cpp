@@ -125,6 +125,12 @@ TEST_F(LabourDocumentsTest, ADocumentWhoseLinksAreGoneIsRefusedWhole)
     line.EmployerId = 0;
     Execute("delete from engine where Id=%d", machine);
     EXPECT_EQ(RefusalOf(RegisterPR(Planned({line}))), "Maszyna została skasowana");
+    const TId repeat = Insert("insert into oprrepeat set Code='POPR', Name='Poprawka'");
+    Execute("delete from oprrepeat where Id=%d", repeat);
+    line.EngineId = 0;
+    line.OprRepeatId = repeat;
+    EXPECT_EQ(RefusalOf(RegisterPR(Planned({line}))), OprRepeatDeletedText);
+    line.OprRepeatId = 0;
     Execute("delete from commisionrequest where Id=%d", onCard.RequestId);
     EXPECT_EQ(RefusalOf(RegisterPR(Planned({onCard}))), CommisionChangedText);
     LabourDocument early = Planned({OutsideCard(1'000)});

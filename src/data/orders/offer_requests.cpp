@@ -5,12 +5,14 @@
 #include "core/sql/sql.h"
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
+#include "data/dictionaries/currencies.h"
 #include "data/items/items.h"
 #include "data/orders/order_number.h"
 
 namespace {
 
 const QString AgentGoneText = "Kontrahent został skasowany";
+const QString ValutGoneText = "Waluta została skasowana";
 
 struct CopiedLine {
     TId ItemId = 0;
@@ -47,9 +49,12 @@ std::optional<OfferRequest> GetOfferRequest(TId id)
 Result<TId> InsertOfferRequest(const OfferRequest& request)
 {
     return LockedWrite(
-        "state write,agent write,imordercard write,user write,message write,messagesend write", [&]() -> Result<TId> {
+        "state write,agent write,valut write,imordercard write,user write,message write,messagesend write",
+        [&]() -> Result<TId> {
             if (!AgentExists(request.AgentId))
                 return Refuse(AgentGoneText);
+            if (request.ValutId > 0 && !ValutExists(request.ValutId))
+                return Refuse(ValutGoneText);
             const qint64 number = OrderNumberOf(GetSystemYear(), NextSeriesNumber(StateKeys::ImOrderNumber));
             const TId id = Insert("insert into imordercard set Number=%d, Code='%s', AgentId=%d, ValutId=%d, "
                                   "SendDate=%d, AcceptDate=%d, Info='%s'",
@@ -62,11 +67,13 @@ Result<TId> InsertOfferRequest(const OfferRequest& request)
 
 Result<> UpdateOfferRequest(const OfferRequest& request)
 {
-    return LockedWrite("agent write,imordercard write", [&]() -> Result<> {
+    return LockedWrite("agent write,valut write,imordercard write", [&]() -> Result<> {
         if (!Exists("select Id from imordercard where Id=%d", request.Id))
             return Refuse(OrderDeletedText);
         if (!AgentExists(request.AgentId))
             return Refuse(AgentGoneText);
+        if (request.ValutId > 0 && !ValutExists(request.ValutId))
+            return Refuse(ValutGoneText);
         Execute("update imordercard set AgentId=%d, ValutId=%d, SendDate=%d, AcceptDate=%d, Info='%s' where Id=%d",
                 request.AgentId, request.ValutId, request.SendDate, request.AcceptDate,
                 QString(request.Info).remove('\n').trimmed(), request.Id);

@@ -14,7 +14,6 @@
 namespace {
 
 const QString EngineDeletedText = QStringLiteral("Maszyna została skasowana");
-const QString DefectDeletedText = QStringLiteral("Symbol defektu został skasowany");
 const QString WrongKindText = QStringLiteral("Niewłaściwy rodzaj dokumentu");
 const QString NegativeCountText = QStringLiteral("Przynajmniej jedna pozycja ma ujemną ilość");
 const QString CorrectionIncreaseText = QStringLiteral("Korekta nie może zwiększać ilości");
@@ -49,6 +48,8 @@ Result<> CheckResources(const TPRList& lines)
         return Refuse(EngineDeletedText);
     if (!AllExist(lines, &TPRItem::DefectId, "defect"))
         return Refuse(DefectDeletedText);
+    if (!AllExist(lines, &TPRItem::OprRepeatId, "oprrepeat"))
+        return Refuse(OprRepeatDeletedText);
     return {};
 }
 

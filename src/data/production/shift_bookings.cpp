@@ -1,5 +1,6 @@
 #include "data/production/shift_bookings.h"
 
+#include "core/definitions/fixed_texts.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/employees.h"
 #include "data/documents/register.h"
@@ -119,7 +120,7 @@ Result<> CheckReasons(const ShiftBooking& booking)
     std::ranges::sort(defects);
     defects.erase(std::ranges::unique(defects).begin(), defects.end());
     if (!defects.empty() && SelectValue("select count(*) from defect where Id in (%s)", defects) != std::ssize(defects))
-        return Refuse("Symbol defektu został skasowany");
+        return Refuse(DefectDeletedText);
     return {};
 }
 
