@@ -6,8 +6,6 @@
 #include "data/documents/document_number.h"
 #include "data/finance/book_entries.h"
 
-#include <set>
-
 namespace {
 
 // Every table that registering or deleting an invoice touches, its ledger entry included.
@@ -34,16 +32,15 @@ TInvoiceExList LoadInvoiceExList(TId invoiceId)
 // Whether every id of the column that the written lines give is still there.
 bool AllExist(const TInvoiceExList& lines, TId InvoiceExSide::*column, const char* table)
 {
-    std::set<TId> ids;
+    TDatabaseIdArray ids;
     for (const TInvoiceExData& line : lines) {
         const bool written =
             line.ToBe.Netto != 0 && (column == &InvoiceExSide::CodeId || column == &InvoiceExSide::VatId ||
                                      line.ToBe.Kind == TPurchaseKind::Other);
-        if (written && line.ToBe.*column > 0)
-            ids.insert(line.ToBe.*column);
+        if (written)
+            ids.push_back(line.ToBe.*column);
     }
-    return ids.empty() || SelectValue("select count(*) from %s where Id in (%s)", Sql::Trusted(table),
-                                      TDatabaseIdArray(ids.begin(), ids.end())) == std::ssize(ids);
+    return AllRowsExist(table, ids);
 }
 
 // The register symbols, rates, accounts and production orders of the lines, which other workstations may have deleted

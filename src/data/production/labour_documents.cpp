@@ -35,9 +35,7 @@ TDatabaseIdArray DistinctIds(const TPRList& lines, TId TPRItem::*field)
 
 bool AllExist(const TPRList& lines, TId TPRItem::*field, const char* table)
 {
-    const TDatabaseIdArray ids = DistinctIds(lines, field);
-    return ids.empty() ||
-           SelectValue("select count(*) from %s where Id in (%s)", Sql::Trusted(table), ids) == qint64(ids.size());
+    return AllRowsExist(table, DistinctIds(lines, field));
 }
 
 Result<> CheckResources(const TPRList& lines)

@@ -112,14 +112,12 @@ Result<> CheckReasons(const ShiftBooking& booking)
     for (const TPRItem& entry : booking.Entries) {
         if (entry.RowKind == NewBreak && booking.NewInterval && entry.BreakId > 0)
             breaks.push_back(entry.BreakId);
-        if (entry.RowKind == Amendment && entry.DefectId > 0)
+        if (entry.RowKind == Amendment)
             defects.push_back(entry.DefectId);
     }
     if (!breaks.empty() && SelectValue("select count(*) from breakcode K where K.Id in (%s)", breaks) == 0)
         return Refuse("Kod przerwy został skasowany");
-    std::ranges::sort(defects);
-    defects.erase(std::ranges::unique(defects).begin(), defects.end());
-    if (!defects.empty() && SelectValue("select count(*) from defect where Id in (%s)", defects) != std::ssize(defects))
+    if (!AllRowsExist("defect", defects))
         return Refuse(DefectDeletedText);
     return {};
 }

@@ -8,8 +8,6 @@
 #include "data/sales/correction_need.h"
 #include "data/sales/invoice_sources.h"
 
-#include <set>
-
 namespace {
 
 constexpr TInvoiceTypes MadeFromDocuments{TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::FE, TInvoiceType::PA};
@@ -130,23 +128,15 @@ Result<> CheckAdvance(const NewInvoice& invoice)
     return {};
 }
 
-// Whether every id that is above 0 names a row of the table.
-bool AllExist(std::set<TId> ids, const char* table)
-{
-    ids.erase(0);
-    return ids.empty() || SelectValue("select count(*) from %s where Id in (%s)", Sql::Trusted(table),
-                                      TDatabaseIdArray(ids.begin(), ids.end())) == std::ssize(ids);
-}
-
 // The contractors, the firm's account and the issuer, which another workstation may have deleted while the invoice
 // was made out.
 Result<> CheckHeaderReferences(const InvoiceHeader& header)
 {
-    if (!AllExist({header.BuyerId, header.ReceiverId}, "agent"))
+    if (!AllRowsExist("agent", {header.BuyerId, header.ReceiverId}))
         return Refuse(ReceiverDeletedText);
-    if (!AllExist({header.AccountId}, "myaccount"))
+    if (!AllRowsExist("myaccount", {header.AccountId}))
         return Refuse("Konto zostało skasowane");
-    if (!AllExist({header.EmployerId}, "employer"))
+    if (!AllRowsExist("employer", {header.EmployerId}))
         return Refuse(EmployeeDeletedText);
     return {};
 }
@@ -154,10 +144,10 @@ Result<> CheckHeaderReferences(const InvoiceHeader& header)
 // The same for the rates of the lines, which the window may change; their items come with documents that hold them.
 Result<> CheckLineReferences(const std::vector<InvoiceRow>& rows)
 {
-    std::set<TId> rates;
+    TDatabaseIdArray rates;
     for (const InvoiceRow& row : rows)
-        rates.insert(row.Side.Terms.VatId);
-    if (!AllExist(rates, "vat"))
+        rates.push_back(row.Side.Terms.VatId);
+    if (!AllRowsExist("vat", rates))
         return Refuse("Przynajmniej jedna stawka VAT została skasowana");
     return {};
 }
