@@ -103,10 +103,22 @@ void TGroupCaption::SetWarnWhen(Predicate condition)
     ScheduleRules();
 }
 
+void TGroupCaption::SetWarnColor(const QColor& color)
+{
+    m_warnColor = color;
+    ScheduleRules();
+}
+
 void TGroupCaption::ShowValidity()
 {
-    if (m_isValid || m_warns)
-        SetTextColor(m_label, !IsValid() || (m_warns && m_warns()) ? ErrorColor : QColor());
+    if (!m_isValid && !m_warns)
+        return;
+    if (!IsValid())
+        SetTextColor(m_label, ErrorColor);
+    else if (m_warns && m_warns())
+        SetTextColor(m_label, m_warnColor.isValid() ? m_warnColor : ErrorColor);
+    else
+        SetTextColor(m_label, QColor());
 }
 
 TGroupLayout::TGroupLayout(const QString& caption, QWidget* content) : QGroupBox(caption)

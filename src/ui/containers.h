@@ -4,6 +4,7 @@
 #include "ui/rules.h"
 
 #include <QBoxLayout>
+#include <QColor>
 #include <QGroupBox>
 #include <QWidget>
 
@@ -37,6 +38,8 @@ public:
     void SetValidWhen(Predicate condition);
     // Colours the caption without making it invalid.
     void SetWarnWhen(Predicate condition);
+    // The colour of a warning, in place of the common dark red.
+    void SetWarnColor(const QColor& color);
 
 private:
     void ShowValidity();
@@ -44,6 +47,7 @@ private:
     QLabel* m_label;
     Predicate m_isValid;
     Predicate m_warns;
+    QColor m_warnColor;
 };
 
 // A captioned frame around a group of controls.

@@ -106,9 +106,10 @@ void ListWindowBase::KeepSelection()
     m_keepsSelection = true;
 }
 
-void ListWindowBase::WarnWhileStale()
+void ListWindowBase::WarnWhileStale(const QColor& color)
 {
     m_listGroup.Warn([this] { return IsStale(); });
+    static_cast<TGroupCaption*>(m_listGroup.Widget())->SetWarnColor(color);
 }
 
 bool ListWindowBase::IsStale() const
@@ -119,6 +120,7 @@ bool ListWindowBase::IsStale() const
 void ListWindowBase::ReloadLater(int delayMs)
 {
     m_reload->Start(delayMs);
+    OnReloadArmed();
 }
 
 void ListWindowBase::BuildForm()
