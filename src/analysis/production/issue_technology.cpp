@@ -79,8 +79,10 @@ public:
               .Caption = "Wydania a technologia - zgodność rozchodów z Kartą Zleceniową ...",
               .MinimumSize = {640, 230},
               .FirstSize = {960, 500},
+              .RefreshCaption = "Odśwież",
               .Columns = FlowColumns(),
-              .List = {.ByIndex = true, .SortColumn = 1},
+              // A reload focuses the first row of the item focused before.
+              .List = {.Id = &Row::ItemId, .SortColumn = 1},
               .Load = [this] { return Load(); },
               .Export = false,
           })
