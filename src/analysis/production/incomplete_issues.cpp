@@ -117,7 +117,7 @@ public:
             Row{Captioned("&Od daty", EFromDate), Captioned("&Do daty", EToDate),
                 Column{Stretch{}, Row{BtnFilterA, BtnFilterC}}, Stretch{}},
             Captioned("&Składniki analizowane", VList).Warn([this] { return VList->IsEmpty(); }).Grow(),
-            Buttons{BtnAdd, Stretch{}, BtnPrint, AddCancelCommand("Zamknij")},
+            Buttons{BtnAdd, Stretch{}, BtnPrint},
         });
         SetPopupMenu(VList, {BtnAdd});
         OnFirstShow += [this] { FocusControl(VList); };
