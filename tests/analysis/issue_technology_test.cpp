@@ -154,4 +154,7 @@ TEST_F(CommisionFlow, TheOrderHubLocksItsOrder)
         Press(window, Qt::Key_Escape);
     });
     ExecuteCommisionFlow(Order);
+    // The menu's window opens on the order shown last.
+    QWidget& window = Open(TMenuItem::CommisionFlow, "TACommisionFlow");
+    EXPECT_EQ(TextOf(window, "ECommision"), "ZP-2600001-A");
 }

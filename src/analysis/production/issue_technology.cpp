@@ -89,11 +89,10 @@ public:
     {
         SetListCaption("&Lista wydań");
         BtnGroup->setToolTip("Agregacja wg pary kolumn:\n- Indeks (Karta Zleceniowa)\n- Indeks (Wydany)");
-        if (commisionId > 0) {
+        // The order shown last is stored on closing, also one that a caller locked.
+        Remember(ECommision);
+        if (commisionId > 0)
             LockFilter(ECommision, commisionId);
-        } else {
-            Remember(ECommision);
-        }
         AddFilter(Captioned("&Zlecenie", ECommision).Width(30), ECommision);
         AddFilter(BtnGroup, BtnGroup);
         AddFilter(BtnDiffOnly, BtnDiffOnly);
