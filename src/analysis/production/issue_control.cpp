@@ -137,7 +137,7 @@ private:
         return std::move(*rows);
     }
 
-    TAutoAdjust* ECommision = OpenOrClosedOrderEdit({.Open = true, .Closed = true});
+    TAutoAdjust* ECommision = OpenOrClosedOrderEdit({.Open = true, .Closed = true}, true);
     TComboBox* EKind =
         new TComboBox("EKind", {"Wstępny koszt", "Nie rozchodowano", "Rzeczywiste rozchody", "Rozchody ponad normę"});
     TComboBox* EPrice = new TComboBox("EPrice", {"Średniej", "Ostatniej"});
