@@ -28,12 +28,15 @@ CellStyle MadeItemStyle(const ShortageRow& row)
 ColumnsOf<ShortageOrder> OrderColumns()
 {
     using O = ShortageOrder;
+    // The ordered quantity stands in the list's own font, what is done in the fixed pitch.
+    ColumnOf<O> count = Col::Quantity("Ilość", &O::Count);
+    count.Look.FixedPitch = false;
     return {
         Col::Code("Zlecenie", &O::Number),
         Col::Code("Indeks wyrobu", [](const O& order) { return order.Product.Code; }),
         Col::Text("Nazwa wyrobu", [](const O& order) { return order.Product.Name; }).Style({.FixedPitch = true}),
         Col::Text("J.m.", [](const O& order) { return order.Product.UnitCode; }).Tight(),
-        Col::Quantity("Ilość", &O::Count),
+        count,
         Col::Quantity("Wykon.", &O::Done).Style({.FixedPitch = true}),
     };
 }
