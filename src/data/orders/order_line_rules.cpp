@@ -1,6 +1,8 @@
 #include "data/orders/order_line_rules.h"
 
-#include <cmath>
+#include "core/numbers.h"
+
+#include <algorithm>
 
 TQuantity LineNeed(TQuantity count, TQuantity done)
 {
@@ -43,10 +45,9 @@ std::optional<PriceProposal> ProposeLinePrice(std::optional<TMoney> contract, in
     return PriceProposal{prices[static_cast<size_t>(level)], levelInForeignCurrency};
 }
 
-TMoney ShownLinePrice(TMoney stored, bool storedInCustomerCurrency, bool showInCustomerCurrency, double rate)
+TMoney ShownLinePrice(TMoney stored, bool storedInCustomerCurrency, bool showInCustomerCurrency, TRate rate)
 {
     if (storedInCustomerCurrency == showInCustomerCurrency || rate <= 0)
         return stored;
-    const double shown = showInCustomerCurrency ? double(stored) / rate : double(stored) * rate;
-    return std::llround(shown);
+    return showInCustomerCurrency ? MulDiv(stored, RateScale, rate) : MulDiv(stored, rate, RateScale);
 }

@@ -50,5 +50,6 @@ struct PriceProposal {
 std::optional<PriceProposal> ProposeLinePrice(std::optional<TMoney> contract, int level, const CataloguePrices& prices,
                                               bool levelInForeignCurrency);
 
-// A stored price shown in the other currency, at the rate of one unit of the customer's currency in the base one.
-TMoney ShownLinePrice(TMoney stored, bool storedInCustomerCurrency, bool showInCustomerCurrency, double rate);
+// A stored price shown in the other currency, at the rate of one unit of the customer's currency in the base one,
+// rounded once, half away from zero.
+TMoney ShownLinePrice(TMoney stored, bool storedInCustomerCurrency, bool showInCustomerCurrency, TRate rate);
