@@ -25,6 +25,7 @@ struct ListActions {
     Predicate CanDelete = {};
     Predicate CanAccept = {}; // asked too while a row has the focus
     bool Export = false;
+    bool ExportButton = true; // off, "Eksportuj" is in the list's menu only
     QString EditHint = {};
     QString RefreshCaption = "Odśwież";
     // The row focused once the record with this id is deleted, asked before the delete; else the next one takes over.
