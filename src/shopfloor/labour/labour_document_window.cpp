@@ -59,9 +59,11 @@ void Follow(TextEdit* edit, std::function<QString()> text)
     });
 }
 
-// A correction's lines bear no mark.
-ColumnsOf<LabourRow> LabourColumns(bool marked)
+// A correction's lines bear no mark; an RPN shows its units in fixed pitch too.
+ColumnsOf<LabourRow> LabourColumns(const LabourShape& shape)
 {
+    const bool marked = !shape.Correction;
+    const bool fixedUnits = shape.DocType == TDocType::RPN && !shape.Correction;
     const auto flagged = [](bool lacking) {
         return lacking ? CellStyle{.Bold = true, .Italic = true, .FixedPitch = true, .Color = NewRecordColor}
                        : CellStyle{.FixedPitch = true};
@@ -78,7 +80,9 @@ ColumnsOf<LabourRow> LabourColumns(bool marked)
             return flagged(row.LacksEngine);
         }),
         Col::Text("Nazwa", [](const LabourRow& row) { return row.Line.Name; }),
-        Col::Text("J.m.", [](const LabourRow& row) { return row.Line.UnitCode; }).Tight(),
+        Col::Text("J.m.", [](const LabourRow& row) { return row.Line.UnitCode; })
+            .Tight()
+            .StyleBy([fixedUnits](const LabourRow&) { return CellStyle{.FixedPitch = fixedUnits}; }),
         Col::Quantity("Ilość", [](const LabourRow& row) { return row.Line.Count; }).StyleBy(fixed),
         Col::Price("Cena", [](const LabourRow& row) { return row.Line.Price; }).StyleBy([=](const LabourRow& row) {
             return flagged(row.LacksPrice);
@@ -197,8 +201,8 @@ TSeconds LoadBook::Of(TId id) const
 LabourDocumentWindow::LabourDocumentWindow(TId stockId, TId documentId, LabourShape shape, TId correctedId)
     : EditDialog(shape.Name, shape.Caption, shape.MinimumSize),
       Record(StartHeader(stockId, documentId, shape.DocType, correctedId)),
-      VList(Remember(new ListView<LabourRow>("VList", LabourColumns(!shape.Correction),
-                                             {.ByIndex = true, .Hint = &LabourRow::Hint}))),
+      VList(Remember(
+          new ListView<LabourRow>("VList", LabourColumns(shape), {.ByIndex = true, .Hint = &LabourRow::Hint}))),
       ECommision(OrderEdit(documentId, shape)), m_shape(std::move(shape))
 {
     SetFirstSize(FirstSize);
