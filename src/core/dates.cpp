@@ -1,5 +1,7 @@
 #include "core/dates.h"
 
+#include "core/input_limits.h"
+
 namespace {
 
 constexpr qint64 JulianDayOfDayZero = 2'415'019; // 1899-12-30
@@ -25,12 +27,12 @@ TDay ToDay(int year, int month, int day)
 
 TDay FirstRecordDay()
 {
-    return ToDay(1990, 1, 1);
+    return ToDay(int(InputLimits::RecordYear.Least), 1, 1);
 }
 
 TDay LastRecordDay()
 {
-    return ToDay(2099, 12, 31);
+    return ToDay(int(InputLimits::RecordYear.Largest), 12, 31);
 }
 
 bool IsRecordDay(TDay day)
@@ -42,8 +44,12 @@ Result<> CheckRecordDay(TDay day, const QString& caption)
 {
     if (IsRecordDay(day))
         return {};
-    return Refuse(QString("%1 musi mieścić się między %2 a %3")
-                      .arg(caption, FormatDate(FirstRecordDay()), FormatDate(LastRecordDay())));
+    return Refuse(OutOfRangeText(caption, FormatDate(FirstRecordDay()), FormatDate(LastRecordDay())));
+}
+
+Result<> CheckRecordDayOrNone(TDay day, const QString& caption)
+{
+    return day == 0 ? Result<>{} : CheckRecordDay(day, caption);
 }
 
 QDate ToDate(TDay day)

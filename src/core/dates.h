@@ -26,6 +26,8 @@ TDay LastRecordDay();
 bool IsRecordDay(TDay day);
 // Refuses another day, naming the date: "Data dokumentu musi mieścić się między 1990-01-01 a 2099-12-31".
 Result<> CheckRecordDay(TDay day, const QString& caption);
+// The same for a date that may be left empty (day 0).
+Result<> CheckRecordDayOrNone(TDay day, const QString& caption);
 
 // "2026-03-10"; empty for day 0.
 QString FormatDate(TDay day);

@@ -2,9 +2,9 @@
 
 #include "core/code_page.h"
 #include "core/dates.h"
+#include "core/file_write.h"
 
 #include <QDate>
-#include <QDir>
 #include <QSaveFile>
 
 namespace {
@@ -80,10 +80,7 @@ QByteArray ExportLines::Bytes() const
 Result<> WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    const auto refuse = [&] {
-        return Refuse(
-            QString("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    };
+    const auto refuse = [&] { return Refuse(FileWriteRefusal(path, file.error())); };
     if (!file.open(QIODevice::WriteOnly))
         return refuse();
     if (file.write(bytes) != bytes.size()) {

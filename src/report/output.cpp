@@ -1,5 +1,7 @@
 #include "report/output.h"
 
+#include "core/file_write.h"
+
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QTemporaryFile>
@@ -38,6 +40,9 @@ Result<> PrintPages(const Pages& pages, QPagedPaintDevice& device, int copies)
 
 Result<> SavePdf(const Pages& pages, const QString& path)
 {
+    // The writer tells no reason when it cannot write, so the path is looked at first.
+    if (!FileTargetProblem(path).isEmpty())
+        return Refuse(FileWriteRefusal(path));
     QPdfWriter writer(path);
     writer.setCreator("Varnel");
     return PrintPages(pages, writer);

@@ -1,5 +1,6 @@
 #include "report/preview_window.h"
 
+#include "core/file_write.h"
 #include "report/output.h"
 #include "report/page_view.h"
 #include "ui/controls.h"
@@ -160,6 +161,12 @@ void TARptView::Print()
     if (!isSetUp && !SetUpPrinter("Drukuj"))
         return;
 
+    // Printed to a file, the reason why it cannot be written is told before the pages are laid out.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !FileTargetProblem(printer.outputFileName()).isEmpty()) {
+        ShowError(FileWriteRefusal(printer.outputFileName()));
+        m_printer.reset();
+        return;
+    }
     const auto print = [&](const Rpt::Pages& pages) {
         return Rpt::PrintPages(pages, printer, printer.supportsMultipleCopies() ? 1 : printer.copyCount());
     };

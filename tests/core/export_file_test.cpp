@@ -3,8 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(ExportFile, EncodesPolishLettersAndMarksWhatTheCodePageLacks)
 {
@@ -66,4 +72,108 @@ TEST(ExportFile, ReplacesTheFileAtOneStrokeAndRefusesAFolderThatIsNotThere)
     const auto refused = WriteFileAtomically(folder.filePath("brak/eksport.txt"), "x");
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().startsWith("Nie można zapisać pliku")) << refused.error().toStdString();
+}
+
+namespace {
+
+// What writing a file at the path is refused with; empty when it is written.
+QString RefusalAt(const QString& path)
+{
+    const Result<> written = WriteFileAtomically(path, "x");
+    return written ? QString() : written.error();
+}
+
+// What `refusal` gives in a child process after `prepare` has succeeded there; none when it did not. The child
+// makes the mounts or gives up the rights that the test needs without changing this process.
+std::optional<QString> InChild(const std::function<bool()>& prepare, const std::function<QString()>& refusal)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        // A first byte tells whether the child could prepare.
+        const QByteArray text = prepare() ? "+" + refusal().toUtf8() : QByteArray();
+        [[maybe_unused]] const auto sent = write(pipeEnds[1], text.constData(), text.size());
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    QByteArray text;
+    char buffer[512];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, got);
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    if (!text.startsWith('+'))
+        return std::nullopt;
+    return QString::fromUtf8(text.mid(1));
+}
+
+// The refusal of a file in a folder of a disk mounted read-only, in mounts of a child's own, which only the superuser
+// may make.
+std::optional<QString> RefusalOnReadOnlyDisk(const QString& folder)
+{
+    const QByteArray mountPoint = folder.toLocal8Bit();
+    return InChild(
+        [&] {
+            return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount("tmpfs", mountPoint.constData(), "tmpfs", MS_RDONLY, nullptr) == 0;
+        },
+        [&] { return RefusalAt(folder + "/eksport.txt"); });
+}
+
+// The refusal of a file in a folder that its user may not write in; the superuser, who writes in any folder, gives
+// up its rights in a child first.
+std::optional<QString> RefusalInLockedFolder(const QString& folder)
+{
+    const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    if (!QFile::setPermissions(QFileInfo(folder).path(), readable | QFile::WriteOwner) ||
+        !QFile::setPermissions(folder, readable))
+        return {};
+    constexpr uid_t Nobody = 65534;
+    const std::optional<QString> refusal =
+        InChild([] { return geteuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0); },
+                [&] { return RefusalAt(folder + "/eksport.txt"); });
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return refusal;
+}
+
+} // namespace
+
+TEST(ExportFile, TellsInPolishWhyAFileCannotBeWritten)
+{
+    QTemporaryDir folder;
+    const QString base = folder.path();
+    QFile file(base + "/plik.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString cannot = "Nie można zapisać pliku „%1”: %2";
+    const struct {
+        const char* Case;
+        QString Path;
+        QString Refusal;
+    } cases[] = {
+        {"a missing folder", base + "/brak/eksport.txt",
+         cannot.arg(base + "/brak/eksport.txt", "folder „" + base + "/brak” nie istnieje")},
+        {"a missing folder below a missing one", base + "/brak/dalej/eksport.txt",
+         cannot.arg(base + "/brak/dalej/eksport.txt", "folder „" + base + "/brak/dalej” nie istnieje")},
+        {"a file where a folder should be", base + "/plik.txt/eksport.txt",
+         cannot.arg(base + "/plik.txt/eksport.txt", "„" + base + "/plik.txt” jest plikiem, a nie folderem")},
+        {"a folder given as the file", base, cannot.arg(base, "„" + base + "” jest folderem, a nie plikiem")},
+        {"no name", "", "Nie można zapisać pliku: nie podano nazwy pliku"},
+    };
+    for (const auto& [what, path, refusal] : cases)
+        EXPECT_EQ(RefusalAt(path), refusal) << what;
+
+    // A read-only disk where a disk can be mounted, and a folder without the right to write in any case.
+    const QString locked = base + "/zamknięty";
+    ASSERT_TRUE(QDir().mkdir(locked));
+    if (const std::optional<QString> refused = RefusalOnReadOnlyDisk(locked)) {
+        EXPECT_EQ(*refused,
+                  cannot.arg(locked + "/eksport.txt", "dysk z folderem „" + locked + "” jest tylko do odczytu"));
+    }
+    EXPECT_EQ(RefusalInLockedFolder(locked),
+              cannot.arg(locked + "/eksport.txt", "brak prawa zapisu w folderze „" + locked + "”"));
+    EXPECT_TRUE(RefusalAt(locked + "/eksport.txt").isEmpty()) << "written once the disk takes it";
 }

@@ -185,6 +185,8 @@ TEST_F(Backup, ReplacesAFileOnlyWhenComplete)
     QFile fullDisk("/dev/full");
     ASSERT_TRUE(fullDisk.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     EXPECT_THAT(RaisedBy([&] { WriteBackup(fullDisk); }), HasText("Nie można zapisać"));
+    EXPECT_THAT(RaisedBy([&] { WriteBackup(folder.filePath("brak/kopia.zap")); }),
+                HasText("folder „" + folder.filePath("brak") + "” nie istnieje"));
     EXPECT_EQ(RaisedBy([] { Execute("delete from unit"); }), "") << "the tables are still locked";
 }
 

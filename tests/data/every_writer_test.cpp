@@ -177,6 +177,9 @@ TId UeInvoiceOfOneLine()
         {.AgentId = TestSupplier(),
          .Code = "F/1/2026",
          .RegDate = ToDay(2026, 3, 10),
+         .GetDate = ToDay(2026, 3, 10),
+         .VatDate = ToDay(2026, 3, 10),
+         .PayDate = ToDay(2026, 4, 9),
          .ValutId = GetBaseValutId(),
          .Recount = RateScale,
          .Lines = {{.ToBe = {.VocabularyId = AddItem(), .Count = 1'000, .Price = 10'000, .VatId = VatId("23%")}}}}));
@@ -627,6 +630,9 @@ std::vector<WriterCase> DocumentWriters()
                  {.AgentId = TestSupplier(),
                   .Code = "F/1/2026",
                   .RegDate = ToDay(2026, 3, 10),
+                  .GetDate = ToDay(2026, 3, 10),
+                  .VatDate = ToDay(2026, 3, 10),
+                  .PayDate = ToDay(2026, 4, 9),
                   .ValutId = GetBaseValutId(),
                   .Recount = RateScale,
                   .Lines = {
@@ -760,6 +766,7 @@ std::vector<WriterCase> ProductionWriters()
          [](TId flowId) { return Ok(SaveQualityVerdict({.FlowId = flowId, .DefectId = 1, .DefectCount = 500})); },
          [] {
              Execute("insert into operationout set FlowId=77,Pmr=1");
+             Execute("insert into defect set Id=1, Code='RYSA', Name='Rysa'");
              return TId{77};
          }},
         {"StampOperationDefaultTime", [](TId flowId) { return Ok(StampOperationDefaultTime(flowId)); },

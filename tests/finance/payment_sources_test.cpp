@@ -18,6 +18,7 @@ protected:
     {
         OrThrow(InsertPayment({.Kind = kind,
                                .SrcDate = date,
+                               .PayDate = date,
                                .CodeId = sourceId,
                                .AgentId = AddAgent(QString("K%1").arg(date)),
                                .ValutId = 1,

@@ -1,11 +1,15 @@
 #include "core/dates.h"
+#include "core/file_write.h"
 #include "core/numbers.h"
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
 #include "report/list_table.h"
+#include "report/output.h"
 #include "report/print_composite.h"
 #include "support/ui/harness.h"
 #include "support/ui/printout.h"
+
+#include <QTemporaryDir>
 
 using namespace Rpt;
 
@@ -240,4 +244,15 @@ TEST_F(Reports, AListPrintsTheColumnsThatItShowsAndItsConditionsAreAskedAtEveryL
     const Printout with = print();
     with.Shot("list_table");
     EXPECT_TRUE(with.Reads({"Rabat", "1 01-SRUBA Śruba 4,000 5,0% 123,45 Tak", "2 02-NAKR Nakrętka 10,000 0,0% Nie"}));
+}
+
+// A printout to a file is refused in the words of every file the user names.
+TEST(PdfFile, IsRefusedInPolishWhereItCannotBeWritten)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("brak/wydruk.pdf");
+    const Result<> saved = SavePdf({}, path);
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(), FileWriteRefusal(path));
+    EXPECT_THAT(saved.error(), HasText("nie istnieje"));
 }

@@ -74,6 +74,8 @@ bool DateChange::ChangesMonth() const
 
 Result<> MoveWorkingDate(const DateChange& change)
 {
+    if (const Result<> checked = CheckRecordDay(change.To, "Nowa data"); !checked)
+        return checked;
     const Sql locks("state write, user write, stock write, content write, document write, flow write, %s",
                     ItemReadLocks());
     return LockedWrite(locks, [&]() -> Result<> {

@@ -88,6 +88,11 @@ Result<> CheckReferences(const BookEntry& entry)
     return {};
 }
 
+Result<> CheckEntryInput(const BookEntry& entry)
+{
+    return CheckBookEntryInput(entry.InMonth(), entry.DocDate, entry.Amounts, entry.InvoiceId == 0);
+}
+
 Sql EntryColumns(const BookEntry& entry)
 {
     const BookAmounts& a = entry.Amounts;
@@ -166,6 +171,8 @@ std::optional<BookEntry> LoadBookEntry(TId id)
 
 Result<TId> InsertBookEntry(const BookEntry& entry)
 {
+    if (const Result<> checked = CheckEntryInput(entry); !checked)
+        return Refuse(checked.error());
     return LockedWrite(EntryLocks, [&]() -> Result<TId> {
         if (IsBookMonthClosed(entry.InMonth(), GetClosedBookDate()))
             return Refuse(AddToClosedText);
@@ -176,6 +183,8 @@ Result<TId> InsertBookEntry(const BookEntry& entry)
 
 Result<> UpdateBookEntry(const BookEntry& entry)
 {
+    if (const Result<> checked = CheckEntryInput(entry); !checked)
+        return checked;
     return LockedWrite(EntryLocks, [&]() -> Result<> {
         const auto stored = SelectOne<StoredEntry>("select Id,Year,Month from bookcontent where Id=%d", entry.Id);
         if (!stored)
@@ -261,6 +270,8 @@ Result<> SaveBookSettings(const BookSettings& settings)
 
 Result<> CloseBookMonth(BookMonth month, const QString& adminPassword)
 {
+    if (const Result<> checked = CheckBookMonth(month); !checked)
+        return checked;
     return LockedWrite("state write, user write", [&]() -> Result<> {
         const TDay lastDay = month.LastDay();
         if (lastDay < GetClosedBookDate())

@@ -1,5 +1,6 @@
 #include "data/finance/cash_reports.h"
 
+#include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
 #include "data/finance/cash_flows.h"
@@ -61,6 +62,8 @@ CashReportProposal GetCashReportProposal(TId sourceId, TDay toDate)
 
 Result<TId> RegisterCashReport(TId sourceId, TDay toDate, TDay fromDate)
 {
+    if (const Result<> checked = CheckRecordDay(toDate, "Do dnia"); !checked)
+        return Refuse(checked.error());
     return LockedWrite("state write, cashboxrpt write, payment write", [&]() -> Result<TId> {
         if (!CanRegisterCashReport(sourceId, toDate, fromDate))
             return Refuse("Raport o talim zakresie już został zarejestrowany");

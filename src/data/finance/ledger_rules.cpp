@@ -1,6 +1,7 @@
 #include "data/finance/ledger_rules.h"
 
 #include "core/dates.h"
+#include "core/input_limits.h"
 
 #include <QDate>
 
@@ -140,4 +141,27 @@ bool IsClosableMonth(BookMonth month, TDay closedDay, TDay workingDate)
         return false;
     const bool afterClosed = closedDay == 0 || month.FirstDay() > FirstDayOfMonth(closedDay);
     return afterClosed && month <= LatestClosableMonth(workingDate);
+}
+
+Result<> CheckBookMonth(BookMonth month)
+{
+    return FirstRefusal({CheckLimit(month.Month, InputLimits::Month, "Miesiąc"),
+                         CheckLimit(month.Year, InputLimits::RecordYear, "Rok")});
+}
+
+Result<> CheckBookEntryInput(BookMonth month, TDay docDate, const BookAmounts& amounts, bool typedIn)
+{
+    if (Result<> checked = FirstRefusal({CheckBookMonth(month), CheckRecordDay(docDate, "Data zdarzenia")}); !checked)
+        return checked;
+    if (!typedIn)
+        return {};
+    const std::pair<TMoney, int> columns[] = {{amounts.P7, 7},   {amounts.P8, 8},   {amounts.P10, 10},
+                                              {amounts.P11, 11}, {amounts.P12, 12}, {amounts.P13, 13},
+                                              {amounts.P15, 15}};
+    for (const auto& [amount, column] : columns)
+        if (Result<> checked =
+                CheckLimit(amount, InputLimits::SignedSmallAmount, QString("Kwota kolumny %1").arg(column));
+            !checked)
+            return checked;
+    return {};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/definitions/accounting.h"
+#include "core/result.h"
 #include "core/types.h"
 
 #include <QString>
@@ -40,6 +41,11 @@ struct BookMonth {
 };
 
 BookMonth MonthOfDay(TDay day);
+// A month 1 to 12 of a year that record days bear.
+Result<> CheckBookMonth(BookMonth month);
+// The month, the date of the event and the amounts that the entry's editor takes; an entry made from an invoice keeps
+// the invoice's amounts, whatever they come to.
+Result<> CheckBookEntryInput(BookMonth month, TDay docDate, const BookAmounts& amounts, bool typedIn);
 
 // `closedDay` is the last day of the last closed month, 0 while none is.
 bool IsBookMonthClosed(BookMonth month, TDay closedDay);

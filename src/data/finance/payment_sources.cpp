@@ -1,5 +1,7 @@
 #include "data/finance/payment_sources.h"
 
+#include "core/dates.h"
+#include "core/input_limits.h"
 #include "data/admin/state.h"
 #include "data/admin/users.h"
 #include "data/dictionaries/dictionary.h"
@@ -25,10 +27,19 @@ const Dictionary<PaymentCode> PaymentCodes(
         {"ValutId", &PaymentCode::ValutId},
     });
 
+// What the source's editor lets through: its opening balance, and the day it holds from, if any.
+Result<> CheckOpening(const PaymentCode& source)
+{
+    return FirstRefusal(
+        {CheckLimit(source.Value, InputLimits::OpeningBalance, "BO"), CheckRecordDayOrNone(source.Date, "Z dnia")});
+}
+
 } // namespace
 
 Result<TId> InsertPaymentCode(const PaymentCode& source, const PaymentCodeNumbers& numbers, TId creatorId)
 {
+    if (const Result<> checked = CheckOpening(source); !checked)
+        return Refuse(checked.error());
     return LockedWrite("paymentcode write, userarea write, state write", [&]() -> Result<TId> {
         const TId id = OrThrow(PaymentCodes.Insert(source));
         InsertUserAreaRow(creatorId, id, TAreaKind::PaymentSource);
@@ -41,6 +52,8 @@ Result<TId> InsertPaymentCode(const PaymentCode& source, const PaymentCodeNumber
 
 Result<> UpdatePaymentCode(const PaymentCode& source)
 {
+    if (const Result<> checked = CheckOpening(source); !checked)
+        return checked;
     return PaymentCodes.Update(source);
 }
 

@@ -2,10 +2,16 @@
 
 #include "core/dates.h"
 #include "core/definitions/kinds.h"
+#include "core/input_limits.h"
 #include "core/sql/bulk.h"
 #include "core/sql/sql.h"
+#include "data/dictionaries/vat_rates.h"
+#include "data/items/items.h"
 
 namespace {
+
+constexpr const char* UeInvoiceLocks =
+    "ueinvoice write,ueinvoicecontent write,agent write,valut write,vocabulary4 D write,vat write";
 
 Result<qint64> CheckUeInvoiceNumber(const UeInvoice& invoice)
 {
@@ -18,8 +24,45 @@ Result<qint64> CheckUeInvoiceNumber(const UeInvoice& invoice)
     return invoice.Number;
 }
 
+// What the invoice's window and its line dialog let through, whoever writes the invoice.
+Result<> CheckUeInvoiceInput(const UeInvoice& invoice)
+{
+    if (Result<> checked = FirstRefusal(
+            {CheckRecordDay(invoice.RegDate, "Data wystawienia"), CheckRecordDay(invoice.GetDate, "Data dokumentu"),
+             CheckRecordDay(invoice.VatDate, "Obowiązek VAT"), CheckRecordDay(invoice.PayDate, "Termin płatności"),
+             CheckLimit(invoice.Recount, InputLimits::ExchangeRate, "Kurs waluty")});
+        !checked)
+        return checked;
+    for (const UeInvoiceItem& line : invoice.Lines) {
+        if (Result<> checked = CheckLimit(line.ToBe.Count, InputLimits::UeInvoiceCount, "Ilość"); !checked)
+            return checked;
+        if (line.ToBe.Count == 0)
+            continue;
+        if (Result<> checked = CheckLimit(line.ToBe.Price, InputLimits::UeInvoicePrice, "Cena"); !checked)
+            return checked;
+    }
+    return {};
+}
+
+// The supplier, the currency, and the items and rates of the lines that are written, as they stand under the lock.
+Result<> CheckUeInvoiceReferences(const UeInvoice& invoice)
+{
+    if (!Exists("select Id from agent where Id=%d", invoice.AgentId))
+        return Refuse("Podany kontrahent nie istnieje");
+    if (!Exists("select Id from valut where Id=%d", invoice.ValutId))
+        return Refuse("Podana valuta nie istnieje");
+    for (const UeInvoiceItem& line : invoice.Lines) {
+        if (line.ToBe.Count == 0)
+            continue;
+        OrThrow(CheckIndexExists(line.ToBe.VocabularyId));
+        OrThrow(CheckVatExists(line.ToBe.VatId));
+    }
+    return {};
+}
+
 Result<qint64> CheckUeInvoice(const UeInvoice& invoice)
 {
+    OrThrow(CheckUeInvoiceReferences(invoice));
     if (Exists("select Id from ueinvoice where AgentId=%d and Code='%s' and Id<>%d", invoice.AgentId, invoice.Code,
                invoice.Id))
         return Refuse("Faktura WNT do tego dokumentu dostawcy już istnieje");
@@ -51,7 +94,9 @@ void InsertLines(TId invoiceId, const UeInvoiceItems& lines)
 
 Result<TId> InsertUeInvoice(const UeInvoice& invoice)
 {
-    return LockedWrite("ueinvoice write,ueinvoicecontent write", [&]() -> Result<TId> {
+    if (const Result<> checked = CheckUeInvoiceInput(invoice); !checked)
+        return Refuse(checked.error());
+    return LockedWrite(UeInvoiceLocks, [&]() -> Result<TId> {
         UeInvoice fresh = invoice;
         fresh.Id = 0;
         const qint64 number = OrThrow(CheckUeInvoice(fresh));
@@ -65,7 +110,9 @@ Result<TId> InsertUeInvoice(const UeInvoice& invoice)
 
 Result<> UpdateUeInvoice(const UeInvoice& invoice)
 {
-    return LockedWrite("ueinvoice write,ueinvoicecontent write", [&]() -> Result<> {
+    if (const Result<> checked = CheckUeInvoiceInput(invoice); !checked)
+        return checked;
+    return LockedWrite(UeInvoiceLocks, [&]() -> Result<> {
         if (!Exists("select Id from ueinvoice where Id=%d", invoice.Id))
             return Refuse("Faktura WNT została skasowana");
         const qint64 number = OrThrow(CheckUeInvoice(invoice));

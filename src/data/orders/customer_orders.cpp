@@ -1,5 +1,6 @@
 #include "data/orders/customer_orders.h"
 
+#include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
 #include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
@@ -42,6 +43,8 @@ std::optional<CustomerOrder> GetCustomerOrder(TId id)
 
 Result<TId> InsertCustomerOrder(const CustomerOrder& order)
 {
+    if (const Result<> checked = CheckRecordDayOrNone(order.DoneDate, "Termin realizacji"); !checked)
+        return Refuse(checked.error());
     return LockedWrite(
         "state write,agent write,ordercard write,user write,message write,messagesend write", [&]() -> Result<TId> {
             if (!AgentExists(order.AgentId) || !AgentExists(order.PayAgentId))
@@ -59,6 +62,8 @@ Result<TId> InsertCustomerOrder(const CustomerOrder& order)
 
 Result<> UpdateCustomerOrder(const CustomerOrder& order)
 {
+    if (const Result<> checked = CheckRecordDayOrNone(order.DoneDate, "Termin realizacji"); !checked)
+        return checked;
     return LockedWrite("ordercard write,orderrequest write", [&]() -> Result<> {
         if (!Exists("select Id from ordercard where Id=%d", order.Id))
             return Refuse(OrderDeletedText);

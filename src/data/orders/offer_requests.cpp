@@ -5,11 +5,15 @@
 #include "core/sql/sql.h"
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
+#include "data/orders/order_line_rules.h"
+#include "data/dictionaries/currencies.h"
+#include "data/items/items.h"
 #include "data/orders/order_number.h"
 
 namespace {
 
 const QString AgentGoneText = "Kontrahent został skasowany";
+const QString ValutGoneText = "Waluta została skasowana";
 
 struct CopiedLine {
     TId ItemId = 0;
@@ -45,10 +49,15 @@ std::optional<OfferRequest> GetOfferRequest(TId id)
 
 Result<TId> InsertOfferRequest(const OfferRequest& request)
 {
+    if (const Result<> checked = CheckSupplierHeaderDates(request); !checked)
+        return Refuse(checked.error());
     return LockedWrite(
-        "state write,agent write,imordercard write,user write,message write,messagesend write", [&]() -> Result<TId> {
+        "state write,agent write,valut write,imordercard write,user write,message write,messagesend write",
+        [&]() -> Result<TId> {
             if (!AgentExists(request.AgentId))
                 return Refuse(AgentGoneText);
+            if (request.ValutId > 0 && !ValutExists(request.ValutId))
+                return Refuse(ValutGoneText);
             const qint64 number = OrderNumberOf(GetSystemYear(), NextSeriesNumber(StateKeys::ImOrderNumber));
             const TId id = Insert("insert into imordercard set Number=%d, Code='%s', AgentId=%d, ValutId=%d, "
                                   "SendDate=%d, AcceptDate=%d, Info='%s'",
@@ -61,11 +70,15 @@ Result<TId> InsertOfferRequest(const OfferRequest& request)
 
 Result<> UpdateOfferRequest(const OfferRequest& request)
 {
-    return LockedWrite("agent write,imordercard write", [&]() -> Result<> {
+    if (const Result<> checked = CheckSupplierHeaderDates(request); !checked)
+        return checked;
+    return LockedWrite("agent write,valut write,imordercard write", [&]() -> Result<> {
         if (!Exists("select Id from imordercard where Id=%d", request.Id))
             return Refuse(OrderDeletedText);
         if (!AgentExists(request.AgentId))
             return Refuse(AgentGoneText);
+        if (request.ValutId > 0 && !ValutExists(request.ValutId))
+            return Refuse(ValutGoneText);
         Execute("update imordercard set AgentId=%d, ValutId=%d, SendDate=%d, AcceptDate=%d, Info='%s' where Id=%d",
                 request.AgentId, request.ValutId, request.SendDate, request.AcceptDate,
                 QString(request.Info).remove('\n').trimmed(), request.Id);
@@ -198,11 +211,14 @@ std::optional<OfferRequestLine> GetImOrderRequest(TId requestId, TId itemId)
 
 Result<> InsertOfferRequestLine(const OfferRequestLine& line)
 {
-    return LockedWrite("imordercard write,imorderrequest write", [&]() -> Result<> {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price); !checked)
+        return checked;
+    return LockedWrite("imordercard write,imorderrequest write,vocabulary4 D write", [&]() -> Result<> {
         if (!Exists("select Id from imordercard where Id=%d", line.OrderId))
             return Refuse(OrderDeletedText);
         if (GetImOrderRequest(line.OrderId, line.ItemId))
             return Refuse("Taki składnik już istnieje");
+        OrThrow(CheckIndexExists(line.ItemId));
         Execute("insert into imorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, UnitId=%d",
                 line.OrderId, line.ItemId, line.Count, line.Price, line.UnitId);
         return {};
@@ -211,6 +227,8 @@ Result<> InsertOfferRequestLine(const OfferRequestLine& line)
 
 Result<> UpdateOfferRequestLine(const OfferRequestLine& line)
 {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price); !checked)
+        return checked;
     return LockedWrite("imordercard write,imorderrequest write", [&]() -> Result<> {
         if (!Exists("select Id from imordercard where Id=%d", line.OrderId))
             return Refuse(OrderDeletedText);

@@ -1,5 +1,6 @@
 #include "data/orders/offers.h"
 
+#include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
 #include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
@@ -39,6 +40,8 @@ std::optional<Offer> GetOffer(TId id)
 
 Result<TId> InsertOffer(const Offer& offer)
 {
+    if (const Result<> checked = CheckRecordDayOrNone(offer.DoneDate, "Termin realizacji"); !checked)
+        return Refuse(checked.error());
     return LockedWrite(
         "state write,agent write,emordercard write,user write,message write,messagesend write", [&]() -> Result<TId> {
             if (!AgentExists(offer.AgentId) || !AgentExists(offer.PayAgentId))
@@ -56,6 +59,8 @@ Result<TId> InsertOffer(const Offer& offer)
 
 Result<> UpdateOffer(const Offer& offer)
 {
+    if (const Result<> checked = CheckRecordDayOrNone(offer.DoneDate, "Termin realizacji"); !checked)
+        return checked;
     return LockedWrite("emordercard write,emorderrequest write", [&]() -> Result<> {
         if (!Exists("select Id from emordercard where Id=%d", offer.Id))
             return Refuse(OrderDeletedText);

@@ -1,5 +1,8 @@
 #include "data/orders/order_line_rules.h"
 
+#include "core/dates.h"
+#include "core/input_limits.h"
+
 #include <cmath>
 
 TQuantity LineNeed(TQuantity count, TQuantity done)
@@ -49,4 +52,11 @@ TMoney ShownLinePrice(TMoney stored, bool storedInCustomerCurrency, bool showInC
         return stored;
     const double shown = showInCustomerCurrency ? double(stored) / rate : double(stored) * rate;
     return std::llround(shown);
+}
+
+Result<> CheckOrderLineInput(TQuantity count, TMoney price, TPercent discount, TDay doneDate)
+{
+    return FirstRefusal(
+        {CheckLimit(count, InputLimits::OrderedCount, "Ilość"), CheckLimit(price, InputLimits::OrderPrice, "Cena"),
+         CheckLimit(discount, InputLimits::Discount, "Rabat"), CheckRecordDayOrNone(doneDate, "Termin realizacji")});
 }

@@ -2,6 +2,7 @@
 // cut, which discount a line opens with, and where a proposed price comes from.
 #pragma once
 
+#include "core/result.h"
 #include "core/types.h"
 
 #include <array>
@@ -52,3 +53,7 @@ std::optional<PriceProposal> ProposeLinePrice(std::optional<TMoney> contract, in
 
 // A stored price shown in the other currency, at the rate of one unit of the customer's currency in the base one.
 TMoney ShownLinePrice(TMoney stored, bool storedInCustomerCurrency, bool showInCustomerCurrency, double rate);
+
+// What the line editors of orders, offers and requests let through, whoever writes the line: a quantity above 0, a
+// price and a discount within their fields, and a due date that a record may bear, or none.
+Result<> CheckOrderLineInput(TQuantity count, TMoney price, TPercent discount = 0, TDay doneDate = 0);

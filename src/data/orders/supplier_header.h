@@ -1,6 +1,7 @@
 // The header that a request for an offer to a supplier and a supplier order have alike (`imordercard`, `exordercard`).
 #pragma once
 
+#include "core/result.h"
 #include "core/types.h"
 
 #include <QString>
@@ -15,3 +16,6 @@ struct SupplierOrderHeader {
     TDay AcceptDate = 0; // the answer or the delivery, which cannot come before it was sent
     QString Info;        // lines broken by CR
 };
+
+// Both dates a record may bear, or none, and the answer comes no sooner than the header was sent.
+Result<> CheckSupplierHeaderDates(const SupplierOrderHeader& header);

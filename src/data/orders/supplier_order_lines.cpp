@@ -5,6 +5,7 @@
 #include "core/sql/sql.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/vat_rates.h"
+#include "data/items/items.h"
 #include "data/orders/order_line_rules.h"
 #include "data/orders/order_quantity.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr const char* LineLocks = "exordercard write,exorderrequest write,reservationwait write";
+constexpr const char* LineLocks = "exordercard write,exorderrequest write,reservationwait write,vocabulary4 D write";
 
 // The order, unless it is gone.
 Result<> OrderExists(TId exOrderId)
@@ -105,12 +106,15 @@ std::optional<SupplierOrderLine> GetExOrderLine(TId exOrderId, TId itemId)
 
 Result<> InsertExOrderLine(const SupplierOrderLine& line)
 {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price); !checked)
+        return checked;
     return LockedWrite(LineLocks, [&]() -> Result<> {
         if (const Result<> order = OrderExists(line.OrderId); !order)
             return order;
         if (Exists("select VocabularyId from exorderrequest where OrderId=%d and VocabularyId=%d", line.OrderId,
                    line.ItemId))
             return Refuse("Taki składnik już istnieje");
+        OrThrow(CheckIndexExists(line.ItemId));
         Execute("insert into exorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Done=0, Price=%d, UnitId=%d",
                 line.OrderId, line.ItemId, line.Count, line.Price, line.UnitId);
         return {};
@@ -119,6 +123,8 @@ Result<> InsertExOrderLine(const SupplierOrderLine& line)
 
 Result<> UpdateExOrderLine(const SupplierOrderLine& line, Recount unit)
 {
+    if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price); !checked)
+        return checked;
     return LockedWrite(LineLocks, [&]() -> Result<> {
         if (const Result<> order = OrderExists(line.OrderId); !order)
             return order;

@@ -2,29 +2,20 @@
 
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
+#include "core/input_limits.h"
 #include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/contractors.h"
+#include "data/dictionaries/currencies.h"
 #include "data/orders/order_amounts.h"
 #include "data/orders/order_number.h"
 
 namespace {
 
 const QString AgentGoneText = "Kontrahent został skasowany";
-
-Result<> CheckDates(const SupplierOrderHeader& order)
-{
-    for (const auto& [day, caption] : {std::pair<TDay, QString>{order.SendDate, "Wysłano"},
-                                       std::pair<TDay, QString>{order.AcceptDate, "Realizacja"}})
-        if (day != 0)
-            if (Result<> checked = CheckRecordDay(day, caption); !checked)
-                return checked;
-    if (order.SendDate != 0 && order.AcceptDate != 0 && order.AcceptDate < order.SendDate)
-        return Refuse("Termin realizacji nie może poprzedzać daty wysłania");
-    return {};
-}
+const QString ValutGoneText = "Waluta została skasowana";
 
 // Lines are kept broken by CR alone.
 QString StoredInfo(const SupplierOrderHeader& order)
@@ -42,6 +33,17 @@ Sql StateCondition(const SupplierOrderFilter& filter)
 
 } // namespace
 
+Result<> CheckSupplierHeaderDates(const SupplierOrderHeader& order)
+{
+    if (Result<> checked = FirstRefusal(
+            {CheckRecordDayOrNone(order.SendDate, "Wysłano"), CheckRecordDayOrNone(order.AcceptDate, "Realizacja")});
+        !checked)
+        return checked;
+    if (order.SendDate != 0 && order.AcceptDate != 0 && order.AcceptDate < order.SendDate)
+        return Refuse("Termin realizacji nie może poprzedzać daty wysłania");
+    return {};
+}
+
 std::optional<SupplierOrderHeader> GetSupplierOrder(TId id)
 {
     return SelectOne<SupplierOrderHeader>(
@@ -50,12 +52,15 @@ std::optional<SupplierOrderHeader> GetSupplierOrder(TId id)
 
 Result<TId> InsertSupplierOrder(const SupplierOrderHeader& order)
 {
-    if (Result<> checked = CheckDates(order); !checked)
+    if (Result<> checked = CheckSupplierHeaderDates(order); !checked)
         return Refuse(checked.error());
     return LockedWrite(
-        "state write,agent write,exordercard write,user write,message write,messagesend write", [&]() -> Result<TId> {
+        "state write,agent write,valut write,exordercard write,user write,message write,messagesend write",
+        [&]() -> Result<TId> {
             if (!AgentExists(order.AgentId))
                 return Refuse(AgentGoneText);
+            if (order.ValutId > 0 && !ValutExists(order.ValutId))
+                return Refuse(ValutGoneText);
             const qint64 number = OrderNumberOf(GetSystemYear(), NextSeriesNumber(StateKeys::ExOrderNumber));
             const TId id = Insert("insert into exordercard set Number=%d, Code='%s', AgentId=%d, ValutId=%d, "
                                   "SendDate=%d, AcceptDate=%d, Info='%s'",
@@ -68,11 +73,13 @@ Result<TId> InsertSupplierOrder(const SupplierOrderHeader& order)
 
 Result<> UpdateSupplierOrder(const SupplierOrderHeader& order)
 {
-    if (Result<> checked = CheckDates(order); !checked)
+    if (Result<> checked = CheckSupplierHeaderDates(order); !checked)
         return checked;
-    return LockedWrite("exordercard write", [&]() -> Result<> {
+    return LockedWrite("exordercard write,valut write", [&]() -> Result<> {
         if (!Exists("select Id from exordercard where Id=%d", order.Id))
             return Refuse(OrderDeletedText);
+        if (order.ValutId > 0 && !ValutExists(order.ValutId))
+            return Refuse(ValutGoneText);
         Execute("update exordercard set ValutId=%d, SendDate=%d, AcceptDate=%d, Info='%s' where Id=%d", order.ValutId,
                 order.SendDate, order.AcceptDate, StoredInfo(order), order.Id);
         return {};

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
+#include "core/input_limits.h"
 #include "core/numbers.h"
 #include "core/sql/bulk.h"
 #include "data/admin/state.h"
@@ -13,6 +14,14 @@
 namespace {
 
 const QString HasDocumentsText = "Na złecenie już wystawiono dokument";
+
+// The subcontractor, whom another workstation may have deleted while the order was edited.
+Result<> CheckSubcontractor(const Commision& order)
+{
+    if (order.AgentId > 0 && !Exists("select Id from agent where Id=%d", order.AgentId))
+        return Refuse("Kontrahent został skasowany");
+    return {};
+}
 
 Sql CardLocks()
 {
@@ -126,17 +135,29 @@ Result<> UpdateCoupledOrders(const Commision& stored, const Commision& changed)
     return {};
 }
 
+// What the order's editor lets through: a quantity within its field (0 for an order of no product, or for an update
+// that keeps the stored one), and dates that a record may bear, or none.
+Result<> CheckCommisionInput(const Commision& order)
+{
+    return FirstRefusal({CheckLimit(order.Count, InputLimits::CommisionCount, "Ilość"),
+                         CheckRecordDayOrNone(order.EndDate, "Termin realizacji"),
+                         CheckRecordDayOrNone(order.CloseDate, "Data zamknięcia")});
+}
+
 } // namespace
 
 Result<TId> InsertCommision(const Commision& order, bool useCompaund)
 {
-    const Sql locks("state write,vocabulary4 D write,compaundcontent write,commision write,%s",
+    if (const Result<> checked = CheckCommisionInput(order); !checked)
+        return Refuse(checked.error());
+    const Sql locks("state write,vocabulary4 D write,compaundcontent write,agent write,commision write,%s",
                     CommisionRequestLocks());
     return LockedWrite(locks, [&]() -> Result<TId> {
         if (!CommCodeExists(order.CommCodeId))
             return Refuse("Kod zlecenia został skasowany");
         if (order.VocabularyId != 0 && !IndexExists(order.VocabularyId))
             return Refuse("Symbol został skasowany");
+        OrThrow(CheckSubcontractor(order));
 
         const auto coupling = useCompaund ? GetIndexCompaund(order.VocabularyId) : std::nullopt;
         Commision main = order;
@@ -153,10 +174,13 @@ Result<TId> InsertCommision(const Commision& order, bool useCompaund)
 
 Result<> UpdateCommision(const Commision& order, bool useCompaund)
 {
-    return LockedWrite(Sql("documentcommision write,%s", CardLocks()), [&]() -> Result<> {
+    if (const Result<> checked = CheckCommisionInput(order); !checked)
+        return checked;
+    return LockedWrite(Sql("documentcommision write,agent write,%s", CardLocks()), [&]() -> Result<> {
         const auto stored = GetCommisionHeader(order.Id);
         if (!stored)
             return Refuse(CommisionDeletedText);
+        OrThrow(CheckSubcontractor(order));
         Commision changed = order;
         changed.Count = order.Count > 0 ? order.Count : stored->Count;
         if (order.Count <= 0 && order.AgentId == stored->AgentId) {

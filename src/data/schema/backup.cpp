@@ -1,5 +1,6 @@
 #include "data/schema/backup.h"
 
+#include "core/file_write.h"
 #include "core/sql/sql.h"
 #include "data/schema/backup_file.h"
 
@@ -48,9 +49,7 @@ void WriteBackup(QIODevice& device, const SchemaProgress& progress)
 void WriteBackup(const QString& fileName, const SchemaProgress& progress)
 {
     QSaveFile file(fileName);
-    const auto failure = [&] {
-        return Error(QString("Nie można zapisać pliku \"%1\": %2").arg(fileName, file.errorString()));
-    };
+    const auto failure = [&] { return Error(FileWriteRefusal(fileName, file.error())); };
     if (!file.open(QIODevice::WriteOnly))
         throw failure();
     // It holds password hashes and PINs. A memory stick may know no permissions, which must not stop a backup.

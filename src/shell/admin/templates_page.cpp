@@ -1,6 +1,7 @@
 #include "shell/admin/templates_page.h"
 
 #include "core/code_page.h"
+#include "core/export_file.h"
 #include "core/result.h"
 #include "shell/admin/template_editor.h"
 #include "ui/attached_files/attached_files.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QSaveFile>
 
 #include <map>
 
@@ -115,9 +115,7 @@ private:
         QString text = "[Skojarzenia]\r\n";
         for (const auto& [kind, edit] : m_edits)
             text += ShortcutKindName(kind) + '=' + edit->Value() + "\r\n";
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(ToCp1250(text)) < 0 || !file.commit())
-            throw Error(QString("Nie można zapisać pliku \"%1\": %2").arg(fileName, file.errorString()));
+        OrThrow(WriteFileAtomically(fileName, ToCp1250(text)));
     }
 
     void Import()

@@ -1,5 +1,6 @@
 #include "shell/start_up/login_shortcut.h"
 
+#include "core/file_write.h"
 #include "core/session.h"
 #include "data/admin/users.h"
 #include "shell/start_up/terminal_start.h"
@@ -40,7 +41,7 @@ Result<> WriteDesktopEntry(const QString& fileName, const QString& title, const 
     if (!file.open(QIODevice::WriteOnly) ||
         !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
         file.write(entry) != entry.size() || !file.commit())
-        return Refuse(file.errorString());
+        return Refuse(FileWriteRefusal(fileName, file.error()));
     return {};
 }
 

@@ -116,7 +116,7 @@ TAutoAdjust* OrderEdit(TId documentId, const LabourShape& shape)
     const CommisionLookupFilter filter{
         .Open = true, .Closed = documentId != 0, .WithAgent = false, .Kinds = shape.OrderKinds};
     if (shape.OpenOrClosedOrders && documentId == 0)
-        return OpenOrClosedOrderEdit(filter, shape.PickedKinds);
+        return OpenOrClosedOrderEdit(filter, false, shape.PickedKinds);
     return new TAutoAdjust("ECommision", CommisionLookup(filter, {}, shape.PickedKinds));
 }
 

@@ -25,7 +25,8 @@ std::optional<TId> PickPassingOrder(TId current, CommisionLookupFilter filter, s
 
 } // namespace
 
-TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial, std::optional<TCommTypes> pickedKinds)
+TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial, bool fixedPitch,
+                                   std::optional<TCommTypes> pickedKinds)
 {
     constexpr int ClosedMode = 1;
     const auto filter = std::make_shared<CommisionLookupFilter>(initial);
@@ -34,6 +35,7 @@ TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial, std::op
     options.Pick = [filter, pickedKinds](TId current) { return PickPassingOrder(current, *filter, {}, pickedKinds); };
     options.Modes = {{"&Otwarte", "Tylko otwarte zlecenia", Icon::Production},
                      {"&Zamknięte", "Tylko zamknięte zlecenia", Icon::Lock}};
+    options.FixedPitch = fixedPitch;
     auto* edit = new TAutoAdjust("ECommision", options);
     edit->Button()->OnChange += [edit, filter] {
         filter->Closed = edit->Button()->Value() == ClosedMode;

@@ -11,8 +11,10 @@
 LookupOptions CommisionLookup(const CommisionLookupFilter& filter, std::optional<TIndexKind> productKind = {},
                               std::optional<TCommTypes> pickedKinds = {});
 
-// An edit named "ECommision" whose menu switches from the open orders to the closed ones and back.
-TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial, std::optional<TCommTypes> pickedKinds = {});
+// An edit named "ECommision" whose menu switches from the open orders to the closed ones and back; its numbers in
+// the fixed-pitch font where asked. With `pickedKinds`, its chooser accepts the orders of those kinds.
+TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial, bool fixedPitch = false,
+                                   std::optional<TCommTypes> pickedKinds = {});
 
 // "Zlecenie", required; the filter may depend on the kind of the document.
 HeaderField ProductionOrderField(std::function<CommisionLookupFilter(const DocumentHeader&)> filterOf, LineTie tie,
