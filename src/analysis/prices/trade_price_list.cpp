@@ -50,9 +50,11 @@ public:
               .List = {.ByIndex = true},
               .Load = [this] { return LoadTradePrices({.StockId = EStock->Value(), .Mask = EIndex->Value()}); },
               .View = [this](const TIndexPriceRecord& row) { return Edit(row); },
+              .ViewName = "BtnEdit",
               .ViewCaption = "Edytuj",
               .ViewIcon = Icon::Edit,
               .ExportHint = "Eksportuj do schowka",
+              .EnterExports = true,
               .Print = [this] { PrintTradePriceList(EStock->Value(), VList->Rows(), EIndex->Value()); },
           })
     {
