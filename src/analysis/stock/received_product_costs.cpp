@@ -59,6 +59,7 @@ public:
                           Col::Price("Wartość", &TIndexIncomeRecord::Value)},
               .Load = [this] { return Load(); },
               .Sums = {{"ESum", "Suma", &TIndexIncomeRecord::Value}},
+              .SumsEmptyWhileStale = true,
               .Export = false,
               .Print =
                   [this] {
@@ -91,7 +92,8 @@ private:
     }
 
     TAutoAdjust* EStock = new TAutoAdjust("EStock", StockLookup({TStockType::PWY, TStockType::WYG}));
-    PeriodFilter* EPeriod = new PeriodFilter(FirstDayOfYear(GetSystemYear()), LastDayOfYear(GetSystemYear()));
+    PeriodFilter* EPeriod =
+        new PeriodFilter(FirstDayOfYear(GetSystemYear()), LastDayOfYear(GetSystemYear()), {"&Od daty", "Do daty"});
     IndexMaskEdit* EIndex = new IndexMaskEdit("EIndex");
 };
 
