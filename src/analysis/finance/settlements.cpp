@@ -136,13 +136,14 @@ public:
         ReloadOn(BtnFiltrA, DefaultDelayMs);
         ReloadOn(BtnFiltrB, DefaultDelayMs);
 
-        AddButton({.Name = "BtnHistory",
-                   .Caption = "Zapłaty",
-                   .Key = Qt::Key_F4,
-                   .Icon = Icon::History,
-                   .Hint = "Historia zapłat za fakturę",
-                   .Enabled = WithRow([] { return bool(ExecutePaymentHistory); }),
-                   .Run = [this] { ShowHistory(); }});
+        Command* history = AddButton({.Name = "BtnHistory",
+                                      .Caption = "Zapłaty",
+                                      .Key = Qt::Key_F4,
+                                      .Icon = Icon::History,
+                                      .Hint = "Historia zapłat za fakturę",
+                                      .Enabled = WithRow([] { return bool(ExecutePaymentHistory); }),
+                                      .Run = [this] { ShowHistory(); }});
+        SetHint(history->ButtonWithKey(), "Historia płatności");
 
         if (setup.LockedAgentId != 0) {
             LockFilter(EAgent, setup.LockedAgentId);
@@ -188,15 +189,11 @@ private:
 
     SettlementTexts Texts() const
     {
-        QString period = PeriodText(EPeriod->From(), EPeriod->To());
-        if (EPayDate->Value() > 0)
-            period = (EPeriod->From() == 0 && EPeriod->To() == 0 ? QString() : period + " ") +
-                     "termin płatności przed " + FormatDate(EPayDate->Value());
         const CodeName agent = GetAgentCodeName(EAgent->Value()).value_or(CodeName{});
         const CodeName valut = GetValutCodeName(EValut->Value()).value_or(CodeName{});
         const bool all = BtnFiltrA->Value() && BtnFiltrB->Value();
         const QString kinds = all ? "wszystkich" : BtnFiltrA->Value() ? "tylko nierozliczonych" : "tylko rozliczonych";
-        return {.Period = period,
+        return {.Period = SettlementPeriodText(EPeriod->From(), EPeriod->To(), EPayDate->Value()),
                 .Agent = PartyText(agent.Code, agent.Name),
                 .Valut = valut.Code + " (" + valut.Name + ")",
                 .Kinds = kinds + (IsPurchase() ? " Zakup" : " Sprzedaż")};
