@@ -64,7 +64,7 @@ TEST_F(CustomerOrderState, ShowsWhatBecameOfTheLinesOfTheTickedOrders)
     EXPECT_FALSE(IsEnabled(window, "BtnExport"));
 
     TickRow(window, "000001-ZAM", "VOrder");
-    EXPECT_FALSE(IsValid(window, "VList")); // the lines' reload is pending
+    EXPECT_EQ(CaptionColorOf(window, "VList"), StaleListRed); // the lines' reload is pending
     FlushTimers();
     EXPECT_THAT(ListCells(window, "Indeks"), ElementsAre("01-02-03-T"));
     EXPECT_THAT(ListCells(window, "Zamówiono"), ElementsAre("20,000"));

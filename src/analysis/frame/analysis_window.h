@@ -34,6 +34,8 @@ struct AnalysisShape {
     QSize MinimumSize = {508, 300};
     QSize FirstSize = {800, 500};
     QString ListCaption = "&Lista";
+    // Of the list's caption while it is stale; dark red unless given.
+    QColor StaleColor = {};
     QString RefreshCaption = "Odswież";
     ColumnsOf<Record> Columns;
     ListOptions<Record> List = {};
@@ -106,7 +108,7 @@ protected:
     {
         Base::SetFirstSize(shape.FirstSize);
         Base::SetKeyCaptionColor(AnalysisKeyColor);
-        Base::WarnWhileStale();
+        Base::WarnWhileStale(shape.StaleColor);
         const auto loadedAndFresh = [this, stale = shape.Stale, emptyCounts = shape.EmptyCounts] {
             return !Base::IsStale() && !(stale && stale()) &&
                    (!Base::VList->IsEmpty() || (emptyCounts && emptyCounts()));

@@ -46,6 +46,7 @@ public:
               .Caption = "Cennik handlowy ...",
               .MinimumSize = {440, 296},
               .FirstSize = {980, 520},
+              .StaleColor = StaleListRed,
               .Columns = Columns(),
               .List = {.ByIndex = true},
               .Load = [this] { return LoadTradePrices({.StockId = EStock->Value(), .Mask = EIndex->Value()}); },

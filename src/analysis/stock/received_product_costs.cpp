@@ -52,6 +52,7 @@ public:
               .Name = "TAAnalizeIndexIncome",
               .Caption = "Koszty materiałowe ...",
               .MinimumSize = {440, 296},
+              .StaleColor = StaleListRed,
               .Columns = {Col::Code("Indeks", [](const TIndexIncomeRecord& row) { return row.Item.Code; }),
                           Col::Text("Nazwa", [](const TIndexIncomeRecord& row) { return row.Item.Name; }),
                           Col::Text("J.m.", [](const TIndexIncomeRecord& row) { return row.Item.UnitCode; }).Tight(),

@@ -106,9 +106,9 @@ void ListWindowBase::KeepSelection()
     m_keepsSelection = true;
 }
 
-void ListWindowBase::WarnWhileStale()
+void ListWindowBase::WarnWhileStale(const QColor& color)
 {
-    m_listGroup.Warn([this] { return IsStale(); });
+    m_listGroup.Warn([this] { return IsStale(); }, color);
 }
 
 bool ListWindowBase::IsStale() const

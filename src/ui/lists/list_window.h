@@ -88,7 +88,7 @@ protected:
     // opening that names none those selected at the last closing; the first row takes over when none is left.
     void KeepSelection();
     // The list's caption is dark red while a delayed reload is pending, or after one that failed.
-    void WarnWhileStale();
+    void WarnWhileStale(const QColor& color = {});
     // Between a change of a filter and the reload that it arms, and after a reload that failed until one succeeds.
     bool IsStale() const;
     Command* AddMenuItem(CommandInfo info);
