@@ -52,7 +52,7 @@ struct SettlementTexts {
     QString Kinds;
 };
 
-// Two lines to an invoice, in the list's order.
+// Two lines to an invoice, in the list's order; which invoices it holds stands at the right.
 void PrintPaymentSettlements(const SettlementTexts& texts, const std::vector<TPaymentsRecord>& rows)
 {
     using namespace Rpt;
@@ -63,12 +63,13 @@ void PrintPaymentSettlements(const SettlementTexts& texts, const std::vector<TPa
         table.Add({Stack{Text(row.Number), Text(row.AgentCode)}, Stack{Text(FormatDate(row.RegDate)), Text(row.NIP)},
                    Stack{Text(FormatDate(row.PayDate)), Text(row.Account)}, row.Value, row.Remainder});
     table.AddTotal("Razem: ");
-    Preview(TableReport("Analiza rozliczeń",
-                        {{"Za okres: ", texts.Period},
-                         {"Kontrahent: ", texts.Agent},
-                         {"Waluta: ", texts.Valut},
-                         {"Dla faktur: ", texts.Kinds}},
-                        std::move(table)));
+    const QString title = "Analiza rozliczeń";
+    Report report(title);
+    report.Add(Title(title))
+        .Add(Filters({{"Za okres: ", texts.Period}, {"Kontrahent: ", texts.Agent}, {"Waluta: ", texts.Valut}}))
+        .Add(Filters({{"Dla faktur: ", texts.Kinds}}).Right())
+        .Add(std::move(table));
+    Preview(report);
 }
 
 // How the window is opened: free, for one contractor, or to choose the invoice that a payment settles.
