@@ -34,7 +34,7 @@ struct AnalysisShape {
     QSize MinimumSize = {508, 300};
     QSize FirstSize = {800, 500};
     QString ListCaption = "&Lista";
-    // Of the list's caption while it is stale; dark red unless given.
+    // The colour of the list's caption while the list does not match its filters, where it is not dark red.
     QColor StaleColor = {};
     QString RefreshCaption = "Odswież";
     ColumnsOf<Record> Columns;
@@ -46,10 +46,8 @@ struct AnalysisShape {
     // The currency of the sums, shown as `CValut`, where it is not always the base currency (`CUnit`); none leaves
     // the label empty.
     std::function<std::optional<CodeName>()> SumsUnit = {};
-    // While it does not hold the sums stand empty.
+    // While it does not hold the sums stand empty; it is asked again when a reload is armed.
     Predicate SumsShown = {};
-    // The sums are emptied by a change of a filter, until the reload that it arms has run.
-    bool SumsEmptyWhileStale = false;
     // Sums that are no money, such as times and ratios, have no currency beside them.
     bool SumsOfMoney = true;
     // When it gives a text, every sum shows that in place of a figure, as "różne waluty" for mixed currencies.
@@ -157,12 +155,8 @@ protected:
         if (!m_sums.empty())
             Base::SetFooter(SumsFooter());
         Base::VList->OnLoad += [this] { ShowSums(); };
-        if (shape.SumsEmptyWhileStale)
-            AddRule(this, [this] {
-                if (Base::IsStale())
-                    for (TextEdit* edit : m_sumEdits)
-                        edit->SetValue({});
-            });
+        if (m_sumsShown)
+            Base::OnReloadArmed += [this] { ShowSums(); };
     }
 
     // Places a filter above the list; its changes reload after `delayMs`.

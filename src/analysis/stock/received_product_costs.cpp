@@ -60,7 +60,7 @@ public:
                           Col::Price("Wartość", &TIndexIncomeRecord::Value)},
               .Load = [this] { return Load(); },
               .Sums = {{"ESum", "Suma", &TIndexIncomeRecord::Value}},
-              .SumsEmptyWhileStale = true,
+              .SumsShown = [this] { return !IsStale(); },
               .Export = false,
               .Print =
                   [this] {

@@ -15,6 +15,8 @@ namespace {
 
 const QString EngineDeletedText = QStringLiteral("Maszyna została skasowana");
 const QString WrongKindText = QStringLiteral("Niewłaściwy rodzaj dokumentu");
+const QString NegativeCountText = QStringLiteral("Przynajmniej jedna pozycja ma ujemną ilość");
+const QString CorrectionIncreaseText = QStringLiteral("Korekta nie może zwiększać ilości");
 const QString NoDocumentLinesText = QStringLiteral("Dokument nie zawiera żadnej pozycji");
 const QString DisposedExceededText =
     QStringLiteral("Przynajmniej dla jednego indeksu przekroczono wartość dysponowaną");
@@ -33,9 +35,7 @@ TDatabaseIdArray DistinctIds(const TPRList& lines, TId TPRItem::*field)
 
 bool AllExist(const TPRList& lines, TId TPRItem::*field, const char* table)
 {
-    const TDatabaseIdArray ids = DistinctIds(lines, field);
-    return ids.empty() ||
-           SelectValue("select count(*) from %s where Id in (%s)", Sql::Trusted(table), ids) == qint64(ids.size());
+    return AllRowsExist(table, DistinctIds(lines, field));
 }
 
 Result<> CheckResources(const TPRList& lines)
@@ -44,6 +44,10 @@ Result<> CheckResources(const TPRList& lines)
         return Refuse(EmployeeDeletedText);
     if (!AllExist(lines, &TPRItem::EngineId, "engine"))
         return Refuse(EngineDeletedText);
+    if (!AllExist(lines, &TPRItem::DefectId, "defect"))
+        return Refuse(DefectDeletedText);
+    if (!AllExist(lines, &TPRItem::OprRepeatId, "oprrepeat"))
+        return Refuse(OprRepeatDeletedText);
     return {};
 }
 
@@ -58,7 +62,7 @@ Result<> CheckCardLines(const TPRList& lines)
 Result<> CheckCounts(const TPRList& lines, bool isCorrection, bool keepsEmptyLines = false)
 {
     if (std::ranges::any_of(lines, [&](const TPRItem& line) { return isCorrection ? line.Count > 0 : line.Count < 0; }))
-        return Refuse(WrongKindText);
+        return Refuse(isCorrection ? CorrectionIncreaseText : NegativeCountText);
     if (!keepsEmptyLines && std::ranges::all_of(lines, [](const TPRItem& line) { return line.Count == 0; }))
         return Refuse(NoDocumentLinesText);
     if (keepsEmptyLines && lines.empty())
@@ -247,7 +251,8 @@ Result<TId> RegisterKind(const LabourDocument& document, TDocType docType, bool 
 {
     if (document.DocType != docType || (document.CorrectedId != 0) != isCorrection)
         return Refuse(WrongKindText);
-    OrThrow(CheckCounts(document.Lines, isCorrection, keepsEmptyLines));
+    if (const Result<> counts = CheckCounts(document.Lines, isCorrection, keepsEmptyLines); !counts)
+        return Refuse(counts.error());
     return RegisterLabour(HeaderOf(document), writeLines);
 }
 

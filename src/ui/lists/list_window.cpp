@@ -119,6 +119,7 @@ bool ListWindowBase::IsStale() const
 void ListWindowBase::ReloadLater(int delayMs)
 {
     m_reload->Start(delayMs);
+    OnReloadArmed();
 }
 
 void ListWindowBase::BuildForm()
