@@ -74,7 +74,7 @@ void ListWindowBase::AddStandardCommands()
     AddCommand({.Name = "MnuEnter",
                 .Key = Qt::Key_Return,
                 .Scope = m_list,
-                .Enabled = [this] { return m_isPicker || m_edit; },
+                .Enabled = [this] { return m_isPicker || (m_edit && m_actions.EnterViews); },
                 .Run = [this] { Activate(); }});
 }
 
