@@ -91,7 +91,7 @@ TEST_F(OfferLineWindows, ALineIsTypedInChangedWithinTheOffersDatesAndOfferedOnce
             Click(dialog, "BtnOk");
         });
         Press(window, Qt::Key_Space);
-        EXPECT_EQ(ListCells(window, "Termin"), Lines{"2025-03-20"});
+        EXPECT_EQ(ListCells(window, "Termin"), Lines{"2025.03.20"});
         EXPECT_EQ(TextOf(window, "ENetto"), "33,33");
         Shot(window, "offer_lines");
     });
@@ -131,11 +131,11 @@ TEST_F(OfferLineWindows, ABuyerInACurrencySeesEachLineInHisAtTheRate)
     ExpectDialog("TAEmOrderContain", [](QWidget& window) {
         Type(window, "EReprice", "4");
         FlushTimers();
-        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"100,00  ", "80,00 *"}));
+        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"100,00 ", "80,00*"}));
         EXPECT_EQ(TextOf(window, "CValut"), "PLN");
         Click(window, "BtnFreeze");
         FlushTimers();
-        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"25,00  ", "20,00 *"}));
+        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"25,00 ", "20,00*"}));
         EXPECT_EQ(TextOf(window, "CValut"), "EUR");
         EXPECT_EQ(TextOf(window, "ENetto"), "45,00");
         Shot(window, "offer_lines_in_currency");

@@ -101,9 +101,9 @@ TEST_F(OfferRequestWindows, AStateFollowsTheLinesAndDatesAndTheDetailsSumTheLine
 
     QWidget& list = OpenList();
     EXPECT_EQ(ListLines(list),
-              (Lines{"250001 | PUSTE | ALFA | 2025-03-03 | 2025-03-07 | puste",
-                     "250002 | NOWE | ALFA |  |  | utworzone", "250003 | WYSLANE | ALFA | 2025-03-03 |  | wysłane",
-                     "250004 | PRZYJETE | BETA | 2025-03-03 | 2025-03-07 | potwierdzone"}));
+              (Lines{"250001 | PUSTE | ALFA | 2025.03.03 | 2025.03.07 | puste",
+                     "250002 | NOWE | ALFA |  |  | utworzone", "250003 | WYSLANE | ALFA | 2025.03.03 |  | wysłane",
+                     "250004 | PRZYJETE | BETA | 2025.03.03 | 2025.03.07 | potwierdzone"}));
     ExpectDialog("TADetailSet", [](QWidget& dialog) {
         Click(dialog, "EDetailsJoin");
         Click(dialog, "BtnOk");
@@ -135,9 +135,9 @@ TEST_F(OfferRequestWindows, ANewRequestIsNumberedInTheYearTakesItsSuppliersCurre
         Type(dialog, "ECode", "zap");
         ChooseEntry(dialog, "ESupplier", "GAMMA");
         EXPECT_EQ(TextOf(dialog, "EValut"), "EUR");
-        // A supplier without a currency of its own trades in the base one.
+        // A supplier without a currency of its own leaves the request without one.
         ChooseEntry(dialog, "ESupplier", "DELTA");
-        EXPECT_EQ(TextOf(dialog, "EValut"), "PLN");
+        EXPECT_EQ(TextOf(dialog, "EValut"), "");
         ChooseEntry(dialog, "ESupplier", "GAMMA");
         Type(dialog, "EInfo", "ceny w EUR\ntermin 14 dni");
         Type(dialog, "ESendDate", "2025-03-10");
@@ -159,15 +159,16 @@ TEST_F(OfferRequestWindows, ANewRequestIsNumberedInTheYearTakesItsSuppliersCurre
             QString("250001|ZAP|%1|%2|%3|0|ceny w EUR\rtermin 14 dni").arg(foreign).arg(euro).arg(ToDay(2025, 3, 10))});
     EXPECT_EQ(Rows("select M.Kind,Data from message M join messagesend S on S.MessageId=M.Id where S.UserId=%d", buyer),
               QStringList{QString("2|%1").arg(request)});
-    EXPECT_EQ(FocusedLine(list), "250001 | ZAP | GAMMA | 2025-03-10 |  | puste");
+    EXPECT_EQ(FocusedLine(list), "250001 | ZAP | GAMMA | 2025.03.10 |  | puste");
 
-    // A saved request keeps its symbol but may change its supplier; one deleted meanwhile is not saved.
+    // A saved request keeps its symbol but may change its supplier, and is saved without a currency when the new one
+    // has none; one deleted meanwhile is not saved.
     ExpectDialog("TAImOrderEdit", [request, plain](QWidget& dialog) {
         EXPECT_TRUE(Find<TextEdit>(dialog, "ECode").isReadOnly());
         EXPECT_EQ(TextOf(dialog, "EInfo"), "ceny w EUR\ntermin 14 dni");
         ChooseEntry(dialog, "ESupplier", "DELTA");
         Click(dialog, "BtnOk");
-        EXPECT_EQ(Rows("select AgentId from imordercard"), QStringList{QString::number(plain)});
+        EXPECT_EQ(Rows("select AgentId,ValutId from imordercard"), QStringList{QString("%1|0").arg(plain)});
     });
     Press(list, Qt::Key_Space);
     ExpectDialog("TAImOrderEdit", [request](QWidget& dialog) {
@@ -320,10 +321,9 @@ TEST_F(OfferRequestWindows, TheLinesWindowValuesTheLinesAndExportsThemUnderTheSu
     AddLine(request, Goods, 500, 0, UnitId("szt"));
     ExpectDialog("TAImOrderContain", [](QWidget& lines) {
         EXPECT_EQ(TextOf(lines, "CAgent"), "BETA - Beta Dom");
-        EXPECT_EQ(ListTitles(lines),
-                  (Lines{"Lp", "Indeks", "Nazwa", "J.m.", "Zamówiono", "Cena", "Wartość", "Kod Dost."}));
-        EXPECT_EQ(ListLines(lines), (Lines{"1 | 00-01-01-S | Śruba | op | 12,000 | 7,35 | 88,20 | B-12",
-                                           "2 | 03-01-01-A | Indeks A | szt | 0,500 | 0,00 | 0,00 | "}));
+        EXPECT_EQ(ListTitles(lines), (Lines{"Indeks", "Nazwa", "J.m.", "Zamówiono", "Cena", "Wartość", "Kod Dost."}));
+        EXPECT_EQ(ListLines(lines), (Lines{"00-01-01-S | Śruba | op | 12,000 | 7,35 | 88,20 | B-12",
+                                           "03-01-01-A | Indeks A | szt | 0,500 | 0,00 | 0,00 | "}));
         EXPECT_EQ(TextOf(lines, "ENetto"), "88,20");
         EXPECT_FALSE(IsShown(lines, "EBrutto"));
         Shot(lines, "offer_request_lines");
@@ -334,7 +334,7 @@ TEST_F(OfferRequestWindows, TheLinesWindowValuesTheLinesAndExportsThemUnderTheSu
             "Zamówienie\t250001-ZAP\r\n\r\n"))
             << QApplication::clipboard()->text().toStdString();
 
-        SelectRows(lines, {"1", "2"});
+        SelectRows(lines, {"00-01-01-S", "03-01-01-A"});
         ExpectMessage("Jesteś pewien?", MsgButton::Yes);
         Press(lines, Qt::Key_Delete);
         EXPECT_TRUE(ListLines(lines).empty());
@@ -384,12 +384,14 @@ TEST_F(OfferRequestWindows, ThePaperAsksTheSupplierForItemsInItsUnitsWithoutPric
     AddLine(request, Goods, 500, 10'000, UnitId("szt"));
     QWidget& list = OpenList();
     const Printout unsent = CatchPrintout([&] { Click(list, "BtnPrint"); });
-    EXPECT_TRUE(unsent.Reads({"Proszę o ofertę:", "Zapytanie ofertowe 250001-ZAP",
-                              "Zamawiający:", "Adresat:", "Beta Dom", "Lp Kod towaru i Nazwa J.m. Ilość",
-                              "1 B-12 Śruba op 12,000", "2 Indeks A szt 0,500", "do piątku", "Data wystawienia: ....",
-                              "Data otrzymania:", "Podpis wystawiającego", "Podpis zatwierdzającego"}))
+    EXPECT_TRUE(
+        unsent.Reads({"Proszę o ofertę:", "Zapytanie ofertowe 250001-ZAP", "Zamawiający:", "Adresat:", "Beta Dom",
+                      "Lp Kod towaru i Nazwa J.m. Ilość", "1 B-12 Śruba op 12,000", "2 Indeks A szt 0,500", "do piątku",
+                      "Data wystawienia:", "Data otrzymania:", "Podpis wystawiającego", "Podpis zatwierdzającego"}))
         << unsent.Text().toStdString();
     EXPECT_FALSE(unsent.Text().contains("7,35"));
+    // Never sent, it bears no date of issue; only the date of receipt is left to be written in.
+    EXPECT_FALSE(unsent.Text().contains("Data wystawienia: ."));
     unsent.Shot("offer_request_paper");
 
     Execute("update imordercard set SendDate=%d", ToDay(2025, 3, 11));

@@ -18,6 +18,9 @@ constexpr int NumberDigits = 6;
 constexpr int ContractorChars = 18;
 // The customer's symbol of an order that only fills the warehouse, for a retail receiver.
 const QString ForStockText = "»» na magazyn";
+// An order's receiver only: an offer turns no retail receiver into an order for stock.
+const QString RetailReceiverHint =
+    "Przy wyborze kontrahenta detalicznego\nzostanie utworzone\nzamówienie wewnętrzne - na magazyn.";
 
 class TAOrderEdit : public RecordEditor<CustomerOrder> {
 public:
@@ -126,10 +129,9 @@ private:
     TextEdit* ECode =
         new TextEdit("ECode", {.MaxLength = OrderCodeLength, .Case = LetterCase::Upper, .Chars = OrderCodeLength + 2});
     TextEdit* ENumber = new TextEdit("ENumber", {.Chars = NumberDigits + 2, .ReadOnly = true});
-    TAutoAdjust* EReceiver =
-        new TAutoAdjust("EReceiver", AgentLookup({.Role = AgentRole::Receiver,
-                                                  .Hint = "Przy wyborze kontrahenta detalicznego\nzostanie utworzone\n"
-                                                          "zamówienie wewnętrzne - na magazyn."}));
+    TAutoAdjust* EReceiver = new TAutoAdjust(
+        "EReceiver",
+        AgentLookup({.Role = AgentRole::Receiver, .Hint = m_shape.ClosedBox ? RetailReceiverHint : QString()}));
     TAutoAdjust* EBuyer = new TAutoAdjust("EBuyer", AgentLookup({.Role = AgentRole::Receiver}));
     TLabel* CReceiver = new TLabel("CReceiver");
     TLabel* CBuyer = new TLabel("CBuyer");
@@ -167,10 +169,9 @@ public:
         });
         ECode->SetReadOnly(!IsNew());
         ESupplier->SetReadOnly(!IsNew() && shape.SupplierFixed);
-        // A supplier without a currency of its own trades in the base one.
-        ESupplier->OnChange += [this] {
+        ESupplier->OnChange += [this, none = shape.NoValutWithoutSupplierOwn] {
             const std::optional<Valut> own = GetAgentValut(Record.AgentId);
-            EValut->SetValue(own ? own->Id : GetBaseValutId());
+            EValut->SetValue(own ? own->Id : none ? 0 : GetBaseValutId());
         };
         AddRule(CSupplier, [this] { CSupplier->SetValue(ESupplier->Item().Long); });
     }

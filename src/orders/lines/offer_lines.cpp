@@ -25,12 +25,15 @@ public:
               .Heading = [offerId] { return GetOfferLinesHeading(offerId); },
               .Load = [offerId] { return LoadOfferLineRows(offerId); },
               .Quantities = {Col::Quantity("Ilość", [](const Row& row) { return row.Data.Count; }).Style(Fixed)},
-              .Trailing = {Col::Date("Termin", [](const Row& row) { return qint64(row.Data.DoneDate); }).Style(Fixed),
-                           Col::Text("Uwagi", [](const Row& row) { return row.Data.Info; })},
+              .Trailing =
+                  {Col::Date("Termin", [](const Row& row) { return qint64(row.Data.DoneDate); }).Dotted().Style(Fixed),
+                   Col::Text("Uwagi", [](const Row& row) { return row.Data.Info; })},
               .Edit = [offerId, items = std::make_shared<OfferedItems>(OrderedKinds)](
                           TId itemId) { return ExecuteEmOrderContainEdit(offerId, itemId, items); },
               .Delete = [offerId](const TDatabaseIdArray& items) { return DeleteOfferLines(offerId, items); },
               .Gross = false,
+              .BuyerPriceMark = "*",
+              .BasePriceMark = " ",
           })
     {
         SetFirstSize({960, 420});

@@ -66,6 +66,12 @@ struct OrderLinesShape {
     QString NetCaption = "Netto";
     // What "Eksportuj" puts on the clipboard above the lines, when more than the lines.
     std::function<QString()> ExportHeading = {};
+    // After "Cena" while prices may be in either currency: the mark of a price given in the buyer's, and the blanks
+    // of one in the base currency.
+    QString BuyerPriceMark = " *";
+    QString BasePriceMark = "  ";
+    bool Positions = true; // "Lp" before "Indeks"
+    QString RefreshCaption = "Odswież";
 };
 
 template <class Line>
@@ -100,7 +106,7 @@ private:
     {
         const CellStyle fixed{.FixedPitch = true};
         ColumnsOf<Shown> columns{
-            Col::Position<Shown>().Style(fixed),
+            Col::Position<Shown>().Style(fixed).ShownWhen([shown = shape.Positions] { return shown; }),
             Col::Code("Indeks", [](const Shown& row) { return row.Data.Item.Code; }),
             Col::Text("Nazwa", [](const Shown& row) { return row.Data.Item.Name; }),
             Col::Text("J.m.", [](const Shown& row) { return row.Data.Item.UnitCode; }).Tight(),
@@ -135,7 +141,7 @@ private:
                             .AddHint = shape.AddHint,
                             .CanEdit = [window] { return window->OneSelected(); },
                             .Export = !shape.ExportHeading,
-                            .RefreshCaption = "Odswież"}};
+                            .RefreshCaption = shape.RefreshCaption}};
     }
 
     // After the price, while prices may be in either currency: whether it was given in the buyer's.
@@ -143,7 +149,7 @@ private:
     {
         if (!ShowsCurrency())
             return {};
-        return row.Data.UseValut ? " *" : "  ";
+        return row.Data.UseValut ? m_shape.BuyerPriceMark : m_shape.BasePriceMark;
     }
 
     bool OneSelected() const { return Base::VList->SelectedIndexes().size() == 1 && Base::VList->HasFocusedRow(); }

@@ -13,7 +13,7 @@ class TASignatureEdit : public EditDialog {
 public:
     static constexpr TRights RequiredRights{};
 
-    TASignatureEdit() : EditDialog("TASignatureEdit", " Edycja stopki ofert ...", {420, 240})
+    TASignatureEdit() : EditDialog("TASignatureEdit", "Edycja stopki ofert ...", {420, 240})
     {
         SetForm(Column{Captioned("&Stopka ofert", ESignature).Grow()});
         if (CurrentUserId == AdministratorId) {
@@ -38,7 +38,7 @@ private:
 };
 
 const OrderHeaderShape OfferHeader{.Name = "TAEmOrderEdit",
-                                   .Caption = " Edycja zapytania ...",
+                                   .Caption = "Edycja zapytania ...",
                                    .Writes = {InsertOffer, UpdateOffer},
                                    .Read = GetOffer,
                                    .Footer = [] { ExecuteSignatureEdit(); }};

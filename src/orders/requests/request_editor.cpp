@@ -8,7 +8,8 @@ const SupplierHeaderShape OfferRequestHeader{.Name = "TAImOrderEdit",
                                              .Caption = "Edycja zapytania ...",
                                              .Rights = OfferRequestEditRights,
                                              .Writes = {InsertOfferRequest, UpdateOfferRequest},
-                                             .Read = GetOfferRequest};
+                                             .Read = GetOfferRequest,
+                                             .NoValutWithoutSupplierOwn = true};
 
 } // namespace
 

@@ -27,6 +27,7 @@ public:
         : OrderLinesWindow({
               .Name = "TAImOrderContain",
               .Caption = "Składniki zapytania do dostawcy ...",
+              .MinimumSize = {370, 230},
               .EditRights = OfferRequestEditRights,
               .Heading = [requestId]() -> std::optional<OrderLinesHeading> {
                   if (const auto supplier = GetOfferRequestSupplier(requestId))
@@ -51,6 +52,8 @@ public:
                       const auto supplier = GetOfferRequestSupplier(requestId);
                       return supplier ? ExportHeading(*supplier) : QString();
                   },
+              .Positions = false,
+              .RefreshCaption = "Odśwież",
           })
     {
         SetFirstSize({900, 440});

@@ -22,8 +22,8 @@ ColumnsOf<Row> Columns()
         Col::Integer("Nr", &Row::Number).Format([](qint64 number) { return ZeroPadInt(number, 6); }).Style(fixed),
         Col::Code("Symbol", &Row::Code),
         Col::Code("Dostawca", &Row::AgentKey),
-        Col::Date("Wysłano", &Row::SendDate).Style(fixed),
-        Col::Date("Realizacja", &Row::AcceptDate).Style(fixed),
+        Col::Date("Wysłano", &Row::SendDate).Dotted().Style(fixed),
+        Col::Date("Realizacja", &Row::AcceptDate).Dotted().Style(fixed),
         Col::Text("Status", [](const Row& row) { return OrderStateNames[row.State]; }).SortBy([](const Row& row) {
             return qint64(row.State);
         }),
@@ -63,7 +63,7 @@ public:
         : OrderListWindow({
               .List = {.Name = "TAImOrders",
                        .Caption = "Zapytania ofertowe do dostawców ...",
-                       .MinimumSize = {640, 330},
+                       .MinimumSize = {640, 230},
                        .Columns = Columns(),
                        .Load = LoadOfferRequestList,
                        .Actions = {.Edit = EditImOrder,

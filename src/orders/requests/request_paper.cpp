@@ -22,7 +22,7 @@ OrderPaper RequestPaper(const OfferRequestPaperHeader& header, TId requestId)
                      .ShowsDates = false,
                      .ShowsPrices = false,
                      .Info = QString(header.Info).replace("\r\n", "\n").replace('\r', '\n'),
-                     .Dates = {{"Data wystawienia: ", header.SendDate != 0 ? FormatDate(header.SendDate) : ByHand},
+                     .Dates = {{"Data wystawienia: ", header.SendDate != 0 ? FormatDate(header.SendDate) : QString()},
                                {"Data otrzymania: ", ByHand}},
                      .Signatures = {{"Podpis wystawiającego"}, {"Podpis zatwierdzającego"}}};
     for (const OfferRequestPaperLine& line : LoadOfferRequestPaperLines(requestId))

@@ -41,6 +41,11 @@ void CellStyle::Overlay(const CellStyle& other)
         Icon = other.Icon;
 }
 
+QString DottedDate(qint64 day)
+{
+    return ToDate(static_cast<TDay>(day)).toString(u"yyyy.MM.dd");
+}
+
 CellStyle AcceptanceStyle(bool accepted)
 {
     return {.Bold = accepted, .Italic = !accepted};

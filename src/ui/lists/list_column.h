@@ -78,6 +78,9 @@ struct ListColumn {
     bool Summed = false;
 };
 
+// "2026.03.10", as a few lists write their dates.
+QString DottedDate(qint64 day);
+
 // A column over rows of one type, with chainable refinements.
 template <class Row>
 struct ColumnOf : ListColumn {
@@ -104,6 +107,8 @@ struct ColumnOf : ListColumn {
     ColumnOf& OnlyIf(RowField<Row, bool> filled) { return Filled = std::move(filled), *this; }
     // Another text for a figure, which still sorts by its value.
     ColumnOf& Format(std::function<QString(qint64)> format) { return Formatter = std::move(format), *this; }
+    // A date written with dots in place of dashes.
+    ColumnOf& Dotted() { return Formatter = DottedDate, *this; }
     ColumnOf& Style(const CellStyle& style) { return Look.Overlay(style), *this; }
     // A figure or code in the list's own font, where it is not in fixed pitch.
     ColumnOf& ListFont() { return Look.FixedPitch = false, *this; }
