@@ -96,7 +96,8 @@ private:
     }
 
     TAutoAdjust* EStock = new TAutoAdjust("EStock", StockLookup());
-    PeriodFilter* EPeriod = new PeriodFilter(FirstDayOfYear(GetSystemYear()), LastDayOfYear(GetSystemYear()));
+    PeriodFilter* EPeriod =
+        new PeriodFilter(FirstDayOfYear(GetSystemYear()), LastDayOfYear(GetSystemYear()), {"&Od daty", "&Do daty"});
     TAutoAdjust* EAgent = new TAutoAdjust("EAgent", AgentLookup({.ActiveOnly = false}));
 };
 
