@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -83,6 +84,7 @@ TEST_F(CustomerOrderState, ShowsWhatBecameOfTheLinesOfTheTickedOrders)
     ExecuteOrderContain = [&](TId orderId) { shown.push_back(orderId); };
     FocusRow(window, "01-02-03-T");
     Press(window, Qt::Key_Space);
+    EXPECT_THAT(shown, IsEmpty());
     Press(window, Qt::Key_F7);
     ExecuteOrderContain = bound;
     EXPECT_THAT(shown, ElementsAre(First));

@@ -1,11 +1,13 @@
 #include "data/orders/supplier_order_status.h"
 #include "entries/analyses.h"
+#include "entries/orders.h"
 #include "sales_analysis_test.h"
 #include "support/master_data.h"
 #include "support/orders.h"
 #include "support/ui/edits.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(SupplierOrderStatus, FollowsTheLinesTheDatesAndTheDelay)
 {
@@ -132,6 +134,17 @@ TEST_F(SupplierOrderState, ShowsHowTheOrdersAndTheirLinesStand)
     EXPECT_EQ(TextOf(window, "ESumCnt").replace(QChar::Nbsp, ' '), "133,4000");
     EXPECT_EQ(TextOf(window, "ESumDif").replace(QChar::Nbsp, ' '), "74,0400");
     EXPECT_EQ(TextOf(window, "CValut"), "PLN");
+
+    // F7 shows the order of the focused line; Space does not.
+    std::vector<TId> shown;
+    const auto bound = ExecuteExOrderContain;
+    ExecuteExOrderContain = [&](TId orderId) { shown.push_back(orderId); };
+    FocusRow(window, "01-02-04-W");
+    Press(window, Qt::Key_Space);
+    EXPECT_THAT(shown, IsEmpty());
+    Press(window, Qt::Key_F7);
+    ExecuteExOrderContain = bound;
+    EXPECT_THAT(shown, ElementsAre(First));
 
     // Beyond 32 bits: 100 × 5 000,00.
     TickRow(window, "3", "VOrder");

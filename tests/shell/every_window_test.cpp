@@ -1586,7 +1586,7 @@ TEST_F(EveryWindow, TheStorekeeperSeesTheFeasibilityAndHisSupplierOrders)
     Shot(suppliers, "sample_supplier_order_state");
     ExpectDialog("TAExOrderContain", [](QWidget&) {});
     FocusRow(suppliers, "01-01-01-BLAT-DAB");
-    Press(suppliers, Qt::Key_Space);
+    Press(suppliers, Qt::Key_F7);
 }
 
 // The storekeeper follows a sold batch back to the week's materials and forward again, finds a product's batches, and

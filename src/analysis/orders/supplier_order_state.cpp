@@ -41,6 +41,9 @@ CellStyle StyleOf(TSupplierStatus status)
     return {};
 }
 
+// Every cell of both lists is in the fixed-pitch font, the texts too.
+const CellStyle Fixed{.FixedPitch = true};
+
 template <class Row>
 CellStyle StatusStyle(const Row& row)
 {
@@ -66,14 +69,14 @@ ColumnsOf<SupplierStateOrder> OrderColumns()
         Col::Integer("Numer", &R::Number),
         Col::Code("Symbol", &R::Code),
         Col::Code("Dostawca", &R::SupplierCode),
-        Col::Text("Nazwa", &R::SupplierName),
+        Col::Text("Nazwa", &R::SupplierName).Style(Fixed),
         Col::Date("Wysłano", &R::SendDate),
         Col::Date("Termin realizcji", &R::AcceptDate),
-        Col::Text("Status", &StatusText<R>).StyleBy(&StatusStyle<R>),
-        Col::Date("Ostatni PZ", &R::LastReceipt),
-        Col::Integer("Opóźnienie", &R::Delay).OnlyIf(&IsLate<R>),
+        Col::Text("Status", &StatusText<R>).Style(Fixed).StyleBy(&StatusStyle<R>),
+        Col::Date("Ostatni PZ", &R::LastReceipt).Left(),
+        Col::Integer("Opóźnienie", &R::Delay).OnlyIf(&IsLate<R>).Left(),
         Col::Code("Waluta", &R::ValutCode),
-        Col::Text("Uwagi", &R::Info),
+        Col::Text("Uwagi", &R::Info).Style(Fixed),
     };
 }
 
@@ -92,10 +95,10 @@ ColumnsOf<SupplierStateLine> LineColumns()
         Col::Code("Symbol", &L::Code),
         Col::Code("Dostawca", &L::SupplierCode),
         Col::Date("Wysłano", &L::SendDate),
-        Col::Text("Status", &StatusText<L>).StyleBy(&StatusStyle<L>),
+        Col::Text("Status", &StatusText<L>).Style(Fixed).StyleBy(&StatusStyle<L>),
         Col::Code("Indeks", [](const L& line) { return line.Item.Code; }),
-        Col::Text("Nazwa", [](const L& line) { return line.Item.Name; }),
-        Col::Text("J.m.", &L::UnitCode).Tight(),
+        Col::Text("Nazwa", [](const L& line) { return line.Item.Name; }).Style(Fixed),
+        Col::Text("J.m.", &L::UnitCode).Tight().Style(Fixed),
         Col::Quantity("Zamówiono", &L::Ordered).OnlyIf(positive(&L::Ordered)),
         Col::Code("Przeznaczono", &AllottedText)
             .SortBy(&L::Allotted)
@@ -104,9 +107,9 @@ ColumnsOf<SupplierStateLine> LineColumns()
         Col::Quantity("Przyjęto", &L::Received).OnlyIf(positive(&L::Received)),
         Col::Quantity("W drodze", &L::InWay).OnlyIf(positive(&L::InWay)),
         Col::Date("Ostatni PZ", &L::LastReceipt),
-        Col::Date("Termin", &L::AcceptDate),
+        Col::Date("Termin", &L::AcceptDate).Left(),
         Col::Integer("Opoźnienie", &L::Delay).OnlyIf(&IsLate<L>),
-        Col::Text("Kod u dostawcy", &L::Sign),
+        Col::Text("Kod u dostawcy", &L::Sign).Style(Fixed),
         Col::Price("Cena", &L::Price).OnlyIf(positive(&L::Price)),
         Col::Price("Wartość", &L::Value).OnlyIf(positive(&L::Value)),
         Col::Price("Wartość niezr.", &L::InWayValue).OnlyIf(positive(&L::InWayValue)),
@@ -148,6 +151,8 @@ public:
                   .SumsInstead = [this] { return OneCurrency() ? QString() : MixedCurrencies; },
                   .View = [](const SupplierStateLine& line) { return ExecuteExOrderContain(line.OrderId), false; },
                   .CanView = [](const SupplierStateLine&) { return bool(ExecuteExOrderContain); },
+                  .ViewName = "BtnShow",
+                  .ViewKey = Qt::Key_F7,
                   .ViewHint = "Pokaż szczegóły zamówienia",
               },
               [this](const TDatabaseIdArray& orderIds) {

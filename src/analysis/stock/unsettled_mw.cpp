@@ -54,7 +54,8 @@ public:
               .Caption = "Nierozliczone MW ...",
               .MinimumSize = {440, 296},
               .FirstSize = {900, 500},
-              .Columns = {Col::Date("Data", &TMWShowRecord::RegDate), Col::Code("Dokument", &TMWShowRecord::Document),
+              .Columns = {Col::Date("Data", &TMWShowRecord::RegDate).Left(),
+                          Col::Code("Dokument", &TMWShowRecord::Document),
                           Col::Code("Indeks", [](const TMWShowRecord& row) { return row.Item.Code; }),
                           Col::Text("J.m.", [](const TMWShowRecord& row) { return row.Item.UnitCode; }).Tight(),
                           Col::Quantity("Wydano", &TMWShowRecord::Issued),
@@ -95,7 +96,8 @@ private:
     }
 
     TAutoAdjust* EStock = new TAutoAdjust("EStock", StockLookup());
-    PeriodFilter* EPeriod = new PeriodFilter(FirstDayOfYear(GetSystemYear()), LastDayOfYear(GetSystemYear()));
+    PeriodFilter* EPeriod =
+        new PeriodFilter(FirstDayOfYear(GetSystemYear()), LastDayOfYear(GetSystemYear()), {"&Od daty", "&Do daty"});
     TAutoAdjust* EAgent = new TAutoAdjust("EAgent", AgentLookup({.ActiveOnly = false}));
 };
 
