@@ -165,9 +165,10 @@ TEST(ExportFile, TellsInPolishWhyAFileCannotBeWritten)
     // A read-only disk where a disk can be mounted, and a folder without the right to write in any case.
     const QString locked = base + "/zamknięty";
     ASSERT_TRUE(QDir().mkdir(locked));
-    if (const QString refused = RefusalOnReadOnlyDisk(locked); !refused.isEmpty())
+    if (const QString refused = RefusalOnReadOnlyDisk(locked); !refused.isEmpty()) {
         EXPECT_EQ(refused,
                   cannot.arg(locked + "/eksport.txt", "dysk z folderem „" + locked + "” jest tylko do odczytu"));
+    }
     EXPECT_EQ(RefusalInLockedFolder(locked),
               cannot.arg(locked + "/eksport.txt", "brak prawa zapisu w folderze „" + locked + "”"));
     EXPECT_TRUE(RefusalAt(locked + "/eksport.txt").isEmpty()) << "written once the disk takes it";
