@@ -164,6 +164,9 @@ Result<> RegisterShiftInterval(const ShiftBooking& booking)
     const ShiftKey& key = booking.Key;
     if (booking.Entries.empty())
         return {};
+    // A break takes the whole interval, so the terminal offers no second one.
+    if (std::ranges::count(booking.Entries, NewBreak, &TPRItem::RowKind) > 1)
+        return Refuse("Interwał może zawierać tylko jedną przerwę");
     const TMoney rate = GetEmployerRate(key.EmployerId);
     return LockedWrite(ShiftTables(), [&]() -> Result<> {
         if (booking.NewInterval && FindEmployerOperationEnd({key.EmployerId, key.Shift, key.Day, true,

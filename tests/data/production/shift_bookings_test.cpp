@@ -66,6 +66,10 @@ TEST_F(ShiftBookings, ANightShiftGoesOnPastMidnightAndDeletesBackInOneTransactio
                               .Start = next,
                               .Time = 1'800,
                               .Entries = {{.Id = -1, .BreakId = Break, .EmployerTime = 1'800, .RowKind = NewBreak}}};
+    // A break takes the whole interval: a second one is refused in words, not by the table's key.
+    ShiftBooking twoBreaks = second;
+    twoBreaks.Entries.push_back({.Id = -2, .BreakId = Break, .EmployerTime = 1'800, .RowKind = NewBreak});
+    EXPECT_EQ(RegisterShiftInterval(twoBreaks).error(), "Interwał może zawierać tylko jedną przerwę");
     ASSERT_TRUE(RegisterShiftInterval(second));
     EXPECT_EQ(LoadShiftIntervals(Key()), (std::vector<ShiftInterval>{{79'200, 10'800}, {90'000, 1'800}}));
     EXPECT_EQ(LoadIntervalRows(Key(), 90'000).at(0).Name, "Przerwa obiadowa");
