@@ -137,7 +137,7 @@ TEST_F(PaymentsTest, AGoneOrLockedPaymentRefusesWhatItMayNoLongerChange)
         std::function<void(Payment&)> Make;
     };
     for (const auto& [what, make] : std::vector<Change>{
-             {"date", [](Payment& p) { p.SrcDate -= 1; }},
+             {"date", [](Payment& p) { p.SrcDate += 1; }},
              {"operation date", [](Payment& p) { p.PayDate -= 1; }},
              {"contractor", [this](Payment& p) { p.AgentId = AddAgent("INNY"); }},
              {"value", [](Payment& p) { p.Value += 100; }},
