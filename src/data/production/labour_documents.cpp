@@ -1,6 +1,7 @@
 #include "data/production/labour_documents.h"
 
 #include "core/definitions/fixed_texts.h"
+#include "core/input_limits.h"
 #include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
@@ -54,11 +55,16 @@ Result<> CheckCardLines(const TPRList& lines)
     return {};
 }
 
-// A document whose lines are all of quantity 0 has nothing to register; a negative quantity is a correction's.
+// A document whose lines are all of quantity 0 has nothing to register; a negative quantity is a correction's, and a
+// document's own lines take what their dialog takes.
 Result<> CheckCounts(const TPRList& lines, bool isCorrection, bool keepsEmptyLines = false)
 {
-    if (std::ranges::any_of(lines, [&](const TPRItem& line) { return isCorrection ? line.Count > 0 : line.Count < 0; }))
+    if (isCorrection && std::ranges::any_of(lines, [](const TPRItem& line) { return line.Count > 0; }))
         return Refuse(WrongKindText);
+    for (const TPRItem& line : lines)
+        if (Result<> checked = isCorrection ? Result<>{} : CheckLimit(line.Count, InputLimits::LabourCount, "Norma");
+            !checked)
+            return checked;
     if (!keepsEmptyLines && std::ranges::all_of(lines, [](const TPRItem& line) { return line.Count == 0; }))
         return Refuse(NoDocumentLinesText);
     if (keepsEmptyLines && lines.empty())
@@ -247,7 +253,8 @@ Result<TId> RegisterKind(const LabourDocument& document, TDocType docType, bool 
 {
     if (document.DocType != docType || (document.CorrectedId != 0) != isCorrection)
         return Refuse(WrongKindText);
-    OrThrow(CheckCounts(document.Lines, isCorrection, keepsEmptyLines));
+    if (const Result<> counts = CheckCounts(document.Lines, isCorrection, keepsEmptyLines); !counts)
+        return Refuse(counts.error());
     return RegisterLabour(HeaderOf(document), writeLines);
 }
 
