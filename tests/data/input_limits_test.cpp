@@ -93,6 +93,18 @@ struct Firm {
         return {.OrderId = ExOrder, .ItemId = Item, .UnitId = UnitId("szt"), .Count = 1'000, .Price = 10'000};
     }
 
+    // A pro forma invoice of one line, made out on the working date.
+    NewInvoice GoodInvoice() const
+    {
+        return {.Header = {.Type = TInvoiceType::FP,
+                           .RegDate = GetSystemDate(),
+                           .DocDate = Day,
+                           .BuyerId = Agent,
+                           .ReceiverId = Agent},
+                .Lines = {{.Item = {.Id = Item},
+                           .ToBe = {.Terms = {.Price = 10'000, .VatId = Vat}, .Count = 1'000, .Gross = 12'300}}}};
+    }
+
     OfferRequestLine GoodRequestLine() const
     {
         return {.OrderId = Request, .ItemId = Item, .Count = 1'000, .Price = 10'000, .UnitId = UnitId("szt")};
@@ -486,8 +498,7 @@ std::vector<BadValue> MoreBadFigures()
     };
     const auto invoice = [](std::function<void(NewInvoice&)> spoil) {
         return [=](const Firm& firm) {
-            NewInvoice invoice{.Header = {.Type = TInvoiceType::FP, .RegDate = firm.Day, .DocDate = firm.Day},
-                               .Lines = {{.ToBe = {.Terms = {.Price = 10'000, .VatId = firm.Vat}, .Count = 1'000}}}};
+            NewInvoice invoice = firm.GoodInvoice();
             spoil(invoice);
             return Done(RegisterInvoice(invoice));
         };
@@ -578,10 +589,14 @@ std::vector<BadValue> MoreBadFigures()
          "Kurs waluty musi mieścić się między 0,000001 a 999 999,999999"},
         {"RegisterInvoiceCorrection", "Ilość = -1",
          [](const Firm& firm) {
+             TInvoiceData line = firm.GoodInvoice().Lines[0];
+             line.Was = line.ToBe;
+             line.ToBe.Count = -1'000;
              return Done(RegisterInvoiceCorrection(
-                 {.CorrectedId = 1, .RegDate = firm.Day, .DocDate = firm.Day, .Lines = {{.ToBe = {.Count = -1'000}}}}));
+                 {.CorrectedId = firm.Stored, .RegDate = GetSystemDate(), .DocDate = firm.Day, .Lines = {line}}));
          },
-         "Ilość musi mieścić się między 0,000 a 99 999 999,999"},
+         "Ilość musi mieścić się między 0,000 a 99 999 999,999",
+         [](const Firm& firm) { return OrThrow(RegisterInvoice(firm.GoodInvoice())).Id; }},
         {"RegisterPR", "Norma = -1",
          [](const Firm& firm) {
              return Done(RegisterPR(
@@ -712,6 +727,9 @@ TEST_F(WriterLimits, TheEdgesOfEachRelationAreStored)
     // Bare terms, as the tests of the generators store them: a pack of 0 is none.
     EXPECT_TRUE(SaveExPrice({.AgentId = m_firm.Agent, .VocabularyId = m_firm.Item, .DelayDay = 99}));
     EXPECT_TRUE(SetAgentDiscounts(m_firm.Agent, {m_firm.Item}, 999));
+    NewInvoice given = m_firm.GoodInvoice();
+    given.Lines[0].ToBe.Terms.Discount = 1'000;
+    EXPECT_TRUE(RegisterInvoice(given)) << "a sales invoice may give its goods away";
     EXPECT_TRUE(
         InsertPriceList({.Name = "Zerowy", .ValutId = GetBaseValutId()}, {.SourceId = RetailPriceList, .Factor = 0}));
 
