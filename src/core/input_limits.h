@@ -41,8 +41,6 @@ inline constexpr InputLimit InvoiceCount{0, 99'999'999'999, 3, 3};
 inline constexpr InputLimit SupplierPackCount{0, 9'999'999, 3, 3};
 // A production order's quantity, at most 999 999,999; an order of no product may have none.
 inline constexpr InputLimit CommisionCount{0, 999'999'999, 3, 3};
-// The norm of a labour document's line, 0 for a line that books nothing.
-inline constexpr InputLimit LabourCount{0, 999'999'999, 3, 3};
 
 // Money in ten-thousandths, shown with its two decimals. A payment's value, what a purchase invoice comes to and was
 // paid at once, and the net of its line are at most 99 999 999,99; what a payment settles, and a correction's amounts,

@@ -132,8 +132,11 @@ TEST_F(IssueControl, ValuesWhatTheOrderNeedsAndWhatItGot)
                                         "06-01-01-O | Gięcie | h | 2,500 | 40,0000 | 100,0000"}));
     EXPECT_EQ(TextOf(window, "ESum"), "202,5000");
 
+    // The sum stands empty from a change of a filter until a reload finds rows.
     Choose(window, "EKind", "Rzeczywiste rozchody");
+    EXPECT_EQ(TextOf(window, "ESum"), "");
     FlushTimers();
+    EXPECT_EQ(TextOf(window, "ESum"), "102,5000");
     EXPECT_FALSE(IsEnabled(window, "EPrice"));
     EXPECT_FALSE(IsChecked(window, "BtnFilterRR"));
     EXPECT_EQ(ListLines(window), Lines({"00-01-01-M | Blacha | kg | 25,000 | 4,1000 | 102,5000"}));
@@ -150,6 +153,7 @@ TEST_F(IssueControl, ValuesWhatTheOrderNeedsAndWhatItGot)
     FlushTimers();
     EXPECT_TRUE(IsEnabled(window, "EPrice"));
     EXPECT_TRUE(ListLines(window).empty());
+    EXPECT_EQ(TextOf(window, "ESum"), "");
     Choose(window, "EKind", "Rozchody ponad normę");
     FlushTimers();
     EXPECT_TRUE(ListLines(window).empty());

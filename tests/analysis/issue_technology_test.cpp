@@ -133,7 +133,11 @@ TEST_F(CommisionFlow, ShowsTheIssuesOfTheChosenOrderBesideItsCard)
     EXPECT_FALSE(RowStyle(window, "12,000", 4).Bold);
     Shot(window, "issue-technology");
 
+    // A reload focuses the item focused before, though its row has moved.
+    FocusRow(window, "Gięcie");
     Click(window, "BtnGroup");
+    FlushTimers();
+    EXPECT_EQ(FocusedLine(window), "06-01-01-O | Gięcie | h | 2,500 |  |  |  | ");
     Click(window, "BtnDiffOnly");
     FlushTimers();
     EXPECT_EQ(ListLines(window),
@@ -150,4 +154,7 @@ TEST_F(CommisionFlow, TheOrderHubLocksItsOrder)
         Press(window, Qt::Key_Escape);
     });
     ExecuteCommisionFlow(Order);
+    // The menu's window opens on the order shown last.
+    QWidget& window = Open(TMenuItem::CommisionFlow, "TACommisionFlow");
+    EXPECT_EQ(TextOf(window, "ECommision"), "ZP-2600001-A");
 }

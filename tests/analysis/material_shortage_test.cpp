@@ -114,6 +114,11 @@ TEST_F(MaterialShortage, ShowsWhatTheTickedOrdersLackBeyondTheFreeStock)
     EXPECT_EQ(TextOf(window, "ESum"), "0,0000");
     EXPECT_TRUE(IsEnabled(window, "BtnPrint"));
     EXPECT_TRUE(IsEnabled(window, "BtnExport"));
+    // A change of the ticks empties the sum until the reload has run.
+    Click(window, "BtnTick");
+    EXPECT_EQ(TextOf(window, "ESum"), "");
+    FlushTimers();
+    EXPECT_EQ(TextOf(window, "ESum"), "0,0000");
 
     // The pattern unticks them again.
     Click(window, "BtnUntick");

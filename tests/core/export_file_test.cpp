@@ -83,9 +83,9 @@ QString RefusalAt(const QString& path)
     return written ? QString() : written.error();
 }
 
-// What `refusal` gives in a child process after `prepare` has succeeded there; empty when it did not. The child
+// What `refusal` gives in a child process after `prepare` has succeeded there; none when it did not. The child
 // makes the mounts or gives up the rights that the test needs without changing this process.
-QString InChild(const std::function<bool()>& prepare, const std::function<QString()>& refusal)
+std::optional<QString> InChild(const std::function<bool()>& prepare, const std::function<QString()>& refusal)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -93,7 +93,8 @@ QString InChild(const std::function<bool()>& prepare, const std::function<QStrin
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        const QByteArray text = prepare() ? refusal().toUtf8() : QByteArray();
+        // A first byte tells whether the child could prepare.
+        const QByteArray text = prepare() ? "+" + refusal().toUtf8() : QByteArray();
         [[maybe_unused]] const auto sent = write(pipeEnds[1], text.constData(), text.size());
         _exit(0);
     }
@@ -104,12 +105,14 @@ QString InChild(const std::function<bool()>& prepare, const std::function<QStrin
         text.append(buffer, got);
     close(pipeEnds[0]);
     waitpid(child, nullptr, 0);
-    return QString::fromUtf8(text);
+    if (!text.startsWith('+'))
+        return std::nullopt;
+    return QString::fromUtf8(text.mid(1));
 }
 
 // The refusal of a file in a folder of a disk mounted read-only, in mounts of a child's own, which only the superuser
 // may make.
-QString RefusalOnReadOnlyDisk(const QString& folder)
+std::optional<QString> RefusalOnReadOnlyDisk(const QString& folder)
 {
     const QByteArray mountPoint = folder.toLocal8Bit();
     return InChild(
@@ -122,15 +125,16 @@ QString RefusalOnReadOnlyDisk(const QString& folder)
 
 // The refusal of a file in a folder that its user may not write in; the superuser, who writes in any folder, gives
 // up its rights in a child first.
-QString RefusalInLockedFolder(const QString& folder)
+std::optional<QString> RefusalInLockedFolder(const QString& folder)
 {
     const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
     if (!QFile::setPermissions(QFileInfo(folder).path(), readable | QFile::WriteOwner) ||
         !QFile::setPermissions(folder, readable))
         return {};
     constexpr uid_t Nobody = 65534;
-    const QString refusal = InChild([] { return geteuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0); },
-                                    [&] { return RefusalAt(folder + "/eksport.txt"); });
+    const std::optional<QString> refusal =
+        InChild([] { return geteuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0); },
+                [&] { return RefusalAt(folder + "/eksport.txt"); });
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return refusal;
 }
@@ -165,8 +169,8 @@ TEST(ExportFile, TellsInPolishWhyAFileCannotBeWritten)
     // A read-only disk where a disk can be mounted, and a folder without the right to write in any case.
     const QString locked = base + "/zamknięty";
     ASSERT_TRUE(QDir().mkdir(locked));
-    if (const QString refused = RefusalOnReadOnlyDisk(locked); !refused.isEmpty()) {
-        EXPECT_EQ(refused,
+    if (const std::optional<QString> refused = RefusalOnReadOnlyDisk(locked)) {
+        EXPECT_EQ(*refused,
                   cannot.arg(locked + "/eksport.txt", "dysk z folderem „" + locked + "” jest tylko do odczytu"));
     }
     EXPECT_EQ(RefusalInLockedFolder(locked),

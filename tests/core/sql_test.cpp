@@ -386,8 +386,12 @@ TEST_F(SqlTest, ALockThatAnotherWorkstationHoldsIsAskedForAgainBeforeItIsRefused
             other->Execute(Sql("unlock tables"));
     };
 
-    EXPECT_EQ(RefusalOf(AddNote("a")), DatabaseBusyText);
-    EXPECT_GT(lockStatements, 1);
+    // Asked for until the patience is spent, which the refusal tells.
+    const QString refusal = RefusalOf(AddNote("a"));
+    const qint64 waited = refusal.section("czekano ", 1).section(' ', 0, 0).toLongLong();
+    EXPECT_EQ(refusal, DatabaseBusyAfter(waited));
+    EXPECT_GE(waited, BusyPatience.count());
+    EXPECT_GT(lockStatements, 2);
 
     lockStatements = 0;
     letGo = true;
@@ -395,6 +399,34 @@ TEST_F(SqlTest, ALockThatAnotherWorkstationHoldsIsAskedForAgainBeforeItIsRefused
     EXPECT_EQ(lockStatements, 2);
     Engine().BeforeStatement = nullptr;
     EXPECT_THAT(Rows("select Text from note"), ElementsAre("b"));
+}
+
+// A read that changed nothing is asked for again, as its lock is; inside a transaction the work before it may be gone,
+// so the refusal stands.
+TEST_F(SqlTest, AReadThatAnotherWorkstationsLocksRefuseIsAskedForAgainOutsideATransaction)
+{
+    Execute("insert into note set Text='a'");
+    const auto other = NewConnection();
+    Execute("set lock_wait_timeout=0");
+    int reads = 0;
+    Engine().BeforeStatement = [&](const Sql& statement) {
+        if (statement.Bytes().startsWith("select Text") && ++reads == 3)
+            other->Execute(Sql("unlock tables"));
+    };
+    const auto stop = qScopeGuard([] { Engine().BeforeStatement = nullptr; });
+
+    other->Execute(Sql("lock tables note write"));
+    const qint64 repeated = Engine().BusyRepeats();
+    EXPECT_THAT(Rows("select Text from note"), ElementsAre("a"));
+    EXPECT_EQ(reads, 3);
+    EXPECT_EQ(Engine().BusyRepeats() - repeated, 2);
+
+    reads = 0;
+    other->Execute(Sql("lock tables note write"));
+    const auto inTransaction = LockedWrite("", [] { return Result<QStringList>(Rows("select Text from note")); });
+    EXPECT_EQ(RefusalOf(inTransaction), DatabaseBusyText);
+    EXPECT_EQ(reads, 1);
+    other->Execute(Sql("unlock tables"));
 }
 
 // Lists that name the same tables in two modes refuse each other with a deadlock now and then, which the server breaks

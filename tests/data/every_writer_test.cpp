@@ -766,6 +766,7 @@ std::vector<WriterCase> ProductionWriters()
          [](TId flowId) { return Ok(SaveQualityVerdict({.FlowId = flowId, .DefectId = 1, .DefectCount = 500})); },
          [] {
              Execute("insert into operationout set FlowId=77,Pmr=1");
+             Execute("insert into defect set Id=1, Code='RYSA', Name='Rysa'");
              return TId{77};
          }},
         {"StampOperationDefaultTime", [](TId flowId) { return Ok(StampOperationDefaultTime(flowId)); },

@@ -602,7 +602,7 @@ std::vector<BadValue> MoreBadFigures()
              return Done(RegisterPR(
                  {.StockId = firm.Stock, .CommisionId = 1, .Lines = {{.VocabularyId = firm.Item, .Count = -1'000}}}));
          },
-         "Norma musi mieścić się między 0,000 a 999 999,999"},
+         "Przynajmniej jedna pozycja ma ujemną ilość"},
     };
 }
 

@@ -125,12 +125,56 @@ TEST_F(LabourDocumentsTest, ADocumentWhoseLinksAreGoneIsRefusedWhole)
     line.EmployerId = 0;
     Execute("delete from engine where Id=%d", machine);
     EXPECT_EQ(RefusalOf(RegisterPR(Planned({line}))), "Maszyna została skasowana");
+    const TId repeat = Insert("insert into oprrepeat set Code='POPR', Name='Poprawka'");
+    Execute("delete from oprrepeat where Id=%d", repeat);
+    line.EngineId = 0;
+    line.OprRepeatId = repeat;
+    EXPECT_EQ(RefusalOf(RegisterPR(Planned({line}))), OprRepeatDeletedText);
+    line.OprRepeatId = 0;
     Execute("delete from commisionrequest where Id=%d", onCard.RequestId);
     EXPECT_EQ(RefusalOf(RegisterPR(Planned({onCard}))), CommisionChangedText);
     LabourDocument early = Planned({OutsideCard(1'000)});
     early.RegDate = GetSystemDate() - 1;
     EXPECT_EQ(RefusalOf(RegisterPR(early)), SystemDateChangedText);
     EXPECT_EQ(SelectValue("select count(*) from document"), 0);
+}
+
+// A quantity of the wrong sign is refused for what it is, and nothing is written.
+TEST_F(LabourDocumentsTest, AQuantityOfTheWrongSignIsRefusedForWhatItIs)
+{
+    const TId planned = OrThrow(RegisterPR(Planned({OutsideCard(1'000)})));
+    const TId line = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
+    const LabourDocument work{
+        .DocType = TDocType::RPN, .StockId = Stock, .CommisionId = Order, .Lines = {{.Id = line, .Count = -500}}};
+    LabourDocument otherKind = Planned({OutsideCard(1'000)});
+    otherKind.DocType = TDocType::RPN;
+    struct Case {
+        const char* What;
+        std::function<Result<TId>()> Register;
+        QString Refusal;
+    };
+    const std::vector<Case> cases = {
+        {"a planned line", [&] { return RegisterPR(Planned({OutsideCard(-1'000)})); },
+         "Przynajmniej jedna pozycja ma ujemną ilość"},
+        {"one planned line of two",
+         [&] {
+             return RegisterPR(Planned({OutsideCard(1'000), OutsideCard(-1)}));
+         },
+         "Przynajmniej jedna pozycja ma ujemną ilość"},
+        {"an executed line", [&] { return RegisterRR(work); }, "Przynajmniej jedna pozycja ma ujemną ilość"},
+        {"a correction that adds",
+         [&] { return RegisterPRQ({.CorrectedId = planned, .Lines = {{.Id = line, .Count = 500}}}); },
+         "Korekta nie może zwiększać ilości"},
+        {"a correction of nothing",
+         [&] { return RegisterPRQ({.CorrectedId = planned, .Lines = {{.Id = line, .Count = 0}}}); },
+         "Dokument nie zawiera żadnej pozycji"},
+        {"another kind", [&] { return RegisterPR(otherKind); }, "Niewłaściwy rodzaj dokumentu"},
+    };
+    for (const Case& refused : cases) {
+        const QStringList before = DatabaseFingerprint();
+        EXPECT_EQ(RefusalOf(refused.Register()), refused.Refusal) << refused.What;
+        EXPECT_EQ(DatabaseFingerprint(), before) << refused.What;
+    }
 }
 
 // Realised work lowers the planned line's open quantity, and its withdrawal opens it again; a PPN correction gives the

@@ -1,6 +1,7 @@
 #include "document_test.h"
 
 #include "core/dates.h"
+#include "data/dictionaries/currencies.h"
 #include "data/documents/document_rows.h"
 #include "data/finance/ue_invoices.h"
 #include "masterdata/partners/employee_list.h"
@@ -64,15 +65,17 @@ TEST_F(DocumentFrame, AnOpeningBalanceIsOnlyViewedAndKindsWithoutAWindowOpenNoth
 
 TEST_F(DocumentFrame, UnionInvoicesAreNumberedByYearAndNeitherNumberMayRepeat)
 {
-    const auto insert = [](qint64 number, const QString& code, int year) {
+    const TId supplier = AddAgent("DOSTAWCA");
+    const auto insert = [supplier](qint64 number, const QString& code, int year) {
         const TDay day = ToDay(year, 5, 1);
         return InsertUeInvoice({.Number = number,
-                                .AgentId = 1,
+                                .AgentId = supplier,
                                 .Code = code,
                                 .RegDate = day,
                                 .GetDate = day,
                                 .VatDate = day,
                                 .PayDate = day,
+                                .ValutId = GetBaseValutId(),
                                 .Recount = RateScale})
             .has_value();
     };

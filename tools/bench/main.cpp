@@ -30,6 +30,8 @@ void RunStep(const QString& step, const QString& argument, int runs)
         MeasureFastProduction();
     } else if (step == "windows") {
         MeasureWindows(argument);
+    } else if (step == "busy") {
+        MeasureReadersBesideWriters();
     } else if (step == "generator") {
         MeasureTotalGenerator();
     } else if (step == "backup") {

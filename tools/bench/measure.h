@@ -22,6 +22,9 @@ void MeasureRegistrationAndFloors();
 void MeasureFastProduction();
 void MeasureRoundTrips();
 void MeasureThroughput();
+// Eight workstations for 15 s, half registering receipts and issues and half reading as the sales invoice and the
+// generator of orders do, with the refusals and deadlocks that they meet. On the small history, where they meet most.
+void MeasureReadersBesideWriters();
 // Only the menu items whose name holds the filter.
 void MeasureWindows(const QString& filter);
 // The generator of orders and reservations over the open orders and every minimum of the history, and the

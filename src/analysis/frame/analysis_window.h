@@ -34,6 +34,8 @@ struct AnalysisShape {
     QSize MinimumSize = {508, 300};
     QSize FirstSize = {800, 500};
     QString ListCaption = "&Lista";
+    // The colour of the list's caption while the list does not match its filters, where it is not dark red.
+    QColor StaleColor = {};
     QString RefreshCaption = "Odswież";
     ColumnsOf<Record> Columns;
     ListOptions<Record> List = {};
@@ -44,7 +46,7 @@ struct AnalysisShape {
     // The currency of the sums, shown as `CValut`, where it is not always the base currency (`CUnit`); none leaves
     // the label empty.
     std::function<std::optional<CodeName>()> SumsUnit = {};
-    // While it does not hold the sums stand empty.
+    // While it does not hold the sums stand empty; it is asked again when a reload is armed.
     Predicate SumsShown = {};
     // Sums that are no money, such as times and ratios, have no currency beside them.
     bool SumsOfMoney = true;
@@ -97,7 +99,7 @@ protected:
     {
         Base::SetFirstSize(shape.FirstSize);
         Base::SetKeyCaptionColor(AnalysisKeyColor);
-        Base::WarnWhileStale();
+        Base::WarnWhileStale(shape.StaleColor);
         const auto loadedAndFresh = [this, stale = shape.Stale, emptyCounts = shape.EmptyCounts] {
             return !Base::IsStale() && !(stale && stale()) &&
                    (!Base::VList->IsEmpty() || (emptyCounts && emptyCounts()));
@@ -141,6 +143,8 @@ protected:
         if (!m_sums.empty())
             Base::SetFooter(SumsFooter());
         Base::VList->OnLoad += [this] { ShowSums(); };
+        if (m_sumsShown)
+            Base::OnReloadArmed += [this] { ShowSums(); };
     }
 
     // Places a filter above the list; its changes reload after `delayMs`.

@@ -1,5 +1,6 @@
 #include "analysis/production/collective_budget.h"
 
+#include "analysis/frame/analysis_filters.h"
 #include "analysis/production/product_costing_queries.h"
 #include "analysis/production/product_list_window.h"
 #include "analysis/production/product_source_report.h"
@@ -29,6 +30,7 @@ public:
     explicit TAAnalizeProductGroupEdit(const ProductEntry& entry)
         : EditDialog("TAAnalizeProductGroupEdit", "Element analizy ...", {}, {.AsksToSave = false}), Record(entry)
     {
+        SetKeyCaptionColor(AnalysisKeyColor);
         EItem->RememberSource(*this);
         SetForm(
             Column{Row{Captioned("(&Pół)wyrób", EItem).Valid([this] { return EItem->Chosen().Id != 0; }).MinWidth(24),

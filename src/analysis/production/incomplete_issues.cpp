@@ -1,5 +1,6 @@
 #include "analysis/production/incomplete_issues.h"
 
+#include "analysis/frame/analysis_filters.h"
 #include "analysis/production/incomplete_issues_queries.h"
 #include "data/admin/messages.h"
 #include "data/items/items.h"
@@ -79,6 +80,7 @@ public:
 
     TAIndexChoiceEdit() : Window("TAIndexChoiceEdit", "Dodaj składnik ...", {420, 0})
     {
+        SetKeyCaptionColor(AnalysisKeyColor);
         EItem->RememberSource(*this);
         Command* ok = AddAcceptCommand([this] { return EItem->Chosen().Id != 0; }, "Ok");
         SetLayout(Column{
@@ -106,6 +108,7 @@ public:
 
     TAAnalizeNeed() : Window("TAAnalizeNeed", "Niekompletne wydania na zlecenia ...", {431, 193})
     {
+        SetKeyCaptionColor(AnalysisKeyColor);
         SetFirstSize({600, 400});
         EFromDate->setToolTip("Zlecenia otwarte od dnia");
         EToDate->setToolTip("Zlecenia otwarte do dnia");
@@ -114,7 +117,7 @@ public:
             Row{Captioned("&Od daty", EFromDate), Captioned("&Do daty", EToDate),
                 Column{Stretch{}, Row{BtnFilterA, BtnFilterC}}, Stretch{}},
             Captioned("&Składniki analizowane", VList).Warn([this] { return VList->IsEmpty(); }).Grow(),
-            Buttons{BtnAdd, Stretch{}, BtnPrint, AddCancelCommand("Zamknij")},
+            Buttons{BtnAdd, Stretch{}, BtnPrint},
         });
         SetPopupMenu(VList, {BtnAdd});
         OnFirstShow += [this] { FocusControl(VList); };

@@ -2,6 +2,7 @@
 
 #include "analysis/frame/analysis_filters.h"
 #include "analysis/frame/analysis_window.h"
+#include "analysis/production/product_list_window.h"
 #include "core/dates.h"
 #include "core/numbers.h"
 #include "report/print_composite.h"
@@ -45,6 +46,7 @@ public:
               .Caption = "Analiza zlecenia - kontrola wydań ...",
               .MinimumSize = {533, 228},
               .FirstSize = {860, 500},
+              .StaleColor = QColor(0xFF, 0x00, 0x00),
               .Columns =
                   {
                       Col::Code("Indeks", [](const Row& row) { return row.Item.Code; }).Width(22).StyleBy(KindStyle),
@@ -59,6 +61,8 @@ public:
               .List = {.ByIndex = true, .Sortable = false},
               .Load = [this] { return Load(); },
               .Sums = {{"ESum", "Suma", &Row::Value}},
+              // Empty until a reload finds rows.
+              .SumsShown = [this] { return !IsStale() && !VList->IsEmpty(); },
               .Export = false,
               .Print = [this] { PrintIssueControl(Filter()); },
           })
@@ -133,7 +137,7 @@ private:
         return std::move(*rows);
     }
 
-    TAutoAdjust* ECommision = OpenOrClosedOrderEdit({.Open = true, .Closed = true});
+    TAutoAdjust* ECommision = OpenOrClosedOrderEdit({.Open = true, .Closed = true}, true);
     TComboBox* EKind =
         new TComboBox("EKind", {"Wstępny koszt", "Nie rozchodowano", "Rzeczywiste rozchody", "Rozchody ponad normę"});
     TComboBox* EPrice = new TComboBox("EPrice", {"Średniej", "Ostatniej"});
@@ -179,12 +183,11 @@ void PrintIssueControl(const IssueControlRequestFilter& filter)
                   {"Otwarto: ", FormatDate(header->RegDate)},
                   {"Wg ceny: ", Block(filter.Average ? "Średniej" : "Ostatniej").If(priced)}};
     }
-    const QString toggles = QString(filter.Tools ? "Z narzędziami" : "Bez narzędzi") + ", " +
-                            (filter.Services ? "Z usługami" : "Bez usług") + ", " +
-                            (filter.Operations ? "Z operacjami" : "Bez operacji");
-    fields.push_back({"", toggles});
-    if (filter.Expanded && filter.Kind == TIssueControl::Cost)
-        fields.push_back({"", "(Pół)wyroby rozwinięte"});
-    Preview(TableReport(KindTitles[static_cast<int>(filter.Kind)], std::move(fields), std::move(table),
-                        {.SkipEmpty = true, .Continuation = "Kontynuacja ..."}));
+    const bool expanded = filter.Expanded && filter.Kind == TIssueControl::Cost;
+    const CostingChoice kinds{
+        .Tools = filter.Tools, .Services = filter.Services, .Operations = filter.Operations, .Expanded = expanded};
+    const QString title = KindTitles[static_cast<int>(filter.Kind)];
+    Report report(title, {.SkipEmpty = true, .Continuation = "Kontynuacja ..."});
+    report.Add(Title(title)).Add(Filters(std::move(fields))).Add(CostKindsHeading(kinds)).Add(std::move(table));
+    Preview(std::move(report));
 }

@@ -79,19 +79,20 @@ public:
               .Caption = "Wydania a technologia - zgodność rozchodów z Kartą Zleceniową ...",
               .MinimumSize = {640, 230},
               .FirstSize = {960, 500},
+              .RefreshCaption = "Odśwież",
               .Columns = FlowColumns(),
-              .List = {.ByIndex = true, .SortColumn = 1},
+              // A reload focuses the first row of the item focused before.
+              .List = {.Id = &Row::ItemId, .SortColumn = 1},
               .Load = [this] { return Load(); },
               .Export = false,
           })
     {
         SetListCaption("&Lista wydań");
         BtnGroup->setToolTip("Agregacja wg pary kolumn:\n- Indeks (Karta Zleceniowa)\n- Indeks (Wydany)");
-        if (commisionId > 0) {
+        // The order shown last is stored on closing, also one that a caller locked.
+        Remember(ECommision);
+        if (commisionId > 0)
             LockFilter(ECommision, commisionId);
-        } else {
-            Remember(ECommision);
-        }
         AddFilter(Captioned("&Zlecenie", ECommision).Width(30), ECommision);
         AddFilter(BtnGroup, BtnGroup);
         AddFilter(BtnDiffOnly, BtnDiffOnly);

@@ -12,6 +12,8 @@
 #include "ui/open_window.h"
 #include "ui/standard_commands.h"
 
+#include <QApplication>
+
 namespace {
 
 const QColor NavyText(0x00, 0x00, 0x80);
@@ -26,12 +28,15 @@ CellStyle MadeItemStyle(const ShortageRow& row)
 ColumnsOf<ShortageOrder> OrderColumns()
 {
     using O = ShortageOrder;
+    // The ordered quantity stands in the list's own font, what is done in the fixed pitch.
+    ColumnOf<O> count = Col::Quantity("Ilość", &O::Count);
+    count.Look.FixedPitch = false;
     return {
         Col::Code("Zlecenie", &O::Number),
         Col::Code("Indeks wyrobu", [](const O& order) { return order.Product.Code; }),
         Col::Text("Nazwa wyrobu", [](const O& order) { return order.Product.Name; }).Style({.FixedPitch = true}),
         Col::Text("J.m.", [](const O& order) { return order.Product.UnitCode; }).Tight(),
-        Col::Quantity("Ilość", &O::Count),
+        count,
         Col::Quantity("Wykon.", &O::Done).Style({.FixedPitch = true}),
     };
 }
@@ -120,11 +125,22 @@ public:
                       Column{Stretch{}, EWithOrders}, Stretch{}});
         SetListCaptionHint("Kolumna \"Na prod.\" zawiera ilość (pół)wyrobow na produkcji");
         AddButton(SendCommand({}, [this] { Send(); }));
+        OnReloadArmed += [this] { ShowStaleText(); };
+        VList->OnLoad += [this] { ShowStaleText(); };
     }
 
 private:
     // The last run found needs, covered or not; with no order ticked no run is made.
     bool FoundNeeds() const { return m_shortage.HasNeeds && !TickedOrderIds().empty(); }
+
+    // The missing items are written in red while they do not match the ticked orders.
+    void ShowStaleText()
+    {
+        QPalette palette = VList->palette();
+        palette.setColor(QPalette::Text,
+                         IsStale() ? QColor(0xFF, 0x00, 0x00) : QApplication::palette(VList).text().color());
+        VList->setPalette(palette);
+    }
 
     // Ticks or unticks the orders whose product fits the pattern, and focuses the first of them.
     void TickMatching(bool ticked)
@@ -171,7 +187,7 @@ private:
         {.Name = "BtnTick", .Caption = "Z&aznacz", .Icon = Icon::SelectAll, .Run = [this] { TickMatching(true); }});
     Command* BtnUntick = AddCommand(
         {.Name = "BtnUntick", .Caption = "&Odznacz", .Icon = Icon::SelectNone, .Run = [this] { TickMatching(false); }});
-    TCheckBox* EWithOrders = Remember(new TCheckBox("EWithOrders", "&Lista zleceń na wydruku", true));
+    TCheckBox* EWithOrders = new TCheckBox("EWithOrders", "&Lista zleceń na wydruku", true);
     MaterialShortage m_shortage;
 };
 

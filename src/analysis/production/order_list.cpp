@@ -87,7 +87,8 @@ Rpt::Report CommisionListReport(const TDatabaseIdArray& ids, const std::optional
     std::vector<Field> filters;
     if (texts)
         filters = {{"W okresie: ", texts->Range + " " + texts->OpenClose}, {"Klucz: ", texts->Key}};
-    return TableReport("Lista wybranych zleceń", std::move(filters), std::move(table));
+    return TableReport("Lista wybranych zleceń", std::move(filters), std::move(table),
+                       {.Continuation = "Kontynuacja \"Listy wybranych zleceń\" ..."});
 }
 
 void PrintCommisionList(const TDatabaseIdArray& ids, const CommisionListTexts& texts)

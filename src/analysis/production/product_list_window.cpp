@@ -9,11 +9,13 @@
 
 namespace {
 
+// A list of counted products is in the fixed-pitch font throughout; a plain one only in its codes.
 ColumnsOf<ProductEntry> ProductColumns(bool counted)
 {
+    const CellStyle font{.FixedPitch = counted};
     return {Col::Code("Indeks", [](const ProductEntry& row) { return row.Item.Code; }),
-            Col::Text("Nazwa", [](const ProductEntry& row) { return row.Item.Name; }),
-            Col::Text("J.m.", [](const ProductEntry& row) { return row.Item.UnitCode; }).Tight(),
+            Col::Text("Nazwa", [](const ProductEntry& row) { return row.Item.Name; }).Style(font),
+            Col::Text("J.m.", [](const ProductEntry& row) { return row.Item.UnitCode; }).Tight().Style(font),
             Col::Quantity("Ilość", &ProductEntry::Count).ShownWhen([counted] { return counted; })};
 }
 
@@ -89,10 +91,16 @@ void ProductListWindow::DeleteSelected()
 Rpt::Block CostingHeading(const CostingChoice& choice)
 {
     using namespace Rpt;
+    return Stack{Fields{{"Wg ceny: ", Text(choice.LastPrice ? "Ostatniej" : "Średniej").Bold()}},
+                 CostKindsHeading(choice)};
+}
+
+Rpt::Block CostKindsHeading(const CostingChoice& choice)
+{
+    using namespace Rpt;
     const QString kinds =
         QStringList{choice.Tools ? "Z narzędziami" : "Bez narzędzi", choice.Services ? "Z usługami" : "Bez usług",
                     choice.Operations ? "Z operacjami" : "Bez operacji"}
             .join(", ");
-    return Stack{Fields{{"Wg ceny: ", Text(choice.LastPrice ? "Ostatniej" : "Średniej").Bold()}},
-                 Text(kinds).Italic().Center(), Text("(Pół)wyroby rozwinięte").Italic().Right().If(choice.Expanded)};
+    return Stack{Text(kinds).Italic().Center(), Text("(Pół)wyroby rozwinięte").Italic().Right().If(choice.Expanded)};
 }

@@ -52,3 +52,5 @@ private:
 
 // The lines under a costing printout's title: the price, the kinds taken in and whether semi-products were opened.
 Rpt::Block CostingHeading(const CostingChoice& choice);
+// The last two of them: the kinds taken in, centred, and whether semi-products were opened, at the right.
+Rpt::Block CostKindsHeading(const CostingChoice& choice);

@@ -12,6 +12,8 @@ extern const QString StockDeletedText;
 extern const QString ReceiverDeletedText;
 extern const QString SupplierDeletedText;
 extern const QString EmployeeDeletedText;
+extern const QString DefectDeletedText;
+extern const QString OprRepeatDeletedText;
 extern const QString OrderDeletedText;
 extern const QString CommisionDeletedText;
 extern const QString IndexDeletedText;

@@ -5,6 +5,7 @@
 #include "core/sql/client_library.h"
 #include "core/sql/text_limits.h"
 
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <errmsg.h>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 thread_local std::unique_ptr<TMySqlEngine> SqlEngine;
 
@@ -30,17 +32,36 @@ const Sql AutocommitOff("set autocommit=0");
 // Commits what autocommit off has kept open.
 const Sql AutocommitOn("set autocommit=1");
 
+bool StartsWithWord(QByteArrayView statement, QByteArrayView word)
+{
+    return statement.size() > word.size() && statement.first(word.size()).compare(word, Qt::CaseInsensitive) == 0 &&
+           !std::isalnum(static_cast<unsigned char>(statement[word.size()])) && statement[word.size()] != '_';
+}
+
 // Whether a statement can only read: a select or a show. The database has no functions of its own, so a select
 // changes nothing. Anything else is taken to write.
 bool OnlyReads(QByteArrayView statement)
 {
     statement = statement.trimmed();
-    for (const QByteArrayView word : {QByteArrayView("select"), QByteArrayView("show")}) {
-        if (statement.size() > word.size() && statement.first(word.size()).compare(word, Qt::CaseInsensitive) == 0 &&
-            !std::isalnum(static_cast<unsigned char>(statement[word.size()])) && statement[word.size()] != '_')
-            return true;
-    }
-    return false;
+    return StartsWithWord(statement, "select") || StartsWithWord(statement, "show");
+}
+
+bool LocksTables(QByteArrayView statement)
+{
+    return StartsWithWord(statement.trimmed(), "lock");
+}
+
+bool IsBusy(unsigned number)
+{
+    return number == DeadlockError || number == LockWaitTimeoutError;
+}
+
+// Growing from a few milliseconds to a quarter of a second, and random, so that two workstations that refused each
+// other do not meet again at once.
+std::chrono::milliseconds BusyPause(int attempt)
+{
+    const int longest = std::min(4 << std::min(attempt, 6), 250);
+    return std::chrono::milliseconds(QRandomGenerator::global()->bounded(longest / 2, longest + 1));
 }
 
 bool IsConnectionLost(unsigned number)
@@ -269,6 +290,7 @@ void TMySqlEngine::RaiseLastError()
     const QString message = FromCp1250(m_client->ErrorMessage(m_handle));
     if (IsConnectionLost(number))
         Disconnect();
+    m_busyRefusals += IsBusy(number);
     throw Exception(static_cast<int>(number), message);
 }
 
@@ -286,6 +308,7 @@ void TMySqlEngine::RaiseStatementError(st_mysql_stmt* statement)
         m_client->StmtClose(statement);
     if (IsConnectionLost(number))
         Disconnect();
+    m_busyRefusals += IsBusy(number);
     throw Exception(static_cast<int>(number), message);
 }
 
@@ -309,12 +332,38 @@ void TMySqlEngine::BeforeSending(bool mayWrite)
     }
 }
 
+// The server refuses a statement to break a deadlock between the metadata locks of a select and of another session's
+// "lock tables", or after a lock wait. A select or a lock statement of a session that holds neither locks nor a
+// transaction has then changed nothing, so it is sent again after a pause until BusyPatience has passed; each sending
+// is told to BeforeStatement. Inside a transaction the refusal stands, for the work before it may be gone.
+template <class SendIt>
+void TMySqlEngine::SendWhileBusy(const Sql& statement, SendIt sendIt)
+{
+    const bool repeatable =
+        (OnlyReads(statement.Bytes()) || LocksTables(statement.Bytes())) && !m_inTransaction && m_pins == 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int attempt = 1;; ++attempt) {
+        if (BeforeStatement)
+            BeforeStatement(statement);
+        try {
+            return sendIt();
+        } catch (const EQuery& error) {
+            if (!repeatable || !IsBusy(error.Number) || std::chrono::steady_clock::now() - start >= BusyPatience)
+                throw;
+        }
+        ++m_busyRepeats;
+        std::this_thread::sleep_for(BusyPause(attempt));
+    }
+}
+
 void TMySqlEngine::Send(const Sql& statement, Retry retry, bool mayWrite)
 {
     BeforeSending(mayWrite);
-    if (BeforeStatement)
-        BeforeStatement(statement);
+    SendWhileBusy(statement, [&] { SendOnce(statement, retry); });
+}
 
+void TMySqlEngine::SendOnce(const Sql& statement, Retry retry)
+{
     const bool mayReconnect = m_everConnected && m_pins == 0;
     if (m_handle) {
         if (TrySend(statement))
@@ -439,12 +488,13 @@ TMySqlQuery TMySqlEngine::OpenBinaryQuery(const Sql& statement)
         SendGathered();
     const auto waiting = ShowWaiting();
     BeforeSending(!OnlyReads(statement.Bytes()));
-    if (BeforeStatement)
-        BeforeStatement(statement);
-    st_mysql_stmt* prepared = Prepare(statement);
-    ++m_roundTrips;
-    if (m_client->StmtExecute(prepared) != 0)
-        RaiseStatementError<EQueryResult>(prepared);
+    st_mysql_stmt* prepared = nullptr;
+    SendWhileBusy(statement, [&] {
+        prepared = Prepare(statement);
+        ++m_roundTrips;
+        if (m_client->StmtExecute(prepared) != 0)
+            RaiseStatementError<EQueryResult>(prepared);
+    });
     auto bound = std::make_unique<BoundRow>(*m_client, prepared);
     if (bound->FieldCount() == 0)
         throw EQueryResult(0, "zapytanie nie zwraca wierszy");

@@ -4,6 +4,7 @@
 #include "core/result.h"
 #include "core/sql/statement.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,8 +17,15 @@ struct st_mysql;
 struct st_mysql_res;
 struct st_mysql_stmt;
 
-// An error number of the server that a caller tells apart.
+// Error numbers of the server that a caller tells apart.
 inline constexpr int NoSuchTableError = 1146;
+// The server refused a statement to break a deadlock between the locks of two sessions, or after it had waited for a
+// lock as long as lock_wait_timeout says.
+inline constexpr int DeadlockError = 1213;
+inline constexpr int LockWaitTimeoutError = 1205;
+
+// How long a statement that the locks of other workstations refuse is asked for again before the refusal stands.
+inline constexpr std::chrono::seconds BusyPatience{10};
 
 // A statement failed. The text is "Błąd wewnętrzny ", the error number and the client's message.
 class EQuery : public Error {
@@ -141,6 +149,10 @@ public:
     void Disconnect();
     // Every message sent to the server so far, the clean-up statements among them.
     qint64 RoundTrips() const { return m_roundTrips; }
+    // The statements that the server refused with DeadlockError or LockWaitTimeoutError so far, and how many of them
+    // were sent again.
+    qint64 BusyRefusals() const { return m_busyRefusals; }
+    qint64 BusyRepeats() const { return m_busyRepeats; }
     // Whether the session holds locks or a transaction that another connection would wait for.
     bool IsPinned() const { return m_pins > 0; }
     // A second connection to the same server and database, or null when the server refuses one.
@@ -168,6 +180,9 @@ private:
     void Open();
     // A statement that may write turns autocommit off first, inside a transaction that has not yet done so.
     void Send(const Sql& statement, Retry retry, bool mayWrite);
+    void SendOnce(const Sql& statement, Retry retry);
+    template <class SendIt>
+    void SendWhileBusy(const Sql& statement, SendIt sendIt);
     bool TrySend(const Sql& statement);
     TMySqlQuery ReadResult();
     st_mysql_stmt* Prepare(const Sql& statement);
@@ -184,6 +199,8 @@ private:
     int m_pins = 0;
     TMySqlQuery* m_openQuery = nullptr;
     qint64 m_roundTrips = 0;
+    qint64 m_busyRefusals = 0;
+    qint64 m_busyRepeats = 0;
     std::vector<Sql>* m_gathered = nullptr; // while a GatheredWrites lives
     std::vector<Sql> m_prefetched;          // the selects not yet opened, the next one last
     bool m_prefetchSent = false;            // whether the server is answering them

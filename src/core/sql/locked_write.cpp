@@ -3,25 +3,23 @@
 #include "core/sql/engine.h"
 
 #include <QMutex>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSet>
 
 #include <chrono>
 #include <map>
-#include <thread>
 #include <typeindex>
 
 const QString DatabaseBusyText = "Baza danych jest zajęta przez inne stanowisko - spróbuj ponownie";
 
+QString DatabaseBusyAfter(qint64 seconds)
+{
+    return QString("Baza danych jest zajęta przez inne stanowisko (czekano %1 s) - spróbuj ponownie").arg(seconds);
+}
+
 namespace {
 
 using Work = std::function<Result<>()>;
-
-constexpr int DeadlockError = 1213;
-constexpr int LockWaitTimeoutError = 1205;
-// The first try included. A deadlock is broken at once, and the other workstation is done within milliseconds.
-constexpr int LockAttempts = 3;
 
 struct Transaction {
     std::optional<QString> NestedFailure;
@@ -73,20 +71,18 @@ Result<> RunNested(const Work& work)
     return result;
 }
 
-// Nothing has been written while the lock is refused, so it can be asked for again. The pause is random, so that two
-// workstations that refused each other do not meet again at once. Nothing is held yet either, so a lost connection is
-// replaced.
+// Nothing is held yet, so the engine asks for a refused lock again for BusyPatience, and a lost connection is replaced.
+// A lock still refused then has been waited for at least that long, which the refusal says.
 void LockTables(TMySqlEngine& engine, const Sql& locks)
 {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            engine.Execute(Sql("lock tables %s", locks), TMySqlEngine::Retry::Always);
-            return;
-        } catch (const EQuery& error) {
-            if (!IsBusy(error) || attempt == LockAttempts)
-                throw;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(5, 30 * attempt)));
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        engine.Execute(Sql("lock tables %s", locks), TMySqlEngine::Retry::Always);
+    } catch (const EQuery& error) {
+        if (!IsBusy(error))
+            throw;
+        const auto waited = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+        throw Error(DatabaseBusyAfter(waited.count()));
     }
 }
 

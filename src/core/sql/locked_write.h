@@ -9,8 +9,10 @@
 #include <optional>
 #include <typeinfo>
 
-// What a locked write reports when another workstation holds the tables too long or the server breaks a deadlock.
+// What a locked write reports when the server breaks a deadlock inside its work.
 extern const QString DatabaseBusyText;
+// What it reports when the tables it locks have stayed taken by other workstations for so many seconds.
+QString DatabaseBusyAfter(qint64 seconds);
 
 namespace SqlDetail {
 Result<> RunLocked(const Sql& locks, const std::function<Result<>()>& work);
@@ -23,11 +25,11 @@ std::shared_ptr<void>* LockedTransactionSlot(const std::type_info& type);
 // same mode by every list that names it, under every alias: lists that name one table in two modes refuse each other
 // in the server's metadata locks.
 //
-// A lock refused by a deadlock or a lock wait is tried again a few times, after a short random pause; nothing has been
-// written then. A refusal or an exception rolls everything back and becomes the result's text, and a deadlock or lock
-// wait inside the work becomes DatabaseBusyText. A call inside another joins it and relies on its locks, and its
-// failure fails the outer one too. Other workstations wait meanwhile, so the work must not show a dialog or run the
-// event loop.
+// A lock refused by a deadlock or a lock wait is asked for again, after a growing random pause, until the tables have
+// stayed taken for BusyPatience (core/sql/engine.h); nothing has been written then. A refusal or an exception rolls
+// everything back and becomes the result's text, and a deadlock or lock wait inside the work becomes DatabaseBusyText.
+// A call inside another joins it and relies on its locks, and its failure fails the outer one too. Other workstations
+// wait meanwhile, so the work must not show a dialog or run the event loop.
 template <class Work>
 std::invoke_result_t<Work> LockedWrite(const Sql& locks, Work work)
 {

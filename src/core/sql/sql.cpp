@@ -1,5 +1,8 @@
 #include "core/sql/sql.h"
 
+#include <algorithm>
+#include <iterator>
+
 qint64 Execute(const Sql& statement)
 {
     return Engine().Execute(statement);
@@ -14,6 +17,16 @@ TId Insert(const Sql& statement)
 bool Exists(const Sql& select)
 {
     return SelectValue<bool>("select exists(%s)", select);
+}
+
+bool AllRowsExist(const char* table, const TDatabaseIdArray& ids)
+{
+    std::vector<TId> distinct;
+    std::ranges::copy_if(ids, std::back_inserter(distinct), [](TId id) { return id > 0; });
+    std::ranges::sort(distinct);
+    distinct.erase(std::ranges::unique(distinct).begin(), distinct.end());
+    return distinct.empty() || SelectValue("select count(*) from %s where Id in (%s)", Sql::Trusted(table), distinct) ==
+                                   std::ssize(distinct);
 }
 
 std::vector<qint64> SelectScalars(const std::vector<Sql>& expressions)

@@ -18,6 +18,8 @@ qint64 Execute(const Sql& statement);
 TId Insert(const Sql& statement);
 // Whether the select gives a row. The server stops at the first.
 bool Exists(const Sql& select);
+// Whether every id above 0 of the list is the `Id` of a row of the table, named as the lock list names it.
+bool AllRowsExist(const char* table, const TDatabaseIdArray& ids);
 // Several whole-number expressions, such as exists(…) or a scalar subquery, answered in one round trip.
 std::vector<qint64> SelectScalars(const std::vector<Sql>& expressions);
 

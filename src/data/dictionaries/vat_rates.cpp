@@ -5,11 +5,13 @@
 
 namespace {
 
+constexpr auto VatDeletedText = "Stawka została skasowana";
+
 const Dictionary<Vat> Vats(
     {
         .Table = "vat",
         .CodeTaken = "Taka stawka już istnieje",
-        .Gone = "Stawka została skasowana",
+        .Gone = VatDeletedText,
         .InUse = "Stawka vat jest użyta",
         .UsedBy = {{"catalogue", "VatId"},
                    {"agent", "VatId"},
@@ -48,6 +50,13 @@ QString VatPercentText(TPercent percent)
 bool VatExists(TId id)
 {
     return Vats.Exists(id);
+}
+
+Result<> CheckVatExists(TId id)
+{
+    if (id > 0 && !VatExists(id))
+        return Refuse(VatDeletedText);
+    return {};
 }
 
 TId InsertVatRow(const Vat& vat)

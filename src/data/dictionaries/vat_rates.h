@@ -29,6 +29,8 @@ using TVatList = std::vector<TVatData>;
 QString VatPercentText(TPercent percent);
 
 bool VatExists(TId id);
+// Refuses a rate that another workstation deleted; 0, no rate, passes. Under a lock it needs "vat".
+Result<> CheckVatExists(TId id);
 
 // Without a lock or a check, for building a database.
 TId InsertVatRow(const Vat& vat);

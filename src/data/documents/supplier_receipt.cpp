@@ -52,7 +52,8 @@ Result<RegisteredDocument> RegisterSupplierReceipt(const SupplierReceipt& receip
     }
 
     return LockedWrite(
-        Sql("%s,ueinvoice write,ueinvoicecontent write", LedgerTables()), [&]() -> Result<RegisteredDocument> {
+        Sql("%s,ueinvoice write,ueinvoicecontent write,valut write,vat write", LedgerTables()),
+        [&]() -> Result<RegisteredDocument> {
             Result<RegisteredDocument> registered = RegisterPZ(document);
             if (!registered || !invoice)
                 return registered;

@@ -16,9 +16,97 @@
 
 namespace {
 
-// Every writer of payments locks the same tables, so that they never wait for each other in two orders.
+// Every writer of payments locks the same tables, so that they never wait for each other in two orders. The invoices
+// are locked under the aliases with which their state is read, so that none is deleted, cancelled or settled
+// elsewhere between the check and the write.
 constexpr char PaymentLocks[] = "state write, valut write, agent write, paymentcode write, cashboxrpt write,"
-                                " payment write, paymentcontent write";
+                                " payment write, paymentcontent write, paymentcontent P write, exinvoice E write,"
+                                " invoice write, invoice A write, invoice D write, invoice K write, invoice T write,"
+                                " invoicecontent write, invoicecontent C write, invoicevalut W write,"
+                                " invoicevalut X write, vat V write";
+
+// What a payment settles of each invoice, by register and invoice.
+using SettledAmounts = std::map<std::pair<TSettledInvoice, TId>, TMoney>;
+
+// The lines that are written, as edited.
+SettledAmounts EditedAmounts(const TPaymentList& lines)
+{
+    SettledAmounts amounts;
+    for (const TPaymentData& line : lines) {
+        if (line.ToBe.Value != 0)
+            amounts[{line.ToBe.Which, line.ToBe.InvoiceId}] += line.ToBe.Value;
+    }
+    return amounts;
+}
+
+SettledAmounts StoredAmounts(TId paymentId)
+{
+    SettledAmounts amounts;
+    if (paymentId <= 0)
+        return amounts;
+    for (const auto& [which, invoiceId, value] :
+         SelectAll<TSettledInvoice, TId, TMoney>("select Which,InvoiceId,sum(Value) from paymentcontent"
+                                                 " where PaymentId=%d group by Which,InvoiceId order by 1,2",
+                                                 paymentId))
+        amounts[{which, invoiceId}] = value;
+    return amounts;
+}
+
+// Whether an amount lies between 0 and the bound, on the bound's side.
+bool Within(TMoney amount, TMoney bound)
+{
+    return bound >= 0 ? 0 <= amount && amount <= bound : bound <= amount && amount <= 0;
+}
+
+QString InvoiceCalled(const TPaymentList& lines, TSettledInvoice which, TId invoiceId)
+{
+    for (const TPaymentData& line : lines) {
+        if (line.ToBe.Which == which && line.ToBe.InvoiceId == invoiceId && !line.ToBe.Number.isEmpty())
+            return "Faktura " + line.ToBe.Number;
+    }
+    return "Rozliczana faktura";
+}
+
+// Each invoice whose settlement the payment changes must still be there and not cancelled, and the payment may take
+// of it no more than stays due without it, nor turn what is due the other way; an amount that the payment already
+// settled and now lowers is kept, whatever was paid meanwhile.
+Result<> CheckSettledInvoices(const Payment& payment)
+{
+    const SettledAmounts stored = StoredAmounts(payment.Id);
+    const SettledAmounts edited = EditedAmounts(payment.Lines);
+    for (const TSettledInvoice which : {TSettledInvoice::Sales, TSettledInvoice::Purchase}) {
+        TDatabaseIdArray changed;
+        for (const auto& [key, amount] : edited) {
+            const auto was = stored.find(key);
+            if (key.first == which && (was == stored.end() || was->second != amount))
+                changed.push_back(key.second);
+        }
+        if (changed.empty())
+            continue;
+        const auto states = GetInvoicePaymentStates(which, changed);
+        const auto withLines =
+            which == TSettledInvoice::Sales
+                ? SelectAll<TId>("select distinct InvoiceId from invoicecontent where InvoiceId in (%s) order by 1",
+                                 changed)
+                : std::vector<TId>{};
+        for (const TId invoiceId : changed) {
+            const QString invoice = InvoiceCalled(payment.Lines, which, invoiceId);
+            const auto state = states.find(invoiceId);
+            if (state == states.end())
+                return Refuse(invoice + " została skasowana");
+            if (which == TSettledInvoice::Sales && !std::ranges::binary_search(withLines, invoiceId))
+                return Refuse(invoice + " została anulowana");
+            const auto was = stored.find({which, invoiceId});
+            const TMoney before = was == stored.end() ? 0 : was->second;
+            const TMoney after = edited.at({which, invoiceId});
+            const TMoney due = state->second.Due() + before;
+            if (!Within(after, due) && !Within(after, before))
+                return Refuse(QString("%1 ma do rozliczenia %2, a płatność rozlicza na niej %3")
+                                  .arg(invoice, FormatDecimal2(due), FormatDecimal2(after)));
+        }
+    }
+    return {};
+}
 
 Result<> CheckPayment(const Payment& payment, bool checkReports)
 {
@@ -31,7 +119,7 @@ Result<> CheckPayment(const Payment& payment, bool checkReports)
     if (checkReports &&
         Exists("select Id from cashboxrpt where CodeId=%d and EndDate>=%d", payment.CodeId, payment.SrcDate))
         return Refuse("Istnieje raport kasowy obejmujący podaną datę");
-    return {};
+    return CheckSettledInvoices(payment);
 }
 
 // An inflow or outflow settles between nothing and its value, an offset has no value and balances its two sides.
@@ -181,10 +269,10 @@ std::map<TId, InvoicePaymentState> SalesStates(const InvoiceIds& ids)
 
     // The prepaid invoices and their corrections, by the domestic or internal invoice that takes them in.
     for (const auto& [id, gross] : SelectAll<TId, TMoney>(
-             "select P.PrevInvoiceId,sum(C.Brutto) from invoice P join invoice T on T.Id=P.PrevInvoiceId"
-             " join invoice K on K.Id=P.Id or K.CorectedId=P.Id join invoicecontent C on C.InvoiceId=K.Id"
-             " where T.InvoiceType in (%d,%d) and %s and P.InvoiceType=%d group by P.PrevInvoiceId",
-             TInvoiceType::FV, TInvoiceType::FW, ids("P.PrevInvoiceId"), TInvoiceType::FZ))
+             "select A.PrevInvoiceId,sum(C.Brutto) from invoice A join invoice T on T.Id=A.PrevInvoiceId"
+             " join invoice K on K.Id=A.Id or K.CorectedId=A.Id join invoicecontent C on C.InvoiceId=K.Id"
+             " where T.InvoiceType in (%d,%d) and %s and A.InvoiceType=%d group by A.PrevInvoiceId",
+             TInvoiceType::FV, TInvoiceType::FW, ids("A.PrevInvoiceId"), TInvoiceType::FZ))
         states[id].Value -= gross;
     for (const auto& [id, paid] : SelectAll<TId, TMoney>("select InvoiceId,sum(Value) from paymentcontent"
                                                          " where Which=%d and %s group by InvoiceId",

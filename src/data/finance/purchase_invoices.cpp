@@ -12,7 +12,7 @@ namespace {
 // Every table that registering or deleting an invoice touches, its ledger entry included.
 constexpr char InvoiceLocks[] = "valut write, agent write, exinvoice write, exinvoicecontent write,"
                                 " documentexinvoice write, paymentcontent write, bookcontent write, bookevent write,"
-                                " state write";
+                                " state write, exinvoicecode write, vat write, accountplan write, commision write";
 
 constexpr TDocType CoveredTypes[] = {TDocType::PZ, TDocType::ZU, TDocType::WZZ};
 constexpr int DaysBefore = 38;
@@ -30,6 +30,35 @@ TInvoiceExList LoadInvoiceExList(TId invoiceId)
     return lines;
 }
 
+// Whether every id of the column that the written lines give is still there.
+bool AllExist(const TInvoiceExList& lines, TId InvoiceExSide::*column, const char* table)
+{
+    TDatabaseIdArray ids;
+    for (const TInvoiceExData& line : lines) {
+        const bool written =
+            line.ToBe.Netto != 0 && (column == &InvoiceExSide::CodeId || column == &InvoiceExSide::VatId ||
+                                     line.ToBe.Kind == TPurchaseKind::Other);
+        if (written)
+            ids.push_back(line.ToBe.*column);
+    }
+    return AllRowsExist(table, ids);
+}
+
+// The register symbols, rates, accounts and production orders of the lines, which other workstations may have deleted
+// while the invoice was being entered; a deleted account is taken off stored lines too, which then need another.
+Result<> CheckLineReferences(const TInvoiceExList& lines)
+{
+    if (!AllExist(lines, &InvoiceExSide::CodeId, "exinvoicecode"))
+        return Refuse("Przynajmniej jeden symbol rejestru został skasowany");
+    if (!AllExist(lines, &InvoiceExSide::VatId, "vat"))
+        return Refuse("Przynajmniej jedna stawka VAT została skasowana");
+    if (!AllExist(lines, &InvoiceExSide::AccountId, "accountplan"))
+        return Refuse("Przynajmniej jedno konto zostało skasowane");
+    if (!AllExist(lines, &InvoiceExSide::CommisionId, "commision"))
+        return Refuse("Przynajmniej jedno zlecenie zostało skasowane");
+    return {};
+}
+
 Result<> CheckInvoice(const InvoiceEx& invoice)
 {
     if (!Exists("select Id from valut where Id=%d", invoice.ValutId))
@@ -45,7 +74,7 @@ Result<> CheckInvoice(const InvoiceEx& invoice)
         return Refuse("Dokument już jest użyty na innej fakturze");
     for (const TDay day : {invoice.RegDate, invoice.VatDate, invoice.IncDate, invoice.PayDate})
         OrThrow(CheckRecordDay(day, "Data faktury"));
-    return {};
+    return CheckLineReferences(invoice.Lines);
 }
 
 // What the invoice's window and its line editor let through, whoever writes the invoice.

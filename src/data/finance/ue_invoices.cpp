@@ -5,8 +5,13 @@
 #include "core/input_limits.h"
 #include "core/sql/bulk.h"
 #include "core/sql/sql.h"
+#include "data/dictionaries/vat_rates.h"
+#include "data/items/items.h"
 
 namespace {
+
+constexpr const char* UeInvoiceLocks =
+    "ueinvoice write,ueinvoicecontent write,agent write,valut write,vocabulary4 D write,vat write";
 
 Result<qint64> CheckUeInvoiceNumber(const UeInvoice& invoice)
 {
@@ -44,8 +49,25 @@ Result<> CheckUeInvoiceInput(const UeInvoice& invoice)
     return {};
 }
 
+// The supplier, the currency, and the items and rates of the lines that are written, as they stand under the lock.
+Result<> CheckUeInvoiceReferences(const UeInvoice& invoice)
+{
+    if (!Exists("select Id from agent where Id=%d", invoice.AgentId))
+        return Refuse("Podany kontrahent nie istnieje");
+    if (!Exists("select Id from valut where Id=%d", invoice.ValutId))
+        return Refuse("Podana valuta nie istnieje");
+    for (const UeInvoiceItem& line : invoice.Lines) {
+        if (line.ToBe.Count == 0)
+            continue;
+        OrThrow(CheckIndexExists(line.ToBe.VocabularyId));
+        OrThrow(CheckVatExists(line.ToBe.VatId));
+    }
+    return {};
+}
+
 Result<qint64> CheckUeInvoice(const UeInvoice& invoice)
 {
+    OrThrow(CheckUeInvoiceReferences(invoice));
     if (Exists("select Id from ueinvoice where AgentId=%d and Code='%s' and Id<>%d", invoice.AgentId, invoice.Code,
                invoice.Id))
         return Refuse("Faktura WNT do tego dokumentu dostawcy już istnieje");
@@ -79,7 +101,7 @@ Result<TId> InsertUeInvoice(const UeInvoice& invoice)
 {
     if (const Result<> checked = CheckUeInvoiceInput(invoice); !checked)
         return Refuse(checked.error());
-    return LockedWrite("ueinvoice write,ueinvoicecontent write", [&]() -> Result<TId> {
+    return LockedWrite(UeInvoiceLocks, [&]() -> Result<TId> {
         UeInvoice fresh = invoice;
         fresh.Id = 0;
         const qint64 number = OrThrow(CheckUeInvoice(fresh));
@@ -95,7 +117,7 @@ Result<> UpdateUeInvoice(const UeInvoice& invoice)
 {
     if (const Result<> checked = CheckUeInvoiceInput(invoice); !checked)
         return checked;
-    return LockedWrite("ueinvoice write,ueinvoicecontent write", [&]() -> Result<> {
+    return LockedWrite(UeInvoiceLocks, [&]() -> Result<> {
         if (!Exists("select Id from ueinvoice where Id=%d", invoice.Id))
             return Refuse("Faktura WNT została skasowana");
         const qint64 number = OrThrow(CheckUeInvoice(invoice));

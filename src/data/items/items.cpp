@@ -23,6 +23,13 @@ bool IndexExists(TId id)
     return Exists("select Id from vocabulary4 D where Id=%d", id);
 }
 
+Result<> CheckIndexExists(TId id)
+{
+    if (!IndexExists(id))
+        return Refuse("Podany indeks został skasowany");
+    return {};
+}
+
 std::optional<Item> GetItem(TId id)
 {
     const std::vector<Item> items = LoadItems({id});

@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "core/result.h"
 #include "data/items/item_sql.h"
 
 #include <optional>
@@ -37,6 +38,8 @@ inline const QString ComponentDeletedText = "Index składnika został skasowany"
 
 // Under a lock it needs "vocabulary4 D", as do the price and text functions.
 bool IndexExists(TId id);
+// Refuses an item that another workstation deleted; under a lock it needs "vocabulary4 D".
+Result<> CheckIndexExists(TId id);
 
 // Under a lock these need ItemReadLocks; the kind does without the unit.
 std::optional<Item> GetItem(TId id);

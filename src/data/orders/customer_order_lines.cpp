@@ -7,6 +7,8 @@
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/price_lists.h"
 #include "data/orders/order_line_rules.h"
+#include "data/dictionaries/vat_rates.h"
+#include "data/items/items.h"
 
 #include <map>
 
@@ -19,6 +21,10 @@ struct LineReservations {
 };
 
 // The order's due date, unless the order is gone.
+// The writers of lines check under them that the order, the item and the rate are still there.
+constexpr const char* LineLocks =
+    "ordercard write,orderrequest write,reservationwait write,vocabulary4 D write,vat write";
+
 Result<TDay> OrderDueDate(const CustomerOrderLine& line)
 {
     const std::optional<TDay> due = SelectOne<TDay>("select DoneDate from ordercard where Id=%d", line.OrderId);
@@ -109,11 +115,13 @@ Result<> InsertCustomerOrderLine(const CustomerOrderLine& line)
 {
     if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price, line.Discount, line.DoneDate); !checked)
         return checked;
-    return LockedWrite("ordercard write,orderrequest write,reservationwait write", [&]() -> Result<> {
+    return LockedWrite(LineLocks, [&]() -> Result<> {
         if (const auto due = OrderDueDate(line); !due)
             return tl::unexpected(due.error());
         if (Exists("select Id from orderrequest where OrderId=%d and VocabularyId=%d", line.OrderId, line.ItemId))
             return Refuse("Taki składnik już istnieje");
+        OrThrow(CheckIndexExists(line.ItemId));
+        OrThrow(CheckVatExists(line.VatId));
         Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Done=0, Price=%d, UseValut=%d, "
                 "Discount=%d, VatId=%d, DoneDate=%d, Info='%s'",
                 line.OrderId, line.ItemId, line.Count, line.Price, line.UseValut ? 1 : 0, line.Discount, line.VatId,
@@ -126,9 +134,10 @@ Result<> UpdateCustomerOrderLine(const CustomerOrderLine& line)
 {
     if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price, line.Discount, line.DoneDate); !checked)
         return checked;
-    return LockedWrite("ordercard write,orderrequest write,reservationwait write", [&]() -> Result<> {
+    return LockedWrite(LineLocks, [&]() -> Result<> {
         if (const auto due = OrderDueDate(line); !due)
             return tl::unexpected(due.error());
+        OrThrow(CheckVatExists(line.VatId));
         const auto stored = SelectOne<TQuantity, TQuantity>(
             "select Count,Done from orderrequest where OrderId=%d and VocabularyId=%d", line.OrderId, line.ItemId);
         if (!stored)

@@ -5,10 +5,15 @@
 #include "core/sql/sql.h"
 #include "data/dictionaries/contractors.h"
 #include "data/orders/order_line_rules.h"
+#include "data/dictionaries/vat_rates.h"
+#include "data/items/items.h"
 
 namespace {
 
 // The offer must still be there, and the line's date within its due date.
+// The writers of lines check under them that the offer, the item and the rate are still there.
+constexpr const char* LineLocks = "emordercard write,emorderrequest write,vocabulary4 D write,vat write";
+
 Result<> CheckOfferDueDate(const OfferLine& line)
 {
     const std::optional<TDay> due = SelectOne<TDay>("select DoneDate from emordercard where Id=%d", line.OrderId);
@@ -72,11 +77,13 @@ Result<> InsertOfferLine(const OfferLine& line)
 {
     if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price, line.Discount, line.DoneDate); !checked)
         return checked;
-    return LockedWrite("emordercard write,emorderrequest write", [&]() -> Result<> {
+    return LockedWrite(LineLocks, [&]() -> Result<> {
         if (const Result<> due = CheckOfferDueDate(line); !due)
             return due;
         if (OfferLineExists(line))
             return Refuse("Taki składnik już istnieje");
+        OrThrow(CheckIndexExists(line.ItemId));
+        OrThrow(CheckVatExists(line.VatId));
         Execute("insert into emorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, UseValut=%d, "
                 "Discount=%d, VatId=%d, DoneDate=%d, Info='%s'",
                 line.OrderId, line.ItemId, line.Count, line.Price, line.UseValut ? 1 : 0, StoredDiscount(line),
@@ -89,11 +96,12 @@ Result<> UpdateOfferLine(const OfferLine& line)
 {
     if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price, line.Discount, line.DoneDate); !checked)
         return checked;
-    return LockedWrite("emordercard write,emorderrequest write", [&]() -> Result<> {
+    return LockedWrite(LineLocks, [&]() -> Result<> {
         if (const Result<> due = CheckOfferDueDate(line); !due)
             return due;
         if (!OfferLineExists(line))
             return Refuse("Ten składnik zostal skasowany");
+        OrThrow(CheckVatExists(line.VatId));
         Execute("update emorderrequest set Count=%d, Price=%d, UseValut=%d, Discount=%d, VatId=%d, DoneDate=%d, "
                 "Info='%s' where OrderId=%d and VocabularyId=%d",
                 line.Count, line.Price, line.UseValut ? 1 : 0, StoredDiscount(line), line.VatId, line.DoneDate,

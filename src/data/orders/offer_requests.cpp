@@ -6,11 +6,14 @@
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
 #include "data/orders/order_line_rules.h"
+#include "data/dictionaries/currencies.h"
+#include "data/items/items.h"
 #include "data/orders/order_number.h"
 
 namespace {
 
 const QString AgentGoneText = "Kontrahent został skasowany";
+const QString ValutGoneText = "Waluta została skasowana";
 
 struct CopiedLine {
     TId ItemId = 0;
@@ -49,9 +52,12 @@ Result<TId> InsertOfferRequest(const OfferRequest& request)
     if (const Result<> checked = CheckSupplierHeaderDates(request); !checked)
         return Refuse(checked.error());
     return LockedWrite(
-        "state write,agent write,imordercard write,user write,message write,messagesend write", [&]() -> Result<TId> {
+        "state write,agent write,valut write,imordercard write,user write,message write,messagesend write",
+        [&]() -> Result<TId> {
             if (!AgentExists(request.AgentId))
                 return Refuse(AgentGoneText);
+            if (request.ValutId > 0 && !ValutExists(request.ValutId))
+                return Refuse(ValutGoneText);
             const qint64 number = OrderNumberOf(GetSystemYear(), NextSeriesNumber(StateKeys::ImOrderNumber));
             const TId id = Insert("insert into imordercard set Number=%d, Code='%s', AgentId=%d, ValutId=%d, "
                                   "SendDate=%d, AcceptDate=%d, Info='%s'",
@@ -66,11 +72,13 @@ Result<> UpdateOfferRequest(const OfferRequest& request)
 {
     if (const Result<> checked = CheckSupplierHeaderDates(request); !checked)
         return checked;
-    return LockedWrite("agent write,imordercard write", [&]() -> Result<> {
+    return LockedWrite("agent write,valut write,imordercard write", [&]() -> Result<> {
         if (!Exists("select Id from imordercard where Id=%d", request.Id))
             return Refuse(OrderDeletedText);
         if (!AgentExists(request.AgentId))
             return Refuse(AgentGoneText);
+        if (request.ValutId > 0 && !ValutExists(request.ValutId))
+            return Refuse(ValutGoneText);
         Execute("update imordercard set AgentId=%d, ValutId=%d, SendDate=%d, AcceptDate=%d, Info='%s' where Id=%d",
                 request.AgentId, request.ValutId, request.SendDate, request.AcceptDate,
                 QString(request.Info).remove('\n').trimmed(), request.Id);
@@ -205,11 +213,12 @@ Result<> InsertOfferRequestLine(const OfferRequestLine& line)
 {
     if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price); !checked)
         return checked;
-    return LockedWrite("imordercard write,imorderrequest write", [&]() -> Result<> {
+    return LockedWrite("imordercard write,imorderrequest write,vocabulary4 D write", [&]() -> Result<> {
         if (!Exists("select Id from imordercard where Id=%d", line.OrderId))
             return Refuse(OrderDeletedText);
         if (GetImOrderRequest(line.OrderId, line.ItemId))
             return Refuse("Taki składnik już istnieje");
+        OrThrow(CheckIndexExists(line.ItemId));
         Execute("insert into imorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Price=%d, UnitId=%d",
                 line.OrderId, line.ItemId, line.Count, line.Price, line.UnitId);
         return {};

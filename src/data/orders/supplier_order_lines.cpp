@@ -5,6 +5,7 @@
 #include "core/sql/sql.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/vat_rates.h"
+#include "data/items/items.h"
 #include "data/orders/order_line_rules.h"
 #include "data/orders/order_quantity.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr const char* LineLocks = "exordercard write,exorderrequest write,reservationwait write";
+constexpr const char* LineLocks = "exordercard write,exorderrequest write,reservationwait write,vocabulary4 D write";
 
 // The order, unless it is gone.
 Result<> OrderExists(TId exOrderId)
@@ -113,6 +114,7 @@ Result<> InsertExOrderLine(const SupplierOrderLine& line)
         if (Exists("select VocabularyId from exorderrequest where OrderId=%d and VocabularyId=%d", line.OrderId,
                    line.ItemId))
             return Refuse("Taki składnik już istnieje");
+        OrThrow(CheckIndexExists(line.ItemId));
         Execute("insert into exorderrequest set OrderId=%d, VocabularyId=%d, Count=%d, Done=0, Price=%d, UnitId=%d",
                 line.OrderId, line.ItemId, line.Count, line.Price, line.UnitId);
         return {};

@@ -8,12 +8,14 @@
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/contractors.h"
+#include "data/dictionaries/currencies.h"
 #include "data/orders/order_amounts.h"
 #include "data/orders/order_number.h"
 
 namespace {
 
 const QString AgentGoneText = "Kontrahent został skasowany";
+const QString ValutGoneText = "Waluta została skasowana";
 
 // Lines are kept broken by CR alone.
 QString StoredInfo(const SupplierOrderHeader& order)
@@ -53,9 +55,12 @@ Result<TId> InsertSupplierOrder(const SupplierOrderHeader& order)
     if (Result<> checked = CheckSupplierHeaderDates(order); !checked)
         return Refuse(checked.error());
     return LockedWrite(
-        "state write,agent write,exordercard write,user write,message write,messagesend write", [&]() -> Result<TId> {
+        "state write,agent write,valut write,exordercard write,user write,message write,messagesend write",
+        [&]() -> Result<TId> {
             if (!AgentExists(order.AgentId))
                 return Refuse(AgentGoneText);
+            if (order.ValutId > 0 && !ValutExists(order.ValutId))
+                return Refuse(ValutGoneText);
             const qint64 number = OrderNumberOf(GetSystemYear(), NextSeriesNumber(StateKeys::ExOrderNumber));
             const TId id = Insert("insert into exordercard set Number=%d, Code='%s', AgentId=%d, ValutId=%d, "
                                   "SendDate=%d, AcceptDate=%d, Info='%s'",
@@ -70,9 +75,11 @@ Result<> UpdateSupplierOrder(const SupplierOrderHeader& order)
 {
     if (Result<> checked = CheckSupplierHeaderDates(order); !checked)
         return checked;
-    return LockedWrite("exordercard write", [&]() -> Result<> {
+    return LockedWrite("exordercard write,valut write", [&]() -> Result<> {
         if (!Exists("select Id from exordercard where Id=%d", order.Id))
             return Refuse(OrderDeletedText);
+        if (order.ValutId > 0 && !ValutExists(order.ValutId))
+            return Refuse(ValutGoneText);
         Execute("update exordercard set ValutId=%d, SendDate=%d, AcceptDate=%d, Info='%s' where Id=%d", order.ValutId,
                 order.SendDate, order.AcceptDate, StoredInfo(order), order.Id);
         return {};

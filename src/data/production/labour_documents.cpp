@@ -1,7 +1,6 @@
 #include "data/production/labour_documents.h"
 
 #include "core/definitions/fixed_texts.h"
-#include "core/input_limits.h"
 #include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
@@ -16,6 +15,8 @@ namespace {
 
 const QString EngineDeletedText = QStringLiteral("Maszyna została skasowana");
 const QString WrongKindText = QStringLiteral("Niewłaściwy rodzaj dokumentu");
+const QString NegativeCountText = QStringLiteral("Przynajmniej jedna pozycja ma ujemną ilość");
+const QString CorrectionIncreaseText = QStringLiteral("Korekta nie może zwiększać ilości");
 const QString NoDocumentLinesText = QStringLiteral("Dokument nie zawiera żadnej pozycji");
 const QString DisposedExceededText =
     QStringLiteral("Przynajmniej dla jednego indeksu przekroczono wartość dysponowaną");
@@ -34,9 +35,7 @@ TDatabaseIdArray DistinctIds(const TPRList& lines, TId TPRItem::*field)
 
 bool AllExist(const TPRList& lines, TId TPRItem::*field, const char* table)
 {
-    const TDatabaseIdArray ids = DistinctIds(lines, field);
-    return ids.empty() ||
-           SelectValue("select count(*) from %s where Id in (%s)", Sql::Trusted(table), ids) == qint64(ids.size());
+    return AllRowsExist(table, DistinctIds(lines, field));
 }
 
 Result<> CheckResources(const TPRList& lines)
@@ -45,6 +44,10 @@ Result<> CheckResources(const TPRList& lines)
         return Refuse(EmployeeDeletedText);
     if (!AllExist(lines, &TPRItem::EngineId, "engine"))
         return Refuse(EngineDeletedText);
+    if (!AllExist(lines, &TPRItem::DefectId, "defect"))
+        return Refuse(DefectDeletedText);
+    if (!AllExist(lines, &TPRItem::OprRepeatId, "oprrepeat"))
+        return Refuse(OprRepeatDeletedText);
     return {};
 }
 
@@ -55,16 +58,11 @@ Result<> CheckCardLines(const TPRList& lines)
     return {};
 }
 
-// A document whose lines are all of quantity 0 has nothing to register; a negative quantity is a correction's, and a
-// document's own lines take what their dialog takes.
+// A document whose lines are all of quantity 0 has nothing to register; a negative quantity is a correction's.
 Result<> CheckCounts(const TPRList& lines, bool isCorrection, bool keepsEmptyLines = false)
 {
-    if (isCorrection && std::ranges::any_of(lines, [](const TPRItem& line) { return line.Count > 0; }))
-        return Refuse(WrongKindText);
-    for (const TPRItem& line : lines)
-        if (Result<> checked = isCorrection ? Result<>{} : CheckLimit(line.Count, InputLimits::LabourCount, "Norma");
-            !checked)
-            return checked;
+    if (std::ranges::any_of(lines, [&](const TPRItem& line) { return isCorrection ? line.Count > 0 : line.Count < 0; }))
+        return Refuse(isCorrection ? CorrectionIncreaseText : NegativeCountText);
     if (!keepsEmptyLines && std::ranges::all_of(lines, [](const TPRItem& line) { return line.Count == 0; }))
         return Refuse(NoDocumentLinesText);
     if (keepsEmptyLines && lines.empty())

@@ -15,6 +15,14 @@ namespace {
 
 const QString HasDocumentsText = "Na złecenie już wystawiono dokument";
 
+// The subcontractor, whom another workstation may have deleted while the order was edited.
+Result<> CheckSubcontractor(const Commision& order)
+{
+    if (order.AgentId > 0 && !Exists("select Id from agent where Id=%d", order.AgentId))
+        return Refuse("Kontrahent został skasowany");
+    return {};
+}
+
 Sql CardLocks()
 {
     return Sql("commision write,reservationwait write,%s", CommisionRequestLocks());
@@ -142,13 +150,14 @@ Result<TId> InsertCommision(const Commision& order, bool useCompaund)
 {
     if (const Result<> checked = CheckCommisionInput(order); !checked)
         return Refuse(checked.error());
-    const Sql locks("state write,vocabulary4 D write,compaundcontent write,commision write,%s",
+    const Sql locks("state write,vocabulary4 D write,compaundcontent write,agent write,commision write,%s",
                     CommisionRequestLocks());
     return LockedWrite(locks, [&]() -> Result<TId> {
         if (!CommCodeExists(order.CommCodeId))
             return Refuse("Kod zlecenia został skasowany");
         if (order.VocabularyId != 0 && !IndexExists(order.VocabularyId))
             return Refuse("Symbol został skasowany");
+        OrThrow(CheckSubcontractor(order));
 
         const auto coupling = useCompaund ? GetIndexCompaund(order.VocabularyId) : std::nullopt;
         Commision main = order;
@@ -167,10 +176,11 @@ Result<> UpdateCommision(const Commision& order, bool useCompaund)
 {
     if (const Result<> checked = CheckCommisionInput(order); !checked)
         return checked;
-    return LockedWrite(Sql("documentcommision write,%s", CardLocks()), [&]() -> Result<> {
+    return LockedWrite(Sql("documentcommision write,agent write,%s", CardLocks()), [&]() -> Result<> {
         const auto stored = GetCommisionHeader(order.Id);
         if (!stored)
             return Refuse(CommisionDeletedText);
+        OrThrow(CheckSubcontractor(order));
         Commision changed = order;
         changed.Count = order.Count > 0 ? order.Count : stored->Count;
         if (order.Count <= 0 && order.AgentId == stored->AgentId) {

@@ -1,5 +1,6 @@
 #include "data/production/quality_checks.h"
 
+#include "core/definitions/fixed_texts.h"
 #include "core/numbers.h"
 #include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
@@ -21,9 +22,14 @@ TQuantity QualityCheck::DefectCountOf(TQuantity defective) const
 
 Result<> SaveQualityVerdict(const QualityVerdict& verdict)
 {
-    return LockedWrite("operationout write", [&]() -> Result<> {
+    return LockedWrite("operationout write,oprrepeat write,defect write", [&]() -> Result<> {
         if (!Exists(Sql("select FlowId from operationout where FlowId=%d", verdict.FlowId)))
             return Refuse("Operacja została wycofana przez innego użytkownika.");
+        // The codes were offered before another workstation could delete them.
+        if (verdict.OprRepeatId > 0 && !Exists("select Id from oprrepeat where Id=%d", verdict.OprRepeatId))
+            return Refuse(OprRepeatDeletedText);
+        if (verdict.DefectId > 0 && !Exists("select Id from defect where Id=%d", verdict.DefectId))
+            return Refuse(DefectDeletedText);
         Execute("update operationout set OprRepeatId=%d,DefectId=%d,DefectCount=%d where FlowId=%d",
                 verdict.OprRepeatId, verdict.DefectId, verdict.DefectCount, verdict.FlowId);
         return {};

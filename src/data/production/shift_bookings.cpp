@@ -1,5 +1,6 @@
 #include "data/production/shift_bookings.h"
 
+#include "core/definitions/fixed_texts.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/employees.h"
 #include "data/documents/register.h"
@@ -102,6 +103,25 @@ Sql ShiftTables()
                                 "commisionrequest R write,breakcode K write,defect T write");
 }
 
+// The break of a new interval and the defects of amended rows, which another workstation may have deleted since the
+// terminal offered them; a new operation's defect is checked with its document.
+Result<> CheckReasons(const ShiftBooking& booking)
+{
+    TDatabaseIdArray breaks;
+    TDatabaseIdArray defects;
+    for (const TPRItem& entry : booking.Entries) {
+        if (entry.RowKind == NewBreak && booking.NewInterval && entry.BreakId > 0)
+            breaks.push_back(entry.BreakId);
+        if (entry.RowKind == Amendment)
+            defects.push_back(entry.DefectId);
+    }
+    if (!breaks.empty() && SelectValue("select count(*) from breakcode K where K.Id in (%s)", breaks) == 0)
+        return Refuse("Kod przerwy został skasowany");
+    if (!AllRowsExist("defect", defects))
+        return Refuse(DefectDeletedText);
+    return {};
+}
+
 } // namespace
 
 std::vector<ShiftInterval> LoadShiftIntervals(const ShiftKey& key)
@@ -164,14 +184,16 @@ Result<> RegisterShiftInterval(const ShiftBooking& booking)
     const ShiftKey& key = booking.Key;
     if (booking.Entries.empty())
         return {};
-    // A break takes the whole interval, so the terminal offers no second one.
-    if (std::ranges::count(booking.Entries, NewBreak, &TPRItem::RowKind) > 1)
-        return Refuse("Interwał może zawierać tylko jedną przerwę");
+    // An interval holds operations or one break, which takes the whole of it.
+    if (booking.NewInterval &&
+        std::ranges::count(booking.Entries, NewBreak, [](const TPRItem& entry) { return entry.RowKind; }) > 1)
+        return Refuse("W jednym interwale może być tylko jedna przerwa");
     const TMoney rate = GetEmployerRate(key.EmployerId);
     return LockedWrite(ShiftTables(), [&]() -> Result<> {
         if (booking.NewInterval && FindEmployerOperationEnd({key.EmployerId, key.Shift, key.Day, true,
                                                              std::numeric_limits<int>::max()}) != booking.Start)
             return Refuse("Zmienił się czas startu");
+        OrThrow(CheckReasons(booking));
         std::map<TId, TPRList> byOrder;
         for (TPRItem entry : booking.Entries) {
             entry.TimeStart = booking.Start;

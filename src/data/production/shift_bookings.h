@@ -40,7 +40,8 @@ struct ShiftBooking {
 
 // Registers an interval in one transaction: the amendments, an RPN for each order's new operations, dated on the
 // shift's day, and, in a new interval, the breaks. Every operation is booked for the worker of the key, at his rate.
-// A new interval is refused when another terminal has booked past its start meanwhile.
+// A new interval is refused when another terminal has booked past its start meanwhile, and when it holds more than
+// one break.
 Result<> RegisterShiftInterval(const ShiftBooking& booking);
 
 // Deletes the last interval booked: its RPN documents are corrected back to nothing, then its operations and breaks

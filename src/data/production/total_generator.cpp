@@ -331,7 +331,8 @@ namespace {
 constexpr const char* RegistrationLocks =
     "state write,vocabulary4 D write,compaundcontent write,commision write,commcode write,limits write,"
     "limitcontent write,limitreplacement write,commisionrequest write,commisionreplacement write,agent write,"
-    "exordercard write,user write,message write,messagesend write,exorderrequest write,reservationwait write,"
+    "exordercard write,valut write,user write,message write,messagesend write,exorderrequest write,"
+    "reservationwait write,"
     "ordercard write,ordercard O write,agent A write,orderrequest write,exorderrequest Q write,recount T write,"
     "stock write,content write,commision M write,commcode K write";
 

@@ -21,7 +21,8 @@ auto WriteInvoices(Work work)
 {
     return LockedWrite("state write, invoice write, invoicecontent write, invoicetext write, invoicevalut write,"
                        " documentinvoice write, ordercontent write, bookcontent write, bookevent write,"
-                       " invoicecode write, paymentcontent write, vat write, flow write",
+                       " invoicecode write, paymentcontent write, vat write, flow write, agent write,"
+                       " myaccount write, employer write",
                        std::move(work));
 }
 
@@ -160,9 +161,34 @@ Result<> CheckInvoiceInput(const NewInvoice& invoice)
     return CheckInvoiceLines(invoice.Lines, invoice.Sources, invoice.Valut ? invoice.Valut->Rate : RateScale);
 }
 
+// The contractors, the firm's account and the issuer, which another workstation may have deleted while the invoice
+// was made out.
+Result<> CheckHeaderReferences(const InvoiceHeader& header)
+{
+    if (!AllRowsExist("agent", {header.BuyerId, header.ReceiverId}))
+        return Refuse(ReceiverDeletedText);
+    if (!AllRowsExist("myaccount", {header.AccountId}))
+        return Refuse("Konto zostało skasowane");
+    if (!AllRowsExist("employer", {header.EmployerId}))
+        return Refuse(EmployeeDeletedText);
+    return {};
+}
+
+// The same for the rates of the lines, which the window may change; their items come with documents that hold them.
+Result<> CheckLineReferences(const std::vector<InvoiceRow>& rows)
+{
+    TDatabaseIdArray rates;
+    for (const InvoiceRow& row : rows)
+        rates.push_back(row.Side.Terms.VatId);
+    if (!AllRowsExist("vat", rates))
+        return Refuse("Przynajmniej jedna stawka VAT została skasowana");
+    return {};
+}
+
 InvoiceHeader InsertHeader(InvoiceHeader header)
 {
     OrThrow(CheckDates(header));
+    OrThrow(CheckHeaderReferences(header));
     header.Number = NextSeriesNumber(SeriesOf(header));
     header.Id = Insert("insert into invoice set InvoiceType=%d, CorectedId=%d, Number=%d, InvoiceCodeId=%d, Code='%s',"
                        " RegDate=%d, DocDate=%d, VatDate=%d, PayDate=%d, PayStyle=%d, AgentId=%d, PayAgentId=%d,"
@@ -175,8 +201,10 @@ InvoiceHeader InsertHeader(InvoiceHeader header)
 
 void InsertLines(TId invoiceId, const TInvoiceList& lines)
 {
-    InsertRows(Sql("invoicecontent (InvoiceId,VocabularyId,VatId,Discount,Price,Count,Value,Brutto,AltName)"),
-               DifferenceRows(lines), [&](const InvoiceRow& row) {
+    const std::vector<InvoiceRow> rows = DifferenceRows(lines);
+    OrThrow(CheckLineReferences(rows));
+    InsertRows(Sql("invoicecontent (InvoiceId,VocabularyId,VatId,Discount,Price,Count,Value,Brutto,AltName)"), rows,
+               [&](const InvoiceRow& row) {
                    const InvoiceSide& side = row.Side;
                    return Sql("%d,%d,%d,%d,%d,%d,%d,%d,'%s'", invoiceId, row.ItemId, side.Terms.VatId,
                               side.Terms.Discount, side.Terms.Price, side.Count, side.Value, side.Gross,
@@ -276,6 +304,7 @@ Result<> UpdateInvoiceHeader(const InvoiceHeader& header, const TInvoiceStrings&
 {
     return WriteInvoices([&]() -> Result<> {
         OrThrow(CheckDates(header));
+        OrThrow(CheckHeaderReferences(header));
         Execute("update invoice set DocDate=%d, VatDate=%d, PayDate=%d, PayStyle=%d, AccountId=%d, EmployerId=%d,"
                 " Info=nullif('%s','') where Id=%d",
                 header.DocDate, header.VatDate, header.PayDate, header.PayStyle, header.AccountId, header.EmployerId,

@@ -106,9 +106,9 @@ void ListWindowBase::KeepSelection()
     m_keepsSelection = true;
 }
 
-void ListWindowBase::WarnWhileStale()
+void ListWindowBase::WarnWhileStale(const QColor& color)
 {
-    m_listGroup.Warn([this] { return IsStale(); });
+    m_listGroup.Warn([this] { return IsStale(); }, color);
 }
 
 bool ListWindowBase::IsStale() const
@@ -119,6 +119,7 @@ bool ListWindowBase::IsStale() const
 void ListWindowBase::ReloadLater(int delayMs)
 {
     m_reload->Start(delayMs);
+    OnReloadArmed();
 }
 
 void ListWindowBase::BuildForm()

@@ -85,8 +85,8 @@ protected:
     // For a list of several selected rows: a reload that names no row selects again those selected before, and an
     // opening that names none those selected at the last closing; the first row takes over when none is left.
     void KeepSelection();
-    // The list's caption is dark red while a delayed reload is pending, or after one that failed.
-    void WarnWhileStale();
+    // The list's caption is dark red, or the colour given, while a delayed reload is pending, or after one that failed.
+    void WarnWhileStale(const QColor& color = {});
     // Between a change of a filter and the reload that it arms, and after a reload that failed until one succeeds.
     bool IsStale() const;
     Command* AddMenuItem(CommandInfo info);
@@ -102,6 +102,8 @@ protected:
     }
     // Arms the reload as a change of a filter does.
     void ReloadLater(int delayMs = 0);
+    // A reload has been armed: the list no longer matches its filters.
+    Event<> OnReloadArmed;
 
     // Reloads on the record that an editor has saved, if it has.
     void ShowSaved(std::optional<TId> id);

@@ -24,7 +24,7 @@ std::optional<TId> PickPassingOrder(TId current, const CommisionLookupFilter& fi
 
 } // namespace
 
-TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial)
+TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial, bool fixedPitch)
 {
     constexpr int ClosedMode = 1;
     const auto filter = std::make_shared<CommisionLookupFilter>(initial);
@@ -33,6 +33,7 @@ TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial)
     options.Pick = [filter](TId current) { return PickPassingOrder(current, *filter); };
     options.Modes = {{"&Otwarte", "Tylko otwarte zlecenia", Icon::Production},
                      {"&Zamknięte", "Tylko zamknięte zlecenia", Icon::Lock}};
+    options.FixedPitch = fixedPitch;
     auto* edit = new TAutoAdjust("ECommision", options);
     edit->Button()->OnChange += [edit, filter] {
         filter->Closed = edit->Button()->Value() == ClosedMode;

@@ -9,8 +9,9 @@
 // With `productKind`, only the orders for a product of that kind.
 LookupOptions CommisionLookup(const CommisionLookupFilter& filter, std::optional<TIndexKind> productKind = {});
 
-// An edit named "ECommision" whose menu switches from the open orders to the closed ones and back.
-TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial);
+// An edit named "ECommision" whose menu switches from the open orders to the closed ones and back; its numbers in
+// the fixed-pitch font where asked.
+TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial, bool fixedPitch = false);
 
 // "Zlecenie", required; the filter may depend on the kind of the document.
 HeaderField ProductionOrderField(std::function<CommisionLookupFilter(const DocumentHeader&)> filterOf, LineTie tie,

@@ -2,6 +2,7 @@
 #include "data/admin/state.h"
 #include "data/dictionaries/currencies.h"
 #include "data/finance/payments.h"
+#include "data/finance/purchase_invoices.h"
 #include "support/assertions.h"
 #include "support/database.h"
 #include "support/invoices.h"
@@ -10,6 +11,7 @@
 #include "support/purchase_register.h"
 
 #include <algorithm>
+#include <atomic>
 
 using testing::ElementsAre;
 
@@ -157,6 +159,115 @@ TEST_F(PaymentsTest, AGoneOrLockedPaymentRefusesWhatItMayNoLongerChange)
     ExpectAllOrNothing([&] { return DeletePayment(id).has_value(); });
     EXPECT_EQ(RefusalOf(UpdatePayment(payment)), "Płatność została skasowana");
     EXPECT_TRUE(IsPaymentLocked(id));
+}
+
+// What the payment's window read may be gone by the time it registers: another workstation deleted the purchase
+// invoice, cancelled the sales invoice or settled it with another payment. The payment is refused and nothing is
+// written; what is still open is settled as before.
+TEST_F(PaymentsTest, AnInvoiceGoneCancelledOrSettledMeanwhileIsNotSettled)
+{
+    const TId item = AddItem({.Kind = TIndexKind::Goods});
+    const auto sale = [&] { return Registered(InvoiceFor(Stal, {DeliverGoods(Stal, {{item, 1'000, 1'000'000}})})); };
+    const TId kept = sale();
+    const TId givenBack = sale();
+    const TId gone = PurchaseInvoice(Stal, "F/18/25", 100'000);
+    const auto line = [](TSettledInvoice which, TId invoiceId, TMoney value, const QString& number = {}) {
+        TPaymentData settled = NewSettlement(which, invoiceId, value);
+        settled.ToBe.Number = number;
+        return settled;
+    };
+    const auto payment = [&](TPaymentKind kind, TMoney value, std::vector<TPaymentData> lines) {
+        Payment made = OutflowOf(value, std::move(lines));
+        made.Kind = kind;
+        return made;
+    };
+    const TPaymentData onKept = line(TSettledInvoice::Sales, kept, 1'230'000, "FV/1");
+    const TPaymentData onGone = line(TSettledInvoice::Purchase, gone, 100'000, "F/18/25");
+
+    // Meanwhile, on other workstations. The older invoice stays cancelled under its number; the newest gives its
+    // number back and goes.
+    ASSERT_TRUE(Succeeded(CancelInvoice(kept)));
+    ASSERT_TRUE(Succeeded(CancelInvoice(givenBack)));
+    ASSERT_EQ(SelectValue("select count(*) from invoice where Id=%d", givenBack), 0);
+    ASSERT_TRUE(Succeeded(DeleteInvoiceEx(gone)));
+    OrThrow(InsertPayment(OutflowOf(1'000'000, {line(TSettledInvoice::Purchase, Purchase, 1'000'000)})));
+    const TId open = sale();
+
+    struct Case {
+        const char* What;
+        Payment Registered;
+        QString Refusal;
+    };
+    const std::vector<Case> cases = {
+        {"a deleted purchase invoice", payment(TPaymentKind::CashOut, 100'000, {onGone}),
+         "Faktura F/18/25 została skasowana"},
+        {"a cancelled sales invoice", payment(TPaymentKind::CashIn, 1'230'000, {onKept}),
+         "Faktura FV/1 została anulowana"},
+        {"a cancelled invoice whose number went back",
+         payment(TPaymentKind::CashIn, 1'230'000, {line(TSettledInvoice::Sales, givenBack, 1'230'000)}),
+         "Rozliczana faktura została skasowana"},
+        {"more than stays due",
+         payment(TPaymentKind::CashOut, 500'000, {line(TSettledInvoice::Purchase, Purchase, 500'000, "F/17/25")}),
+         "Faktura F/17/25 ma do rozliczenia 20,00, a płatność rozlicza na niej 50,00"},
+        {"the other way than it is due",
+         payment(TPaymentKind::CashIn, 0, {line(TSettledInvoice::Purchase, Purchase, -10'000)}),
+         "Rozliczana faktura ma do rozliczenia 20,00, a płatność rozlicza na niej -1,00"},
+        {"an offset with one bad line",
+         payment(TPaymentKind::Unnumbered, 0, {line(TSettledInvoice::Sales, open, 100'000), onGone}),
+         "Faktura F/18/25 została skasowana"},
+    };
+    for (const Case& refused : cases) {
+        const QStringList before = DatabaseFingerprint();
+        EXPECT_EQ(RefusalOf(InsertPayment(refused.Registered)), refused.Refusal) << refused.What;
+        EXPECT_EQ(DatabaseFingerprint(), before) << refused.What;
+    }
+
+    // A stored payment may not take in such an invoice either, and keeps what it had.
+    const TId stored =
+        OrThrow(InsertPayment(payment(TPaymentKind::CashIn, 1'230'000, {line(TSettledInvoice::Sales, open, 30'000)})));
+    Payment edited = *LoadPayment(stored);
+    edited.Lines.push_back(onKept);
+    const QStringList before = DatabaseFingerprint();
+    EXPECT_EQ(RefusalOf(UpdatePayment(edited)), "Faktura FV/1 została anulowana");
+    EXPECT_EQ(DatabaseFingerprint(), before);
+
+    // What stays due is settled to the last grosz, counting the payment's own stored line as not paid.
+    edited = *LoadPayment(stored);
+    edited.Lines[0].ToBe.Value = 1'230'000;
+    ExpectAllOrNothing([&] { return UpdatePayment(edited).has_value(); });
+    ExpectAllOrNothing([&] {
+        return InsertPayment(
+                   payment(TPaymentKind::CashOut, 200'000, {line(TSettledInvoice::Purchase, Purchase, 200'000)}))
+            .has_value();
+    });
+    EXPECT_EQ(GetInvoicePaymentState(TSettledInvoice::Sales, open).Due(), 0);
+    EXPECT_EQ(GetInvoicePaymentState(TSettledInvoice::Purchase, Purchase).Due(), 0);
+}
+
+// One workstation deletes purchase invoices while another settles each of them: every settlement that is written
+// points at an invoice that is still there, and whichever comes second is refused.
+TEST_F(PaymentsTest, AnInvoiceDeletedWhileItIsSettledLeavesNoSettlementBehind)
+{
+    std::vector<TId> invoices;
+    for (int i = 0; i < 20; ++i)
+        invoices.push_back(PurchaseInvoice(Stal, QString("R/%1").arg(i), 100'000));
+    std::atomic<int> settled = 0;
+    std::atomic<int> deleted = 0;
+    OnWorkstations(2, [&](int workstation) {
+        for (const TId invoice : invoices) {
+            if (workstation == 0)
+                deleted += DeleteInvoiceEx(invoice).has_value();
+            else
+                settled +=
+                    InsertPayment(OutflowOf(100'000, {NewSettlement(TSettledInvoice::Purchase, invoice, 100'000)}))
+                        .has_value();
+        }
+    });
+    EXPECT_EQ(SelectValue("select count(*) from paymentcontent P left join exinvoice E on E.Id=P.InvoiceId"
+                          " where E.Id is null"),
+              0);
+    EXPECT_EQ(settled + deleted, std::ssize(invoices));
+    EXPECT_EQ(SelectValue("select count(*) from payment"), settled.load());
 }
 
 TEST_F(PaymentsTest, TheChooserOffersWhatIsStillDueAndTheKeptInvoice)

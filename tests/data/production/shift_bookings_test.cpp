@@ -66,10 +66,6 @@ TEST_F(ShiftBookings, ANightShiftGoesOnPastMidnightAndDeletesBackInOneTransactio
                               .Start = next,
                               .Time = 1'800,
                               .Entries = {{.Id = -1, .BreakId = Break, .EmployerTime = 1'800, .RowKind = NewBreak}}};
-    // A break takes the whole interval: a second one is refused in words, not by the table's key.
-    ShiftBooking twoBreaks = second;
-    twoBreaks.Entries.push_back({.Id = -2, .BreakId = Break, .EmployerTime = 1'800, .RowKind = NewBreak});
-    EXPECT_EQ(RegisterShiftInterval(twoBreaks).error(), "Interwał może zawierać tylko jedną przerwę");
     ASSERT_TRUE(RegisterShiftInterval(second));
     EXPECT_EQ(LoadShiftIntervals(Key()), (std::vector<ShiftInterval>{{79'200, 10'800}, {90'000, 1'800}}));
     EXPECT_EQ(LoadIntervalRows(Key(), 90'000).at(0).Name, "Przerwa obiadowa");
@@ -89,6 +85,77 @@ TEST_F(ShiftBookings, ANightShiftGoesOnPastMidnightAndDeletesBackInOneTransactio
     EXPECT_TRUE(LoadShiftIntervals(Key()).empty());
     EXPECT_EQ(SelectValue("select DisposedCount from flow where Id=%d", Planned), 4'000);
     EXPECT_EQ(SelectValue("select count(*) from document where DocType=24 and Corect=1"), 1);
+}
+
+// A break takes the whole interval, so a second one in it is refused and nothing of the interval is written.
+TEST_F(ShiftBookings, AnIntervalHoldsOneBreak)
+{
+    const TId other = Insert("insert into breakcode set Code='KAWA', Name='Przerwa kawowa'");
+    const TPRItem lunch{.Id = -1, .BreakId = Break, .EmployerTime = 1'800, .RowKind = NewBreak};
+    TPRItem coffee = lunch;
+    coffee.Id = -2;
+    coffee.BreakId = other;
+    const ShiftBooking booking{
+        .Key = Key(1), .Start = GetShiftStart(1), .Time = 1'800, .Entries = {lunch, Operation(1'000, 0), coffee}};
+    const QStringList before = DatabaseFingerprint();
+    EXPECT_EQ(RefusalOf(RegisterShiftInterval(booking)), "W jednym interwale może być tylko jedna przerwa");
+    EXPECT_EQ(DatabaseFingerprint(), before);
+
+    ShiftBooking one = booking;
+    one.Entries = {coffee};
+    ASSERT_TRUE(Succeeded(RegisterShiftInterval(one)));
+    EXPECT_EQ(LoadIntervalRows(Key(1), GetShiftStart(1)).at(0).Name, "Przerwa kawowa");
+}
+
+// A break code or a defect that another workstation deleted after the terminal offered it is refused, and nothing of
+// the interval is written.
+TEST_F(ShiftBookings, AReasonDeletedMeanwhileIsRefused)
+{
+    const TSeconds start = GetShiftStart(1);
+    ASSERT_TRUE(Succeeded(RegisterShiftInterval({.Key = Key(1),
+                                                 .StockId = StockOf(TStockType::OPR),
+                                                 .Start = start,
+                                                 .Time = 3'600,
+                                                 .Entries = {Operation(1'000, 60)}})));
+    const TId defect = Insert("insert into defect set Code='RYSA', Name='Rysa'");
+    Execute("delete from defect where Id=%d", defect);
+    Execute("delete from breakcode where Id=%d", Break);
+
+    TPRItem amended = LoadIntervalRows(Key(1), start).at(0);
+    amended.DefectId = defect;
+    amended.DefectCount = 100;
+    amended.RowKind = Amendment;
+    TPRItem defective = Operation(500, 60);
+    defective.DefectId = defect;
+    defective.DefectCount = 100;
+    struct Case {
+        const char* What;
+        ShiftBooking Booking;
+        QString Refusal;
+    };
+    const std::vector<Case> cases = {
+        {"a break",
+         {.Key = Key(1),
+          .Start = start + 3'600,
+          .Time = 1'800,
+          .Entries = {{.Id = -1, .BreakId = Break, .EmployerTime = 1'800, .RowKind = NewBreak}}},
+         "Kod przerwy został skasowany"},
+        {"an amendment",
+         {.Key = Key(1), .Start = start, .Time = 3'600, .NewInterval = false, .Entries = {amended}},
+         "Symbol defektu został skasowany"},
+        {"a new operation",
+         {.Key = Key(1),
+          .StockId = StockOf(TStockType::OPR),
+          .Start = start + 3'600,
+          .Time = 3'600,
+          .Entries = {defective}},
+         "Symbol defektu został skasowany"},
+    };
+    for (const Case& refused : cases) {
+        const QStringList before = DatabaseFingerprint();
+        EXPECT_EQ(RefusalOf(RegisterShiftInterval(refused.Booking)), refused.Refusal) << refused.What;
+        EXPECT_EQ(DatabaseFingerprint(), before) << refused.What;
+    }
 }
 
 // A break of another day at the same start stays when an interval is deleted.

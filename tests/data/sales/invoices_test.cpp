@@ -1,5 +1,7 @@
 #include "core/dates.h"
+#include "core/definitions/fixed_texts.h"
 #include "data/admin/number_series.h"
+#include "data/dictionaries/contractors.h"
 #include "data/finance/payments.h"
 #include "data/sales/advances.h"
 #include "data/sales/invoice_sources.h"
@@ -137,6 +139,35 @@ TEST_F(InvoicesTest, RefusesAStaleDateOrSymbol)
         change(invoice.Header);
         EXPECT_EQ(RefusalOf(RegisterInvoice(invoice)), refusal);
     }
+}
+
+// What the invoice window chose may have been deleted by another workstation before it registers: the buyer of an
+// advance, which no document holds, the firm's account, the issuer or the rate of a line.
+TEST_F(InvoicesTest, RefusesAContractorAccountIssuerOrRateDeletedMeanwhile)
+{
+    const TId goneBuyer = AddAgent("BETA");
+    ASSERT_TRUE(Succeeded(DeleteAgent(goneBuyer)));
+    const TId goneVat = Insert("insert into vat set Code='WYC', Percent=50");
+    Execute("delete from vat where Id=%d", goneVat);
+    const std::pair<std::function<void(NewInvoice&)>, QString> cases[] = {
+        {[&](NewInvoice& invoice) { invoice.Header.BuyerId = invoice.Header.ReceiverId = goneBuyer; },
+         ReceiverDeletedText},
+        {[](NewInvoice& invoice) { invoice.Header.AccountId = 999'001; }, "Konto zostało skasowane"},
+        {[](NewInvoice& invoice) { invoice.Header.EmployerId = 999'002; }, EmployeeDeletedText},
+        {[&](NewInvoice& invoice) { invoice.Lines.at(0).ToBe.Terms.VatId = goneVat; },
+         "Przynajmniej jedna stawka VAT została skasowana"},
+    };
+    for (const auto& [change, refusal] : cases) {
+        NewInvoice invoice = AdvanceFor(Alfa, 500'000);
+        change(invoice);
+        const QStringList before = DatabaseFingerprint();
+        EXPECT_EQ(RefusalOf(RegisterInvoice(invoice)), refusal);
+        EXPECT_EQ(DatabaseFingerprint(), before);
+    }
+    const TId advance = Registered(AdvanceFor(Alfa, 500'000));
+    InvoiceHeader header = GetInvoiceSummary(advance).value();
+    header.EmployerId = 999'002;
+    EXPECT_EQ(RefusalOf(UpdateInvoiceHeader(header, {})), EmployeeDeletedText);
 }
 
 TEST_F(InvoicesTest, OnlyThisYearsLastNumberIsGivenBack)

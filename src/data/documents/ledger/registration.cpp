@@ -278,7 +278,7 @@ Sql LedgerTables()
         "vocabulary4 D write,vocabulary3 C write,vocabulary2 B write,vocabulary1 A write,unit U write,"
         "static write,stock write,agent write,employer write,defect write,waste write,part write,unit write,"
         "recount write,exordercard write,operationout write,operationflow write,engine write,documentinvoice "
-        "write,invoicecontent write");
+        "write,invoicecontent write,oprrepeat write");
     return tables;
 }
 
