@@ -426,6 +426,12 @@ TEST_F(SqlTest, AReadThatAnotherWorkstationsLocksRefuseIsAskedForAgainOutsideATr
     const auto inTransaction = LockedWrite("", [] { return Result<QStringList>(Rows("select Text from note")); });
     EXPECT_EQ(RefusalOf(inTransaction), DatabaseBusyText);
     EXPECT_EQ(reads, 1);
+
+    // Tables that stay taken: once the patience is out the reader is told so, and how long it waited.
+    const QString refusal = RaisedBy([] { Rows("select Text from note"); });
+    const qint64 waited = refusal.section("czekano ", 1).section(' ', 0, 0).toLongLong();
+    EXPECT_EQ(refusal, DatabaseBusyAfter(waited));
+    EXPECT_GE(waited, BusyPatience.count());
     other->Execute(Sql("unlock tables"));
 }
 

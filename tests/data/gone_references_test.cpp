@@ -74,6 +74,9 @@ protected:
         return {.AgentId = agentId,
                 .Code = "F/7/2026",
                 .RegDate = GetSystemDate(),
+                .GetDate = GetSystemDate(),
+                .VatDate = GetSystemDate(),
+                .PayDate = GetSystemDate(),
                 .ValutId = GetBaseValutId(),
                 .Recount = RateScale,
                 .Lines = {{.ToBe = {.VocabularyId = itemId, .Count = 1'000, .Price = 10'000, .VatId = vatId}}}};

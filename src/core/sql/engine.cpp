@@ -3,6 +3,7 @@
 #include "core/code_page.h"
 #include "core/sql/bound_row.h"
 #include "core/sql/client_library.h"
+#include "core/sql/locked_write.h"
 #include "core/sql/text_limits.h"
 
 #include <QRandomGenerator>
@@ -120,6 +121,10 @@ EQuery::EQuery(int number, const QString& message)
     : Error(InternalErrorPrefix + QString::number(number) + ": " + message), Number(number)
 {
 }
+
+EQuery::EQuery(int number, WholeText text) : Error(text.Text), Number(number) {}
+
+EBusy::EBusy(int number, std::chrono::seconds waited) : EQuery(number, WholeText{DatabaseBusyAfter(waited.count())}) {}
 
 TMySqlQuery::TMySqlQuery(TMySqlEngine& engine, st_mysql_res* result)
     : m_engine(&engine), m_result(result), m_fieldCount(static_cast<int>(engine.m_client->NumFields(result)))
@@ -335,7 +340,8 @@ void TMySqlEngine::BeforeSending(bool mayWrite)
 // The server refuses a statement to break a deadlock between the metadata locks of a select and of another session's
 // "lock tables", or after a lock wait. A select or a lock statement of a session that holds neither locks nor a
 // transaction has then changed nothing, so it is sent again after a pause until BusyPatience has passed; each sending
-// is told to BeforeStatement. Inside a transaction the refusal stands, for the work before it may be gone.
+// is told to BeforeStatement; a refusal that outlasts the patience is told in Polish. Inside a transaction the refusal
+// stands, for the work before it may be gone.
 template <class SendIt>
 void TMySqlEngine::SendWhileBusy(const Sql& statement, SendIt sendIt)
 {
@@ -348,8 +354,11 @@ void TMySqlEngine::SendWhileBusy(const Sql& statement, SendIt sendIt)
         try {
             return sendIt();
         } catch (const EQuery& error) {
-            if (!repeatable || !IsBusy(error.Number) || std::chrono::steady_clock::now() - start >= BusyPatience)
+            if (!repeatable || !IsBusy(error.Number))
                 throw;
+            const auto waited = std::chrono::steady_clock::now() - start;
+            if (waited >= BusyPatience)
+                throw EBusy(error.Number, std::chrono::duration_cast<std::chrono::seconds>(waited));
         }
         ++m_busyRepeats;
         std::this_thread::sleep_for(BusyPause(attempt));

@@ -33,6 +33,19 @@ public:
     EQuery(int number, const QString& message);
 
     int Number;
+
+protected:
+    struct WholeText {
+        QString Text;
+    };
+    EQuery(int number, WholeText text);
+};
+
+// A read or a lock that the locks of other workstations kept refusing for BusyPatience. The text says in Polish that
+// the database is busy and how long it was waited for.
+class EBusy : public EQuery {
+public:
+    EBusy(int number, std::chrono::seconds waited);
 };
 
 // A statement gave no rows to read, or reading them broke off.
