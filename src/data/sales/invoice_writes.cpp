@@ -153,8 +153,11 @@ Result<> CheckInvoiceLines(const TInvoiceList& lines, const SourceLines& sources
     return {};
 }
 
+// An advance's own words go first.
 Result<> CheckInvoiceInput(const NewInvoice& invoice)
 {
+    if (Result<> advance = CheckAdvance(invoice); !advance)
+        return advance;
     if (invoice.Valut)
         if (Result<> checked = CheckLimit(invoice.Valut->Rate, InputLimits::ExchangeRate, "Kurs waluty"); !checked)
             return checked;
