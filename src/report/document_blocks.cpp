@@ -88,10 +88,10 @@ Block Heading(const QString& text)
 
 Fields::Fields(std::vector<Field> fields) : Block(Painter(std::bind_front(DrawFields, ShownOnly(std::move(fields))))) {}
 
-Block Filters(std::vector<Field> filters)
+Block Filters(std::vector<Field> filters, QRgb valueColor)
 {
     for (Field& filter : filters)
-        filter.Value = filter.Value.Mono().Bold().Color(Navy);
+        filter.Value = filter.Value.Mono().Bold().Color(valueColor);
     return Fields(std::move(filters));
 }
 

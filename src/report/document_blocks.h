@@ -28,8 +28,8 @@ struct Fields : Block {
     explicit Fields(std::vector<Field> fields);
 };
 
-// The filter lines under the title of an analysis.
-Block Filters(std::vector<Field> filters);
+// The filter lines under the title of an analysis, their values in navy unless another colour is given.
+Block Filters(std::vector<Field> filters, QRgb valueColor = Navy);
 
 // A seller, a buyer or a receiver: a framed name with the lines under it, all in the colour of parties. Empty lines
 // take no room.

@@ -194,8 +194,9 @@ Pages Report::LayOut(const Stationery& stationery, int firstPage, const Progress
 
 Report TableReport(const QString& title, std::vector<Field> filters, Table table, ReportOptions options)
 {
+    const QRgb filterColor = options.FilterColor;
     Report report(title, std::move(options));
-    report.Add(Title(title)).Add(Filters(std::move(filters))).Add(std::move(table));
+    report.Add(Title(title)).Add(Filters(std::move(filters), filterColor)).Add(std::move(table));
     return report;
 }
 

@@ -30,6 +30,9 @@ struct ReportOptions {
 
     // Stamped with the firm's header name in place of its identity line.
     bool External = false;
+
+    // Of the filter values under the title of a table report.
+    QRgb FilterColor = Navy;
 };
 
 // What the firm puts on every page.

@@ -9,6 +9,7 @@
 namespace Rpt {
 
 inline constexpr QRgb Navy = 0x000080;
+inline constexpr QRgb Green = 0x008000;
 inline constexpr QRgb Grey = 0x707070;
 inline constexpr QRgb Silver = 0xB0B0B0;
 inline constexpr QRgb LightGrey = 0xF0F0F0;

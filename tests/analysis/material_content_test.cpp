@@ -76,10 +76,12 @@ TEST_F(MaterialContent, ValuesTheReceivedProductsStillInStockByTheirMaterials)
     Press(window, Qt::Key_F5);
     EXPECT_THAT(ListLines(window), ElementsAre("12-12-12-TAB | Stół | szt | 4,000 | 26,0000"));
 
-    // A mask that fits no product leaves nothing.
+    // A mask that fits no product leaves nothing; until it is read the sum stands empty.
     Type(window, "EIndex", "03");
+    EXPECT_EQ(TextOf(window, "ESum"), "");
     FlushTimers();
     EXPECT_TRUE(ListLines(window).empty());
+    EXPECT_EQ(TextOf(window, "ESum"), "0,0000");
     EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
 }
 

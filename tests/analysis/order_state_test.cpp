@@ -3,6 +3,7 @@
 #include "data/orders/order_analysis_message.h"
 #include "entries/analyses.h"
 #include "entries/messages.h"
+#include "entries/orders.h"
 #include "sales_analysis_test.h"
 #include "support/master_data.h"
 #include "support/orders.h"
@@ -63,7 +64,7 @@ TEST_F(CustomerOrderState, ShowsWhatBecameOfTheLinesOfTheTickedOrders)
     EXPECT_FALSE(IsEnabled(window, "BtnExport"));
 
     TickRow(window, "000001-ZAM", "VOrder");
-    EXPECT_FALSE(IsValid(window, "VList")); // the lines' reload is pending
+    EXPECT_EQ(CaptionColorOf(window, "VList"), StaleListRed); // the lines' reload is pending
     FlushTimers();
     EXPECT_THAT(ListCells(window, "Indeks"), ElementsAre("01-02-03-T"));
     EXPECT_THAT(ListCells(window, "Zamówiono"), ElementsAre("20,000"));
@@ -75,6 +76,16 @@ TEST_F(CustomerOrderState, ShowsWhatBecameOfTheLinesOfTheTickedOrders)
     EXPECT_EQ(TextOf(window, "ESumCnt").replace(QChar::Nbsp, ' '), "200,0000");
     EXPECT_EQ(TextOf(window, "ESumDif").replace(QChar::Nbsp, ' '), "160,0000");
     Shot(window, "customer_order_state");
+
+    // F7 shows the order of the focused line; Space does not.
+    std::vector<TId> shown;
+    const auto bound = ExecuteOrderContain;
+    ExecuteOrderContain = [&](TId orderId) { shown.push_back(orderId); };
+    FocusRow(window, "01-02-03-T");
+    Press(window, Qt::Key_Space);
+    Press(window, Qt::Key_F7);
+    ExecuteOrderContain = bound;
+    EXPECT_THAT(shown, ElementsAre(First));
 
     // A line in the customer's currency leaves the sums without a figure, until "Bez walut" hides it.
     TickRow(window, "000002-ZAM", "VOrder");

@@ -64,6 +64,21 @@ TEST(SettlementRules, OverdueDaysAndTheRowsThatTheBoxesKeep)
         EXPECT_EQ(OverdueDays(row.Remainder, row.PayDate, today), row.Days) << row.Remainder << " " << row.PayDate;
     EXPECT_LT(OverdueSortKey(std::nullopt), OverdueSortKey(-100'000));
 
+    const struct {
+        TDay From, To, PayDate;
+        QString Text;
+    } periods[] = {
+        {0, 0, 0, "cały"},
+        {1000, 0, 0, "od " + FormatDate(1000)},
+        {0, 1000, 0, "do " + FormatDate(1000)},
+        {1000, 0, 1010, "od " + FormatDate(1000) + " termin płatności przed " + FormatDate(1010)},
+        {0, 0, 1010, "termin płatności przed " + FormatDate(1010)},
+        {990, 1000, 1010,
+         "od " + FormatDate(990) + " do " + FormatDate(1000) + " termin płatności przed " + FormatDate(1010)},
+    };
+    for (const auto& period : periods)
+        EXPECT_EQ(SettlementPeriodText(period.From, period.To, period.PayDate), period.Text);
+
     EXPECT_TRUE(IsShownSettlement(10, true, false));
     EXPECT_TRUE(IsShownSettlement(-10, true, false)); // overpaid is unsettled
     EXPECT_FALSE(IsShownSettlement(0, true, false));

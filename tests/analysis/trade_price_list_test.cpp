@@ -80,6 +80,13 @@ TEST_F(TradePriceList, ListsTheItemsOfTheWarehouseWithTheirPrices)
     Press(window, Qt::Key_Space);
     EXPECT_EQ(ListCells(window, "Cena detaliczna").front(), "26,00");
 
+    // Enter exports, from the list as from a filter: it opens no card.
+    for (const char* focused : {"VList", "EIndex"}) {
+        Focus(window, focused);
+        ExpectMessage("Dane zostały wyeksportowane do schowka");
+        Press(window, Qt::Key_Return);
+    }
+
     // Another warehouse starts with the whole assortment: here none.
     ChooseEntry(window, "EStock", "WYG");
     FlushTimers();

@@ -428,6 +428,7 @@ TEST_F(SqlTest, AReadThatAnotherWorkstationsLocksRefuseIsAskedForAgainOutsideATr
     EXPECT_EQ(reads, 1);
 
     // Tables that stay taken: once the patience is out the reader is told so, and how long it waited.
+    Engine().BeforeStatement = nullptr;
     const QString refusal = RaisedBy([] { Rows("select Text from note"); });
     const qint64 waited = refusal.section("czekano ", 1).section(' ', 0, 0).toLongLong();
     EXPECT_EQ(refusal, DatabaseBusyAfter(waited));

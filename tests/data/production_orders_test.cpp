@@ -164,6 +164,52 @@ TEST_F(ProductionOrders, ReservationsAndWorkAreDealtToTheLines)
     EXPECT_EQ(status(), TCommisionStatus::Executed);
 }
 
+// The list works out the status of many orders at once: each order is executed only when every labour line of its
+// card is done exactly, however its executions are split, and a line without executions, or whose executed line is
+// gone, is not done.
+TEST_F(ProductionOrders, EachOrderOfTheListIsExecutedOnlyWhenEveryLabourLineIsDoneExactly)
+{
+    const TId materialsOnly = AddItem({.Kind = TIndexKind::Product});
+    AddCard(materialsOnly, {{.ItemId = Card.Steel, .Count = 500}});
+    struct Story {
+        const char* Name;
+        std::vector<std::vector<int>> Executions; // per labour line, each in thousandths of its count
+        bool Documents = true;
+        bool LostFlow = false;
+        TId Product = 0;
+    };
+    const std::vector<Story> stories{
+        {"done, one line in two parts", {{400, 600}, {1000}}},
+        {"one line never executed", {{1000}, {}}},
+        {"one line done beyond its count", {{1000}, {1000, 1}}},
+        {"one line done short of its count", {{999}, {1000}}},
+        {"an executed line gone", {{1000}, {1000}}, true, true},
+        {"no labour on the card", {}, true, false, materialsOnly},
+        {"no documents", {{1000}, {1000}}, false},
+    };
+    for (const Story& story : stories) {
+        const TId id = AddCommision({.ProductId = story.Product ? story.Product : Card.Frame, .Count = 10'000});
+        if (story.Documents)
+            Execute("update commision set Doc=1 where Id=%d", id);
+        const auto lines = SelectAll<TId, TQuantity>(
+            "select Id,Count from commisionrequest where CommisionId=%d and Pmr in (1,2,3) order by Id", id);
+        for (std::size_t line = 0; line < story.Executions.size(); ++line) {
+            const auto& [lineId, count] = lines.at(line);
+            for (const int thousandths : story.Executions[line]) {
+                const TId flow = Insert("insert into flow set ActualCount=%d", count * thousandths / 1000);
+                Execute("insert into operationout set FlowId=%d,CommisionId=%d,RequestId=%d", flow, id, lineId);
+                if (story.LostFlow && line == 1)
+                    Execute("delete from flow where Id=%d", flow);
+            }
+        }
+    }
+    std::vector<TCommisionStatus> statuses;
+    for (const TCommisionItem& order : LoadCommisionList({.Year = 2026}))
+        statuses.push_back(order.Status);
+    using enum TCommisionStatus;
+    EXPECT_EQ(statuses, (std::vector{Executed, InProgress, InProgress, InProgress, InProgress, InProgress, Created}));
+}
+
 TEST_F(ProductionOrders, ALineChangesOnlyWhileNothingIsIssuedOrReserved)
 {
     const TId sheet = AddItem();

@@ -223,6 +223,27 @@ TEST_F(CashBook, TheTransactionListRunsTheBalanceOfOneSourceAlsoBelowZero)
     EXPECT_THAT(ListTitles(list), testing::Not(testing::Contains("Saldo")));
 }
 
+// The list reads its payments unordered and puts them in order itself: one entered later for an earlier day runs the
+// balance before the others, and each keeps what it settled.
+TEST_F(CashBook, APaymentEnteredLaterForAnEarlierDayRunsTheBalanceInItsPlace)
+{
+    const TId late = Pay(m_kasa, TPaymentKind::CashIn, March(6), 100 * Zloty, "Drugi");
+    const TId early = Pay(m_kasa, TPaymentKind::CashOut, March(3), 300 * Zloty, "Pierwszy");
+    const TId sameDay = Pay(m_kasa, TPaymentKind::CashIn, March(3), 50 * Zloty, "Trzeci");
+    Settle(early, TSettledInvoice::Purchase, 120 * Zloty);
+    Settle(late, TSettledInvoice::Sales, 30 * Zloty);
+    Settle(sameDay, TSettledInvoice::Sales, 50 * Zloty);
+
+    MenuOpeners[TMenuItem::PaymentDocs]();
+    QWidget& list = ShownWindow("TAPaymentDocs");
+    Type(list, "ESource", "KASA");
+    FlushTimers();
+    ClickTitle(list, "Saldo");
+    EXPECT_THAT(ListCells(list, "Uwagi"), ElementsAre("Pierwszy", "Trzeci", "Drugi"));
+    EXPECT_THAT(ListCells(list, "Saldo"), ElementsAre("1 700,00", "1 750,00", "1 850,00"));
+    EXPECT_THAT(ListCells(list, "Nie rozliczono"), ElementsAre("180,00", "", "70,00"));
+}
+
 TEST_F(CashBook, WithoutASourceAUserSeesOnlyThePaymentsOfSourcesGrantedToHim)
 {
     const TId bank =

@@ -131,12 +131,11 @@ TEST_F(OfferLineWindows, ABuyerInACurrencySeesEachLineInHisAtTheRate)
     ExpectDialog("TAEmOrderContain", [](QWidget& window) {
         Type(window, "EReprice", "4");
         FlushTimers();
-        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"100,00", "80,00"}));
+        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"100,00  ", "80,00 *"}));
         EXPECT_EQ(TextOf(window, "CValut"), "PLN");
         Click(window, "BtnFreeze");
         FlushTimers();
-        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"25,00", "20,00"}));
-        EXPECT_EQ(ListCells(window, ""), (Lines{"  ", " *"}));
+        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"25,00  ", "20,00 *"}));
         EXPECT_EQ(TextOf(window, "CValut"), "EUR");
         EXPECT_EQ(TextOf(window, "ENetto"), "45,00");
         Shot(window, "offer_lines_in_currency");

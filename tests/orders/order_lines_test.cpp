@@ -47,12 +47,34 @@ TEST(LinePrice, ComesFromTheContractOrThePriceListInItsCurrency)
     EXPECT_EQ(ProposeLinePrice({}, 0, prices, false), (PriceProposal{100'000, false}));
     EXPECT_EQ(ProposeLinePrice({}, 2, prices, true), (PriceProposal{25'000, true}));
     EXPECT_EQ(ProposeLinePrice({}, NoPriceLevel, prices, false), std::nullopt);
-    // At 4,000000 a base price of 8,00 is 2,00 of the buyer's, and back.
-    EXPECT_EQ(ShownLinePrice(80'000, false, true, 4.0), 20'000);
-    EXPECT_EQ(ShownLinePrice(20'000, true, false, 4.0), 80'000);
-    EXPECT_EQ(ShownLinePrice(20'000, true, true, 4.0), 20'000);
     EXPECT_EQ(OpeningDiscount(50, 100), 50);
     EXPECT_EQ(OpeningDiscount({}, 100), 100);
+}
+
+// A price in the other currency, rounded once at the exact rate.
+TEST(LinePrice, IsShownInTheOtherCurrencyAtTheExactRate)
+{
+    struct Story {
+        const char* name;
+        TMoney stored;
+        bool storedInCurrency;
+        bool shownInCurrency;
+        TRate rate;
+        TMoney shown;
+    };
+    for (const Story& story : std::vector<Story>{
+             {"8,00 at 4,000000 is 2,00 of the buyer's", 80'000, false, true, 4'000'000, 20'000},
+             {"and back", 20'000, true, false, 4'000'000, 80'000},
+             {"a price in the shown currency stays", 20'000, true, true, 4'000'000, 20'000},
+             // 1,30 × 4,130500 is 5,36965 exactly, which a binary rate puts just below the half.
+             {"a half at the rate goes up", 13'000, true, false, 4'130'500, 53'697},
+             // 1,0000 ÷ 3,000000 is 0,33333...
+             {"a third", 10'000, false, true, 3'000'000, 3'333},
+             // 0,0005 ÷ 2,000000 is 0,00025, a half.
+             {"a half of the rate goes up", 5, false, true, 2'000'000, 3},
+         })
+        EXPECT_EQ(ShownLinePrice(story.stored, story.storedInCurrency, story.shownInCurrency, story.rate), story.shown)
+            << story.name;
 }
 
 class OrderLineWindows : public OrderWindowTest {
@@ -69,14 +91,18 @@ protected:
 };
 
 // 12,34 less 10 % is 11,11 a piece: 30 make 333,30 net and 409,96 gross at 23 %; 20 make 222,20 and 273,31.
+// A new line starts at its item, a saved one at its quantity.
 TEST_F(OrderLineWindows, ALineIsAddedAndLoweredWithItsValues)
 {
     ExpectDialog("TAOrderContain", [](QWidget& window) {
+        ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) { EXPECT_EQ(FocusedName(dialog), "EItem"); });
+        Press(window, Qt::Key_Insert);
         AddLine(window, {"03-01-01-A", "30", "12,34", "10"}, "order_line_editor");
         EXPECT_EQ(TextOf(window, "ENetto"), "333,30");
         EXPECT_EQ(TextOf(window, "EBrutto"), "409,96");
         EXPECT_FALSE(IsShown(window, "BtnFreeze"));
         ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
+            EXPECT_EQ(FocusedName(dialog), "ECount");
             Type(dialog, "ECount", "20");
             Click(dialog, "BtnOk");
         });
@@ -192,12 +218,11 @@ TEST_F(OrderLineWindows, ABuyerInACurrencySeesPricesInEitherAtTheRate)
     ExpectDialog("TAOrderContain", [](QWidget& window) {
         Type(window, "EReprice", "4");
         FlushTimers();
-        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"8,00", "8,00"}));
+        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"8,00  ", "8,00 *"}));
         EXPECT_EQ(TextOf(window, "CValut"), "PLN");
         Click(window, "BtnFreeze");
         FlushTimers();
-        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"2,00", "2,00"}));
-        EXPECT_EQ(ListCells(window, ""), (Lines{"  ", " *"}));
+        EXPECT_EQ(ListCells(window, "Cena"), (Lines{"2,00  ", "2,00 *"}));
         EXPECT_EQ(TextOf(window, "CValut"), "EUR");
         EXPECT_EQ(TextOf(window, "ENetto"), "4,00");
         Shot(window, "order_lines_in_currency");

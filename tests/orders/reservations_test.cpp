@@ -54,6 +54,10 @@ TEST_F(Reservations, AnOrderLineIsSourcedFromTheWarehouseAsFarAsItsStockGoes)
         EXPECT_EQ(ListCells(window, "Dostępne"), Lines{"8,000"});
         EXPECT_FALSE(IsEnabled(window, "BtnRelease"));
         Shot(window, "reservation_window_candidate");
+        // A proposal that is not wanted goes without a question.
+        ExpectDialog("TAReservationWaitEdit", [](QWidget& dialog) { Press(dialog, Qt::Key_Escape); });
+        Click(window, "BtnInsert");
+        EXPECT_FALSE(Exists("select Id from reservationwait"));
         ExpectDialog("TAReservationWaitEdit", [](QWidget& dialog) {
             EXPECT_EQ(TextOf(dialog, "ECount"), "8,000");
             EXPECT_FALSE(IsShown(dialog, "EPriority"));

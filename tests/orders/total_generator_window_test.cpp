@@ -246,6 +246,25 @@ TEST_F(TotalGeneratorWindow, TheLineEditorsChangeWhatIsRegistered)
               Texts{QString("6000|%1").arg(ToDay(2026, 4, 30))});
 }
 
+// A bought line without a supplier may be priced at 0 without a warning; once a supplier is chosen the 0 is dark red.
+TEST_F(TotalGeneratorWindow, AZeroPriceWarnsOnlyWithASupplier)
+{
+    Execute("update vocabulary4 set Price=0 where Id=%d", Card.Screw);
+    AddAgent("HUTA", "Huta Stali");
+    QWidget& generator = OpenGenerator();
+    TickRow(generator, "ZP-2600001-A");
+    Click(generator, "BtnListFill");
+    FocusRow(generator, "SRUBA", "WList");
+    ExpectDialog("TATotalGeneratorOrdEdit", [](QWidget& editor) {
+        EXPECT_EQ(TextOf(editor, "EPrice"), "0,00");
+        EXPECT_TRUE(IsValid(editor, "EPrice"));
+        ChooseEntry(editor, "ESupplier", "HUTA");
+        EXPECT_FALSE(IsValid(editor, "EPrice"));
+        Click(editor, "BtnOk");
+    });
+    Press(generator, Qt::Key_Return);
+}
+
 // What changed after the fill is not registered: the list is filled again. An unticked line makes nothing, and
 // declining the question writes nothing.
 TEST_F(TotalGeneratorWindow, OnlyWhatTheUserSawIsRegistered)

@@ -38,6 +38,7 @@ TEST_F(MachineWindows, AMachineWithItsRateCutsAndSoDoesAnEmployee)
     const TId worker = AddEmployee("KOWAL");
     ShowEngines();
     QWidget& list = ShownWindow("TAEngines");
+    EXPECT_EQ(list.size(), QSize(520, 460));
     ExpectDialog("TAEngineEdit", [](QWidget& dialog) {
         EXPECT_EQ(TextOf(dialog, "ECode"), "NOWA");
         EXPECT_FALSE(IsShown(dialog, "BtnOperations"));

@@ -1556,10 +1556,10 @@ TEST_F(EveryWindow, TheSalespersonSeesTheStateOfHerOrders)
     EXPECT_THAT(ListCells(analysis, "Zarezerwowano"), testing::Contains("1,000"));
     EXPECT_LE(analysis.width(), SmallScreen.width());
     Shot(analysis, "sample_customer_order_state");
-    // "Pokaż" opens the lines of the focused line's order.
+    // "Pokaż" (F7) opens the lines of the focused line's order.
     ExpectDialog("TAOrderContain", [](QWidget& lines) { EXPECT_THAT(ListLines(lines), testing::SizeIs(2)); });
     FocusRow(analysis, "02-01-01-LAWKA");
-    Press(analysis, Qt::Key_Space);
+    Press(analysis, Qt::Key_F7);
 }
 
 // The storekeeper's view of what the open customer orders lack, and of how his supplier orders stand.

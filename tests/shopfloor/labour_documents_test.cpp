@@ -2,7 +2,10 @@
 #include "core/numbers.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/reason_codes.h"
+#include "data/documents/document_header.h"
 #include "data/production/labour_lines.h"
+#include "data/production/production_orders.h"
+#include "production/bindings.h"
 #include "shopfloor/bindings.h"
 #include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/execution_line_dialog.h"
@@ -11,6 +14,7 @@
 #include "support/master_data.h"
 #include "support/production.h"
 #include "support/ui/documents.h"
+#include "support/ui/edits.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
@@ -118,8 +122,9 @@ TEST_F(LabourWindows, LabourDocumentsPrintTheirOrderAndLines)
     EXPECT_EQ(rpn.BarCodes(), QStringList{ZeroPadInt(Order, 10)});
     rpn.Shot("rpn_printout");
 
+    Execute("insert into documentemployer set DocumentId=%d, EmployerId=%d", unplanned, AddEmployee("JAN"));
     const Printout ppn = CatchPrintout([&] { PrintDocPR(unplanned); });
-    EXPECT_TRUE(ppn.Reads({"Dokument: PPN/00002/OPR", "Zlecenie: ZN-2600002-B",
+    EXPECT_TRUE(ppn.Reads({"Dokument: PPN/00002/OPR", "Zlecenie: ZN-2600002-B", "Pracownik: (JAN) JAN Jan",
                            "1 06-01-01-CIECIE Cięcie h 1,000 45,0000 45,0000", "Razem: 45,0000"}));
     EXPECT_FALSE(ppn.Text().contains("Indeks:"));
 }
@@ -230,6 +235,7 @@ TEST_F(LabourWindows, ACardOperationIsPlannedInPartThroughTheLineDialog)
             EXPECT_EQ(TextOf(dialog, "EDtOp"), "25,000");
             EXPECT_EQ(TextOf(dialog, "EStep"), "10");
             EXPECT_EQ(TextOf(dialog, "ETime"), "6:15:00");
+            EXPECT_FALSE(IsEnabled(dialog, "ENormBtn"));
             Type(dialog, "EDtOp", "10");
             EXPECT_EQ(TextOf(dialog, "ENorm"), "2,500");
             EXPECT_EQ(TextOf(dialog, "ETime"), "2:30:00");
@@ -256,7 +262,12 @@ TEST_F(LabourWindows, ACorrectionWithdrawsWhatIsStillOpen)
                         .CommisionId = Order,
                         .Lines = {{.Id = stageLine, .VocabularyId = Card.Cutting, .Count = 2'500, .Price = 600'000}}}));
 
+    // Three days on, a new correction is dated as the PPN was registered.
+    const TDay registered = GetSystemDate();
+    SetSystemDate(registered + 3);
     ExpectDialog("TADocPRQ", [&](QWidget& window) {
+        EXPECT_EQ(TextOf(window, "ERegDate"), FormatDate(registered + 3));
+        EXPECT_EQ(TextOf(window, "EDocDate"), FormatDate(registered));
         EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "3,750"}));
         EXPECT_FALSE(IsShown(window, "BtnAdd"));
         DoubleClickRow(window, "3,750", "VOther");
@@ -407,9 +418,11 @@ TEST_F(LabourWindows, WorkDoneIsBookedOnAnRpnAndWithdrawnByItsCorrection)
             Click(dialog, "BtnCancel");
         });
     };
+    // A planned line shows what stands of it.
     ExpectDialog("TADocRR", [&](QWidget& window) {
         Type(window, "ECommision", "ZP-2600001-A");
-        EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "3,750"}));
+        EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "6,250"}));
+        EXPECT_EQ(ListCells(window, "Wartość", "VOther"), Lines({"30,0000", "375,0000"}));
         expectDayOfJan("2:30:00");
         DoubleClickRow(window, "0,500", "VOther");
         Type(window, "EDocDate", FormatDate(GetSystemDate() - 1));
@@ -455,4 +468,112 @@ TEST_F(LabourWindows, ShiftLinesKeepTheirDayAndAreNotCorrectedHere)
         EXPECT_FALSE(IsEnabled(window, "BtnOk"));
     });
     EditDocRRQ(done, true);
+}
+
+// A PPN offers orders of every kind but picks only those for a product and service orders; an RPN offers no service
+// orders, and picks any kind. Neither takes an order with a contractor.
+TEST_F(LabourWindows, EachDocumentOffersAndPicksItsKindsOfOrders)
+{
+    BindProductionEntries();
+    const TId other = AddCommision({.Kind = TCommType::NonProduct, .Code = "INNE"});
+    const TId internal = AddCommision({.Kind = TCommType::NonProduction, .Code = "WEWN"});
+    const TId service = AddCommision({.Kind = TCommType::Service, .Code = "SERW"});
+    AddCommision({.Code = "OBCE", .AgentId = AddAgent("KOOP")});
+    const std::map<TId, QString> codes{{Order, "A"}, {other, "INNE"}, {internal, "WEWN"}, {service, "SERW"}};
+    const struct {
+        QString Window;
+        std::function<void()> Open;
+        std::vector<TId> Offered;
+        std::vector<TId> Picked;
+    } cases[]{
+        {"TADocPR", [&] { EditDocPR(Stock, 0); }, {Order, other, internal, service}, {Order, service}},
+        {"TADocRR", [&] { EditDocRR(Stock, 0); }, {Order, other, internal}, {Order, other, internal, service}},
+    };
+    for (const auto& kind : cases) {
+        SCOPED_TRACE(kind.Window.toStdString());
+        QStringList offered;
+        for (const TId id : kind.Offered)
+            offered << GetCommisionNumber(id);
+        offered.sort();
+        ExpectDialog(kind.Window, [&](QWidget& window) {
+            EXPECT_EQ(EntriesOf(window, "ECommision"), offered);
+            ExpectDialog("TACommisions", [&](QWidget& picker) {
+                for (const auto& [id, code] : codes) {
+                    FocusRow(picker, code);
+                    EXPECT_EQ(IsEnabled(picker, "BtnOk"), std::ranges::count(kind.Picked, id) == 1)
+                        << code.toStdString();
+                }
+            });
+            Click(window, "ECommisionBtn");
+        });
+        kind.Open();
+    }
+}
+
+// The PPN asks a price of every line, unless a zero one is accepted; on the RPN a line planned at no price is drawn
+// as lacking it, but registers.
+TEST_F(LabourWindows, OnlyThePpnBarsALineWithoutAPrice)
+{
+    AddCutter();
+    Execute("update vocabulary4 set Price=0 where Id=%d", Card.Cutting);
+    ExpectDialog("TADocPR", [](QWidget& window) {
+        EXPECT_EQ(ListCells(window, "Cena"), Lines({"0,0000", "0,0000"}));
+        EXPECT_TRUE(RowStyle(window, "6,250", 5).Italic);
+        EXPECT_FALSE(IsEnabled(window, "BtnOk"));
+        ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+        Click(window, "BtnCancel");
+    });
+    EXPECT_FALSE(EditDocPRForCommision(Stock, Order));
+
+    PlanOrder();
+    ExpectDialog("TADocRR", [](QWidget& window) {
+        Type(window, "ECommision", "ZP-2600001-A");
+        ExpectDialog("TAContentRR", [](QWidget& dialog) {
+            Type(dialog, "EEmployer", "JAN");
+            Click(dialog, "BtnOk");
+        });
+        DoubleClickRow(window, "6,250", "VOther");
+        EXPECT_TRUE(RowStyle(window, "6,250", 5).Italic);
+        ExpectRegistration(TDocType::RPN);
+        CatchPrintout([&] { Click(window, "BtnOk"); });
+        EXPECT_EQ(TextOf(window, "ENumber"), "00001");
+        Click(window, "BtnCancel");
+    });
+    EXPECT_TRUE(EditDocRR(Stock, 0));
+}
+
+// Saving the date and description of a registered PPN drops its employee, as planning does not name one; an RPN
+// keeps the employee that it names.
+TEST_F(LabourWindows, ASavedHeaderDropsTheEmployeeOfAPpnOnly)
+{
+    const TId employee = AddEmployee("JAN");
+    const TId planned = PlanOrder();
+    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
+    const TId done = OrThrow(
+        RegisterRR({.DocType = TDocType::RPN,
+                    .StockId = Stock,
+                    .CommisionId = Order,
+                    .Lines = {{.Id = stageLine, .VocabularyId = Card.Cutting, .Count = 1'000, .Price = 600'000}}}));
+    const struct {
+        TId Document;
+        QString Window;
+        std::function<void()> Open;
+        TId EmployeeAfter;
+    } cases[]{
+        {planned, "TADocPR", [&] { EditDocPR(Stock, planned); }, 0},
+        {done, "TADocRR", [&] { EditDocRR(Stock, done); }, employee},
+    };
+    for (const auto& kind : cases) {
+        SCOPED_TRACE(kind.Window.toStdString());
+        Execute("insert into documentemployer set DocumentId=%d, EmployerId=%d", kind.Document, employee);
+        ExpectDialog(kind.Window, [](QWidget& window) {
+            Type(window, "EInfo", "Poprawka");
+            Click(window, "BtnOk");
+        });
+        kind.Open();
+        const std::optional<DocumentHeader> header = GetDocumentHeader(kind.Document);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->Info, "Poprawka");
+        EXPECT_EQ(header->EmployerId, kind.EmployeeAfter);
+    }
 }

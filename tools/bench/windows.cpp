@@ -142,6 +142,23 @@ struct Opening {
     int Rows = 0;
 };
 
+// The slowest of the windows measured, by name, so that its figure says which it is.
+struct Slowest {
+    double Milliseconds = 0;
+    QString Name;
+
+    void Record(const QString& name, double milliseconds)
+    {
+        if (milliseconds > Milliseconds)
+            *this = {milliseconds, name};
+    }
+
+    void Print(const QString& figure) const
+    {
+        PrintFigure(figure, Milliseconds, qPrintable(QString("ms (%1)").arg(Name.isEmpty() ? "none" : Name)));
+    }
+};
+
 // The window is looked at from the event loop, so a modal one is measured like any other.
 Opening OpenAndClose(const std::function<void()>& open)
 {
@@ -507,15 +524,14 @@ void MeasureCostSettlement(const QString& name, const std::function<SettlementRe
 
 // The chains of production, five orders deep: the newest sale of a product that an order made, followed back through
 // every level with "Rozwiń" ticked, from the tick until the list is painted; the receipt of the material that began
-// the newest chains, followed forward to their sales; and the sale's guide, whose goods come from a PW. Gives the
-// slowest median.
-double MeasureProductionChains(const QString& filter)
+// the newest chains, followed forward to their sales; and the sale's guide, whose goods come from a PW.
+void MeasureProductionChains(const QString& filter, Slowest& slowest)
 {
     const QString origin = "Analizy/Identyfikacji_partii/Łańcuch/Pochodzenie_Rozwiń";
     const QString forward = "Analizy/Identyfikacji_partii/Łańcuch/Śledzenie";
     const QString guide = "Dokumenty/Magazyny/Łańcuch/Przewodnik";
     if (!origin.contains(filter) && !forward.contains(filter) && !guide.contains(filter))
-        return 0;
+        return;
     const TId sale = SelectValue("select max(F.Id) from flow F join document Q on Q.Id=F.DocumentId"
                                  " join detail L on L.Id=F.DetailId join flow S on S.Id=L.FlowId"
                                  " join document QS on QS.Id=S.DocumentId where Q.DocType=%d and QS.DocType=%d",
@@ -529,7 +545,6 @@ double MeasureProductionChains(const QString& filter)
         TDocType::PZ);
     if (sale == 0 || receipt == 0)
         throw Error("the history has no chains of production");
-    double slowest = 0;
     if (origin.contains(filter)) {
         std::vector<double> samples;
         int rows = 0;
@@ -555,15 +570,14 @@ double MeasureProductionChains(const QString& filter)
                 throw Error("the origin of a line did not open");
         }
         PrintFigure(origin, Median(samples), qPrintable(QString("ms (%1 rows)").arg(rows)));
-        slowest = Median(samples);
+        slowest.Record(origin, Median(samples));
     }
     if (forward.contains(filter))
-        slowest = std::max(slowest, MeasureOpening(forward, [&] { ExecuteAnalizeContented({receipt}); }));
+        slowest.Record(forward, MeasureOpening(forward, [&] { ExecuteAnalizeContented({receipt}); }));
     if (guide.contains(filter)) {
         const TId document = SelectValue("select DocumentId from flow where Id=%d", sale);
-        slowest = std::max(slowest, MeasureOpening(guide, [&] { PrintDocumentGuide(document); }));
+        slowest.Record(guide, MeasureOpening(guide, [&] { PrintDocumentGuide(document); }));
     }
-    return slowest;
 }
 
 } // namespace
@@ -581,13 +595,12 @@ void MeasureWindows(const QString& filter)
     CollectItems(MainMenu(), {}, items);
     std::erase_if(items, [&](const auto& item) { return !item.first.contains(filter); });
 
-    double slowest = 0;
-    double slowestStocktaking = 0;
+    Slowest slowest;
+    Slowest slowestStocktaking;
     for (const auto& [name, item] : items) {
         const double median = MeasureOpening(name, MenuOpeners[item]);
         const bool isStocktaking = item == TMenuItem::RemanentDesign || item == TMenuItem::RemanentDifferences;
-        double& record = isStocktaking ? slowestStocktaking : slowest;
-        record = std::max(record, median);
+        (isStocktaking ? slowestStocktaking : slowest).Record(name, median);
     }
     // Windows opened from another one, on a record of the history.
     const std::vector<std::pair<QString, std::function<void()>>> opened{
@@ -879,7 +892,7 @@ void MeasureWindows(const QString& filter)
     };
     for (const auto& [name, open] : opened) {
         if (name.contains(filter))
-            slowest = std::max(slowest, MeasureOpening(name, open));
+            slowest.Record(name, MeasureOpening(name, open));
     }
     if (const QString name = "Okresowe/Eksporty/Faktury_sprzedaży"; name.contains(filter))
         MeasureSectionedExport(name);
@@ -903,10 +916,10 @@ void MeasureWindows(const QString& filter)
                 samples.push_back(opening.Milliseconds);
             }
             PrintFigure("Rezerwacja", Median(samples), qPrintable(QString("ms (%1 rows)").arg(opening.Rows)));
-            slowest = std::max(slowest, Median(samples));
+            slowest.Record("Rezerwacja", Median(samples));
         }
     }
-    slowest = std::max(slowest, MeasureProductionChains(filter));
+    MeasureProductionChains(filter, slowest);
     if (QString("Przeliczanie").contains(filter))
         MeasureRecalculation();
     const QString blockExport = "Okresowe/Eksporty/Miesiąc";
@@ -925,7 +938,7 @@ void MeasureWindows(const QString& filter)
     const QString fill = "Okresowe/Generator_zamówień_do_dostawców/Wypełnij";
     if (fill.contains(filter))
         PrintFigure("generator_fill_ms", MeasureGeneratorFill(fill), "ms");
-    PrintFigure("slowest_window_ms", slowest, "ms");
-    PrintFigure("slowest_stocktaking_ms", slowestStocktaking, "ms");
+    slowest.Print("slowest_window_ms");
+    slowestStocktaking.Print("slowest_stocktaking_ms");
     PrintFigure("peak_mb", PeakMegabytes(), "MB");
 }

@@ -52,7 +52,7 @@ struct SettlementTexts {
     QString Kinds;
 };
 
-// Two lines to an invoice, in the list's order.
+// Two lines to an invoice, in the list's order; which invoices it holds stands at the right.
 void PrintPaymentSettlements(const SettlementTexts& texts, const std::vector<TPaymentsRecord>& rows)
 {
     using namespace Rpt;
@@ -63,12 +63,13 @@ void PrintPaymentSettlements(const SettlementTexts& texts, const std::vector<TPa
         table.Add({Stack{Text(row.Number), Text(row.AgentCode)}, Stack{Text(FormatDate(row.RegDate)), Text(row.NIP)},
                    Stack{Text(FormatDate(row.PayDate)), Text(row.Account)}, row.Value, row.Remainder});
     table.AddTotal("Razem: ");
-    Preview(TableReport("Analiza rozliczeń",
-                        {{"Za okres: ", texts.Period},
-                         {"Kontrahent: ", texts.Agent},
-                         {"Waluta: ", texts.Valut},
-                         {"Dla faktur: ", texts.Kinds}},
-                        std::move(table)));
+    const QString title = "Analiza rozliczeń";
+    Report report(title);
+    report.Add(Title(title))
+        .Add(Filters({{"Za okres: ", texts.Period}, {"Kontrahent: ", texts.Agent}, {"Waluta: ", texts.Valut}}))
+        .Add(Filters({{"Dla faktur: ", texts.Kinds}}).Right())
+        .Add(std::move(table));
+    Preview(report);
 }
 
 // How the window is opened: free, for one contractor, or to choose the invoice that a payment settles.
@@ -136,13 +137,14 @@ public:
         ReloadOn(BtnFiltrA, DefaultDelayMs);
         ReloadOn(BtnFiltrB, DefaultDelayMs);
 
-        AddButton({.Name = "BtnHistory",
-                   .Caption = "Zapłaty",
-                   .Key = Qt::Key_F4,
-                   .Icon = Icon::History,
-                   .Hint = "Historia zapłat za fakturę",
-                   .Enabled = WithRow([] { return bool(ExecutePaymentHistory); }),
-                   .Run = [this] { ShowHistory(); }});
+        Command* history = AddButton({.Name = "BtnHistory",
+                                      .Caption = "Zapłaty",
+                                      .Key = Qt::Key_F4,
+                                      .Icon = Icon::History,
+                                      .Hint = "Historia zapłat za fakturę",
+                                      .Enabled = WithRow([] { return bool(ExecutePaymentHistory); }),
+                                      .Run = [this] { ShowHistory(); }});
+        SetHint(history->ButtonWithKey(), "Historia płatności");
 
         if (setup.LockedAgentId != 0) {
             LockFilter(EAgent, setup.LockedAgentId);
@@ -188,15 +190,11 @@ private:
 
     SettlementTexts Texts() const
     {
-        QString period = PeriodText(EPeriod->From(), EPeriod->To());
-        if (EPayDate->Value() > 0)
-            period = (EPeriod->From() == 0 && EPeriod->To() == 0 ? QString() : period + " ") +
-                     "termin płatności przed " + FormatDate(EPayDate->Value());
         const CodeName agent = GetAgentCodeName(EAgent->Value()).value_or(CodeName{});
         const CodeName valut = GetValutCodeName(EValut->Value()).value_or(CodeName{});
         const bool all = BtnFiltrA->Value() && BtnFiltrB->Value();
         const QString kinds = all ? "wszystkich" : BtnFiltrA->Value() ? "tylko nierozliczonych" : "tylko rozliczonych";
-        return {.Period = period,
+        return {.Period = SettlementPeriodText(EPeriod->From(), EPeriod->To(), EPayDate->Value()),
                 .Agent = PartyText(agent.Code, agent.Name),
                 .Valut = valut.Code + " (" + valut.Name + ")",
                 .Kinds = kinds + (IsPurchase() ? " Zakup" : " Sprzedaż")};

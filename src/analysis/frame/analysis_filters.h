@@ -55,3 +55,5 @@ QLabel* BaseCurrencyLabel();
 
 // The analyses show the keys above their buttons in green.
 inline constexpr QColor AnalysisKeyColor{0x00, 0x80, 0x00};
+// A few analyses mark a stale list's caption bright red, in place of dark red.
+inline constexpr QColor StaleListRed{0xFF, 0x00, 0x00};

@@ -55,6 +55,8 @@ struct AnalysisShape {
     // "Pokaż" on the focused row; gives whether the row's document was saved, which reloads the list.
     std::function<bool(const Record&)> View = {};
     std::function<bool(const Record&)> CanView = {};
+    QString ViewName = "BtnView";
+    QKeyCombination ViewKey = Qt::Key_Space;
     QString ViewCaption = "Pokaż";
     // The command's caption in the list's menu, where it differs from the button's ("Wykres" stays "Pokaż" there).
     QString ViewMenuCaption = {};
@@ -63,6 +65,9 @@ struct AnalysisShape {
     // "Eksportuj" under F8; an analysis that offers none leaves it out.
     bool Export = true;
     QString ExportHint = "Kopiuj do schowka";
+    // Enter exports too, wherever the focus stands, as the window's default button; the list's Enter then runs no
+    // "Pokaż".
+    bool EnterExports = false;
     // The text that "Eksportuj" puts on the clipboard, in place of the list's.
     std::function<QString()> ExportText = {};
     // "Drukuj"; the list is loaded, fresh and not empty, unless CanPrint decides, for a printout that reads its own
@@ -92,7 +97,9 @@ protected:
                 .List = std::move(shape.List),
                 .MarkedColumns = 0,
                 .Load = std::move(shape.Load),
-                .Actions = {.OffersAdd = false, .RefreshCaption = shape.RefreshCaption}}),
+                .Actions = {.OffersAdd = false,
+                            .RefreshCaption = shape.RefreshCaption,
+                            .EnterViews = !shape.EnterExports}}),
           m_sums(std::move(shape.Sums)), m_sumsNote(std::move(shape.SumsNote)), m_sumsUnit(std::move(shape.SumsUnit)),
           m_sumsShown(std::move(shape.SumsShown)), m_sumsInstead(std::move(shape.SumsInstead)),
           m_sumsOfMoney(shape.SumsOfMoney)
@@ -106,9 +113,9 @@ protected:
         };
         if (shape.View)
             Base::AddViewButton(
-                {.Name = "BtnView",
+                {.Name = shape.ViewName,
                  .Caption = shape.ViewCaption,
-                 .Key = Qt::Key_Space,
+                 .Key = shape.ViewKey,
                  .Icon = shape.ViewIcon,
                  .Hint = shape.ViewHint,
                  .MenuCaption = shape.ViewMenuCaption,
@@ -119,20 +126,25 @@ protected:
                          Base::Reload();
                      Base::VList->setFocus();
                  }});
+        Command* exporter = nullptr;
         if (shape.Export)
-            Base::AddButton({.Name = "BtnExport",
-                             .Caption = "Eksportuj",
-                             .Key = Qt::Key_F8,
-                             .Icon = Icon::Export,
-                             .Hint = shape.ExportHint,
-                             .Enabled = loadedAndFresh,
-                             .Run = [this, text = std::move(shape.ExportText)] {
-                                 if (text)
-                                     ExportToClipboard(text());
-                                 else
-                                     Base::VList->Export();
-                                 Base::VList->setFocus();
-                             }});
+            exporter = Base::AddButton({.Name = "BtnExport",
+                                        .Caption = "Eksportuj",
+                                        .Key = Qt::Key_F8,
+                                        .Icon = Icon::Export,
+                                        .Hint = shape.ExportHint,
+                                        .Enabled = loadedAndFresh,
+                                        .Run = [this, text = std::move(shape.ExportText)] {
+                                            if (text)
+                                                ExportToClipboard(text());
+                                            else
+                                                Base::VList->Export();
+                                            Base::VList->setFocus();
+                                        }});
+        if (exporter != nullptr && shape.EnterExports) {
+            Base::AddCommand(
+                {.Name = "MnuEnterExport", .Key = Qt::Key_Return, .Run = [exporter] { exporter->Execute(); }});
+        }
         if (shape.Print)
             Base::AddButton({.Name = "BtnPrint",
                              .Caption = "Drukuj",

@@ -1,7 +1,7 @@
 // An analysis of orders that the user ticks in a list above, with the lines of the ticked orders in the list below.
 // Two delayed reloads drive it: a change of an order filter reloads the orders, and every order reload, tick or line
-// filter reloads the lines a moment later. Until its reload has run, each list's caption is dark red and nothing can
-// be exported or printed. The bar between the lists snaps to whole order rows. The lines are the frame's list
+// filter reloads the lines a moment later. Until its reload has run, each list's caption is bright red and nothing
+// can be exported or printed. The bar between the lists snaps to whole order rows. The lines are the frame's list
 // (`VList`, with its sums and commands); the orders are `VOrder`, whose ticks are kept by id over every reload.
 #pragma once
 
@@ -54,7 +54,8 @@ protected:
         VOrder->OnTick += [this](int) { ArmLinesReload(); };
         FormItems commands = TickCommands(orders.Commands);
         commands.insert(commands.begin(), Stretch{});
-        FormItems paneItems{Captioned(orders.Caption, VOrder).Warn([this] { return m_orderReload->IsPending(); })};
+        FormItems paneItems{
+            Captioned(orders.Caption, VOrder).Warn([this] { return m_orderReload->IsPending(); }, StaleListRed)};
         if (orders.Commands != OrderTickCommands::None)
             paneItems.push_back(Row(commands));
         const FormItem pane = Column(paneItems);
@@ -116,6 +117,8 @@ private:
             const TDatabaseIdArray ids = VOrder->TickedIds();
             return ids.empty() ? std::vector<Line>() : loadLines(ids);
         };
+        if (!shape.StaleColor.isValid())
+            shape.StaleColor = StaleListRed;
         shape.Stale = [this, stale = std::move(shape.Stale)] {
             return m_orderReload->IsPending() || (stale && stale());
         };

@@ -99,6 +99,8 @@ public:
                   .SumsInstead = [this] { return AllInBaseCurrency() ? QString() : MixedCurrencies; },
                   .View = [](const OrderStateLine& line) { return ExecuteOrderContain(line.OrderId), false; },
                   .CanView = [](const OrderStateLine&) { return bool(ExecuteOrderContain); },
+                  .ViewName = "BtnShow",
+                  .ViewKey = Qt::Key_F7,
                   .ViewHint = "Pokaż szczegóły zamówienia",
               },
               [this](const TDatabaseIdArray& orderIds) {

@@ -46,13 +46,16 @@ public:
               .Caption = "Cennik handlowy ...",
               .MinimumSize = {440, 296},
               .FirstSize = {980, 520},
+              .StaleColor = StaleListRed,
               .Columns = Columns(),
               .List = {.ByIndex = true},
               .Load = [this] { return LoadTradePrices({.StockId = EStock->Value(), .Mask = EIndex->Value()}); },
               .View = [this](const TIndexPriceRecord& row) { return Edit(row); },
+              .ViewName = "BtnEdit",
               .ViewCaption = "Edytuj",
               .ViewIcon = Icon::Edit,
               .ExportHint = "Eksportuj do schowka",
+              .EnterExports = true,
               .Print = [this] { PrintTradePriceList(EStock->Value(), VList->Rows(), EIndex->Value()); },
           })
     {

@@ -1,6 +1,8 @@
 #include "analysis/production/materials_on_floor_queries.h"
 
 #include "core/definitions/kinds.h"
+#include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 
 #include <unordered_map>
@@ -56,14 +58,21 @@ FloorState LoadMaterialsOnFloor(TDay day)
     TDatabaseIdArray ids;
     for (const FloorOrder& order : state.Orders)
         ids.push_back(order.Id);
-    std::vector<FloorRequirement> requirements;
-    for (const auto& [commisionId, itemId, count] : SelectAll<TId, TId, TQuantity>(
-             "select CommisionId,VocabularyId,Count from commisionrequest where CommisionId in (%s)"
-             " order by CommisionId,VocabularyId",
-             ids))
-        requirements.push_back({.CommisionId = commisionId, .ItemId = itemId, .Count = count});
+    // The requirements are read over the stretch of the orders' ids on a connection of their own, beside the lines.
+    auto requirementsBeside = ReadBeside([&ids] {
+        const IdPositions orders(ids);
+        std::vector<FloorRequirement> requirements;
+        for (const auto& [commisionId, itemId, count] :
+             SelectAllBinary<TId, TId, TQuantity>("select CommisionId,VocabularyId,Count from commisionrequest where "
+                                                  "%s order by CommisionId,VocabularyId",
+                                                  AmongIds("CommisionId", ids))) {
+            if (orders.Of(commisionId) >= 0)
+                requirements.push_back({.CommisionId = commisionId, .ItemId = itemId, .Count = count});
+        }
+        return requirements;
+    });
     // An issue is linked to its requirement by its own line, or, for a correction's line, by the line it corrects.
-    const auto lines = SelectAll<LineRow>(
+    const auto lines = SelectAllBinary<LineRow>(
         "select Q.DocType,T.CommisionId,F.VocabularyId,F.Count,F.Price,ifnull(R.VocabularyId,0),ifnull(N.Nominator,0),"
         "ifnull(N.Denominator,0) from documentcommision T join document Q on Q.Id=T.DocumentId"
         " join flow F on F.DocumentId=Q.Id left join flow V on V.Id=F.ReferenceId left join flow W on "
@@ -73,6 +82,7 @@ FloorState LoadMaterialsOnFloor(TDay day)
         " where T.CommisionId in (%s) and Q.RegDate<=%d and Q.DocType in (%d,%d,%d,%d,%d,%d,%d,%d,%d) order by F.Id",
         ids, day, TDocType::PW, TDocType::PP, TDocType::ZPP, TDocType::ZPW, TDocType::RW, TDocType::RZ, TDocType::RU,
         TDocType::ZW, TDocType::ZWR);
+    const std::vector<FloorRequirement> requirements = requirementsBeside.get();
     std::unordered_map<TId, FloorOrder*> orderById;
     for (FloorOrder& order : state.Orders)
         orderById.emplace(order.Id, &order);

@@ -23,9 +23,7 @@ QString NumberText(const TSellDocumentItem& row)
 template <class Getter>
 ColumnOf<TSellDocumentItem> Amount(const QString& title, Getter getter)
 {
-    ColumnOf<TSellDocumentItem> column = Col::Price(title, getter);
-    column.Look.FixedPitch = false;
-    return column;
+    return Col::Price(title, getter).ListFont();
 }
 
 ColumnsOf<TSellDocumentItem> SellDocumentColumns()

@@ -97,7 +97,8 @@ private:
     }
 
     TAutoAdjust* EStock = new TAutoAdjust("EStock", StockLookup(StockKeepingTypes));
-    PeriodFilter* EPeriod = new PeriodFilter(FirstDayOfYear(GetSystemYear()), LastDayOfYear(GetSystemYear()));
+    PeriodFilter* EPeriod =
+        new PeriodFilter(FirstDayOfYear(GetSystemYear()), LastDayOfYear(GetSystemYear()), {"&Od daty", "Do daty"});
     TCheckBox* BtnDeadOnly = new TCheckBox("BtnDeadOnly", "&Tylko nie wykazujące ruchów", true);
     TCheckBox* BtnActiveOnly = new TCheckBox("BtnActiveOnly", "Tylko &aktywne", true);
 };

@@ -52,6 +52,7 @@ public:
               .Name = "TAAnalizeIndexIncome",
               .Caption = "Koszty materiałowe ...",
               .MinimumSize = {440, 296},
+              .StaleColor = StaleListRed,
               .Columns = {Col::Code("Indeks", [](const TIndexIncomeRecord& row) { return row.Item.Code; }),
                           Col::Text("Nazwa", [](const TIndexIncomeRecord& row) { return row.Item.Name; }),
                           Col::Text("J.m.", [](const TIndexIncomeRecord& row) { return row.Item.UnitCode; }).Tight(),
@@ -59,6 +60,7 @@ public:
                           Col::Price("Wartość", &TIndexIncomeRecord::Value)},
               .Load = [this] { return Load(); },
               .Sums = {{"ESum", "Suma", &TIndexIncomeRecord::Value}},
+              .SumsShown = [this] { return !IsStale(); },
               .Export = false,
               .Print =
                   [this] {
@@ -91,7 +93,8 @@ private:
     }
 
     TAutoAdjust* EStock = new TAutoAdjust("EStock", StockLookup({TStockType::PWY, TStockType::WYG}));
-    PeriodFilter* EPeriod = new PeriodFilter(FirstDayOfYear(GetSystemYear()), LastDayOfYear(GetSystemYear()));
+    PeriodFilter* EPeriod =
+        new PeriodFilter(FirstDayOfYear(GetSystemYear()), LastDayOfYear(GetSystemYear()), {"&Od daty", "Do daty"});
     IndexMaskEdit* EIndex = new IndexMaskEdit("EIndex");
 };
 

@@ -125,7 +125,8 @@ void PrintStockStates(const StockStatesRequest& request)
         table.Add({row.Item.Code, row.Item.Name, Stack(units), Stack(counts), row.Value});
     }
     AddValueTotal(table, 4, total);
-    Preview(TableReport(StockStatesTitle, StockFilters(request, mask), std::move(table), {.SkipEmpty = true}));
+    Preview(TableReport(StockStatesTitle, StockFilters(request, mask), std::move(table),
+                        {.SkipEmpty = true, .FilterColor = Rpt::Green}));
 }
 
 void PrintStockStatesGrouped(const StockStatesRequest& request, TItemGrouping grouping)
@@ -143,5 +144,6 @@ void PrintStockStatesGrouped(const StockStatesRequest& request, TItemGrouping gr
             table.Add({ItemGroupCode(grouping, row.Group), ItemGroupName(grouping, row.Group), row.Value});
     }
     AddValueTotal(table, 2, total);
-    Preview(TableReport(StockStatesTitle, StockFilters(request, mask), std::move(table), {.SkipEmpty = true}));
+    Preview(TableReport(StockStatesTitle, StockFilters(request, mask), std::move(table),
+                        {.SkipEmpty = true, .FilterColor = Rpt::Green}));
 }

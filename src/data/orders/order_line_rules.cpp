@@ -2,8 +2,9 @@
 
 #include "core/dates.h"
 #include "core/input_limits.h"
+#include "core/numbers.h"
 
-#include <cmath>
+#include <algorithm>
 
 TQuantity LineNeed(TQuantity count, TQuantity done)
 {
@@ -46,12 +47,11 @@ std::optional<PriceProposal> ProposeLinePrice(std::optional<TMoney> contract, in
     return PriceProposal{prices[static_cast<size_t>(level)], levelInForeignCurrency};
 }
 
-TMoney ShownLinePrice(TMoney stored, bool storedInCustomerCurrency, bool showInCustomerCurrency, double rate)
+TMoney ShownLinePrice(TMoney stored, bool storedInCustomerCurrency, bool showInCustomerCurrency, TRate rate)
 {
     if (storedInCustomerCurrency == showInCustomerCurrency || rate <= 0)
         return stored;
-    const double shown = showInCustomerCurrency ? double(stored) / rate : double(stored) * rate;
-    return std::llround(shown);
+    return showInCustomerCurrency ? MulDiv(stored, RateScale, rate) : MulDiv(stored, rate, RateScale);
 }
 
 Result<> CheckOrderLineInput(TQuantity count, TMoney price, TPercent discount, TDay doneDate)

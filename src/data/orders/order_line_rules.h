@@ -51,8 +51,9 @@ struct PriceProposal {
 std::optional<PriceProposal> ProposeLinePrice(std::optional<TMoney> contract, int level, const CataloguePrices& prices,
                                               bool levelInForeignCurrency);
 
-// A stored price shown in the other currency, at the rate of one unit of the customer's currency in the base one.
-TMoney ShownLinePrice(TMoney stored, bool storedInCustomerCurrency, bool showInCustomerCurrency, double rate);
+// A stored price shown in the other currency, at the rate of one unit of the customer's currency in the base one,
+// rounded once, half away from zero.
+TMoney ShownLinePrice(TMoney stored, bool storedInCustomerCurrency, bool showInCustomerCurrency, TRate rate);
 
 // What the line editors of orders, offers and requests let through, whoever writes the line: a quantity above 0, a
 // price and a discount within their fields, and a due date that a record may bear, or none.

@@ -1,12 +1,16 @@
 #include "data/production/production_orders.h"
 
 #include "core/numbers.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/dictionaries/contractors.h"
 #include "data/technology/card_lines.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -29,15 +33,85 @@ Sql StateCondition(bool open, bool closed)
     return EitherOr(open, Sql("M.CloseDate=0"), closed, Sql("M.CloseDate>0"));
 }
 
-// Executed: the card has labour, and each such line has been done exactly as its norm says.
 Sql StatusColumn()
 {
     using enum TCommisionStatus;
-    return Sql("case when M.CloseDate<>0 then %d when M.Doc=0 then %d when ("
-               "select min(R.Count<=>(select sum(F.ActualCount) from operationout O join flow F on F.Id=O.FlowId "
-               "where O.RequestId=R.Id)) from commisionrequest R where R.CommisionId=M.Id and R.Pmr in (%s)"
-               ") then %d else %d end",
-               Closed, Created, LabourPmrs, Executed, InProgress);
+    return Sql("case when M.CloseDate<>0 then %d when M.Doc=0 then %d else %d end", Closed, Created, InProgress);
+}
+
+// Of the orders, whose ids are sorted, those whose card has labour and each such line has been done exactly as its
+// norm says. The card lines, their executions and the executed lines are read apart, each over the stretch of its
+// ids, and met here: asked row by row, or grouped by the server, they took seconds on a year of orders.
+std::unordered_set<TId> ExecutedOrders(const TDatabaseIdArray& orderIds)
+{
+    if (orderIds.empty())
+        return {};
+    struct CardLine {
+        TId Id = 0;
+        TId CommisionId = 0;
+        TQuantity Count = 0;
+    };
+    const auto lines =
+        SelectAllBinary<CardLine>("select Id,CommisionId,Count from commisionrequest where Pmr in (%s) and %s",
+                                  LabourPmrs, AmongIds("CommisionId", orderIds));
+    const IdPositions orderPlaces(orderIds);
+    TDatabaseIdArray lineIds;
+    lineIds.reserve(lines.size());
+    for (const CardLine& line : lines) {
+        if (orderPlaces.Of(line.CommisionId) >= 0)
+            lineIds.push_back(line.Id);
+    }
+    if (lineIds.empty())
+        return {};
+    std::ranges::sort(lineIds);
+    const auto executions =
+        SelectAllBinary<TId, TId>("select RequestId,FlowId from operationout where %s", AmongIds("RequestId", lineIds));
+    const IdPositions linePlaces(lineIds);
+    TDatabaseIdArray flowIds;
+    for (const auto& [lineId, flowId] : executions) {
+        if (linePlaces.Of(lineId) >= 0)
+            flowIds.push_back(flowId);
+    }
+    std::ranges::sort(flowIds);
+    flowIds.erase(std::ranges::unique(flowIds).begin(), flowIds.end());
+    std::vector<TQuantity> executed(flowIds.size());
+    std::vector<bool> found(flowIds.size());
+    if (!flowIds.empty()) {
+        const IdPositions flowPlaces(flowIds);
+        for (const auto& [flowId, count] :
+             SelectAllBinary<TId, TQuantity>("select Id,ActualCount from flow where %s", AmongIds("Id", flowIds))) {
+            if (const qsizetype place = flowPlaces.Of(flowId); place >= 0) {
+                executed[place] = count;
+                found[place] = true;
+            }
+        }
+    }
+    // Each line's executed sum; a line with no executed line of its own has none, and so is not done.
+    std::vector<TQuantity> done(lineIds.size());
+    std::vector<bool> doneAtAll(lineIds.size());
+    for (const auto& [lineId, flowId] : executions) {
+        const qsizetype line = linePlaces.Of(lineId);
+        if (line < 0)
+            continue;
+        const auto flow = std::ranges::lower_bound(flowIds, flowId) - flowIds.begin();
+        if (!found[flow])
+            continue;
+        done[line] += executed[flow];
+        doneAtAll[line] = true;
+    }
+    std::unordered_set<TId> executedOrders;
+    std::unordered_set<TId> unfinished;
+    for (const CardLine& line : lines) {
+        const qsizetype place = linePlaces.Of(line.Id);
+        if (place < 0)
+            continue;
+        if (doneAtAll[place] && done[place] == line.Count)
+            executedOrders.insert(line.CommisionId);
+        else
+            unfinished.insert(line.CommisionId);
+    }
+    std::erase_if(executedOrders, [&](TId id) { return unfinished.contains(id); });
+    return executedOrders;
 }
 
 LookupList LoadLookup(const CommisionLookupFilter& filter, const Sql& productCondition)
@@ -112,8 +186,17 @@ std::vector<TCommisionItem> LoadCommisionList(const CommisionListFilter& filter)
         Where({Sql("M.Number between %d and %d", base - (filter.WithPrevious ? CommisionNumbersPerYear : 0),
                    base + CommisionNumbersPerYear - 1),
                StateCondition(filter.Active, filter.Closed)}));
-    for (TCommisionItem& order : orders)
+    TDatabaseIdArray inProgress;
+    for (TCommisionItem& order : orders) {
         order.AgentCode = ShownAgentCode(order.AgentCode);
+        if (order.Status == TCommisionStatus::InProgress)
+            inProgress.push_back(order.Order.Id);
+    }
+    const std::unordered_set<TId> executed = ExecutedOrders(inProgress);
+    for (TCommisionItem& order : orders) {
+        if (order.Status == TCommisionStatus::InProgress && executed.contains(order.Order.Id))
+            order.Status = TCommisionStatus::Executed;
+    }
     return orders;
 }
 

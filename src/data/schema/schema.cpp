@@ -40,6 +40,7 @@ constexpr FurtherIndex FurtherIndexes[] = {
     {"invoice", "PrevInvoiceId"},
     {"invoice", "VatDate"},
     {"invoicecontent", "InvoiceId,Brutto"},
+    {"invoicecontent", "InvoiceId,VatId,Count,Price,Discount,Brutto"},
     {"invoicecontent", "InvoiceId,VocabularyId,Count,Price,Discount,Value"},
     {"invoicecontent", "VocabularyId"},
     {"limitcontent", "VocabularyId"},

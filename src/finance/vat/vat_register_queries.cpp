@@ -123,9 +123,9 @@ TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
     // The heads and the lines apart, each in the order of the invoices, are read much quicker than grouped.
     // The buyers apart too, which keeps their texts out of the sorting.
     const auto heads =
-        SelectAll<SalesHead>("select D.Id,%s,D.DocDate,if(D.CorectedId>0,I.AgentId,D.AgentId) from invoice D"
-                             " left join invoice I on I.Id=D.CorectedId where %s order by D.Id",
-                             InvoiceNumberColumns("D"), conditions);
+        SelectAllBinary<SalesHead>("select D.Id,%s,D.DocDate,if(D.CorectedId>0,I.AgentId,D.AgentId) from invoice D"
+                                   " left join invoice I on I.Id=D.CorectedId where %s order by D.Id",
+                                   InvoiceNumberColumns("D"), conditions);
     QSet<TId> buyerIds;
     for (const SalesHead& head : heads)
         buyerIds.insert(head.AgentId);
@@ -133,7 +133,7 @@ TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
     for (const Buyer& buyer : SelectAll<Buyer>("select Id,NIP,Name,Adress from agent where Id in (%s)",
                                                TDatabaseIdArray(buyerIds.begin(), buyerIds.end())))
         buyers.insert(buyer.Id, buyer);
-    const std::vector<PrepaidVatTotal> sums = SumByRate(SelectAll<SalesLine>(
+    const std::vector<PrepaidVatTotal> sums = SumByRate(SelectAllBinary<SalesLine>(
         "select D.Id,C.VatId,C.Count,C.Price,C.Discount,C.Brutto from invoice D left join invoice I on"
         " I.Id=D.CorectedId join invoicecontent C on C.InvoiceId=D.Id where %s order by D.Id",
         conditions));

@@ -101,6 +101,7 @@ public:
                                    .Delete = DeleteCustomerOrder,
                                    .DeleteRights = OrderEditRights,
                                    .AddCaption = "Nowe",
+                                   .ExportButton = false,
                                    .EditHint = "Nagłówek zamówienia",
                                    .RefreshCaption = "Odswież"}},
               .StateFilter = true,

@@ -91,6 +91,7 @@ public:
     explicit TATotalGeneratorOrdEdit(const TWorkData& line)
         : GeneratorLineEditor("TATotalGeneratorOrdEdit", line), m_base(GetBaseValut().value_or(Valut{})),
           m_terms(this, {.CountIn = TermsCount::Base,
+                         .PriceWarnsWithSupplierOnly = true,
                          .LeastCount = std::max<TQuantity>(line.Requirement, 1),
                          .OrderedText = "; Zamawiamy: ",
                          .Assortment = [this] { ChooseTerms(); }})

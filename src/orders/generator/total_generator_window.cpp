@@ -455,7 +455,7 @@ private:
                                                                      : CellStyle{};
             }),
             Col::Text("J.m.", &ObjectNode::UnitCode).Right().Style({.FixedPitch = true}),
-            Col::Quantity("Do pozyskania", &ObjectNode::Count).Hint("Ilość").BlankZero(),
+            Col::Quantity("Do pozyskania", &ObjectNode::Count).Hint("Ilość").BlankZero().ListFont(),
         },
         {.Level = &ObjectNode::Level,
          .Style =
@@ -486,8 +486,8 @@ private:
                 .Centered()
                 .Style({.FixedPitch = true})
                 .SortBy([](const RequirementNode& node) { return int(node.SeveralSuppliers); }),
-            Col::Price("Cena", &RequirementNode::Price).OnlyIf(&RequirementNode::Priced),
-            Col::Price("Wartość", &RequirementNode::Value).OnlyIf(&RequirementNode::Priced).SortBy(),
+            Col::Price("Cena", &RequirementNode::Price).OnlyIf(&RequirementNode::Priced).ListFont(),
+            Col::Price("Wartość", &RequirementNode::Value).OnlyIf(&RequirementNode::Priced).ListFont().SortBy(),
             Col::Text("Waluta", [](const RequirementNode& node) { return node.Priced ? node.ValutCode : QString(); }),
             Col::Text("Termin/Dni", DaysOrDateText).Right().SortBy([](const RequirementNode& node) {
                 return std::max<qint64>(node.DaysOrDate, 0);

@@ -35,8 +35,9 @@ public:
                           .OnlyIf(PositiveQuantity(&Line::Done))
                           .Hint("Wydano odbiorcy -  WZ  lub wyprodukowano \"na magazyn\" - PW"),
                   },
-              .Trailing = {Col::Date("Ternin", [](const Row& row) { return qint64(row.Data.DoneDate); }),
-                           Col::Text("Uwagi", [](const Row& row) { return row.Data.Info; })},
+              .Trailing =
+                  {Col::Date("Ternin", [](const Row& row) { return qint64(row.Data.DoneDate); }).ListFont(),
+                   Col::Text("Uwagi", [](const Row& row) { return row.Data.Info; }).Style({.FixedPitch = true})},
               .Edit = [orderId, items = std::make_shared<OfferedItems>(OrderedKinds)](
                           TId itemId) { return EditOrderLine(orderId, itemId, items); },
               .AddHint = "Dodaj zamawiany składnik:\n- wyrób, półwyrób\n- towar, surowiec, narzędzie\n- usługę",

@@ -86,6 +86,7 @@ public:
         EItem->RememberSource(*this);
         FollowCurrency();
         ResetModified();
+        OnFirstShow += [this] { FocusStart(); };
     }
 
     TId ItemId() const { return m_line.ItemId; }
@@ -122,6 +123,9 @@ private:
         const TDay date = ECloseDate->Value();
         return date >= m_setting.RegDate && date != 0 && (m_setting.DoneDate == 0 || date <= m_setting.DoneDate);
     }
+
+    // A new line starts at its item, a saved one at its quantity.
+    void FocusStart() { FocusControl(m_new ? static_cast<QWidget*>(EItem) : ECount); }
 
     AgentItem Key() const { return {m_setting.ReceiverId, EItem->Value()}; }
 
@@ -185,6 +189,7 @@ private:
     void ChooseDiscount()
     {
         const std::optional<TId> chosen = PickAgentDiscount(m_setting.ReceiverId, EItem->Value(), true);
+        FocusStart();
         if (chosen && m_new && *chosen != EItem->Value()) {
             EItem->SetValue(*chosen);
             return;
@@ -213,6 +218,7 @@ private:
         {.ReadOnly = true, .Button = {.Click = [this] { m_shape.EditHeader(m_line.OrderId); }, .Glyph = Icon::Open}});
     Command* BtnDiscount = AddCommand({.Name = "BtnDiscount",
                                        .Caption = "Rabaty / &Kody",
+                                       .Icon = Icon::Percent,
                                        .Hint = "Przypisanie (indywidualnie dla odbiorcy)",
                                        .Run = [this] { ChooseDiscount(); }});
     QuantityEdit* ECount = new QuantityEdit(

@@ -4,6 +4,7 @@
 // commands.
 #pragma once
 
+#include "core/numbers.h"
 #include "data/dictionaries/currencies.h"
 #include "data/orders/customer_order_lines.h"
 #include "data/orders/order_amounts.h"
@@ -107,13 +108,13 @@ private:
         columns.insert(columns.end(), shape.Quantities.begin(), shape.Quantities.end());
         columns.insert(
             columns.end(),
-            {Col::Money("Cena", &Shown::ShownPrice)
+            {Col::Text(
+                 "Cena",
+                 [window](const Shown& row) { return FormatDecimal2(row.ShownPrice) + window->CurrencyMark(row); })
+                 .Right()
                  .Style(fixed)
                  .SortBy([window](const Shown& row) { return qint64(window->ShowsCurrency() && row.Data.UseValut); },
                          &Shown::ShownPrice),
-             Col::Text("", [window](const Shown& row) { return window->CurrencyMark(row); })
-                 .Width(2)
-                 .ShownWhen([window] { return window->ShowsCurrency(); }),
              Col::Percent("%Rabatu", [](const Shown& row) { return qint64(row.Data.Discount); })
                  .Style(fixed)
                  .ShownWhen([shown = shape.Discounts] { return shown; }),
@@ -137,7 +138,13 @@ private:
                             .RefreshCaption = "Odswież"}};
     }
 
-    QString CurrencyMark(const Shown& row) const { return row.Data.UseValut ? " *" : "  "; }
+    // After the price, while prices may be in either currency: whether it was given in the buyer's.
+    QString CurrencyMark(const Shown& row) const
+    {
+        if (!ShowsCurrency())
+            return {};
+        return row.Data.UseValut ? " *" : "  ";
+    }
 
     bool OneSelected() const { return Base::VList->SelectedIndexes().size() == 1 && Base::VList->HasFocusedRow(); }
 
@@ -165,18 +172,17 @@ private:
 
     std::vector<Shown> LoadLines()
     {
-        const double rate = double(EReprice->Value()) / 1e6;
+        const TRate rate = EReprice->Value();
         const bool inBuyer = InBuyerCurrency();
         std::vector<Shown> rows;
         for (Line& line : m_shape.Load()) {
             Shown& row = rows.emplace_back(Shown{.Data = std::move(line)});
             row.Id = row.Data.Item.Id;
             row.ShownPrice = ShownLinePrice(row.Data.Price, row.Data.UseValut, inBuyer, rate);
-            const auto rate = static_cast<TPercent>(row.Data.VatPercent);
+            const auto vat = static_cast<TPercent>(row.Data.VatPercent);
             // A line without a discount is valued at its whole price, which may have four decimals.
-            row.Amounts = m_shape.Discounts
-                              ? OrderLineAmounts({row.Data.Count, row.ShownPrice, row.Data.Discount, rate})
-                              : ExOrderLineAmounts(row.Data.Count, row.ShownPrice, rate);
+            row.Amounts = m_shape.Discounts ? OrderLineAmounts({row.Data.Count, row.ShownPrice, row.Data.Discount, vat})
+                                            : ExOrderLineAmounts(row.Data.Count, row.ShownPrice, vat);
         }
         return rows;
     }

@@ -201,7 +201,8 @@ FormItem SupplierTermsBlock::PriceField()
     const FormItem field = Captioned("&Cena", EPrice);
     if (m_options.PriceRequired)
         return field.Valid([this] { return EPrice->Value() > 0 || m_terms.SupplierId <= 0; });
-    return field.Warn([this] { return EPrice->Value() <= 0; });
+    return field.Warn(
+        [this] { return EPrice->Value() <= 0 && (!m_options.PriceWarnsWithSupplierOnly || m_terms.SupplierId > 0); });
 }
 
 FormItem SupplierTermsBlock::DaysField()

@@ -39,6 +39,8 @@ struct SupplierTermsOptions {
     bool RecordPriceWithoutTerms = false;
     // A price above 0 is needed to save while there is a supplier; else a price of 0 is only shown dark red.
     bool PriceRequired = false;
+    // A price of 0 is shown dark red only while there is a supplier.
+    bool PriceWarnsWithSupplierOnly = false;
     // Counting in the base unit: the least quantity that may be typed, such as what a need asks; else above 0.
     TQuantity LeastCount = 0;
     // Counting in the base unit: what stands before the quantity ordered in the conversion label.

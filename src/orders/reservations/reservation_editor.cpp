@@ -1,5 +1,6 @@
 #include "orders/reservations/reservation_editor.h"
 
+#include "data/dictionaries/warehouses.h"
 #include "data/items/items.h"
 #include "masterdata/items/item_editor.h"
 #include "orders/reservations/reservation_objects.h"
@@ -46,9 +47,11 @@ public:
         EPriority->SetValue(m_filledPriority);
         Watch(EPriority);
         EPriority->OnChange += [this] { ChangePriority(); };
-        if (IsNew() && Record.Count > 0)
-            MarkModified();
     }
+
+protected:
+    // A new reservation may be saved as proposed, and dropped without a question.
+    bool IsProposal() const override { return IsNew(); }
 
 private:
     bool FromStock() const { return SourceKind(Record) == TReservationObject::Stock; }
@@ -80,7 +83,9 @@ private:
         const ReservationObjectView view = ViewObject(kind, id);
         row.Kind->SetValue(ObjectKindCaption(kind));
         row.Symbol->SetValue(view.Symbol);
-        row.Name->SetValue(view.Name);
+        // Here a warehouse is named without its kind.
+        const std::optional<Stock> stock = kind == TReservationObject::Stock ? GetStock(id) : std::nullopt;
+        row.Name->SetValue(stock ? stock->Name : view.Name);
     }
 
     // A change of priority needs its right; somebody else may grant it for as long as the dialog is open.

@@ -21,6 +21,22 @@ QString ObjectKindCaption(TReservationObject kind)
     return {};
 }
 
+Icon ObjectGlyph(TReservationObject kind)
+{
+    switch (kind) {
+    case TReservationObject::Order:
+        return Icon::Order;
+    case TReservationObject::CommisionNeed:
+    case TReservationObject::CommisionSupply:
+        return Icon::Production;
+    case TReservationObject::ExOrder:
+        return Icon::Purchase;
+    case TReservationObject::Stock:
+        return Icon::Warehouse;
+    }
+    return Icon::Open;
+}
+
 ReservationObjectView ViewObject(TReservationObject kind, TId id)
 {
     std::optional<ObjectCaption> caption;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/orders/reservation_list.h"
+#include "ui/icons.h"
 
 struct ReservationObjectView {
     QString Symbol;
@@ -11,6 +12,8 @@ struct ReservationObjectView {
 
 // The object's name as a header shows it: "Zamówienie od odbiorcy", "Karta zleceniowa", ...
 QString ObjectKindCaption(TReservationObject kind);
+// On the button of the object's symbol, which opens its editor.
+Icon ObjectGlyph(TReservationObject kind);
 // Empty texts for an object that is gone.
 ReservationObjectView ViewObject(TReservationObject kind, TId id);
 // Its editor, where one is there to open.

@@ -90,6 +90,12 @@ QString RowHint(const Line& line)
     return (phrases[static_cast<int>(line.ObjectKind)] + ' ' + line.ObjectName).trimmed();
 }
 
+// A candidate stands out in the columns that name it and its kind, up to the reserved quantity.
+CellStyle CandidateStyle(const Line& line)
+{
+    return line.IsReservation ? CellStyle{} : CellStyle{.Bold = true, .Color = CandidateColor};
+}
+
 QString PriorityText(const Line& line)
 {
     static const QStringList names{"Niski", "Średni", "Wysoki"};
@@ -365,11 +371,14 @@ private:
         {.FixedPitch = true, .ReadOnly = true, .Button = {.Click = [this] { EditIndex({.ItemId = m_itemId}); }}});
     TLabel* CIndexName = new TLabel("CIndexName");
     TLabel* CUnit = new TLabel("CUnit");
-    TextEdit* ESymbol =
-        new TextEdit("ESymbol", {.FixedPitch = true, .ReadOnly = true, .Button = {.Click = [this] {
-                                                                           OpenObject(ObjectKind(), m_objectId);
-                                                                           Load();
-                                                                       }}});
+    TextEdit* ESymbol = new TextEdit("ESymbol", {.FixedPitch = true,
+                                                 .ReadOnly = true,
+                                                 .Button = {.Click =
+                                                                [this] {
+                                                                    OpenObject(ObjectKind(), m_objectId);
+                                                                    Load();
+                                                                },
+                                                            .Glyph = ObjectGlyph(ObjectKind())}});
     TLabel* CObjectName = new TLabel("CObjectName");
     TextEdit* EBase = CountEdit("EBase");
     TextEdit* EDone = CountEdit("EDone");
@@ -381,27 +390,27 @@ private:
         "VList",
         {
             Col::Text("Rodzaj", [](const Line& line) { return KindText(line.ObjectKind); })
-                .SortBy([](const Line& line) { return qint64(line.ObjectKind); }),
-            Col::Code("Symbol", &Line::ObjectSymbol),
-            Col::Text("Priorytet", PriorityText).SortBy([](const Line& line) { return qint64(line.Priority); }),
+                .SortBy([](const Line& line) { return qint64(line.ObjectKind); })
+                .StyleBy(CandidateStyle),
+            Col::Code("Symbol", &Line::ObjectSymbol).StyleBy(CandidateStyle),
+            Col::Text("Priorytet", PriorityText)
+                .SortBy([](const Line& line) { return qint64(line.Priority); })
+                .StyleBy(CandidateStyle),
             Col::Quantity("Pozyskano",
                           [this](const Line& line) { return line.IsReservation && !OnStock(line) ? line.Count : 0; })
                 .BlankZero()
-                .ShownWhen([this] { return m_mode != Mode::Stock; }),
+                .ShownWhen([this] { return m_mode != Mode::Stock; })
+                .StyleBy(CandidateStyle),
             Col::Quantity("Zarezerwowano",
                           [this](const Line& line) { return line.IsReservation && OnStock(line) ? line.Count : 0; })
                 .BlankZero()
-                .ShownWhen([this] { return ShowsReserved(m_mode); }),
+                .ShownWhen([this] { return ShowsReserved(m_mode); })
+                .StyleBy(CandidateStyle),
             Col::Quantity("Dostępne", [](const Line& line) { return line.IsReservation ? 0 : line.Count; }).BlankZero(),
             Col::Text("Dokonał", &Line::UserName),
             Col::Code("Opis", &Line::Info),
         },
-        {.ByIndex = true,
-         .Style =
-             [](const Line& line) {
-                 return line.IsReservation ? CellStyle{} : CellStyle{.Bold = true, .Color = CandidateColor};
-             },
-         .Hint = RowHint}));
+        {.ByIndex = true, .Hint = RowHint}));
 
     // Whether the reservation holds stock, as the dialog counts it.
     bool OnStock(const Line& line) const { return m_mode == Mode::Stock || (IsNeed(m_mode) && line.ExStockId != 0); }

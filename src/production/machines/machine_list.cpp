@@ -99,6 +99,10 @@ const DictionaryWindows<Machine> Machines{
                .New = [](TId) { return Machine{.Code = "Nowa"}; },
                .Form = MachineForm},
     .ListRights = MachineRights,
+    .ExtendList =
+        [](DictionaryList<Machine>& list) {
+            list.SetFirstSize({520, 460});
+        },
 };
 
 } // namespace

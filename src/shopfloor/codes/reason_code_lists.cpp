@@ -110,7 +110,12 @@ const DictionaryWindows<ReasonCode> BreakCodes{
     .Data = BreakCodeDictionary,
     .List = {.Name = "TABreakCodes",
              .Caption = "Symbole przerw ...",
-             .Columns = {Col::Code("Symbol", &ReasonCode::Code), Col::Text("Opis", &ReasonCode::Name)},
+             // The whole row is in fixed pitch, and marked.
+             .Columns = {Col::Code("Symbol", &ReasonCode::Code),
+                         Col::Text("Opis", &ReasonCode::Name).StyleBy([](const ReasonCode&) {
+                             return CellStyle{.FixedPitch = true};
+                         })},
+             .MarkedColumns = 2,
              .Actions = {.AddCaption = "Dodaj", .RefreshCaption = "Odswież"}},
     .Editor = {.Name = "TABreakCodeEdit",
                .Caption = " Edycja symbolu ...",

@@ -26,8 +26,10 @@ public:
         : LabourDocumentWindow(stockId, id,
                                {.Name = "TADocRR",
                                 .Caption = "Dokument RPN - Realizacja zaplanowanej pracochłonności normatywnej ...",
+                                .MinimumSize = {640, 480},
                                 .DocType = TDocType::RPN,
                                 .LatestDays = 0,
+                                .OrderKinds = {TCommType::Product, TCommType::NonProduct, TCommType::NonProduction},
                                 .OpenOrClosedOrders = true,
                                 .AddsLines = false,
                                 .LoadLines = ExecutedLines,
@@ -80,6 +82,7 @@ protected:
             row.Hint = LabourLineHint(line);
             if (!IsNew())
                 continue;
+            // Drawn as on a PPN, though they do not bar registering.
             row.LacksPrice = line.Price <= 0 && !line.AcceptZeroPrice;
             row.LacksEngine = (line.Pmr & PmrEngine) && line.EngineId < 1;
             line.PlanState = line.Count < line.DisposedCount ? 1 : 0;
@@ -167,6 +170,7 @@ public:
                                  {.Correction = true,
                                   .Name = "TADocRRQ",
                                   .Caption = "Dokument KOR RPN - Korekta rozchódu pracochłonności normatywnej ...",
+                                  .MinimumSize = {640, 450},
                                   .DocType = TDocType::RPN,
                                   .LatestDays = 0,
                                   .LoadLines = LoadLabourDocumentLines,

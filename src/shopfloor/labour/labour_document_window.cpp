@@ -31,7 +31,7 @@ DocumentHeader FindHeader(TId documentId)
     throw Error("Dokument nie istnieje");
 }
 
-// A new correction takes its warehouse and order from the corrected document.
+// A new correction takes its warehouse and order from the corrected document, and is dated as that was registered.
 DocumentHeader StartHeader(TId stockId, TId documentId, TDocType docType, TId correctedId)
 {
     if (documentId != 0)
@@ -39,14 +39,15 @@ DocumentHeader StartHeader(TId stockId, TId documentId, TDocType docType, TId co
     DocumentHeader header;
     header.DocType = docType;
     header.StockId = stockId;
+    header.RegDate = header.DocDate = GetSystemDate();
     if (correctedId != 0) {
         const DocumentHeader corrected = FindHeader(correctedId);
         header.Corect = true;
         header.ReferenceId = correctedId;
         header.StockId = corrected.StockId;
         header.CommisionId = corrected.CommisionId;
+        header.DocDate = corrected.RegDate;
     }
-    header.RegDate = header.DocDate = GetSystemDate();
     return header;
 }
 
@@ -58,8 +59,11 @@ void Follow(TextEdit* edit, std::function<QString()> text)
     });
 }
 
-ColumnsOf<LabourRow> LabourColumns()
+// A correction's lines bear no mark; an RPN shows its units in fixed pitch too.
+ColumnsOf<LabourRow> LabourColumns(const LabourShape& shape)
 {
+    const bool marked = !shape.Correction;
+    const bool fixedUnits = shape.DocType == TDocType::RPN && !shape.Correction;
     const auto flagged = [](bool lacking) {
         return lacking ? CellStyle{.Bold = true, .Italic = true, .FixedPitch = true, .Color = NewRecordColor}
                        : CellStyle{.FixedPitch = true};
@@ -70,23 +74,27 @@ ColumnsOf<LabourRow> LabourColumns()
                                      ? QIcon()
                                      : LoadIcon(row.Line.PlanState == 1 ? Icon::Warning : Icon::Information)};
     };
-    return {
+    ColumnsOf<LabourRow> columns{
         Col::Integer("Lp", &LabourRow::Position).Right().StyleBy(fixed),
         Col::Code("Indeks", [](const LabourRow& row) { return row.Line.Code; }).StyleBy([=](const LabourRow& row) {
             return flagged(row.LacksEngine);
         }),
         Col::Text("Nazwa", [](const LabourRow& row) { return row.Line.Name; }),
-        Col::Text("J.m.", [](const LabourRow& row) { return row.Line.UnitCode; }).Tight(),
+        Col::Text("J.m.", [](const LabourRow& row) { return row.Line.UnitCode; })
+            .Tight()
+            .StyleBy([fixedUnits](const LabourRow&) { return CellStyle{.FixedPitch = fixedUnits}; }),
         Col::Quantity("Ilość", [](const LabourRow& row) { return row.Line.Count; }).StyleBy(fixed),
         Col::Price("Cena", [](const LabourRow& row) { return row.Line.Price; }).StyleBy([=](const LabourRow& row) {
             return flagged(row.LacksPrice);
         }),
         Col::Price("Wartość", &LabourRow::Value).StyleBy(fixed),
-        Col::Text("*", [](const LabourRow&) { return QString(); })
-            .Width(3)
-            .SortBy([](const LabourRow& row) { return row.Line.PlanState; })
-            .StyleBy(mark),
     };
+    if (marked)
+        columns.push_back(Col::Text("*", [](const LabourRow&) { return QString(); })
+                              .Width(3)
+                              .SortBy([](const LabourRow& row) { return row.Line.PlanState; })
+                              .StyleBy(mark));
+    return columns;
 }
 
 constexpr QColor CardBackground{0xC0, 0xDC, 0xC0};
@@ -102,41 +110,42 @@ QString Resource(const QString& code, const QString& name)
     return code.isEmpty() ? QString("<nie określono>") : code + " (" + name + ")";
 }
 
-// The orders of every kind without a contractor: a new document's are open, or with the menu closed ones.
-TAutoAdjust* OrderEdit(TId documentId, bool openOrClosed)
+// The orders of the kind's kinds without a contractor: a new document's are open, or with the menu closed ones.
+TAutoAdjust* OrderEdit(TId documentId, const LabourShape& shape)
 {
     const CommisionLookupFilter filter{
-        .Open = true,
-        .Closed = documentId != 0,
-        .WithAgent = false,
-        .Kinds = {TCommType::Product, TCommType::NonProduct, TCommType::NonProduction, TCommType::Service}};
-    if (openOrClosed && documentId == 0)
-        return OpenOrClosedOrderEdit(filter);
-    return new TAutoAdjust("ECommision", CommisionLookup(filter));
+        .Open = true, .Closed = documentId != 0, .WithAgent = false, .Kinds = shape.OrderKinds};
+    if (shape.OpenOrClosedOrders && documentId == 0)
+        return OpenOrClosedOrderEdit(filter, false, shape.PickedKinds);
+    return new TAutoAdjust("ECommision", CommisionLookup(filter, {}, shape.PickedKinds));
 }
 
 } // namespace
 
-ListView<TPRItem>* LabourSourceList(std::function<bool(const TPRItem&)> taken, bool detailOperations)
+ListView<TPRItem>* LabourSourceList(std::function<bool(const TPRItem&)> taken, bool plannedLines)
 {
+    const auto shown = [plannedLines](const TPRItem& line) { return plannedLines ? line.Count : line.DisposedCount; };
+    const auto fixed = [](const TPRItem&) { return CellStyle{.FixedPitch = true}; };
     return new ListView<TPRItem>(
         "VOther",
         {
-            Col::Code("Indeks", &TPRItem::Code),
+            Col::Code("Indeks", &TPRItem::Code).StyleBy([taken = std::move(taken)](const TPRItem& line) {
+                return CellStyle{.Bold = taken(line)};
+            }),
             Col::Text("Nazwa", &TPRItem::Name),
             Col::Text("J.m.", &TPRItem::UnitCode).Tight(),
-            Col::Quantity("Ilość", &TPRItem::DisposedCount),
-            Col::Price("Cena", &TPRItem::Price),
-            Col::Price("Wartość", [](const TPRItem& line) { return LabourLineValue(line.DisposedCount, line.Price); }),
+            Col::Quantity("Ilość", shown).StyleBy(fixed),
+            Col::Price("Cena", &TPRItem::Price).StyleBy(fixed),
+            Col::Price("Wartość", [shown](const TPRItem& line) { return LabourLineValue(shown(line), line.Price); })
+                .StyleBy(fixed),
         },
         {.ByIndex = true,
-         .Style = [taken = std::move(taken)](
-                      const TPRItem& line) { return CellStyle{.Bold = taken(line), .Background = CardBackground}; },
+         .Style = [](const TPRItem&) { return CellStyle{.Background = CardBackground}; },
          .Hint =
-             [detailOperations](const TPRItem& line) {
+             [plannedLines](const TPRItem& line) {
                  QString hint = line.Code + "\rEtap: " + line.StepText +
                                 "\rDo dyspozycji: " + FormatDecimal3(line.DisposedCount) + ' ' + line.UnitCode;
-                 if (detailOperations) {
+                 if (plannedLines) {
                      TPRItem open = line;
                      open.Count = line.DisposedCount;
                      hint += " (" + FormatDecimal3(DetailOperations(open)) + " DtOp)";
@@ -190,10 +199,11 @@ TSeconds LoadBook::Of(TId id) const
 }
 
 LabourDocumentWindow::LabourDocumentWindow(TId stockId, TId documentId, LabourShape shape, TId correctedId)
-    : EditDialog(shape.Name, shape.Caption, {660, 420}),
+    : EditDialog(shape.Name, shape.Caption, shape.MinimumSize),
       Record(StartHeader(stockId, documentId, shape.DocType, correctedId)),
-      VList(Remember(new ListView<LabourRow>("VList", LabourColumns(), {.ByIndex = true, .Hint = &LabourRow::Hint}))),
-      ECommision(OrderEdit(documentId, shape.OpenOrClosedOrders)), m_shape(std::move(shape))
+      VList(Remember(
+          new ListView<LabourRow>("VList", LabourColumns(shape), {.ByIndex = true, .Hint = &LabourRow::Hint}))),
+      ECommision(OrderEdit(documentId, shape)), m_shape(std::move(shape))
 {
     SetFirstSize(FirstSize);
     if (!IsNew())
@@ -213,21 +223,21 @@ LabourDocumentWindow::LabourDocumentWindow(TId stockId, TId documentId, LabourSh
     OnClose += [this] { setResult(IsNew() ? Rejected : Accepted); };
 }
 
+// A correction names the document that it corrects, whose warehouse and order it keeps.
 FormItem LabourDocumentWindow::OwnerField()
 {
-    if (!m_shape.Correction)
-        return Captioned("&Zlecenie", ECommision).Valid([this] { return CommisionId() != 0; });
-    return Row{Captioned("Dokument",
-                         new TextEdit("EDocument",
-                                      {.Value = GetDocumentOrigin(Record.ReferenceId), .Chars = 15, .ReadOnly = true})),
-               Captioned("&Zlecenie", ECommision)};
+    if (m_shape.Correction)
+        return Captioned(
+            "Dokument",
+            new TextEdit("EDocument", {.Value = GetDocumentOrigin(Record.ReferenceId), .Chars = 15, .ReadOnly = true}));
+    auto* EStock = new TAutoAdjust("EStock", StockLookup(DocInfoTable[Record.DocType].StockKinds));
+    Bind(EStock, Record.StockId);
+    EStock->SetReadOnly(true);
+    return Captioned("&Magazyn", EStock).Width(12);
 }
 
 void LabourDocumentWindow::BuildForm()
 {
-    auto* EStock = new TAutoAdjust("EStock", StockLookup(DocInfoTable[Record.DocType].StockKinds));
-    Bind(EStock, Record.StockId);
-    EStock->SetReadOnly(true);
     auto* ENumber = new TextEdit("ENumber", {.Chars = NumberDigits + 1, .ReadOnly = true});
     Follow(ENumber, [this] { return IsNew() ? QString("#####") : ZeroPadInt(Record.Number, NumberDigits); });
     auto* ERegDate = new DateEdit("ERegDate", {.ReadOnly = true, .Click = [this] { ChangeWorkingDate(); }});
@@ -271,16 +281,16 @@ void LabourDocumentWindow::BuildForm()
     BtnCancel->SetCaption("Zamknij");
 
     const auto hasValidLines = [this] {
-        return !IsNew() || (!VList->Rows().empty() && std::ranges::none_of(VList->Rows(), [](const LabourRow& row) {
-            return row.LacksEngine || row.LacksPrice;
-        }));
+        return !IsNew() || (!VList->Rows().empty() && std::ranges::all_of(VList->Rows(), &LabourRow::Valid));
     };
-    FormItems orderRow{OwnerField()};
+    const bool correction = m_shape.Correction;
+    FormItems orderRow{Captioned("&Zlecenie", ECommision)
+                           .Valid([this, correction] { return correction || CommisionId() != 0; })
+                           .Visible([correction] { return !correction; })};
     orderRow.insert(orderRow.end(), m_orderRow.begin(), m_orderRow.end());
     const FormItem lines = Captioned("&Lista pozycji na dokumencie", VList).Valid(hasValidLines);
     SetLayout(Column{
-        Row{Captioned("&Magazyn", EStock).Width(12), Captioned("Numer", ENumber),
-            Captioned("Data &Rejestracji", Bind(ERegDate, Record.RegDate)),
+        Row{OwnerField(), Captioned("Numer", ENumber), Captioned("Data &Rejestracji", Bind(ERegDate, Record.RegDate)),
             Captioned("Data &Dokumentu", Bind(EDocDate, Record.DocDate)).Valid(docDateIsValid), Stretch{},
             FormItem(IconImage(m_shape.Correction ? Icon::Correct : Icon::Document)).Name("SrcIcon")},
         Row(orderRow),
@@ -296,7 +306,7 @@ void LabourDocumentWindow::BuildForm()
             ShowLines();
     };
     ApplyRules(this);
-    FocusControl(IsNew() ? static_cast<QWidget*>(ECommision) : VList);
+    FocusControl(IsNew() && !m_shape.Correction ? static_cast<QWidget*>(ECommision) : VList);
 }
 
 void LabourDocumentWindow::ShowLines(std::optional<int> focus)
@@ -379,7 +389,7 @@ Result<> LabourDocumentWindow::Save()
         return Refuse({});
     if (!IsNew()) {
         const DocumentEdit edit{Record.Id, Record.DocDate, Record.Info};
-        return m_shape.Correction ? UpdateDocumentHeader(edit) : UpdateDocumentEmployer(edit, 0);
+        return m_shape.UnlinksEmployee ? UpdateDocumentEmployer(edit, 0) : UpdateDocumentHeader(edit);
     }
     if (!Confirm("Zarejestrować ?") ||
         !ExecuteChangeDocNumber(DocumentSeries(m_shape.Correction ? CorrectionDocType : Record.DocType)))

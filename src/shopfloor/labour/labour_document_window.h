@@ -5,6 +5,7 @@
 #include "data/dictionaries/work_load.h"
 #include "data/documents/document_header.h"
 #include "data/production/labour_documents.h"
+#include "data/production/order_symbols.h"
 #include "ui/command.h"
 #include "ui/edit_dialog.h"
 #include "ui/lists/list_view.h"
@@ -14,9 +15,10 @@
 class TAutoAdjust;
 class Command;
 
-// The lines that a document takes its own from, above its line list; those taken already are bold. With
-// `detailOperations` the hint tells how many products the open quantity stands for.
-ListView<TPRItem>* LabourSourceList(std::function<bool(const TPRItem&)> taken, bool detailOperations = false);
+// The lines that a document takes its own from, above its line list, showing what is open of each; those taken
+// already have their code bold. Planned lines show what stands of them instead, and the hint tells how many products
+// the open quantity stands for.
+ListView<TPRItem>* LabourSourceList(std::function<bool(const TPRItem&)> taken, bool plannedLines = false);
 // "&Wstaw": the focused source line into a new document.
 CommandInfo LabourDropCommand(Predicate isNew, const ListView<TPRItem>* source, std::function<void()> take);
 
@@ -38,10 +40,15 @@ struct LabourShape {
     bool Correction = false; // Its lines withdraw lines of the corrected document; none is typed in.
     QString Name;
     QString Caption;
+    QSize MinimumSize;
     TDocType DocType = TDocType::PPN;
-    int LatestDays = 7;              // The document date may lie so many days past today.
+    int LatestDays = 7; // The document date may lie so many days past today.
+    // The orders offered, and those that the chooser accepts.
+    TCommTypes OrderKinds = AllCommTypes;
+    TCommTypes PickedKinds = AllCommTypes;
     bool OpenOrClosedOrders = false; // The order's menu switches a new document to the closed orders and back.
     bool AddsLines = true;           // Lines outside the source list may be added.
+    bool UnlinksEmployee = false;    // Saving a registered document's date and description drops its employee.
     std::function<TPRList(TId documentId)> LoadLines;
     std::function<Result<TId>(const LabourDocument&)> Register;
 };
@@ -53,6 +60,7 @@ struct LabourRow {
     TMoney Value = 0;
     bool LacksEngine = false; // A machine is needed and none is chosen.
     bool LacksPrice = false;  // The price is not above 0, and 0 is not accepted.
+    bool Valid = true;        // The line may be registered as it stands.
     QString Hint;
 };
 

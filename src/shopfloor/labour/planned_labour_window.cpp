@@ -23,8 +23,11 @@ public:
         : LabourDocumentWindow(stockId, id,
                                {.Name = "TADocPR",
                                 .Caption = "Dokument PPN - Planowanie pracochłonności normatywnej ...",
+                                .MinimumSize = {660, 420},
                                 .DocType = TDocType::PPN,
                                 .LatestDays = 7,
+                                .PickedKinds = {TCommType::Product, TCommType::Service},
+                                .UnlinksEmployee = true,
                                 .LoadLines = LoadLabourDocumentLines,
                                 .Register = RegisterPR})
     {
@@ -85,6 +88,7 @@ protected:
             TPRItem& line = row.Line;
             row.LacksPrice = IsNew() && line.Price <= 0 && !line.AcceptZeroPrice;
             row.LacksEngine = IsNew() && (line.Pmr & PmrEngine) && line.EngineId < 1;
+            row.Valid = !row.LacksPrice && !row.LacksEngine;
             row.Hint = LabourLineHint(line);
             if (!IsNew())
                 continue;
@@ -196,6 +200,7 @@ public:
                                  {.Correction = true,
                                   .Name = "TADocPRQ",
                                   .Caption = "Dokument KOR PPN - Korekta przyjęcia pracochłonności normatywnej ...",
+                                  .MinimumSize = {640, 450},
                                   .DocType = TDocType::PPN,
                                   .LatestDays = 7,
                                   .LoadLines = LoadLabourDocumentLines,

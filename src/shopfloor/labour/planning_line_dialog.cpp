@@ -38,6 +38,7 @@ public:
           m_line(SelectValue("select Count from commision where Id=%d", request.CommisionId)),
           m_valut(GetBaseValutCodeName().value_or(CodeName{}))
     {
+        EVoc->SetStock(request.StockId);
         BuildForm();
         if (request.Index < 0) {
             m_line.DropCard();
@@ -116,6 +117,9 @@ private:
         EnableWhen(EAcceptEngine, [this] { return m_line.EngineMayBeAccepted() || EAcceptEngine->Value(); });
         EnableWhen(ENoMul, [this] { return !m_line.OnCard(); });
         EnableWhen(EPmr, [this] { return !m_line.OnCard(); });
+        // A card line's quantity follows from its products alone.
+        EnableWhen(ENorm->Button(), [this] { return !m_line.OnCard(); });
+        EnableWhen(EShare->Button(), [this] { return !m_line.OnCard(); });
         SetHint(ENoMul, "Zaznaczone:\nTPZ - czas przygotowawczo zakończeniowy;\n"
                         "OPZ - operacja przygotowawczo zakończeniowa.");
         SetHint(EPmr, "Przypisane Normy/Koszty do:\n(P)racownika, (M)aszyny");
@@ -125,12 +129,14 @@ private:
         auto* CUnit = new TLabel("CUnit");
         auto* CPriceUnit = new TLabel("CPriceUnit");
         auto* CSlot = new TLabel("CSlot");
+        TLabel* CVocName = EVoc->NewNameLabel();
+        SetHint(CVocName, "Nazwa operacji");
         AddRule(CUnit, [=, this] {
             const Item& item = EVoc->Chosen();
             CUnit->SetValue(item.Unit.Code);
             SetHint(CUnit, item.Unit.Name);
             CPriceUnit->SetValue(item.Id == 0 ? QString() : m_valut.Code + " / " + item.Unit.Code);
-            SetHint(CPriceUnit, m_valut.Name + " / " + item.Unit.Name);
+            SetHint(CPriceUnit, m_valut.Name + "/" + item.Unit.Name);
             CSlot->SetValue(m_line.OnCard() ? "Gniazdo: " + m_line.Card()->SlotName : QString("Gniazdo: "));
         });
         SetForm(Column{
@@ -140,7 +146,7 @@ private:
                 Captioned("Powt.", ERepeat).Valid([this] { return m_line.RepeatValid(); }).Visible([this] {
                     return !m_line.OnCard();
                 })},
-            EVoc->NewNameLabel(),
+            CVocName,
             Row{ENoMul, Captioned("&PM", EPmr), Stretch{}},
             Framed(
                 "Normy",
@@ -190,9 +196,7 @@ private:
             m_request.CommisionId, m_line.Card() ? m_line.Card()->RequestId : 0, [](const RequestChoice& choice) {
                 return choice.Kind == TIndexKind::Operation && choice.Done < choice.Count;
             });
-        if (!picked)
-            return;
-        if (const auto card = GetPlanningCardLine(m_request.CommisionId, *picked)) {
+        if (const auto card = picked ? GetPlanningCardLine(m_request.CommisionId, *picked) : std::nullopt) {
             m_line.LinkCard(*card);
             m_showing = true;
             EVoc->SetValue(card->ItemId);
@@ -200,8 +204,8 @@ private:
             FollowResources();
             ShowLine();
             MarkModified();
-            FocusControl(EVoc);
         }
+        FocusControl(m_line.OnCard() ? static_cast<QWidget*>(EVoc) : ERepeat);
     }
 
     void DropCard()
@@ -300,7 +304,8 @@ private:
     TextEdit* EStep = new TextEdit("EStep", {.Chars = 6, .ReadOnly = true});
     TAutoAdjust* ERepeat = new TAutoAdjust("ERepeat", {.Load = [] { return LoadOprRepeatLookup(true); },
                                                        .Pick = [](TId current) -> std::optional<TId> {
-                                                           const auto code = PickOprRepeat(current);
+                                                           const auto code =
+                                                               PickOprRepeat(current, &ReasonCode::Enabled);
                                                            return code ? std::optional(code->Id) : std::nullopt;
                                                        },
                                                        .Chars = 8,

@@ -105,6 +105,8 @@ struct ColumnOf : ListColumn {
     // Another text for a figure, which still sorts by its value.
     ColumnOf& Format(std::function<QString(qint64)> format) { return Formatter = std::move(format), *this; }
     ColumnOf& Style(const CellStyle& style) { return Look.Overlay(style), *this; }
+    // A figure or code in the list's own font, where it is not in fixed pitch.
+    ColumnOf& ListFont() { return Look.FixedPitch = false, *this; }
     ColumnOf& StyleBy(RowField<Row, CellStyle> style) { return Styler = std::move(style), *this; }
 
     // Sorts by these texts or numbers in place of the column's value; by none, the column leaves the order alone.

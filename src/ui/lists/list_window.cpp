@@ -74,7 +74,7 @@ void ListWindowBase::AddStandardCommands()
     AddCommand({.Name = "MnuEnter",
                 .Key = Qt::Key_Return,
                 .Scope = m_list,
-                .Enabled = [this] { return m_isPicker || m_edit; },
+                .Enabled = [this] { return m_isPicker || (m_edit && m_actions.EnterViews); },
                 .Run = [this] { Activate(); }});
 }
 
@@ -124,14 +124,19 @@ void ListWindowBase::ReloadLater(int delayMs)
 
 void ListWindowBase::BuildForm()
 {
-    if (m_actions.Export)
-        AddButton({.Name = "BtnExport",
-                   .Caption = "Eksportuj",
-                   .Key = Qt::Key_F8,
-                   .Icon = Icon::Export,
-                   .Hint = "Kopiuj do schowka",
-                   .Enabled = [this] { return !m_list->IsEmpty(); },
-                   .Run = [this] { m_list->Export(); }});
+    if (m_actions.Export) {
+        CommandInfo exporting{.Name = "BtnExport",
+                              .Caption = "Eksportuj",
+                              .Key = Qt::Key_F8,
+                              .Icon = Icon::Export,
+                              .Hint = "Kopiuj do schowka",
+                              .Enabled = [this] { return !m_list->IsEmpty(); },
+                              .Run = [this] { m_list->Export(); }};
+        if (m_actions.ExportButton)
+            AddButton(std::move(exporting));
+        else
+            AddMenuItem(std::move(exporting));
+    }
     m_menu.push_back(nullptr);
     AddMenuItem({.Name = "MnuRefresh",
                  .Caption = m_actions.RefreshCaption,

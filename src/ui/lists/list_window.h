@@ -25,8 +25,11 @@ struct ListActions {
     Predicate CanDelete = {};
     Predicate CanAccept = {}; // asked too while a row has the focus
     bool Export = false;
+    bool ExportButton = true; // off, "Eksportuj" is in the list's menu only
     QString EditHint = {};
     QString RefreshCaption = "Odśwież";
+    // Enter in the list runs "Edytuj" or "Pokaż", as a double click does.
+    bool EnterViews = true;
     // The row focused once the record with this id is deleted, asked before the delete; else the next one takes over.
     std::function<std::optional<TId>(TId id)> FocusAfterDelete = {};
     // The row that "Odśwież" focuses, in place of the focused one.

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 
 #include <QCollator>
+#include <QHash>
 
 #include <algorithm>
 #include <numeric>
@@ -15,8 +16,39 @@ qint64 FigureIn(QString text)
     return ParseFixed(text.remove('%'), Decimals).value_or(std::numeric_limits<qint64>::min());
 }
 
+// The place of each text among the distinct texts in the collated order; texts that collate as equal share it. Each
+// distinct text is collated once, so a column that repeats a few codes over many rows costs little more than a number.
+std::vector<qint64> CollatedRanks(const std::vector<QString>& texts, const QCollator& collator)
+{
+    QHash<QString, int> distinctOf;
+    std::vector<int> distinct(texts.size());
+    std::vector<QCollatorSortKey> keys;
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        auto found = distinctOf.find(texts[row]);
+        if (found == distinctOf.end()) {
+            found = distinctOf.insert(texts[row], int(keys.size()));
+            keys.push_back(collator.sortKey(texts[row]));
+        }
+        distinct[row] = *found;
+    }
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+    std::vector<qint64> rankOf(keys.size());
+    qint64 rank = 0;
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        if (place > 0 && keys[order[place - 1]].compare(keys[order[place]]) != 0)
+            ++rank;
+        rankOf[order[place]] = rank;
+    }
+    std::vector<qint64> ranks(texts.size());
+    for (std::size_t row = 0; row < texts.size(); ++row)
+        ranks[row] = rankOf[distinct[row]];
+    return ranks;
+}
+
 // One sort key read from every row beforehand, so that comparing formats nothing. The texts are compared as they
-// are until MakeSortKeys, after which the collation keys made once per row compare them.
+// are until MakeSortKeys, after which they compare by their collated ranks.
 class KeyValues {
 public:
     KeyValues(const RowStore& rows, const SortKey& key, bool textsMayBeFigures, const QCollator& collator)
@@ -33,29 +65,69 @@ public:
         }
     }
 
-    // Collating a text into a key costs several comparisons of two texts, so the keys are made only for a sort.
+    // Collating the texts costs several comparisons of two texts, so they are ranked only for a sort.
     void MakeSortKeys()
     {
-        m_keys.reserve(m_texts.size());
-        for (const QString& text : m_texts)
-            m_keys.push_back(m_collator.sortKey(text));
+        if (m_texts.empty())
+            return;
+        m_ranks = CollatedRanks(m_texts, m_collator);
+        m_texts.clear();
     }
 
     int Compare(int a, int b) const
     {
         if (!m_numbers.empty() && m_numbers[a] != m_numbers[b])
             return m_numbers[a] < m_numbers[b] ? -1 : 1;
-        if (m_texts.empty())
-            return 0;
-        return m_keys.empty() ? m_collator.compare(m_texts[a], m_texts[b]) : m_keys[a].compare(m_keys[b]);
+        if (!m_ranks.empty())
+            return m_ranks[a] == m_ranks[b] ? 0 : m_ranks[a] < m_ranks[b] ? -1 : 1;
+        return m_texts.empty() ? 0 : m_collator.compare(m_texts[a], m_texts[b]);
+    }
+
+    // The whole numbers that order the rows once the keys are made, the most significant first.
+    void AppendNumbers(std::vector<const std::vector<qint64>*>& numbers) const
+    {
+        for (const std::vector<qint64>* part : {&m_numbers, &m_ranks}) {
+            if (!part->empty())
+                numbers.push_back(part);
+        }
     }
 
 private:
     const QCollator& m_collator;
     std::vector<qint64> m_numbers;
     std::vector<QString> m_texts;
-    std::vector<QCollatorSortKey> m_keys;
+    std::vector<qint64> m_ranks;
 };
+
+// Sorts by whole numbers alone; equal rows keep their places, in either direction.
+void SortByNumbers(std::vector<int>& indexes, const std::vector<const std::vector<qint64>*>& numbers, bool descending)
+{
+    if (numbers.size() == 1) {
+        // One number, as most columns have: sorted as pairs with the place, which also keeps ties in order.
+        const std::vector<qint64>& key = *numbers.front();
+        std::vector<std::pair<qint64, int>> pairs(indexes.size());
+        for (std::size_t place = 0; place < indexes.size(); ++place)
+            pairs[place] = {key[indexes[place]], int(place)};
+        if (descending)
+            std::ranges::sort(pairs, [](const auto& a, const auto& b) {
+                return a.first != b.first ? a.first > b.first : a.second < b.second;
+            });
+        else
+            std::ranges::sort(pairs);
+        std::vector<int> sorted(indexes.size());
+        for (std::size_t place = 0; place < pairs.size(); ++place)
+            sorted[place] = indexes[pairs[place].second];
+        indexes = std::move(sorted);
+        return;
+    }
+    std::ranges::stable_sort(indexes, [&](int a, int b) {
+        for (const std::vector<qint64>* key : numbers) {
+            if ((*key)[a] != (*key)[b])
+                return descending ? (*key)[a] > (*key)[b] : (*key)[a] < (*key)[b];
+        }
+        return false;
+    });
+}
 } // namespace
 
 std::vector<int> OrderRows(const RowStore& rows, const ListColumn* column, Qt::SortOrder order)
@@ -84,8 +156,11 @@ std::vector<int> OrderRows(const RowStore& rows, const ListColumn* column, Qt::S
     // order as they are.
     if (std::ranges::is_sorted(indexes, before))
         return indexes;
-    for (KeyValues& key : keys)
+    std::vector<const std::vector<qint64>*> numbers;
+    for (KeyValues& key : keys) {
         key.MakeSortKeys();
-    std::ranges::stable_sort(indexes, before);
+        key.AppendNumbers(numbers);
+    }
+    SortByNumbers(indexes, numbers, descending);
     return indexes;
 }

@@ -12,11 +12,12 @@ bool Passes(const CommisionChoice& order, const CommisionLookupFilter& filter)
            (order.AgentId > 0 ? filter.WithAgent : filter.WithoutAgent) && filter.Kinds.Has(order.CommType);
 }
 
-std::optional<TId> PickPassingOrder(TId current, const CommisionLookupFilter& filter,
-                                    std::optional<TIndexKind> productKind = {})
+std::optional<TId> PickPassingOrder(TId current, CommisionLookupFilter filter, std::optional<TIndexKind> productKind,
+                                    std::optional<TCommTypes> pickedKinds)
 {
     if (!PickCommision)
         return {};
+    filter.Kinds = pickedKinds.value_or(filter.Kinds);
     return PickCommision(current, [=](const CommisionChoice& order) {
         return Passes(order, filter) && (!productKind || order.ProductKind == productKind);
     });
@@ -24,13 +25,14 @@ std::optional<TId> PickPassingOrder(TId current, const CommisionLookupFilter& fi
 
 } // namespace
 
-TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial, bool fixedPitch)
+TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial, bool fixedPitch,
+                                   std::optional<TCommTypes> pickedKinds)
 {
     constexpr int ClosedMode = 1;
     const auto filter = std::make_shared<CommisionLookupFilter>(initial);
     LookupOptions options = CommisionLookup(initial);
     options.Load = [filter] { return LoadCommisionLookup(*filter); };
-    options.Pick = [filter](TId current) { return PickPassingOrder(current, *filter); };
+    options.Pick = [filter, pickedKinds](TId current) { return PickPassingOrder(current, *filter, {}, pickedKinds); };
     options.Modes = {{"&Otwarte", "Tylko otwarte zlecenia", Icon::Production},
                      {"&Zamknięte", "Tylko zamknięte zlecenia", Icon::Lock}};
     options.FixedPitch = fixedPitch;
@@ -42,7 +44,8 @@ TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial, bool fi
     return edit;
 }
 
-LookupOptions CommisionLookup(const CommisionLookupFilter& filter, std::optional<TIndexKind> productKind)
+LookupOptions CommisionLookup(const CommisionLookupFilter& filter, std::optional<TIndexKind> productKind,
+                              std::optional<TCommTypes> pickedKinds)
 {
     return {
         .Load =
@@ -51,7 +54,7 @@ LookupOptions CommisionLookup(const CommisionLookupFilter& filter, std::optional
                                    : LoadCommisionLookup(filter);
             },
         .LoadAll = [] { return LoadCommisionLookup({.Closed = true}); },
-        .Pick = [=](TId current) { return PickPassingOrder(current, filter, productKind); },
+        .Pick = [=](TId current) { return PickPassingOrder(current, filter, productKind, pickedKinds); },
         .Open = [](TId id) { return EditCommision && EditCommision(id); },
         .Glyph = Icon::Production,
         .Chars = 18,

@@ -37,7 +37,7 @@ constexpr DocumentPrintout Printouts[]{
     {{MMPlus, MMMinus},                              Documents,   OtherStock,                         {OtherHalf, StockAlarm}},
     {{INW, REM},                                     Documents,   {},                                 StockAlarm,
                                                                                                       DocumentSigners::Unnamed},
-    {PPN,                                            Documents,   {Commision, Employee},              OrderBarCode,
+    {PPN,                                            Documents,   {Commision, BracketedEmployee},     OrderBarCode,
                                                                                                       DocumentSigners::Author},
     {RPN,                                            Documents,   Commision,                          {OrderBarCode, StockAlarm}},
     {{PZ, PZZ, ZW, ZWR, PO, ZWN, PK, MP, PP, PW, PPN, PWR, PB, ZU, ZPP, ZPW},

@@ -77,8 +77,11 @@ void AddTitleFields(PrintedDocument& document, TitleRows rows)
         if (!document.Valut.isEmpty())
             document.AddField("Waluta: ", document.Valut + ", kurs " + FormatDecimal6(document.Reprice));
     }
-    if (const auto employee = rows.Has(Row::Employee) ? GetEmployerCodeName(document.EmployerId) : std::nullopt)
-        document.AddField("Pracownik: ", employee->Code + " (" + employee->Name + ')');
+    const bool bracketed = rows.Has(Row::BracketedEmployee);
+    if (const auto employee =
+            rows.Has(Row::Employee) || bracketed ? GetEmployerCodeName(document.EmployerId) : std::nullopt)
+        document.AddField("Pracownik: ", bracketed ? '(' + employee->Code + ") " + employee->Name
+                                                   : employee->Code + " (" + employee->Name + ')');
     if (const auto stock = rows.Has(Row::OtherStock) ? GetStock(document.TargetStockId) : std::nullopt)
         document.AddField(document.IsIssue() ? "Do: " : "Z: ", stock->Code);
     if (rows.Has(Row::Sources))

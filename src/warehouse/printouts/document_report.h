@@ -10,8 +10,9 @@ enum class DocumentTitleRow {
     Subcontractor,
     Contractor,
     Order,
-    SupplierPaper, // the supplier's number, and the currency
-    Employee,
+    SupplierPaper,     // the supplier's number, and the currency
+    Employee,          // "code (name)"
+    BracketedEmployee, // "(code) name"
     OtherStock,
     Sources, // the corrected document, or those returned against
 };
