@@ -31,10 +31,14 @@ namespace InputLimits {
 inline constexpr InputLimit Month{1, 12, 0, 0};
 inline constexpr InputLimit RecordYear{1990, 2099, 0, 0, false};
 
-// Quantities in thousandths: an order's line orders something, at most 999 999,999; a line of a WNT invoice takes
-// up to 99 999 999,999, and 0 deletes it.
+// Quantities in thousandths: an order's line orders something, at most 999 999,999, and so does a reservation and
+// a counted entry of a stocktaking; a line of a WNT invoice takes up to 99 999 999,999, and 0 deletes it, and so does
+// a line of a sales invoice.
 inline constexpr InputLimit OrderedCount{1, 999'999'999, 3, 3};
 inline constexpr InputLimit UeInvoiceCount{0, 99'999'999'999, 3, 3};
+inline constexpr InputLimit InvoiceCount{0, 99'999'999'999, 3, 3};
+// A supplier's least order and package, at most 9 999,999 of the purchase unit.
+inline constexpr InputLimit SupplierPackCount{0, 9'999'999, 3, 3};
 // A production order's quantity, at most 999 999,999; an order of no product may have none.
 inline constexpr InputLimit CommisionCount{0, 999'999'999, 3, 3};
 
@@ -50,13 +54,21 @@ inline constexpr InputLimit SmallAmount{0, 9'999'999'900, 4, 2};
 inline constexpr InputLimit SignedSmallAmount{-9'999'999'900, 9'999'999'900, 4, 2};
 // The opening balance of a cash box or an account, at most 999 999 999,99.
 inline constexpr InputLimit OpeningBalance{0, 9'999'999'999'900, 4, 2};
-// Prices of one unit: on orders at most 9 999 999,99, on a WNT invoice 999 999 999,99.
+// Prices of one unit: on orders and a supplier's terms at most 9 999 999,99, on a WNT invoice 999 999 999,99, on a
+// sales invoice 999 999 999,9999, and a stocktaking's counted entry 9 999 999,9999.
 inline constexpr InputLimit OrderPrice{0, 99'999'999'900, 4, 2};
 inline constexpr InputLimit UeInvoicePrice{0, 9'999'999'999'900, 4, 2};
-// A discount in tenths of a percent, at most 99,9 %.
+inline constexpr InputLimit InvoicePrice{0, 9'999'999'999'999, 4, 4};
+inline constexpr InputLimit CountedPrice{0, 99'999'999'999, 4, 4};
+// A discount in tenths of a percent, at most 99,9 %; a sales invoice's line may give the goods away.
 inline constexpr InputLimit Discount{0, 999, 1, 1};
+inline constexpr InputLimit InvoiceDiscount{0, 1'000, 1, 1};
+// The days a supplier declares for a delivery, 0 for none.
+inline constexpr InputLimit DeliveryDays{0, 99, 0, 0};
 
-// An exchange rate in millionths: 0,000001 to 999 999,999999.
+// An exchange rate in millionths: 0,000001 to 999 999,999999; the factor by which a price list copies another's
+// prices may be 0.
 inline constexpr InputLimit ExchangeRate{1, 999'999'999'999, 6, 6};
+inline constexpr InputLimit CopyFactor{0, 999'999'999'999, 6, 6};
 
 } // namespace InputLimits

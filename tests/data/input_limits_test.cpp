@@ -5,6 +5,7 @@
 #include "data/admin/state.h"
 #include "data/admin/working_date.h"
 #include "data/dictionaries/currencies.h"
+#include "data/dictionaries/price_lists.h"
 #include "data/finance/book_entries.h"
 #include "data/finance/book_events.h"
 #include "data/finance/cash_reports.h"
@@ -12,14 +13,20 @@
 #include "data/finance/payments.h"
 #include "data/finance/purchase_invoices.h"
 #include "data/finance/ue_invoices.h"
+#include "data/items/trade_conditions.h"
 #include "data/orders/customer_order_lines.h"
 #include "data/orders/customer_orders.h"
 #include "data/orders/offer_lines.h"
 #include "data/orders/offer_requests.h"
 #include "data/orders/offers.h"
+#include "data/orders/order_generator.h"
+#include "data/orders/reservation_list.h"
 #include "data/orders/supplier_order_lines.h"
 #include "data/orders/supplier_orders.h"
+#include "data/production/labour_documents.h"
 #include "data/production/order_editing.h"
+#include "data/sales/invoice_writes.h"
+#include "data/stocktaking/stocktaking.h"
 #include "support/database.h"
 #include "support/items.h"
 #include "support/master_data.h"
@@ -43,6 +50,7 @@ struct Firm {
     TId ExOrder = 0;
     TId Offer = 0;
     TId Request = 0;
+    TId Stock = 0;
     TDay Day = ToDay(2026, 3, 10);
     TId Stored = 0; // the good record that an update spoils
 
@@ -83,6 +91,18 @@ struct Firm {
     SupplierOrderLine GoodExOrderLine() const
     {
         return {.OrderId = ExOrder, .ItemId = Item, .UnitId = UnitId("szt"), .Count = 1'000, .Price = 10'000};
+    }
+
+    // A pro forma invoice of one line, made out on the working date.
+    NewInvoice GoodInvoice() const
+    {
+        return {.Header = {.Type = TInvoiceType::FP,
+                           .RegDate = GetSystemDate(),
+                           .DocDate = Day,
+                           .BuyerId = Agent,
+                           .ReceiverId = Agent},
+                .Lines = {{.Item = {.Id = Item},
+                           .ToBe = {.Terms = {.Price = 10'000, .VatId = Vat}, .Count = 1'000, .Gross = 12'300}}}};
     }
 
     OfferRequestLine GoodRequestLine() const
@@ -381,12 +401,219 @@ std::vector<BadValue> BadFigures()
     };
 }
 
-// The tables that the writers below write; the headers that the lines refer to stay.
-constexpr const char* WrittenTables[] = {"payment",        "paymentcontent", "ueinvoice",      "ueinvoicecontent",
-                                         "bookcontent",    "orderrequest",   "emorderrequest", "exorderrequest",
-                                         "imorderrequest", "cashboxrpt",     "exinvoice",      "exinvoicecontent"};
-constexpr const char* HeaderTables[] = {"ordercard",   "emordercard", "exordercard",
-                                        "imordercard", "commision",   "paymentcode"};
+// What the writers' windows never let through together, though each value alone would pass.
+std::vector<BadValue> BadRelations()
+{
+    const auto payment = [](TPaymentKind kind, TMoney value, TPaymentList lines, TDay payDateAfter = 0) {
+        return [=](const Firm& firm) {
+            Payment payment = firm.GoodPayment();
+            payment.Kind = kind;
+            payment.Value = value;
+            payment.Lines = lines;
+            payment.PayDate += payDateAfter;
+            return Done(InsertPayment(payment));
+        };
+    };
+    const auto sales = [](TMoney value) { return NewSettlement(TSettledInvoice::Sales, 1, value); };
+    const auto purchase = [](TMoney value) { return NewSettlement(TSettledInvoice::Purchase, 1, value); };
+    const auto ueInvoice = [](std::function<void(UeInvoice&)> spoil) {
+        return [=](const Firm& firm) {
+            UeInvoice invoice = firm.GoodUeInvoice();
+            spoil(invoice);
+            return Done(InsertUeInvoice(invoice));
+        };
+    };
+    const QString settled = "Rozliczono musi mieścić się między 0,00 a 10,00";
+    const QString newDate = "Nowa data musi być późniejsza niż data systemu";
+    return {
+        {"InsertPayment", "Data operacji po Z dnia", payment(TPaymentKind::CashIn, 100'000, {}, 1),
+         "Data operacji nie może być późniejsza niż data \"Z dnia\""},
+        {"UpdatePayment", "Data operacji po Z dnia",
+         [](const Firm& firm) {
+             Payment payment = firm.GoodPayment();
+             payment.Id = firm.Stored;
+             payment.PayDate = payment.SrcDate + 1;
+             return UpdatePayment(payment);
+         },
+         "Data operacji nie może być późniejsza niż data \"Z dnia\"",
+         [](const Firm& firm) { return OrThrow(InsertPayment(firm.GoodPayment())); }},
+        {"InsertPayment", "wpływ rozlicza więcej niż wartość", payment(TPaymentKind::CashIn, 100'000, {sales(100'100)}),
+         settled},
+        {"InsertPayment", "wpływ rozlicza same zobowiązania",
+         payment(TPaymentKind::CashIn, 100'000, {purchase(50'000)}), settled},
+        {"InsertPayment", "wypływ rozlicza więcej niż wartość",
+         payment(TPaymentKind::CashOut, 100'000, {purchase(60'000), purchase(50'000)}), settled},
+        {"InsertPayment", "kompensata z wartością", payment(TPaymentKind::Unnumbered, 100'000, {}),
+         "Kompensata nie może mieć wartości"},
+        {"InsertPayment", "kompensata 100,00 wobec 80,00",
+         payment(TPaymentKind::Unnumbered, 0, {sales(1'000'000), purchase(800'000)}),
+         "Kompensata musi rozliczać należności i zobowiązania w tej samej kwocie"},
+        {"InsertUeInvoice", "Data wystawienia przed datą dokumentu",
+         ueInvoice([](UeInvoice& i) { i.RegDate = i.GetDate - 1; }),
+         "Data wystawienia nie może poprzedzać daty dokumentu"},
+        {"InsertUeInvoice", "Obowiązek VAT przed datą dokumentu",
+         ueInvoice([](UeInvoice& i) { i.VatDate = i.GetDate - 1; }),
+         "Obowiązek VAT nie może poprzedzać daty dokumentu"},
+        {"RegisterCashReport", "Do dnia = data systemu",
+         [](const Firm& firm) { return Done(RegisterCashReport(firm.Bank, GetSystemDate(), firm.Day)); },
+         "Raport kasowy może obejmować tylko dni przed datą systemu",
+         [](const Firm& firm) {
+             OrThrow(InsertPayment(firm.GoodPayment()));
+             return TId(0);
+         }},
+        {"MoveWorkingDate", "Nowa data = data systemu",
+         [](const Firm&) {
+             return MoveWorkingDate({.From = GetSystemDate(), .To = GetSystemDate(), .AdminPassword = "tajne1"});
+         },
+         newDate},
+        {"MoveWorkingDate", "Nowa data przed datą systemu",
+         [](const Firm&) {
+             return MoveWorkingDate({.From = GetSystemDate(), .To = GetSystemDate() - 1, .AdminPassword = "tajne1"});
+         },
+         newDate},
+    };
+}
+
+// The writers that came after the first table, each given what its window refuses.
+std::vector<BadValue> MoreBadFigures()
+{
+    const auto freeEntry = [](TQuantity count, TMoney price) {
+        return [=](const Firm& firm) {
+            return Done(InsertRemanentEntry(
+                {.StockId = firm.Stock, .VocabularyId = firm.Item, .Count = count, .Price = price}));
+        };
+    };
+    const auto exPrice = [](std::function<void(ExPrice&)> spoil) {
+        return [=](const Firm& firm) {
+            ExPrice price{.AgentId = firm.Agent,
+                          .VocabularyId = firm.Item,
+                          .UnitId = UnitId("szt"),
+                          .Price = 10'000,
+                          .MinValue = 1'000,
+                          .DivValue = 1'000,
+                          .DelayDay = 14};
+            spoil(price);
+            return SaveExPrice(price);
+        };
+    };
+    const auto invoice = [](std::function<void(NewInvoice&)> spoil) {
+        return [=](const Firm& firm) {
+            NewInvoice invoice = firm.GoodInvoice();
+            spoil(invoice);
+            return Done(RegisterInvoice(invoice));
+        };
+    };
+    const auto reservation = [](TQuantity count) {
+        return [=](const Firm& firm) {
+            return Done(InsertReservation(
+                {.OrderId = firm.Order, .ExStockId = firm.Stock, .VocabularyId = firm.Item, .Count = count}));
+        };
+    };
+    const auto generated = [](TQuantity count, TMoney price) {
+        return [=](const Firm& firm) {
+            return Done(InsertGeneratedOrders(
+                {{.AgentId = firm.Agent, .ValutId = GetBaseValutId(), .Lines = {{firm.Item, count, price, 1}}}},
+                "GEN"));
+        };
+    };
+    const QString countedCount = "Ilość musi mieścić się między 0,001 a 999 999,999";
+    const QString countedPrice = "Cena musi mieścić się między 0,0000 a 9 999 999,9999";
+    const QString discount = "Rabat musi mieścić się między 0,0 a 99,9";
+    const QString factor = "Przelicznik kopiowania musi mieścić się między 0,000000 a 999 999,999999";
+    return {
+        {"InsertRemanentEntry", "Ilość = 0", freeEntry(0, 10'000), countedCount},
+        {"InsertRemanentEntry", "Ilość = -1", freeEntry(-1'000, 10'000), countedCount},
+        {"InsertRemanentEntry", "Ilość = 1 000 000", freeEntry(1'000'000'000, 10'000), countedCount},
+        {"InsertRemanentEntry", "Cena = -0,0001", freeEntry(1'000, -1), countedPrice},
+        {"InsertRemanentEntry", "Cena = 10 000 000", freeEntry(1'000, 100'000'000'000), countedPrice},
+        {"UpdateRemanentEntry", "Ilość = -1",
+         [](const Firm& firm) { return UpdateRemanentEntry({.Id = firm.Stored, .Count = -1'000, .Price = 10'000}); },
+         countedCount,
+         [](const Firm& firm) {
+             return OrThrow(InsertRemanentEntry(
+                 {.StockId = firm.Stock, .VocabularyId = firm.Item, .Count = 2'000, .Price = 10'000}));
+         }},
+        {"SaveAgentIndexConditions", "Cena = 100 000 000,00",
+         [](const Firm& firm) {
+             return SaveAgentIndexConditions({firm.Agent, firm.Item}, {.Price = LargestPayment + 100});
+         },
+         "Cena musi mieścić się między 0,00 a 99 999 999,99"},
+        {"SaveAgentIndexConditions", "Rabat = 100,0",
+         [](const Firm& firm) {
+             return SaveAgentIndexConditions({firm.Agent, firm.Item}, {.Discount = 1'000});
+         },
+         discount},
+        {"SetAgentDiscounts", "Rabat = 100,0",
+         [](const Firm& firm) { return SetAgentDiscounts(firm.Agent, {firm.Item}, 1'000); }, discount},
+        {"SaveExPrice", "Cena = 10 000 000,00", exPrice([](ExPrice& p) { p.Price = 100'000'000'000; }),
+         "Cena musi mieścić się między 0,00 a 9 999 999,99"},
+        {"SaveExPrice", "Cena = -0,01", exPrice([](ExPrice& p) { p.Price = -100; }),
+         "Cena musi mieścić się między 0,00 a 9 999 999,99"},
+        {"SaveExPrice", "Pak. = 10 000", exPrice([](ExPrice& p) { p.DivValue = 10'000'000; }),
+         "Pak. musi mieścić się między 0,000 a 9 999,999"},
+        {"SaveExPrice", "Min. Ilość = -1", exPrice([](ExPrice& p) { p.MinValue = -1'000; }),
+         "Min. Ilość musi mieścić się między 0,000 a 9 999,999"},
+        {"SaveExPrice", "Dni = 100", exPrice([](ExPrice& p) { p.DelayDay = 100; }),
+         "Dni musi mieścić się między 0 a 99"},
+        {"InsertPriceList", "Przelicznik = -1,5",
+         [](const Firm&) {
+             return Done(InsertPriceList({.Name = "Hurt 2", .ValutId = GetBaseValutId()},
+                                         {.SourceId = RetailPriceList, .Factor = -1'500'000}));
+         },
+         factor},
+        {"UpdatePriceList", "Przelicznik = 1 000 000",
+         [](const Firm&) {
+             return UpdatePriceList({.Id = RetailPriceList, .Name = "Detal", .ValutId = GetBaseValutId()},
+                                    {.SourceId = WholesalePriceList, .Factor = 1'000'000 * RateScale});
+         },
+         factor},
+        {"InsertReservation", "Ilość = 0", reservation(0), countedCount},
+        {"InsertReservation", "Ilość = -1", reservation(-1'000), countedCount},
+        {"UpdateReservation", "Ilość = -1", [](const Firm&) { return UpdateReservation({.Id = 1, .Count = -1'000}); },
+         countedCount},
+        {"InsertGeneratedOrders", "Ilość = 0", generated(0, 10'000), countedCount},
+        {"InsertGeneratedOrders", "Cena = -0,01", generated(1'000, -100),
+         "Cena musi mieścić się między 0,00 a 9 999 999,99"},
+        {"RegisterInvoice", "Cena = -0,0001", invoice([](NewInvoice& i) { i.Lines[0].ToBe.Terms.Price = -1; }),
+         "Cena musi mieścić się między 0,0000 a 999 999 999,9999"},
+        {"RegisterInvoice", "Cena = 1 000 000 000 EUR po 4,00", invoice([](NewInvoice& i) {
+             i.Valut = InvoiceValut{.Rate = 4 * RateScale, .Code = "EUR"};
+             i.Lines[0].ToBe.Terms.Price = 4 * 10'000'000'000'000;
+         }),
+         "Cena musi mieścić się między 0,0000 a 999 999 999,9999"},
+        {"RegisterInvoice", "Rabat = 100,1", invoice([](NewInvoice& i) { i.Lines[0].ToBe.Terms.Discount = 1'001; }),
+         "Rabat musi mieścić się między 0,0 a 100,0"},
+        {"RegisterInvoice", "Ilość = -1", invoice([](NewInvoice& i) { i.Lines[0].ToBe.Count = -1'000; }),
+         "Ilość musi mieścić się między 0,000 a 99 999 999,999"},
+        {"RegisterInvoice", "Kurs waluty = 0", invoice([](NewInvoice& i) { i.Valut = InvoiceValut{.Rate = 0}; }),
+         "Kurs waluty musi mieścić się między 0,000001 a 999 999,999999"},
+        {"RegisterInvoiceCorrection", "Ilość = -1",
+         [](const Firm& firm) {
+             TInvoiceData line = firm.GoodInvoice().Lines[0];
+             line.Was = line.ToBe;
+             line.ToBe.Count = -1'000;
+             return Done(RegisterInvoiceCorrection(
+                 {.CorrectedId = firm.Stored, .RegDate = GetSystemDate(), .DocDate = firm.Day, .Lines = {line}}));
+         },
+         "Ilość musi mieścić się między 0,000 a 99 999 999,999",
+         [](const Firm& firm) { return OrThrow(RegisterInvoice(firm.GoodInvoice())).Id; }},
+        {"RegisterPR", "Norma = -1",
+         [](const Firm& firm) {
+             return Done(RegisterPR(
+                 {.StockId = firm.Stock, .CommisionId = 1, .Lines = {{.VocabularyId = firm.Item, .Count = -1'000}}}));
+         },
+         "Przynajmniej jedna pozycja ma ujemną ilość"},
+    };
+}
+
+// The tables that the writers below write; the headers that the lines refer to stay, and so do the price lists.
+constexpr const char* WrittenTables[] = {
+    "payment",         "paymentcontent", "ueinvoice",      "ueinvoicecontent", "bookcontent", "orderrequest",
+    "emorderrequest",  "exorderrequest", "imorderrequest", "cashboxrpt",       "exinvoice",   "exinvoicecontent",
+    "remanent",        "othervat",       "discount",       "agprice",          "sign",        "exprice",
+    "reservationwait", "invoice",        "invoicecontent", "document",         "flow"};
+constexpr const char* HeaderTables[] = {"ordercard", "emordercard", "exordercard", "imordercard",
+                                        "commision", "paymentcode", "pricelist",   "catalogue"};
 
 // Every row of what the writers write, with the counters and the closed month.
 QStringList StoredRows()
@@ -415,6 +642,7 @@ protected:
         m_firm.ExOrder = AddExOrder(m_firm.Agent, {});
         m_firm.Offer = OrThrow(InsertOffer({.Code = "OF", .AgentId = m_firm.Agent, .PayAgentId = m_firm.Agent}));
         m_firm.Request = OrThrow(InsertOfferRequest({.Code = "ZAP", .AgentId = m_firm.Agent}));
+        m_firm.Stock = StockOf(TStockType::HAN);
     }
 
     Firm m_firm;
@@ -424,6 +652,8 @@ TEST_F(WriterLimits, EachWriterRefusesWhatItsWindowRefusesAndStoresNothing)
 {
     std::vector<BadValue> rows = BadDays();
     std::ranges::move(BadFigures(), std::back_inserter(rows));
+    std::ranges::move(BadRelations(), std::back_inserter(rows));
+    std::ranges::move(MoreBadFigures(), std::back_inserter(rows));
     for (const BadValue& row : rows) {
         SCOPED_TRACE((row.Writer + ", " + row.Field).toStdString());
         m_firm.Stored = row.Prepare ? row.Prepare(m_firm) : 0;
@@ -474,6 +704,39 @@ TEST_F(WriterLimits, TheEdgesOfEachLimitAreStored)
     EXPECT_EQ(Rows("select Year,Month from bookcontent order by Year"), (QStringList{"1990|1", "2099|12"}));
     EXPECT_EQ(Rows("select Count,DoneDate from orderrequest"), QStringList{"999999999|0"});
     EXPECT_EQ(Rows("select Count from exorderrequest"), QStringList{"1"});
+}
+
+// What the windows take at the edges of the rules between fields, and what a caller stores beyond the window's rule.
+TEST_F(WriterLimits, TheEdgesOfEachRelationAreStored)
+{
+    Payment payment = m_firm.GoodPayment();
+    payment.PayDate = payment.SrcDate - 1;
+    EXPECT_TRUE(InsertPayment(payment));
+    payment.Kind = TPaymentKind::Unnumbered;
+    payment.Value = 0;
+    EXPECT_TRUE(InsertPayment(payment)) << "an offset that settles nothing balances";
+
+    // The goods receipt counts the payment term from the supplier's document, which may come before the issue.
+    UeInvoice invoice = m_firm.GoodUeInvoice();
+    invoice.PayDate = invoice.RegDate - 1;
+    EXPECT_TRUE(InsertUeInvoice(invoice));
+
+    EXPECT_TRUE(InsertRemanentEntry({.StockId = m_firm.Stock, .VocabularyId = m_firm.Item, .Count = 1, .Price = 0}));
+    EXPECT_TRUE(InsertRemanentEntry(
+        {.StockId = m_firm.Stock, .VocabularyId = m_firm.Item, .Count = 999'999'999, .Price = 99'999'999'999}));
+    // Bare terms, as the tests of the generators store them: a pack of 0 is none.
+    EXPECT_TRUE(SaveExPrice({.AgentId = m_firm.Agent, .VocabularyId = m_firm.Item, .DelayDay = 99}));
+    EXPECT_TRUE(SetAgentDiscounts(m_firm.Agent, {m_firm.Item}, 999));
+    NewInvoice given = m_firm.GoodInvoice();
+    given.Lines[0].ToBe.Terms.Discount = 1'000;
+    EXPECT_TRUE(RegisterInvoice(given)) << "a sales invoice may give its goods away";
+    EXPECT_TRUE(
+        InsertPriceList({.Name = "Zerowy", .ValutId = GetBaseValutId()}, {.SourceId = RetailPriceList, .Factor = 0}));
+
+    EXPECT_EQ(Rows("select Kind,SrcDate-PayDate,Value from payment order by Id"), (QStringList{"0|1|100000", "2|1|0"}));
+    EXPECT_EQ(Rows("select RegDate-PayDate from ueinvoice"), QStringList{"1"});
+    EXPECT_EQ(Rows("select Count,Price from remanent order by Id"), (QStringList{"1|0", "999999999|99999999999"}));
+    EXPECT_EQ(Rows("select DivValue,DelayDay from exprice"), QStringList{"0|99"});
 }
 
 // What failed with a sum beyond 64 bits: a cash box full of the largest payments still reports.

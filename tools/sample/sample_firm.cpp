@@ -126,6 +126,8 @@ TDatabaseIdArray AddContractors(const std::vector<SampleContractor>& samples, bo
 
 void GoTo(TDay day)
 {
+    if (day == GetSystemDate())
+        return;
     OrThrow(MoveWorkingDate({GetSystemDate(), day, SamplePassword}));
 }
 

@@ -76,6 +76,8 @@ Result<> MoveWorkingDate(const DateChange& change)
 {
     if (const Result<> checked = CheckRecordDay(change.To, "Nowa data"); !checked)
         return checked;
+    if (change.To <= change.From)
+        return Refuse("Nowa data musi być późniejsza niż data systemu");
     const Sql locks("state write, user write, stock write, content write, document write, flow write, %s",
                     ItemReadLocks());
     return LockedWrite(locks, [&]() -> Result<> {

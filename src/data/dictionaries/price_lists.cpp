@@ -1,5 +1,6 @@
 #include "data/dictionaries/price_lists.h"
 
+#include "core/input_limits.h"
 #include "data/dictionaries/dictionary.h"
 
 namespace {
@@ -32,6 +33,14 @@ void FillPriceListColumn(TId targetId, const PriceListFill& fill)
     // A decimal literal keeps the product exact and beyond the reach of a 64-bit overflow.
     Execute("update catalogue set %s=floor(%d.%.6d*%s+0.5)", GetPriceListColumn(targetId), fill.Factor / RateScale,
             fill.Factor % RateScale, GetPriceListColumn(fill.SourceId));
+}
+
+// The factor matters only when the prices are copied.
+Result<> CheckFill(const PriceListFill& fill)
+{
+    if (fill.SourceId == NoPriceList)
+        return {};
+    return CheckLimit(fill.Factor, InputLimits::CopyFactor, "Przelicznik kopiowania");
 }
 
 Sql PriceListSelect()
@@ -73,6 +82,8 @@ void InsertPriceListRow(const PriceList& list)
 
 Result<TId> InsertPriceList(const PriceList& list, const PriceListFill& fill)
 {
+    if (const Result<> checked = CheckFill(fill); !checked)
+        return Refuse(checked.error());
     return LockedWrite("pricelist write, catalogue write", [&]() -> Result<TId> {
         if (PriceListNameTaken(list.Name, NoPriceList))
             return Refuse("Taki cennik już istnieje");
@@ -87,6 +98,8 @@ Result<TId> InsertPriceList(const PriceList& list, const PriceListFill& fill)
 
 Result<> UpdatePriceList(const PriceList& list, const PriceListFill& fill)
 {
+    if (const Result<> checked = CheckFill(fill); !checked)
+        return checked;
     return LockedWrite("pricelist write, catalogue write", [&]() -> Result<> {
         if (!PriceListExists(list.Id))
             return Refuse("Cennik został skasowany");

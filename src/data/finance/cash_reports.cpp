@@ -65,6 +65,9 @@ Result<TId> RegisterCashReport(TId sourceId, TDay toDate, TDay fromDate)
     if (const Result<> checked = CheckRecordDay(toDate, "Do dnia"); !checked)
         return Refuse(checked.error());
     return LockedWrite("state write, cashboxrpt write, payment write", [&]() -> Result<TId> {
+        // Payments may still be made today, so a report ends before the working day.
+        if (toDate >= GetSystemDate())
+            return Refuse("Raport kasowy może obejmować tylko dni przed datą systemu");
         if (!CanRegisterCashReport(sourceId, toDate, fromDate))
             return Refuse("Raport o talim zakresie już został zarejestrowany");
         const qint64 number = NextSeriesNumber({StateGroups::CashReportNumbers, sourceId});

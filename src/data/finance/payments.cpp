@@ -7,6 +7,7 @@
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/currencies.h"
+#include "data/finance/settlement.h"
 #include "data/sales/invoice_lines.h"
 #include "data/sales/invoice_number.h"
 
@@ -121,6 +122,19 @@ Result<> CheckPayment(const Payment& payment, bool checkReports)
     return CheckSettledInvoices(payment);
 }
 
+// An inflow or outflow settles between nothing and its value, an offset has no value and balances its two sides.
+Result<> CheckSettledSum(const Payment& payment)
+{
+    const bool offset = payment.Kind == TPaymentKind::Unnumbered;
+    if (offset && payment.Value != 0)
+        return Refuse("Kompensata nie może mieć wartości");
+    if (IsSettledSumValid(payment.Kind, SettledSum(payment.Kind, payment.Lines), payment.Value))
+        return {};
+    if (offset)
+        return Refuse("Kompensata musi rozliczać należności i zobowiązania w tej samej kwocie");
+    return Refuse(OutOfRangeText("Rozliczono", FormatDecimal2(0), FormatDecimal2(payment.Value)));
+}
+
 // What the payment editor lets through, whoever writes the payment.
 Result<> CheckPaymentInput(const Payment& payment)
 {
@@ -132,7 +146,9 @@ Result<> CheckPaymentInput(const Payment& payment)
     for (const TPaymentData& line : payment.Lines)
         if (Result<> checked = CheckLimit(line.ToBe.Value, InputLimits::SignedAmount, "Wartość rozliczenia"); !checked)
             return checked;
-    return {};
+    if (payment.PayDate > payment.SrcDate)
+        return Refuse("Data operacji nie może być późniejsza niż data \"Z dnia\"");
+    return CheckSettledSum(payment);
 }
 
 qint64 NextVoucherNumber(const Payment& payment)

@@ -33,6 +33,11 @@ Result<> CheckUeInvoiceInput(const UeInvoice& invoice)
              CheckLimit(invoice.Recount, InputLimits::ExchangeRate, "Kurs waluty")});
         !checked)
         return checked;
+    // The payment term may come before the issue: the goods receipt counts it from the supplier's document.
+    if (invoice.RegDate < invoice.GetDate)
+        return Refuse("Data wystawienia nie może poprzedzać daty dokumentu");
+    if (invoice.VatDate < invoice.GetDate)
+        return Refuse("Obowiązek VAT nie może poprzedzać daty dokumentu");
     for (const UeInvoiceItem& line : invoice.Lines) {
         if (Result<> checked = CheckLimit(line.ToBe.Count, InputLimits::UeInvoiceCount, "Ilość"); !checked)
             return checked;

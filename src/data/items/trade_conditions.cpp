@@ -1,5 +1,6 @@
 #include "data/items/trade_conditions.h"
 
+#include "core/input_limits.h"
 #include "core/sql/bulk.h"
 #include "data/dictionaries/contractors.h"
 #include "data/items/items.h"
@@ -127,6 +128,12 @@ std::vector<AgentIndexConditionsRow> LoadAgentIndexConditions(TId agentId)
 
 Result<> SaveAgentIndexConditions(AgentItem key, const AgentIndexConditions& conditions)
 {
+    // A price that is not above 0 removes the contract price, and the general discount leaves the item's.
+    if (Result<> checked = FirstRefusal(
+            {CheckLimit(std::max<TMoney>(conditions.Price, 0), InputLimits::Amount, "Cena"),
+             conditions.General ? Result<>{} : CheckLimit(conditions.Discount, InputLimits::Discount, "Rabat")});
+        !checked)
+        return checked;
     return LockedWrite("vocabulary4 D write,agent write,othervat write,discount write,sign write,agprice write", [&] {
         return CheckBothExist(key).map([&] {
             SetPairNumber(OtherVats, key, conditions.VatId > 0, conditions.VatId);
@@ -139,6 +146,9 @@ Result<> SaveAgentIndexConditions(AgentItem key, const AgentIndexConditions& con
 
 Result<> SetAgentDiscounts(TId agentId, const TDatabaseIdArray& items, TPercent discount)
 {
+    if (discount >= 0)
+        if (Result<> checked = CheckLimit(discount, InputLimits::Discount, "Rabat"); !checked)
+            return checked;
     return LockedWrite("agent write,discount write", [&]() -> Result<> {
         if (!AgentExists(agentId))
             return Refuse(AgentDeletedText);
@@ -178,6 +188,12 @@ std::vector<ExPriceRow> LoadIndexSuppliers(TId vocabularyId)
 
 Result<> SaveExPrice(const ExPrice& price)
 {
+    if (Result<> checked = FirstRefusal({CheckLimit(price.Price, InputLimits::OrderPrice, "Cena"),
+                                         CheckLimit(price.DivValue, InputLimits::SupplierPackCount, "Pak."),
+                                         CheckLimit(price.MinValue, InputLimits::SupplierPackCount, "Min. Ilość"),
+                                         CheckLimit(price.DelayDay, InputLimits::DeliveryDays, "Dni")});
+        !checked)
+        return checked;
     const AgentItem key{price.AgentId, price.VocabularyId};
     return LockedWrite("vocabulary4 D write,agent write,exprice write,sign write", [&] {
         return CheckBothExist(key).map([&] {

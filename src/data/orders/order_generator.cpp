@@ -8,6 +8,7 @@
 #include "data/dictionaries/currencies.h"
 #include "data/documents/stock.h"
 #include "data/items/items.h"
+#include "data/orders/order_line_rules.h"
 #include "data/orders/order_number.h"
 
 #include <algorithm>
@@ -187,8 +188,11 @@ Result<std::vector<GeneratedOrder>> InsertGeneratedOrders(const std::vector<Prop
 {
     std::set<TId> items;
     for (const ProposedOrder& order : orders) {
-        for (const ProposedOrderLine& line : order.Lines)
+        for (const ProposedOrderLine& line : order.Lines) {
+            if (const Result<> checked = CheckOrderLineInput(line.Count, line.Price); !checked)
+                return Refuse(checked.error());
             items.insert(line.VocabularyId);
+        }
     }
     return LockedWrite(
         "state write,agent write,vocabulary4 D write,exordercard write,exorderrequest write,user write,message write,"

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/kinds.h"
+#include "core/input_limits.h"
 #include "core/session.h"
 #include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
@@ -364,6 +365,8 @@ std::optional<ReservationRow> GetReservation(TId id)
 
 Result<TId> InsertReservation(const ReservationRow& reservation)
 {
+    if (const Result<> checked = CheckLimit(reservation.Count, InputLimits::OrderedCount, "Ilość"); !checked)
+        return Refuse(checked.error());
     return LockedWrite(ReservationLocks(), [&]() -> Result<TId> {
         if (const auto missing = MissingObject(reservation))
             return Refuse(*missing);
@@ -379,6 +382,8 @@ Result<TId> InsertReservation(const ReservationRow& reservation)
 
 Result<> UpdateReservation(const ReservationRow& reservation)
 {
+    if (const Result<> checked = CheckLimit(reservation.Count, InputLimits::OrderedCount, "Ilość"); !checked)
+        return checked;
     return LockedWrite(ReservationLocks(), [&]() -> Result<> {
         const std::optional<ReservationRow> stored = GetReservation(reservation.Id);
         if (!stored)

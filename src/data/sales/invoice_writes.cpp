@@ -2,6 +2,8 @@
 
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
+#include "core/input_limits.h"
+#include "core/numbers.h"
 #include "core/sql/bulk.h"
 #include "data/admin/number_series.h"
 #include "data/finance/book_entries.h"
@@ -128,6 +130,40 @@ Result<> CheckAdvance(const NewInvoice& invoice)
     return {};
 }
 
+// What the line editors let through. A price is typed in the invoice's currency; a correction's is the corrected
+// invoice's, so only its sign is checked here.
+Result<> CheckLineTerms(TQuantity count, const InvoiceTerms& terms, std::optional<TRate> rate)
+{
+    const InputLimit price{0, rate ? InputLimits::InvoicePrice.Largest : std::numeric_limits<qint64>::max(),
+                           InputLimits::InvoicePrice.HeldDecimals, InputLimits::InvoicePrice.ShownDecimals};
+    const TMoney typed =
+        rate && *rate != RateScale && terms.Price > 0 ? MulDiv(terms.Price, RateScale, *rate) : terms.Price;
+    return FirstRefusal({CheckLimit(count, InputLimits::InvoiceCount, "Ilość"), CheckLimit(typed, price, "Cena"),
+                         CheckLimit(terms.Discount, InputLimits::InvoiceDiscount, "Rabat")});
+}
+
+Result<> CheckInvoiceLines(const TInvoiceList& lines, const SourceLines& sources, std::optional<TRate> rate)
+{
+    for (const TInvoiceData& line : lines)
+        if (Result<> checked = CheckLineTerms(line.ToBe.Count, line.ToBe.Terms, rate); !checked)
+            return checked;
+    for (const SourceLine& source : sources)
+        if (Result<> checked = CheckLineTerms(0, source.Terms, rate); !checked)
+            return checked;
+    return {};
+}
+
+// An advance's own words go first.
+Result<> CheckInvoiceInput(const NewInvoice& invoice)
+{
+    if (Result<> advance = CheckAdvance(invoice); !advance)
+        return advance;
+    if (invoice.Valut)
+        if (Result<> checked = CheckLimit(invoice.Valut->Rate, InputLimits::ExchangeRate, "Kurs waluty"); !checked)
+            return checked;
+    return CheckInvoiceLines(invoice.Lines, invoice.Sources, invoice.Valut ? invoice.Valut->Rate : RateScale);
+}
+
 // The contractors, the firm's account and the issuer, which another workstation may have deleted while the invoice
 // was made out.
 Result<> CheckHeaderReferences(const InvoiceHeader& header)
@@ -221,6 +257,8 @@ bool GiveNumberBack(const InvoiceHeader& header)
 
 Result<InvoiceHeader> RegisterInvoice(const NewInvoice& invoice)
 {
+    if (const Result<> checked = CheckInvoiceInput(invoice); !checked)
+        return Refuse(checked.error());
     return WriteInvoices([&]() -> Result<InvoiceHeader> {
         OrThrow(AdvanceWorkingDate(invoice.Header.RegDate));
         OrThrow(CheckSymbol(invoice.Header));
@@ -242,6 +280,8 @@ Result<InvoiceHeader> RegisterInvoice(const NewInvoice& invoice)
 
 Result<InvoiceHeader> RegisterInvoiceCorrection(const NewCorrection& correction)
 {
+    if (const Result<> checked = CheckInvoiceLines(correction.Lines, correction.Sources, std::nullopt); !checked)
+        return Refuse(checked.error());
     return WriteInvoices([&]() -> Result<InvoiceHeader> {
         OrThrow(AdvanceWorkingDate(correction.RegDate));
         OrThrow(CheckStartsFromCurrentState(correction));

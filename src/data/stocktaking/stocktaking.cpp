@@ -1,6 +1,8 @@
 #include "data/stocktaking/stocktaking.h"
 
 #include "core/definitions/fixed_texts.h"
+#include "core/input_limits.h"
+#include "core/numbers.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
 
@@ -34,7 +36,18 @@ Result<TQuantity> CheckRemanentMaximum(TId detailId, TQuantity counted)
     const TQuantity book = GetDetailCount(detailId);
     if (counted > book)
         return Refuse("Przekroczono maksymalną ilość");
+    if (counted < 0)
+        return Refuse(OutOfRangeText("Ilość", FormatDecimal3(0), FormatDecimal3(book)));
     return counted - book;
+}
+
+// What the dialog of a free entry lets through; a portion's entry is counted against the portion instead.
+Result<> CheckFreeEntry(TId detailId, const RemanentEntry& entry)
+{
+    if (detailId > 0)
+        return {};
+    return FirstRefusal({CheckLimit(entry.Count, InputLimits::OrderedCount, "Ilość"),
+                         CheckLimit(entry.Price, InputLimits::CountedPrice, "Cena")});
 }
 
 TId StoreEntry(const RemanentEntry& entry, TQuantity count)
@@ -79,6 +92,8 @@ Result<> FinishRemanent()
 
 Result<TId> InsertRemanentEntry(const RemanentEntry& entry)
 {
+    if (const Result<> checked = CheckFreeEntry(entry.DetailId, entry); !checked)
+        return Refuse(checked.error());
     return WriteEntries([&]() -> Result<TId> {
         if (IsGone(Sql("stock"), entry.StockId))
             return Refuse(StockDeletedText);
@@ -96,6 +111,7 @@ Result<> UpdateRemanentEntry(const RemanentEntry& entry)
         const std::optional<RemanentEntry> stored = GetRemanentEntry(entry.Id);
         if (!stored)
             return Refuse("Rekord został skasowany");
+        OrThrow(CheckFreeEntry(stored->DetailId, entry));
         Execute("update remanent set Count=%d, Price=%d, FlowId=%d, LocalizationId=%d, PartId=%d where Id=%d",
                 OrThrow(CheckRemanentMaximum(stored->DetailId, entry.Count)), entry.Price, entry.FlowId,
                 entry.LocalizationId, entry.PartId, entry.Id);

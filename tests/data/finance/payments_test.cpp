@@ -139,7 +139,7 @@ TEST_F(PaymentsTest, AGoneOrLockedPaymentRefusesWhatItMayNoLongerChange)
         std::function<void(Payment&)> Make;
     };
     for (const auto& [what, make] : std::vector<Change>{
-             {"date", [](Payment& p) { p.SrcDate -= 1; }},
+             {"date", [](Payment& p) { p.SrcDate += 1; }},
              {"operation date", [](Payment& p) { p.PayDate -= 1; }},
              {"contractor", [this](Payment& p) { p.AgentId = AddAgent("INNY"); }},
              {"value", [](Payment& p) { p.Value += 100; }},
@@ -210,7 +210,7 @@ TEST_F(PaymentsTest, AnInvoiceGoneCancelledOrSettledMeanwhileIsNotSettled)
          payment(TPaymentKind::CashOut, 500'000, {line(TSettledInvoice::Purchase, Purchase, 500'000, "F/17/25")}),
          "Faktura F/17/25 ma do rozliczenia 20,00, a płatność rozlicza na niej 50,00"},
         {"the other way than it is due",
-         payment(TPaymentKind::CashIn, 0, {line(TSettledInvoice::Purchase, Purchase, -10'000)}),
+         payment(TPaymentKind::CashIn, 10'000, {line(TSettledInvoice::Purchase, Purchase, -10'000)}),
          "Rozliczana faktura ma do rozliczenia 20,00, a płatność rozlicza na niej -1,00"},
         {"an offset with one bad line",
          payment(TPaymentKind::Unnumbered, 0, {line(TSettledInvoice::Sales, open, 100'000), onGone}),
@@ -226,6 +226,7 @@ TEST_F(PaymentsTest, AnInvoiceGoneCancelledOrSettledMeanwhileIsNotSettled)
     const TId stored =
         OrThrow(InsertPayment(payment(TPaymentKind::CashIn, 1'230'000, {line(TSettledInvoice::Sales, open, 30'000)})));
     Payment edited = *LoadPayment(stored);
+    edited.Value += onKept.ToBe.Value;
     edited.Lines.push_back(onKept);
     const QStringList before = DatabaseFingerprint();
     EXPECT_EQ(RefusalOf(UpdatePayment(edited)), "Faktura FV/1 została anulowana");
