@@ -106,7 +106,8 @@ public:
 
     Block Caption; // Stands over the column titles on every page.
     double Points = 8;
-    bool Striped = false; // Every second detail row is tinted.
+    bool Striped = false;      // Every second detail row is tinted.
+    QRgb TitleTint = 0xE0E0E0; // The background of the column titles.
 
     // A detail row. Missing cells at the end are empty; a cell too many is a logic error.
     void Add(Blocks cells, const Style& look = {});

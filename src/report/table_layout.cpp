@@ -13,7 +13,6 @@ constexpr double CellMarginX = 1.1;
 constexpr double CellMarginY = 0.6;
 constexpr double CaptionGap = 1;
 constexpr std::size_t RowsPerProgressStep = 500;
-constexpr QRgb TitleTint = 0xE0E0E0;
 
 // A text column is not squeezed below this for the sake of the others.
 constexpr double NarrowestText = 22;
@@ -216,7 +215,7 @@ private:
         for (const TitleCell& cell : cells)
             height = std::max(height, heightOf(cell) + (cell.InUpperTier ? 0 : upper));
 
-        Drawing titles = Strip(height, TitleTint);
+        Drawing titles = Strip(height, m_table.TitleTint);
         for (TitleCell& cell : cells) {
             cell.Rect.setTop(cell.InUpperTier ? 0 : upper);
             cell.Rect.setBottom(cell.InLowerTier ? height : upper);

@@ -113,7 +113,7 @@ TEST_F(Payments, AnOutflowFromTheCashBoxSettlesThePurchaseInvoiceAndPrintsItsVou
     const std::optional<TId> id = EditPayment(0);
     ASSERT_TRUE(id);
     voucher.Shot("payment_voucher");
-    EXPECT_TRUE(voucher.Reads({"KW/1/2025", "Dowód wypłaty", "jeden tysiąc PLN 5/100"}));
+    EXPECT_TRUE(voucher.Reads({"KW/1/2025", "Dowód wypłaty", "Tytułem:", "jeden tysiąc PLN 5/100", "1 000,05 PLN"}));
     EXPECT_THAT(Rows("select Kind,Number,SrcDate,Value from payment"),
                 ElementsAre(QString("1|1|%1|10000500").arg(ToDay(2025, 3, 6))));
 

@@ -46,6 +46,7 @@ void PrintDocCashBoxReport(TId reportId)
                 MoneyColumn("Przychód").BlankZero(),
                 MoneyColumn("Rozchód").BlankZero(),
                 NumberColumn("Poz")};
+    table.TitleTint = 0xD0D0D0;
     for (const CashReportLine& line : LoadCashReportLines(reportId)) {
         totals.Add(line.Kind, line.Value);
         table.Add({VoucherCode(line), line.PayDate, Stack{Text(AgentText(line)), Text(line.Info).Italic()},

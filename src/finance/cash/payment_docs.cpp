@@ -63,14 +63,15 @@ public:
                 Reload();
         };
         SetFooter(Row{Captioned("&Saldo poprzednie", EStart).Hint("Saldo okresu poprzedniego").Width(16),
-                      Captioned("Razem wpływy", EIncome), Captioned("Razem wypływy", EOutcome),
-                      Captioned("Saldo końcowe", EResult), Captioned("Obroty", EFlows).Visible([] { return false; }),
+                      Captioned("Saldo końcowe", EResult), Captioned("Razem wpływy", EIncome),
+                      Captioned("Razem wypływy", EOutcome), Captioned("Obroty", EFlows).Visible([] { return false; }),
                       Stretch{}}
                       .Visible([this] { return m_balanced && !IsStale(); })
                       .Name("LSummary"));
         AddRule(EResult,
                 [this] { EResult->SetValue(FormatDecimal2(EStart->Value() + m_totals.Income - m_totals.Outcome)); });
         AddViewButton([] { return bool(EditPayment); }, [this] { View(); });
+        PlaceBefore(findChild<Command*>("BtnView"), findChild<Command*>("BtnDelete"));
         WarnWhileStale();
         // A change of the filters empties the list until the delayed reload, which focuses the same payment again.
         EFromDate->OnChange += [this] { EmptyUntilReload(); };
@@ -89,15 +90,15 @@ private:
         using Row = ListedPayment;
         const CellStyle fixedPitch{.FixedPitch = true};
         return {
-            Col::Code("Źródło", &Row::SourceCode),
+            Col::Code("Źródło", &Row::SourceCode).ListFont(),
             Col::Text("Operacja", &OperationName).Tight(),
             Col::Code("Numer", [](const Row& row) { return row.Number == 0 ? QString() : QString::number(row.Number); })
                 .SortBy(&Row::Number)
                 .Right(),
             Col::Date("Z dnia", &Row::SrcDate).Style(fixedPitch),
             Col::Date("Data operacji", &Row::PayDate).Style(fixedPitch),
-            Col::Code("Kontrahent", [](const Row& row) { return ShownAgentCode(row.AgentCode); }),
-            Col::Code("Waluta", &Row::ValutCode),
+            Col::Code("Kontrahent", [](const Row& row) { return ShownAgentCode(row.AgentCode); }).ListFont(),
+            Col::Code("Waluta", &Row::ValutCode).ListFont(),
             Col::Money("Wpływ", &Row::Value)
                 .OnlyIf([](const Row& row) { return row.Kind == TPaymentKind::CashIn; })
                 .Style(fixedPitch),

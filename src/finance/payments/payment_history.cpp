@@ -17,7 +17,7 @@ public:
               .Name = "TAPaymentHistory",
               .Caption = "Historia płatności ...",
               .MinimumSize = {400, 200},
-              .Columns = {Col::Code("Źródło", &PaymentHistoryRow::SourceCode),
+              .Columns = {Col::Code("Źródło", &PaymentHistoryRow::SourceCode).ListFont(),
                           Col::Date("Z dnia", &PaymentHistoryRow::SrcDate),
                           Col::Date("Data zapłaty", &PaymentHistoryRow::PayDate),
                           Col::Text("Rodzaj", [](const PaymentHistoryRow& row) { return PaymentKindName(row.Kind); }),

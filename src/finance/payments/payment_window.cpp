@@ -34,7 +34,9 @@ public:
     SettledList()
         : LineList("VList",
                    {
-                       Col::Code("Tytułem", [](const SettledRow& row) { return row.Line.Number; }).Hint("Nr faktury"),
+                       Col::Code("Tytułem", [](const SettledRow& row) { return row.Line.Number; })
+                           .Hint("Nr faktury")
+                           .ListFont(),
                        Col::Money("Należności", [](const SettledRow& row) { return row.Line.Value; })
                            .OnlyIf([](const SettledRow& row) { return row.Line.Which == TSettledInvoice::Sales; }),
                        Col::Money("Zobowiązania", [](const SettledRow& row) { return row.Line.Value; })

@@ -38,7 +38,7 @@ public:
               .Columns = {Col::Code("Symbol", &TInvoicePaymentRec::Number),
                           Col::Money("Brutto", &TInvoicePaymentRec::Value),
                           Col::Money("Pozostało", &TInvoicePaymentRec::Due),
-                          Col::Date("Termin płatnośći", &TInvoicePaymentRec::PayDate),
+                          Col::Date("Termin płatnośći", &TInvoicePaymentRec::PayDate).ListFont(),
                           Col::Text("Opis", &TInvoicePaymentRec::Info)},
               .List = {.Id = [](const TInvoicePaymentRec& row) { return row.Id; }},
               .MarkedColumns = 0,

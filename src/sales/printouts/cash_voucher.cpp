@@ -37,9 +37,10 @@ void AppendDocKPW(TAPrintComposite& composite, TId paymentId)
                            Fields{{words.IssueDate, FormatDate(payment->PayDate)}}.Color(TPrintColor::DatesAndPlaces),
                            isReceived ? "Dowód wpłaty" : "Dowód wypłaty"))
         .Add(Beside{SellerBlock(words), ContractorBlock(isReceived ? "Wplacający:" : "Komu:", agent, words)})
-        .Add(Remarks(payment->Info, "Tytułem:"))
-        .Add(AmountDue("Wartość:", FormatDecimal2(payment->Value) + ' ' + valutCode))
+        // The title is printed also when empty, to be filled in by hand.
+        .Add(Fields{{"Tytułem:", payment->Info.trimmed()}}.Color(TPrintColor::Remarks))
         .Add(Fields{{words.InWords, AmountInWordsPl(payment->Value, valutCode)}}.Right().Color(TPrintColor::Payment))
+        .Add(AmountDue("Wartość:", FormatDecimal2(payment->Value) + ' ' + valutCode))
         .Add(Signatures({{"Wystawił:", GetUserContact(CurrentUserId).value_or(UserContact{}).PersonName}}));
     composite.AddReport(std::move(report));
 }

@@ -5,9 +5,25 @@
 #include "ui/message_dialog.h"
 #include "ui/rights_gate.h"
 
+#include <QPushButton>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
+
+// Moves the item that projects to `moved` in front of the one that projects to `before`, or to the end without one.
+template <class Items, class Value, class Projection>
+void MoveBefore(Items& items, const Value& moved, const Value& before, Projection projection)
+{
+    const auto from = std::ranges::find(items, moved, projection);
+    if (from == items.end())
+        return;
+    const auto item = *from;
+    items.erase(from);
+    items.insert(std::ranges::find(items, before, projection), item);
+}
+
 const QString FocusedIdKey = "Id";
 constexpr QSize RoomyList{560, 420};
 } // namespace
@@ -94,6 +110,13 @@ void ListWindowBase::AddViewButton(Predicate condition, std::function<void()> vi
 void ListWindowBase::AddViewButton(CommandInfo info)
 {
     m_edit = AddButton(std::move(info));
+}
+
+void ListWindowBase::PlaceBefore(Command* moved, Command* before)
+{
+    MoveBefore(m_menu, moved, before, std::identity{});
+    MoveBefore(m_buttons, static_cast<QWidget*>(moved->Button()), static_cast<QWidget*>(before->Button()),
+               &FormItem::Widget);
 }
 
 void ListWindowBase::AlwaysFocusARow()

@@ -83,6 +83,8 @@ protected:
                        Icon icon = Icon::Show, const QString& hint = {});
     // The same for a command of its own name and key, which Enter and the double click run as well.
     void AddViewButton(CommandInfo info);
+    // Moves a button, and its item in the list's menu, in front of another one.
+    void PlaceBefore(Command* moved, Command* before);
     // When the focused record is gone after a reload, the first one takes over.
     void AlwaysFocusARow();
     // For a list of several selected rows: a reload that names no row selects again those selected before, and an
