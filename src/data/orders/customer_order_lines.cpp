@@ -6,9 +6,9 @@
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/price_lists.h"
-#include "data/orders/order_line_rules.h"
 #include "data/dictionaries/vat_rates.h"
 #include "data/items/items.h"
+#include "data/orders/order_line_rules.h"
 
 #include <map>
 

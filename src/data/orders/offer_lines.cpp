@@ -4,9 +4,9 @@
 #include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/contractors.h"
-#include "data/orders/order_line_rules.h"
 #include "data/dictionaries/vat_rates.h"
 #include "data/items/items.h"
+#include "data/orders/order_line_rules.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "core/sql/sql.h"
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
-#include "data/orders/order_line_rules.h"
 #include "data/dictionaries/currencies.h"
 #include "data/items/items.h"
+#include "data/orders/order_line_rules.h"
 #include "data/orders/order_number.h"
 
 namespace {
