@@ -295,6 +295,12 @@ TEST_F(BatchTrace, TheSearchListsTheBatchesOfAnItemAndTracesThem)
         Press(trace, Qt::Key_Escape);
     });
     Press(window, Qt::Key_F7);
+    // A period that ends before it starts holds no batch, and this window gives no warning for it.
+    Type(window, "EFrDate", FormatDate(GetSystemDate()));
+    Type(window, "EToDate", FormatDate(GetSystemDate() - 1));
+    FlushTimers();
+    EXPECT_TRUE(ListLines(window).empty());
+    EXPECT_TRUE(IsValid(window, "EToDate"));
 }
 
 TEST_F(BatchTrace, TheGuidePrintsWhereToTakeEachBatchFrom)

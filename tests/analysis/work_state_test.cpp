@@ -149,6 +149,7 @@ TEST_F(WorkState, ShowsTheNormThePlannedAndWhatIsInProgress)
 
     // A mask of another group finds nothing, and nothing can be printed.
     Type(window, "EIndex", "07");
+    EXPECT_EQ(CaptionColorOf(window, "VList"), QColor(0xFF, 0x00, 0x00)) << "while the reload waits";
     FlushTimers();
     EXPECT_TRUE(ListLines(window).empty());
     EXPECT_FALSE(IsEnabled(window, "BtnPrint"));

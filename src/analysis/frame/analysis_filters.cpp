@@ -19,7 +19,9 @@ QString PeriodText(TDay from, TDay to)
 
 bool IsPeriodWarned(TDay from, TDay to, PeriodWarning warning)
 {
-    return from != 0 && to != 0 && (warning == PeriodWarning::Earlier ? to < from : to <= from);
+    if (warning == PeriodWarning::Never || from == 0 || to == 0)
+        return false;
+    return warning == PeriodWarning::Earlier ? to < from : to <= from;
 }
 
 QString PartyText(const QString& code, const QString& name)

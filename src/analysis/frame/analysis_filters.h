@@ -16,8 +16,8 @@
 // "od 2026-01-01 do 2026-03-31", "od 2026-01-01 ", "do 2026-03-31", or "cały" when neither end is given.
 QString PeriodText(TDay from, TDay to);
 // When the end is dark red: as a rule while it is not later than the start, though equal dates still mean that one
-// day; in some windows only while it is earlier.
-enum class PeriodWarning { NotLater, Earlier };
+// day; in some windows only while it is earlier, and in a few never.
+enum class PeriodWarning { NotLater, Earlier, Never };
 bool IsPeriodWarned(TDay from, TDay to, PeriodWarning warning = PeriodWarning::NotLater);
 // "ALFA (Alfa S.A.)", or "wszyscy" for no one.
 QString PartyText(const QString& code, const QString& name);

@@ -96,7 +96,8 @@ private:
                        }});
     }
 
-    PeriodFilter* EPeriod = new PeriodFilter(0, 0, {.From = "&Od daty", .To = "D&o daty"});
+    PeriodFilter* EPeriod =
+        new PeriodFilter(0, 0, {.From = "&Od daty", .To = "D&o daty", .Warning = PeriodWarning::Never});
     ItemEdit* EItem = new ItemEdit("EItem", {.Kinds = ReceivedKinds});
     TLabel* CItemName = EItem->NewNameLabel();
 };

@@ -45,11 +45,13 @@ public:
               .Caption = "Pochodzenie indeksu ...",
               .MinimumSize = {420, 240},
               .FirstSize = {1240, 460},
+              .RefreshCaption = "Odśwież",
               .Columns = Columns(),
               .List = TraceListOptions(),
               .Load = [this] { return WalkOrigin(m_flowIds, BtnExpand->Value(), DatabaseOriginReads()); },
               .View = [](const TraceRow& row) { return OpenDocument(row.DocumentId); },
               .CanView = [](const TraceRow&) { return bool(OpenDocument); },
+              .EmptyCounts = [] { return true; },
           }),
           m_flowIds(flowIds)
     {
@@ -95,11 +97,13 @@ public:
               .Caption = "Śledzenie indeksu ...",
               .MinimumSize = {420, 240},
               .FirstSize = {1340, 460},
+              .RefreshCaption = "Odśwież",
               .Columns = Columns(),
               .List = ForwardListOptions(),
               .Load = [this] { return WalkForward(m_flowIds, DatabaseForwardReads()); },
               .View = [](const TraceRow& row) { return OpenDocument(row.DocumentId); },
               .CanView = [](const TraceRow& row) { return OpenDocument && !row.IsStock; },
+              .EmptyCounts = [] { return true; },
           }),
           m_flowIds(flowIds)
     {

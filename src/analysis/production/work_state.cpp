@@ -1,5 +1,6 @@
 #include "analysis/production/work_state.h"
 
+#include "analysis/frame/analysis_filters.h"
 #include "analysis/frame/analysis_window.h"
 #include "analysis/production/work_state_queries.h"
 #include "core/numbers.h"
@@ -38,8 +39,8 @@ void PrintWorkState(const WorkStateFilter& filter, const QString& mask, const TW
         order = GetCommisionNumber(filter.CommisionId);
     else if (filter.Open != filter.Closed)
         order = filter.Open ? "Otwarte" : "Zamknięte";
-    Table table{TextColumn("Zlecenie / Nazwa"), CodeColumn("Indeks"),          ShortColumn("J.m."),
-                QuantityColumn("Wg normy"),     QuantityColumn("Zaplanowano"), QuantityColumn("W toku")};
+    Table table{TextColumn("Zlecenie\nNazwa"), CodeColumn("Indeks"),          ShortColumn("J.m."),
+                QuantityColumn("Wg normy"),    QuantityColumn("Zaplanowano"), QuantityColumn("W toku")};
     for (const TWorkFlowRecord& row : rows)
         table.Add({Stack{row.OrderText, row.Name}, row.Code, row.UnitCode, row.NormCount, row.Planned,
                    row.InProgress > 0 ? Block(row.InProgress) : Block(QString())});
@@ -60,6 +61,8 @@ public:
               .MinimumSize = {440, 296},
               .FirstSize = {900, 500},
               .ListCaption = "&Lista prac",
+              .StaleColor = StaleListRed,
+              .RefreshCaption = "Odśwież",
               .Columns = Columns(),
               .List = {.ByIndex = true, .SortColumn = 0},
               .Load = [this] { return LoadWorkState(Filter()); },
