@@ -245,6 +245,9 @@ TEST_F(JobCards, AnAssignmentIsBookedOnAnRpnAndWithdrawnAgain)
     });
     Press(panel, Qt::Key_Insert);
     EXPECT_EQ(FocusedLine(panel), "ZP-2600001-A | 10 | Cięcie | 10,000 | 1,000 | PEK | 2:00:00 |  |  |  | JAN |  | ↘");
+    // An assignment stands out from "Zlecenie" to "TPZ ...", not in the resources' codes.
+    EXPECT_TRUE(RowStyle(panel, "↘", 9).Italic && RowStyle(panel, "↘", 9).FixedPitch);
+    EXPECT_FALSE(RowStyle(panel, "↘", 10).Italic);
     EXPECT_THAT(ListLines(panel),
                 testing::Contains("ZP-2600001-A | 10 | Cięcie |  |  |  |  | 15,000 | 3:45:00 |  |  |  | "));
     EXPECT_EQ(TextOf(panel, "EEndNewestSum"), "2:00:00");

@@ -91,6 +91,11 @@ TEST_F(WorkPlanning, TheBoardSumsWhatIsPlannedAndWhatIsLeftAndPlansIntoThePendin
     EXPECT_EQ(TextOf(board, "EEndNewestSum"), "1:00:00");
     EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "1:45:00"); // the set-up and the 1,250 h of cutting left
     EXPECT_EQ(FocusedLine(board), "ZP-2600001-A | 10 | Cięcie | 4,000 | 1:00:00 |  |  |  | KOWAL |  | ↘");
+    // A pending line stands out from "Zlecenie" to "TPZ ...", not in the resources' codes.
+    const CellStyle pending = RowStyle(board, "↘", 7);
+    EXPECT_TRUE(pending.Bold && pending.Italic && pending.FixedPitch);
+    EXPECT_EQ(pending.Color, QColor(0x00, 0x80, 0x00));
+    EXPECT_FALSE(RowStyle(board, "↘", 8).Bold);
     EXPECT_TRUE(IsValid(board, "GDocDate"));
 
     Type(board, "EDocDate", FormatDate(GetSystemDate() - 32));
@@ -173,7 +178,7 @@ TEST_F(WorkPlanning, TheVerificationWithdrawsMarkedLinesByACorrectionOfEachDocum
     EXPECT_EQ(ListLines(board, "VOther"), Lines({"KOWAL | Jan KOWAL | 3:30:00 | 1:00:00 | 2:30:00"}));
     // A withdrawal stands out from "Zlecenie" to "TPZ ...", not in the resources' codes.
     const CellStyle withdrawn = RowStyle(board, "-4,000", 6);
-    EXPECT_TRUE(withdrawn.Bold && withdrawn.Italic);
+    EXPECT_TRUE(withdrawn.Bold && withdrawn.Italic && withdrawn.FixedPitch);
     EXPECT_EQ(withdrawn.Color, QColor(Qt::red));
     EXPECT_FALSE(RowStyle(board, "-4,000", 7).Bold);
     EXPECT_EQ(board.minimumSize(), QSize(800, 500));

@@ -21,6 +21,7 @@ namespace {
 constexpr QColor AssignedColor{0x00, 0x80, 0x00};
 constexpr QColor WithdrawnColor{0xFF, 0x00, 0x00};
 constexpr QColor ShiftColor{0x80, 0x80, 0x80};
+constexpr int PanelStyledColumns = 10; // a row's kind shows from "Zlecenie" to "TPZ ...", not in the resources' codes
 
 // The rows of the verification: booked lines, and those marked for withdrawal.
 constexpr int BookedRow = 0;
@@ -36,13 +37,12 @@ ColumnsOf<TPRItem> ExecutedColumns(const OrderCaptions& orders, const std::funct
 
 void AddResourceColumns(ColumnsOf<TPRItem>& columns, const QString& tpzCaption)
 {
-    columns.insert(
-        columns.end(),
-        {
-            Col::Text(tpzCaption, TpzText).Tight().Hint("Wskazanie operacji przygotowawczo-zakończeniowych - TPZ"),
-            Col::Code("Pracownik", &TPRItem::EmployerCode),
-            Col::Code("Maszyna", &TPRItem::EngineCode),
-        });
+    columns.insert(columns.end(),
+                   {
+                       TpzColumn(tpzCaption).Hint("Wskazanie operacji przygotowawczo-zakończeniowych - TPZ"),
+                       Col::Code("Pracownik", &TPRItem::EmployerCode),
+                       Col::Code("Maszyna", &TPRItem::EngineCode),
+                   });
 }
 
 PendingBoardShape PanelShape()
@@ -145,9 +145,9 @@ private:
                           std::back_inserter(columns));
         AddResourceColumns(columns, "TPZ ...");
         columns.push_back(MarkColumn());
+        StyleLeadingColumns(columns, PanelStyledColumns, PendingRowStyle);
         return Remember(new ListView<TPRItem>(
-            "VList", std::move(columns),
-            {.ByIndex = true, .Style = PendingRowStyle, .Hint = [this](const TPRItem& row) { return Hint(row); }}));
+            "VList", std::move(columns), {.ByIndex = true, .Hint = [this](const TPRItem& row) { return Hint(row); }}));
     }
 
     QString Hint(const TPRItem& row) const

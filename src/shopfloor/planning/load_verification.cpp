@@ -161,10 +161,11 @@ private:
             {
                 Col::Quantity("DtOp w toku",
                               [sign](const TPRItem& row) { return sign(row) * DetailOperationsOf(row, row.Count); })
-                    .OnlyIf(positive),
+                    .OnlyIf(positive)
+                    .SortBy([](const TPRItem& row) { return DetailOperationsOf(row, row.Count); }),
                 Col::Code("Kod powt.", &TPRItem::RepeatCode),
                 Col::Duration("Czas w toku", &TPRItem::Time).OnlyIf([](const TPRItem& row) { return row.Time > 0; }),
-                Col::Text("TPZ ...", TpzText).Tight(),
+                TpzColumn("TPZ ..."),
                 Col::Code("Pracownik", &TPRItem::EmployerCode),
                 Col::Code("Maszyna", &TPRItem::EngineCode),
             });

@@ -147,6 +147,11 @@ QString TpzText(const TPRItem& row)
     return row.NoMul ? (row.UnitTime > 0 ? "TPZ" : "OPZ") : QString();
 }
 
+ColumnOf<TPRItem> TpzColumn(const QString& caption)
+{
+    return Col::Code(caption, TpzText).Tight();
+}
+
 ColumnOf<TPRItem> MarkColumn()
 {
     const auto mark = [](const TPRItem& row) {
@@ -215,7 +220,8 @@ PendingLinesBoard::PendingLinesBoard(PendingBoardShape shape)
     EDocDate->SetReadOnly(Shape.OneDay);
     OnFirstShow += [this] {
         SetLayout(Form());
-        m_reload->Start(FilterSettleMs);
+        if (!m_loaded)
+            m_reload->Start(FilterSettleMs);
     };
 }
 
@@ -306,6 +312,7 @@ void PendingLinesBoard::FilterChanged(int delayMs)
 void PendingLinesBoard::Reload(int focusPending)
 {
     m_reload->Stop();
+    m_loaded = true;
     const BusyState busy("Wczytywanie ...");
     ReadDatabase();
     Rebuild(focusPending);

@@ -110,6 +110,8 @@ private:
 
 // "TPZ" or "OPZ" for a line that counts once per order, whether its unit is a time or not.
 QString TpzText(const TPRItem& row);
+// That text as a column, in the fixed-pitch font of the boards' figures and codes.
+ColumnOf<TPRItem> TpzColumn(const QString& caption);
 // "*": the up-right arrow of `PlanState` 1 (too much, or outside the card), the down-right one of 2 (some left).
 ColumnOf<TPRItem> MarkColumn();
 // Rows of kind 1, still to plan or assign, bold navy; pending rows of kind 2 bold italic green.
@@ -195,4 +197,5 @@ private:
 
     Timer* m_reload;
     int m_focusAfterReload = -1;
+    bool m_loaded = false; // read at least once: a board loaded before it is shown needs no first reload
 };

@@ -23,6 +23,7 @@ constexpr int ToPlanRow = 1;
 constexpr int PendingRow = 2;
 
 constexpr QColor UnplannedColor{0x80, 0x00, 0x00};
+constexpr int StyledColumns = 8; // a row's kind shows from "Zlecenie" to "TPZ ...", not in the resources' codes
 
 TSeconds AmountTime(const TPRItem& row, TQuantity amount)
 {
@@ -201,14 +202,14 @@ private:
                 Col::Duration("Czas do zaplanowania",
                               [](const TPRItem& row) { return AmountTime(row, row.DisposedCount); })
                     .OnlyIf([positive](const TPRItem& row) { return positive(row.DisposedCount); }),
-                Col::Text("TPZ ...", TpzText).Tight(),
+                TpzColumn("TPZ ..."),
                 Col::Code("Pracownik", &TPRItem::EmployerCode).Hint("Pracownik wykonujacy operację"),
                 Col::Code("Maszyna", &TPRItem::EngineCode).Hint("Maszyna realizujaca operację"),
                 MarkColumn(),
             });
+        StyleLeadingColumns(columns, StyledColumns, PendingRowStyle);
         return Remember(new ListView<TPRItem>(
-            "VList", std::move(columns),
-            {.ByIndex = true, .Style = PendingRowStyle, .Hint = [this](const TPRItem& row) { return Hint(row); }}));
+            "VList", std::move(columns), {.ByIndex = true, .Hint = [this](const TPRItem& row) { return Hint(row); }}));
     }
 
     QString Hint(const TPRItem& row) const
