@@ -204,6 +204,11 @@ private:
             Buttons(buttons),
         });
         BtnOk->SetCaption("Rejestruj");
+        for (MoneyEdit* sum : {ENetto, EPayVat, EBackVat, ESumBrutto, EDocuments}) {
+            QFont bold = sum->font();
+            bold.setBold(true);
+            sum->setFont(bold);
+        }
         AddRule(EBrutto, [this] { SetTextColor(EBrutto, GrossAgrees() ? QColor() : MismatchColor); });
         SetFirstSize({960, 620});
     }
