@@ -207,7 +207,7 @@ void Command::ShowState()
         m_button->setEnabled(enabled);
     if (QWidget* face = m_keyCaption ? static_cast<QWidget*>(m_keyCaption) : m_button; face && m_info.Visible)
         face->setVisible(IsVisible() && face->parentWidget());
-    if (m_keyCaption && m_info.Key != QKeyCombination()) {
+    if (m_keyCaption && (m_info.Key != QKeyCombination() || !m_info.KeyCaption.isEmpty())) {
         const bool memoTakesEnter = m_info.Key == Enter && IsMemo(m_host->window()->focusWidget());
         m_keyCaption->SetCaption(!m_info.KeyCaption.isEmpty()
                                      ? m_info.KeyCaption

@@ -355,6 +355,13 @@ TEST_F(PurchaseInvoices, AnOtherPurchaseGetsItsAccountAndOrderBackAfterAnotherKi
     EXPECT_EQ(lines.front().ToBe.Kind, TPurchaseKind::Goods);
 }
 
+TEST_F(PurchaseInvoices, ANewInvoiceTakesAnExpenseEventWhereThereIsNoPurchaseEvent)
+{
+    Execute("update bookevent set Kind=2 where Code='ZAK'");
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) { EXPECT_EQ(TextOf(invoice, "EEvent"), "ZAK"); });
+    EXPECT_FALSE(EditInvoiceEx(0));
+}
+
 TEST_F(PurchaseInvoices, AnInvoiceHandedOverFilledInMayBeRegisteredAsItStands)
 {
     const TDay day = ToDay(2025, 3, 5);
@@ -363,6 +370,8 @@ TEST_F(PurchaseInvoices, AnInvoiceHandedOverFilledInMayBeRegisteredAsItStands)
         EXPECT_EQ(TextOf(invoice, "EBrutto"), "100,00");
         EXPECT_EQ(TextOf(invoice, "EEvent"), "");
         EXPECT_TRUE(IsEnabled(invoice, "BtnOk"));
+        // Nothing was typed yet: Esc drops the proposal without asking whether to save it.
+        Press(invoice, Qt::Key_Escape);
     });
     EXPECT_FALSE(EditInvoiceExPreset({.SellerId = m_supplierId,
                                       .Number = "WNT/1",

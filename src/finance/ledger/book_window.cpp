@@ -205,10 +205,12 @@ private:
                                         .Icon = Icon::Settings,
                                         .Hint = "Ustawienia Księgi Przychodów i Rozchodów",
                                         .Run = [this] { Settings(); }});
-    Command* BtnAdd =
-        AddCommand({.Name = "BtnAdd", .Caption = "Nowy", .Icon = Icon::Add, .Hint = "Nowy wpis", .Enabled = [this] {
-                        return IsOpen();
-                    }});
+    Command* BtnAdd = AddCommand({.Name = "BtnAdd",
+                                  .Caption = "Nowy",
+                                  .Icon = Icon::Add,
+                                  .Hint = "Nowy wpis",
+                                  .KeyCaption = "<Ins>", // the key is MnuNew's, which works in a closed month too
+                                  .Enabled = [this] { return IsOpen(); }});
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
                                    .Caption = "Edycja",
                                    .Key = Qt::Key_Space,

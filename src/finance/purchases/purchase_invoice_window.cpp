@@ -43,23 +43,24 @@ struct PurchaseLineRow {
 class PurchaseLineList : public LineList<PurchaseLineRow> {
 public:
     PurchaseLineList()
-        : LineList("VList",
-                   {
-                       Col::Integer("Lp.", [](const PurchaseLineRow& row) { return row.Index + 1; }),
-                       Col::Money("Netto", [](const PurchaseLineRow& row) { return row.Line.Netto; })
-                           .StyleBy([](const PurchaseLineRow& row) {
-                               return CellStyle{.Color = row.Negative ? NegativeColor : QColor()};
-                           }),
-                       Col::Code("%VAT", [](const PurchaseLineRow& row) { return row.Line.VatCode; }).Right(),
-                       Col::Money("VAT naliczony", [](const PurchaseLineRow& row) { return row.Line.PayVat; }),
-                       Col::Money("VAT do odliczenia", [](const PurchaseLineRow& row) { return row.Line.BackVat; }),
-                       Col::Code("Rejestr Vat", [](const PurchaseLineRow& row) { return row.Line.CodeCode; }),
-                       Col::Text("Ś.T.", [](const PurchaseLineRow& row) { return QString(row.Line.R ? "*" : ""); })
-                           .Hint("Środek trwały")
-                           .Centered(),
-                       Col::Text("Treść", [](const PurchaseLineRow& row) { return row.Line.Info; }),
-                   },
-                   {.Id = [](const PurchaseLineRow& row) { return TId(row.Index); }, .SortColumn = Unsorted})
+        : LineList(
+              "VList",
+              {
+                  Col::Integer("Lp.", [](const PurchaseLineRow& row) { return row.Index + 1; }),
+                  Col::Money("Netto", [](const PurchaseLineRow& row) { return row.Line.Netto; })
+                      .StyleBy([](const PurchaseLineRow& row) {
+                          return CellStyle{.Color = row.Negative ? NegativeColor : QColor()};
+                      }),
+                  Col::Code("%VAT", [](const PurchaseLineRow& row) { return row.Line.VatCode; }).Right(),
+                  Col::Money("VAT naliczony", [](const PurchaseLineRow& row) { return row.Line.PayVat; }),
+                  Col::Money("VAT do odliczenia", [](const PurchaseLineRow& row) { return row.Line.BackVat; }),
+                  Col::Code("Rejestr Vat", [](const PurchaseLineRow& row) { return row.Line.CodeCode; }).ListFont(),
+                  Col::Text("Ś.T.", [](const PurchaseLineRow& row) { return QString(row.Line.R ? "*" : ""); })
+                      .Hint("Środek trwały")
+                      .Centered(),
+                  Col::Text("Treść", [](const PurchaseLineRow& row) { return row.Line.Info; }),
+              },
+              {.Id = [](const PurchaseLineRow& row) { return TId(row.Index); }, .SortColumn = Unsorted})
     {
     }
 };
@@ -104,8 +105,6 @@ public:
             ShowNew(preset);
         Connect();
         ResetModified();
-        if (preset != nullptr)
-            MarkModified();
         // Lists that opened a stored invoice reload also when nothing was saved.
         OnClose += [this] {
             if (Record.Id > 0)
@@ -205,6 +204,11 @@ private:
             Buttons(buttons),
         });
         BtnOk->SetCaption("Rejestruj");
+        for (MoneyEdit* sum : {ENetto, EPayVat, EBackVat, ESumBrutto, EDocuments}) {
+            QFont bold = sum->font();
+            bold.setBold(true);
+            sum->setFont(bold);
+        }
         AddRule(EBrutto, [this] { SetTextColor(EBrutto, GrossAgrees() ? QColor() : MismatchColor); });
         SetFirstSize({960, 620});
     }
@@ -215,7 +219,11 @@ private:
         for (DateEdit* edit : {EDocDate, EVatDate, EIncDate, EPayDate})
             edit->SetValue(today);
         EValut->SetValue(m_base.Id);
-        EEvent->SetValue(preset ? 0 : GetDefaultBookEvent(TBookEventKind::Purchase));
+        if (preset == nullptr) {
+            // Without a purchase event the first expense event stands in.
+            const TId purchase = GetDefaultBookEvent(TBookEventKind::Purchase);
+            EEvent->SetValue(purchase > 0 ? purchase : GetDefaultBookEvent(TBookEventKind::Expense));
+        }
         if (preset != nullptr) {
             m_isProposal = true;
             ESeller->SetValue(preset->SellerId);
