@@ -135,7 +135,7 @@ TEST_F(BlockExport, ThePurchaseOfTheWalkThroughIsExportedAndMarked)
     for (const char* line : {"  kod =1:F/17/25", "  typ_dk =FVZ", "  okres =032025", "  netto =-1334.6600",
                              "  vat =-291.9600", "  kwota =-1626.6200", "  kurs =1.000000", "  khmiasto =Katowice",
                              "    stawka =23.0\r\n    brutto =1518.5100", "    stawka =8.0\r\n    brutto =108.1100",
-                             "  kodOdKH =Huta \"Stal\" S.A."})
+                             "  kodOdKH =Huta \"Stal\" S.A.", "    rejon =wielkopolskie", "    kod =Dział"})
         EXPECT_TRUE(text.contains(QString(line) + "\r\n")) << line;
     QStringList postings;
     for (const QString& block : text.split("  Zapis{\r\n").mid(1))

@@ -109,7 +109,7 @@ private:
 
 void AddAgent(TBlockValues& values, const QString& prefix, const ExportContractor& agent)
 {
-    const TExportAddress address = SplitExportAddress(agent.Adress);
+    const TExportAddress address = SplitExportAddress(agent);
     values.Texts.insert(prefix + "id", agent.Id == 0 ? QString() : QString::number(agent.Id));
     values.Texts.insert(prefix + "code", ShownAgentCode(agent.Code));
     values.Texts.insert(prefix + "name", agent.Name);

@@ -622,18 +622,31 @@ QString ExportPeriod(TDay day)
     return day == 0 ? QString() : ToDate(day).toString(u"MMyyyy");
 }
 
-TExportAddress SplitExportAddress(const QString& address)
+TExportAddress SplitExportAddress(const QString& address, bool domestic)
 {
     QString text = address;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     if (text.trimmed() == u"00-000")
         return {};
+    if (!domestic) {
+        QStringList lines = text.remove(u'\n').split(QChar('\r'));
+        for (QString& line : lines)
+            line = line.trimmed();
+        lines.removeAll(QString());
+        return {.Street = lines.join(QStringLiteral(", "))};
+    }
     const QStringList parts = text.split(QChar('\r'));
     TExportAddress split;
     split.Postal = parts.value(0);
     split.City = parts.value(1);
     split.Street = parts.value(2);
     return split;
+}
+
+TExportAddress SplitExportAddress(const ExportContractor& agent)
+{
+    // A row without a contractor has no address at all; only a contractor marked domestic keeps the three fields.
+    return SplitExportAddress(agent.Adress, agent.L.isEmpty() || agent.L == u"1");
 }
 
 QString WriteExportInfo(const ExportFirm& firm)
@@ -655,7 +668,7 @@ QString WriteExportInfo(const ExportFirm& firm)
 
 QString WriteExportContractor(const ExportContractor& agent)
 {
-    const TExportAddress address = SplitExportAddress(agent.Adress);
+    const TExportAddress address = SplitExportAddress(agent);
     TBlockValues values;
     values.Texts = {
         {"agentinfo", agent.Info},

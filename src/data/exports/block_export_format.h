@@ -47,13 +47,15 @@ QString ExportDiscount(TPercent value);        // "12.5"
 QString ExportDate(TDay day);                  // "2025-03-10"; empty for day 0
 QString ExportPeriod(TDay day);                // "032025"; empty for day 0
 
-// A stored address: postal code, city and street, each line of it. Only "00-000" counts as no address.
+// A stored address: postal code, city and street, each line of it. Only "00-000" counts as no address. A contractor
+// from abroad keeps the free lines of its invoice header there instead, in the order of its country: they go whole,
+// joined, into the street, and no line of them poses as the postal code or the city.
 struct TExportAddress {
     QString Postal;
     QString City;
     QString Street;
 };
-TExportAddress SplitExportAddress(const QString& address);
+TExportAddress SplitExportAddress(const QString& address, bool domestic = true);
 
 struct ExportFirm {
     QString Department;
@@ -75,6 +77,7 @@ struct ExportContractor {
     QString L; // "1" domestic
     TPercent Discount = 0;
 };
+TExportAddress SplitExportAddress(const ExportContractor& agent);
 
 struct ExportStock {
     QString Code;

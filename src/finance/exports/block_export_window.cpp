@@ -141,7 +141,7 @@ private:
 
     DateEdit* EFrDate = new DateEdit("EFrDate");
     DateEdit* EToDate = new DateEdit("EToDate");
-    TextEdit* EArea = new TextEdit("EArea");
+    TextEdit* EArea = new TextEdit("EArea", {.Value = "wielkopolskie"});
     TextEdit* EDepartment = new TextEdit("EDepartment", {.Value = "Dział"});
     const QIcon m_mark = ExportedMark();
     ListView<BlockExportRow>* VList = Remember(new ListView<BlockExportRow>(

@@ -204,23 +204,45 @@ TEST(BlockExportFormat, ValuesAreFilledOnceAndStayOnTheirLine)
     EXPECT_EQ(lines[49], "  NazwaKatalogu =\\@Kontrahenci");
 }
 
+// A domestic address splits into its three fields by position; the invoice header of a contractor from abroad
+// ("0") is free text in its country's order, so it goes whole into the street.
 TEST(BlockExportFormat, AnAddressSplitsIntoItsLines)
 {
     struct Case {
-        QString Address, Postal, City, Street;
+        QString Address, L, Postal, City, Street;
     } cases[] = {
-        {"00-000", "", "", ""},
-        {" 00-000 \r\n", "", "", ""},
-        {"62-300\r\nWrześnia\r\nul. Łąkowa 5", "62-300", "Września", "ul. Łąkowa 5"},
-        {"62-300\rWrześnia", "62-300", "Września", ""},
-        {"", "", "", ""},
+        {"00-000", "1", "", "", ""},
+        {" 00-000 \r\n", "1", "", "", ""},
+        {"62-300\r\nWrześnia\r\nul. Łąkowa 5", "1", "62-300", "Września", "ul. Łąkowa 5"},
+        {"62-300\rWrześnia", "1", "62-300", "Września", ""},
+        {"", "1", "", "", ""},
+        {"62-300\rWrześnia", "", "62-300", "Września", ""},
+        {"Invalidenstraße 44\r\n10115 Berlin\r\n\r\nNiemcy ", "0", "", "", "Invalidenstraße 44, 10115 Berlin, Niemcy"},
+        {"", "0", "", "", ""},
     };
     for (const Case& c : cases) {
-        const TExportAddress split = SplitExportAddress(c.Address);
-        EXPECT_EQ(split.Postal, c.Postal) << c.Address;
-        EXPECT_EQ(split.City, c.City) << c.Address;
-        EXPECT_EQ(split.Street, c.Street) << c.Address;
+        const TExportAddress split = SplitExportAddress(ExportContractor{.Adress = c.Address, .L = c.L});
+        EXPECT_EQ(split.Postal, c.Postal) << c.Address << c.L;
+        EXPECT_EQ(split.City, c.City) << c.Address << c.L;
+        EXPECT_EQ(split.Street, c.Street) << c.Address << c.L;
     }
+    // Both the contractor's own block and the document blocks take the address from the same split.
+    ExportPurchaseInvoice invoice = SteelInvoice();
+    invoice.Agent.Adress = "Invalidenstraße 44\r\n10115 Berlin\r\nNiemcy";
+    invoice.Agent.L = "0";
+    const QString block = WriteExportContractor(invoice.Agent);
+    EXPECT_EQ(Value(block, "kodpocz"), QString());
+    EXPECT_EQ(Value(block, "ulica"), "Invalidenstraße 44, 10115 Berlin, Niemcy");
+    // Schemes for a contractor from abroad, so that the invoice has postings and with them its block.
+    AccountSchemeList schemes = PurchaseSchemes();
+    for (AccountScheme& scheme : schemes)
+        scheme.Params.ParamD = true;
+    const BlockExportSetup setup = ExportSetup(schemes);
+    BlockExportWriter writer(setup);
+    const QString document = writer.WritePurchaseInvoices({invoice});
+    EXPECT_EQ(Value(document, "khkodpocz"), QString());
+    EXPECT_EQ(Value(document, "khmiasto"), QString());
+    EXPECT_EQ(Value(document, "khadres"), "Invalidenstraße 44, 10115 Berlin, Niemcy");
 }
 
 TEST(BlockExportPostings, EntriesMergeOnTheirAccountsAndKind)
