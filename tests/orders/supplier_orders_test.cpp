@@ -76,7 +76,8 @@ TEST(SupplierOrderStates, FollowTheLinesFirstAndTheDatesLast)
         EXPECT_EQ(SupplierOrderStateOf(progress), state) << OrderStateNames[state].toStdString();
 }
 
-// The first order of 2025 is 250001. BETA trades in euro and ALFA names no currency, so trades in the base one.
+// The first order of 2025 is 250001. BETA trades in euro and ALFA names no currency, so choosing it keeps the one
+// shown.
 TEST_F(SupplierOrderWindows, ANewOrderIsNumberedTakesTheSuppliersCurrencyAndGoesOnToItsLines)
 {
     const TId buyer = AddRecipient("tomasz", TMessageKind::SupplierOrder);
@@ -90,10 +91,12 @@ TEST_F(SupplierOrderWindows, ANewOrderIsNumberedTakesTheSuppliersCurrencyAndGoes
         EXPECT_EQ(TextOf(dialog, "EValut"), base);
         EXPECT_FALSE(IsValid(dialog, "ESupplier"));
         Type(dialog, "ECode", "zd");
+        ChooseEntry(dialog, "ESupplier", "ALFA");
+        EXPECT_EQ(TextOf(dialog, "EValut"), base);
         ChooseEntry(dialog, "ESupplier", "BETA");
         EXPECT_EQ(TextOf(dialog, "EValut"), "EUR");
         ChooseEntry(dialog, "ESupplier", "ALFA");
-        EXPECT_EQ(TextOf(dialog, "EValut"), base);
+        EXPECT_EQ(TextOf(dialog, "EValut"), "EUR");
         ChooseEntry(dialog, "ESupplier", "BETA");
         Type(dialog, "EInfo", "do piątku\rpaleta");
         Type(dialog, "ESendDate", "2025-03-10");

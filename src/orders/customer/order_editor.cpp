@@ -170,8 +170,10 @@ public:
         ECode->SetReadOnly(!IsNew());
         ESupplier->SetReadOnly(!IsNew() && shape.SupplierFixed);
         ESupplier->OnChange += [this, none = shape.NoValutWithoutSupplierOwn] {
-            const std::optional<Valut> own = GetAgentValut(Record.AgentId);
-            EValut->SetValue(own ? own->Id : none ? 0 : GetBaseValutId());
+            if (const std::optional<Valut> own = GetAgentValut(Record.AgentId))
+                EValut->SetValue(own->Id);
+            else if (none)
+                EValut->SetValue(0);
         };
         AddRule(CSupplier, [this] { CSupplier->SetValue(ESupplier->Item().Long); });
     }

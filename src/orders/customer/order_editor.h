@@ -34,7 +34,8 @@ struct SupplierHeaderShape {
     RecordWrites<SupplierOrderHeader> Writes;
     std::function<std::optional<SupplierOrderHeader>(TId id)> Read;
     bool SupplierFixed = false; // a saved header keeps its supplier, whose card the button then opens
-    // A supplier without a currency of its own leaves the header without one, where an order takes the base one.
+    // A supplier without a currency of its own leaves the header without one, where an order keeps the currency it
+    // had.
     bool NoValutWithoutSupplierOwn = false;
 };
 
