@@ -10,6 +10,7 @@
 #include "data/orders/order_amounts.h"
 #include "data/orders/order_number.h"
 #include "orders/frame/order_list_window.h"
+#include "ui/colors.h"
 #include "ui/message_dialog.h"
 #include "ui/rights_gate.h"
 
@@ -72,6 +73,7 @@ struct OrderLinesShape {
     QString BasePriceMark = "  ";
     bool Positions = true; // "Lp" before "Indeks"
     QString RefreshCaption = "Odswież";
+    QColor AgentColor = {}; // of the contractor above the lines, when not the usual text colour
 };
 
 template <class Line>
@@ -84,6 +86,7 @@ protected:
     {
         ReadHeading();
         const Predicate foreign = [this] { return m_foreign; };
+        SetTextColor(CAgent, m_shape.AgentColor);
         Base::AddHeader(FormItem(CAgent).Grow());
         const Predicate gross = [this] { return m_shape.Gross; };
         Base::SetFooter(Row{Stretch{}, Captioned("Ku&rs waluty", EReprice).Visible(foreign),

@@ -9,6 +9,8 @@ namespace {
 using Line = TExOrderContainData;
 using Row = ShownLine<Line>;
 
+constexpr QColor SupplierColor{0x00, 0x80, 0x00};
+
 std::optional<OrderLinesHeading> LinesHeading(const std::optional<ExOrderLinesHeading>& heading)
 {
     if (!heading)
@@ -41,6 +43,7 @@ public:
         : OrderLinesWindow({
               .Name = "TAExOrderContain",
               .Caption = "Składniki zamówienia do dostawcy...",
+              .MinimumSize = {460, 300},
               .EditRights = SupplierLineEditRights,
               .Heading = [exOrderId] { return LinesHeading(GetExOrderLinesHeading(exOrderId)); },
               .Load = [exOrderId] { return LoadExOrderLineRows(exOrderId); },
@@ -70,6 +73,8 @@ public:
               .Discounts = false,
               .VatColumn = false,
               .ExportHeading = [exOrderId] { return ExportHeading(exOrderId); },
+              .RefreshCaption = "Odśwież",
+              .AgentColor = SupplierColor,
           })
     {
     }
