@@ -84,7 +84,10 @@ TEST_F(ComplaintState, ShowsWhatIsStillInRepairAndPrintsItInItemOrder)
 TEST_F(ComplaintState, WithNothingInRepairTheSumIsZeroAndNothingPrints)
 {
     QWidget& window = Open(TMenuItem::AnalizeReclamation, "TAAnalizeReclamation");
+    // A period that ends before it starts: the sum is emptied while the reload waits, and the end is not warned.
     Type(window, "EToDate", FormatDate(FirstDayOfYear(GetSystemYear()) - 1));
+    EXPECT_EQ(TextOf(window, "ESum"), "");
+    EXPECT_TRUE(IsValid(window, "EToDate"));
     FlushTimers();
     EXPECT_THAT(ListLines(window), IsEmpty());
     EXPECT_EQ(TextOf(window, "ESum"), "0,0000");

@@ -132,8 +132,9 @@ TEST_F(DocumentReasons, ListsTheWasteOfTheOrdersWithItsReasons)
     EXPECT_THAT(ListCells(window, "Kod odpadu"), ElementsAre("RDZ"));
     EXPECT_EQ(TextOf(window, "ESumValue"), "1,0250");
 
-    // No row: the sum is empty and nothing can be exported.
-    Type(window, "EFrDate", FormatDate(GetSystemDate() + 1));
+    // No row: the sum is empty and nothing can be exported; a period that ends before it starts is not warned.
+    Type(window, "EToDate", FormatDate(FirstDayOfYear(YearOf(Today())) - 1));
+    EXPECT_TRUE(IsValid(window, "EToDate"));
     FlushTimers();
     EXPECT_THAT(ListLines(window), IsEmpty());
     EXPECT_EQ(TextOf(window, "ESumValue"), "");

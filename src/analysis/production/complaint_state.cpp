@@ -45,6 +45,8 @@ public:
               .List = {.ByIndex = true, .SortColumn = Unsorted},
               .Load = [this] { return LoadComplaintState({.From = EPeriod->From(), .To = EPeriod->To()}); },
               .Sums = {{"ESum", "Suma", &TReclamationRecord::Value}},
+              // Emptied while a reload waits; an empty list sums to 0,0000.
+              .SumsShown = [this] { return !IsStale(); },
               .Export = false,
               .Print = [this] { PrintReclamationState(EPeriod->From(), EPeriod->To(), SumText(), VList->Rows()); },
           })
@@ -78,7 +80,7 @@ private:
     }
 
     PeriodFilter* EPeriod = new PeriodFilter(FirstDayOfYear(GetSystemYear()), LastDayOfYear(GetSystemYear()),
-                                             {.From = "&Od daty", .To = "&Do daty"});
+                                             {.From = "&Od daty", .To = "&Do daty", .Warning = PeriodWarning::Never});
 };
 
 } // namespace

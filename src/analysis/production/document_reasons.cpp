@@ -30,6 +30,15 @@ struct ReasonWindowShape {
     bool ByEmployer = false;
 };
 
+// The rejects write their item codes in the list's font, the waste in fixed pitch.
+ColumnOf<TDocumentReasonRecord> IndexColumn(const ReasonWindowShape& shape)
+{
+    auto column = Col::Code("Indeks", [](const TDocumentReasonRecord& row) { return row.Item.Code; });
+    if (shape.ByEmployer)
+        column.ListFont();
+    return column;
+}
+
 ColumnsOf<TDocumentReasonRecord> ReasonColumns(const ReasonWindowShape& shape)
 {
     using Row = TDocumentReasonRecord;
@@ -39,7 +48,7 @@ ColumnsOf<TDocumentReasonRecord> ReasonColumns(const ReasonWindowShape& shape)
     for (ColumnOf<Row> column : ColumnsOf<Row>{
              Col::Code(shape.ReasonCodeTitle, &Row::ReasonCode),
              Col::Text(shape.ReasonNameTitle, &Row::ReasonName),
-             Col::Code("Indeks", [](const Row& row) { return row.Item.Code; }),
+             IndexColumn(shape),
              Col::Text("Nazwa", [](const Row& row) { return row.Item.Name; }),
              Col::Text("Jm", [](const Row& row) { return row.Item.UnitCode; }).Tight(),
              Col::Quantity("Ilość", &Row::Count),
@@ -73,6 +82,7 @@ protected:
                         ? new TAutoAdjust("EEmployer", {.Load = LoadWorkerLookup,
                                                         .Pick = PickWorker,
                                                         .Chars = 10,
+                                                        .FixedPitch = true,
                                                         .Hint = "Pole do wprowadzenia symbolu pracownika"})
                         : nullptr),
           BtnFiltrR(new TCheckBox("BtnFiltrR", m_shape.Flagged, true)),
@@ -121,8 +131,8 @@ private:
     }
 
     ReasonWindowShape m_shape;
-    PeriodFilter* EPeriod =
-        new PeriodFilter(FirstDayOfYear(YearOf(Today())), Today(), {.From = "&Od daty", .To = "D&o daty"});
+    PeriodFilter* EPeriod = new PeriodFilter(FirstDayOfYear(YearOf(Today())), Today(),
+                                             {.From = "&Od daty", .To = "D&o daty", .Warning = PeriodWarning::Never});
     IndexMaskEdit* EItem =
         new IndexMaskEdit("EItem", {.Button = {.Click = [this] { PickItem(); }, .Modes = ItemSourceModes()}});
     TAutoAdjust* EEmployer;

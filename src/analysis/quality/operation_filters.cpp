@@ -20,6 +20,14 @@ TAutoAdjust* NewEngineEdit()
                                        .FixedPitch = true});
 }
 
+// The production employees, in fixed pitch as the machines are.
+TAutoAdjust* NewEmployerEdit()
+{
+    LookupOptions options = EmployerLookup(TEmployerKind::Production);
+    options.FixedPitch = true;
+    return new TAutoAdjust("EEmployer", std::move(options));
+}
+
 } // namespace
 
 OperationFilters::OperationFilters(OperationTemplate of, bool resources)
@@ -27,9 +35,8 @@ OperationFilters::OperationFilters(OperationTemplate of, bool resources)
       EToDate(new DateEdit("EToDate", {.Value = Today()})),
       EItem(
           new IndexMaskEdit("EItem", {.Button = {.Click = [this] { ChooseTemplate(); }, .Modes = ItemSourceModes()}})),
-      EEmployer(resources ? new TAutoAdjust("EEmployer", EmployerLookup(TEmployerKind::Production)) : nullptr),
-      EEngine(resources ? NewEngineEdit() : nullptr), BtnNorm(new TCheckBox("BtnNorm", "&Czas wg pracownika", true)),
-      m_of(of)
+      EEmployer(resources ? NewEmployerEdit() : nullptr), EEngine(resources ? NewEngineEdit() : nullptr),
+      BtnNorm(new TCheckBox("BtnNorm", "&Czas wg pracownika", true)), m_of(of)
 {
     const auto changed = [this] { OnChange(); };
     EFrDate->OnChange += changed;
