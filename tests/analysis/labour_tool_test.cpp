@@ -100,6 +100,9 @@ TEST_F(LabourTool, ComparesTheActualTimeAndValueWithTheNorm)
                                "3:30:00 210,0000", "Ogółem: KOWAL Jan 2:50:00 127,5000", "3:30:00 210,0000",
                                "Razem: 2:50:00 127,5000", "3:30:00 210,0000"}));
     grouped.Shot("labour_tool_grouped");
+    ClickTitle(window, "Operacja");
+    EXPECT_TRUE(IsChecked(window, "BtnNoGroup"));
+    EXPECT_FALSE(IsEnabled(window, "BtnGroup"));
     window.close();
 }
 

@@ -109,10 +109,13 @@ public:
         follow(EEngine, BtnGrpG);
         MoveSortOffHiddenColumns();
         EnableWhen(BtnGroup, [this] { return SortDimension() != ByNone; });
-        VList->OnLoad += [this] {
+        // Grouping follows the sort column, so a sort by anything else groups nothing.
+        const auto ungroup = [this] {
             if (SortDimension() == ByNone)
                 BtnNoGroup->SetValue(true);
         };
+        VList->OnLoad += ungroup;
+        VList->OnSort += ungroup;
         if (commisionId > 0)
             LockFilter(ECommision, commisionId);
     }
