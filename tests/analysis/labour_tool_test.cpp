@@ -89,8 +89,20 @@ TEST_F(LabourTool, ComparesTheActualTimeAndValueWithTheNorm)
     EXPECT_TRUE(printout.Reads({"Analiza wykonania operacji", "Za okres: od", "Zlecenie: wszystkie",
                                 "Pracownik: wszyscy", "Maszyna: wszystkie", "Kod (nazwa) / Pracownik • Maszyna",
                                 "06-01-01-CIECIE (Cięcie) 2:50:00 127,5000", "3:30:00 210,0000",
-                                "Razem: 2:50:00 127,5000", "Wg normy: 3:30:00 210,0000"}));
+                                "Razem: 2:50:00 127,5000", "3:30:00 210,0000"}));
     printout.Shot("labour_tool");
+
+    // Grouped by the employee sorted by: each group sums the actual figures over the norm, as the rows stand.
+    ClickTitle(window, "Pracownik");
+    Click(window, "BtnGroup");
+    const Printout grouped = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(grouped.Reads({"Kod (nazwa) / Maszyna", "Dla: KOWAL Jan", "06-01-01-CIECIE (Cięcie) 2:50:00 127,5000",
+                               "3:30:00 210,0000", "Ogółem: KOWAL Jan 2:50:00 127,5000", "3:30:00 210,0000",
+                               "Razem: 2:50:00 127,5000", "3:30:00 210,0000"}));
+    grouped.Shot("labour_tool_grouped");
+    ClickTitle(window, "Operacja");
+    EXPECT_TRUE(IsChecked(window, "BtnNoGroup"));
+    EXPECT_FALSE(IsEnabled(window, "BtnGroup"));
     window.close();
 }
 

@@ -117,6 +117,17 @@ TEST_F(QualityChecking, TheControllerSetsTheReasonAndTheDefectsOfTheDaysOperatio
     EXPECT_EQ((SelectOne<TId, TId, TQuantity>(
                   "select OprRepeatId,DefectId,DefectCount from operationout where FlowId=%d", onCard)),
               std::tuple(0, 0, 0));
+
+    // The set-up marks say nothing about order: a click on their title, either way, leaves the rows as they are.
+    Execute("update operationout set NoMul=1 where FlowId=%d", extra);
+    Press(window, Qt::Key_F5);
+    FlushTimers();
+    const auto before = ListLines(window);
+    EXPECT_THAT(before.front(), testing::HasSubstr("PZ | KOWAL"));
+    ClickTitle(window, "TPZ ...");
+    EXPECT_EQ(ListLines(window), before);
+    ClickTitle(window, "TPZ ...");
+    EXPECT_EQ(ListLines(window), before);
     window.close();
 }
 

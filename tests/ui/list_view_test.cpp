@@ -105,6 +105,15 @@ TEST_F(ListViewTest, RightAlignedTextsSortAsFigures)
     Open({}, {{1, "5,00"}, {2, "-100,00"}, {3, "10,00"}, {4, "brak"}});
     List->SetColumns({Col::Text("Nazwa", &Goods::Name).Right(), Col::Position<Goods>()});
     EXPECT_EQ(ListLines(Form), (Lines{"brak | 4", "-100,00 | 2", "5,00 | 1", "10,00 | 3"}));
+
+    // Steps sort by a key padded at the left, as texts, though they are right-aligned and some are figures.
+    List->SetRows({{1, "10.a"}, {2, "2"}, {3, "10"}, {4, "2.b"}});
+    const auto step = [](const Goods& row) {
+        const qsizetype dot = row.Name.indexOf('.');
+        return QString(12 - (dot < 0 ? row.Name.size() : dot), ' ') + row.Name;
+    };
+    List->SetColumns({Col::Text("Nazwa", &Goods::Name).Right().SortBy(step), Col::Position<Goods>()});
+    EXPECT_EQ(Names(), (Lines{"2", "2.b", "10", "10.a"}));
 }
 
 TEST_F(ListViewTest, PinnedRowsAndThenHitsStayOnTopInBothDirections)

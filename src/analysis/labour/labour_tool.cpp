@@ -70,7 +70,7 @@ public:
               .Name = "TALabourTool",
               .Caption = "Analiza wykonania operacji ...",
               .MinimumSize = {790, 296},
-              .FirstSize = {1000, 600},
+              .FirstSize = {881, 600},
               .Columns = Columns(),
               .List = {.ByIndex = true, .SortColumn = 8},
               .Load = [this] { return LoadLabourTool(Filter()); },
@@ -109,10 +109,13 @@ public:
         follow(EEngine, BtnGrpG);
         MoveSortOffHiddenColumns();
         EnableWhen(BtnGroup, [this] { return SortDimension() != ByNone; });
-        VList->OnLoad += [this] {
+        // Grouping follows the sort column, so a sort by anything else groups nothing.
+        const auto ungroup = [this] {
             if (SortDimension() == ByNone)
                 BtnNoGroup->SetValue(true);
         };
+        VList->OnLoad += ungroup;
+        VList->OnSort += ungroup;
         if (commisionId > 0)
             LockFilter(ECommision, commisionId);
     }
@@ -204,28 +207,38 @@ private:
                 widths[dimension] = std::max(widths[dimension], DimensionText(row, dimension).size());
         }
         const QString heading = shownTitles.isEmpty() ? "Kod (nazwa)" : "Kod (nazwa) / " + shownTitles.join(" • ");
-        Table table{TextColumn(heading), FigureColumn("Czas", SecondsToTimeText).Sum(), PriceColumn("Wartość").Sum()};
+        Table table{TextColumn(heading), FigureColumn("Czas", SecondsToTimeText), PriceColumn("Wartość")};
+        // The sums stand as the rows do: the actual figures above, the norm below.
+        const auto sums = [](const QString& label, const std::vector<TEmployerToolRecord>& of) {
+            TSeconds time = 0, normTime = 0;
+            TMoney value = 0, normValue = 0;
+            for (const TEmployerToolRecord& row : of) {
+                time += row.Time, normTime += row.NormTime;
+                value += row.Value, normValue += row.NormValue;
+            }
+            return Blocks{label, Stack{SecondsToTimeText(time), SecondsToTimeText(normTime)},
+                          Stack{FormatDecimal4(value), FormatDecimal4(normValue)}};
+        };
+        std::vector<TEmployerToolRecord> group;
         for (const TEmployerToolRecord& row : rows) {
-            if (groupBy != ByNone)
+            if (groupBy != ByNone) {
+                if (!group.empty() && DimensionId(group.back(), groupBy) != DimensionId(row, groupBy))
+                    group.clear();
+                group.push_back(row);
                 table.Group({.Key = DimensionId(row, groupBy),
                              .Header = {"Dla: " + DimensionText(row, groupBy)},
-                             .Total = "Ogółem: " + DimensionText(row, groupBy)});
+                             .Footer = sums("Ogółem: " + DimensionText(row, groupBy), group)});
+            }
             QStringList dimensions;
             for (const int dimension : shown)
                 dimensions << DimensionText(row, dimension).leftJustified(widths[dimension]);
+            const QString norm = row.NormTime > 0 ? SecondsToTimeText(row.NormTime)
+                                                  : FormatDecimal3(row.Count) + ' ' + row.UnitCode.leftJustified(4);
             table.Add({Stack{row.Code + " (" + row.Name + ")", Text(dimensions.join(" • ")).Mono()},
-                       Stack{row.Time, Text(row.NormTime > 0 ? SecondsToTimeText(row.NormTime) : NormTimeText(row))},
-                       Stack{row.Value, Text(FormatDecimal4(row.NormValue))}});
+                       Stack{SecondsToTimeText(row.Time), norm},
+                       Stack{FormatDecimal4(row.Value), FormatDecimal4(row.NormValue)}});
         }
-        TSeconds normTime = 0;
-        TMoney normValue = 0;
-        for (const TEmployerToolRecord& row : rows) {
-            normTime += row.NormTime;
-            normValue += row.NormValue;
-        }
-        table.AddTotal("Razem: ");
-        table.AddSummary({Text("Wg normy:").Right(), SecondsToTimeText(normTime), FormatDecimal4(normValue)},
-                         {.Bold = true});
+        table.AddSummary(sums("Razem: ", rows), {.Bold = true});
         const QString order = ECommision->Value() > 0 ? ECommision->Item().Short : QString("wszystkie");
         Preview(TableReport("Analiza wykonania operacji",
                             {{"Za okres: ", EPeriod->Text()},
@@ -247,7 +260,7 @@ private:
                                                        .Chars = 10});
     // Here the end warns only when it comes before the start.
     PeriodFilter* EPeriod =
-        new PeriodFilter(FirstDayOfYear(GetSystemYear()), Today(), {.Warning = PeriodWarning::Earlier});
+        new PeriodFilter(FirstDayOfYear(YearOf(Today())), Today(), {.Warning = PeriodWarning::Earlier});
     TCheckBox* BtnFiltrS = new TCheckBox("BtnFiltrS", "Na je&dnostkę", true);
     TCheckBox* BtnFiltrR = new TCheckBox("BtnFiltrR", "&Tpz...", true);
     TCheckBox* BtnNorm = new TCheckBox("BtnNorm", "&Czas wg pracownika", true);

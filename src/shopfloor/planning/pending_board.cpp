@@ -79,7 +79,9 @@ ColumnsOf<TPRItem> OrderStepColumns(const std::function<QString(const TPRItem&)>
 {
     return {
         Col::Code("Zlecenie", order).SortBy(order, [](const TPRItem& row) { return StepSortKey(row.StepText); }),
-        Col::Code("Etap", &TPRItem::StepText).SortBy([](const TPRItem& row) { return StepSortKey(row.StepText); }),
+        Col::Code("Etap", &TPRItem::StepText).Right().SortBy([](const TPRItem& row) {
+            return StepSortKey(row.StepText);
+        }),
         Col::Text("Operacja", &TPRItem::Name).SortBy(&TPRItem::Code),
     };
 }
@@ -149,7 +151,8 @@ QString TpzText(const TPRItem& row)
 
 ColumnOf<TPRItem> TpzColumn(const QString& caption)
 {
-    return Col::Code(caption, TpzText).Tight();
+    // The marks say nothing about order, so a click on the title leaves the rows alone.
+    return Col::Code(caption, TpzText).Tight().SortBy();
 }
 
 ColumnOf<TPRItem> MarkColumn()

@@ -193,7 +193,7 @@ private:
                       .OnlyIf([](const TPRItem& row) { return row.Time > 0; })
                       .SortBy([](const TPRItem& row) { return NormTime(row); });
         std::ranges::move(work, std::back_inserter(columns));
-        columns.push_back(Col::Text("TPZ ...", TpzText).Tight());
+        columns.push_back(TpzColumn("TPZ ..."));
         columns.push_back(Col::Code("Pracownik", &TPRItem::EmployerCode));
         columns.push_back(Col::Code("Maszyna", &TPRItem::EngineCode));
         return Remember(new ListView<TPRItem>("VList", std::move(columns),

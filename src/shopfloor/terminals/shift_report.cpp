@@ -34,7 +34,7 @@ public:
     static constexpr TRights RequiredRights{TRight::ShiftWork};
 
     TAWorkerTerminalReport()
-        : Window("TAWorkerTerminalReport", "Raport zmianowy ...", {860, 600}),
+        : Window("TAWorkerTerminalReport", "Raport zmianowy ...", {800, 400}),
           m_withoutPin(TACheckRights::HasRights({TRight::TerminalWithoutPin}))
     {
         auto* scanner = new TABarCodeScaner(this);
@@ -53,6 +53,7 @@ public:
             FormItem(VList).Grow(),
             Row{Captioned("Razem czas", ESum), Stretch{}, BtnEdit},
         });
+        SetFirstSize({860, 600});
         UseTouchType(this);
         QFont large = CWorker->font();
         large.setPixelSize(26);
@@ -191,6 +192,7 @@ private:
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
                                    .Caption = "Edytuj",
                                    .Key = Qt::Key_Space,
+                                   .KeyCaption = "<Space>",
                                    .Enabled = [this] { return CanEdit(); },
                                    .Run = [this] { Edit(); }});
     Command* BtnEnter = AddCommand({.Key = Qt::Key_Return, .Run = [this] { BtnEdit->Execute(); }});

@@ -335,6 +335,9 @@ void ListViewBase::SortBy(int column, Qt::SortOrder order)
 
 void ListViewBase::SortTreeByColumn(int column, Qt::KeyboardModifiers keys)
 {
+    // A column that sorts by nothing leaves the rows as they stand.
+    if (const ListColumn& clicked = ColumnAt(column); clicked.Keys.empty() && clicked.Kind != ListColumnKind::Position)
+        return;
     Qt::SortOrder order = m_columns.at(column).LastOrder;
     if (keys & Qt::ShiftModifier)
         order = Qt::DescendingOrder;

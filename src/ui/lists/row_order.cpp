@@ -10,10 +10,12 @@
 
 namespace {
 // The figure that a text shows; a text that is none comes before all figures.
+constexpr qint64 NoFigure = std::numeric_limits<qint64>::min();
+
 qint64 FigureIn(QString text)
 {
     constexpr int Decimals = 6;
-    return ParseFixed(text.remove('%'), Decimals).value_or(std::numeric_limits<qint64>::min());
+    return ParseFixed(text.remove('%'), Decimals).value_or(NoFigure);
 }
 
 // The place of each text among the distinct texts in the collated order; texts that collate as equal share it. Each
@@ -62,6 +64,15 @@ public:
             m_texts.push_back(key.Text(rows.At(row)));
             if (textsMayBeFigures)
                 m_numbers.push_back(FigureIn(m_texts.back()));
+        }
+        // A text that starts as a figure and is none, such as the step "10.a" beside "2" and "10", shows that the
+        // column holds codes, which sort as the texts they are.
+        for (std::size_t row = 0; row < m_numbers.size() && !m_texts.empty(); ++row) {
+            const QString text = m_texts[row].trimmed();
+            if (m_numbers[row] == NoFigure && !text.isEmpty() && text.front().isDigit()) {
+                m_numbers.clear();
+                break;
+            }
         }
     }
 
