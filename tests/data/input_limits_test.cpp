@@ -78,6 +78,17 @@ struct Firm {
                 .Lines = {{.ToBe = {.VocabularyId = Item, .Count = 1'000, .Price = 10'000, .VatId = Vat}}}};
     }
 
+    InvoiceEx GoodPurchaseInvoice() const
+    {
+        return {.AgentId = Agent,
+                .Code = "F/1",
+                .RegDate = Day,
+                .VatDate = Day,
+                .IncDate = Day,
+                .PayDate = Day,
+                .ValutId = GetBaseValutId()};
+    }
+
     BookEntry GoodBookEntry() const
     {
         return {.Month = 3, .Year = 2026, .DocDate = Day, .BookEventId = Event, .Amounts = {.P10 = 100'000}};
@@ -357,38 +368,23 @@ std::vector<BadValue> BadFigures()
          "Ilość musi mieścić się między 0,000 a 999 999,999"},
         {"InsertInvoiceEx", "Do zapłaty = 100 000 000,00",
          [](const Firm& firm) {
-             return Done(InsertInvoiceEx({.AgentId = firm.Agent,
-                                          .Code = "F/1",
-                                          .RegDate = firm.Day,
-                                          .VatDate = firm.Day,
-                                          .IncDate = firm.Day,
-                                          .PayDate = firm.Day,
-                                          .ValutId = GetBaseValutId(),
-                                          .Brutto = LargestPayment + 100}));
+             InvoiceEx invoice = firm.GoodPurchaseInvoice();
+             invoice.Brutto = LargestPayment + 100;
+             return Done(InsertInvoiceEx(invoice));
          },
          "Do zapłaty musi mieścić się między 0,00 a 99 999 999,99"},
         {"InsertInvoiceEx", "Kurs waluty = 0",
          [](const Firm& firm) {
-             return Done(InsertInvoiceEx({.AgentId = firm.Agent,
-                                          .Code = "F/1",
-                                          .RegDate = firm.Day,
-                                          .VatDate = firm.Day,
-                                          .IncDate = firm.Day,
-                                          .PayDate = firm.Day,
-                                          .ValutId = GetBaseValutId(),
-                                          .Reprice = 0}));
+             InvoiceEx invoice = firm.GoodPurchaseInvoice();
+             invoice.Reprice = 0;
+             return Done(InsertInvoiceEx(invoice));
          },
          rate},
         {"InsertInvoiceEx", "Netto = -0,01 na fakturze",
          [](const Firm& firm) {
-             return Done(InsertInvoiceEx({.AgentId = firm.Agent,
-                                          .Code = "F/1",
-                                          .RegDate = firm.Day,
-                                          .VatDate = firm.Day,
-                                          .IncDate = firm.Day,
-                                          .PayDate = firm.Day,
-                                          .ValutId = GetBaseValutId(),
-                                          .Lines = {{.ToBe = {.Netto = -100}}}}));
+             InvoiceEx invoice = firm.GoodPurchaseInvoice();
+             invoice.Lines = {{.ToBe = {.Netto = -100}}};
+             return Done(InsertInvoiceEx(invoice));
          },
          "Netto musi mieścić się między 0,00 a 99 999 999,99"},
         {"InsertOfferRequestLine", "Ilość = -1",

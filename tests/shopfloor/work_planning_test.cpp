@@ -52,6 +52,19 @@ protected:
         Press(board, Qt::Key_Insert);
     }
 
+    // So many hours of the cutting planned on KOWAL, so many of them executed.
+    TId PlanCutting(TQuantity count, TQuantity executed = 0)
+    {
+        return AddPlannedLine({.CommisionId = Order,
+                               .RequestId = CuttingRequest,
+                               .ItemId = Card.Cutting,
+                               .Count = count,
+                               .Executed = executed,
+                               .EmployerId = Worker,
+                               .OprNominator = 25'000,
+                               .OprDenominator = 6'250});
+    }
+
     FrameCard Card;
     TId Order = 0;
     TId CuttingRequest = 0;
@@ -72,14 +85,7 @@ TEST_F(WorkPlanning, TheBoardSumsWhatIsPlannedAndWhatIsLeftAndPlansIntoThePendin
     EXPECT_FALSE(IsEnabled(board, "BtnOk")); // nothing pending
 
     // 4,000 h of the cutting planned before, 1,500 h of it executed.
-    AddPlannedLine({.CommisionId = Order,
-                    .RequestId = CuttingRequest,
-                    .ItemId = Card.Cutting,
-                    .Count = 4'000,
-                    .Executed = 1'500,
-                    .EmployerId = Worker,
-                    .OprNominator = 25'000,
-                    .OprDenominator = 6'250});
+    PlanCutting(4'000, 1'500);
     Press(board, Qt::Key_F5);
     EXPECT_EQ(TextOf(board, "EEndInlineSum"), "2:30:00");
     EXPECT_EQ(TextOf(board, "EWaitingSum"), "2:45:00");
@@ -145,21 +151,8 @@ namespace {
 // Two PPN lines of the order are still open; marking them withdraws them by a correction of each document.
 TEST_F(WorkPlanning, TheVerificationWithdrawsMarkedLinesByACorrectionOfEachDocument)
 {
-    const TId first = AddPlannedLine({.CommisionId = Order,
-                                      .RequestId = CuttingRequest,
-                                      .ItemId = Card.Cutting,
-                                      .Count = 4'000,
-                                      .Executed = 1'500,
-                                      .EmployerId = Worker,
-                                      .OprNominator = 25'000,
-                                      .OprDenominator = 6'250});
-    const TId second = AddPlannedLine({.CommisionId = Order,
-                                       .RequestId = CuttingRequest,
-                                       .ItemId = Card.Cutting,
-                                       .Count = 1'000,
-                                       .EmployerId = Worker,
-                                       .OprNominator = 25'000,
-                                       .OprDenominator = 6'250});
+    const TId first = PlanCutting(4'000, 1'500);
+    const TId second = PlanCutting(1'000);
     MenuOpeners[TMenuItem::WorkPlaningKor]();
     QWidget& board = ShownWindow("TAWorkPlaningKor");
     FlushTimers();
@@ -209,13 +202,7 @@ TEST_F(WorkPlanning, TheVerificationWithdrawsMarkedLinesByACorrectionOfEachDocum
 // keep the window open without a word.
 TEST_F(WorkPlanning, ClosingWhileGeneratingCannotRunOffersNoSave)
 {
-    AddPlannedLine({.CommisionId = Order,
-                    .RequestId = CuttingRequest,
-                    .ItemId = Card.Cutting,
-                    .Count = 1'000,
-                    .EmployerId = Worker,
-                    .OprNominator = 25'000,
-                    .OprDenominator = 6'250});
+    PlanCutting(1'000);
     MenuOpeners[TMenuItem::WorkPlaningKor]();
     QWidget& board = ShownWindow("TAWorkPlaningKor");
     FlushTimers();
