@@ -46,6 +46,7 @@ public:
                    .DelayMs = SearchDelayMs,
                    .MissColor = Qt::red});
         AddViewButton(WithRow(), [this] { View(); });
+        PlaceBefore(findChild<Command*>("BtnView"), findChild<Command*>("BtnDelete"));
         // One of the two stays ticked.
         BtnFilterA->OnChange += [this] { KeepOneTicked(BtnFilterA, BtnFilterC); };
         BtnFilterC->OnChange += [this] { KeepOneTicked(BtnFilterC, BtnFilterA); };

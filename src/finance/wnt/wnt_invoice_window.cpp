@@ -50,7 +50,7 @@ public:
               {
                   Col::Integer("Lp", [](const UeLineRow& row) { return row.Index + 1; }).Style({.FixedPitch = true}),
                   Col::Text("Nazwa", [](const UeLineRow& row) { return row.Line.Item.Name; }),
-                  Col::Code("J.m.", [](const UeLineRow& row) { return row.Line.Item.UnitCode; }),
+                  Col::Code("J.m.", [](const UeLineRow& row) { return row.Line.Item.UnitCode; }).ListFont(),
                   Col::Quantity("Ilość", [](const UeLineRow& row) { return row.Line.ToBe.Count; })
                       .Style({.FixedPitch = true}),
                   Col::Money("Cena", [](const UeLineRow& row) { return row.Line.ToBe.Price; })
