@@ -50,8 +50,9 @@ public:
         // One of the two stays ticked.
         BtnFilterA->OnChange += [this] { KeepOneTicked(BtnFilterA, BtnFilterC); };
         BtnFilterC->OnChange += [this] { KeepOneTicked(BtnFilterC, BtnFilterA); };
+        PlaceSearchFirst();
         AlwaysFocusARow();
-        SetFirstSize({1000, 560});
+        SetFirstSize({1200, 560});
     }
 
 private:

@@ -47,6 +47,7 @@ public:
                    .Hint = "Drukuj dokument",
                    .Enabled = WithRow(),
                    .Run = [this] { PrintDocInvoiceUe(Focused().Id); }});
+        PlaceSearchFirst();
         AlwaysFocusARow();
         SetFirstSize({800, 600});
     }
