@@ -228,4 +228,13 @@ TEST_F(Intrastat, TheDeclarationSumsTheMonthsLinesByTheirCodes)
     EXPECT_THAT(ListCells(window, "9"), ElementsAre("1", "2"));
     EXPECT_THAT(ListCells(window, "19"), ElementsAre("50,00", "133,30"));
     Shot(window, "intrastat_declaration");
+
+    // A line deleted in the Intrastat window leaves the open declaration at once.
+    ExpectDialog("TAIntrastat", [](QWidget& lines) {
+        FocusRow(lines, "FR");
+        Click(lines, "BtnDelete");
+    });
+    ExecuteIntrastat(march);
+    EXPECT_THAT(ListCells(window, "16"), ElementsAre("DE"));
+    EXPECT_EQ(TextOf(window, "ESumNetto"), "133,30");
 }

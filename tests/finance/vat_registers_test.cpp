@@ -98,11 +98,13 @@ TEST_F(VatRegisters, APurchaseInvoiceIsListedByRateAndPrintedWithItsSums)
                                     "Razem: 1 334,66 291,96 287,96", "W tym:", "23% 1 234,56 283,95 283,95",
                                     "8% 100,10 8,01 4,01", "Ostatnia"}));
         printout.Shot("purchase_vat_register");
-        // A changed filter leaves nothing to print until the list is read again.
+        // A changed filter leaves nothing to print or export until the list is read again.
         Type(window, "EFrDate", "2025-03-01");
-        EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
+        for (const char* button : {"BtnPrint", "BtnExport"})
+            EXPECT_FALSE(IsEnabled(window, button)) << button;
         FlushTimers();
-        EXPECT_TRUE(IsEnabled(window, "BtnPrint"));
+        for (const char* button : {"BtnPrint", "BtnExport"})
+            EXPECT_TRUE(IsEnabled(window, button)) << button;
     });
     ExecuteRejestrExVAT();
 }

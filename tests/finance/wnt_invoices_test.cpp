@@ -169,6 +169,12 @@ TEST_F(WntInvoices, AStoredInvoiceDeletesItsRemovedLinesAndKeepsItsNumberAndSupp
         FocusRow(window, "2", "EList");
         Click(window, "BtnDelete");
         EXPECT_THAT(ListCells(window, "Lp", "EList"), ElementsAre("1"));
+        // At 4: 31,00 EUR gives 124,00 and 28,52 VAT. The sum follows the rate at once, the lines once typing stops.
+        Type(window, "EReprice", "4");
+        EXPECT_EQ(TextOf(window, "ESum"), "152,52");
+        EXPECT_THAT(ListCells(window, "Brutto PLN", "EList"), ElementsAre("163,96"));
+        FlushTimers();
+        EXPECT_THAT(ListCells(window, "Brutto PLN", "EList"), ElementsAre("152,52"));
         Type(window, "ENumber", "12");
         EXPECT_FALSE(IsEnabled(window, "BtnIntrastat")) << "only an unchanged invoice";
         ExpectMessage("Zarejestrować ?", MsgButton::Yes);

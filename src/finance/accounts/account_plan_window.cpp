@@ -30,6 +30,8 @@ public:
               .Columns = {Col::Code("Symbol", [](const TPlanData& node) { return node.Code; }).Width(16),
                           Col::Text("Opis", [](const TPlanData& node) { return node.Name; })},
               .List = {.Level = &TPlanData::Level, .SortColumn = Unsorted, .Sortable = false},
+              // Codes are bold also outside the picker, where every account may be taken.
+              .AlwaysMarked = true,
               .Load = [] { return BuildAccountTree(LoadAccountPlan()); },
               .Actions = {.Edit = [](TId id) { return EditAccount(id, 0); },
                           .Add = [this] { return EditAccount(0, Focused().Id); },
@@ -43,6 +45,7 @@ public:
           })
     {
         AddHeader(EFullCode);
+        PlaceBefore(findChild<Command*>("BtnEdit"), findChild<Command*>("BtnDelete"));
         AddRule(EFullCode, [this] { EFullCode->SetValue(VList->Focused() ? VList->Focused()->FullCode : QString()); });
         AlwaysFocusARow();
         VList->OnLoad += [this] { VList->ExpandIds({RootId}); };

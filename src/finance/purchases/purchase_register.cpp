@@ -46,11 +46,13 @@ public:
                    .DelayMs = SearchDelayMs,
                    .MissColor = Qt::red});
         AddViewButton(WithRow(), [this] { View(); });
+        PlaceBefore(findChild<Command*>("BtnView"), findChild<Command*>("BtnDelete"));
         // One of the two stays ticked.
         BtnFilterA->OnChange += [this] { KeepOneTicked(BtnFilterA, BtnFilterC); };
         BtnFilterC->OnChange += [this] { KeepOneTicked(BtnFilterC, BtnFilterA); };
+        PlaceSearchFirst();
         AlwaysFocusARow();
-        SetFirstSize({1000, 560});
+        SetFirstSize({1200, 560});
     }
 
 private:

@@ -41,7 +41,6 @@ VatRegisterWindow::VatRegisterWindow(VatRegisterShape shape)
           .List = {.Id = [](const TRVatRec& row) { return row.Id * 100'000 + row.VatId; }, .SortColumn = Unsorted},
           .MarkedColumns = 0,
           .Load = [this] { return Load(); },
-          .Actions = {.Export = true},
       }),
       m_shape(std::move(shape)), EFrDate(new DateEdit("EFrDate", {.Value = FirstDayOfYear(GetSystemYear())}))
 {
@@ -72,6 +71,14 @@ VatRegisterWindow::VatRegisterWindow(VatRegisterShape shape)
     WarnWhileStale();
     AlwaysFocusARow();
     AddViewButton([this] { return CanView(Focused()); }, [this] { View(Focused()); });
+    // Neither the export nor the printout takes the rows of the filters before a change.
+    AddButton({.Name = "BtnExport",
+               .Caption = "Eksportuj",
+               .Key = Qt::Key_F8,
+               .Icon = Icon::Export,
+               .Hint = "Kopiuj do schowka",
+               .Enabled = [this] { return !VList->IsEmpty() && !IsStale(); },
+               .Run = [this] { VList->Export(); }});
     AddButton({.Name = "BtnPrint",
                .Caption = "Drukuj",
                .Key = Qt::Key_F9,

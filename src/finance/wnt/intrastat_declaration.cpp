@@ -72,6 +72,11 @@ public:
         });
         EFromDate->OnChange += [this] { FollowDate(); };
         VList->OnSort += [this] { Renumber(); };
+        // The Intrastat lines written in another window of this workstation show at once.
+        OnChangesNoticed += [this] {
+            if (m_dateValid && !m_timer->IsPending())
+                Load();
+        };
         SetFirstSize({1000, 520});
         Load();
     }

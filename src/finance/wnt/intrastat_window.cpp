@@ -211,6 +211,7 @@ private:
         LoadLines();
         if (added)
             VList->FocusId(*added);
+        NoticeChanges();
     }
 
     void Change()
@@ -220,6 +221,7 @@ private:
         if (const Result<> changed = UpdateIntrastatLine(line); !changed)
             ShowError(changed.error());
         LoadLines();
+        NoticeChanges();
     }
 
     void Delete()
@@ -227,6 +229,7 @@ private:
         if (const Result<> deleted = DeleteIntrastatLine(VList->Focused()->Id); !deleted)
             ShowError(deleted.error());
         LoadLines();
+        NoticeChanges();
     }
 
     TMoney m_invoiceNet = 0;

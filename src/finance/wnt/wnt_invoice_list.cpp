@@ -47,6 +47,7 @@ public:
                    .Hint = "Drukuj dokument",
                    .Enabled = WithRow(),
                    .Run = [this] { PrintDocInvoiceUe(Focused().Id); }});
+        PlaceSearchFirst();
         AlwaysFocusARow();
         SetFirstSize({800, 600});
     }
@@ -55,15 +56,15 @@ private:
     static ColumnsOf<ListedUeInvoice> Columns()
     {
         using Row = ListedUeInvoice;
-        const CellStyle mono{.FixedPitch = true};
+        // The number, the delivery document and the dates in fixed pitch, the rest in the list's font.
         return {
             Col::Code("Dokument", &Row::NumberText).SortBy(&Row::RegDate, &Row::Number),
-            Col::Code("Sprzedawca", [](const Row& row) { return ShownAgentCode(row.AgentCode); }),
-            Col::Code("Dokument Dost.", &Row::Code).Style(mono),
-            Col::Date("Data Dok.", &Row::GetDate).Style(mono),
-            Col::Date("Termin Płat.", &Row::PayDate).Style(mono),
-            Col::Money("Wartość", &Row::Gross),
-            Col::Code("Waluta", &Row::ValutCode),
+            Col::Code("Sprzedawca", [](const Row& row) { return ShownAgentCode(row.AgentCode); }).ListFont(),
+            Col::Code("Dokument Dost.", &Row::Code),
+            Col::Date("Data Dok.", &Row::GetDate),
+            Col::Date("Termin Płat.", &Row::PayDate),
+            Col::Money("Wartość", &Row::Gross).ListFont(),
+            Col::Code("Waluta", &Row::ValutCode).ListFont(),
         };
     }
 

@@ -30,6 +30,7 @@ constexpr int DaysAhead = 30;
 constexpr int LongestTerm = 180;
 constexpr QColor WarningColor{0xFF, 0x00, 0x00};
 constexpr int CashForm = 1; // "Gotówka"
+constexpr int RelistDelayMs = 1500;
 
 // A row of the list stands for the line at Index.
 struct UeLineRow {
@@ -50,7 +51,7 @@ public:
               {
                   Col::Integer("Lp", [](const UeLineRow& row) { return row.Index + 1; }).Style({.FixedPitch = true}),
                   Col::Text("Nazwa", [](const UeLineRow& row) { return row.Line.Item.Name; }),
-                  Col::Code("J.m.", [](const UeLineRow& row) { return row.Line.Item.UnitCode; }),
+                  Col::Code("J.m.", [](const UeLineRow& row) { return row.Line.Item.UnitCode; }).ListFont(),
                   Col::Quantity("Ilość", [](const UeLineRow& row) { return row.Line.ToBe.Count; })
                       .Style({.FixedPitch = true}),
                   Col::Money("Cena", [](const UeLineRow& row) { return row.Line.ToBe.Price; })
@@ -241,7 +242,12 @@ private:
         Watch(ERegDate)->OnChange += [this] { FollowDays(); };
         Watch(EVatDate);
         Watch(EValut)->OnChange += [this] { ShowCaptions(); };
-        Watch(EReprice)->OnChange += [this] { ShowLines(); };
+        // The sums follow a typed rate at once, the lines once the typing has stopped.
+        Watch(EReprice)->OnChange += [this] {
+            m_totals = LinesTotal();
+            ShowTotals();
+            m_relist->Start(RelistDelayMs);
+        };
         Watch(ENumber);
         Watch(ECode);
         Watch(EInfo);
@@ -362,8 +368,18 @@ private:
         FocusControl(EList);
     }
 
+    UeLineAmounts LinesTotal() const
+    {
+        std::vector<UeLineFigures> figures;
+        for (const UeInvoiceItem& line : m_lines)
+            if (line.ToBe.Count != 0)
+                figures.push_back({.Count = line.ToBe.Count, .Price = line.ToBe.Price, .Percent = line.Percent});
+        return UeInvoiceTotals(figures, Rate());
+    }
+
     void ShowLines()
     {
+        m_relist->Stop();
         m_totals = {};
         std::vector<UeLineRow> rows;
         for (int index = 0; index < int(m_lines.size()); ++index) {
@@ -444,6 +460,7 @@ private:
     TMoney m_purchaseNet = 0;
     TMoney m_intrastatNet = 0;
     int m_focusLine = -1;
+    Timer* m_relist = AddTimer([this] { ShowLines(); });
     const SharedOfferedItems m_items = NewUeInvoiceItems();
 
     TAutoAdjust* ESeller = new TAutoAdjust("ESeller", SellerLookup());

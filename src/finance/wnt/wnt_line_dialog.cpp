@@ -102,6 +102,15 @@ private:
         ShowGross();
     }
 
+    // Without an item there is no unit to count in, and the button only selects the quantity.
+    void Recount()
+    {
+        if (EItem->Value() == 0)
+            ECount->FocusAndSelect();
+        else
+            ExecuteRecount(*ECount, EItem->Value());
+    }
+
     void ShowGross() { EBrutto->SetValue(UeLineAmountsOf(ECount->Value(), EPrice->Value(), m_rate, m_percent).Gross); }
 
     Result<> Save() override
@@ -121,10 +130,8 @@ private:
     TPercent m_percent = 0;
     QString m_vatCode;
     ItemEdit* EItem;
-    QuantityEdit* ECount =
-        new QuantityEdit("ECount", {.Value = QuantityScale,
-                                    .Max = HighestCount,
-                                    .Button = {[this] { ExecuteRecount(*ECount, EItem->Value()); }, Icon::Calculator}});
+    QuantityEdit* ECount = new QuantityEdit(
+        "ECount", {.Value = QuantityScale, .Max = HighestCount, .Button = {[this] { Recount(); }, Icon::Calculator}});
     TAutoAdjust* EVat = new TAutoAdjust("EVat", VatLookup());
     MoneyEdit* EPrice = new MoneyEdit("EPrice", {.Max = HighestPrice});
     MoneyEdit* EBrutto = new MoneyEdit("EBrutto", {.Info = true});

@@ -169,7 +169,7 @@ void ListWindowBase::BuildForm()
     SetPopupMenu(m_list, m_menu);
 
     if (m_search)
-        m_header.push_back(Column{Stretch{}, m_search}.Grow());
+        m_header.insert(m_searchFirst ? m_header.begin() : m_header.end(), Column{Stretch{}, m_search}.Grow());
     else if (!m_header.empty())
         m_header.push_back(Stretch{});
     FormItem body = m_details ? m_details->Below(m_listGroup) : m_listGroup;

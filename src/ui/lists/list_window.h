@@ -69,6 +69,8 @@ protected:
     // Filters stand in a row above the list, and the search row after them.
     void AddHeader(const FormItem& item);
     ListSearch* AddSearch(SearchOptions options);
+    // The search row first, and the filters at the right of it.
+    void PlaceSearchFirst() { m_searchFirst = true; }
     // Left of the list, behind a movable bar.
     void SetSidePane(const FormItem& pane) { m_side = pane; }
     // Above the list and its filters, behind a movable bar.
@@ -143,6 +145,7 @@ private:
     FormItems m_buttons;
     CommandList m_menu;
     ListSearch* m_search = nullptr;
+    bool m_searchFirst = false;
     DetailsPane* m_details = nullptr;
     Command* m_edit = nullptr;
     Command* m_accept = nullptr;
