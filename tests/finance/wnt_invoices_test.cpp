@@ -265,3 +265,19 @@ TEST_F(WntInvoices, PaidInCashTheTermIsTheIssueDateWhateverTheSupplier)
     });
     EditInvoiceUe(0);
 }
+
+// The seller is a foreign supplier: a domestic one typed is named and not taken, a code of none is only cleared.
+TEST_F(WntInvoices, ASellerOfAnotherKindIsRefusedWithAWord)
+{
+    AddAgent({.Supplier = true, .Domestic = true, .Code = "KRAJ"});
+    ExpectDialog("TAInvoiceUe", [](QWidget& invoice) {
+        Type(invoice, "ESeller", "KRAJ");
+        ExpectMessage("Kontrahent KRAJ nie jest dostawcą zagranicznym");
+        Type(invoice, "EInfo", "x");
+        EXPECT_EQ(TextOf(invoice, "ESeller"), "");
+        Type(invoice, "ESeller", "XYZ");
+        Type(invoice, "EInfo", "y");
+        EXPECT_EQ(TextOf(invoice, "ESeller"), "");
+    });
+    EditInvoiceUe(0);
+}

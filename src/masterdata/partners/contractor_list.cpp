@@ -213,6 +213,16 @@ bool Suits(const AgentListRow& row, const AgentLookupOptions& wanted)
     return PlaysRole(row, wanted.Role) && origin && (row.Enabled || !wanted.ActiveOnly);
 }
 
+// What the edit takes, as in "Kontrahent X nie jest dostawcą zagranicznym"; empty when it takes every contractor.
+QString WantedAgent(const AgentLookupOptions& options)
+{
+    static const QString roles[] = {"kontrahentem", "dostawcą", "odbiorcą"};
+    static const QString origins[] = {"", " krajowym", " zagranicznym"};
+    if (options.Role == AgentRole::Any && options.Origin == AgentOrigin::Any)
+        return {};
+    return roles[static_cast<int>(options.Role)] + origins[static_cast<int>(options.Origin)];
+}
+
 } // namespace
 
 void ShowAgents()
@@ -242,5 +252,12 @@ LookupOptions AgentLookup(const AgentLookupOptions& options)
             .LoadAll = [] { return LoadAgentLookup(); },
             .Pick = pick,
             .Open = [](TId id) { EditAgent(id); },
-            .Hint = options.Hint};
+            .Hint = options.Hint,
+            // A contractor of another kind is named; a code of none is only cleared.
+            .Refusal =
+                [wanted = WantedAgent(options)](const QString& typed) {
+                    const LookupList all = LoadAgentLookup();
+                    const LookupItem* agent = wanted.isEmpty() ? nullptr : FindTyped(all, typed);
+                    return agent ? "Kontrahent " + agent->Short + " nie jest " + wanted : QString();
+                }};
 }
