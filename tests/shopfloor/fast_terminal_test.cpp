@@ -53,11 +53,11 @@ TEST_F(FastTerminal, TwoFramesAreBookedAndTheOrderIsClosed)
         Focus(terminal, "ECount0");
         EXPECT_TRUE(IsEnabled(terminal, "Keypad"));
         Click(terminal, "Key7");
-        Click(terminal, "BtnZero");
+        Click(terminal, "KeyClear");
         Click(terminal, "Key2");
         EXPECT_TRUE(IsEnabled(terminal, "BtnSave"));
         Shot(terminal, "fast_terminal");
-        Click(terminal, "KeyEnter");
+        Click(terminal, "BtnSave");
         EXPECT_TRUE(TextOf(terminal, "CLastSave").startsWith("ZP-2600001-A • Ilość: 2,000 • Godz.: "));
 
         ExpectDialog("InputBox", [this](QWidget& box) {

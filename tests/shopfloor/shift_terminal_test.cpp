@@ -129,6 +129,8 @@ TEST_F(ShiftTerminal, AWorkerBooksAnIntervalByScanningAndDeletesItAgain)
 {
     ExpectDialog("TAWorkerTerminal", [this](QWidget& terminal) {
         EXPECT_FALSE(IsEnabled(terminal, "BtnOperations"));
+        ExpectMessage("Nie odpowiedni PIN"); // nobody has signed in to delete anything
+        Click(terminal, "BtnDeleteInterval");
         Scan(terminal, QString("%1.2").arg(Worker));
         EXPECT_EQ(TextOf(terminal, "EPIN"), WorkerPin);
         EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "06:00");
@@ -159,6 +161,8 @@ TEST_F(ShiftTerminal, AWorkerBooksAnIntervalByScanningAndDeletesItAgain)
         Shot(terminal, "shift_terminal");
         Click(terminal, "BtnRegister");
         EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "07:30");
+        ExpectMessage("Można usunąć tylko ostatni interwał"); // the new interval is not booked yet
+        Click(terminal, "BtnDeleteInterval");
 
         Type(terminal, "EInterval", "30");
         ExpectDialog("TABreakCodes", [](QWidget& picker) { Press(picker, Qt::Key_Return); });

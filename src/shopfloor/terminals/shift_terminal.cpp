@@ -33,7 +33,7 @@ public:
     static constexpr TRights RequiredRights{TRight::ShiftWork};
 
     explicit TAWorkerTerminal(const ShiftTerminalStart& start)
-        : Window("TAWorkerTerminal", "Terminal zmianowy ...", {880, 600}),
+        : Window("TAWorkerTerminal", "Terminal zmianowy ...", {800, 400}),
           m_stockId(GetSpecialStockId(TStockType::OPR)),
           m_withoutPin(TACheckRights::HasRights({TRight::TerminalWithoutPin}))
     {
@@ -374,7 +374,7 @@ private:
             Col::Text("DtOp Wykonano", [](const TPRItem& row) { return DetailOperationsText(row, row.Count); })
                 .Right()
                 .Hint("DtOp (DetaloOperacja) - Ilość z operacji"),
-            Col::Integer("Podział czasu", [](const TPRItem& row) { return MinutesOf(row.EmployerTime); }),
+            Col::Integer("Podział czasu", [](const TPRItem& row) { return MinutesOf(row.EmployerTime); }).ListFont(),
             Col::Text("Braki", [](const TPRItem& row) { return DetailOperationsText(row, row.DefectCount); }).Right(),
             Col::Code("Kod braku", &TPRItem::DefectCode),
         },
@@ -383,11 +383,8 @@ private:
     Command* BtnPrevious = AddCommand({.Name = "BtnPrevious", .Caption = "&Poprzedni", .Run = [this] {
                                            Move(PreviousInterval(m_index, int(m_intervals.size())));
                                        }});
-    Command* BtnDeleteInterval = AddCommand({.Name = "BtnDeleteInterval",
-                                             .Caption = "Usuń",
-                                             .Icon = Icon::Delete,
-                                             .Enabled = [this] { return !IsNewInterval() && m_pinValid; },
-                                             .Run = [this] { DeleteInterval(); }});
+    Command* BtnDeleteInterval = AddCommand(
+        {.Name = "BtnDeleteInterval", .Caption = "Usuń", .Icon = Icon::Delete, .Run = [this] { DeleteInterval(); }});
     Command* BtnNext = AddCommand({.Name = "BtnNext", .Caption = "&Następny", .Run = [this] {
                                        Move(NextInterval(m_index, int(m_intervals.size())));
                                    }});
