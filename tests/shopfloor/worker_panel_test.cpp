@@ -169,6 +169,7 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
                                           "Rama stalowa (25,000)", "Cięcie", "2:00:00", "Cięcie", "1:00:00",
                                           "Razem:", "3:00:00"}));
             Shot(receipt, "daily_receipt");
+            // It prints at once, or, on a workstation without a printer, shows what it would print.
             const Printout printed = CatchPrintout([&] { Click(receipt, "BtnPrint"); });
             EXPECT_TRUE(printed.Reads({"Jan KOWAL", "ZP-2600001-A", "Rama stalowa (25,000)", "Razem:", "3:00:00"}));
         });
