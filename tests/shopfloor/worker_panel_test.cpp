@@ -110,6 +110,12 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
         EXPECT_EQ(ListLines(panel),
                   Lines({"ZP-2600001-A | 10 | Cięcie |  |  |  | 8 |  |  | 2:00:00 | KOWAL |  |  | ",
                          "ZP-2600001-A | 10 | Cięcie | 17 | 4:15:00 |  |  |  |  |  | KOWAL |  |  | "}));
+        // A change of the filters empties the list until it is read again.
+        Click(panel, "BtnOthers");
+        EXPECT_TRUE(ListLines(panel).empty());
+        Click(panel, "BtnOthers");
+        FlushTimers();
+        EXPECT_EQ(ListLines(panel).size(), 2U);
         EXPECT_EQ(TextOf(panel, "EEndInlineSum"), "2:00:00");
         EXPECT_EQ(TextOf(panel, "EEndNewestSum"), "");
         EXPECT_EQ(TextOf(panel, "EEndWaitingSum"), "2:00:00");

@@ -81,14 +81,23 @@ public:
             else if (BtnAdd->IsEnabled())
                 BtnAdd->Execute();
         };
+        // What the filters chose before is gone at once, not merely marked as waiting to be read again.
         EEmployer->OnChange += [this] {
             CEmployer->SetValue(EEmployer->Item().Long);
+            VList->SetRows({});
             FilterChanged(SettleMs);
         };
-        ECommision->OnChange += [this] { COrder->SetValue(ECommision->Item().Long); };
+        ECommision->OnChange += [this] {
+            COrder->SetValue(ECommision->Item().Long);
+            VList->SetRows({});
+        };
+        EEndDate->OnChange += [this] { VList->SetRows({}); };
         KeepOneChecked({BtnMine, BtnOthers, BtnNone});
         for (TCheckBox* box : {BtnMine, BtnOthers, BtnNone})
-            box->OnChange += [this] { FilterChanged(SettleMs); };
+            box->OnChange += [this] {
+                VList->SetRows({});
+                FilterChanged(SettleMs);
+            };
     }
 
     void ChooseEmployer(TId employerId)
