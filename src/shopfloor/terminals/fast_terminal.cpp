@@ -250,6 +250,7 @@ private:
                      " • Godz.: " + m_savedAt.time().toString("HH:mm") + " • Minęło: ";
         m_product.reset();
         LoadOrders();
+        NoticeChanges(); // the lists of orders and stock behind the terminal
         FocusControl(m_units[0].Shown ? static_cast<QWidget*>(m_units[0].Edit) : VList);
         ShowClock();
     }
@@ -271,6 +272,7 @@ private:
         if (CheckResult(UpdateCommision(*order, false))) {
             m_orderId = 0;
             LoadOrders();
+            NoticeChanges();
         }
     }
 
