@@ -257,7 +257,7 @@ private:
 
     void CloseOrder()
     {
-        if (!Confirm("Jesteś pewien?"))
+        if (!AskYesNo("Jesteś pewien?"))
             return;
         std::optional<Commision> order = GetCommisionHeader(m_orderId);
         if (!order) {
