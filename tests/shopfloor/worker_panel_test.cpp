@@ -193,6 +193,28 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
               std::tuple(3'600, 450'000));
 }
 
+// KOWAL cut for 10 minutes what the norm gives 2 hours for, and welded for 2,5 hours. His operations sort by their
+// names, not their codes, and his work by the time he booked, not by the norm's.
+TEST_F(WorkerPanel, OperationsSortByNameAndWorkByTheTimeBooked)
+{
+    const TId welding = AddItem({.Code = "AAA", .Name = "Zgrzewanie"});
+    PlanCutting(6'250, 2'000, Worker);
+    AddPlannedLine({.CommisionId = Order, .ItemId = welding, .Count = 1'000, .Executed = 1'000, .EmployerId = Worker});
+    Execute("update operationout set Time=600 where RequestId=%d", CuttingRequest);
+    Execute("update operationout set Time=9000 where RequestId=0");
+    ExpectDialog("TAWorkerPanel", [&](QWidget& panel) {
+        Type(panel, "EEmployer", "KOWAL");
+        Type(panel, "EEndDate", FormatDate(GetSystemDate()));
+        FlushTimers();
+        ClickTitle(panel, "Operacja");
+        EXPECT_EQ(ListCells(panel, "Operacja"), (Lines{"Cięcie", "Cięcie", "Zgrzewanie"}));
+        ClickTitle(panel, "Czas wykonania");
+        EXPECT_EQ(ListCells(panel, "Czas wykonania"), (Lines{"", "0:10:00", "2:30:00"}));
+        Press(panel, Qt::Key_Escape);
+    });
+    MenuOpeners[TMenuItem::WorkerPanel]();
+}
+
 // The set-up at stage 5 draws no material, and an order without a deadline prints none.
 TEST_F(WorkerPanel, AnOperationWithoutMaterialsHasNoListToDraw)
 {

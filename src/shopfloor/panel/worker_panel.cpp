@@ -205,6 +205,9 @@ private:
         std::ranges::move(ExecutedWorkColumns([](const TPRItem&) { return 1; }), std::back_inserter(columns));
         for (const int detailOperations : {3, 6, 7})
             columns[detailOperations].Format(ShortestDecimal);
+        // The worker finds his operations by name, and his work by the time he booked.
+        columns[2].SortBy(&TPRItem::Name);
+        columns[9].SortBy([](const TPRItem& row) { return std::max<TSeconds>(row.Time, 0); });
         columns[6].Hint("DetaloOperacja (Ilość z operacji) zrealizowana w dniu... ");
         columns.push_back(Col::Code("Pracownik", &TPRItem::EmployerCode));
         columns.push_back(Col::Code("Maszyna", &TPRItem::EngineCode));
