@@ -282,12 +282,12 @@ private:
             return;
         }
         const bool isNew = IsNewInterval();
-        const Result<> registered = RegisterShiftInterval({.Key = Key(),
-                                                           .StockId = m_stockId,
-                                                           .Start = m_start,
-                                                           .Time = Interval() * 60,
-                                                           .NewInterval = isNew,
-                                                           .Entries = m_pending});
+        const Result<std::vector<TId>> registered = RegisterShiftInterval({.Key = Key(),
+                                                                           .StockId = m_stockId,
+                                                                           .Start = m_start,
+                                                                           .Time = Interval() * 60,
+                                                                           .NewInterval = isNew,
+                                                                           .Entries = m_pending});
         if (!registered) {
             ShowError(registered.error());
             // Another terminal booked meanwhile: the new interval starts later now.
@@ -295,6 +295,8 @@ private:
             Reload();
             return;
         }
+        for (const TId document : *registered)
+            NotifyDocument(TDocType::RPN, document);
         m_pending.clear();
         LoadIntervals();
         if (isNew) {
