@@ -57,7 +57,7 @@ void PrintOperationCard(TId commisionId, TId flowId, TId employerId)
                        {"Termin realizacji: ", operation.EndDate > 0 ? FormatDate(operation.EndDate) : QString()},
                        {"Data zamknięcia: ", Text(FormatDate(operation.CloseDate)).If(operation.CloseDate > 0)}};
 
-    Report report("Karta operacji", {.More = false});
+    Report report("Karta operacji", {.LeftMargin = 15, .More = false});
     report.Add(DocumentTitle(title, dates.Color(TPrintColor::DatesAndPlaces), Text("Karta operacji").Size(14)))
         .Add(Remarks(operation.OrderInfo, "Uwagi: "))
         .Add(Fields{
