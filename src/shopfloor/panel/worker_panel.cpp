@@ -74,6 +74,10 @@ public:
         EEndDate->SetValue(Today());
         EDocDate->SetValue(Today());
         SetLines(NewLineList());
+        // Larger type than other lists: the worker reads it standing at the machine.
+        QFont large = VList->font();
+        large.setPixelSize(14);
+        VList->setFont(large);
         SetPopupMenu(VList, {BtnAdd, BtnDelete, BtnEdit, BtnShortcut});
         VList->OnActivate += [this] {
             if (BtnEdit->IsEnabled())
