@@ -1,7 +1,12 @@
 #include "report/print_composite.h"
 
+#include "core/busy_state.h"
+#include "report/output.h"
 #include "report/preview_window.h"
 #include "ui/message_dialog.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <utility>
@@ -47,4 +52,21 @@ void TAPrintComposite::Preview()
 void Rpt::Preview(Report report)
 {
     TAPrintComposite().AddReport(std::move(report)).Preview();
+}
+
+void Rpt::PrintAtOnce(Report report)
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull())
+        return Preview(std::move(report));
+    if (!report.HasPages()) {
+        ShowInfo("Wydruk pusty");
+        return;
+    }
+    QPrinter device(printer, QPrinter::HighResolution);
+    device.setDocName(report.Name());
+    device.setPageSize(QPageSize::A4);
+    device.setFullPage(true);
+    const BusyState busy("Drukowanie ...");
+    CheckResult(PrintPages(report.LayOut(LoadStationery()), device));
 }

@@ -22,4 +22,8 @@ namespace Rpt {
 
 void Preview(Report report);
 
+// Prints at once on the workstation's default printer; where it has none, the preview shows what would be printed,
+// to be printed or saved from there.
+void PrintAtOnce(Report report);
+
 } // namespace Rpt

@@ -11,6 +11,9 @@ namespace Rpt {
 struct ReportOptions {
     bool Landscape = false;
 
+    // Millimetres; the other margins are 10, as this one is unless it leaves room for binding.
+    double LeftMargin = 10;
+
     // Yields no page unless one of its tables has a detail row.
     bool SkipEmpty = false;
 

@@ -15,15 +15,6 @@ constexpr int TouchTypePixels = 21;
 constexpr int TouchListPixels = 17;
 constexpr int TouchEditHeight = 32;
 constexpr int TouchButtonHeight = 34;
-constexpr int KeySize = 60;
-
-struct PadKey {
-    QString Face;
-    Qt::Key Key;
-    QString Text;
-    QString Name;
-};
-
 void SendKey(Qt::Key key, const QString& text)
 {
     QWidget* target = QApplication::focusWidget();
@@ -66,39 +57,49 @@ void UseTouchType(QWidget* window)
             button->setMinimumHeight(TouchButtonHeight);
 }
 
-TouchKeypad::TouchKeypad(const QString& name)
+TouchKeypadShape DefaultKeypad()
+{
+    return {.Rows = {
+                {{"7", Qt::Key_7, "7", "Key7"}, {"8", Qt::Key_8, "8", "Key8"}, {"9", Qt::Key_9, "9", "Key9"}},
+                {{"4", Qt::Key_4, "4", "Key4"}, {"5", Qt::Key_5, "5", "Key5"}, {"6", Qt::Key_6, "6", "Key6"}},
+                {{"1", Qt::Key_1, "1", "Key1"}, {"2", Qt::Key_2, "2", "Key2"}, {"3", Qt::Key_3, "3", "Key3"}},
+                {{",", Qt::Key_Comma, ",", "KeyComma"},
+                 {"0", Qt::Key_0, "0", "Key0"},
+                 {QString(QChar(0x2190)), Qt::Key_Backspace, {}, "KeyBack"}},
+                {{"Enter", Qt::Key_Return, "\r", "KeyEnter", 3}},
+            }};
+}
+
+TouchKeypad::TouchKeypad(const QString& name, const TouchKeypadShape& shape)
 {
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    const std::vector<std::vector<PadKey>> rows{
-        {{"7", Qt::Key_7, "7", "Key7"}, {"8", Qt::Key_8, "8", "Key8"}, {"9", Qt::Key_9, "9", "Key9"}},
-        {{"4", Qt::Key_4, "4", "Key4"}, {"5", Qt::Key_5, "5", "Key5"}, {"6", Qt::Key_6, "6", "Key6"}},
-        {{"1", Qt::Key_1, "1", "Key1"}, {"2", Qt::Key_2, "2", "Key2"}, {"3", Qt::Key_3, "3", "Key3"}},
-        {{",", Qt::Key_Comma, ",", "KeyComma"},
-         {"0", Qt::Key_0, "0", "Key0"},
-         {QString(QChar(0x2190)), Qt::Key_Backspace, {}, "KeyBack"}},
-    };
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(4);
     grid->setAlignment(Qt::AlignTop);
-    const auto add = [this, grid](const PadKey& key, int row, int column, int span) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(key.Name);
-        button->setText(key.Face);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoRepeat(key.Key == Qt::Key_Backspace);
-        button->setFixedSize(KeySize * span + grid->spacing() * (span - 1), KeySize);
-        QFont font = button->font();
-        font.setPixelSize(TouchTypePixels + 7);
-        font.setBold(true);
-        button->setFont(font);
-        QObject::connect(button, &QToolButton::clicked, button, [key] { SendKey(key.Key, key.Text); });
-        grid->addWidget(button, row, column, 1, span);
-    };
-    for (int row = 0; row < int(rows.size()); ++row)
-        for (int column = 0; column < int(rows[row].size()); ++column)
-            add(rows[row][column], row, column, 1);
-    add({"Enter", Qt::Key_Return, "\r", "KeyEnter"}, int(rows.size()), 0, 3);
+    for (int row = 0; row < int(shape.Rows.size()); ++row) {
+        int column = 0;
+        for (const PadKey& key : shape.Rows[row]) {
+            auto* button = new QToolButton(this);
+            button->setObjectName(key.Name);
+            button->setText(key.Face);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setAutoRepeat(key.Key == Qt::Key_Backspace);
+            button->setFixedSize(shape.Key.width() * key.Span + grid->spacing() * (key.Span - 1), shape.Key.height());
+            QFont font = button->font();
+            font.setPixelSize(shape.FacePixels);
+            font.setBold(true);
+            button->setFont(font);
+            QObject::connect(button, &QToolButton::clicked, button, [key] {
+                if (key.Run)
+                    key.Run();
+                else
+                    SendKey(key.Key, key.Text);
+            });
+            grid->addWidget(button, row, column, 1, key.Span);
+            column += key.Span;
+        }
+    }
 }

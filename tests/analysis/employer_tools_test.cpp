@@ -93,4 +93,26 @@ TEST_F(EmployerTools, AnEmployeeHoldsWhatWasIssuedLessWhatHeReturned)
     window.close();
 }
 
+// The grand total sums what an employee's heading opens more than once: several employees, or one on several pages.
+TEST_F(EmployerTools, TheGrandTotalFollowsAHeadingPrintedTwice)
+{
+    TFlowList received;
+    TFlowList issued;
+    for (int tool = 1; tool <= 80; ++tool) {
+        const TId item = AddItem({.Kind = TIndexKind::Tool, .Code = QString("KLUCZ%1").arg(tool)});
+        received.push_back(LineOf(item, 1'000, 10'000));
+        issued.push_back(LineOf(item, 1'000));
+    }
+    Receive(StockOf(TStockType::NAR), received);
+    Post({.DocType = TDocType::RWN, .StockId = StockOf(TStockType::NAR), .EmployerId = Worker, .Lines = issued});
+
+    MenuOpeners[TMenuItem::EmployerTool]();
+    QWidget& window = ShownWindow("TAEmployerTool");
+    FlushTimers();
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_GT(printout.PageCount(), 1);
+    EXPECT_TRUE(printout.Reads({"Razem: 80,0000", "Wartość ogółem: 80,0000"}));
+    window.close();
+}
+
 } // namespace

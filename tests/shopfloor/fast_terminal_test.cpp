@@ -1,5 +1,7 @@
 #include "core/sql/sql.h"
+#include "entries/menu.h"
 #include "entries/shopfloor.h"
+#include "production/bindings.h"
 #include "shopfloor/bindings.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
@@ -17,6 +19,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        BindProductionEntries();
         BindShopfloorEntries();
         LogInWith({TRight::FastProduction});
         Card = AddFrameCard();
@@ -39,10 +42,14 @@ protected:
 };
 
 // Two frames typed on the keypad are received with their steel and screws issued; a scanned order card chooses the
-// other order; closing the first drops its reservation and takes it off the list.
+// other order; closing the first drops its reservation and takes it off the list. The order list behind the terminal
+// follows at once.
 TEST_F(FastTerminal, TwoFramesAreBookedAndTheOrderIsClosed)
 {
-    ExpectDialog("TAFastCommTerminal", [this](QWidget& terminal) {
+    MenuOpeners[TMenuItem::Commisions]();
+    QWidget& orders = ShownWindow("TACommisions");
+    EXPECT_EQ(ListCells(orders, "Status"), (Lines{"utworzone", "utworzone"}));
+    ExpectDialog("TAFastCommTerminal", [&](QWidget& terminal) {
         EXPECT_EQ(ListLines(terminal), Lines({"ZP-2600001-A", "ZP-2600002-A"}));
         EXPECT_EQ(TextOf(terminal, "CProduct"), "Rama stalowa");
         EXPECT_EQ(TextOf(terminal, "CUnit0"), " szt");
@@ -53,12 +60,13 @@ TEST_F(FastTerminal, TwoFramesAreBookedAndTheOrderIsClosed)
         Focus(terminal, "ECount0");
         EXPECT_TRUE(IsEnabled(terminal, "Keypad"));
         Click(terminal, "Key7");
-        Click(terminal, "BtnZero");
+        Click(terminal, "KeyClear");
         Click(terminal, "Key2");
         EXPECT_TRUE(IsEnabled(terminal, "BtnSave"));
         Shot(terminal, "fast_terminal");
-        Click(terminal, "KeyEnter");
+        Click(terminal, "BtnSave");
         EXPECT_TRUE(TextOf(terminal, "CLastSave").startsWith("ZP-2600001-A • Ilość: 2,000 • Godz.: "));
+        EXPECT_EQ(ListCells(orders, "Status"), (Lines{"w toku", "utworzone"}));
 
         ExpectDialog("InputBox", [this](QWidget& box) {
             TypeText(box, QString("%1.3").arg(Other));
@@ -73,6 +81,7 @@ TEST_F(FastTerminal, TwoFramesAreBookedAndTheOrderIsClosed)
         Click(terminal, "BtnEnd");
     });
     ExecuteFastCommTerminal();
+    orders.close();
 
     // 1,25 kg of steel at 42,00 and 4 screws at 1,50 a frame: 58,50.
     EXPECT_EQ(DocumentLines(TDocType::RW), (QStringList{"SRUBA|8000|1500", "STAL|2500|42000"}));

@@ -127,8 +127,11 @@ protected:
 // its RPN by a correction.
 TEST_F(ShiftTerminal, AWorkerBooksAnIntervalByScanningAndDeletesItAgain)
 {
+    const TId foreman = AddRecipient("brygadzista", TMessageKind::RPN);
     ExpectDialog("TAWorkerTerminal", [this](QWidget& terminal) {
         EXPECT_FALSE(IsEnabled(terminal, "BtnOperations"));
+        ExpectMessage("Nie odpowiedni PIN"); // nobody has signed in to delete anything
+        Click(terminal, "BtnDeleteInterval");
         Scan(terminal, QString("%1.2").arg(Worker));
         EXPECT_EQ(TextOf(terminal, "EPIN"), WorkerPin);
         EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "06:00");
@@ -159,6 +162,8 @@ TEST_F(ShiftTerminal, AWorkerBooksAnIntervalByScanningAndDeletesItAgain)
         Shot(terminal, "shift_terminal");
         Click(terminal, "BtnRegister");
         EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "07:30");
+        ExpectMessage("Można usunąć tylko ostatni interwał"); // the new interval is not booked yet
+        Click(terminal, "BtnDeleteInterval");
 
         Type(terminal, "EInterval", "30");
         ExpectDialog("TABreakCodes", [](QWidget& picker) { Press(picker, Qt::Key_Return); });
@@ -174,6 +179,9 @@ TEST_F(ShiftTerminal, AWorkerBooksAnIntervalByScanningAndDeletesItAgain)
     ASSERT_EQ(booked.size(), 1U);
     EXPECT_EQ(std::tuple(booked[0].Count, booked[0].EmployerTime), std::tuple(1'000, 5'400));
     EXPECT_EQ(SelectValue("select WorkPrice from operationout where FlowId=%d", booked[0].Id), 30'0000);
+    // The interval's RPN is told to those who follow them.
+    EXPECT_EQ(Rows("select M.Data from message M join messagesend S on S.MessageId=M.Id where S.UserId=%d", foreman),
+              QStringList{QString::number(SelectValue("select DocumentId from flow where Id=%d", booked[0].Id))});
 
     // The shift report shows the interval and the break; the break's interval reopens in the terminal, where it is the
     // last one and is deleted; then the first.

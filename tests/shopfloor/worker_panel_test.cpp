@@ -108,15 +108,21 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
         Type(panel, "EEndDate", FormatDate(GetSystemDate()));
         FlushTimers();
         EXPECT_EQ(ListLines(panel),
-                  Lines({"ZP-2600001-A | 10 | Cięcie |  |  |  | 8,000 |  |  | 2:00:00 | KOWAL |  |  | ",
-                         "ZP-2600001-A | 10 | Cięcie | 17,000 | 4:15:00 |  |  |  |  |  | KOWAL |  |  | "}));
+                  Lines({"ZP-2600001-A | 10 | Cięcie |  |  |  | 8 |  |  | 2:00:00 | KOWAL |  |  | ",
+                         "ZP-2600001-A | 10 | Cięcie | 17 | 4:15:00 |  |  |  |  |  | KOWAL |  |  | "}));
+        // A change of the filters empties the list until it is read again.
+        Click(panel, "BtnOthers");
+        EXPECT_TRUE(ListLines(panel).empty());
+        Click(panel, "BtnOthers");
+        FlushTimers();
+        EXPECT_EQ(ListLines(panel).size(), 2U);
         EXPECT_EQ(TextOf(panel, "EEndInlineSum"), "2:00:00");
         EXPECT_EQ(TextOf(panel, "EEndNewestSum"), "");
         EXPECT_EQ(TextOf(panel, "EEndWaitingSum"), "2:00:00");
         EXPECT_FALSE(IsEnabled(panel, "BtnOk"));
 
         // The start stamps the line once and prints the operation's card with the steel to draw.
-        FocusRow(panel, "17,000");
+        FocusRow(panel, "17");
         const Printout card = CatchPrintout([&] { Press(panel, Qt::Key_F11); });
         EXPECT_TRUE(card.Reads({"Zlecenie ZP-2600001-A", "Karta operacji", "Operacja wystartowana:", "Cięcie",
                                 "Lista pobrań materiałów", "STAL", "Pracownik planowany: Jan KOWAL", "DtOp: 17,000",
@@ -124,19 +130,19 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
         card.Shot("operation_card");
         const TSeconds started = SelectValue("select DefaultTime from operationflow where FlowId=%d", cutting);
         EXPECT_GT(started, 0);
-        EXPECT_EQ(FocusedLine(panel), "ZP-2600001-A | 10 | Cięcie | 17,000 | 4:15:00 |  |  |  |  |  | KOWAL |  |  | " +
+        EXPECT_EQ(FocusedLine(panel), "ZP-2600001-A | 10 | Cięcie | 17 | 4:15:00 |  |  |  |  |  | KOWAL |  |  | " +
                                           SecondsToTimeText(started).toStdString());
         Execute("update operationflow set DefaultTime=3600 where FlowId=%d", cutting);
         CatchPrintout([&] { Press(panel, Qt::Key_F11); }); // a second start keeps the first time
         EXPECT_EQ(SelectValue("select DefaultTime from operationflow where FlowId=%d", cutting), 3'600);
 
         // Cancelled, the dialog leaves nothing finished.
-        FocusRow(panel, "17,000");
+        FocusRow(panel, "17");
         ExpectDialog("TAContentRR", [](QWidget& dialog) { Click(dialog, "BtnCancel"); });
         Press(panel, Qt::Key_Insert);
         EXPECT_EQ(ListLines(panel).size(), 2U);
 
-        FocusRow(panel, "17,000");
+        FocusRow(panel, "17");
         ExpectDialog("TAContentRR", [](QWidget& dialog) {
             EXPECT_EQ(TextOf(dialog, "EGoodCount"), "17,000");
             EXPECT_TRUE(Find<TAutoAdjust>(dialog, "EEmployer").isReadOnly());
@@ -146,10 +152,10 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
         });
         Press(panel, Qt::Key_Insert);
         EXPECT_EQ(FocusedLine(panel),
-                  "ZP-2600001-A | 10 | Cięcie |  |  |  | 1,000 |  |  | 1:00:00 | KOWAL |  | ↘ | 1:00:00");
+                  "ZP-2600001-A | 10 | Cięcie |  |  |  | 1 |  |  | 1:00:00 | KOWAL |  | ↘ | 1:00:00");
         EXPECT_THAT(
             ListLines(panel),
-            testing::Contains("ZP-2600001-A | 10 | Cięcie | 16,000 | 4:00:00 |  |  |  |  |  | KOWAL |  |  | 1:00:00"));
+            testing::Contains("ZP-2600001-A | 10 | Cięcie | 16 | 4:00:00 |  |  |  |  |  | KOWAL |  |  | 1:00:00"));
         EXPECT_EQ(TextOf(panel, "EEndNewestSum"), "1:00:00");
         EXPECT_EQ(TextOf(panel, "EEndWaitingSum"), "3:00:00");
         EXPECT_TRUE(Find<TAutoAdjust>(panel, "EEmployer").isReadOnly()); // he cannot hand his work to another
@@ -169,6 +175,7 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
                                           "Rama stalowa (25,000)", "Cięcie", "2:00:00", "Cięcie", "1:00:00",
                                           "Razem:", "3:00:00"}));
             Shot(receipt, "daily_receipt");
+            // It prints at once, or, on a workstation without a printer, shows what it would print.
             const Printout printed = CatchPrintout([&] { Click(receipt, "BtnPrint"); });
             EXPECT_TRUE(printed.Reads({"Jan KOWAL", "ZP-2600001-A", "Rama stalowa (25,000)", "Razem:", "3:00:00"}));
         });
@@ -184,6 +191,28 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
                                            " where F.ReferenceId=%d and P.Time=3600",
                                            cutting)),
               std::tuple(3'600, 450'000));
+}
+
+// KOWAL cut for 10 minutes what the norm gives 2 hours for, and welded for 2,5 hours. His operations sort by their
+// names, not their codes, and his work by the time he booked, not by the norm's.
+TEST_F(WorkerPanel, OperationsSortByNameAndWorkByTheTimeBooked)
+{
+    const TId welding = AddItem({.Code = "AAA", .Name = "Zgrzewanie"});
+    PlanCutting(6'250, 2'000, Worker);
+    AddPlannedLine({.CommisionId = Order, .ItemId = welding, .Count = 1'000, .Executed = 1'000, .EmployerId = Worker});
+    Execute("update operationout set Time=600 where RequestId=%d", CuttingRequest);
+    Execute("update operationout set Time=9000 where RequestId=0");
+    ExpectDialog("TAWorkerPanel", [&](QWidget& panel) {
+        Type(panel, "EEmployer", "KOWAL");
+        Type(panel, "EEndDate", FormatDate(GetSystemDate()));
+        FlushTimers();
+        ClickTitle(panel, "Operacja");
+        EXPECT_EQ(ListCells(panel, "Operacja"), (Lines{"Cięcie", "Cięcie", "Zgrzewanie"}));
+        ClickTitle(panel, "Czas wykonania");
+        EXPECT_EQ(ListCells(panel, "Czas wykonania"), (Lines{"", "0:10:00", "2:30:00"}));
+        Press(panel, Qt::Key_Escape);
+    });
+    MenuOpeners[TMenuItem::WorkerPanel]();
 }
 
 // The set-up at stage 5 draws no material, and an order without a deadline prints none.

@@ -146,7 +146,10 @@ void PrintEmployerTools(TId employerId, TDay date)
         if (employers.empty() || employers.back() != row.EmployerId)
             employers.push_back(row.EmployerId);
     }
-    if (employers.size() > 1)
+    // The grand total stands where an employee's heading is printed more than once: beside other employees', or at
+    // the top of a further page of his own.
+    const QString title = "Narzędzia wg pracowników na dzień " + FormatDate(date);
+    if (employers.size() > 1 || TableReport(title, {}, table).LayOut(LoadStationery()).size() > 1)
         table.AddTotal("Wartość ogółem: ");
-    Preview(TableReport("Narzędzia wg pracowników na dzień " + FormatDate(date), {}, std::move(table)));
+    Preview(TableReport(title, {}, std::move(table)));
 }

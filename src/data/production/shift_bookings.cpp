@@ -179,17 +179,17 @@ TPRList LoadTerminalOperations(TId employerId, TId commisionId)
     return lines;
 }
 
-Result<> RegisterShiftInterval(const ShiftBooking& booking)
+Result<std::vector<TId>> RegisterShiftInterval(const ShiftBooking& booking)
 {
     const ShiftKey& key = booking.Key;
     if (booking.Entries.empty())
-        return {};
+        return std::vector<TId>{};
     // An interval holds operations or one break, which takes the whole of it.
     if (booking.NewInterval &&
         std::ranges::count(booking.Entries, NewBreak, [](const TPRItem& entry) { return entry.RowKind; }) > 1)
         return Refuse("W jednym interwale może być tylko jedna przerwa");
     const TMoney rate = GetEmployerRate(key.EmployerId);
-    return LockedWrite(ShiftTables(), [&]() -> Result<> {
+    return LockedWrite(ShiftTables(), [&]() -> Result<std::vector<TId>> {
         if (booking.NewInterval && FindEmployerOperationEnd({key.EmployerId, key.Shift, key.Day, true,
                                                              std::numeric_limits<int>::max()}) != booking.Start)
             return Refuse("Zmienił się czas startu");
@@ -222,13 +222,14 @@ Result<> RegisterShiftInterval(const ShiftBooking& booking)
                 break;
             }
         }
+        std::vector<TId> registered;
         for (const auto& [commisionId, lines] : byOrder)
-            OrThrow(RegisterRR({.DocType = TDocType::RPN,
-                                .StockId = booking.StockId,
-                                .DocDate = key.Day,
-                                .CommisionId = commisionId,
-                                .Lines = lines}));
-        return {};
+            registered.push_back(OrThrow(RegisterRR({.DocType = TDocType::RPN,
+                                                     .StockId = booking.StockId,
+                                                     .DocDate = key.Day,
+                                                     .CommisionId = commisionId,
+                                                     .Lines = lines})));
+        return registered;
     });
 }
 

@@ -7,6 +7,7 @@
 #include "data/production/shift_rules.h"
 
 #include <optional>
+#include <vector>
 
 struct ShiftKey {
     TId EmployerId = 0;
@@ -41,8 +42,8 @@ struct ShiftBooking {
 // Registers an interval in one transaction: the amendments, an RPN for each order's new operations, dated on the
 // shift's day, and, in a new interval, the breaks. Every operation is booked for the worker of the key, at his rate.
 // A new interval is refused when another terminal has booked past its start meanwhile, and when it holds more than
-// one break.
-Result<> RegisterShiftInterval(const ShiftBooking& booking);
+// one break. Gives the RPN documents that it registered.
+Result<std::vector<TId>> RegisterShiftInterval(const ShiftBooking& booking);
 
 // Deletes the last interval booked: its RPN documents are corrected back to nothing, then its operations and breaks
 // deleted, all in one transaction. Refused for any other interval.

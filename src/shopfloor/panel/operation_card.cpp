@@ -57,7 +57,7 @@ void PrintOperationCard(TId commisionId, TId flowId, TId employerId)
                        {"Termin realizacji: ", operation.EndDate > 0 ? FormatDate(operation.EndDate) : QString()},
                        {"Data zamknięcia: ", Text(FormatDate(operation.CloseDate)).If(operation.CloseDate > 0)}};
 
-    Report report("Karta operacji", {.More = false});
+    Report report("Karta operacji", {.LeftMargin = 15, .More = false});
     report.Add(DocumentTitle(title, dates.Color(TPrintColor::DatesAndPlaces), Text("Karta operacji").Size(14)))
         .Add(Remarks(operation.OrderInfo, "Uwagi: "))
         .Add(Fields{
@@ -170,6 +170,12 @@ Report ReceiptReport(const std::vector<ReceiptParagraph>& receipt)
     return report;
 }
 
+// The receipt goes straight to the printer, for the worker to take with him.
+void PrintGroupRRText(const std::vector<ReceiptParagraph>& receipt)
+{
+    PrintAtOnce(ReceiptReport(receipt));
+}
+
 class TACheckGenerate : public Window {
 public:
     TACheckGenerate(TId employerId, TDay day)
@@ -186,7 +192,7 @@ public:
                                      .Key = Qt::Key_F9,
                                      .Icon = Icon::Print,
                                      .Hint = "Drukuj",
-                                     .Run = [this] { Preview(ReceiptReport(m_receipt)); }});
+                                     .Run = [this] { PrintGroupRRText(m_receipt); }});
         OnFirstShow += [this, print] { SetLayout(Row{Stretch{}, EText, Stretch{}, Buttons{print}}); };
     }
 

@@ -1,6 +1,7 @@
 #include "shopfloor/panel/worker_panel.h"
 
 #include "core/dates.h"
+#include "core/numbers.h"
 #include "data/dictionaries/employees.h"
 #include "data/dictionaries/warehouses.h"
 #include "data/production/job_cards.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -24,6 +26,18 @@ namespace {
 // finished and not yet registered.
 constexpr int FinishedRow = AssignedRow;
 constexpr int PlannedRow = ToAssignRow;
+constexpr int StyledColumns = 10; // a row's kind shows from "Zlecenie" to "Czas wykonania", not in the codes after
+
+// Detail operations as short as they can be written: "17" for 17,000 and "0,5" for 0,500.
+QString ShortestDecimal(qint64 thousandths)
+{
+    QString text = FormatDecimal3(thousandths).remove(QChar(0x00A0));
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith(','))
+        text.chop(1);
+    return text;
+}
 
 PendingBoardShape PanelShape()
 {
@@ -60,6 +74,10 @@ public:
         EEndDate->SetValue(Today());
         EDocDate->SetValue(Today());
         SetLines(NewLineList());
+        // Larger type than other lists: the worker reads it standing at the machine.
+        QFont large = VList->font();
+        large.setPixelSize(14);
+        VList->setFont(large);
         SetPopupMenu(VList, {BtnAdd, BtnDelete, BtnEdit, BtnShortcut});
         VList->OnActivate += [this] {
             if (BtnEdit->IsEnabled())
@@ -67,20 +85,37 @@ public:
             else if (BtnAdd->IsEnabled())
                 BtnAdd->Execute();
         };
+        // What the filters chose before is gone at once, not merely marked as waiting to be read again.
         EEmployer->OnChange += [this] {
             CEmployer->SetValue(EEmployer->Item().Long);
+            VList->SetRows({});
             FilterChanged(SettleMs);
         };
-        ECommision->OnChange += [this] { COrder->SetValue(ECommision->Item().Long); };
+        ECommision->OnChange += [this] {
+            COrder->SetValue(ECommision->Item().Long);
+            VList->SetRows({});
+        };
+        EEndDate->OnChange += [this] { VList->SetRows({}); };
         KeepOneChecked({BtnMine, BtnOthers, BtnNone});
         for (TCheckBox* box : {BtnMine, BtnOthers, BtnNone})
-            box->OnChange += [this] { FilterChanged(SettleMs); };
+            box->OnChange += [this] {
+                VList->SetRows({});
+                FilterChanged(SettleMs);
+            };
     }
 
     void ChooseEmployer(TId employerId)
     {
         if (employerId > 0)
             EEmployer->SelectById(employerId);
+    }
+
+    // The worker's whole screen is his panel.
+    void setVisible(bool visible) override
+    {
+        PendingLinesBoard::setVisible(visible);
+        if (visible && !std::exchange(m_maximized, true))
+            setWindowState(windowState() | Qt::WindowMaximized);
     }
 
 protected:
@@ -170,17 +205,23 @@ private:
         std::ranges::move(
             InProgressColumns("DetaloOperacja (Ilość z operacji) zaplanowana do wykonania", "Planowany czas wykonania"),
             std::back_inserter(columns));
-        columns.push_back(
-            Col::Text("TPZ", TpzText).Tight().Hint("Wskazanie operacji przygotowawczo zakończeniowych - TPZ"));
+        columns.push_back(TpzColumn("TPZ").Hint("Wskazanie operacji przygotowawczo zakończeniowych - TPZ"));
         std::ranges::move(ExecutedWorkColumns([](const TPRItem&) { return 1; }), std::back_inserter(columns));
+        for (const int detailOperations : {3, 6, 7})
+            columns[detailOperations].Format(ShortestDecimal);
+        // The worker finds his operations by name, and his work by the time he booked.
+        columns[2].SortBy(&TPRItem::Name);
+        columns[9].SortBy([](const TPRItem& row) { return std::max<TSeconds>(row.Time, 0); });
+        columns[6].Hint("DetaloOperacja (Ilość z operacji) zrealizowana w dniu... ");
         columns.push_back(Col::Code("Pracownik", &TPRItem::EmployerCode));
         columns.push_back(Col::Code("Maszyna", &TPRItem::EngineCode));
         columns.push_back(MarkColumn());
-        columns.push_back(
-            Col::Duration("Start", &TPRItem::StartStamp).OnlyIf([](const TPRItem& row) { return row.StartStamp > 0; }));
+        columns.push_back(Col::Duration("Start", &TPRItem::StartStamp)
+                              .OnlyIf([](const TPRItem& row) { return row.StartStamp > 0; })
+                              .ListFont());
+        StyleLeadingColumns(columns, StyledColumns, PendingRowStyle);
         return Remember(new ListView<TPRItem>(
-            "VList", std::move(columns),
-            {.ByIndex = true, .Style = PendingRowStyle, .Hint = [this](const TPRItem& row) { return Hint(row); }}));
+            "VList", std::move(columns), {.ByIndex = true, .Hint = [this](const TPRItem& row) { return Hint(row); }}));
     }
 
     QString Hint(const TPRItem& row) const
@@ -248,6 +289,7 @@ private:
     }
 
     TId m_stockId = 0;
+    bool m_maximized = false;
     TPRList m_executed;
     TPRList m_planned;
     OrderCaptions m_orders;

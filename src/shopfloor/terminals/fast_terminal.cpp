@@ -10,6 +10,7 @@
 #include "data/production/order_editing.h"
 #include "data/production/production_orders.h"
 #include "shopfloor/terminals/fast_terminal_queries.h"
+#include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/edits/bar_code_scanner.h"
 #include "ui/edits/edits.h"
@@ -30,6 +31,22 @@
 namespace {
 
 constexpr TQuantity MaxQuantity = 999'999'999;
+constexpr QColor TypedColor{0x00, 0x80, 0x00};
+constexpr QColor OtherColor{0x80, 0x80, 0x80};
+
+// Large keys for a finger: Backspace and "C", which sets the field to nought, over the digits; no Enter, for the
+// quantity is saved with "Zapisz".
+TouchKeypadShape TerminalKeypad(std::function<void()> clear)
+{
+    return {.Rows = {{{QString(QChar(0x2190)), Qt::Key_Backspace, {}, "KeyBack"},
+                      {"C", Qt::Key_unknown, {}, "KeyClear", 2, std::move(clear)}},
+                     {{"7", Qt::Key_7, "7", "Key7"}, {"8", Qt::Key_8, "8", "Key8"}, {"9", Qt::Key_9, "9", "Key9"}},
+                     {{"4", Qt::Key_4, "4", "Key4"}, {"5", Qt::Key_5, "5", "Key5"}, {"6", Qt::Key_6, "6", "Key6"}},
+                     {{"1", Qt::Key_1, "1", "Key1"}, {"2", Qt::Key_2, "2", "Key2"}, {"3", Qt::Key_3, "3", "Key3"}},
+                     {{"0", Qt::Key_0, "0", "Key0", 2}, {",", Qt::Key_Comma, ",", "KeyComma"}}},
+            .Key = {80, 66},
+            .FacePixels = 48};
+}
 
 // A unit the quantity may be typed in: the product's own, or one of its two alternatives.
 struct QuantityUnit {
@@ -84,7 +101,7 @@ public:
                 unitRow(0),
                 unitRow(1),
                 unitRow(2),
-                Row{Keypad, Column{BtnZero, Stretch{}}},
+                Keypad,
                 Row{Stretch{}, BtnSave},
                 Stretch{},
             },
@@ -104,15 +121,19 @@ public:
             key->Button()->setFocusPolicy(Qt::NoFocus);
             key->Button()->setFixedSize(66, 66);
         }
-        BtnZero->Button()->setFocusPolicy(Qt::NoFocus);
-        BtnZero->Button()->setFixedSize(60, 60);
         for (Command* button : {BtnEnd, BtnSave})
             button->Button()->setFixedSize(160, 54);
         BtnCloseOrder->Button()->setFixedSize(294, 54);
         AddRule(CQuantity, [this] {
             CQuantity->SetValue("Ilość: " + EKind->tabText(EKind->currentIndex()).trimmed());
             CQuantity->setStyleSheet(CanSave() ? QString() : "color: rgb(192,0,0)");
-            Keypad->setEnabled(FocusedQuantity() >= 0);
+            const int focused = FocusedQuantity();
+            Keypad->setEnabled(focused >= 0);
+            // The field that the keypad types into stands out.
+            for (int position = 0; position < int(m_units.size()); ++position) {
+                SetTextColor(m_units[position].Edit, position == focused ? TypedColor : OtherColor);
+                SetBackground(m_units[position].Edit, position == focused ? InfoBackground : QColor());
+            }
         });
         VList->OnFocus += [this] { ChooseOrder(); };
         OnFirstShow += [this] {
@@ -229,13 +250,14 @@ private:
                      " • Godz.: " + m_savedAt.time().toString("HH:mm") + " • Minęło: ";
         m_product.reset();
         LoadOrders();
+        NoticeChanges(); // the lists of orders and stock behind the terminal
         FocusControl(m_units[0].Shown ? static_cast<QWidget*>(m_units[0].Edit) : VList);
         ShowClock();
     }
 
     void CloseOrder()
     {
-        if (!Confirm("Jesteś pewien?"))
+        if (!AskYesNo("Jesteś pewien?"))
             return;
         std::optional<Commision> order = GetCommisionHeader(m_orderId);
         if (!order) {
@@ -250,6 +272,7 @@ private:
         if (CheckResult(UpdateCommision(*order, false))) {
             m_orderId = 0;
             LoadOrders();
+            NoticeChanges();
         }
     }
 
@@ -265,6 +288,16 @@ private:
             CLastSave->SetValue(m_lastSave +
                                 QString("%1:%2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0')));
         }
+    }
+
+    void ClearQuantity()
+    {
+        const int position = FocusedQuantity();
+        if (position < 0)
+            return;
+        m_units[position].Edit->SetValue(0);
+        QuantityTyped(position);
+        m_units[position].Edit->FocusAndSelect();
     }
 
     void Scroll(int rows)
@@ -298,15 +331,7 @@ private:
         "VList", {Col::Text("Nazwa", &FastTerminalOrder::Number)}, {.SortColumn = Unsorted, .Sortable = false});
     TPageControl* EKind = new TPageControl("EKind");
     TLabel* CQuantity = new TLabel("CQuantity", {}, LabelStyle::Bold);
-    TouchKeypad* Keypad = new TouchKeypad;
-    Command* BtnZero = AddCommand({.Name = "BtnZero", .Caption = "C", .Run = [this] {
-                                       const int position = FocusedQuantity();
-                                       if (position >= 0) {
-                                           m_units[position].Edit->SetValue(0);
-                                           QuantityTyped(position);
-                                           m_units[position].Edit->FocusAndSelect();
-                                       }
-                                   }});
+    TouchKeypad* Keypad = new TouchKeypad("Keypad", TerminalKeypad([this] { ClearQuantity(); }));
     Command* BtnRowUp = AddCommand({.Name = "BtnRowUp", .Icon = Icon::Up, .Run = [this] { Scroll(-1); }});
     Command* BtnPageUp = AddCommand({.Name = "BtnPageUp", .Icon = Icon::First, .Run = [this] { Scroll(-Page()); }});
     Command* BtnPageDown = AddCommand({.Name = "BtnPageDown", .Icon = Icon::Last, .Run = [this] { Scroll(Page()); }});

@@ -33,7 +33,7 @@ public:
     static constexpr TRights RequiredRights{TRight::ShiftWork};
 
     explicit TAWorkerTerminal(const ShiftTerminalStart& start)
-        : Window("TAWorkerTerminal", "Terminal zmianowy ...", {880, 600}),
+        : Window("TAWorkerTerminal", "Terminal zmianowy ...", {800, 400}),
           m_stockId(GetSpecialStockId(TStockType::OPR)),
           m_withoutPin(TACheckRights::HasRights({TRight::TerminalWithoutPin}))
     {
@@ -282,12 +282,12 @@ private:
             return;
         }
         const bool isNew = IsNewInterval();
-        const Result<> registered = RegisterShiftInterval({.Key = Key(),
-                                                           .StockId = m_stockId,
-                                                           .Start = m_start,
-                                                           .Time = Interval() * 60,
-                                                           .NewInterval = isNew,
-                                                           .Entries = m_pending});
+        const Result<std::vector<TId>> registered = RegisterShiftInterval({.Key = Key(),
+                                                                           .StockId = m_stockId,
+                                                                           .Start = m_start,
+                                                                           .Time = Interval() * 60,
+                                                                           .NewInterval = isNew,
+                                                                           .Entries = m_pending});
         if (!registered) {
             ShowError(registered.error());
             // Another terminal booked meanwhile: the new interval starts later now.
@@ -295,6 +295,8 @@ private:
             Reload();
             return;
         }
+        for (const TId document : *registered)
+            NotifyDocument(TDocType::RPN, document);
         m_pending.clear();
         LoadIntervals();
         if (isNew) {
@@ -374,7 +376,7 @@ private:
             Col::Text("DtOp Wykonano", [](const TPRItem& row) { return DetailOperationsText(row, row.Count); })
                 .Right()
                 .Hint("DtOp (DetaloOperacja) - Ilość z operacji"),
-            Col::Integer("Podział czasu", [](const TPRItem& row) { return MinutesOf(row.EmployerTime); }),
+            Col::Integer("Podział czasu", [](const TPRItem& row) { return MinutesOf(row.EmployerTime); }).ListFont(),
             Col::Text("Braki", [](const TPRItem& row) { return DetailOperationsText(row, row.DefectCount); }).Right(),
             Col::Code("Kod braku", &TPRItem::DefectCode),
         },
@@ -383,11 +385,8 @@ private:
     Command* BtnPrevious = AddCommand({.Name = "BtnPrevious", .Caption = "&Poprzedni", .Run = [this] {
                                            Move(PreviousInterval(m_index, int(m_intervals.size())));
                                        }});
-    Command* BtnDeleteInterval = AddCommand({.Name = "BtnDeleteInterval",
-                                             .Caption = "Usuń",
-                                             .Icon = Icon::Delete,
-                                             .Enabled = [this] { return !IsNewInterval() && m_pinValid; },
-                                             .Run = [this] { DeleteInterval(); }});
+    Command* BtnDeleteInterval = AddCommand(
+        {.Name = "BtnDeleteInterval", .Caption = "Usuń", .Icon = Icon::Delete, .Run = [this] { DeleteInterval(); }});
     Command* BtnNext = AddCommand({.Name = "BtnNext", .Caption = "&Następny", .Run = [this] {
                                        Move(NextInterval(m_index, int(m_intervals.size())));
                                    }});

@@ -11,6 +11,8 @@
 #include "entries/production.h"
 #include "entries/shopfloor.h"
 #include "production/machines/machine_list.h"
+#include "ui/colors.h"
+#include "ui/controls.h"
 #include "ui/edit_dialog.h"
 #include "ui/edits/bar_code_scanner.h"
 #include "ui/edits/edits.h"
@@ -21,6 +23,7 @@
 namespace {
 
 constexpr TQuantity MaxDetailOperations = 999'999'999;
+constexpr QColor SetUpColor{0x80, 0x00, 0x80};
 
 const CommisionLookupFilter TerminalOrders{.Kinds = {TCommType::Product, TCommType::Service}};
 
@@ -54,6 +57,8 @@ public:
                 m_focusFlowId = line->Id;
         };
         VList->OnActivate += [this] { BtnOk->Execute(); };
+        // Whatever order was stored, the operations open in the order of their steps.
+        VList->SortBy(1);
         const TId stored = Stored().Value("Default").toLongLong();
         OnClose += [this] { Stored().Set("Default", EOrder->Value()); };
         OnFirstShow += [this, preset, stored] {
@@ -127,8 +132,10 @@ private:
                 return StepSortText(row.StepText);
             }),
             Col::Text("Operacja", &TPRItem::Name),
+            // The marks say nothing about order.
             Col::Text("TPZ ...",
-                      [](const TPRItem& line) { return line.NoMul ? (line.UnitTime > 0 ? "TPZ" : "OPZ") : ""; }),
+                      [](const TPRItem& line) { return line.NoMul ? (line.UnitTime > 0 ? "TPZ" : "OPZ") : ""; })
+                .SortBy(),
             Col::Text("DtOp pozostało",
                       [](const TPRItem& line) { return DetailOperationsText(line, line.DisposedCount); })
                 .Right()
@@ -160,8 +167,11 @@ public:
         const std::optional<CommisionInfo> order = GetCommisionInfo(item.CommisionId);
         EOrder->SetValue(order ? order->Number.Text() : QString());
         CProduct->SetValue(order ? order->Product.Name : QString());
+        SetHint(CProduct, CProduct->text());
         EStep->SetValue(item.StepText);
         COperation->SetValue(item.Name);
+        SetHint(COperation, item.Name);
+        SetTextColor(CTpz, SetUpColor);
         CTpz->setVisible(item.NoMul);
         ETodo->SetValue(DetailOperationsOf(item, item.DisposedCount));
         EEngine->SetValue(item.EngineId);
