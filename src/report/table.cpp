@@ -112,7 +112,7 @@ void Table::Add(Blocks cells, const Style& look)
         for (OpenGroup& group : m_groups)
             group.Sums[column] += cell->Amount();
     }
-    const bool tinted = Striped && m_details % 2 == 0;
+    const bool tinted = Striped && (m_details + m_passedStripes) % 2 == 0;
     Push({RowKind::Detail, std::move(cells), look, tinted ? std::optional(StripeTint) : std::nullopt});
 }
 

@@ -111,6 +111,8 @@ public:
 
     // A detail row. Missing cells at the end are empty; a cell too many is a logic error.
     void Add(Blocks cells, const Style& look = {});
+    // A row left out that still takes its turn in the striping.
+    void PassStripe() { ++m_passedStripes; }
 
     // Call it before every row: it acts only when the key differs from that of the open group of its level, and
     // then closes that group and those inside it. A group without a key always starts anew.
@@ -165,6 +167,7 @@ private:
     std::shared_ptr<const std::vector<TableRow>> m_continued;
     std::vector<qint64> m_sums;
     int m_details = 0;
+    int m_passedStripes = 0;
 };
 
 } // namespace Rpt

@@ -102,6 +102,7 @@ TEST_F(OrderWindows, ACoupledProductIsOrderedInWholeRuns)
         ChooseEntry(dialog, "EKey", "ZP");
         EXPECT_EQ(TextOf(dialog, "ECount"), "9,500");
         FlushTimers();
+        EXPECT_EQ(ListLines(dialog, "EOther"), Lines{"ZP-2600001-A | 25,000 | 2026.03.10"});
         Shot(dialog, "order_editor");
         Click(dialog, "LDiv");
         EXPECT_EQ(TextOf(dialog, "ECount"), "12,000");

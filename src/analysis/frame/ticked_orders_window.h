@@ -6,6 +6,7 @@
 #pragma once
 
 #include "analysis/frame/analysis_window.h"
+#include "ui/controls.h"
 
 #include <QSplitter>
 
@@ -61,8 +62,10 @@ protected:
         const FormItem pane = Column(paneItems);
         Base::SetTopPane(pane);
         Base::OnFirstShow += [this, widget = pane.Widget()] {
-            if (auto* splitter = qobject_cast<QSplitter*>(widget->parentWidget()))
+            if (auto* splitter = qobject_cast<QSplitter*>(widget->parentWidget())) {
+                SetHint(splitter->handle(1), "Regulacja podziału okna");
                 SnapSplitterToRows(splitter, VOrder);
+            }
         };
     }
 

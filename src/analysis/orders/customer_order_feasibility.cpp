@@ -26,6 +26,16 @@ TQuantity Shortage(const FeasibilityRow& row)
     return std::max<TQuantity>(row.Figures.Shortage(), 0);
 }
 
+// Every cell in fixed pitch but the opening date, and the dates with dots.
+ColumnsOf<CustomerOrderRow> OrderColumns()
+{
+    ColumnsOf<CustomerOrderRow> columns = CustomerOrderColumns(false);
+    columns[2].Style({.FixedPitch = true});
+    columns[3].ListFont().Dotted();
+    columns[4].Dotted();
+    return columns;
+}
+
 ColumnsOf<FeasibilityRow> ItemColumns()
 {
     using F = FeasibilityRow;
@@ -54,7 +64,7 @@ public:
     explicit TAAnalizeOrder(const std::optional<OrderAnalysisMessage>& message = {})
         : TickedOrdersWindow(
               {
-                  .Columns = CustomerOrderColumns(false),
+                  .Columns = OrderColumns(),
                   .List = CustomerOrderOptions(),
                   .Load = [this] { return LoadCustomerOrders(Filter()); },
                   .TickedAtFirst = true,
@@ -95,6 +105,8 @@ public:
         SetListCaptionHint("Kolumna \"Brakuje\" obliczana jest wg wzoru:\r\n\"Do real.\" - \"Dostępne\" - "
                            "\"Oczekiwane\" + \"Minimum\"");
         SetFooter(Row{Stretch{}, BtnOrdersOnly});
+        // The items keep in the order of their codes; the printout lists them as computed.
+        VList->SortBy(0);
         AddButton({.Name = "BtnCommision",
                    .Caption = "Zlecenie",
                    .Key = Qt::Key_F7,

@@ -53,8 +53,11 @@ Report FeasibilityReport(const std::vector<FeasibilityRow>& items, const QString
     table.Striped = true;
     for (const FeasibilityRow& row : items) {
         const Feasibility& f = row.Figures;
-        if (!f.IsListed())
+        // An item with nothing left to do is not printed, but the stripes still count it.
+        if (!f.IsListed()) {
+            table.PassStripe();
             continue;
+        }
         table.Add({row.Item.Code, row.Item.Name, row.Item.UnitCode, Small(f.Ordered), f.Need,
                    Small(std::max<TQuantity>(f.Available, 0)), Positive(f.Missing(), "-"),
                    Small(std::max<TQuantity>(f.Expected, 0)), Positive(f.ToOrder(), "-"),

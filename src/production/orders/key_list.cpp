@@ -68,7 +68,7 @@ const DictionaryWindows<CommCode> CommCodes{
              .Caption = "Symbolika zleceń ...",
              .Columns = {Col::Code("Rodzaj", KindLetter), Col::Code("Klucz", &CommCode::Code),
                          Col::Text("Opis", &CommCode::Name)},
-             .MarkedColumns = 2,
+             .MarkedColumns = 3,
              .Actions = {.AddCaption = "Dodaj"}},
     .Editor = {.Name = "TACommCodeEdit",
                .Caption = " Edycja klucza ...",

@@ -199,7 +199,8 @@ private:
          .Key = Qt::Key_F6,
          .Icon = Icon::Reservation,
          .Hint = "Pozyskaj indeks z:: \n- zamówień do dostawców \n- zleceń produkcyjnych \n- rezerwuj w magazynach",
-         .Enabled = [this] { return m_mode.Sources && ExecuteReservationWait && OnMaterial(); },
+         .Enabled = [this] { return ExecuteReservationWait && OnMaterial(); },
+         .Visible = [this] { return m_mode.Sources; },
          .Run = ThenReload([this] {
              ExecuteReservationWait(VList->FocusedLine()->Item().Id, m_order.Id, TReservationMode::CommisionNeed);
          })});

@@ -16,17 +16,20 @@
 #include "production/orders/order_card_window.h"
 #include "ui/colors.h"
 #include "ui/edits/edits.h"
+#include "ui/fonts.h"
 #include "ui/lists/list_view.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
 #include "ui/record_editor.h"
 
+#include <QLabel>
 #include <QToolButton>
 
 namespace {
 
 constexpr int NumberDigits = 7;
 constexpr int OtherOrdersDelayMs = 300;
+constexpr int HeadingPoints = 19;
 
 LookupOptions KeyLookup()
 {
@@ -40,7 +43,7 @@ ListView<CommisionInfo>* NewOtherOrdersList()
     return new ListView<CommisionInfo>(
         "EOther",
         {Col::Text("Zlecenie", [](const CommisionInfo& order) { return order.Number.Text(); }),
-         Col::Quantity("Ilość", &CommisionInfo::Count), Col::Date("Data", &CommisionInfo::RegDate)},
+         Col::Quantity("Ilość", &CommisionInfo::Count), Col::Date("Data", &CommisionInfo::RegDate).Dotted().Left()},
         {.Style = [](const CommisionInfo&) { return CellStyle{.Background = InfoBackground}; },
          .Hint =
              [](const CommisionInfo& order) {
@@ -70,7 +73,7 @@ public:
 
     TACommisionEdit(const Commision& order, bool offersCard)
         : RecordEditor(
-              "TACommisionEdit", " Edycja zlecenia ...", {640, 444}, order,
+              "TACommisionEdit", " Edycja zlecenia ...", {326, 174}, order,
               {[this](const Commision& stored) { return Insert(stored); },
                [this](const Commision& stored) { return UpdateCommision(Counted(stored), BtnUseCompaund->Value()); }}),
           m_offersCard(offersCard), m_lastBatchId(order.PartId), m_heldProductId(order.VocabularyId),
@@ -78,6 +81,7 @@ public:
     {
         if (IsNew())
             Record.RegDate = GetSystemDate();
+        SetFirstSize({583, 444});
         BuildForm();
         LockFixedFields();
         Connect();
@@ -93,6 +97,7 @@ private:
         ENumber->SetValue(IsNew() ? QString(NumberDigits, '#') : ZeroPadInt(Record.Number, NumberDigits));
         BtnClose->SetValue(m_storedCloseDate > 0);
         SetHeading(IsNew(), [this] { return EKey->text() + '-' + ENumber->Value() + '-' + Record.Code; });
+        ShowHeadingInFixedPitch();
         const auto hasKey = [this] { return Record.CommCodeId != 0; };
         const auto hasProduct = [this] { return !CarriesProduct() || Record.VocabularyId != 0; };
         SetForm(
@@ -120,6 +125,16 @@ private:
             },
             {BtnShow});
         SetHint(EBasePart->Button(), "Wskaż/utwórz symbolikę partii/serii produkcyjnej dla zlecenia");
+    }
+
+    // The order's number stands out in large fixed-pitch type.
+    void ShowHeadingInFixedPitch()
+    {
+        auto* heading = findChild<QLabel*>("Heading");
+        QFont font = heading->font();
+        SetCourierFont(font);
+        font.setPointSize(HeadingPoints);
+        heading->setFont(font);
     }
 
     void LockFixedFields()

@@ -92,9 +92,9 @@ ColumnsOf<TCommisionItem> Columns()
         Col::Text("Nazwa", [](const Item& row) { return row.Order.Product.Name; }),
         Col::Quantity("Ilość Zlecona", Of(&CommisionInfo::Count)).BlankZero(),
         Col::Quantity("Ilość Przyjęta", Of(&CommisionInfo::Done)).BlankZero().StyleBy(DoneStyle),
-        Col::Date("Data Otw.", Of(&CommisionInfo::RegDate)),
-        Col::Date("Termin Realiz.", Of(&CommisionInfo::EndDate)).StyleBy(DueStyle),
-        Col::Date("Data Zamk.", Of(&CommisionInfo::CloseDate)),
+        Col::Date("Data Otw.", Of(&CommisionInfo::RegDate)).Left(),
+        Col::Date("Termin Realiz.", Of(&CommisionInfo::EndDate)).Left().StyleBy(DueStyle),
+        Col::Date("Data Zamk.", Of(&CommisionInfo::CloseDate)).Left(),
         Col::Text("Status", [](const Item& row) { return Statuses[row.Status].Text; })
             .Tight()
             .SortBy(&Item::Status)

@@ -25,7 +25,7 @@ public:
     {
         SetFirstSize({680, 480});
         SetLayout(Column{
-            Row{Captioned("Składnik", EItem), Captioned("Zlecenie", ECommision).Grow()},
+            Row{Captioned("Składnik", EItem), Captioned("Zlecenie", Row{ECommision, FormItem(CProduct).Grow()}).Grow()},
             Captioned("&Lista zamienników", VList).Grow(2),
             Captioned("Wg magazynów", VStocks).Grow(),
             Buttons{Stretch{}, BtnOk, AddCancelCommand()},
@@ -52,7 +52,7 @@ private:
         EItem->SetValue(line.Item.Id);
         if (const auto order = GetCommisionInfo(line.CommisionId)) {
             ECommision->SetValue(order->Number.Text());
-            ECommision->SetHint(order->Product.Code + " (" + order->Product.Name + ")");
+            CProduct->SetValue(order->Product.Code + " (" + order->Product.Name + ")");
         }
     }
 
@@ -71,7 +71,8 @@ private:
     ReplacementUse m_use;
 
     ItemEdit* EItem = new ItemEdit("EItem", {.CatalogueOnly = true, .ReadOnly = true});
-    TextEdit* ECommision = new TextEdit("ECommision", {.FixedPitch = true, .ReadOnly = true});
+    TextEdit* ECommision = new TextEdit("ECommision", {.Chars = 16, .FixedPitch = true, .ReadOnly = true});
+    TLabel* CProduct = new TLabel("CProduct");
     ReplacementList* VList = Remember(new ReplacementList(true));
     ListView<TStockAvailableRecord>* VStocks =
         new ListView<TStockAvailableRecord>("VStocks",

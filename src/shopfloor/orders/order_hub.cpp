@@ -23,6 +23,7 @@
 #include "warehouse/internal/internal_issues.h"
 #include "warehouse/output/output_window.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -235,14 +236,14 @@ private:
                 [](const DocumentSummary& document) { return QString::number(document.Number).rightJustified(5, '0'); })
                 .Right(),
             Col::Code("Mag.", [](const DocumentSummary& document) { return document.StockCode; }),
-            Col::Date("Data Rej.", &DocumentSummary::RegDate).ThenBy([](const DocumentSummary& document) {
-                return document.Id;
-            }),
-            Col::Date("Data Dok.", &DocumentSummary::DocDate),
+            Col::Date("Data Rej.", &DocumentSummary::RegDate).Left().SortBy(&DocumentSummary::Id),
+            Col::Date("Data Dok.", &DocumentSummary::DocDate).Left(),
             Col::Price("Wartość", &DocumentSummary::Value),
-            Col::Code("Podstawa", [](const DocumentSummary& document) { return document.Basis.Basis; }),
-            Col::Code("Dotyczy", [](const DocumentSummary& document) { return document.Basis.Concerns; }),
-            Col::Code("Kontrahent", [](const DocumentSummary& document) { return document.Basis.Counterpart; }),
+            // Only the first six columns are in fixed pitch.
+            Col::Code("Podstawa", [](const DocumentSummary& document) { return document.Basis.Basis; }).ListFont(),
+            Col::Code("Dotyczy", [](const DocumentSummary& document) { return document.Basis.Concerns; }).ListFont(),
+            Col::Code("Kontrahent", [](const DocumentSummary& document) { return document.Basis.Counterpart; })
+                .ListFont(),
             Col::Text("Magazyn", [this](const DocumentSummary& document) { return StockName(document.StockId); }),
         },
         {.Style =
@@ -253,12 +254,14 @@ private:
     Command* BtnShow = AddCommand({.Name = "BtnShow",
                                    .Caption = "Pokaż",
                                    .Key = Qt::Key_Space,
+                                   .Icon = Icon::Show,
                                    .Enabled = [this] { return VList->Focused() != nullptr; },
                                    .Run = [this] { Show(); }});
     Command* BtnEnter = AddCommand({.Key = Qt::Key_Return, .Run = [this] { BtnShow->Execute(); }});
     Command* BtnPrint = AddCommand({.Name = "BtnPrint",
                                     .Caption = "Drukuj",
                                     .Key = Qt::Key_F9,
+                                    .Icon = Icon::Print,
                                     .Hint = "Drukuj dokument",
                                     .Enabled = [this] { return CanPrint(); },
                                     .Run = [this] { Print(); }});
@@ -271,6 +274,7 @@ private:
 class TAAutoCommision : public Window {
 public:
     static constexpr TRights RequiredRights{TRight::DocumentsEdit};
+    static constexpr int MaximumWidth = 445;
 
     explicit TAAutoCommision(TId commisionId) : Window("TAAutoCommision", "Automatyzacja zlecenia ...", {445, 202})
     {
@@ -282,6 +286,8 @@ public:
         SetPopupMenu(VList, {BtnFill, BtnReload});
         VList->OnActivate += [this] { BtnFill->Execute(); };
         EOrder->OnChange += [this] { Reload(); };
+        // It grows downwards only.
+        OnFirstShow += [this] { setMaximumWidth(std::max(MaximumWidth, minimumSizeHint().width())); };
         if (commisionId > 0) {
             EOrder->SelectById(commisionId);
             EOrder->SetReadOnly(true);
@@ -332,6 +338,7 @@ private:
     Command* BtnFill = AddCommand({.Name = "BtnFill",
                                    .Caption = "Wypelnij",
                                    .Key = Qt::Key_Space,
+                                   .Icon = Icon::Open,
                                    .Enabled = [this] { return VList->Focused() != nullptr; },
                                    .Run = [this] { Fill(); }});
     Command* BtnReload =
