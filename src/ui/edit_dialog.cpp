@@ -29,9 +29,16 @@ void EditDialog::SetForm(const FormItem& fields, const FormItems& otherButtons)
 
 void EditDialog::SetHeading(bool isNew, std::function<QString()> text)
 {
-    SetTextColor(m_heading, isNew ? NewRecordColor : HeadingColor);
+    SetHeading([isNew] { return isNew; }, std::move(text));
+}
+
+void EditDialog::SetHeading(Predicate isNew, std::function<QString()> text)
+{
     m_heading->show();
-    AddRule(m_heading, [this, text = std::move(text)] { m_heading->SetValue(text()); });
+    AddRule(m_heading, [this, isNew = std::move(isNew), text = std::move(text)] {
+        SetTextColor(m_heading, isNew() ? NewRecordColor : HeadingColor);
+        m_heading->SetValue(text());
+    });
 }
 
 void EditDialog::ShowRecord()

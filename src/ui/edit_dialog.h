@@ -23,6 +23,8 @@ public:
     void SetForm(const FormItem& fields, const FormItems& otherButtons = {});
     // The heading follows the text, and is maroon over a new record. Without this call there is none.
     void SetHeading(bool isNew, std::function<QString()> text);
+    // The same for a heading that turns maroon and back as the condition does.
+    void SetHeading(Predicate isNew, std::function<QString()> text);
 
     // Shows the field in the control, and from then on writes every change back to it and marks the dialog
     // modified. Bind before adding other handlers, and they will find the field up to date.

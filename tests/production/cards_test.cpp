@@ -90,6 +90,7 @@ TEST_F(Cards, ACardIsRescaledCopiedMultipliedAndPassedOnToOpenOrders)
         EXPECT_THAT(Norms(card.Frame), ElementsAre("500|0", "5000|0", "25000|1000", "80000|0"));
         Choose(window, "EKind", "Wzorzec");
         InDialog(window, "BtnCopy", "TALimitCopy", [](QWidget&) {});
+        Shot(window, "card_template");
         EXPECT_THAT(Norms(card.Frame, true), testing::UnorderedElementsAreArray(Norms(card.Frame)));
 
         Choose(window, "EKind", "Karta");
@@ -175,10 +176,14 @@ TEST_F(Cards, TheLibraryFindsUsesPrintsAndUnfoldsTheStructure)
         paths << line.section('\t', 0, 0);
     EXPECT_THAT(paths, ElementsAre("Lp.", "", "1.", "1.1.", "1.2."));
 
+    // A loop of stored cards shows the product again under its frame, and opens it no further.
     Execute("update limitcontent set VocabularyId=%d where Id=%d", table, card.SteelLine);
-
-    EXPECT_EQ(RaisedBy([&] { LoadProductStructure(table, false, DefIndexTable.Codes()); }),
-              "Zapętlenie Kart Technologicznych");
+    QStringList loop;
+    for (const StructureNode& node : LoadProductStructure(table, false, DefIndexTable.Codes()))
+        loop << node.Path + ' ' + node.Content.Item.Code;
+    EXPECT_THAT(loop,
+                ElementsAre(" " + CodeOf(table), "1. " + CodeOf(card.Frame), "1.1. " + CodeOf(card.Screw),
+                            "1.2. " + CodeOf(table), "1.3. " + CodeOf(card.Cutting), "1.4. " + CodeOf(card.Cutting)));
 }
 
 TEST_F(Cards, TheLibrarySortsByKindCardsFirstThenTemplatesThenItemsWithout)

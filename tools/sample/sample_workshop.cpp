@@ -21,8 +21,11 @@
 #include "data/production/order_editing.h"
 #include "data/production/order_symbols.h"
 #include "data/production/shift_bookings.h"
+#include "data/technology/card_editing.h"
+#include "data/technology/couplings.h"
 #include "data/technology/machines.h"
 #include "data/technology/operation_assignments.h"
+#include "data/technology/replacements.h"
 
 #include <algorithm>
 #include <utility>
@@ -40,6 +43,26 @@ constexpr TMoney Zloty = MoneyScale;
 TId EmployeeCoded(const QString& code)
 {
     return SelectValue("select Id from employer where Code='%s'", code);
+}
+
+TId ItemCoded(const QString& code)
+{
+    return SelectValue("select Id from vocabulary4 where Code='%s'", code);
+}
+
+// The top of an oak table and the seats of two benches are cut from one glued panel; the oak table's template starts
+// as a copy of its card; the chair's beech squares may be replaced by oak ones, metre for metre.
+void AddCardVariants()
+{
+    const TId table = ItemCoded("STOL-DAB");
+    const TId coupling = OrThrow(
+        InsertCompaund({.Code = "D1", .SourceItemId = ItemCoded("BLAT-DAB")}, {.ComponentId = table, .Count = 1}));
+    OrThrow(AddCompaundItem(coupling, {.ComponentId = ItemCoded("LAWKA"), .Count = 2}));
+    OrThrow(CopyLimit({.SourceItem = table, .TargetItem = table, .TargetTemplate = true}));
+    const TId beech = SelectValue("select limitcontent.Id from limitcontent join limits on limits.Id=LimitId"
+                                  " where limits.VocabularyId=%d and Template=0 and limitcontent.VocabularyId=%d",
+                                  ItemCoded("KRZESLO"), ItemCoded("KANT-BUK"));
+    OrThrow(SaveLimitReplacement({.Key = {beech, ItemCoded("KANT-DAB")}}));
 }
 
 void AddMachines()
@@ -308,5 +331,6 @@ void EquipWorkshop()
     RepairComplaint();
     BookLabour(planned);
     BookShift(planned);
+    AddCardVariants();
     CurrentUserId = administrator;
 }

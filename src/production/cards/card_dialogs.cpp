@@ -18,7 +18,7 @@ public:
         ESource->SetHint(
             "Wybór (pół)wyrobu, którego karta technologiczna ma zostać skopiowana do aktualnie edytowanej karty");
         EFrom->SetValue(!card.Template);
-        SetHeading(false, [this] { return ESource->Chosen().Code; });
+        SetHeading(Predicate([this] { return IsOwnProduct(); }), [this] { return ESource->Chosen().Code; });
         SetForm(Row{
             Captioned("&Z karty", ESource).Valid([this] { return ESource->Value() != 0; }),
             Captioned("&Rodzaj", EFrom),

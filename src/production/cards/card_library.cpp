@@ -36,7 +36,7 @@ qint64 KindOrder(const LibraryRow& row)
 
 CellStyle KindStyle(const LibraryRow& row)
 {
-    return row.Card.Template ? CellStyle{.Color = Qt::darkRed} : CellStyle{.Bold = true};
+    return row.Card.Id != 0 && !row.Card.Template ? CellStyle{.Bold = true} : CellStyle{.Color = Qt::darkRed};
 }
 
 // The quantity of the component is there while one is chosen.
@@ -84,16 +84,18 @@ public:
 private:
     void AddCommands()
     {
-        AddButton({.Name = "BtnFind", .Caption = "Znajdź ", .Key = Qt::Key_F3, .Icon = Icon::Search, .Run = [this] {
-                       Find();
-                   }});
+        Command* find =
+            AddButton({.Name = "BtnFind", .Caption = "Znajdź ", .Key = Qt::Key_F3, .Icon = Icon::Search, .Run = [this] {
+                           Find();
+                       }});
+        PlaceBefore(find, findChild<Command*>("BtnEdit"));
         AddButton({.Name = "BtnTree",
                    .Caption = "Struktura",
                    .Key = Qt::Key_F4,
                    .Icon = Icon::Technology,
                    .Hint = "Struktura złożeniowa i technologia",
                    .Enabled = WithRow(),
-                   .Run = [this] { FocusItem(ExecuteLimitTreeShow(Focused().Item.Id, Focused().Card.Template)); }});
+                   .Run = [this] { FocusCard(ExecuteLimitTreeShow(Focused().Item.Id, Focused().Card.Template)); }});
         AddButton({.Name = "BtnOperation",
                    .Caption = "Modyfikacje",
                    .Key = Qt::Key_F7,
@@ -147,6 +149,13 @@ private:
     void FocusItem(TId itemId)
     {
         VList->FocusWhere([itemId](const LibraryRow& row) { return row.Item.Id == itemId; });
+    }
+
+    // The technology card of the item, where it has one.
+    void FocusCard(TId itemId)
+    {
+        if (const TId cardId = FindLimit(itemId, false))
+            VList->FocusId(cardId);
     }
 
     void Find()

@@ -34,10 +34,10 @@ void PrintLines(const QString& title, const QString& subject, const QString& las
     SortByOperation(lines);
     Table table{ShortColumn("Poz").Right(), CodeColumn("Indeks"),    TextColumn("Nazwa"),
                 ShortColumn("J.m."),        QuantityColumn("Ilość"), QuantityColumn(lastTitle)};
+    // An operation's stage stands out in bold.
     for (const PrintedCardLine& row : lines) {
-        table.Add({FormatStep(row.Line.Weight, row.Line.Ext), row.Item.Code, row.Item.Name, row.Item.UnitCode,
-                   row.Line.Count, row.LastFigure},
-                  {.Bold = !row.Line.IsMaterial()});
+        table.Add({Text(FormatStep(row.Line.Weight, row.Line.Ext)).Bold(!row.Line.IsMaterial()), row.Item.Code,
+                   row.Item.Name, row.Item.UnitCode, row.Line.Count, row.LastFigure});
     }
     Report report(title);
     report.Add(Title(title)).Add(Text(subject).Center()).Add(std::move(table));

@@ -12,11 +12,15 @@
 #include "production/technology/card_tree.h"
 #include "ui/attached_files/attached_files.h"
 #include "ui/colors.h"
+#include "ui/containers.h"
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
 #include "ui/standard_commands.h"
 
 namespace {
+
+// A technology card names the work centre of its labour alone.
+constexpr TIndexKinds CentredKinds{TIndexKind::Operation};
 
 constexpr char SelectionKey[] = "Id";
 constexpr char UpdateOrdersHint[] = "Aktualizacja będzie dotyczyła wszystkich otwartych zleceń bez dokumentów.";
@@ -27,7 +31,7 @@ ColumnsOf<CardNode> Columns()
     return CardCol::LeadingThen({
         CardCol::Waste("Odpady"),
         CardCol::Assignment(),
-        CardCol::WorkCentre(),
+        CardCol::WorkCentre(CentredKinds),
         Col::Text("Nr rysunku", [](const CardNode& node) { return node.Content.PicNumber; }).Tight(),
         CardCol::Info(),
     });
@@ -50,7 +54,7 @@ QString ExportedLine(const CardNode& node)
                        plain(FormatDecimal3(line.Count)),
                        plain(FormatDecimal3OrEmpty(line.Waste)),
                        AssignmentMark(line.Pmr),
-                       node.IsOperation() ? node.Content.GroupName : "",
+                       CentredKinds.Has(node.Item().Kind) ? node.Content.GroupName : "",
                        node.Content.PicNumber,
                        node.Content.CatNumber}
         .join('\t');
@@ -85,9 +89,17 @@ private:
         auto* unit = new TLabel("CUnit");
         ShowUnit(unit, m_product.Unit);
         ECount->AddButton({[this] { ChangeCount(); }, Icon::Edit});
+        // A template stands out in red bold, lest its lines be taken for the card's.
+        const auto isTemplate = [this] { return EKind->Value() != 0; };
+        const FormItem view = Captioned("&Widok", EKind).Warn(isTemplate, Qt::red);
+        QLabel* viewCaption = static_cast<TGroupCaption*>(view.Widget())->Label();
+        AddRule(viewCaption, [viewCaption, isTemplate] {
+            QFont font = viewCaption->font();
+            font.setBold(isTemplate());
+            viewCaption->setFont(font);
+        });
         SetLayout(Column{
-            Row{Column{GContain, CHeader}.Grow(), Captioned("&Ilość tech.", Row{ECount, unit}),
-                Captioned("&Widok", EKind).Warn([this] { return EKind->Value() != 0; })},
+            Row{Column{GContain, CHeader}.Grow(), Captioned("&Ilość tech.", Row{ECount, unit}), view},
             FormItem(VList).Grow(),
             Row{"Po zamknięciu:", FormItem(BtnCommisionSave).Hint(UpdateOrdersHint), Stretch{}},
             Buttons{BtnAdd, BtnCopy, BtnDelete, BtnEdit, BtnMul, BtnReplacement, BtnExpand, BtnExport, BtnShortcut,
@@ -249,10 +261,12 @@ private:
     CardTree* VList = Remember(new CardTree(Columns(), true));
     TCheckBox* BtnCommisionSave = new TCheckBox("BtnCommisionSave", "&Aktualizuj karty zleceniowe");
     Command* BtnAdd = AddCommand(AddRecordCommand({}, [this] { Add(); }));
-    Command* BtnCopy = AddCommand(
-        {.Name = "BtnCopy", .Caption = "Wstaw", .Key = Qt::CTRL | Qt::Key_Insert, .Icon = Icon::Insert, .Run = [this] {
-             Copy();
-         }});
+    Command* BtnCopy = AddCommand({.Name = "BtnCopy",
+                                   .Caption = "Wstaw",
+                                   .Key = Qt::CTRL | Qt::Key_Insert,
+                                   .Icon = Icon::Insert,
+                                   .KeyCaption = "<Ctrl-Ins>",
+                                   .Run = [this] { Copy(); }});
     Command* BtnDelete = AddCommand(DeleteCommand(m_anySelected, [this] { Delete(); }));
     Command* BtnEdit = AddCommand({.Name = "BtnEdit",
                                    .Caption = "Edytuj",
@@ -277,6 +291,7 @@ private:
                                      .Caption = "Rozwiń",
                                      .Key = Qt::SHIFT | Qt::Key_Insert,
                                      .Icon = Icon::Split,
+                                     .KeyCaption = "<Shift-Ins>",
                                      .Enabled = m_anySelected,
                                      .Run = [this] { Expand(); }});
     Command* BtnExport = AddCommand(ExportCommand({}, [this] { Export(); }));

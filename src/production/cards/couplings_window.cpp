@@ -13,6 +13,8 @@ constexpr TRights CouplingRights{TRight::CoupledSemiProductsEdit, TRight::Techno
                                  TRight::ProductionOrdersEdit};
 constexpr int CodeLength = 2;
 constexpr int ContentDelayMs = 300;
+// Both lists are written in letters of equal width.
+const CellStyle EqualWidth{.FixedPitch = true};
 
 class TACompaundEdit : public EditDialog {
 public:
@@ -64,20 +66,20 @@ ListView<CompaundRow>* NewCouplingList()
 {
     return new ListView<CompaundRow>(
         "EList",
-        {Col::Text("Nazwa", [](const CompaundRow& row) { return row.Code + '/' + row.Source.Code; })
-             .Style({.FixedPitch = true})},
+        {Col::Text("Nazwa", [](const CompaundRow& row) { return row.Code + '/' + row.Source.Code; }).Style(EqualWidth)},
         {.Hint = [](const CompaundRow& row) { return row.Source.Name; }});
 }
 
 ListView<CompaundContentRow>* NewComponentList()
 {
     using Line = CompaundContentRow;
-    return new ListView<Line>("EContent",
-                              {Col::Code("Indeks", [](const Line& row) { return row.Item.Code; }),
-                               Col::Text("Nazwa", [](const Line& row) { return row.Item.Name; }),
-                               Col::Text("J.m.", [](const Line& row) { return row.Item.UnitCode; }).Tight(),
-                               Col::Integer("Ilość", &Line::Count)},
-                              {.Id = [](const Line& row) { return row.Item.Id; }});
+    return new ListView<Line>(
+        "EContent",
+        {Col::Code("Indeks", [](const Line& row) { return row.Item.Code; }),
+         Col::Text("Nazwa", [](const Line& row) { return row.Item.Name; }).Style(EqualWidth),
+         Col::Text("J.m.", [](const Line& row) { return row.Item.UnitCode; }).Style(EqualWidth).Tight(),
+         Col::Integer("Ilość", &Line::Count)},
+        {.Id = [](const Line& row) { return row.Item.Id; }});
 }
 
 class TACompaunds : public Window {

@@ -55,11 +55,28 @@ public:
                       "(w tym przypadku wykona się usuwanie zamienianego składnika)"),
         });
         KeepOneChecked(ECards, ETemplates);
+        ReloadOthersOnChoice();
         BtnOk->SetCaption("Wykonaj");
         MarkModified();
     }
 
 private:
+    // A chooser may have added an item that the other fields should offer too.
+    void ReloadOthersOnChoice()
+    {
+        std::vector<ItemEdit*> fields{EItem, m_replaced.Item};
+        for (const MaterialFields& row : m_new)
+            fields.push_back(row.Item);
+        for (ItemEdit* field : fields) {
+            field->OnChange += [field, fields] {
+                for (ItemEdit* other : fields) {
+                    if (other != field)
+                        other->ReloadList();
+                }
+            };
+        }
+    }
+
     bool HasScope() const { return m_replaced.IsChosen() || EItem->Value() != 0 || !EIndex->IsBlank(); }
     bool AnyChosenFrom(size_t row) const
     {

@@ -28,13 +28,17 @@ CardsByProduct LoadCardsBelow(TId productId, bool ofTemplates, TIndexKinds kinds
     return cards;
 }
 
+// Only semi-products and products are made by cards. One that already stands above in the path, as a loop of the
+// stored cards would make it, is shown but not opened again.
 void Unfold(const StructureNode& node, const CardsByProduct& cards, TDatabaseIdArray& above,
             std::vector<StructureNode>& nodes)
 {
     const TId itemId = node.Content.Item.Id;
-    if (std::ranges::count(above, itemId) > 0)
-        throw Error(LimitLoopText);
     nodes.push_back(node);
+    const bool isMade = node.Level == 0 || node.Content.Item.Kind == TIndexKind::SemiProduct ||
+                        node.Content.Item.Kind == TIndexKind::Product;
+    if (!isMade || std::ranges::count(above, itemId) > 0)
+        return;
     above.push_back(itemId);
     int ordinal = 0;
     for (StructureNode child : cards.at(itemId)) {
@@ -52,7 +56,14 @@ std::vector<StructureNode> LoadProductStructure(TId productId, bool ofTemplates,
     const auto header = GetLimitHeader({.VocabularyId = productId, .Template = ofTemplates});
     if (!header)
         return {};
-    const StructureNode root{{.Item = header->Product.Label(), .Line = {.Count = QuantityScale}}, header->Card.Count};
+    const auto [catNumber, picNumber] =
+        SelectOne<QString, QString>("select CatNumber,PicNumber from vocabulary4 where Id=%d", productId)
+            .value_or(std::tuple<QString, QString>());
+    const StructureNode root{{.Item = header->Product.Label(),
+                              .CatNumber = catNumber,
+                              .PicNumber = picNumber,
+                              .Line = {.Count = QuantityScale}},
+                             header->Card.Count};
     std::vector<StructureNode> nodes;
     TDatabaseIdArray above;
     Unfold(root, LoadCardsBelow(productId, ofTemplates, kinds), above, nodes);

@@ -11,5 +11,5 @@ struct StructureNode {
     QString Path; // "1.2."; empty for the root
 };
 
-// Depth first, with only the lines of these item kinds. Raises an Error when the stored cards form a loop.
+// Depth first, with only the lines of these item kinds. A loop of the stored cards is shown once round.
 std::vector<StructureNode> LoadProductStructure(TId productId, bool ofTemplates, TIndexKinds kinds);

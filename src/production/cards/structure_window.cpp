@@ -32,7 +32,7 @@ ColumnsOf<StructureNode> Columns()
             Col::Text("Nazwa", [](const Node& node) { return node.Content.Item.Name; }).StyleBy(KindStyle),
             Col::Text("Nr rysunku", [](const Node& node) { return node.Content.PicNumber; }).Tight(),
             Col::Text("J.m.", [](const Node& node) { return node.Content.Item.UnitCode; }).Tight(),
-            Col::Quantity("Ilość", [](const Node& node) { return node.Content.Line.Count; }),
+            Col::Quantity("Ilość", [](const Node& node) { return node.Content.Line.Count; }).ListFont(),
             Col::Integer("Ilość tech.", &Node::CardCount),
             Col::Text("Na partię", [](const Node& node) { return NoMulMark(node.Content); }).Tight()};
 }
@@ -43,11 +43,12 @@ public:
         : Window("TALimitTreeShow", "Struktura wyrobu ...", {800, 230}), EKind(NewViewChoice(isTemplate))
     {
         SetFirstSize({900, 520});
+        TLabel* itemName = EItem->NewNameLabel();
+        itemName->setObjectName("CItemName");
         SetLayout(Column{
-            Row{Captioned("&Indeks", Row{EItem, FormItem(EItem->NewNameLabel()).Grow()})
-                    .Name("GItem")
-                    .Grow()
-                    .Valid([this] { return EItem->Value() != 0; }),
+            Row{Captioned("&Indeks", Row{EItem, FormItem(itemName).Grow()}).Name("GItem").Grow().Valid([this] {
+                    return EItem->Value() != 0;
+                }),
                 Captioned({}, Row{Remember(BtnMaterials), Remember(BtnServices), Remember(BtnOperations)}),
                 Captioned("&Widok", EKind)},
             Captioned("&Struktura", VList).Warn([this] { return m_rebuild->IsPending(); }),

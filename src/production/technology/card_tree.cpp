@@ -124,10 +124,12 @@ ColumnOf<CardNode> Assignment()
         .Hint("Przypisane Normy/Koszty do: (P)racownika, (M)aszyny");
 }
 
-ColumnOf<CardNode> WorkCentre()
+ColumnOf<CardNode> WorkCentre(TIndexKinds kinds)
 {
     return Col::Text("Gniazdo",
-                     [](const CardNode& node) { return node.IsOperation() ? node.Content.GroupName : QString(); })
+                     [kinds](const CardNode& node) {
+                         return node.IsLine() && kinds.Has(node.Item().Kind) ? node.Content.GroupName : QString();
+                     })
         .Tight();
 }
 

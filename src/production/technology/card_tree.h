@@ -38,7 +38,8 @@ ColumnsOf<CardNode> LeadingThen(const ColumnsOf<CardNode>& rest);
 // Empty for 0, and where Waste holds the employee's share of the norm.
 ColumnOf<CardNode> Waste(const QString& title, const std::function<TQuantity(const CardNode&)>& waste = {});
 ColumnOf<CardNode> Assignment();
-ColumnOf<CardNode> WorkCentre();
+// The work centre of the lines whose items are of these kinds.
+ColumnOf<CardNode> WorkCentre(TIndexKinds kinds = {TIndexKind::Operation, TIndexKind::ExternalService});
 ColumnOf<CardNode> Info();
 } // namespace CardCol
 
