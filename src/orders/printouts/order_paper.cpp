@@ -47,7 +47,8 @@ Block PartyBlock(const OrderPaperParty& party)
 {
     const QString& nip = party.Agent.NIP;
     return Party(party.Caption, party.Agent.Name,
-                 {PrintedAddress(party.Agent), nip.isEmpty() ? QString() : TaxNumberLabel + nip,
+                 {PrintedAddress(party.Agent),
+                  nip.isEmpty() || !party.ShowsTaxNumber ? QString() : TaxNumberLabel + nip,
                   Text(party.PersonName).Italic()});
 }
 

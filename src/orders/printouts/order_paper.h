@@ -7,8 +7,9 @@
 
 struct OrderPaperParty {
     QString Caption;
-    AgentHeader Agent; // the tax number is printed when there is one
+    AgentHeader Agent;
     QString PersonName;
+    bool ShowsTaxNumber = true; // when there is one
 };
 
 struct OrderPaperLine {
