@@ -37,7 +37,7 @@ class TAExOrderMediator : public Window {
 public:
     static constexpr TRights RequiredRights{TRight::SupplierOrdersEdit, TRight::OrderGeneration};
 
-    TAExOrderMediator() : Window("TAExOrderMediator", "Generator zamówień ...", {560, 320})
+    TAExOrderMediator() : Window("TAExOrderMediator", "Generator zamówień ...", {431, 193})
     {
         SetFirstSize({820, 480});
         Remember(ECode);
