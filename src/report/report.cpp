@@ -160,7 +160,8 @@ Pages Report::LayOut(const Stationery& stationery, int firstPage, const Progress
         return {};
 
     const QSizeF size = Options.Landscape ? A4.transposed() : A4;
-    const double width = size.width() - 2 * Margin;
+    const double left = Options.LeftMargin;
+    const double width = size.width() - left - Margin;
     const double footerTop = size.height() - Margin - FooterHeight;
     const Context context = ApplyPrintColors(stationery);
 
@@ -183,9 +184,9 @@ Pages Report::LayOut(const Stationery& stationery, int firstPage, const Progress
         Drawing sheet;
         StampReportPage(sheet, size.width(), Options.External ? stationery.StampText : stationery.IdentityLine);
         if (!pages.empty())
-            sheet.Place(header.Draw(context, width), Margin, Margin);
-        sheet.Place(std::move(body), Margin, Margin + (pages.empty() ? 0 : HeaderHeight));
-        sheet.Place(Footer(Options, stationery, number++, &body == &bodies.back()).Draw(context, width), Margin,
+            sheet.Place(header.Draw(context, width), left, Margin);
+        sheet.Place(std::move(body), left, Margin + (pages.empty() ? 0 : HeaderHeight));
+        sheet.Place(Footer(Options, stationery, number++, &body == &bodies.back()).Draw(context, width), left,
                     footerTop + ItemGap);
         pages.push_back({size, std::move(sheet.Marks)});
     }

@@ -10,6 +10,8 @@ namespace Rpt {
 
 struct ReportOptions {
     bool Landscape = false;
+    // In millimetres; the other margins are 10 mm.
+    double LeftMargin = 10;
 
     // Yields no page unless one of its tables has a detail row.
     bool SkipEmpty = false;

@@ -121,8 +121,9 @@ void PrintSupplierOrder(TId exOrderId, int kind)
                      .Signatures = TAPrintExOrder.Signatures};
     AddLines(paper, header, LoadSupplierPaperLines(exOrderId, header.AgentId));
     Rpt::Report report = OrderPaperReport(paper);
-    // An order without lines has nothing to print, which the preview says.
+    // An order without lines has nothing to print, which the preview says. The page is filed on its left.
     report.Options.SkipEmpty = true;
+    report.Options.LeftMargin = 15;
     Rpt::Preview(std::move(report));
 }
 
