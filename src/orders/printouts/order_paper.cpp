@@ -31,7 +31,7 @@ Block TitleBlock(const OrderPaper& paper)
 {
     const Fields date{{"Data wystawienia: ", Text(FormatDate(paper.IssueDate)).If(paper.IssueDate != 0)}};
     const Block aside = Stack{Text(paper.IssuePlace).Right().If(!paper.IssuePlace.isEmpty()), date.Right()};
-    return DocumentTitle(paper.Title, aside.Color(TPrintColor::DatesAndPlaces));
+    return DocumentTitle(paper.Title, aside.Color(TPrintColor::DatesAndPlaces), {}, paper.CentresTitle);
 }
 
 Block SelfBlock(const OrderPaper& paper)

@@ -23,6 +23,7 @@ struct OrderPaperLine {
 struct OrderPaper {
     QString Number; // "250001-ZO"
     QString Title;  // of one line or two
+    bool CentresTitle = false;
     QString IssuePlace;
     TDay IssueDate = 0;
     QString SelfCaption = "Firma:";

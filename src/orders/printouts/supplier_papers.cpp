@@ -107,6 +107,7 @@ void PrintSupplierOrder(TId exOrderId, int kind)
     // The supplier is addressed by name and address alone, and the date of sending stands over the signatures.
     OrderPaper paper{.Number = number,
                      .Title = words.Title + ' ' + number,
+                     .CentresTitle = true,
                      .SelfCaption = TAPrintExOrder.SelfCaption,
                      .Parties = {{.Caption = TAPrintExOrder.PartyCaption,
                                   .Agent = header.Agent,
