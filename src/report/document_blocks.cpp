@@ -70,9 +70,10 @@ Block Title(const QString& title)
     return Text(title).Size(TitlePoints).Center();
 }
 
-Block DocumentTitle(const QString& title, const Block& aside, const Block& subtitle)
+Block DocumentTitle(const QString& title, const Block& aside, const Block& subtitle, bool centred)
 {
-    return Stack({WithAside(Stack({Text(title).Size(TitlePoints - 2).Bold(), subtitle}, 1), aside), Rule()}, 1);
+    const Block text = Text(title).Size(TitlePoints - 2).Bold();
+    return Stack({WithAside(Stack({centred ? text.Center() : text, subtitle}, 1), aside), Rule()}, 1);
 }
 
 Block Letterhead()

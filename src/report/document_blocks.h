@@ -8,8 +8,8 @@ namespace Rpt {
 // The centred title of a list or an analysis.
 Block Title(const QString& title);
 
-// The title of a document at the left, its dates or its bar code at the right, and a rule below.
-Block DocumentTitle(const QString& title, const Block& aside = {}, const Block& subtitle = {});
+// The title of a document at the left, or centred, its dates or its bar code at the right, and a rule below.
+Block DocumentTitle(const QString& title, const Block& aside = {}, const Block& subtitle = {}, bool centred = false);
 
 // The firm's logo and its header text, for the top of an invoice or an order.
 Block Letterhead();

@@ -10,7 +10,6 @@ namespace Rpt {
 
 struct ReportOptions {
     bool Landscape = false;
-
     // Millimetres; the other margins are 10, as this one is unless it leaves room for binding.
     double LeftMargin = 10;
 

@@ -173,10 +173,10 @@ TEST_F(SupplierOrderGenerator, ANewLineConvertsItsNeedIntoTheSuppliersBoxes)
     Press(generator, Qt::Key_Insert);
     // GAMMA sells the board too.
     EXPECT_EQ(ListLines(generator, "EList"), Lines{"00-01-01-B | Płyta | szt | 30,000 | EURO | *"});
-    // The supplier's terms set aside, 2,5 boxes go on the order.
+    // The supplier's terms set aside, 2,5 boxes go on the order. Enter generates, as the default button.
     ExpectMessage("Zarejestrować zamówienia?", MsgButton::Yes);
     ExpectMessage("250001");
-    Press(generator, Qt::Key_F9);
+    Press(generator, Qt::Key_Return);
     EXPECT_EQ(Rows("select R.Count,R.UnitId,O.ValutId from exorderrequest R join exordercard O on O.Id=R.OrderId"),
               QStringList{QString("2500|%1|%2")
                               .arg(UnitId("kg"))

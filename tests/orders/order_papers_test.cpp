@@ -281,9 +281,11 @@ protected:
 };
 
 // 25 at 7,35 are 183,75 net, and at 23 % 226,0125, so 226,01 gross. Only the kind 3 shows prices and sums them; the
-// kind 0 asks for an offer.
+// kind 0 asks for an offer. The supplier is addressed without its tax number, and the date of sending stands over
+// the signatures.
 TEST_F(SupplierPapers, TheOrderIsPrintedWithOrWithoutPricesOrAsARequestForAnOffer)
 {
+    Execute("update agent set NIP='7791112233' where Id=%d", Beta);
     const TId order = AddSupplierOrder({{.ItemId = Goods, .Count = 25'000, .Price = 73'500}});
     struct Case {
         int Kind;
@@ -298,9 +300,10 @@ TEST_F(SupplierPapers, TheOrderIsPrintedWithOrWithoutPricesOrAsARequestForAnOffe
         const Printout printout = CatchPrintout([&] { PrintDocExOrder(order, kind); });
         printout.Shot(QString("supplier_order_%1").arg(kind));
         EXPECT_TRUE(printout.Reads(
-            {"Data wystawienia: 2025-03-10", title, "Zamawiający: Adresat:", "Stolarnia Dąb sp. z o.o. Beta Dom",
-             "ul. Leśna 4 ul. Długa 5", "62-020 Swarzędz 61-001, Poznań", "NIP: 7780001234 Ewa Wiśniewska", "Marta Lis",
-             heading, "Podpis wystawiającego Podpis zatwierdzającego", "Strona 1", "Ostatnia"}));
+            {title, "Zamawiający: Adresat:", "Stolarnia Dąb sp. z o.o. Beta Dom", "ul. Leśna 4 ul. Długa 5",
+             "62-020 Swarzędz 61-001, Poznań", "NIP: 7780001234 Ewa Wiśniewska", "Marta Lis", heading,
+             "Data wystawienia: 2025-03-10", "Podpis wystawiającego Podpis zatwierdzającego", "Strona 1", "Ostatnia"}));
+        EXPECT_FALSE(printout.Text().contains("7791112233"));
         if (prices)
             EXPECT_TRUE(
                 printout.Reads({"Lp Kod towaru i Nazwa J.m. Ilość Cena PLN", "1 BT-7 Zawias meblowy szt 25,000 7,3500",

@@ -125,17 +125,21 @@ TEST_F(SupplierAssortment, TheDefaultSupplierIsTickedInTheEditorAndTheSuppliersO
     ExecuteIndexSuppliers(service);
 }
 
-// Editing, deleting and accepting are about one entry. The entries selected at closing are selected at the next
-// opening that names none.
+// Editing, deleting and accepting are about one entry, and "Edytuj" is not even offered for several. The entries
+// selected at closing are selected at the next opening that names none. A supplier is chosen from several selected
+// by the focused one.
 TEST_F(SupplierAssortment, SeveralSelectedEntriesAreKeptAndOneIsChosen)
 {
     SaveTerms({.AgentId = Beta, .VocabularyId = Goods, .Price = 73'500, .DivValue = 5'000});
     SaveTerms({.AgentId = Beta, .VocabularyId = Glue, .Price = 210'000, .DivValue = 1'000});
+    SaveTerms({.AgentId = Gamma, .VocabularyId = Goods, .Price = 80'000, .DivValue = 1'000});
     ExpectDialog("TAExKwant", [](QWidget& list) {
         EXPECT_EQ(FocusedLine(list).substr(0, 10), "00-01-01-B");
+        EXPECT_TRUE(IsShown(list, "BtnEdit"));
         SelectRows(list, {"00-01-01-B", "03-01-01-A"});
         for (const char* command : {"BtnOk", "BtnEdit", "BtnDelete"})
             EXPECT_FALSE(IsEnabled(list, command)) << command;
+        EXPECT_FALSE(IsShown(list, "BtnEdit"));
         Press(list, Qt::Key_Escape);
     });
     EXPECT_FALSE(PickExKwant(Beta, Glue, true));
@@ -149,6 +153,13 @@ TEST_F(SupplierAssortment, SeveralSelectedEntriesAreKeptAndOneIsChosen)
 
     ExpectDialog("TAExKwant", [](QWidget& list) { Press(list, Qt::Key_Return); });
     EXPECT_EQ(PickExKwant(Beta, Goods, true), Goods);
+
+    ExpectDialog("TAExKwantChoise", [](QWidget& choice) {
+        SelectRows(choice, {"GAMMA", "BETA"}); // the first one focused
+        EXPECT_TRUE(IsEnabled(choice, "BtnOk"));
+        Press(choice, Qt::Key_Return);
+    });
+    EXPECT_EQ(PickIndexSupplier(Goods, Beta), Gamma);
 }
 
 TEST_F(SupplierAssortment, TheSupplierChoiceNeedsTheRightOfSupplierOrders)

@@ -139,8 +139,8 @@ private:
         ShowInfo("Plik eksportowy został zapisany");
     }
 
-    DateEdit* EFrDate = new DateEdit("EFrDate");
-    DateEdit* EToDate = new DateEdit("EToDate");
+    DateEdit* EFrDate = new DateEdit("EFrDate", {.FixedPitch = true});
+    DateEdit* EToDate = new DateEdit("EToDate", {.FixedPitch = true});
     TextEdit* EArea = new TextEdit("EArea", {.Value = "wielkopolskie"});
     TextEdit* EDepartment = new TextEdit("EDepartment", {.Value = "Dział"});
     const QIcon m_mark = ExportedMark();

@@ -91,8 +91,8 @@ private:
                ExportFile.Suffix;
     }
 
-    DateEdit* EFrDate = new DateEdit("EFrDate");
-    DateEdit* EToDate = new DateEdit("EToDate");
+    DateEdit* EFrDate = new DateEdit("EFrDate", {.FixedPitch = true});
+    DateEdit* EToDate = new DateEdit("EToDate", {.FixedPitch = true});
     TextEdit* EExtUser = new TextEdit("EExtUser", {.Value = "Użytkownik"});
     ListView<SectionedTotals>* VList = new ListView<SectionedTotals>("VList", ExportedColumns(), {.ByIndex = true});
     TLabel* CInfo = new TLabel("CInfo");

@@ -17,16 +17,17 @@ constexpr QSize MinimumSize{550, 250};
 constexpr QSize FirstSize{800, 480};
 const CellStyle FixedPitch{.FixedPitch = true};
 
-// The terms as both lists show them, after their leading columns.
+// The terms as both lists show them, after their leading columns; only the unit and the price in fixed pitch.
 ColumnsOf<Terms> TermsColumns(ColumnsOf<Terms> leading, const QString& priceTitle)
 {
-    leading.insert(leading.end(),
-                   {Col::Code("j.m.", &Terms::UnitCode).Tight(),
-                    Col::Money(priceTitle, [](const Terms& row) { return row.Conditions.Price; }).Style(FixedPitch),
-                    Col::Quantity("Min", [](const Terms& row) { return row.Conditions.MinValue; }),
-                    Col::Quantity("Pak.", [](const Terms& row) { return row.Conditions.DivValue; }),
-                    Col::Text("Kod u dostawcy", [](const Terms& row) { return row.Conditions.Sign; }),
-                    Col::Integer("Dni", [](const Terms& row) { return qint64(row.Conditions.DelayDay); }).BlankZero()});
+    leading.insert(
+        leading.end(),
+        {Col::Code("j.m.", &Terms::UnitCode).Tight(),
+         Col::Money(priceTitle, [](const Terms& row) { return row.Conditions.Price; }).Style(FixedPitch),
+         Col::Quantity("Min", [](const Terms& row) { return row.Conditions.MinValue; }).ListFont(),
+         Col::Quantity("Pak.", [](const Terms& row) { return row.Conditions.DivValue; }).ListFont(),
+         Col::Text("Kod u dostawcy", [](const Terms& row) { return row.Conditions.Sign; }),
+         Col::Integer("Dni", [](const Terms& row) { return qint64(row.Conditions.DelayDay); }).BlankZero().ListFont()});
     return leading;
 }
 
@@ -47,12 +48,23 @@ protected:
         AlwaysFocusARow();
     }
 
-    // Editing, deleting and accepting are about one entry. For the constructor of the window, whose list is there
-    // by the time that the rule is asked.
+    // Editing, deleting and accepting in the assortment are about one entry, and "Edytuj" is not offered for several;
+    // a supplier is chosen from any selection by its focused row. For the constructor of the window, whose list is
+    // there by the time that the rule is asked.
     template <class Window>
     static Predicate OneSelected(const Window* self)
     {
         return [self] { return self->VList->SelectedIndexes().size() == 1; };
+    }
+    template <class Window>
+    static Predicate AtMostOneSelected(const Window* self)
+    {
+        return [self] { return self->VList->SelectedIndexes().size() <= 1; };
+    }
+    template <class Window>
+    static Predicate AnySelected(const Window* self)
+    {
+        return [self] { return !self->VList->SelectedIndexes().empty(); };
     }
 };
 
@@ -85,6 +97,7 @@ public:
                           .ConfirmsDelete = false,
                           .AddCaption = "Dodaj",
                           .CanEdit = OneSelected(this),
+                          .ShowsEdit = AtMostOneSelected(this),
                           .CanDelete = OneSelected(this),
                           .CanAccept = OneSelected(this),
                           .RefreshCaption = "Odswież"},
@@ -110,9 +123,10 @@ public:
               .List = {.Id = [](const Terms& row) { return row.Conditions.AgentId; }, .MultiSelect = true},
               .MarkedColumns = 0,
               .Load = [itemId = item.Id] { return LoadIndexSuppliers(itemId); },
-              .Actions = {.CanAccept = OneSelected(this), .RefreshCaption = "Odswież"},
+              .Actions = {.CanAccept = AnySelected(this), .RefreshCaption = "Odswież"},
           })
     {
+        SetListCaptionHint(item.Name);
     }
 };
 

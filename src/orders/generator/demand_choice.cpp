@@ -15,7 +15,7 @@ class TAExOrderMediatorAdd : public Window {
 public:
     static constexpr TRights RequiredRights{TRight::ProductionAnalyses};
 
-    TAExOrderMediatorAdd() : Window("TAExOrderMediatorAdd", "Zlecenia dla generowania zamówień dostaw...", {600, 300})
+    TAExOrderMediatorAdd() : Window("TAExOrderMediatorAdd", "Zlecenia dla generowania zamówień dostaw...", {533, 228})
     {
         SetFirstSize({760, 460});
         SetLayout(Column{

@@ -37,7 +37,7 @@ class TAExOrderMediator : public Window {
 public:
     static constexpr TRights RequiredRights{TRight::SupplierOrdersEdit, TRight::OrderGeneration};
 
-    TAExOrderMediator() : Window("TAExOrderMediator", "Generator zamówień ...", {560, 320})
+    TAExOrderMediator() : Window("TAExOrderMediator", "Generator zamówień ...", {431, 193})
     {
         SetFirstSize({820, 480});
         Remember(ECode);
@@ -50,6 +50,8 @@ public:
             Buttons{BtnFill, BtnAdd, BtnEdit, BtnDelete, Stretch{}, BtnGenerate},
         });
         SetPopupMenu(VList, {BtnFill, BtnAdd, BtnEdit, BtnDelete, nullptr, BtnGenerate});
+        // "Generuj" is the window's default button: Enter runs it too, after its question.
+        AddCommand({.Name = "MnuEnter", .Key = Qt::Key_Return, .Run = [this] { BtnGenerate->Execute(); }});
         VList->OnActivate += [this] { BtnEdit->Execute(); };
         ShowLines(0);
     }

@@ -31,7 +31,7 @@ Block TitleBlock(const OrderPaper& paper)
 {
     const Fields date{{"Data wystawienia: ", Text(FormatDate(paper.IssueDate)).If(paper.IssueDate != 0)}};
     const Block aside = Stack{Text(paper.IssuePlace).Right().If(!paper.IssuePlace.isEmpty()), date.Right()};
-    return DocumentTitle(paper.Title, aside.Color(TPrintColor::DatesAndPlaces));
+    return DocumentTitle(paper.Title, aside.Color(TPrintColor::DatesAndPlaces), {}, paper.CentresTitle);
 }
 
 Block SelfBlock(const OrderPaper& paper)
@@ -47,7 +47,8 @@ Block PartyBlock(const OrderPaperParty& party)
 {
     const QString& nip = party.Agent.NIP;
     return Party(party.Caption, party.Agent.Name,
-                 {PrintedAddress(party.Agent), nip.isEmpty() ? QString() : TaxNumberLabel + nip,
+                 {PrintedAddress(party.Agent),
+                  nip.isEmpty() || !party.ShowsTaxNumber ? QString() : TaxNumberLabel + nip,
                   Text(party.PersonName).Italic()});
 }
 

@@ -7,8 +7,9 @@
 
 struct OrderPaperParty {
     QString Caption;
-    AgentHeader Agent; // the tax number is printed when there is one
+    AgentHeader Agent;
     QString PersonName;
+    bool ShowsTaxNumber = true; // when there is one
 };
 
 struct OrderPaperLine {
@@ -22,6 +23,7 @@ struct OrderPaperLine {
 struct OrderPaper {
     QString Number; // "250001-ZO"
     QString Title;  // of one line or two
+    bool CentresTitle = false;
     QString IssuePlace;
     TDay IssueDate = 0;
     QString SelfCaption = "Firma:";

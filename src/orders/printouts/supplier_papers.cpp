@@ -1,5 +1,6 @@
 #include "orders/printouts/supplier_papers.h"
 
+#include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
 #include "core/numbers.h"
 #include "data/admin/firm_settings.h"
@@ -103,21 +104,27 @@ void PrintSupplierOrder(TId exOrderId, int kind)
     const SupplierPaperHeader header = ReadHeader(exOrderId);
     const SupplierPaperWords words = WordsOf(kind);
     const QString number = FormatOrderNumber(header.Number, header.Code);
+    // The supplier is addressed by name and address alone, and the date of sending stands over the signatures.
     OrderPaper paper{.Number = number,
                      .Title = words.Title + ' ' + number,
-                     .IssueDate = header.SendDate,
+                     .CentresTitle = true,
                      .SelfCaption = TAPrintExOrder.SelfCaption,
-                     .Parties = {{TAPrintExOrder.PartyCaption, header.Agent, header.PersonName}},
+                     .Parties = {{.Caption = TAPrintExOrder.PartyCaption,
+                                  .Agent = header.Agent,
+                                  .PersonName = header.PersonName,
+                                  .ShowsTaxNumber = false}},
                      .ShowsDates = false,
                      .ShowsPrices = words.ShowsPrices,
                      .PriceCaption = "Cena " + header.ValutCode,
                      .LinesHeading = words.PaperHeading,
                      .Info = WithLineFeeds(header.Info),
+                     .Dates = {{"Data wystawienia: ", header.SendDate != 0 ? FormatDate(header.SendDate) : QString()}},
                      .Signatures = TAPrintExOrder.Signatures};
     AddLines(paper, header, LoadSupplierPaperLines(exOrderId, header.AgentId));
     Rpt::Report report = OrderPaperReport(paper);
-    // An order without lines has nothing to print, which the preview says.
+    // An order without lines has nothing to print, which the preview says. The page is filed on its left.
     report.Options.SkipEmpty = true;
+    report.Options.LeftMargin = 15;
     Rpt::Preview(std::move(report));
 }
 

@@ -53,6 +53,8 @@ DateEdit::DateEdit(const QString& name, const DateOptions& options)
                   {.Click = options.Click ? options.Click : [this] { OpenCalendar(); }, .Glyph = Icon::Calendar}),
       m_opensCalendar(!options.Click)
 {
+    if (options.FixedPitch)
+        UseFixedPitch(*this);
     DateEdit::SetReadOnly(options.ReadOnly);
     SetValue(options.Value);
     AddRule(this, [this] { ReadCaption(); });

@@ -8,6 +8,8 @@ struct DateOptions {
     TDay Value = 0;
     bool ReadOnly = false;
     QString Hint;
+    // Shown in the fixed-pitch font, where the dates of a form stand in columns.
+    bool FixedPitch = false;
     // What the button does in place of opening the calendar.
     std::function<void()> Click;
 };

@@ -78,6 +78,7 @@ void ListWindowBase::AddStandardCommands()
                             .Hint = m_actions.EditHint,
                             .Scope = m_list,
                             .Enabled = WithRow(m_actions.CanEdit),
+                            .Visible = m_actions.ShowsEdit,
                             .Run = [this] { ShowSaved(m_actions.Edit(m_list->FocusedId())); }});
     m_accept = AddCommand(
         {.Name = "BtnOk",

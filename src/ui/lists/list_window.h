@@ -21,7 +21,8 @@ struct ListActions {
     QString AddCaption = "Nowy";
     QString AddHint = {};
     Predicate CanAdd = {};
-    Predicate CanEdit = {}; // asked only while a row has the focus, like CanDelete
+    Predicate CanEdit = {};   // asked only while a row has the focus, like CanDelete
+    Predicate ShowsEdit = {}; // "Edytuj", its key and its menu item are hidden while this fails
     Predicate CanDelete = {};
     Predicate CanAccept = {}; // asked too while a row has the focus
     bool Export = false;
