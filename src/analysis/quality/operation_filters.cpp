@@ -30,9 +30,9 @@ TAutoAdjust* NewEmployerEdit()
 
 } // namespace
 
-OperationFilters::OperationFilters(OperationTemplate of, bool resources)
-    : EFrDate(new DateEdit("EFrDate", {.Value = FirstDayOfYear(YearOf(Today()))})),
-      EToDate(new DateEdit("EToDate", {.Value = Today()})),
+OperationFilters::OperationFilters(OperationTemplate of, bool resources, bool fixedPitchDates)
+    : EFrDate(new DateEdit("EFrDate", {.Value = FirstDayOfYear(YearOf(Today())), .FixedPitch = fixedPitchDates})),
+      EToDate(new DateEdit("EToDate", {.Value = Today(), .FixedPitch = fixedPitchDates})),
       EItem(
           new IndexMaskEdit("EItem", {.Button = {.Click = [this] { ChooseTemplate(); }, .Modes = ItemSourceModes()}})),
       EEmployer(resources ? NewEmployerEdit() : nullptr), EEngine(resources ? NewEngineEdit() : nullptr),

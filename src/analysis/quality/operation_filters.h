@@ -15,7 +15,7 @@ enum class OperationTemplate { OfOperation, OfProduct };
 class OperationFilters {
 public:
     // Without resources there is no employee and no machine to choose.
-    OperationFilters(OperationTemplate of, bool resources);
+    OperationFilters(OperationTemplate of, bool resources, bool fixedPitchDates = false);
 
     // The dates, the template and the resources, then what the window adds.
     FormItem TopRow(const FormItems& besides = {}) const;

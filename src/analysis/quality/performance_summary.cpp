@@ -91,7 +91,7 @@ private:
         return SumPerResource(LoadExecutedOperations(filter), byMachines);
     }
 
-    OperationFilters m_filters{OperationTemplate::OfOperation, false};
+    OperationFilters m_filters{OperationTemplate::OfOperation, false, true};
     TRadioButton* BtnShowP = new TRadioButton("BtnShowP", "&Pracownicy", true);
     TRadioButton* BtnShowM = new TRadioButton("BtnShowM", "&Maszyny");
 };
