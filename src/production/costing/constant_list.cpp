@@ -35,7 +35,7 @@ const DictionaryWindows<RecalcConst> Constants{
     .Data = {GetRecalcConst, LoadRecalcConstList, {InsertRecalcConst, UpdateRecalcConst}, DeleteRecalcConst},
     .List = {.Name = "TARecalcConsts",
              .Caption = "Stałe współczynniki ...",
-             .Columns = {Col::Code("Symbol", &RecalcConst::Code),
+             .Columns = {Col::Code("Symbol", &RecalcConst::Code).ListFont(),
                          Col::Money("Wartość", [](const RecalcConst& row) { return row.Value * Hundredth; }),
                          Col::Text("Opis", &RecalcConst::Name)},
              .Actions = {.DeleteRights = CostingRights, .AddHint = "Nowa stała do obliczeń"}},
