@@ -71,10 +71,9 @@ public:
         } else {
             OnFirstShow += [this] { FocusControl(EItem); };
         }
-        AddHeader(
-            Captioned("&Indeks", Row{ReloadOn(EItem, ReloadDelayMs), FormItem(EItem->NewNameLabel()).MinWidth(24)})
-                .Name("GItem")
-                .Warn([this] { return EItem->Value() == 0; }));
+        AddHeader(Captioned("Indeks", Row{ReloadOn(EItem, ReloadDelayMs), FormItem(EItem->NewNameLabel()).MinWidth(24)})
+                      .Name("GItem")
+                      .Warn([this] { return EItem->Value() == 0; }));
         AddHeader(Captioned("&Użyte (dni)", ReloadOn(EDays, ReloadDelayMs)));
         EItem->OnChange += [this] { VList->SetRows({}); };
         KeepRowFocused(*VList);
