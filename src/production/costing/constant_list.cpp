@@ -24,8 +24,8 @@ void ConstantForm(DictionaryEditor<RecalcConst>& editor)
         Row{Captioned("&Symbol", editor.Bind(ECode, record.Code)).Valid([&record] {
                 return IsValidSymbol(record.Code);
             }),
-            Captioned("&Wartość", editor.Bind(EValue, record.Value)), Stretch{}},
-        Captioned("&Opis", editor.Bind(EName, record.Name)).MinWidth(32),
+            Captioned("&Opis", editor.Bind(EName, record.Name)).MinWidth(32)},
+        Row{Captioned("&Wartość", editor.Bind(EValue, record.Value)), Stretch{}},
     });
     ECode->SetReadOnly(!editor.IsNew());
     FocusControl(editor.IsNew() ? static_cast<QWidget*>(ECode) : EName);
