@@ -68,6 +68,7 @@ public:
             m_usedNow = picking->UsedOnDocument;
             EItem->SetValue(picking->ItemId);
             EItem->SetReadOnly(true);
+            EItem->setFocusPolicy(Qt::ClickFocus);
         } else {
             OnFirstShow += [this] { FocusControl(EItem); };
         }
@@ -82,7 +83,8 @@ public:
 private:
     TDatabaseIdArray m_usedNow;
 
-    ItemEdit* EItem = new ItemEdit("EItem", {.Kinds = KindsWithBatches, .WithUnitOnly = false, .CatalogueOnly = true});
+    ItemEdit* EItem = new ItemEdit(
+        "EItem", {.Kinds = KindsWithBatches, .WithUnitOnly = false, .CatalogueOnly = true, .DropDownCount = 24});
     TIntegerEdit* EDays = new TIntegerEdit("EDays", {.Value = 7, .Max = 999});
 };
 
