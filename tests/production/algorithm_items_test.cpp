@@ -58,8 +58,14 @@ TEST_F(AlgorithmItems, RamaIsAssignedAndTakenFromAnotherAlgorithmOnlyWhenAsked)
     EXPECT_EQ(TextOf(window, "LInfo"), "Lista zawiera indeksy nieprzypisane");
     EXPECT_FALSE(IsEnabled(window, "BtnAdd"));
 
-    Choose(window, "STD");
+    Type(window, "EAlgoritm", "STD");
     EXPECT_EQ(TextOf(window, "LInfo"), "");
+    // The list follows the algorithm a second later; until then it keeps what it showed, and adds nothing.
+    EXPECT_EQ(ListLines(window), (Lines{"02-01-01-RAMA | Rama stalowa | szt"}));
+    EXPECT_FALSE(IsEnabled(window, "BtnAdd"));
+    FlushTimers();
+    EXPECT_EQ(ListLines(window), Lines{});
+    EXPECT_TRUE(IsEnabled(window, "BtnAdd"));
     AddByMask(window, "02-01-01-RA");
     EXPECT_EQ(AlgorithmOf(Card.Frame), Standard);
     AddByMask(window, "03");

@@ -171,6 +171,10 @@ TEST_F(Costing, AnEmptyOrFaultyFormulaLeavesItsPriceAndTheMaskChoosesWhatIsWritt
     Assign(nut, algorithm);
     QWidget& window = Recalculate({"TOWARY"});
     EXPECT_THAT(ListCells(window, "Nazwa"), ElementsAre("Nakrętka", "Śruba"));
+    // A run again focuses the row at the place that was focused.
+    FocusRow(window, "Śruba");
+    Click(window, "BtnShow");
+    EXPECT_THAT(FocusedLine(window), testing::HasSubstr("Śruba"));
     EXPECT_THAT(ListCells(window, "Kalkulowana"), ElementsAre("", "")) << "the record price has no formula";
     EXPECT_THAT(ListCells(window, "Ostrzeżenia"), ElementsAre("Błąd", "Błąd"));
     Choose(window, "EPrice", "Minimalna");

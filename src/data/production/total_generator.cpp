@@ -1,5 +1,6 @@
 #include "data/production/total_generator.h"
 
+#include "core/numbers.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/currencies.h"
 #include "data/items/item_sql.h"
@@ -10,8 +11,6 @@
 #include "data/orders/supplier_orders.h"
 #include "data/production/order_editing.h"
 #include "data/production/production_orders.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -81,9 +80,15 @@ TDatabaseIdArray ObjectIds(const std::vector<DemandRow>& rows)
     return ids;
 }
 
+// Whole units in the general form: no grouping, no trailing zeros.
 QString Units(TQuantity count)
 {
-    return QLocale().toString(double(count) / QuantityScale, 'g', 15);
+    QString text = FormatFixed(count, 3, 3).remove(ThousandsSeparator);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith(','))
+        text.chop(1);
+    return text;
 }
 
 void LoadCustomerOrders(GeneratorObjects& objects)
@@ -166,12 +171,17 @@ void LoadMinimums(GeneratorObjects& objects, const GeneratorOptions& options)
     };
     QHash<TId, Header> headers;
     std::vector<DemandRow> rows;
+    // A warehouse without a minimum of an item still lacks it where its stock is negative, or promised to others
+    // beyond what it holds.
     for (const auto& [id, header, row] : SelectAll<TId, Header, DemandRow>(
              "select M.Id,M.Code,M.Name,M.Id,%s,0,E.MinState*1000-ifnull(R.Cnt,0) from edge E"
              " join stock M on M.Id=E.StockId %s left join (select StockId,VocabularyId,sum(Count) Cnt from content"
              " group by StockId,VocabularyId) R on R.StockId=E.StockId and R.VocabularyId=E.VocabularyId"
-             " where M.StockType in (%s) and E.MinState>0 order by M.Id,D.Id",
-             ItemLabelColumns(), JoinItem("E.VocabularyId"), CountedStocks)) {
+             " where M.StockType in (%s) and (E.MinState>0 or R.Cnt<0%s) order by M.Id,D.Id",
+             ItemLabelColumns(), JoinItem("E.VocabularyId"), CountedStocks,
+             SqlIf(options.SubtractReservations,
+                   Sql(" or (E.StockId,E.VocabularyId) in (select ExStockId,VocabularyId from reservationwait"
+                       " where ExOrderId=0 and ExCommisionId=0 and ExStockId>0)")))) {
         headers.insert(id, header);
         rows.push_back(row);
     }

@@ -66,6 +66,7 @@ LookupOptions ItemEdit::LookupFor(ItemEdit* edit, const ItemEditOptions& options
         .Modes = modes,
         .Glyph = Icon::Catalogue,
         .Chars = ItemCodeChars,
+        .DropDownCount = options.DropDownCount,
         .FixedPitch = true,
         .ReadOnly = options.ReadOnly,
     };

@@ -36,6 +36,7 @@ struct ItemEditOptions {
     bool PicksAnyKind = false;  // the pickers let any item be chosen, though the edit takes only one it offers
     std::vector<OtherItemSource> OtherSources = {};
     bool ReadOnly = false; // the button then opens the item's card
+    int DropDownCount = LookupOptions{}.DropDownCount;
     // In place of reading the offered items, such as a list that several openings of a dialog share.
     std::function<LookupList()> Load = {};
 };

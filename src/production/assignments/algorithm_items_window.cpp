@@ -24,6 +24,7 @@ AssignmentShape<ItemLabel> AlgoritmShape()
                   .Hint = "Wybór algorytmu"},
         .ListCaption = "&Lista przypisanych indeksów",
         .Item = [](const ItemLabel& item) -> const ItemLabel& { return item; },
+        .Style = [](const ItemLabel&) { return CellStyle{}; },
         .Load = [](TId algoritm) { return LoadAlgoritmItems(algoritm); },
         .AddByMask = [](TId algoritm) -> std::optional<Result<TDatabaseIdArray>> {
             const std::optional<IndexMask> mask = PickIndexMask({.Kinds = AlgoritmItemKinds, .AskNotUsedOnly = true});
@@ -35,6 +36,7 @@ AssignmentShape<ItemLabel> AlgoritmShape()
         .AddHint = "Przypisz indeksy do wskazanego algorytmu",
         .RemoveHint = "Usuń zaznaczone indeksy ze wskazanego algorytmu",
         .Info = [](TId algoritm) { return algoritm > 0 ? QString() : "Lista zawiera indeksy nieprzypisane"; },
+        .KeepsRowsWhileSettling = true,
     };
 }
 

@@ -33,6 +33,8 @@ struct AssignmentShape {
     // Beside the owner; its long text unless given.
     std::function<QString(TId owner)> Info = {};
     QSize FirstSize = {620, 460};
+    // While a change of owner settles the list shows the rows of the one before, under its dark red caption.
+    bool KeepsRowsWhileSettling = false;
 };
 
 // The list follows the owner a second after its last change.
@@ -124,7 +126,8 @@ private:
     void OwnerChanged()
     {
         ShowInfo();
-        VList->SetRows({});
+        if (!m_shape.KeepsRowsWhileSettling)
+            VList->SetRows({});
         m_settle->Start(OwnerSettleMs);
     }
 

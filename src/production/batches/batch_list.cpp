@@ -68,13 +68,13 @@ public:
             m_usedNow = picking->UsedOnDocument;
             EItem->SetValue(picking->ItemId);
             EItem->SetReadOnly(true);
+            EItem->setFocusPolicy(Qt::ClickFocus);
         } else {
             OnFirstShow += [this] { FocusControl(EItem); };
         }
-        AddHeader(
-            Captioned("&Indeks", Row{ReloadOn(EItem, ReloadDelayMs), FormItem(EItem->NewNameLabel()).MinWidth(24)})
-                .Name("GItem")
-                .Warn([this] { return EItem->Value() == 0; }));
+        AddHeader(Captioned("Indeks", Row{ReloadOn(EItem, ReloadDelayMs), FormItem(EItem->NewNameLabel()).MinWidth(24)})
+                      .Name("GItem")
+                      .Warn([this] { return EItem->Value() == 0; }));
         AddHeader(Captioned("&Użyte (dni)", ReloadOn(EDays, ReloadDelayMs)));
         EItem->OnChange += [this] { VList->SetRows({}); };
         KeepRowFocused(*VList);
@@ -83,7 +83,8 @@ public:
 private:
     TDatabaseIdArray m_usedNow;
 
-    ItemEdit* EItem = new ItemEdit("EItem", {.Kinds = KindsWithBatches, .WithUnitOnly = false, .CatalogueOnly = true});
+    ItemEdit* EItem = new ItemEdit(
+        "EItem", {.Kinds = KindsWithBatches, .WithUnitOnly = false, .CatalogueOnly = true, .DropDownCount = 24});
     TIntegerEdit* EDays = new TIntegerEdit("EDays", {.Value = 7, .Max = 999});
 };
 

@@ -4,7 +4,6 @@
 #include "core/numbers.h"
 #include "data/costing/price_formulas.h"
 #include "production/costing/constant_list.h"
-#include "ui/colors.h"
 #include "ui/containers.h"
 #include "ui/edits/edits.h"
 #include "ui/edits/memo.h"
@@ -242,7 +241,7 @@ public:
          Col::Text("Poprawność", [](const FormulaRow& row) { return FormulaStateNames[row.State]; })
              .StyleBy([](const FormulaRow& row) {
                  return CellStyle{.Bold = true,
-                                  .Color = row.State == TFormulaState::Ok ? QColor(0x00, 0x80, 0x00) : ErrorColor};
+                                  .Color = row.State == TFormulaState::Ok ? QColor(Qt::darkGreen) : QColor(Qt::red)};
              })},
         {.ByIndex = true,
          .Hint = [](const FormulaRow& row) { return FormulaCaption(row.Price).remove('&'); },
@@ -251,20 +250,20 @@ public:
     Memo* const EFormula =
         new Memo("EFormula", {.MaxLength = TinyTextLength, .Lines = 3, .LineBreak = "\r\n", .FixedPitch = true});
     TextEdit* const EMessage = new TextEdit("EMessage", {.Info = true, .Hint = "Dwuklik: do miejsca błędu"});
-    ListView<NameRow>* const VNames =
-        new ListView<NameRow>("VNames", {Col::Code("Nazwa", &NameRow::Code), Col::Text("Opis", &NameRow::Name)},
-                              {.ByIndex = true,
-                               .Style =
-                                   [this](const NameRow& row) {
-                                       return Usable(row) ? CellStyle{} : CellStyle{.Italic = true, .Color = Qt::gray};
-                                   },
-                               .Hint =
-                                   [](const NameRow& row) {
-                                       const QString value = row.Fixed ? " = wg danych z bazy"
-                                                                       : " = " + FormatDecimal2(row.Value * Hundredth);
-                                       return row.Code + value + "\n(" + row.Name + ')';
-                                   },
-                               .SortColumn = Unsorted});
+    ListView<NameRow>* const VNames = new ListView<NameRow>(
+        "VNames", {Col::Code("Nazwa", &NameRow::Code).ListFont(), Col::Text("Opis", &NameRow::Name)},
+        {.ByIndex = true,
+         .Style =
+             [this](const NameRow& row) {
+                 return Usable(row) ? CellStyle{} : CellStyle{.Italic = true, .Color = Qt::gray};
+             },
+         .Hint =
+             [](const NameRow& row) {
+                 const QString value =
+                     row.Fixed ? " = wg danych z bazy" : " = " + FormatDecimal2(row.Value * Hundredth);
+                 return row.Code + value + "\n(" + row.Name + ')';
+             },
+         .SortColumn = Unsorted});
 };
 
 } // namespace

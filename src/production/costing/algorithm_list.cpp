@@ -24,7 +24,7 @@ const DictionaryWindows<Algoritm> Algorithms{
     .List = {.Name = "TAAlgoritms",
              .Caption = "Algorytmy kalkulacji cen ...",
              .MinimumSize = {426, 230},
-             .Columns = {Col::Code("Nazwa", &Algoritm::Code), Col::Text("Opis", &Algoritm::Info)},
+             .Columns = {Col::Code("Nazwa", &Algoritm::Code).ListFont(), Col::Text("Opis", &Algoritm::Info)},
              .List = {.Hint = FormulaLines},
              .Actions = {.DeleteRights = CostingRights, .AddHint = "Nowy algorytm"}},
     .Editor = {.Name = "TAAlgoritmEdit",

@@ -24,8 +24,8 @@ void ConstantForm(DictionaryEditor<RecalcConst>& editor)
         Row{Captioned("&Symbol", editor.Bind(ECode, record.Code)).Valid([&record] {
                 return IsValidSymbol(record.Code);
             }),
-            Captioned("&Wartość", editor.Bind(EValue, record.Value)), Stretch{}},
-        Captioned("&Opis", editor.Bind(EName, record.Name)).MinWidth(32),
+            Captioned("&Opis", editor.Bind(EName, record.Name)).MinWidth(32)},
+        Row{Captioned("&Wartość", editor.Bind(EValue, record.Value)), Stretch{}},
     });
     ECode->SetReadOnly(!editor.IsNew());
     FocusControl(editor.IsNew() ? static_cast<QWidget*>(ECode) : EName);
@@ -35,7 +35,7 @@ const DictionaryWindows<RecalcConst> Constants{
     .Data = {GetRecalcConst, LoadRecalcConstList, {InsertRecalcConst, UpdateRecalcConst}, DeleteRecalcConst},
     .List = {.Name = "TARecalcConsts",
              .Caption = "Stałe współczynniki ...",
-             .Columns = {Col::Code("Symbol", &RecalcConst::Code),
+             .Columns = {Col::Code("Symbol", &RecalcConst::Code).ListFont(),
                          Col::Money("Wartość", [](const RecalcConst& row) { return row.Value * Hundredth; }),
                          Col::Text("Opis", &RecalcConst::Name)},
              .Actions = {.DeleteRights = CostingRights, .AddHint = "Nowa stała do obliczeń"}},

@@ -8,7 +8,6 @@
 #include "production/assignments/algorithm_items_window.h"
 #include "production/costing/algorithm_list.h"
 #include "production/costing/constant_list.h"
-#include "ui/colors.h"
 #include "ui/containers.h"
 #include "ui/controls.h"
 #include "ui/edits/edits.h"
@@ -44,9 +43,11 @@ QString ComputedText(qint64 computed)
     return computed == FormulaEmpty ? QString() : computed < 0 ? QString("Błąd") : PriceText(computed);
 }
 
-// A marker sorts below every difference, and a price that was nothing above.
+// A marker sorts below every difference, and a present price that is nothing above.
 qint64 DifferenceOrder(qint64 current, qint64 computed)
 {
+    if (computed >= 0 && current <= 0)
+        return std::numeric_limits<qint64>::max();
     return PriceDifference(current, computed).value_or(-10'001);
 }
 
@@ -200,6 +201,8 @@ private:
 
     void Compute()
     {
+        // The row focused before the run is focused again by its position.
+        const int focusedBefore = VList->FocusedIndex();
         m_running = true;
         m_stop = false;
         m_replaceReady = false;
@@ -249,17 +252,17 @@ private:
             return;
         m_items = std::move(items);
         m_replaceReady = true;
-        FillList();
+        FillList(focusedBefore);
     }
 
-    void FillList()
+    void FillList(std::optional<int> focus = {})
     {
         const QString mask = EMask->Value().replace(u'•', ' ');
         for (TIndexAlgoritmRecord& item : m_items)
             item.Shown = MatchCodeMask(mask, item.Code);
         TIndexAlgoritmList shown;
         std::ranges::copy_if(m_items, std::back_inserter(shown), &TIndexAlgoritmRecord::Shown);
-        const int focused = VList->FocusedIndex();
+        const int focused = focus.value_or(VList->FocusedIndex());
         VList->SetRows(std::move(shown));
         if (!VList->IsEmpty())
             VList->FocusIndex(std::clamp(focused, 0, VList->Count() - 1));
@@ -330,7 +333,7 @@ private:
     qint64 ComputedShown(const TIndexAlgoritmRecord& item) const { return item.Computed[size_t(EPrice->Value())]; }
 
     ListView<Algoritm>* VAlgorithms =
-        new ListView<Algoritm>("VAlgorithms", {Col::Code("Nazwa", &Algoritm::Code)},
+        new ListView<Algoritm>("VAlgorithms", {Col::Code("Nazwa", &Algoritm::Code).ListFont()},
                                {.Hint = AlgorithmHint, .Ticks = TickMode::Plain, .Header = false});
     TProgress* PProgress = new TProgress("PProgress");
     Command* BtnShow =
@@ -368,7 +371,7 @@ private:
                  return DifferenceOrder(CurrentShown(item), ComputedShown(item));
              }),
          Col::Text("Algorytm", [this](const TIndexAlgoritmRecord& item) { return AlgorithmCode(item); }),
-         Col::Text("Ostrzeżenia", PriceWarnings).Style({.Bold = true, .Color = ErrorColor})},
+         Col::Text("Ostrzeżenia", PriceWarnings).Style({.Bold = true, .Color = Qt::red})},
         {.Id = &TIndexAlgoritmRecord::VocabularyId, .Hint = RowHint});
     Command* BtnConsts = AddCommand({.Name = "BtnConsts",
                                      .Caption = "Stałe",

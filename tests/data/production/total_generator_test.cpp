@@ -85,6 +85,93 @@ std::vector<Shown> ShownLines(const TWorkList& proposals)
     return shown;
 }
 
+struct ShownNeed {
+    TGeneratorObjectKind Kind;
+    TId ObjectId;
+    TId ItemId;
+    TQuantity Count;
+
+    bool operator==(const ShownNeed&) const = default;
+};
+
+// The lines the objects list shows: those with something still to acquire.
+std::vector<ShownNeed> ShownNeeds(const GeneratorObjects& objects)
+{
+    std::vector<ShownNeed> shown;
+    for (const TDestRecord& line : objects.Lines) {
+        const TGroupRecord& object = objects.Objects[line.Object];
+        if (line.Count > 0)
+            shown.push_back({object.Kind, object.Id, line.ItemId, line.Count});
+    }
+    return shown;
+}
+
+void Reserve(TId itemId, TQuantity count, const Sql& demandAndSource)
+{
+    Execute("insert into reservationwait set VocabularyId=%d, Count=%d, %s", itemId, count, demandAndSource);
+}
+
+// Customer orders less what is reserved for them, the running order's card less what is reserved for it, and the
+// warehouses' lacks below their minimums, less the supply still coming.
+TEST_F(TotalGenerator, TheObjectsShowWhatIsStillShort)
+{
+    using enum TGeneratorObjectKind;
+    const TId sur = StockOf(TStockType::SUR);
+    const TId wyg = StockOf(TStockType::WYG);
+    const TId customer = AddAgent("ODBIORCA");
+    const TId partly = AddOrder(customer, {{.ItemId = Card.Frame, .Count = 30'000}});
+    const TId covered = AddOrder(customer, {{.ItemId = Card.Frame, .Count = 4'000}});
+    // 14 of the running order's 25 frames are promised, so 11 are still to come.
+    Reserve(Card.Frame, 10'000, Sql("OrderId=%d, ExCommisionId=%d", partly, Running));
+    Reserve(Card.Frame, 4'000, Sql("OrderId=%d, ExCommisionId=%d", covered, Running));
+    // 70 screws promised out of 60 in stock: the warehouse lacks 10, though it keeps no minimum of them.
+    Reserve(Card.Screw, 70'000, Sql("CommisionId=%d, ExStockId=%d", Running, sur));
+    Execute("update edge set MinState=25 where StockId=%d and VocabularyId=%d", sur, Card.Steel);
+    Execute("insert into edge set StockId=%d, VocabularyId=%d, MinState=30", wyg, Card.Frame);
+    AddExOrder(AddAgent("HUTA"), {{.ItemId = Card.Steel, .Count = 2'000}});
+
+    const struct {
+        const char* Name;
+        GeneratorOptions Options;
+        std::vector<ShownNeed> Expected;
+    } cases[] = {
+        {"as the window opens",
+         {},
+         {{CustomerOrder, partly, Card.Frame, 20'000},
+          {Commision, Running, Card.Steel, 31'250},
+          {Commision, Running, Card.Screw, 30'000},
+          {Stock, sur, Card.Steel, 3'000},
+          {Stock, sur, Card.Screw, 10'000},
+          {Stock, wyg, Card.Frame, 19'000}}},
+        {"stock reserved for others counts as on hand",
+         {.SubtractReservations = false},
+         {{CustomerOrder, partly, Card.Frame, 20'000},
+          {Commision, Running, Card.Steel, 31'250},
+          {Commision, Running, Card.Screw, 30'000},
+          {Stock, sur, Card.Steel, 3'000},
+          {Stock, wyg, Card.Frame, 19'000}}},
+        {"nothing comes from production or supplier orders",
+         {.FromCommisions = false, .FromExOrders = false},
+         {{CustomerOrder, partly, Card.Frame, 20'000},
+          {Commision, Running, Card.Steel, 31'250},
+          {Commision, Running, Card.Screw, 30'000},
+          {Stock, sur, Card.Steel, 5'000},
+          {Stock, sur, Card.Screw, 10'000},
+          {Stock, wyg, Card.Frame, 30'000}}},
+    };
+    for (const auto& [name, options, expected] : cases)
+        EXPECT_EQ(ShownNeeds(LoadGeneratorObjects(options)), expected) << name;
+}
+
+TEST_F(TotalGenerator, AProductionOrderIsNamedWithWhatRemainsOfIt)
+{
+    const TId large = AddCommision({.ProductId = Card.Frame, .Count = 12'345'500});
+    const GeneratorObjects objects = LoadGeneratorObjects({});
+    const auto object = std::ranges::find(objects.Objects, large, &TGroupRecord::Id);
+    ASSERT_NE(object, objects.Objects.end());
+    EXPECT_EQ(object->Name, "Rama stalowa pozostało: 12345,5 / 12345,5");
+}
+
 TEST_F(TotalGenerator, TheOrdersCardLessStockIsBought)
 {
     const QStringList before = DatabaseFingerprint();
