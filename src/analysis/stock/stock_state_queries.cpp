@@ -5,7 +5,8 @@
 namespace {
 
 // Each item's quantity and value in the warehouse, as a derived table S(VocabularyId,Count,Value): the lines are summed
-// by item before they meet the catalogue.
+// by item before they meet the catalogue. The statements that use it keep their order (straight_join): left to itself,
+// the server may sum the lines again for each item of the catalogue, which took twenty times as long.
 Sql ItemSums(const StockStateFilter& filter)
 {
     const Sql outgoing("if(Q.DocType in (%s),-1,1)", OutgoingDocKinds());
@@ -32,7 +33,8 @@ TDocTypes OutgoingDocKinds()
 std::vector<TStockStateItem> LoadStockStates(const StockStateFilter& filter)
 {
     return SelectAll<TStockStateItem>(
-        "select S.VocabularyId,%s,S.Count,S.Value,U2.Code,R2.Nominator,R2.Denominator,U3.Code,R3.Nominator,"
+        "select straight_join "
+        "S.VocabularyId,%s,S.Count,S.Value,U2.Code,R2.Nominator,R2.Denominator,U3.Code,R3.Nominator,"
         "R3.Denominator from %s %s left join recount R2 on R2.VocabularyId=S.VocabularyId and R2.Pos=1"
         " left join unit U2 on U2.Id=R2.UnitId left join recount R3 on R3.VocabularyId=S.VocabularyId and R3.Pos=2"
         " left join unit U3 on U3.Id=R3.UnitId order by %s",
@@ -41,7 +43,7 @@ std::vector<TStockStateItem> LoadStockStates(const StockStateFilter& filter)
 
 std::vector<TStockStateGroup> LoadStockStateGroups(const StockStateFilter& filter, TItemGrouping grouping)
 {
-    return SelectAll<TStockStateGroup>("select %s,sum(S.Value) from %s %s group by %s order by %s",
+    return SelectAll<TStockStateGroup>("select straight_join %s,sum(S.Value) from %s %s group by %s order by %s",
                                        ItemGroupColumns(grouping), ItemSums(filter), JoinItemLevels("S.VocabularyId"),
                                        ItemGroupOrder(grouping), ItemGroupOrder(grouping));
 }
