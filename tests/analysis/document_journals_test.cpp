@@ -177,9 +177,9 @@ TEST_F(DocumentJournals, TheJournalsOfDocumentsLinesAndGroups)
     EXPECT_TRUE(Run("Dziennik materialowy", "WZZ")
                     .Reads({"Dziennik WZZ", "WZZ/00001/HAN", "01-02-03-T szt 0,500 6,7500", "Razem: 6,7500"}));
     const Printout set = Run("Dziennik materialowy", "WZZ", true);
-    EXPECT_TRUE(
-        set.Reads({"Dziennik (PZ - WZZ)", "Treść dokumentu Dokument Data Indeks Jm Ilość Wartość", "PZ/00001/HAN",
-                   "10,000 123,4000", "WZZ/00001/HAN", "-0,500 -6,7500", "KOR/00001/HAN", "Razem: 194,1500"}));
+    EXPECT_TRUE(set.Reads({"Dziennik (PZ - WZZ)", "Treść dokumentu Dokument Data Indeks Jm Ilość Wartość",
+                           "DOST PZ/00001/HAN", "10,000 123,4000", "DOST WZZ/00001/HAN", "-0,500 -6,7500",
+                           "PZ/00001/HAN KOR/00001/HAN", "Razem: 194,1500"}));
     set.Shot("material_journal");
 
     // Documents without a production order sum under an empty key.

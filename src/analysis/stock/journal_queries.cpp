@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/numbers.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/dictionaries/contractors.h"
@@ -128,7 +129,8 @@ Sql LinkJoins()
                " left join documentexinvoice DZ on DZ.DocumentId=D.Id left join exinvoice Z on Z.Id=DZ.InvoiceId");
 }
 
-// "Treść dokumentu" of each document that `documents` selects by its Id.
+// "Treść dokumentu" of each document that `documents` selects by its Id. Its joins make it about as long as the read
+// of the lines or sums that it goes with, so it is read beside them.
 std::unordered_map<TId, QString> LoadInfoTexts(const Sql& documents)
 {
     std::unordered_map<TId, QString> texts;
@@ -160,13 +162,16 @@ struct LineRow {
 std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count, const Sql& condition, bool deviations)
 {
     const Sql where("where %s and %s", DocumentConditions(filter, "Q"), condition);
-    const std::unordered_map<TId, QString> infos =
-        LoadInfoTexts(Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", where));
+    // A condition on the documents alone needs no lines to find them; the texts of those without lines go unused.
+    const Sql documents = deviations
+                              ? Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", where)
+                              : Sql("select Q.Id from document Q %s", where);
+    auto infosBeside = ReadBeside([documents] { return LoadInfoTexts(documents); });
     const QString stockCode = StockCodeOf(filter.StockId);
-    const std::vector<LineRow> rows =
-        SelectAll<LineRow>("select straight_join Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,F.VocabularyId,%s,F.Price,"
-                           "F.Difference from document Q join flow F on F.DocumentId=Q.Id %s order by Q.Id,F.Id",
-                           count, where);
+    const std::vector<LineRow> rows = SelectAllBinary<LineRow>(
+        "select straight_join Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,F.VocabularyId,%s,F.Price,"
+        "F.Difference from document Q join flow F on F.DocumentId=Q.Id %s order by Q.Id,F.Id",
+        count, where);
     TDatabaseIdArray itemIds;
     for (const LineRow& row : rows)
         itemIds.push_back(row.ItemId);
@@ -180,7 +185,9 @@ std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count
             items.emplace(id, std::move(item));
         }
     }
+    const std::unordered_map<TId, QString> infos = infosBeside.get();
     std::vector<JournalLine> result;
+    result.reserve(rows.size());
     // The lines of a document come together, and share its number and its text.
     TId document = 0;
     QString number;
@@ -223,22 +230,28 @@ std::vector<DayOfKind> LoadDocumentDays(const JournalFilter& filter)
 
 std::vector<JournalDocument> LoadJournalDocuments(const JournalFilter& filter)
 {
-    // Summed by document before the links are looked up, each document once.
-    const Sql documents("select D.Id,D.Number,D.RegDate,sum(%s) Value from document D"
-                        " join flow F on F.DocumentId=D.Id where %s and D.DocType in (%s) group by D.Id",
-                        SignedValue(PrimaryKinds(), "D"), DocumentConditions(filter), ListedKinds);
+    // The sums by document and the documents' links are read beside each other, the links of every listed document;
+    // those without lines have no sum and are left out.
+    const Sql conditions("%s and D.DocType in (%s)", DocumentConditions(filter), ListedKinds);
+    auto infosBeside = ReadBeside(
+        [documents = Sql("select D.Id from document D where %s", conditions)] { return LoadInfoTexts(documents); });
     const QString stockCode = StockCodeOf(filter.StockId);
+    const auto sums = SelectAllBinary<TId, TDocType, bool, qint64, TDay, TMoney>(
+        "select D.Id,D.DocType,D.Corect,D.Number,D.RegDate,sum(%s) from document D join flow F on F.DocumentId=D.Id"
+        " where %s group by D.Id order by D.Id",
+        SignedValue(PrimaryKinds(), "D"), conditions);
+    const std::unordered_map<TId, QString> infos = infosBeside.get();
     std::vector<JournalDocument> result;
-    for (const auto& [number, regDate, value, links] :
-         SelectAll<qint64, TDay, TMoney, LinkRow>("select X.Number,X.RegDate,X.Value,%s from (%s) X %s order by X.Id",
-                                                  LinkColumns(), documents, LinkJoins())) {
-        result.push_back({.Id = links.Id,
-                          .Kind = links.Kind,
-                          .Corect = links.Corect,
-                          .Number = FormatDocumentNumber(links.Corect, links.Kind, number, stockCode),
+    result.reserve(sums.size());
+    for (const auto& [id, kind, corect, number, regDate, value] : sums) {
+        const auto info = infos.find(id);
+        result.push_back({.Id = id,
+                          .Kind = kind,
+                          .Corect = corect,
+                          .Number = FormatDocumentNumber(corect, kind, number, stockCode),
                           .RegDate = regDate,
                           .Value = value,
-                          .Info = DocumentInfoText(LinksOf(links))});
+                          .Info = info == infos.end() ? QString() : info->second});
     }
     return result;
 }
