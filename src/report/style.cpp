@@ -100,4 +100,15 @@ Drawing DrawText(const QString& text, const Context& context, double width)
     return drawing;
 }
 
+Drawing MeasureText(const QString& text, const Context& context, double width)
+{
+    const auto special = [](QChar character) { return character == u'\t' || character == u'\r' || character == u'\n'; };
+    if (text.isEmpty() || std::ranges::any_of(text, special))
+        return DrawText(text, context, width);
+    const double needed = context.TextFont.WidthOf(WithoutTrailingBlanks(text));
+    if (needed > width + Slack)
+        return DrawText(text, context, width);
+    return {{}, needed, context.TextFont.LineHeight()};
+}
+
 } // namespace Rpt

@@ -74,6 +74,8 @@ public:
           m_cells(outer.With({.Points = table.Points, .Alignment = Align::Left})),
           m_titles(m_cells.With({.Bold = true, .Color = TPrintColor::TableHeader, .Alignment = Align::Center}))
     {
+        for (const TableColumn& column : m_columns)
+            m_columnCells.push_back(m_cells.With(column.Look));
         const std::vector<double> widths = ShareWidth(MeasureColumns(), width);
         m_edges.resize(widths.size() + 1);
         std::partial_sum(widths.begin(), widths.end(), m_edges.begin() + 1);
@@ -125,7 +127,7 @@ private:
     // A cell across several columns looks like none of them.
     Context CellContext(const TableRow& row, const Block& cell, std::size_t column) const
     {
-        return m_cells.With(cell.Columns() == 1 ? m_columns[column].Look : Style{}).With(row.Look);
+        return (cell.Columns() == 1 ? m_columnCells[column] : m_cells).With(row.Look);
     }
 
     std::vector<WidthRange> MeasureColumns() const
@@ -136,7 +138,7 @@ private:
             ForEachCell(row, [&](const Block& cell, std::size_t column) {
                 if (cell.Columns() > 1 || !columns[column].Shown || columns[column].FixedWidth > 0)
                     return;
-                const Drawing drawn = cell.Draw(CellContext(row, cell, column), m_width);
+                const Drawing drawn = cell.Measure(CellContext(row, cell, column), m_width);
                 contents[column].Least = std::max(contents[column].Least, drawn.RigidWidth);
                 contents[column].Wanted = std::max(contents[column].Wanted, drawn.Width);
             });
@@ -231,6 +233,7 @@ private:
     double m_width;
     Context m_cells;
     Context m_titles;
+    std::vector<Context> m_columnCells; // The cells of each column, before the row's own look.
     std::vector<double> m_edges;
 };
 
