@@ -13,6 +13,8 @@ constexpr double CellMarginX = 1.1;
 constexpr double CellMarginY = 0.6;
 constexpr double CaptionGap = 1;
 constexpr std::size_t RowsPerProgressStep = 500;
+// The bands handed over at once, unless a run is kept together longer.
+constexpr std::size_t RunLength = 64;
 
 // A text column is not squeezed below this for the sake of the others.
 constexpr double NarrowestText = 22;
@@ -237,20 +239,22 @@ private:
     std::vector<double> m_edges;
 };
 
-std::vector<Band> Table::Bands(const Context& context, double width, const Progress& progress) const
+void Table::Bands(const Context& context, double width, const BandRun& take, const Progress& progress) const
 {
     if (!m_groups.empty()) {
         Table closed = *this;
         closed.CloseGroups(0);
-        return closed.Bands(context, width, progress);
+        closed.Bands(context, width, take, progress);
+        return;
     }
 
     const auto layout = std::make_shared<const Layout>(*this, context, width);
     const auto head = std::make_shared<const Drawing>(layout->DrawHead());
-    std::vector<Band> bands{{*head, !m_rows.empty()}};
+    std::vector<Band> run{{*head, !m_rows.empty()}};
     const auto headOnly = std::make_shared<const LazyDrawing>(*head);
     std::shared_ptr<const LazyDrawing> pageTop = headOnly;
     const std::vector<TableRow>* continued = nullptr;
+    std::size_t made = 0;
     for (const TableRow& row : m_rows) {
         if (row.Continued.get() != continued) {
             continued = row.Continued.get();
@@ -262,12 +266,16 @@ std::vector<Band> Table::Bands(const Context& context, double width, const Progr
                     return top;
                 });
         }
-        if (progress && bands.size() % RowsPerProgressStep == 0)
-            progress(static_cast<int>(100 * bands.size() / m_rows.size()));
-        bands.back().KeepWithNext |= row.Kind == RowKind::Summary;
-        bands.push_back({layout->DrawRow(row), row.Kind == RowKind::Header && &row != &m_rows.back(), pageTop});
+        if (progress && ++made % RowsPerProgressStep == 0)
+            progress(static_cast<int>(100 * made / m_rows.size()));
+        run.back().KeepWithNext |= row.Kind == RowKind::Summary;
+        if (run.size() >= RunLength && !run.back().KeepWithNext) {
+            take(std::move(run));
+            run.clear();
+        }
+        run.push_back({layout->DrawRow(row), row.Kind == RowKind::Header && &row != &m_rows.back(), pageTop});
     }
-    return bands;
+    take(std::move(run));
 }
 
 } // namespace Rpt
