@@ -19,6 +19,9 @@ QStringView WithoutTrailingBlanks(QStringView text)
 // How many characters go on the first line; at least one.
 qsizetype FirstLineLength(QStringView text, const Font& font, double width)
 {
+    // A line breaks only after a character that does not fit, and blanks at its end never break it.
+    if (font.WidthOf(WithoutTrailingBlanks(text)) <= width + Slack)
+        return text.size();
     qsizetype lastBreak = 0;
     double used = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
