@@ -191,6 +191,32 @@ TEST_F(DocumentJournals, TheJournalsOfDocumentsLinesAndGroups)
                             "Razem: 157,1500"}));
 }
 
+// A bounded period is read in two halves; the first PZ, dated into the later half, still comes first, and every
+// document reads as it does over the open period.
+TEST_F(DocumentJournals, TheDocumentListOfABoundedPeriodKeepsTheOrderOfDocuments)
+{
+    WalkThrough();
+    const TId first = SelectValue("select min(Id) from document where DocType=%d", PZ);
+    const TDay today = GetSystemDate();
+    Execute("update document set RegDate=%d where Id=%d", today + 5, first);
+    const std::vector<JournalDocument> open = LoadJournalDocuments(Whole());
+    const std::vector<JournalDocument> bounded =
+        LoadJournalDocuments({.StockId = Han, .From = today - 6, .To = today + 6});
+    ASSERT_GE(open.size(), 3);
+    ASSERT_EQ(bounded.size(), open.size());
+    EXPECT_EQ(bounded.front().Id, first);
+    EXPECT_EQ(bounded.front().Number, "PZ/00001/HAN");
+    EXPECT_EQ(bounded.front().Info, "DOST");
+    EXPECT_EQ(bounded.front().Value, 1'234'000);
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        EXPECT_EQ(bounded[i].Id, open[i].Id);
+        EXPECT_EQ(bounded[i].Number, open[i].Number);
+        EXPECT_EQ(bounded[i].RegDate, open[i].RegDate);
+        EXPECT_EQ(bounded[i].Value, open[i].Value);
+        EXPECT_EQ(bounded[i].Info, open[i].Info);
+    }
+}
+
 TEST_F(DocumentJournals, TheKindBasedJournalsWaitForAKind)
 {
     ExpectDialog("TAAnalizeDocuments", [&](QWidget& dialog) {

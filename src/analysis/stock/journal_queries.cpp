@@ -231,16 +231,35 @@ std::vector<DayOfKind> LoadDocumentDays(const JournalFilter& filter)
 std::vector<JournalDocument> LoadJournalDocuments(const JournalFilter& filter)
 {
     // The sums by document and the documents' links are read beside each other, the links of every listed document;
-    // those without lines have no sum and are left out.
-    const Sql conditions("%s and D.DocType in (%s)", DocumentConditions(filter), ListedKinds);
-    auto infosBeside = ReadBeside(
-        [documents = Sql("select D.Id from document D where %s", conditions)] { return LoadInfoTexts(documents); });
+    // those without lines have no sum and are left out. A bounded period is read in its two halves at once.
+    using Sums = std::vector<SqlRow<TId, TDocType, bool, qint64, TDay, TMoney>>;
+    const auto sumsOf = [](const JournalFilter& part) {
+        return SelectAllBinary<TId, TDocType, bool, qint64, TDay, TMoney>(
+            "select D.Id,D.DocType,D.Corect,D.Number,D.RegDate,sum(%s) from document D join flow F on F.DocumentId=D.Id"
+            " where %s and D.DocType in (%s) group by D.Id order by D.Id",
+            SignedValue(PrimaryKinds(), "D"), DocumentConditions(part), ListedKinds);
+    };
+    const auto linksOf = [](const JournalFilter& part) {
+        return ReadBeside(
+            [documents = Sql("select D.Id from document D where %s and D.DocType in (%s)", DocumentConditions(part),
+                             ListedKinds)] { return LoadInfoTexts(documents); });
+    };
+    const bool halved = filter.From > 0 && filter.To > filter.From;
+    const TDay middle = filter.From + (filter.To - filter.From) / 2;
+    const JournalFilter first = halved ? JournalFilter{filter.StockId, filter.From, middle} : filter;
+    const JournalFilter later{filter.StockId, middle + 1, filter.To};
+    auto firstInfos = linksOf(first);
+    auto laterInfos =
+        halved ? linksOf(later) : std::async(std::launch::deferred, [] { return std::unordered_map<TId, QString>(); });
+    auto laterSums =
+        halved ? ReadBeside([&] { return sumsOf(later); }) : std::async(std::launch::deferred, [] { return Sums(); });
     const QString stockCode = StockCodeOf(filter.StockId);
-    const auto sums = SelectAllBinary<TId, TDocType, bool, qint64, TDay, TMoney>(
-        "select D.Id,D.DocType,D.Corect,D.Number,D.RegDate,sum(%s) from document D join flow F on F.DocumentId=D.Id"
-        " where %s group by D.Id order by D.Id",
-        SignedValue(PrimaryKinds(), "D"), conditions);
-    const std::unordered_map<TId, QString> infos = infosBeside.get();
+    Sums sums = sumsOf(first);
+    std::ranges::move(laterSums.get(), std::back_inserter(sums));
+    // A document may be dated before one with a lower id.
+    std::ranges::sort(sums, {}, [](const auto& row) { return std::get<0>(row); });
+    std::unordered_map<TId, QString> infos = firstInfos.get();
+    infos.merge(laterInfos.get());
     std::vector<JournalDocument> result;
     result.reserve(sums.size());
     for (const auto& [id, kind, corect, number, regDate, value] : sums) {
