@@ -299,9 +299,10 @@ std::vector<CommCodeSum> LoadCommCodeSums(const JournalFilter& filter, const Jou
 std::vector<ItemGroupSum> LoadItemGroupSums(const JournalFilter& filter, const JournalKinds& kinds,
                                             TItemGrouping grouping)
 {
-    return SelectAll<ItemGroupSum>("select straight_join %s,sum(%s) from document Q join flow F on F.DocumentId=Q.Id %s"
-                                   " where %s and Q.DocType in (%s) group by %s order by %s",
-                                   ItemGroupColumns(grouping), SignedValue(kinds.Positive, "Q"),
-                                   JoinItemLevels("F.VocabularyId"), DocumentConditions(filter, "Q"), kinds.Kinds,
-                                   ItemGroupOrder(grouping), ItemGroupOrder(grouping));
+    // Summed by item first, so that the item's groups are joined once an item rather than once a line.
+    return SelectAll<ItemGroupSum>(
+        "select %s,sum(X.Value) from (select F.VocabularyId,sum(%s) Value from document Q join flow F"
+        " on F.DocumentId=Q.Id where %s and Q.DocType in (%s) group by F.VocabularyId) X %s group by %s order by %s",
+        ItemGroupColumns(grouping), SignedValue(kinds.Positive, "Q"), DocumentConditions(filter, "Q"), kinds.Kinds,
+        JoinItemLevels("X.VocabularyId"), ItemGroupOrder(grouping), ItemGroupOrder(grouping));
 }
