@@ -2,6 +2,7 @@
 // valuation differences as the summary counts them, and the journals through the dialog.
 #include "analysis/stock/journal_queries.h"
 #include "stock_analysis_test.h"
+#include "support/production.h"
 #include "support/ui/edits.h"
 
 namespace {
@@ -186,6 +187,11 @@ TEST_F(DocumentJournals, TheJournalsOfDocumentsLinesAndGroups)
     EXPECT_TRUE(Run("Dokumenty wg. klucza zlecenia", "PZ", true)
                     .Reads({"Dokumenty wg kluczy zleceń", "Dla: zestawu (PZ - WZZ)", "Klucz Nazwa Wartość", "194,1500",
                             "Razem: 194,1500"}));
+    // The second PZ, of a production order, sums under the order's key.
+    Execute("insert into documentcommision set DocumentId=%d, CommisionId=%d", second,
+            AddCommision({.ProductId = T, .Count = 1'000}));
+    EXPECT_TRUE(Run("Dokumenty wg. klucza zlecenia", "PZ", true)
+                    .Reads({"Klucz Nazwa Wartość", "126,6500", "ZP", "67,5000", "Razem: 194,1500"}));
     EXPECT_TRUE(Run("Dokumenty wg. grup indeksów", "WZ")
                     .Reads({"Dokumenty wg grup indeksów", "Dla: dokumentu WZ", "Grupa Nazwa Wartość", "01", "157,1500",
                             "Razem: 157,1500"}));

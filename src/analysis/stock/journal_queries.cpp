@@ -288,11 +288,12 @@ std::vector<JournalLine> LoadMaterialLines(const JournalFilter& filter, const Jo
 
 std::vector<CommCodeSum> LoadCommCodeSums(const JournalFilter& filter, const JournalKinds& kinds)
 {
+    // Summed by document first, so that a document's production order is looked up once rather than once a line.
     return SelectAll<CommCodeSum>(
-        "select ifnull(CC.Code,''),ifnull(CC.Name,''),ifnull(CC.AccountId,0),sum(%s) from document Q"
-        " join flow F on F.DocumentId=Q.Id left join documentcommision DC on DC.DocumentId=Q.Id"
-        " left join commision M on M.Id=DC.CommisionId left join commcode CC on CC.Id=M.CommCodeId"
-        " where %s and Q.DocType in (%s) group by CC.Id order by CC.Code",
+        "select ifnull(CC.Code,''),ifnull(CC.Name,''),ifnull(CC.AccountId,0),sum(X.Value) from (select Q.Id,sum(%s)"
+        " Value from document Q join flow F on F.DocumentId=Q.Id where %s and Q.DocType in (%s) group by Q.Id) X"
+        " left join documentcommision DC on DC.DocumentId=X.Id left join commision M on M.Id=DC.CommisionId"
+        " left join commcode CC on CC.Id=M.CommCodeId group by CC.Id order by CC.Code",
         SignedValue(kinds.Positive, "Q"), DocumentConditions(filter, "Q"), kinds.Kinds);
 }
 
