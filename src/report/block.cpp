@@ -76,19 +76,25 @@ Blocks AllBoxed(Blocks blocks)
 
 } // namespace
 
+Block::Block(Painter painter) : m_dressing(std::make_shared<const Dressing>(Dressing{.Paint = std::move(painter)})) {}
+
 template <class T, class V>
-Block Block::Changed(T Block::*field, V value) const
+Block Block::Changed(T Dressing::*field, V value) const
 {
+    auto dressing = m_dressing ? std::make_shared<Dressing>(*m_dressing) : std::make_shared<Dressing>();
+    (*dressing).*field = value;
     Block copy = *this;
-    copy.*field = value;
+    copy.m_dressing = std::move(dressing);
     return copy;
 }
 
 template <class T, class V>
 Block Block::Changed(T Style::*field, V value) const
 {
+    auto dressing = m_dressing ? std::make_shared<Dressing>(*m_dressing) : std::make_shared<Dressing>();
+    dressing->Look.*field = value;
     Block copy = *this;
-    copy.m_style.*field = value;
+    copy.m_dressing = std::move(dressing);
     return copy;
 }
 
@@ -105,32 +111,47 @@ Block Block::Right() const { return Changed(&Style::Alignment, Align::Right); }
 Block Block::NoWrap() const { return Changed(&Style::Wraps, false); }
 Block Block::Format(FigureFormat format) const { return Changed(&Style::Format, format); }
 Block Block::Dimmed(bool dimmed) const { return dimmed ? Color(Silver) : *this; }
-Block Block::Boxed() const { return Changed(&Block::m_boxed, true); }
-Block Block::Shaded(QRgb color) const { return Changed(&Block::m_shade, color); }
-Block Block::MinHeight(double height) const { return Changed(&Block::m_minHeight, height); }
-Block Block::Width(double width) const { return Changed(&Block::m_width, width); }
-Block Block::Span(int columns) const { return Changed(&Block::m_span, std::max(1, columns)); }
-Block Block::Counting(qint64 amount) const { return Changed(&Block::m_amount, amount); }
-Block Block::If(bool shown) const { return Changed(&Block::m_shown, shown); }
+Block Block::Boxed() const { return Changed(&Dressing::Boxed, true); }
+Block Block::Shaded(QRgb color) const { return Changed(&Dressing::Shade, std::optional<QRgb>(color)); }
+Block Block::MinHeight(double height) const { return Changed(&Dressing::MinHeight, height); }
+Block Block::Width(double width) const { return Changed(&Dressing::Width, width); }
+Block Block::Span(int columns) const { return Changed(&Dressing::Span, std::max(1, columns)); }
 // clang-format on
+
+Block Block::Counting(qint64 amount) const
+{
+    Block copy = *this;
+    copy.m_amount = amount;
+    return copy;
+}
+
+Block Block::If(bool shown) const
+{
+    Block copy = *this;
+    copy.m_shown = shown;
+    return copy;
+}
 
 Drawing Block::Draw(const Context& outer, double width) const
 {
     if (!m_shown)
         return {};
-    const Context context = outer.With(m_style);
-    if (!m_boxed && !m_shade) {
+    if (!m_dressing)
+        return DrawContent(outer, width);
+    const Dressing& dressing = *m_dressing;
+    const Context context = outer.With(dressing.Look);
+    if (!dressing.Boxed && !dressing.Shade) {
         Drawing plain = DrawContent(context, width);
-        plain.StretchTo(m_minHeight);
+        plain.StretchTo(dressing.MinHeight);
         return plain;
     }
 
     Drawing content = DrawContent(context, width - 2 * BoxMarginX);
-    Drawing box{{}, content.Width + 2 * BoxMarginX, std::max(m_minHeight, content.Height + 2 * BoxMarginY)};
+    Drawing box{{}, content.Width + 2 * BoxMarginX, std::max(dressing.MinHeight, content.Height + 2 * BoxMarginY)};
     const QRectF rect(0, 0, width, box.Height);
-    if (m_shade)
-        box.Marks.push_back({.Kind = Mark::Shape::Fill, .Rect = rect, .Color = *m_shade, .ReachesBottom = true});
-    if (m_boxed)
+    if (dressing.Shade)
+        box.Marks.push_back({.Kind = Mark::Shape::Fill, .Rect = rect, .Color = *dressing.Shade, .ReachesBottom = true});
+    if (dressing.Boxed)
         box.Marks.push_back({.Kind = Mark::Shape::Frame, .Rect = rect, .Color = Silver, .ReachesBottom = true});
     box.Place(std::move(content), BoxMarginX, BoxMarginY);
     return box;
@@ -143,14 +164,32 @@ double Block::NaturalWidth(const Context& outer) const
 
 Drawing Block::DrawContent(const Context& context, double width) const
 {
-    if (m_painter)
-        return m_painter(context, width);
+    if (m_dressing && m_dressing->Paint)
+        return m_dressing->Paint(context, width);
     if (!m_isFigure)
         return DrawText(m_text, context, width);
+    return DrawText(FigureText(context), context.With({.Wraps = false}), width);
+}
 
+QString Block::FigureText(const Context& context) const
+{
     const QString figure = context.Format ? context.Format(m_amount) : QString::number(m_amount);
     const bool blank = figure.isEmpty() || (m_amount == 0 && context.BlankZero);
-    return DrawText(blank ? QString(u' ') : figure, context.With({.Wraps = false}), width);
+    return blank ? QString(u' ') : figure;
+}
+
+Drawing Block::Measure(const Context& outer, double width) const
+{
+    if (!m_shown)
+        return {};
+    if (m_dressing && (m_dressing->Paint || m_dressing->Boxed || m_dressing->Shade))
+        return Draw(outer, width);
+    const Context context = m_dressing ? outer.With(m_dressing->Look) : outer;
+    Drawing size = m_isFigure ? MeasureText(FigureText(context), context.With({.Wraps = false}), width)
+                              : MeasureText(m_text, context, width);
+    if (m_dressing)
+        size.StretchTo(m_dressing->MinHeight);
+    return size;
 }
 
 Stack::Stack(Blocks blocks, double gap) : Block(Stacked(ShownOnly(std::move(blocks)), gap)) {}

@@ -7,6 +7,7 @@
 #include <concepts>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,7 +21,7 @@ public:
     Block() = default;
     Block(const QString& text) : m_text(text) {}
     Block(const char* text) : m_text(text) {}
-    explicit Block(Painter painter) : m_painter(std::move(painter)) {}
+    explicit Block(Painter painter);
 
     // Printed in the format of its column, and counted in the column's sums.
     template <std::integral T>
@@ -63,32 +64,42 @@ public:
     Block If(bool shown) const;
 
     bool IsShown() const { return m_shown; }
-    double FixedWidth() const { return m_width; }
-    int Columns() const { return m_span; }
+    double FixedWidth() const { return m_dressing ? m_dressing->Width : 0; }
+    int Columns() const { return m_dressing ? m_dressing->Span : 1; }
     qint64 Amount() const { return m_amount; }
 
     Drawing Draw(const Context& outer, double width) const;
+
+    // The size that Draw finds; a plain text or figure is measured without being drawn.
+    Drawing Measure(const Context& outer, double width) const;
 
     // The width that it takes when nothing makes it wrap.
     double NaturalWidth(const Context& outer) const;
 
 private:
+    // All that a plain text or figure does without. A long table holds a block for each of its cells, so those share
+    // one empty dressing, and a modifier gives its copy a dressing of its own.
+    struct Dressing {
+        Painter Paint;
+        Style Look;
+        std::optional<QRgb> Shade;
+        double Width = 0;
+        double MinHeight = 0;
+        int Span = 1;
+        bool Boxed = false;
+    };
+
     template <class T, class V>
-    Block Changed(T Block::*field, V value) const;
+    Block Changed(T Dressing::*field, V value) const;
     template <class T, class V>
     Block Changed(T Style::*field, V value) const;
     Drawing DrawContent(const Context& context, double width) const;
+    QString FigureText(const Context& context) const;
 
     QString m_text;
-    Painter m_painter;
-    Style m_style;
     qint64 m_amount = 0;
-    std::optional<QRgb> m_shade;
-    double m_width = 0;
-    double m_minHeight = 0;
-    int m_span = 1;
+    std::shared_ptr<const Dressing> m_dressing;
     bool m_isFigure = false;
-    bool m_boxed = false;
     bool m_shown = true;
 };
 using Blocks = std::vector<Block>;

@@ -22,9 +22,12 @@ class PageFlow {
 public:
     explicit PageFlow(double height) : m_height(height) {}
 
+    // An item of the report starts, apart from the one before by a gap.
+    void Start() { m_gap = m_fresh ? 0 : ItemGap; }
+
+    // The bands of the item, in one or more runs; none is kept with a band of the next run.
     void Add(std::vector<Band> bands)
     {
-        m_gap = m_fresh ? 0 : ItemGap;
         for (auto band = bands.begin(); band != bands.end(); ++band) {
             const bool leads = band == bands.begin() || !std::prev(band)->KeepWithNext;
             const double kept = leads ? KeptHeight(band, bands.end()) : 0;
@@ -167,12 +170,16 @@ Pages Report::LayOut(const Stationery& stationery, int firstPage, const Progress
 
     PageFlow flow(footerTop - Margin);
     for (const auto& item : m_items) {
-        if (const Table* table = std::get_if<Table>(&item))
-            flow.Add(table->Bands(context, width, progress));
-        else if (const Block* block = std::get_if<Block>(&item); !block)
+        if (const Table* table = std::get_if<Table>(&item)) {
+            flow.Start();
+            table->Bands(
+                context, width, [&](std::vector<Band> run) { flow.Add(std::move(run)); }, progress);
+        } else if (const Block* block = std::get_if<Block>(&item); !block) {
             flow.Break();
-        else if (Drawing drawn = block->Draw(context, width); drawn.Height > 0)
+        } else if (Drawing drawn = block->Draw(context, width); drawn.Height > 0) {
+            flow.Start();
             flow.Add({{std::move(drawn)}});
+        }
     }
 
     const Block header =

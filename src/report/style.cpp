@@ -19,6 +19,9 @@ QStringView WithoutTrailingBlanks(QStringView text)
 // How many characters go on the first line; at least one.
 qsizetype FirstLineLength(QStringView text, const Font& font, double width)
 {
+    // A line breaks only after a character that does not fit, and blanks at its end never break it.
+    if (font.WidthOf(WithoutTrailingBlanks(text)) <= width + Slack)
+        return text.size();
     qsizetype lastBreak = 0;
     double used = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -98,6 +101,17 @@ Drawing DrawText(const QString& text, const Context& context, double width)
     for (QStringView rest : QStringView(plain).split(u'\n'))
         appendParagraph(rest);
     return drawing;
+}
+
+Drawing MeasureText(const QString& text, const Context& context, double width)
+{
+    const auto special = [](QChar character) { return character == u'\t' || character == u'\r' || character == u'\n'; };
+    if (text.isEmpty() || std::ranges::any_of(text, special))
+        return DrawText(text, context, width);
+    const double needed = context.TextFont.WidthOf(WithoutTrailingBlanks(text));
+    if (needed > width + Slack)
+        return DrawText(text, context, width);
+    return {{}, needed, context.TextFont.LineHeight()};
 }
 
 } // namespace Rpt

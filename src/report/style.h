@@ -60,4 +60,7 @@ struct Context {
 // Breaks at CR and LF, then between words, and inside a word only when it is longer than a line.
 Drawing DrawText(const QString& text, const Context& context, double width);
 
+// The size that DrawText finds, its marks left out where that is quicker: a line that fits is only measured.
+Drawing MeasureText(const QString& text, const Context& context, double width);
+
 } // namespace Rpt

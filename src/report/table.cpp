@@ -154,8 +154,10 @@ Block Table::AsBlock() const
 {
     return Block(Block::Painter([table = *this](const Context& context, double width) {
         Drawing whole;
-        for (Band& band : table.Bands(context, width))
-            whole.Append(std::move(band.Content));
+        table.Bands(context, width, [&](std::vector<Band> run) {
+            for (Band& band : run)
+                whole.Append(std::move(band.Content));
+        });
         return whole;
     }));
 }

@@ -130,8 +130,11 @@ public:
     // No detail row was added.
     bool IsEmpty() const { return m_details == 0; }
 
-    // With the column titles on every page, and no header or sum parted from its rows.
-    std::vector<Band> Bands(const Context& context, double width, const Progress& progress = {}) const;
+    // With the column titles on every page, and no header or sum parted from its rows. They are handed over in runs
+    // as they are made, each ending with a band that is not kept with the next, so that a long table's drawings are
+    // never all held at once.
+    using BandRun = std::function<void(std::vector<Band> run)>;
+    void Bands(const Context& context, double width, const BandRun& take, const Progress& progress = {}) const;
 
     // The whole table as one piece, to stand beside something.
     Block AsBlock() const;

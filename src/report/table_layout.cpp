@@ -13,6 +13,8 @@ constexpr double CellMarginX = 1.1;
 constexpr double CellMarginY = 0.6;
 constexpr double CaptionGap = 1;
 constexpr std::size_t RowsPerProgressStep = 500;
+// The bands handed over at once, unless a run is kept together longer.
+constexpr std::size_t RunLength = 64;
 
 // A text column is not squeezed below this for the sake of the others.
 constexpr double NarrowestText = 22;
@@ -74,6 +76,8 @@ public:
           m_cells(outer.With({.Points = table.Points, .Alignment = Align::Left})),
           m_titles(m_cells.With({.Bold = true, .Color = TPrintColor::TableHeader, .Alignment = Align::Center}))
     {
+        for (const TableColumn& column : m_columns)
+            m_columnCells.push_back(m_cells.With(column.Look));
         const std::vector<double> widths = ShareWidth(MeasureColumns(), width);
         m_edges.resize(widths.size() + 1);
         std::partial_sum(widths.begin(), widths.end(), m_edges.begin() + 1);
@@ -125,7 +129,7 @@ private:
     // A cell across several columns looks like none of them.
     Context CellContext(const TableRow& row, const Block& cell, std::size_t column) const
     {
-        return m_cells.With(cell.Columns() == 1 ? m_columns[column].Look : Style{}).With(row.Look);
+        return (cell.Columns() == 1 ? m_columnCells[column] : m_cells).With(row.Look);
     }
 
     std::vector<WidthRange> MeasureColumns() const
@@ -136,7 +140,7 @@ private:
             ForEachCell(row, [&](const Block& cell, std::size_t column) {
                 if (cell.Columns() > 1 || !columns[column].Shown || columns[column].FixedWidth > 0)
                     return;
-                const Drawing drawn = cell.Draw(CellContext(row, cell, column), m_width);
+                const Drawing drawn = cell.Measure(CellContext(row, cell, column), m_width);
                 contents[column].Least = std::max(contents[column].Least, drawn.RigidWidth);
                 contents[column].Wanted = std::max(contents[column].Wanted, drawn.Width);
             });
@@ -231,23 +235,26 @@ private:
     double m_width;
     Context m_cells;
     Context m_titles;
+    std::vector<Context> m_columnCells; // The cells of each column, before the row's own look.
     std::vector<double> m_edges;
 };
 
-std::vector<Band> Table::Bands(const Context& context, double width, const Progress& progress) const
+void Table::Bands(const Context& context, double width, const BandRun& take, const Progress& progress) const
 {
     if (!m_groups.empty()) {
         Table closed = *this;
         closed.CloseGroups(0);
-        return closed.Bands(context, width, progress);
+        closed.Bands(context, width, take, progress);
+        return;
     }
 
     const auto layout = std::make_shared<const Layout>(*this, context, width);
     const auto head = std::make_shared<const Drawing>(layout->DrawHead());
-    std::vector<Band> bands{{*head, !m_rows.empty()}};
+    std::vector<Band> run{{*head, !m_rows.empty()}};
     const auto headOnly = std::make_shared<const LazyDrawing>(*head);
     std::shared_ptr<const LazyDrawing> pageTop = headOnly;
     const std::vector<TableRow>* continued = nullptr;
+    std::size_t made = 0;
     for (const TableRow& row : m_rows) {
         if (row.Continued.get() != continued) {
             continued = row.Continued.get();
@@ -259,12 +266,16 @@ std::vector<Band> Table::Bands(const Context& context, double width, const Progr
                     return top;
                 });
         }
-        if (progress && bands.size() % RowsPerProgressStep == 0)
-            progress(static_cast<int>(100 * bands.size() / m_rows.size()));
-        bands.back().KeepWithNext |= row.Kind == RowKind::Summary;
-        bands.push_back({layout->DrawRow(row), row.Kind == RowKind::Header && &row != &m_rows.back(), pageTop});
+        if (progress && ++made % RowsPerProgressStep == 0)
+            progress(static_cast<int>(100 * made / m_rows.size()));
+        run.back().KeepWithNext |= row.Kind == RowKind::Summary;
+        if (run.size() >= RunLength && !run.back().KeepWithNext) {
+            take(std::move(run));
+            run.clear();
+        }
+        run.push_back({layout->DrawRow(row), row.Kind == RowKind::Header && &row != &m_rows.back(), pageTop});
     }
-    return bands;
+    take(std::move(run));
 }
 
 } // namespace Rpt

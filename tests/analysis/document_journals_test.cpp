@@ -2,6 +2,7 @@
 // valuation differences as the summary counts them, and the journals through the dialog.
 #include "analysis/stock/journal_queries.h"
 #include "stock_analysis_test.h"
+#include "support/production.h"
 #include "support/ui/edits.h"
 
 namespace {
@@ -177,18 +178,49 @@ TEST_F(DocumentJournals, TheJournalsOfDocumentsLinesAndGroups)
     EXPECT_TRUE(Run("Dziennik materialowy", "WZZ")
                     .Reads({"Dziennik WZZ", "WZZ/00001/HAN", "01-02-03-T szt 0,500 6,7500", "Razem: 6,7500"}));
     const Printout set = Run("Dziennik materialowy", "WZZ", true);
-    EXPECT_TRUE(
-        set.Reads({"Dziennik (PZ - WZZ)", "Treść dokumentu Dokument Data Indeks Jm Ilość Wartość", "PZ/00001/HAN",
-                   "10,000 123,4000", "WZZ/00001/HAN", "-0,500 -6,7500", "KOR/00001/HAN", "Razem: 194,1500"}));
+    EXPECT_TRUE(set.Reads({"Dziennik (PZ - WZZ)", "Treść dokumentu Dokument Data Indeks Jm Ilość Wartość",
+                           "DOST PZ/00001/HAN", "10,000 123,4000", "DOST WZZ/00001/HAN", "-0,500 -6,7500",
+                           "PZ/00001/HAN KOR/00001/HAN", "Razem: 194,1500"}));
     set.Shot("material_journal");
 
     // Documents without a production order sum under an empty key.
     EXPECT_TRUE(Run("Dokumenty wg. klucza zlecenia", "PZ", true)
                     .Reads({"Dokumenty wg kluczy zleceń", "Dla: zestawu (PZ - WZZ)", "Klucz Nazwa Wartość", "194,1500",
                             "Razem: 194,1500"}));
+    // The second PZ, of a production order, sums under the order's key.
+    Execute("insert into documentcommision set DocumentId=%d, CommisionId=%d", second,
+            AddCommision({.ProductId = T, .Count = 1'000}));
+    EXPECT_TRUE(Run("Dokumenty wg. klucza zlecenia", "PZ", true)
+                    .Reads({"Klucz Nazwa Wartość", "126,6500", "ZP", "67,5000", "Razem: 194,1500"}));
     EXPECT_TRUE(Run("Dokumenty wg. grup indeksów", "WZ")
                     .Reads({"Dokumenty wg grup indeksów", "Dla: dokumentu WZ", "Grupa Nazwa Wartość", "01", "157,1500",
                             "Razem: 157,1500"}));
+}
+
+// A bounded period is read in two halves; the first PZ, dated into the later half, still comes first, and every
+// document reads as it does over the open period.
+TEST_F(DocumentJournals, TheDocumentListOfABoundedPeriodKeepsTheOrderOfDocuments)
+{
+    WalkThrough();
+    const TId first = SelectValue("select min(Id) from document where DocType=%d", PZ);
+    const TDay today = GetSystemDate();
+    Execute("update document set RegDate=%d where Id=%d", today + 5, first);
+    const std::vector<JournalDocument> open = LoadJournalDocuments(Whole());
+    const std::vector<JournalDocument> bounded =
+        LoadJournalDocuments({.StockId = Han, .From = today - 6, .To = today + 6});
+    ASSERT_GE(open.size(), 3);
+    ASSERT_EQ(bounded.size(), open.size());
+    EXPECT_EQ(bounded.front().Id, first);
+    EXPECT_EQ(bounded.front().Number, "PZ/00001/HAN");
+    EXPECT_EQ(bounded.front().Info, "DOST");
+    EXPECT_EQ(bounded.front().Value, 1'234'000);
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        EXPECT_EQ(bounded[i].Id, open[i].Id);
+        EXPECT_EQ(bounded[i].Number, open[i].Number);
+        EXPECT_EQ(bounded[i].RegDate, open[i].RegDate);
+        EXPECT_EQ(bounded[i].Value, open[i].Value);
+        EXPECT_EQ(bounded[i].Info, open[i].Info);
+    }
 }
 
 TEST_F(DocumentJournals, TheKindBasedJournalsWaitForAKind)

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/numbers.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/dictionaries/contractors.h"
@@ -128,7 +129,8 @@ Sql LinkJoins()
                " left join documentexinvoice DZ on DZ.DocumentId=D.Id left join exinvoice Z on Z.Id=DZ.InvoiceId");
 }
 
-// "Treść dokumentu" of each document that `documents` selects by its Id.
+// "Treść dokumentu" of each document that `documents` selects by its Id. Its joins make it about as long as the read
+// of the lines or sums that it goes with, so it is read beside them.
 std::unordered_map<TId, QString> LoadInfoTexts(const Sql& documents)
 {
     std::unordered_map<TId, QString> texts;
@@ -160,13 +162,16 @@ struct LineRow {
 std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count, const Sql& condition, bool deviations)
 {
     const Sql where("where %s and %s", DocumentConditions(filter, "Q"), condition);
-    const std::unordered_map<TId, QString> infos =
-        LoadInfoTexts(Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", where));
+    // A condition on the documents alone needs no lines to find them; the texts of those without lines go unused.
+    const Sql documents = deviations
+                              ? Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", where)
+                              : Sql("select Q.Id from document Q %s", where);
+    auto infosBeside = ReadBeside([documents] { return LoadInfoTexts(documents); });
     const QString stockCode = StockCodeOf(filter.StockId);
-    const std::vector<LineRow> rows =
-        SelectAll<LineRow>("select straight_join Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,F.VocabularyId,%s,F.Price,"
-                           "F.Difference from document Q join flow F on F.DocumentId=Q.Id %s order by Q.Id,F.Id",
-                           count, where);
+    const std::vector<LineRow> rows = SelectAllBinary<LineRow>(
+        "select straight_join Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,F.VocabularyId,%s,F.Price,"
+        "F.Difference from document Q join flow F on F.DocumentId=Q.Id %s order by Q.Id,F.Id",
+        count, where);
     TDatabaseIdArray itemIds;
     for (const LineRow& row : rows)
         itemIds.push_back(row.ItemId);
@@ -180,7 +185,9 @@ std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count
             items.emplace(id, std::move(item));
         }
     }
+    const std::unordered_map<TId, QString> infos = infosBeside.get();
     std::vector<JournalLine> result;
+    result.reserve(rows.size());
     // The lines of a document come together, and share its number and its text.
     TId document = 0;
     QString number;
@@ -223,22 +230,47 @@ std::vector<DayOfKind> LoadDocumentDays(const JournalFilter& filter)
 
 std::vector<JournalDocument> LoadJournalDocuments(const JournalFilter& filter)
 {
-    // Summed by document before the links are looked up, each document once.
-    const Sql documents("select D.Id,D.Number,D.RegDate,sum(%s) Value from document D"
-                        " join flow F on F.DocumentId=D.Id where %s and D.DocType in (%s) group by D.Id",
-                        SignedValue(PrimaryKinds(), "D"), DocumentConditions(filter), ListedKinds);
+    // The sums by document and the documents' links are read beside each other, the links of every listed document;
+    // those without lines have no sum and are left out. A bounded period is read in its two halves at once.
+    using Sums = std::vector<SqlRow<TId, TDocType, bool, qint64, TDay, TMoney>>;
+    const auto sumsOf = [](const JournalFilter& part) {
+        return SelectAllBinary<TId, TDocType, bool, qint64, TDay, TMoney>(
+            "select D.Id,D.DocType,D.Corect,D.Number,D.RegDate,sum(%s) from document D join flow F on F.DocumentId=D.Id"
+            " where %s and D.DocType in (%s) group by D.Id order by D.Id",
+            SignedValue(PrimaryKinds(), "D"), DocumentConditions(part), ListedKinds);
+    };
+    const auto linksOf = [](const JournalFilter& part) {
+        return ReadBeside(
+            [documents = Sql("select D.Id from document D where %s and D.DocType in (%s)", DocumentConditions(part),
+                             ListedKinds)] { return LoadInfoTexts(documents); });
+    };
+    const bool halved = filter.From > 0 && filter.To > filter.From;
+    const TDay middle = filter.From + (filter.To - filter.From) / 2;
+    const JournalFilter first = halved ? JournalFilter{filter.StockId, filter.From, middle} : filter;
+    const JournalFilter later{filter.StockId, middle + 1, filter.To};
+    auto firstInfos = linksOf(first);
+    auto laterInfos =
+        halved ? linksOf(later) : std::async(std::launch::deferred, [] { return std::unordered_map<TId, QString>(); });
+    auto laterSums =
+        halved ? ReadBeside([&] { return sumsOf(later); }) : std::async(std::launch::deferred, [] { return Sums(); });
     const QString stockCode = StockCodeOf(filter.StockId);
+    Sums sums = sumsOf(first);
+    std::ranges::move(laterSums.get(), std::back_inserter(sums));
+    // A document may be dated before one with a lower id.
+    std::ranges::sort(sums, {}, [](const auto& row) { return std::get<0>(row); });
+    std::unordered_map<TId, QString> infos = firstInfos.get();
+    infos.merge(laterInfos.get());
     std::vector<JournalDocument> result;
-    for (const auto& [number, regDate, value, links] :
-         SelectAll<qint64, TDay, TMoney, LinkRow>("select X.Number,X.RegDate,X.Value,%s from (%s) X %s order by X.Id",
-                                                  LinkColumns(), documents, LinkJoins())) {
-        result.push_back({.Id = links.Id,
-                          .Kind = links.Kind,
-                          .Corect = links.Corect,
-                          .Number = FormatDocumentNumber(links.Corect, links.Kind, number, stockCode),
+    result.reserve(sums.size());
+    for (const auto& [id, kind, corect, number, regDate, value] : sums) {
+        const auto info = infos.find(id);
+        result.push_back({.Id = id,
+                          .Kind = kind,
+                          .Corect = corect,
+                          .Number = FormatDocumentNumber(corect, kind, number, stockCode),
                           .RegDate = regDate,
                           .Value = value,
-                          .Info = DocumentInfoText(LinksOf(links))});
+                          .Info = info == infos.end() ? QString() : info->second});
     }
     return result;
 }
@@ -256,20 +288,22 @@ std::vector<JournalLine> LoadMaterialLines(const JournalFilter& filter, const Jo
 
 std::vector<CommCodeSum> LoadCommCodeSums(const JournalFilter& filter, const JournalKinds& kinds)
 {
+    // Summed by document first, so that a document's production order is looked up once rather than once a line.
     return SelectAll<CommCodeSum>(
-        "select ifnull(CC.Code,''),ifnull(CC.Name,''),ifnull(CC.AccountId,0),sum(%s) from document Q"
-        " join flow F on F.DocumentId=Q.Id left join documentcommision DC on DC.DocumentId=Q.Id"
-        " left join commision M on M.Id=DC.CommisionId left join commcode CC on CC.Id=M.CommCodeId"
-        " where %s and Q.DocType in (%s) group by CC.Id order by CC.Code",
+        "select ifnull(CC.Code,''),ifnull(CC.Name,''),ifnull(CC.AccountId,0),sum(X.Value) from (select Q.Id,sum(%s)"
+        " Value from document Q join flow F on F.DocumentId=Q.Id where %s and Q.DocType in (%s) group by Q.Id) X"
+        " left join documentcommision DC on DC.DocumentId=X.Id left join commision M on M.Id=DC.CommisionId"
+        " left join commcode CC on CC.Id=M.CommCodeId group by CC.Id order by CC.Code",
         SignedValue(kinds.Positive, "Q"), DocumentConditions(filter, "Q"), kinds.Kinds);
 }
 
 std::vector<ItemGroupSum> LoadItemGroupSums(const JournalFilter& filter, const JournalKinds& kinds,
                                             TItemGrouping grouping)
 {
-    return SelectAll<ItemGroupSum>("select straight_join %s,sum(%s) from document Q join flow F on F.DocumentId=Q.Id %s"
-                                   " where %s and Q.DocType in (%s) group by %s order by %s",
-                                   ItemGroupColumns(grouping), SignedValue(kinds.Positive, "Q"),
-                                   JoinItemLevels("F.VocabularyId"), DocumentConditions(filter, "Q"), kinds.Kinds,
-                                   ItemGroupOrder(grouping), ItemGroupOrder(grouping));
+    // Summed by item first, so that the item's groups are joined once an item rather than once a line.
+    return SelectAll<ItemGroupSum>(
+        "select %s,sum(X.Value) from (select F.VocabularyId,sum(%s) Value from document Q join flow F"
+        " on F.DocumentId=Q.Id where %s and Q.DocType in (%s) group by F.VocabularyId) X %s group by %s order by %s",
+        ItemGroupColumns(grouping), SignedValue(kinds.Positive, "Q"), DocumentConditions(filter, "Q"), kinds.Kinds,
+        JoinItemLevels("X.VocabularyId"), ItemGroupOrder(grouping), ItemGroupOrder(grouping));
 }
