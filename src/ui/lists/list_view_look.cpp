@@ -98,7 +98,8 @@ int ListViewBase::MeasureColumn(int column) const
     }
     if (column == 0 && m_model->Rules.Ticks != TickMode::None)
         widest += MarkWidth;
-    const int title = isHeaderHidden() ? 0 : header()->fontMetrics().horizontalAdvance(shown.Title) + TitlePadding;
+    const int title =
+        isHeaderHidden() ? 0 : header()->fontMetrics().size(0, m_model->ShownTitle(column)).width() + TitlePadding;
     return std::max(widest + CellPadding, title);
 }
 
