@@ -21,7 +21,6 @@ struct LineRow {
     TDocType DocType{};
     TId CommisionId = 0;
     TId Id = 0;
-    TId ReferenceId = 0; // of a correction's line: the line it corrects
     TId ItemId = 0;
     TQuantity Count = 0;
     TMoney Price = 0;
@@ -30,7 +29,7 @@ struct LineRow {
     qint64 Denominator = 0;
 };
 
-// Of a correction's line: the card line of the line it corrects, or of the line that one corrects in turn.
+// Of a line that refers to another: the card line that it counts against.
 struct CorrectedLink {
     TId Id = 0;
     TId RequestId = 0;
@@ -46,7 +45,44 @@ struct RequestItem {
 
 struct Requirements {
     std::vector<FloorRequirement> OfOrders;
-    std::vector<RequestItem> Items; // ascending by id
+    std::vector<RequestItem> Items;
+};
+
+// The items of the requirements read, found by their ids: through a table over their stretch, as they lie close.
+class RequestItems {
+public:
+    explicit RequestItems(std::vector<RequestItem> items)
+    {
+        if (items.empty())
+            return;
+        const auto [first, last] = std::ranges::minmax(items, {}, &RequestItem::Id);
+        if (IsDenseStretch(first.Id, last.Id, items.size())) {
+            m_first = first.Id;
+            m_table.assign(static_cast<std::size_t>(last.Id - first.Id + 1), 0);
+            for (const RequestItem& item : items)
+                m_table[static_cast<std::size_t>(item.Id - m_first)] = item.ItemId;
+        } else {
+            for (const RequestItem& item : items)
+                m_scattered.emplace(item.Id, item.ItemId);
+        }
+    }
+
+    // None for a requirement that was not read.
+    std::optional<TId> Of(TId id) const
+    {
+        if (const TId offset = id - m_first; !m_table.empty() && offset >= 0 && offset < std::ssize(m_table)) {
+            if (m_table[static_cast<std::size_t>(offset)] != 0)
+                return m_table[static_cast<std::size_t>(offset)];
+        }
+        if (const auto found = m_scattered.find(id); found != m_scattered.end())
+            return found->second;
+        return std::nullopt;
+    }
+
+private:
+    TId m_first = 0;
+    std::vector<TId> m_table;
+    std::unordered_map<TId, TId> m_scattered;
 };
 
 bool IsReceipt(TDocType type)
@@ -93,35 +129,35 @@ FloorState LoadMaterialsOnFloor(TDay day)
             if (orders.Of(commisionId) >= 0)
                 requirements.OfOrders.push_back({.CommisionId = commisionId, .ItemId = itemId, .Count = count});
         }
-        if (!std::ranges::is_sorted(requirements.Items, {}, &RequestItem::Id))
-            std::ranges::sort(requirements.Items, {}, &RequestItem::Id);
         return requirements;
     });
-    // An issue is linked to its requirement by its own card line, or, for a correction's line, by that of the line it
-    // corrects. The card lines of the lines themselves are joined here; those of the few corrections are read after.
+    // An issue is linked to its requirement by its own card line, or, for a line that refers to another (a
+    // correction's, a return's), by that of the line it refers to, or of the one that one refers to in turn. The lines
+    // are read through the index that holds all that is read of them, with their own card lines; the few that refer
+    // to another are read on a connection of their own beside them, with the card lines they reach.
+    auto referringBeside = ReadBeside([&ids, day] {
+        std::unordered_map<TId, CorrectedLink> links;
+        for (const CorrectedLink& link : SelectAll<CorrectedLink>(
+                 "select F.Id,ifnull(N.RequestId,0),ifnull(N.Nominator,0),ifnull(N.Denominator,0)"
+                 " from documentcommision T join document Q on Q.Id=T.DocumentId"
+                 " join flow F on F.DocumentId=Q.Id and F.ReferenceId<>0"
+                 " left join flow V on V.Id=F.ReferenceId left join flow W on W.Id=V.ReferenceId"
+                 " left join commisioncontent N on N.FlowId=if(W.Id is null,if(V.Id is null,F.Id,V.Id),W.Id)"
+                 " and N.CommisionId=T.CommisionId"
+                 " where T.CommisionId in (%s) and Q.RegDate<=%d and Q.DocType in (%d,%d,%d,%d,%d)",
+                 ids, day, TDocType::RW, TDocType::RZ, TDocType::RU, TDocType::ZW, TDocType::ZWR))
+            links.emplace(link.Id, link);
+        return links;
+    });
     std::vector<LineRow> lines = SelectAllBinary<LineRow>(
-        "select Q.DocType,T.CommisionId,F.Id,F.ReferenceId,F.VocabularyId,F.Count,F.Price,ifnull(N.RequestId,0),"
+        "select Q.DocType,T.CommisionId,F.Id,F.VocabularyId,F.Count,F.Price,ifnull(N.RequestId,0),"
         "ifnull(N.Nominator,0),ifnull(N.Denominator,0) from documentcommision T join document Q on Q.Id=T.DocumentId"
         " join flow F on F.DocumentId=Q.Id left join commisioncontent N on N.FlowId=F.Id and"
         " N.CommisionId=T.CommisionId where T.CommisionId in (%s) and Q.RegDate<=%d and"
         " Q.DocType in (%d,%d,%d,%d,%d,%d,%d,%d,%d) order by F.Id",
         ids, day, TDocType::PW, TDocType::PP, TDocType::ZPP, TDocType::ZPW, TDocType::RW, TDocType::RZ, TDocType::RU,
         TDocType::ZW, TDocType::ZWR);
-    TDatabaseIdArray corrections;
-    for (const LineRow& line : lines) {
-        if (line.ReferenceId != 0 && !IsReceipt(line.DocType))
-            corrections.push_back(line.Id);
-    }
-    if (!corrections.empty()) {
-        std::unordered_map<TId, CorrectedLink> links;
-        for (const CorrectedLink& link : SelectAll<CorrectedLink>(
-                 "select F.Id,ifnull(N.RequestId,0),ifnull(N.Nominator,0),ifnull(N.Denominator,0)"
-                 " from documentcommision T join flow F on F.DocumentId=T.DocumentId"
-                 " left join flow V on V.Id=F.ReferenceId left join flow W on W.Id=V.ReferenceId"
-                 " left join commisioncontent N on N.FlowId=if(W.Id is null,if(V.Id is null,F.Id,V.Id),W.Id)"
-                 " and N.CommisionId=T.CommisionId where F.Id in (%s) and T.CommisionId in (%s)",
-                 corrections, ids))
-            links.emplace(link.Id, link);
+    if (const std::unordered_map<TId, CorrectedLink> links = referringBeside.get(); !links.empty()) {
         for (LineRow& line : lines) {
             if (const auto link = links.find(line.Id); link != links.end()) {
                 line.RequestId = link->second.RequestId;
@@ -130,14 +166,10 @@ FloorState LoadMaterialsOnFloor(TDay day)
             }
         }
     }
-    const Requirements requirements = requirementsBeside.get();
+    Requirements requirements = requirementsBeside.get();
     // A card line of a requirement that is not the order's own is looked up by its id.
-    const auto itemOfRead = [&](TId requestId) -> std::optional<TId> {
-        const auto found = std::ranges::lower_bound(requirements.Items, requestId, {}, &RequestItem::Id);
-        if (found == requirements.Items.end() || found->Id != requestId)
-            return std::nullopt;
-        return found->ItemId;
-    };
+    const RequestItems itemsRead(std::move(requirements.Items));
+    const auto itemOfRead = [&](TId requestId) { return itemsRead.Of(requestId); };
     TDatabaseIdArray unread;
     for (const LineRow& line : lines) {
         if (line.RequestId > 0 && !IsReceipt(line.DocType) && !itemOfRead(line.RequestId))
@@ -177,14 +209,11 @@ FloorState LoadMaterialsOnFloor(TDay day)
     }
     const std::vector<FloorMaterial> materials =
         MaterialsOnFloor(state.Orders, requirements.OfOrders, std::move(issues));
-    const std::vector<FloorProduct> products = ProductsOnFloor(state.Orders);
     TDatabaseIdArray itemIds;
     for (const FloorMaterial& material : materials) {
         if (material.Count > 0)
             itemIds.push_back(material.ItemId);
     }
-    for (const FloorProduct& product : products)
-        itemIds.push_back(product.ItemId);
     const auto labels = LabelsOf(itemIds);
     const auto labelOf = [&](TId id) {
         const auto found = labels.find(id);
@@ -197,7 +226,21 @@ FloorState LoadMaterialsOnFloor(TDay day)
                                    .Value = material.Value,
                                    .Id = material.ItemId});
     }
-    for (const FloorProduct& product : products)
-        state.Products.push_back({.Item = labelOf(product.ItemId), .Count = product.Count});
+    for (const FloorProduct& product : ProductsOnFloor(state.Orders))
+        state.Products.push_back({.Item = {.Id = product.ItemId}, .Count = product.Count});
     return state;
+}
+
+std::vector<ProductOnFloor> LabelledProducts(const FloorState& state)
+{
+    TDatabaseIdArray ids;
+    for (const ProductOnFloor& product : state.Products)
+        ids.push_back(product.Item.Id);
+    const auto labels = LabelsOf(ids);
+    std::vector<ProductOnFloor> products = state.Products;
+    for (ProductOnFloor& product : products) {
+        if (const auto found = labels.find(product.Item.Id); found != labels.end())
+            product.Item = found->second;
+    }
+    return products;
 }
