@@ -251,10 +251,16 @@ std::vector<TId> LoadPlannedOperations(const std::vector<ExecutionLine>& lines)
     if (!std::ranges::is_sorted(referred))
         std::ranges::sort(referred);
     referred.erase(std::ranges::unique(referred).begin(), referred.end());
+    // The server sends them in the order of the key, so each is looked for from where the last one stood.
     std::vector<TId> planned;
+    auto next = referred.cbegin();
     for (const TId id :
          SelectAllBinary<TId>(Sql("select FlowId from operationflow where ") + AmongIds("FlowId", referred))) {
-        if (std::ranges::binary_search(referred, id))
+        if (next == referred.cend() || *next > id)
+            next = std::ranges::lower_bound(referred, id);
+        while (next != referred.cend() && *next < id)
+            ++next;
+        if (next != referred.cend() && *next == id)
             planned.push_back(id);
     }
     // In the order of the key, as the server reads them; an order by would make it sort them.
@@ -364,10 +370,19 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
     operations.reserve(lines.size());
     links.reserve(lines.size());
     IdSet employerIds, engineIds, orderIds, repeatIds, defectIds;
+    // The records come in the order of their lines, so each is matched from where the last one stood.
+    auto next = lines.cbegin();
+    const auto lineOf = [&](TId id) -> const ExecutionLine* {
+        if (next == lines.cend() || next->Id > id)
+            next = std::ranges::lower_bound(lines, id, {}, &ExecutionLine::Id);
+        while (next != lines.cend() && next->Id < id)
+            ++next;
+        return next != lines.cend() && next->Id == id ? &*next : nullptr;
+    };
     for (TMySqlQuery query = Engine().OpenBinaryQuery(OperationRowsSelect(filter, lines.front().Id, lines.back().Id));
          query.Next();) {
         const auto row = ReadRow<OperationRow>(query);
-        const ExecutionLine* line = FindSorted(lines, row.FlowId, &ExecutionLine::Id);
+        const ExecutionLine* line = lineOf(row.FlowId);
         if (line == nullptr)
             continue;
         operations.push_back({
