@@ -67,7 +67,8 @@ TEST_F(CostSettlementWindow, SalesCarryTheCostsOfTheirProductionAndFilterWithout
 
         const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
         EXPECT_TRUE(printout.Reads({"Ilość i koszty własne sprzedaży (wg WZ)", "Rodzaj: Wyroby gotowe",
-                                    "Netto z faktur", "30,7500", "32,8500", "63,6000", "60,0000", "Ostatnia"}));
+                                    "Netto z faktur", "30,7500", "32,8500", "63,6000", "60,0000",
+                                    "Razem: 30,7500 0,0000 0,0000 32,8500 63,6000 60,0000", "Ostatnia"}));
         printout.Shot("cost_settlement_sales");
 
         // A period changed while the refresh is off shows nothing until it is on again.

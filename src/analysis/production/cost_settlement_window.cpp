@@ -57,18 +57,27 @@ void PrintSettlement(int mode, const QString& kindText, const QString& rangeText
                 TextColumn("Nazwa"),
                 QuantityColumn("Ilość"),
                 ShortColumn("J.m."),
-                PriceColumn("Materiały").BlankZero().Sum(),
-                PriceColumn("Narzędzia").BlankZero().Sum(),
-                PriceColumn("Usługi obce").BlankZero().Sum(),
-                PriceColumn("Operacje").BlankZero().Sum(),
-                PriceColumn("Koszt (suma)").BlankZero().Sum(),
-                PriceColumn("Dok. magazynowe").Sum(),
-                PriceColumn("Netto z faktur").Sum().If(sales)};
+                PriceColumn("Materiały").BlankZero(),
+                PriceColumn("Narzędzia").BlankZero(),
+                PriceColumn("Usługi obce").BlankZero(),
+                PriceColumn("Operacje").BlankZero(),
+                PriceColumn("Koszt (suma)").BlankZero(),
+                PriceColumn("Dok. magazynowe"),
+                PriceColumn("Netto z faktur").If(sales)};
     table.Striped = true;
-    for (const TDataItem& row : rows)
+    TDataItem total;
+    for (const TDataItem& row : rows) {
         table.Add({row.Code, row.Name, row.Count, row.Unit, row.Cost[0], row.Cost[1], row.Cost[2], row.Cost[3],
                    row.CostSum(), row.Value, row.InvoiceNet});
-    table.AddTotal("Razem: ");
+        for (int i = 0; i < CostColumns; ++i)
+            total.Cost[i] += row.Cost[i];
+        total.Value += row.Value;
+        total.InvoiceNet += row.InvoiceNet;
+    }
+    // The sums show a zero as a figure, where the rows leave a zero cost empty.
+    table.AddSummary({Text("Razem: ").Right().Span(4), total.Cost[0], total.Cost[1], total.Cost[2], total.Cost[3],
+                      total.CostSum(), total.Value, total.InvoiceNet},
+                     {.Bold = true, .BlankZero = false});
     std::vector<Field> filters{{"Rodzaj: ", kindText},
                                {"Filtr na wyrób: ", Text(maskText.replace(QChar(0x2022), ' ')).Mono()}};
     filters.push_back({ByPeriod(mode) ? "Za okres: " : ByOrders(mode) ? "Dla zleceń: " : "Magazyny: ", rangeText});
