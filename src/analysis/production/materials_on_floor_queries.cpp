@@ -30,7 +30,7 @@ struct LineRow {
 };
 
 // Of a line that refers to another: the card line that it counts against.
-struct CorrectedLink {
+struct ReferringLink {
     TId Id = 0;
     TId RequestId = 0;
     qint64 Nominator = 0;
@@ -48,7 +48,7 @@ struct Requirements {
     std::vector<RequestItem> Items;
 };
 
-// The items of the requirements read, found by their ids: through a table over their stretch, as they lie close.
+// The items of the requirements read, found by their ids: through a table over their stretch where they lie close.
 class RequestItems {
 public:
     explicit RequestItems(std::vector<RequestItem> items)
@@ -136,8 +136,8 @@ FloorState LoadMaterialsOnFloor(TDay day)
     // are read through the index that holds all that is read of them, with their own card lines; the few that refer
     // to another are read on a connection of their own beside them, with the card lines they reach.
     auto referringBeside = ReadBeside([&ids, day] {
-        std::unordered_map<TId, CorrectedLink> links;
-        for (const CorrectedLink& link : SelectAll<CorrectedLink>(
+        std::unordered_map<TId, ReferringLink> links;
+        for (const ReferringLink& link : SelectAll<ReferringLink>(
                  "select F.Id,ifnull(N.RequestId,0),ifnull(N.Nominator,0),ifnull(N.Denominator,0)"
                  " from documentcommision T join document Q on Q.Id=T.DocumentId"
                  " join flow F on F.DocumentId=Q.Id and F.ReferenceId<>0"
@@ -157,7 +157,7 @@ FloorState LoadMaterialsOnFloor(TDay day)
         " Q.DocType in (%d,%d,%d,%d,%d,%d,%d,%d,%d) order by F.Id",
         ids, day, TDocType::PW, TDocType::PP, TDocType::ZPP, TDocType::ZPW, TDocType::RW, TDocType::RZ, TDocType::RU,
         TDocType::ZW, TDocType::ZWR);
-    if (const std::unordered_map<TId, CorrectedLink> links = referringBeside.get(); !links.empty()) {
+    if (const std::unordered_map<TId, ReferringLink> links = referringBeside.get(); !links.empty()) {
         for (LineRow& line : lines) {
             if (const auto link = links.find(line.Id); link != links.end()) {
                 line.RequestId = link->second.RequestId;
