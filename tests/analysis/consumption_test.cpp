@@ -147,6 +147,12 @@ TEST_F(Consumption, PrintsWhatTheOrderConsumedInFourWays)
         const Printout none = CatchPrintout([&] { Press(window, Qt::Key_F9); });
         EXPECT_TRUE(none.Reads({"Za okres: do " + FormatDate(GetSystemDate() - 1), "Razem: 0,0000"}));
         EXPECT_FALSE(none.Text().contains(Number));
+
+        // One day is a period; only an end before the start is marked.
+        Type(window, "EFrDate", FormatDate(GetSystemDate() - 1));
+        EXPECT_TRUE(IsValid(window, "EToDate"));
+        Type(window, "EFrDate", FormatDate(GetSystemDate()));
+        EXPECT_FALSE(IsValid(window, "EToDate"));
     }
 }
 

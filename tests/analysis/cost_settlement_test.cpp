@@ -7,6 +7,7 @@
 #include "support/cost_walk_through.h"
 #include "support/master_data.h"
 #include "support/ui/dialog_script.h"
+#include "support/ui/edits.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
@@ -44,10 +45,11 @@ TEST_F(CostSettlementWindow, SalesCarryTheCostsOfTheirProductionAndFilterWithout
         EXPECT_EQ(TextOf(window, "ESumDoc"), "60,0000");
         Shot(window, "cost_settlement_sales");
 
-        // Without the labour: the column goes, and the cost sum with it.
+        // Without the labour: the column goes, and the cost sums with it.
         Click(window, "BtnFiltrRR");
         FlushTimers();
         EXPECT_THAT(ListTitles(window), testing::Not(testing::Contains("Koszt Operacji")));
+        EXPECT_THAT(ListCells(window, "Koszt (suma)"), ElementsAre("30,7500"));
         EXPECT_EQ(TextOf(window, "ESumOwn"), "30,7500");
         Click(window, "BtnFiltrRR");
         FlushTimers();
@@ -65,8 +67,25 @@ TEST_F(CostSettlementWindow, SalesCarryTheCostsOfTheirProductionAndFilterWithout
 
         const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
         EXPECT_TRUE(printout.Reads({"Ilość i koszty własne sprzedaży (wg WZ)", "Rodzaj: Wyroby gotowe",
-                                    "Netto z faktur", "30,7500", "32,8500", "63,6000", "60,0000", "Ostatnia"}));
+                                    "Netto z faktur", "30,7500", "32,8500", "63,6000", "60,0000",
+                                    "Razem: 30,7500 0,0000 0,0000 32,8500 63,6000 60,0000", "Ostatnia"}));
         printout.Shot("cost_settlement_sales");
+
+        // A period changed while the refresh is off shows nothing until it is on again.
+        Choose(window, "EKind", "Wszystko");
+        Click(window, "BtnStartAuto");
+        PickDate(window, "EFrDate", GetSystemDate());
+        FlushTimers();
+        EXPECT_TRUE(ListLines(window).empty());
+        EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
+        Click(window, "BtnStartAuto");
+        FlushTimers();
+        EXPECT_THAT(ListCells(window, "Ilość"), ElementsAre("3,000"));
+        // One day is a period; only an end before the start is marked.
+        PickDate(window, "EToDate", GetSystemDate());
+        EXPECT_TRUE(IsValid(window, "EToDate"));
+        PickDate(window, "EToDate", GetSystemDate() - 1);
+        EXPECT_FALSE(IsValid(window, "EToDate"));
     });
     MenuOpeners[TMenuItem::SplitSalesCosts]();
 }

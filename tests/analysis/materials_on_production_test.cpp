@@ -74,7 +74,7 @@ protected:
         issue.Lines[0].RequestId = RequestOf(Order, Material);
         issue.Lines[0].RequirementItemId = Material;
         issue.Lines[0].ConvertedCount = 25'000;
-        Post(issue);
+        IssueId = Post(issue);
         Post({.DocType = TDocType::PW,
               .StockId = StockOf(TStockType::WYG),
               .CommisionId = Order,
@@ -84,6 +84,7 @@ protected:
     TId Material = 0;
     TId Product = 0;
     TId Order = 0;
+    TId IssueId = 0;
 };
 
 TEST_F(MaterialsOnProduction, ValuesWhatTheOpenOrdersHaveNotUsedUp)
@@ -99,6 +100,12 @@ TEST_F(MaterialsOnProduction, ValuesWhatTheOpenOrdersHaveNotUsedUp)
                                 "Razem: 61,5000", "(Pół)wyroby na produkcji", "12-12-12-P Wyrób P szt 6,000"}));
     printout.Shot("materials_on_production");
 
+    // A reduction of the issue counts against the requirement of the line it corrects: 20 kg, of which 10 used up.
+    Correct(IssueId, {Against(IssueId, 0, -5'000)});
+    Press(window, Qt::Key_F5);
+    FlushTimers();
+    EXPECT_EQ(ListLines(window), Lines({"10-10-10-M | Materiał M | kg | 10,000 | 41,0000"}));
+
     // What the subcontractor returned made counts as produced too: 6 of 10 use up 15 kg.
     Post({.DocType = TDocType::ZPW,
           .StockId = StockOf(TStockType::WYG),
@@ -107,7 +114,7 @@ TEST_F(MaterialsOnProduction, ValuesWhatTheOpenOrdersHaveNotUsedUp)
           .Lines = {LineOf(Product, 2'000, 200'000)}});
     Press(window, Qt::Key_F5);
     FlushTimers();
-    EXPECT_EQ(ListLines(window), Lines({"10-10-10-M | Materiał M | kg | 10,000 | 41,0000"}));
+    EXPECT_EQ(ListLines(window), Lines({"10-10-10-M | Materiał M | kg | 5,000 | 20,5000"}));
 
     // The day before the order was opened nothing lies on the floor.
     Type(window, "EDate", FormatDate(GetSystemDate() - 1));

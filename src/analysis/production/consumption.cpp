@@ -76,7 +76,8 @@ private:
         FocusControl(EStock);
     }
 
-    PeriodFilter* EPeriod = new PeriodFilter();
+    // One day is a period; only an end before the start is wrong.
+    PeriodFilter* EPeriod = new PeriodFilter(0, 0, {.Warning = PeriodWarning::Earlier});
     TComboBox* EDetails = new TComboBox("EDetails", {"Dokumentów", "Indeksów", "Zleceń", "Kluczy"});
     ListView<LookupItem>* EStock = new ListView<LookupItem>(
         "EStock", {Col::Code("Kod", &LookupItem::Short), Col::Text("Magazyn", &LookupItem::Long)},

@@ -57,17 +57,27 @@ void PrintSettlement(int mode, const QString& kindText, const QString& rangeText
                 TextColumn("Nazwa"),
                 QuantityColumn("Ilość"),
                 ShortColumn("J.m."),
-                PriceColumn("Materiały").BlankZero().Sum(),
-                PriceColumn("Narzędzia").BlankZero().Sum(),
-                PriceColumn("Usługi obce").BlankZero().Sum(),
-                PriceColumn("Operacje").BlankZero().Sum(),
-                PriceColumn("Koszt (suma)").BlankZero().Sum(),
-                PriceColumn("Dok. magazynowe").Sum(),
-                PriceColumn("Netto z faktur").Sum().If(sales)};
-    for (const TDataItem& row : rows)
+                PriceColumn("Materiały").BlankZero(),
+                PriceColumn("Narzędzia").BlankZero(),
+                PriceColumn("Usługi obce").BlankZero(),
+                PriceColumn("Operacje").BlankZero(),
+                PriceColumn("Koszt (suma)").BlankZero(),
+                PriceColumn("Dok. magazynowe"),
+                PriceColumn("Netto z faktur").If(sales)};
+    table.Striped = true;
+    TDataItem total;
+    for (const TDataItem& row : rows) {
         table.Add({row.Code, row.Name, row.Count, row.Unit, row.Cost[0], row.Cost[1], row.Cost[2], row.Cost[3],
                    row.CostSum(), row.Value, row.InvoiceNet});
-    table.AddTotal("Razem: ");
+        for (int i = 0; i < CostColumns; ++i)
+            total.Cost[i] += row.Cost[i];
+        total.Value += row.Value;
+        total.InvoiceNet += row.InvoiceNet;
+    }
+    // The sums show a zero as a figure, where the rows leave a zero cost empty.
+    table.AddSummary({Text("Razem: ").Right().Span(4), total.Cost[0], total.Cost[1], total.Cost[2], total.Cost[3],
+                      total.CostSum(), total.Value, total.InvoiceNet},
+                     {.Bold = true, .BlankZero = false});
     std::vector<Field> filters{{"Rodzaj: ", kindText},
                                {"Filtr na wyrób: ", Text(maskText.replace(QChar(0x2022), ' ')).Mono()}};
     filters.push_back({ByPeriod(mode) ? "Za okres: " : ByOrders(mode) ? "Dla zleceń: " : "Magazyny: ", rangeText});
@@ -85,7 +95,7 @@ public:
               .Name = "TAAnalizeSplitWZ",
               .Caption = SettlementCaptions[mode],
               .FirstSize = {1240, 560},
-              .Columns = Columns(mode),
+              .Columns = Columns(mode, [this](const TDataItem& row) { return TickedCost(row); }),
               .Load = [this] { return Shown(); },
               .Sums = Sums(mode),
               .Print = [this] { Print(); },
@@ -128,7 +138,8 @@ public:
     }
 
 private:
-    static ColumnsOf<TDataItem> Columns(int mode)
+    // "Koszt (suma)" shows and sorts by the costs whose boxes are ticked.
+    static ColumnsOf<TDataItem> Columns(int mode, std::function<TMoney(const TDataItem&)> tickedCost)
     {
         ColumnsOf<TDataItem> columns{
             Col::Code("Indeks", &TDataItem::Code),
@@ -138,7 +149,8 @@ private:
         };
         for (int i = 0; i < CostColumns; ++i)
             columns.push_back(Col::Price(CostTitles[i], [i](const TDataItem& row) { return row.Cost[i]; }).BlankZero());
-        columns.push_back(Col::Price("Koszt (suma)", [](const TDataItem& row) { return row.CostSum(); }).BlankZero());
+        columns.push_back(
+            Col::Price("Koszt (suma)", [tickedCost](const TDataItem& row) { return tickedCost(row); }).BlankZero());
         columns.push_back(Col::Price("Wartość dokumentów", &TDataItem::Value).BlankZero());
         if (mode == SalesMode)
             columns.push_back(Col::Price("Netto z faktur", &TDataItem::InvoiceNet).BlankZero());
@@ -165,10 +177,13 @@ private:
     }
 
     // The settlement is worked out again only when what it settles has changed; the kind, the mask and the cost
-    // boxes filter what is loaded.
+    // boxes filter what is loaded. A period changed while the automatic refresh is off leaves the list empty until
+    // the box is ticked again, rather than showing the rows of the period before.
     std::vector<TDataItem> Shown()
     {
-        if (m_dirty && (!ByPeriod(m_mode) || BtnStartAuto->Value())) {
+        if (m_dirty) {
+            if (ByPeriod(m_mode) && !BtnStartAuto->Value())
+                return {};
             m_result = Settle();
             m_dirty = false;
             FillKinds();
@@ -260,7 +275,9 @@ private:
     bool m_filling = false;
     std::array<TCheckBox*, CostColumns> m_costBoxes{};
 
-    PeriodFilter* EPeriod = new PeriodFilter(FirstDayOfMonth(FirstDayOfMonth(GetSystemDate()) - 1));
+    // Equal dates are the one day; only an end before the start is wrong.
+    PeriodFilter* EPeriod =
+        new PeriodFilter(FirstDayOfMonth(FirstDayOfMonth(GetSystemDate()) - 1), 0, {.Warning = PeriodWarning::Earlier});
     TCheckBox* BtnStartAuto = new TCheckBox("BtnStartAuto", "Uruchom automatyczne odświeżanie", true);
     TextEdit* EComList = new TextEdit(
         "EComList", {.ReadOnly = true, .Info = true, .Button = {.Click = [this] {

@@ -18,7 +18,9 @@ using ProductOnFloor = ProductEntry;
 struct FloorState {
     std::vector<FloorOrder> Orders;           // by id, with what was produced until the day
     std::vector<TProductionFlowRecord> Items; // only those with something on the floor
-    std::vector<ProductOnFloor> Products;     // for the printout's second page
+    std::vector<ProductOnFloor> Products;     // for the printout's second page, labelled only for it
 };
 
 FloorState LoadMaterialsOnFloor(TDay day);
+// The products with their labels, which only the printout shows: the window reads none of them.
+std::vector<ProductOnFloor> LabelledProducts(const FloorState& state);

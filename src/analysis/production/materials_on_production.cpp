@@ -24,7 +24,7 @@ void PrintMaterialsOnProduction(TDay day, const FloorState& state)
     TAPrintComposite composite;
     composite.AddReport(TableReport("Materiały na produkcji", {{"Na dzień: ", FormatDate(day)}}, std::move(table),
                                     {.Continuation = "Kontynuacja ..."}));
-    composite.AddReport(ProductSourceReport("(Pół)wyroby na produkcji", state.Products));
+    composite.AddReport(ProductSourceReport("(Pół)wyroby na produkcji", LabelledProducts(state)));
     composite.Preview();
 }
 

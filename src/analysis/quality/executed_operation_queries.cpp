@@ -233,6 +233,22 @@ void PutInRecordOrder(std::vector<ExecutedOperation>& operations, std::vector<Re
     links = std::move(sortedLinks);
 }
 
+// The first row of a list sorted by `key` whose key is not below `id`: a few rows on from `last`, where the ids come
+// in order, else as the list is searched.
+template <class Row, class Key>
+typename std::vector<Row>::const_iterator FromLast(const std::vector<Row>& rows,
+                                                   typename std::vector<Row>::const_iterator last, TId id, Key key)
+{
+    constexpr int Steps = 8;
+    for (int step = 0; step < Steps && last != rows.cend(); ++step, ++last) {
+        if (std::invoke(key, *last) >= id)
+            return last > rows.cbegin() && std::invoke(key, *(last - 1)) >= id
+                       ? std::ranges::lower_bound(rows, id, {}, key)
+                       : last;
+    }
+    return std::ranges::lower_bound(rows, id, {}, key);
+}
+
 // The row of a list sorted by `key` whose key is `id`, or none.
 template <class Row>
 const Row* FindSorted(const std::vector<Row>& rows, TId id, TId Row::*key)
@@ -251,10 +267,13 @@ std::vector<TId> LoadPlannedOperations(const std::vector<ExecutionLine>& lines)
     if (!std::ranges::is_sorted(referred))
         std::ranges::sort(referred);
     referred.erase(std::ranges::unique(referred).begin(), referred.end());
+    // The server sends them in the order of the key, so each is looked for from where the last one stood.
     std::vector<TId> planned;
+    auto next = referred.cbegin();
     for (const TId id :
          SelectAllBinary<TId>(Sql("select FlowId from operationflow where ") + AmongIds("FlowId", referred))) {
-        if (std::ranges::binary_search(referred, id))
+        next = FromLast(referred, next, id, std::identity{});
+        if (next != referred.cend() && *next == id)
             planned.push_back(id);
     }
     // In the order of the key, as the server reads them; an order by would make it sort them.
@@ -364,10 +383,17 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
     operations.reserve(lines.size());
     links.reserve(lines.size());
     IdSet employerIds, engineIds, orderIds, repeatIds, defectIds;
+    // The records mostly come in the order of their lines, so each is looked for a few lines after the last match
+    // before the lines are searched; those of one code come in any order.
+    auto next = lines.cbegin();
+    const auto lineOf = [&](TId id) -> const ExecutionLine* {
+        next = FromLast(lines, next, id, &ExecutionLine::Id);
+        return next != lines.cend() && next->Id == id ? &*next : nullptr;
+    };
     for (TMySqlQuery query = Engine().OpenBinaryQuery(OperationRowsSelect(filter, lines.front().Id, lines.back().Id));
          query.Next();) {
         const auto row = ReadRow<OperationRow>(query);
-        const ExecutionLine* line = FindSorted(lines, row.FlowId, &ExecutionLine::Id);
+        const ExecutionLine* line = lineOf(row.FlowId);
         if (line == nullptr)
             continue;
         operations.push_back({

@@ -49,7 +49,7 @@ public:
               .MinimumSize = {800, 296},
               .FirstSize = {1340, 560},
               .Columns = Columns(),
-              .List = {.Id = &Line::FlowId},
+              .List = {.Id = &Line::FlowId, .TwoLineTitles = true},
               .Load = [this] { return LoadExecutedOperations(m_filters.Filter()); },
               .Sums = {{.Name = "ESumPerformance",
                         .Caption = "Razem wydajność",

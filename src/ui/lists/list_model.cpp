@@ -247,13 +247,28 @@ bool ListModel::setData(const QModelIndex& index, const QVariant& value, int rol
     return true;
 }
 
+QString ListModel::ShownTitle(int column) const
+{
+    const QString& title = m_columns.at(column).Title;
+    if (!Rules.TwoLineTitles)
+        return title;
+    // Broken at the blank nearest the middle, so that the longer line is as short as can be.
+    qsizetype best = -1;
+    for (qsizetype at = title.indexOf(' '); at > 0; at = title.indexOf(' ', at + 1))
+        if (best < 0 || std::abs(2 * at - title.size()) < std::abs(2 * best - title.size()))
+            best = at;
+    if (best < 0)
+        return title;
+    return title.left(best).trimmed() + '\n' + title.mid(best + 1).trimmed();
+}
+
 QVariant ListModel::headerData(int column, Qt::Orientation, int role) const
 {
     if (column < 0 || column >= std::ssize(m_columns))
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return m_columns[column].Title;
+        return ShownTitle(column);
     case Qt::TextAlignmentRole:
         return int(m_columns[column].Alignment | Qt::AlignVCenter);
     case Qt::ToolTipRole:

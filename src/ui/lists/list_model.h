@@ -17,6 +17,8 @@ public:
     const std::vector<ListColumn>& Columns() const { return m_columns; }
     void SetColumns(std::vector<ListColumn> columns);
     void SetTitle(int column, const QString& title);
+    // The title as the header shows it.
+    QString ShownTitle(int column) const;
 
     void Load(RowStore rows);
     int Count() const { return m_rows.Count; }

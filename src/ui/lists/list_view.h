@@ -44,6 +44,7 @@ struct BasicListRules {
     bool Sortable = true; // By a click on the header.
     bool Header = true;
     bool ShowsSelection = true; // False: the focused row looks like the others, as where a cell stands for the cursor.
+    bool TwoLineTitles = false; // A title of several words takes two lines, so that many columns fit the width.
 };
 
 using ListRules = BasicListRules<RowReader>;
@@ -202,9 +203,9 @@ ListRules Untyped(ListOptions<Row> o)
         if (!o.Id && !o.ByIndex)
             o.Id = &Row::Id;
     }
-    return {o.Id,         o.ByIndex,     o.Level,    o.ParentId, o.Expanded,      o.Style, o.Hint,
-            o.Pinned,     o.Highlighted, o.Ticks,    o.HasTick,  o.Ticked,        o.Radio, o.MultiSelect,
-            o.SortColumn, o.Descending,  o.Sortable, o.Header,   o.ShowsSelection};
+    return {o.Id,         o.ByIndex,     o.Level,    o.ParentId, o.Expanded,       o.Style,        o.Hint,
+            o.Pinned,     o.Highlighted, o.Ticks,    o.HasTick,  o.Ticked,         o.Radio,        o.MultiSelect,
+            o.SortColumn, o.Descending,  o.Sortable, o.Header,   o.ShowsSelection, o.TwoLineTitles};
 }
 
 template <class Row>

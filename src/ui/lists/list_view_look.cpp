@@ -98,7 +98,10 @@ int ListViewBase::MeasureColumn(int column) const
     }
     if (column == 0 && m_model->Rules.Ticks != TickMode::None)
         widest += MarkWidth;
-    const int title = isHeaderHidden() ? 0 : header()->fontMetrics().horizontalAdvance(shown.Title) + TitlePadding;
+    int title = 0;
+    if (!isHeaderHidden())
+        for (const QString& line : m_model->ShownTitle(column).split('\n'))
+            title = std::max(title, header()->fontMetrics().horizontalAdvance(line) + TitlePadding);
     return std::max(widest + CellPadding, title);
 }
 
