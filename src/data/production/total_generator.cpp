@@ -1,6 +1,7 @@
 #include "data/production/total_generator.h"
 
 #include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/currencies.h"
 #include "data/items/item_sql.h"
@@ -11,16 +12,21 @@
 #include "data/orders/supplier_orders.h"
 #include "data/production/order_editing.h"
 #include "data/production/production_orders.h"
+#include "data/technology/card_lines.h"
 
 #include <QLocale>
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace {
 
 using enum TStockType;
 using ObjectKey = std::pair<TId, TId>;
+
+// The card lines that are issued rather than worked.
+constexpr EnumSet<TPmr> IssuedPmrs{TPmr::Material, TPmr::ExternalService};
 
 // The warehouses whose stock and minimums count.
 constexpr TStockTypes CountedStocks{SUR, PWY, WYG, HAN, NAR, UOB};
@@ -217,10 +223,12 @@ void LoadCommisions(GeneratorObjects& objects)
         return;
     const TDatabaseIdArray openIds = IdsOf(headerRows);
     const IdPositions open(openIds);
-    // Only the card lines still to be issued: an overdone line says nothing of another line of the same item.
+    // Only the material and bought lines still to be issued: an overdone line says nothing of another line of the same
+    // item. They are a small part of a card, and are read through the index of their kind.
     std::vector<OpenLine> lines = SelectAllBinary<OpenLine>(
-        "select CommisionId,VocabularyId,0,Count-Done from commisionrequest where (Pmr&3)=0 and Count>Done and %s",
-        AmongIds("CommisionId", openIds));
+        "select CommisionId,VocabularyId,0,Count-Done from commisionrequest force index (Pmr) where Pmr in (%s)"
+        " and Count>Done and %s",
+        IssuedPmrs, AmongIds("CommisionId", openIds));
     const std::unordered_map<TId, ItemLabel> labels = LabelsOf(DistinctItems(lines));
     const std::vector<DemandRow> rows = SumByObjectAndItem(
         std::move(lines), [&](TId id) { return open.Of(id) >= 0; }, labels, [](const ItemLabel&) { return true; });
@@ -274,10 +282,27 @@ void LoadMinimums(GeneratorObjects& objects, const GeneratorOptions& options)
 
 GeneratorObjects LoadGeneratorObjects(const GeneratorOptions& options)
 {
+    // The three kinds need nothing of each other, so the production orders and the minimums are read each on a
+    // connection of its own beside the customer orders, and their objects appended after.
+    auto commisions = ReadBeside([] {
+        GeneratorObjects read;
+        LoadCommisions(read);
+        return read;
+    });
+    auto minimums = ReadBeside([&options] {
+        GeneratorObjects read;
+        LoadMinimums(read, options);
+        return read;
+    });
     GeneratorObjects objects;
     LoadCustomerOrders(objects);
-    LoadCommisions(objects);
-    LoadMinimums(objects, options);
+    for (GeneratorObjects read : {commisions.get(), minimums.get()}) {
+        const int first = int(objects.Objects.size());
+        for (TDestRecord& line : read.Lines)
+            line.Object += first;
+        std::ranges::move(read.Objects, std::back_inserter(objects.Objects));
+        std::ranges::move(read.Lines, std::back_inserter(objects.Lines));
+    }
     return objects;
 }
 
