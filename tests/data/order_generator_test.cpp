@@ -81,6 +81,28 @@ TEST_F(OrderGenerator, SumsEachTableApartAndCountsPendingBoxesInPieces)
     EXPECT_TRUE(needs(LoadPurchaseFacts({}, true)).empty());
 }
 
+// Many orders are read over the stretch of their ids: one left unticked among them adds nothing, and an overdone line
+// lowers what its item needs.
+TEST_F(OrderGenerator, OnlyTheTickedOrdersOfManyCount)
+{
+    Execute("insert into commision (CommCodeId,Number,Code,VocabularyId,Count,RegDate) select %d,2500002+seq,'A',%d,"
+            "1000,%d from seq_0_to_1199",
+            CommCodeOf(TCommType::Product), Product, GetSystemDate());
+    Execute("insert into commisionrequest (CommisionId,VocabularyId,Count) select Id,%d,1000 from commision"
+            " where Id<>%d",
+            Paint, Order);
+    TDatabaseIdArray ticked = SelectAll<TId>("select Id from commision order by Id desc");
+    const TId unticked = ticked[600];
+    ticked.erase(ticked.begin() + 600);
+    Require(Paint, 1'000, 3'000);
+    std::vector<std::pair<TId, TQuantity>> required;
+    for (const ItemQuantity& need : LoadPurchaseFacts(ticked, false).Required)
+        required.emplace_back(need.VocabularyId, need.Count);
+    // 1,199 orders need a piece each, and the first one's line is two pieces overdone.
+    EXPECT_EQ(required, (std::vector<std::pair<TId, TQuantity>>{{Paint, 1'197'000}}));
+    EXPECT_EQ(SelectValue("select count(*) from commisionrequest where CommisionId=%d", unticked), 1);
+}
+
 TEST_F(OrderGenerator, ALineTakesItsMainSuppliersTermsOrTheBaseUnitAndCurrency)
 {
     const TId gamma = AddAgent("GAMMA");

@@ -1,6 +1,7 @@
 #include "analysis/orders/order_feasibility_queries.h"
 
 #include "core/definitions/kinds.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/sql.h"
 #include "data/orders/order_quantity.h"
 
@@ -41,8 +42,13 @@ std::vector<FeasibilityRow> LoadFeasibility(const FeasibilityFilter& filter)
     QHash<TId, FeasibilityFacts> facts;
     for (const NeededItem& item : needed)
         facts[item.Item.Id].Ordered = item.Ordered;
-    // The items of the orders, for the server to look up; those the mask left out are passed over below.
-    const Sql items("select VocabularyId from orderrequest where OrderId in (%s)", orders);
+    // The items needed, in their order, for the server to look up over their stretch; the rows of others in it are
+    // passed over below. Given as a subquery of the orders' lines, the server ran it again for every sum.
+    TDatabaseIdArray neededIds;
+    neededIds.reserve(needed.size());
+    for (const NeededItem& item : needed)
+        neededIds.push_back(item.Item.Id);
+    const auto items = [&](SqlFormat<> column) { return AmongIds(column, neededIds); };
     const auto add = [&](const Sql& select, TQuantity FeasibilityFacts::*field, qint64 scale = 1) {
         for (const auto& [itemId, count] : SelectAll<TId, TQuantity>(select)) {
             if (const auto found = facts.find(itemId); found != facts.end())
@@ -51,42 +57,42 @@ std::vector<FeasibilityRow> LoadFeasibility(const FeasibilityFilter& filter)
     };
     // Minimum levels are kept in whole units.
     add(Sql("select E.VocabularyId,sum(E.MinState) from edge E join stock S on S.Id=E.StockId"
-            " where S.StockType in (%s) and E.VocabularyId in (%s) group by E.VocabularyId",
-            CountedStocks, items),
+            " where S.StockType in (%s) and %s group by E.VocabularyId",
+            CountedStocks, items("E.VocabularyId")),
         &FeasibilityFacts::Minimum, 1000);
     add(Sql("select T.VocabularyId,sum(T.Count) from content T join stock S on S.Id=T.StockId"
-            " where S.StockType in (%s) and T.VocabularyId in (%s) group by T.VocabularyId",
-            CountedStocks, items),
+            " where S.StockType in (%s) and %s group by T.VocabularyId",
+            CountedStocks, items("T.VocabularyId")),
         &FeasibilityFacts::Stock);
-    add(Sql("select VocabularyId,sum(Count) from reservationwait where OrderId in (%s) and VocabularyId in (%s)"
+    add(Sql("select VocabularyId,sum(Count) from reservationwait where OrderId in (%s) and %s"
             " group by VocabularyId",
-            orders, items),
+            orders, items("VocabularyId")),
         &FeasibilityFacts::ReservedForOrders);
     add(Sql("select R.VocabularyId,sum(R.Count) from reservationwait R join stock S on S.Id=R.ExStockId"
-            " where S.StockType in (%s) and R.VocabularyId in (%s) group by R.VocabularyId",
-            CountedStocks, items),
+            " where S.StockType in (%s) and %s group by R.VocabularyId",
+            CountedStocks, items("R.VocabularyId")),
         &FeasibilityFacts::ReservedOnStock);
     // Open orders and the reservations waiting on them are summed apart, so that neither repeats the other.
     add(Sql("select VocabularyId,sum(Count-Done) from commision where CloseDate=0 and Count>Done"
-            " and VocabularyId in (%s) group by VocabularyId",
-            items),
+            " and %s group by VocabularyId",
+            items("VocabularyId")),
         &FeasibilityFacts::InProduction);
     add(Sql("select W.VocabularyId,sum(W.Count) from reservationwait W join commision M on M.Id=W.ExCommisionId"
-            " and M.VocabularyId=W.VocabularyId where M.CloseDate=0 and M.Count>M.Done and W.VocabularyId in (%s)"
+            " and M.VocabularyId=W.VocabularyId where M.CloseDate=0 and M.Count>M.Done and %s"
             " group by W.VocabularyId",
-            items),
+            items("W.VocabularyId")),
         &FeasibilityFacts::ReservedOnProduction);
     add(Sql("select W.VocabularyId,sum(W.Count) from reservationwait W join exorderrequest R on R.OrderId=W.ExOrderId"
-            " and R.VocabularyId=W.VocabularyId where R.Count>R.Done and W.VocabularyId in (%s)"
+            " and R.VocabularyId=W.VocabularyId where R.Count>R.Done and %s"
             " group by W.VocabularyId",
-            items),
+            items("W.VocabularyId")),
         &FeasibilityFacts::ReservedOnSupplierOrders);
     // A supplier's line is kept in its purchase unit.
     for (const SupplierLine& line : SelectAll<SupplierLine>(
              "select R.VocabularyId,R.Count-R.Done,ifnull(N.Nominator,1),ifnull(N.Denominator,1) from exorderrequest R"
              " left join recount N on N.VocabularyId=R.VocabularyId and N.UnitId=R.UnitId"
-             " where R.Count>R.Done and R.VocabularyId in (%s)",
-             items)) {
+             " where R.Count>R.Done and %s",
+             items("R.VocabularyId"))) {
         if (const auto found = facts.find(line.ItemId); found != facts.end())
             found.value().OnSupplierOrders += LineToBase(line.Open, SaneRecount({line.Nominator, line.Denominator}));
     }

@@ -2,6 +2,7 @@
 
 #include "core/item_code.h"
 #include "core/numbers.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/items/item_sql.h"
@@ -122,26 +123,37 @@ std::vector<Row> SelectInRuns(const char* select, const char* key, const std::ve
         std::vector<Sql> ranges;
         for (std::size_t run = first; run < std::min(runs.size(), first + RangesPerStatement); ++run)
             ranges.push_back(Sql("%s between %d and %d", Sql::Trusted(key), runs[run].first, runs[run].second));
-        std::vector<Row> chunk = SelectAll<Row>("%s where %s order by %s", Sql::Trusted(select),
-                                                Sql::Join(ranges, " or "), Sql::Trusted(key));
+        std::vector<Row> chunk = SelectAllBinary<Row>("%s where %s order by %s", Sql::Trusted(select),
+                                                      Sql::Join(ranges, " or "), Sql::Trusted(key));
         rows.insert(rows.end(), chunk.begin(), chunk.end());
     }
     return rows;
 }
 
 // The planned labour lines of the orders shown: those of an order's content with their operation's resources, in a
-// document. Each table is read by its own key, since a join costs the server more per line than the client's merge.
-std::vector<WorkStateLine> LoadPlannedLines(TId commisionId, const std::unordered_map<TId, QString>& orders)
+// document; and the card lines that the contents name, in id order. Each table is read by its own key, since a join
+// costs the server more per line than the client's merge, and the operations, lines and card lines, which need only
+// the contents, are read at once, each on a connection of its own.
+std::vector<WorkStateLine> LoadPlannedLines(TId commisionId, const std::unordered_map<TId, QString>& orders,
+                                            std::vector<WorkStateRequest>& requests)
 {
-    std::vector<WorkStateContent> contents = SelectAll<WorkStateContent>(
+    std::vector<WorkStateContent> contents = SelectAllBinary<WorkStateContent>(
         "select FlowId,CommisionId,RequestId from commisioncontent where %s order by FlowId",
         commisionId > 0 ? Sql("CommisionId=%d", commisionId) : Sql("true"));
     std::erase_if(contents, [&](const WorkStateContent& content) { return !orders.contains(content.CommisionId); });
-    const std::vector<WorkStateOperation> operations = SelectInRuns<WorkStateOperation>(
-        "select FlowId,DefaultTime from operationflow", "FlowId", SortedIds(contents, &WorkStateContent::FlowId));
-    const std::vector<WorkStateFlow> flows =
-        SelectInRuns<WorkStateFlow>("select Id,VocabularyId,DisposedCount,ActualCount,DocumentId from flow", "Id",
-                                    SortedIds(operations, &WorkStateOperation::FlowId));
+    const std::vector<TId> contentLines = SortedIds(contents, &WorkStateContent::FlowId);
+    auto flowsBeside = ReadBeside([&contentLines] {
+        return SelectInRuns<WorkStateFlow>("select Id,VocabularyId,DisposedCount,ActualCount,DocumentId from flow",
+                                           "Id", contentLines);
+    });
+    auto requestsBeside = ReadBeside([ids = SortedIds(contents, &WorkStateContent::RequestId)] {
+        return SelectInRuns<WorkStateRequest>("select Id,CommisionId,Count,NoMul=1,Weight,Ext from commisionrequest",
+                                              "Id", ids);
+    });
+    const std::vector<WorkStateOperation> operations =
+        SelectInRuns<WorkStateOperation>("select FlowId,DefaultTime from operationflow", "FlowId", contentLines);
+    const std::vector<WorkStateFlow> flows = flowsBeside.get();
+    requests = requestsBeside.get();
 
     const std::vector<TId> documentIds = SortedIds(flows, &WorkStateFlow::DocumentId);
     std::unordered_set<TId> documents;
@@ -201,12 +213,9 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
     if (items.empty() || orders.empty())
         return {};
 
-    std::vector<WorkStateLine> lines = LoadPlannedLines(filter.CommisionId, orders);
+    std::vector<WorkStateRequest> requests;
+    std::vector<WorkStateLine> lines = LoadPlannedLines(filter.CommisionId, orders, requests);
     std::erase_if(lines, [&](const WorkStateLine& line) { return !items.contains(line.VocabularyId); });
-    // The card lines that the lines name, in id order.
-    const std::vector<WorkStateRequest> requests =
-        SelectInRuns<WorkStateRequest>("select Id,CommisionId,Count,NoMul=1,Weight,Ext from commisionrequest", "Id",
-                                       SortedIds(lines, &WorkStateLine::RequestId));
     const auto key = [](const WorkStateLine& line) {
         return std::tuple(line.CommisionId, line.RequestId, line.VocabularyId);
     };

@@ -1,23 +1,57 @@
 #include "analysis/stock/item_flow_queries.h"
 
 #include "analysis/stock/stock_state_queries.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/sql.h"
+
+#include <algorithm>
+#include <unordered_map>
 
 std::vector<TIndexFlowRecord> LoadItemFlows(const ItemFlowFilter& filter)
 {
     if (filter.StockId <= 0)
         return {};
-    // Summed by item in the server, before the lines meet the catalogue.
-    const Sql outgoing("Q.DocType in (%s)", OutgoingDocKinds());
-    const Sql inPeriod("Q.RegDate>=%d", filter.From);
+    // The lines are read from the documents' and lines' own indexes and summed by item here, and the items looked up
+    // after, once each and in the order of their codes: summed by the server, the lines of a busy warehouse's years
+    // took it twice as long.
+    struct Line {
+        TId ItemId = 0;
+        TDocType Type{};
+        TDay Date = 0;
+        TQuantity Count = 0;
+    };
     const Sql until = filter.To > 0 ? Sql(" and Q.RegDate<=%d", filter.To) : Sql();
-    return SelectAll<TIndexFlowRecord>(
-        "select S.VocabularyId,%s,S.Income,S.Outcome,S.Stock from (select F.VocabularyId,"
-        "sum(if(%s or not %s,0,F.Count)) Income,sum(if(%1:s and %2:s,F.Count,0)) Outcome,"
-        "sum(if(%1:s,-F.Count,F.Count)) Stock from document Q join flow F on F.DocumentId=Q.Id"
-        " where Q.StockId=%3:d and Q.DocType<>%d and Q.DocType<>%d%s group by F.VocabularyId) S %s order by %s",
-        ItemLabelColumns(), outgoing, inPeriod, filter.StockId, TDocType::BO, TDocType::BZ, until,
-        JoinItem("S.VocabularyId"), ItemCodeLevels());
+    const TDocTypes outgoing = OutgoingDocKinds();
+    std::unordered_map<TId, TIndexFlowRecord> sums;
+    for (const Line& line : SelectAllBinary<Line>("select F.VocabularyId,Q.DocType,Q.RegDate,F.Count from document Q "
+                                                  "straight_join flow F on F.DocumentId=Q.Id"
+                                                  " where Q.StockId=%d and Q.DocType<>%d and Q.DocType<>%d%s",
+                                                  filter.StockId, TDocType::BO, TDocType::BZ, until)) {
+        TIndexFlowRecord& sum = sums[line.ItemId];
+        const bool out = outgoing.Has(line.Type);
+        if (line.Date >= filter.From)
+            (out ? sum.Outcome : sum.Income) += line.Count;
+        sum.Stock += out ? -line.Count : line.Count;
+    }
+    TDatabaseIdArray items;
+    items.reserve(sums.size());
+    for (const auto& [itemId, sum] : sums)
+        items.push_back(itemId);
+    std::ranges::sort(items);
+    std::vector<TIndexFlowRecord> rows;
+    if (items.empty())
+        return rows;
+    rows.reserve(items.size());
+    for (ItemLabel& label : SelectAllBinary<ItemLabel>("select %s from %s where %s order by %s", ItemLabelColumns(),
+                                                       ItemTables(), AmongIds("D.Id", items), ItemCodeLevels())) {
+        const auto sum = sums.find(label.Id);
+        if (sum == sums.end())
+            continue;
+        TIndexFlowRecord& row = rows.emplace_back(sum->second);
+        row.Id = label.Id;
+        row.Item = std::move(label);
+    }
+    return rows;
 }
 
 bool IsItemFlowShown(const TIndexFlowRecord& row, bool deadOnly, bool activeOnly)

@@ -1,6 +1,8 @@
 #include "data/orders/order_generator.h"
 
+#include "core/sql/id_stretch.h"
 #include "core/sql/locked_write.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
@@ -12,6 +14,7 @@
 #include "data/orders/order_number.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -73,6 +76,44 @@ QHash<TId, MainSupplierTerms> LoadMainSupplierTerms(const TDatabaseIdArray& item
     return terms;
 }
 
+// What the orders' card lines of bought items still need, by item in the order of the items. The lines are read
+// ungrouped over the stretch of the orders and summed here, and the kinds of their items looked up once each: grouped
+// by the server, the lines of a year's orders took seconds.
+std::vector<ItemQuantity> LoadRequired(TDatabaseIdArray commisionIds)
+{
+    std::ranges::sort(commisionIds);
+    commisionIds.erase(std::ranges::unique(commisionIds).begin(), commisionIds.end());
+    if (commisionIds.empty())
+        return {};
+    const IdPositions ticked(commisionIds);
+    std::map<TId, TQuantity> byItem;
+    for (const auto& [commisionId, itemId, left] : SelectAllBinary<TId, TId, TQuantity>(
+             "select CommisionId,VocabularyId,Count-Done from commisionrequest where %s",
+             AmongIds("CommisionId", commisionIds))) {
+        if (ticked.Of(commisionId) >= 0)
+            byItem[itemId] += left;
+    }
+    TDatabaseIdArray items;
+    items.reserve(byItem.size());
+    for (const auto& [itemId, left] : byItem)
+        items.push_back(itemId);
+    if (items.empty())
+        return {};
+    const IdPositions asked(items);
+    std::vector<bool> bought(items.size());
+    for (const TId itemId : SelectAllBinary<TId>("select D.Id from %s where %s and %s", ItemGroupTables(),
+                                                 AmongIds("D.Id", items), ItemKindCondition(PurchasedKinds))) {
+        if (const qsizetype place = asked.Of(itemId); place >= 0)
+            bought[place] = true;
+    }
+    std::vector<ItemQuantity> required;
+    for (std::size_t place = 0; const auto& [itemId, left] : byItem) {
+        if (bought[place++])
+            required.push_back({itemId, left});
+    }
+    return required;
+}
+
 PurchaseLine LineFor(const PurchasedItem& item, TQuantity need, const MainSupplierTerms* terms, const Valut& base)
 {
     PurchaseLine line{.VocabularyId = item.Label.Id,
@@ -117,47 +158,54 @@ std::vector<GeneratorCommision> LoadGeneratorCommisions()
 
 PurchaseFacts LoadPurchaseFacts(const TDatabaseIdArray& commisionIds, bool withMinimums)
 {
+    // Each read needs only the items of the first two, so the minimums go beside the orders' needs, and the pending
+    // supply beside the free stock, each pair on two connections at once.
     PurchaseFacts facts;
-    facts.Required = SelectAll<ItemQuantity>(
-        "select R.VocabularyId,sum(R.Count-R.Done) from commisionrequest R %s where R.CommisionId in (%s) and %s"
-        " group by R.VocabularyId order by R.VocabularyId",
-        JoinItemLevels("R.VocabularyId"), commisionIds, ItemKindCondition(PurchasedKinds));
-    facts.Reserved = SelectAll<ItemQuantity>("select VocabularyId,sum(Count) from reservationwait"
-                                             " where CommisionId in (%s) group by VocabularyId",
-                                             commisionIds);
-    if (withMinimums) {
-        facts.Minimums = SelectAll<ItemQuantity>(
+    auto minimums = ReadBeside([withMinimums] {
+        if (!withMinimums)
+            return std::vector<ItemQuantity>();
+        return SelectAll<ItemQuantity>(
             "select E.VocabularyId,sum(E.MinState) from edge E join stock S on S.Id=E.StockId %s"
             " where E.MinState>0 and S.StockType not in (%s) and %s group by E.VocabularyId order by E.VocabularyId",
             JoinItemLevels("E.VocabularyId"), KindsWithoutMinimums, ItemKindCondition(PurchasedKinds));
-    }
+    });
+    facts.Required = LoadRequired(commisionIds);
+    facts.Reserved = SelectAll<ItemQuantity>("select VocabularyId,sum(Count) from reservationwait"
+                                             " where CommisionId in (%s) group by VocabularyId",
+                                             commisionIds);
+    facts.Minimums = minimums.get();
     TDatabaseIdArray items = IdsOf(facts.Required);
     std::ranges::copy(IdsOf(facts.Minimums), std::back_inserter(items));
     if (items.empty())
         return facts;
     // The reservations that wait on each pending line, summed before they meet the line.
-    facts.Pending = SelectAll<PendingSupplyLine>(
-        "select R.VocabularyId,R.Count,R.Done,greatest(ifnull(N.Nominator,1),1),greatest(ifnull(N.Denominator,1),1),"
-        "ifnull(W.Reserved,0) from exorderrequest R"
-        " left join recount N on N.VocabularyId=R.VocabularyId and N.UnitId=R.UnitId"
-        " left join (select ExOrderId,VocabularyId,sum(Count) Reserved from reservationwait"
-        " where ExOrderId>0 and VocabularyId in (%s) group by ExOrderId,VocabularyId) W"
-        " on W.ExOrderId=R.OrderId and W.VocabularyId=R.VocabularyId"
-        " where R.Count>R.Done and R.VocabularyId in (%0:s)",
-        items);
+    auto pending = ReadBeside([&items] {
+        return SelectAll<PendingSupplyLine>(
+            "select R.VocabularyId,R.Count,R.Done,greatest(ifnull(N.Nominator,1),1),"
+            "greatest(ifnull(N.Denominator,1),1),ifnull(W.Reserved,0) from exorderrequest R"
+            " left join recount N on N.VocabularyId=R.VocabularyId and N.UnitId=R.UnitId"
+            " left join (select ExOrderId,VocabularyId,sum(Count) Reserved from reservationwait"
+            " where ExOrderId>0 and VocabularyId in (%s) group by ExOrderId,VocabularyId) W"
+            " on W.ExOrderId=R.OrderId and W.VocabularyId=R.VocabularyId"
+            " where R.Count>R.Done and R.VocabularyId in (%0:s)",
+            items);
+    });
     for (const auto& [itemId, count] : LoadFreeStockCounts(items))
         facts.FreeStock.push_back({itemId, count});
+    facts.Pending = pending.get();
     return facts;
 }
 
 PurchaseList PurchaseLinesFor(const std::vector<ItemQuantity>& needs)
 {
     const TDatabaseIdArray ids = IdsOf(needs);
+    // The suppliers' terms beside the items.
+    auto termsBeside = ReadBeside([&ids] { return LoadMainSupplierTerms(ids); });
     QHash<TId, PurchasedItem> items;
     for (const PurchasedItem& item : SelectAll<PurchasedItem>("select %s,D.UnitId from %s where D.Id in (%s)",
                                                               ItemLabelColumns(), ItemTables(), ids))
         items.insert(item.Label.Id, item);
-    const QHash<TId, MainSupplierTerms> terms = LoadMainSupplierTerms(ids);
+    const QHash<TId, MainSupplierTerms> terms = termsBeside.get();
     const Valut base = GetBaseValut().value_or(Valut{});
     PurchaseList lines;
     for (const ItemQuantity& need : needs) {

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/dictionaries/contractors.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 namespace {
@@ -39,6 +41,23 @@ Sql StatusColumn()
     return Sql("case when M.CloseDate<>0 then %d when M.Doc=0 then %d else %d end", Closed, Created, InProgress);
 }
 
+// The rows that `read` gives for the ids, which are sorted, in no order. Many ids are read in two halves, each over its
+// own stretch on a connection of its own, so that the server walks both at once.
+template <class Read>
+auto ReadInHalves(const TDatabaseIdArray& ids, Read read)
+{
+    constexpr std::size_t Halved = 10'000;
+    if (ids.size() < Halved)
+        return read(ids);
+    const auto middle = ids.begin() + std::ssize(ids) / 2;
+    const TDatabaseIdArray later(middle, ids.end());
+    auto laterRows = ReadBeside([&] { return read(later); });
+    auto rows = read(TDatabaseIdArray(ids.begin(), middle));
+    auto more = laterRows.get();
+    rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    return rows;
+}
+
 // Of the orders, whose ids are sorted, those whose card has labour and each such line has been done exactly as its
 // norm says. The card lines, their executions and the executed lines are read apart, each over the stretch of its
 // ids, and met here: asked row by row, or grouped by the server, they took seconds on a year of orders.
@@ -51,9 +70,10 @@ std::unordered_set<TId> ExecutedOrders(const TDatabaseIdArray& orderIds)
         TId CommisionId = 0;
         TQuantity Count = 0;
     };
-    const auto lines =
-        SelectAllBinary<CardLine>("select Id,CommisionId,Count from commisionrequest where Pmr in (%s) and %s",
-                                  LabourPmrs, AmongIds("CommisionId", orderIds));
+    const auto lines = ReadInHalves(orderIds, [](const TDatabaseIdArray& ids) {
+        return SelectAllBinary<CardLine>("select Id,CommisionId,Count from commisionrequest where Pmr in (%s) and %s",
+                                         LabourPmrs, AmongIds("CommisionId", ids));
+    });
     const IdPositions orderPlaces(orderIds);
     TDatabaseIdArray lineIds;
     lineIds.reserve(lines.size());
@@ -64,8 +84,10 @@ std::unordered_set<TId> ExecutedOrders(const TDatabaseIdArray& orderIds)
     if (lineIds.empty())
         return {};
     std::ranges::sort(lineIds);
-    const auto executions =
-        SelectAllBinary<TId, TId>("select RequestId,FlowId from operationout where %s", AmongIds("RequestId", lineIds));
+    const auto executions = ReadInHalves(lineIds, [](const TDatabaseIdArray& ids) {
+        return SelectAllBinary<TId, TId>("select RequestId,FlowId from operationout where %s",
+                                         AmongIds("RequestId", ids));
+    });
     const IdPositions linePlaces(lineIds);
     TDatabaseIdArray flowIds;
     for (const auto& [lineId, flowId] : executions) {
@@ -78,8 +100,10 @@ std::unordered_set<TId> ExecutedOrders(const TDatabaseIdArray& orderIds)
     std::vector<bool> found(flowIds.size());
     if (!flowIds.empty()) {
         const IdPositions flowPlaces(flowIds);
-        for (const auto& [flowId, count] :
-             SelectAllBinary<TId, TQuantity>("select Id,ActualCount from flow where %s", AmongIds("Id", flowIds))) {
+        for (const auto& [flowId, count] : ReadInHalves(flowIds, [](const TDatabaseIdArray& ids) {
+                 return SelectAllBinary<TId, TQuantity>("select Id,ActualCount from flow where %s",
+                                                        AmongIds("Id", ids));
+             })) {
             if (const qsizetype place = flowPlaces.Of(flowId); place >= 0) {
                 executed[place] = count;
                 found[place] = true;

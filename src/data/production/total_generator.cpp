@@ -1,6 +1,8 @@
 #include "data/production/total_generator.h"
 
 #include "core/numbers.h"
+#include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/currencies.h"
 #include "data/items/item_sql.h"
@@ -11,11 +13,19 @@
 #include "data/orders/supplier_orders.h"
 #include "data/production/order_editing.h"
 #include "data/production/production_orders.h"
+#include "data/technology/card_lines.h"
+
+#include <algorithm>
+#include <iterator>
+#include <unordered_map>
 
 namespace {
 
 using enum TStockType;
 using ObjectKey = std::pair<TId, TId>;
+
+// The card lines that are issued rather than worked.
+constexpr EnumSet<TPmr> IssuedPmrs{TPmr::Material, TPmr::ExternalService};
 
 // The warehouses whose stock and minimums count.
 constexpr TStockTypes CountedStocks{SUR, PWY, WYG, HAN, NAR, UOB};
@@ -91,32 +101,106 @@ QString Units(TQuantity count)
     return text;
 }
 
+// The labels of the items, which are sorted and distinct, read once each rather than once a line. An item missing
+// from the catalogue, or from its groups, has none.
+std::unordered_map<TId, ItemLabel> LabelsOf(const TDatabaseIdArray& items)
+{
+    std::unordered_map<TId, ItemLabel> labels;
+    if (items.empty())
+        return labels;
+    const IdPositions asked(items);
+    for (ItemLabel& label : SelectAllBinary<ItemLabel>("select %s from %s where %s", ItemLabelColumns(), ItemTables(),
+                                                       AmongIds("D.Id", items))) {
+        if (asked.Of(label.Id) >= 0)
+            labels.emplace(label.Id, std::move(label));
+    }
+    return labels;
+}
+
+// What a line of an object still needs of an item.
+struct OpenLine {
+    TId ObjectId = 0;
+    TId ItemId = 0;
+    TDay Date = 0;
+    TQuantity Count = 0;
+};
+
+// The lines, in no order, summed by object and item, in the order of both, with the earliest date: only those whose
+// object is kept and whose item has a label that fits, and with something still to acquire.
+std::vector<DemandRow> SumByObjectAndItem(std::vector<OpenLine> lines, const std::function<bool(TId)>& keep,
+                                          const std::unordered_map<TId, ItemLabel>& labels,
+                                          const std::function<bool(const ItemLabel&)>& labelFits)
+{
+    std::erase_if(lines, [&](const OpenLine& line) { return !keep(line.ObjectId); });
+    std::ranges::sort(lines, {}, [](const OpenLine& line) { return std::pair(line.ObjectId, line.ItemId); });
+    std::vector<DemandRow> rows;
+    for (auto line = lines.begin(); line != lines.end();) {
+        OpenLine sum = *line;
+        for (++line; line != lines.end() && line->ObjectId == sum.ObjectId && line->ItemId == sum.ItemId; ++line) {
+            sum.Date = std::min(sum.Date, line->Date);
+            sum.Count += line->Count;
+        }
+        const auto label = labels.find(sum.ItemId);
+        if (sum.Count <= 0 || label == labels.end() || !labelFits(label->second))
+            continue;
+        rows.push_back({.ObjectId = sum.ObjectId, .Item = label->second, .Date = sum.Date, .Count = sum.Count});
+    }
+    return rows;
+}
+
+TDatabaseIdArray DistinctItems(const std::vector<OpenLine>& lines)
+{
+    TDatabaseIdArray items;
+    items.reserve(lines.size());
+    for (const OpenLine& line : lines)
+        items.push_back(line.ItemId);
+    std::ranges::sort(items);
+    items.erase(std::ranges::unique(items).begin(), items.end());
+    return items;
+}
+
+template <class Header>
+TDatabaseIdArray IdsOf(const std::vector<Header>& headers)
+{
+    TDatabaseIdArray ids;
+    ids.reserve(headers.size());
+    for (const Header& header : headers)
+        ids.push_back(header.Id);
+    return ids;
+}
+
+// The headers, the lines and the items' labels are read apart and met here: joined and grouped by the server, the
+// lines of a firm's open orders took seconds.
 void LoadCustomerOrders(GeneratorObjects& objects)
 {
     struct Header {
+        TId Id = 0;
         TDay Date = 0;
         qint64 Number = 0;
         QString Code;
         QString Name;
         bool Retail = false;
     };
-    QHash<TId, Header> headers;
-    std::vector<DemandRow> rows;
-    for (const auto& [id, header, row] : SelectAll<TId, Header, DemandRow>(
-             "select M.Id,M.DoneDate,M.Number,M.Code,ifnull(G.Name,''),ifnull(G.H,0),M.Id,%s,min(R.DoneDate),"
-             "sum(R.Count-R.Done) Cnt from orderrequest R join ordercard M on M.Id=R.OrderId"
-             " left join agent G on G.Id=M.AgentId %s where M.Closed=0 and R.Count>R.Done and A.WordType<>%d"
-             " group by M.Id,D.Id having Cnt>0 order by M.Id,D.Id",
-             ItemLabelColumns(), JoinItem("R.VocabularyId"), TIndexKind::OwnService)) {
-        headers.insert(id, header);
-        rows.push_back(row);
-    }
-    const QHash<ObjectKey, TQuantity> reserved = QuantitiesByObject(
-        Sql("select OrderId,VocabularyId,sum(Count) from reservationwait where CommisionId=0 and OrderId in (%s)"
-            " and VocabularyId in (%s) group by OrderId,VocabularyId",
-            ObjectIds(rows), ItemsOf(rows)));
+    const auto headerRows = SelectAllBinary<Header>(
+        "select M.Id,M.DoneDate,M.Number,M.Code,ifnull(G.Name,''),ifnull(G.H,0) from ordercard M"
+        " left join agent G on G.Id=M.AgentId where M.Closed=0 order by M.Id");
+    if (headerRows.empty())
+        return;
+    const TDatabaseIdArray openIds = IdsOf(headerRows);
+    const IdPositions open(openIds);
+    std::vector<OpenLine> lines = SelectAllBinary<OpenLine>(
+        "select OrderId,VocabularyId,DoneDate,Count-Done from orderrequest where Count>Done and %s",
+        AmongIds("OrderId", openIds));
+    const std::unordered_map<TId, ItemLabel> labels = LabelsOf(DistinctItems(lines));
+    const std::vector<DemandRow> rows = SumByObjectAndItem(
+        std::move(lines), [&](TId id) { return open.Of(id) >= 0; }, labels,
+        [](const ItemLabel& item) { return item.Kind != TIndexKind::OwnService; });
+    const QHash<ObjectKey, TQuantity> reserved =
+        QuantitiesByObject(Sql("select OrderId,VocabularyId,sum(Count) from reservationwait where CommisionId=0 and %s"
+                               " group by OrderId,VocabularyId",
+                               AmongIds("OrderId", ObjectIds(rows))));
     AddObjects(objects, rows, reserved, -1, [&](TId id) {
-        const Header& header = headers[id];
+        const Header& header = headerRows[open.Of(id)];
         return TGroupRecord{.Id = id,
                             .Date = header.Date,
                             .Number = FormatOrderNumber(header.Number, header.Code),
@@ -129,32 +213,36 @@ void LoadCustomerOrders(GeneratorObjects& objects)
 void LoadCommisions(GeneratorObjects& objects)
 {
     struct Header {
+        TId Id = 0;
         TDay Date = 0;
         CommisionNumber Number;
         TQuantity Left = 0;
         TQuantity Count = 0;
         QString Product;
     };
-    QHash<TId, Header> headers;
-    std::vector<DemandRow> rows;
-    // Only the card lines still to be issued: an overdone line says nothing of another line of the same item.
-    for (const auto& [id, header, row] : SelectAll<TId, Header, DemandRow>(
-             "select "
-             "M.Id,M.EndDate,ifnull(T.Code,''),M.Number,M.Code,M.Count-M.Done,M.Count,ifnull(DM.Name,''),M.Id,%s,"
-             "0,sum(R.Count-R.Done) Cnt from commisionrequest R join commision M on M.Id=R.CommisionId"
-             " left join commcode T on T.Id=M.CommCodeId left join vocabulary4 DM on DM.Id=M.VocabularyId %s"
-             " where M.CloseDate=0 and (R.Pmr&3)=0 and R.Count>R.Done group by M.Id,D.Id having Cnt>0"
-             " order by M.Id,D.Id",
-             ItemLabelColumns(), JoinItem("R.VocabularyId"))) {
-        headers.insert(id, header);
-        rows.push_back(row);
-    }
-    const QHash<ObjectKey, TQuantity> reserved = QuantitiesByObject(
-        Sql("select CommisionId,VocabularyId,sum(Count) from reservationwait where CommisionId in (%s) and OrderId=0"
-            " and VocabularyId in (%s) group by CommisionId,VocabularyId",
-            ObjectIds(rows), ItemsOf(rows)));
+    const auto headerRows = SelectAllBinary<Header>(
+        "select M.Id,M.EndDate,ifnull(T.Code,''),M.Number,M.Code,M.Count-M.Done,M.Count,ifnull(DM.Name,'')"
+        " from commision M left join commcode T on T.Id=M.CommCodeId left join vocabulary4 DM on DM.Id=M.VocabularyId"
+        " where M.CloseDate=0 order by M.Id");
+    if (headerRows.empty())
+        return;
+    const TDatabaseIdArray openIds = IdsOf(headerRows);
+    const IdPositions open(openIds);
+    // Only the material and bought lines still to be issued: an overdone line says nothing of another line of the same
+    // item. They are a small part of a card, and are read through the index of their kind.
+    std::vector<OpenLine> lines = SelectAllBinary<OpenLine>(
+        "select CommisionId,VocabularyId,0,Count-Done from commisionrequest force index (Pmr) where Pmr in (%s)"
+        " and Count>Done and %s",
+        IssuedPmrs, AmongIds("CommisionId", openIds));
+    const std::unordered_map<TId, ItemLabel> labels = LabelsOf(DistinctItems(lines));
+    const std::vector<DemandRow> rows = SumByObjectAndItem(
+        std::move(lines), [&](TId id) { return open.Of(id) >= 0; }, labels, [](const ItemLabel&) { return true; });
+    const QHash<ObjectKey, TQuantity> reserved =
+        QuantitiesByObject(Sql("select CommisionId,VocabularyId,sum(Count) from reservationwait where %s and OrderId=0"
+                               " group by CommisionId,VocabularyId",
+                               AmongIds("CommisionId", ObjectIds(rows))));
     AddObjects(objects, rows, reserved, -1, [&](TId id) {
-        const Header& header = headers[id];
+        const Header& header = headerRows[open.Of(id)];
         return TGroupRecord{.Id = id,
                             .Date = header.Date,
                             .Number = header.Number.Text(),
@@ -204,10 +292,27 @@ void LoadMinimums(GeneratorObjects& objects, const GeneratorOptions& options)
 
 GeneratorObjects LoadGeneratorObjects(const GeneratorOptions& options)
 {
+    // The three kinds need nothing of each other, so the production orders and the minimums are read each on a
+    // connection of its own beside the customer orders, and their objects appended after.
+    auto commisions = ReadBeside([] {
+        GeneratorObjects read;
+        LoadCommisions(read);
+        return read;
+    });
+    auto minimums = ReadBeside([&options] {
+        GeneratorObjects read;
+        LoadMinimums(read, options);
+        return read;
+    });
     GeneratorObjects objects;
     LoadCustomerOrders(objects);
-    LoadCommisions(objects);
-    LoadMinimums(objects, options);
+    for (GeneratorObjects read : {commisions.get(), minimums.get()}) {
+        const int first = int(objects.Objects.size());
+        for (TDestRecord& line : read.Lines)
+            line.Object += first;
+        std::ranges::move(read.Objects, std::back_inserter(objects.Objects));
+        std::ranges::move(read.Lines, std::back_inserter(objects.Lines));
+    }
     return objects;
 }
 

@@ -172,6 +172,62 @@ TEST_F(TotalGenerator, AProductionOrderIsNamedWithWhatRemainsOfIt)
     EXPECT_EQ(object->Name, "Rama stalowa pozostało: 12345,5 / 12345,5");
 }
 
+// The objects are the open orders with what their lines still need, summed by item, less what is reserved for them:
+// fully issued lines, labour, own services and closed orders are left out.
+TEST_F(TotalGenerator, TheObjectsAreTheOpenOrdersWithWhatTheirLinesStillNeed)
+{
+    const TId service = AddItem({.Kind = TIndexKind::OwnService, .Code = "MONTAZ"});
+    // A retail customer, whose issued quantities are typed rather than booked.
+    const TId customer = AddAgent("ODBIORCA", "Sklep detaliczny");
+    Execute("update agent set H=1 where Id=%d", customer);
+    const TId order = AddOrder(customer, {{.ItemId = Card.Frame, .Count = 30'000},
+                                          {.ItemId = Card.Screw, .Count = 10'000},
+                                          {.ItemId = Card.Steel, .Count = 5'000},
+                                          {.ItemId = service, .Count = 2'000}});
+    Execute("update ordercard set DoneDate=%d where Id=%d", ToDay(2026, 4, 30), order);
+    Execute("update orderrequest set Done=4000, DoneDate=%d where OrderId=%d and VocabularyId=%d", ToDay(2026, 4, 15),
+            order, Card.Screw);
+    Execute("update orderrequest set Done=Count where OrderId=%d and VocabularyId=%d", order, Card.Steel);
+    const TId closedOrder = AddOrder(customer, {{.ItemId = Card.Frame, .Count = 1'000}});
+    Execute("update ordercard set Closed=1 where Id=%d", closedOrder);
+    Execute("insert into reservationwait set OrderId=%d, ExStockId=%d, VocabularyId=%d, Count=7000", order,
+            StockOf(TStockType::WYG), Card.Frame);
+
+    // The running order's card asks 31.25 kg of steel and 100 screws; 1.25 kg are issued, a second line asks 5 screws
+    // more, and 20 screws are reserved for it.
+    Execute("update commisionrequest set Done=1250 where CommisionId=%d and VocabularyId=%d", Running, Card.Steel);
+    Execute("insert into commisionrequest set CommisionId=%d, VocabularyId=%d, Count=5000", Running, Card.Screw);
+    Execute("insert into reservationwait set CommisionId=%d, ExStockId=%d, VocabularyId=%d, Count=20000", Running,
+            StockOf(TStockType::SUR), Card.Screw);
+    AddCommision({.ProductId = Card.Frame, .Count = 5'000, .CloseDate = ToDay(2026, 3, 9)});
+
+    const GeneratorObjects objects = LoadGeneratorObjects(Options);
+    QStringList shown;
+    for (const TGroupRecord& object : objects.Objects)
+        shown << QString("%1 %2 %3 %4 %5")
+                     .arg(int(object.Kind))
+                     .arg(object.Id)
+                     .arg(object.Name)
+                     .arg(object.Date)
+                     .arg(object.Retail);
+    for (const TDestRecord& line : objects.Lines)
+        shown << QString("%1: %2 %3 %4 %5")
+                     .arg(objects.Objects[line.Object].Id)
+                     .arg(line.Name)
+                     .arg(line.UnitCode)
+                     .arg(line.Count)
+                     .arg(line.Date);
+    // The screws reserved in the raw materials' warehouse bring it in, with the 40 it holds beyond them.
+    const TId rawMaterials = StockOf(TStockType::SUR);
+    EXPECT_EQ(shown,
+              (Texts{QString("0 %1 Sklep detaliczny %2 1").arg(order).arg(ToDay(2026, 4, 30)),
+                     QString("1 %1 Rama stalowa pozostało: 25 / 25 0 0").arg(Running),
+                     QString("2 %1 Surowców 0 1").arg(rawMaterials), QString("%1: Rama stalowa szt 23000 0").arg(order),
+                     QString("%1: Śruba M8 szt 6000 %2").arg(order).arg(ToDay(2026, 4, 15)),
+                     QString("%1: Stal S235 kg 30000 0").arg(Running), QString("%1: Śruba M8 szt 85000 0").arg(Running),
+                     QString("%1: Śruba M8 szt -40000 0").arg(rawMaterials)}));
+}
+
 TEST_F(TotalGenerator, TheOrdersCardLessStockIsBought)
 {
     const QStringList before = DatabaseFingerprint();
