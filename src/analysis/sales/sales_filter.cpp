@@ -1,6 +1,7 @@
 #include "analysis/sales/sales_filter.h"
 
 #include "core/dates.h"
+#include "core/numbers.h"
 #include "core/session.h"
 #include "data/admin/state.h"
 #include "data/sales/sales_symbols.h"
@@ -92,6 +93,12 @@ std::vector<Sql> SalesConditionList(const SalesFilter& filter, bool bySymbol)
         SqlIf(filter.BuyerId != 0, EitherSide("AgentId", filter.BuyerId)),
         SqlIf(filter.EmployerId != 0, EitherSide("EmployerId", filter.EmployerId)),
     };
+}
+
+TMoney SoldLineNetto(TQuantity count, TMoney price, TPercent discount)
+{
+    const qint64 grosze = FloorHalfDiv(Wide(1000 - discount) * price, 100'000);
+    return 100 * FloorHalfDiv(Wide(count) * grosze, 1000);
 }
 
 Sql SalesConditions(const SalesFilter& filter, bool bySymbol)

@@ -39,6 +39,10 @@ std::vector<Sql> SalesConditionList(const SalesFilter& filter, bool bySymbol = t
 // The same as a where clause.
 Sql SalesConditions(const SalesFilter& filter, bool bySymbol = true);
 
+// The net value of a sold line in ten-thousandths, as the invoice has it: the discounted price rounded to grosze,
+// times the quantity, rounded to grosze again, each half rounded up as the server's floor(x + 0.5) does.
+TMoney SoldLineNetto(TQuantity count, TMoney price, TPercent discount);
+
 // What a sales analysis shows of the panel besides the kinds, the period and the parties.
 struct SalesFilterParts {
     bool Symbol = true;
