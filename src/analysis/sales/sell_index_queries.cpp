@@ -17,26 +17,17 @@ struct SoldItem {
 
 std::vector<TSellIndexItem> LoadSellIndexes(const SellIndexFilter& filter)
 {
-    // The documents first, then their lines over the documents' stretch, summed by item here: the server would sum
-    // them through a temporary table, with its decimal arithmetic on every line, several times slower. Only the items
-    // sold then meet the catalogue. The item's tables take the prefix X: D and I are the documents'.
+    // The documents first, then their lines, summed by item here. Only the items sold then meet the catalogue. The
+    // item's tables take the prefix X: D and I are the documents'.
     const auto documents =
         SelectAllBinary<TId>("select D.Id from invoice D left join invoice I on I.Id=D.CorectedId%s order by D.Id",
                              SalesConditions(filter.Sales, false));
-    if (documents.empty())
-        return {};
-    const IdPositions chosen(documents);
     std::unordered_map<TId, SoldItem> sold;
-    for (const auto& [invoiceId, itemId, count, price, discount, value] :
-         SelectAllBinary<TId, TId, TQuantity, TMoney, TPercent, TMoney>(
-             "select C.InvoiceId,C.VocabularyId,C.Count,C.Price,C.Discount,C.Value from invoicecontent C where %s",
-             AmongIds("C.InvoiceId", documents))) {
-        if (chosen.Of(invoiceId) < 0)
-            continue;
-        SoldItem& item = sold[itemId];
-        item.Count += count;
-        item.Netto += SoldLineNetto(count, price, discount);
-        item.Value += value;
+    for (const SoldLine& line : LoadSoldLines(documents)) {
+        SoldItem& item = sold[line.ItemId];
+        item.Count += line.Count;
+        item.Netto += line.Netto;
+        item.Value += line.Value;
     }
     if (sold.empty())
         return {};
