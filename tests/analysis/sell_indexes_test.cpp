@@ -1,4 +1,5 @@
 #include "analysis/sales/sell_index_queries.h"
+#include "core/sql/sql.h"
 #include "entries/analyses.h"
 #include "sales_analysis_test.h"
 
@@ -68,4 +69,25 @@ TEST_F(SellIndexes, TheMaskNarrowsByLevelsAndByTheStartOfTheCode)
     EXPECT_THAT(CodesFor("01-05"), ElementsAre("01-05-03-ABCD"));
     EXPECT_THAT(CodesFor("  -  -  -ABC"), ElementsAre("01-05-03-ABCD"));
     EXPECT_THAT(CodesFor("  -  -  -T'\\"), testing::IsEmpty());
+}
+
+// A line's net is summed here, and must be the figure that the server gives the other analyses, halves of
+// corrections rounded up as it rounds them.
+TEST_F(SellIndexes, ALinesNetIsTheServersFigure)
+{
+    const struct {
+        TQuantity Count;
+        TMoney Price;
+        TPercent Discount;
+        TMoney Netto;
+    } cases[] = {{12'500, 100'100, 0, 1'251'300},   // 12,5 at 10,01 is 125,125
+                 {-12'500, 100'100, 0, -1'251'200}, // its reversal, -125,125, goes up
+                 {1'000, 100'100, 125, 87'600},     // 10,01 less 12,5 % is 8,75875
+                 {-3'000, 5'050, 100, -13'500}};    // 0,505 less 10 % is 0,4545: three of 0,45 back
+    for (const auto& [count, price, discount, netto] : cases) {
+        EXPECT_EQ(SoldLineNetto(count, price, discount), netto) << count << ' ' << price << ' ' << discount;
+        EXPECT_EQ(SelectValue<TMoney>("select 100*floor(0.001*%d*floor(0.00001*(1000-%d)*%d+0.5)+0.5)", count, discount,
+                                      price),
+                  netto);
+    }
 }

@@ -109,6 +109,33 @@ TEST_F(VatRegisters, APurchaseInvoiceIsListedByRateAndPrintedWithItsSums)
     ExecuteRejestrExVAT();
 }
 
+// The rows follow the registration dates, not the order of entry; a rate's lines make one row, and an invoice of
+// another month stays out.
+TEST_F(VatRegisters, PurchaseRowsFollowTheDatesAndSumEachRate)
+{
+    const TId agent = AddAgent("STAL");
+    AddPurchaseInvoice(
+        {.AgentId = agent,
+         .Code = "LATER",
+         .Date = ToDay(2025, 3, 7),
+         .Lines = {{"8%", 100'000, 8'000, 8'000}, {"23%", 1'000'000, 230'000, 230'000}, {"23%", 500'000, 115'000, 0}}});
+    AddPurchaseInvoice({.AgentId = agent,
+                        .Code = "APRIL",
+                        .Date = ToDay(2025, 4, 1),
+                        .Lines = {{"23%", 3'000'000, 690'000, 690'000}}});
+    AddPurchaseInvoice(
+        {.AgentId = agent, .Code = "EARLIER", .Date = March5, .Lines = {{"23%", 2'000'000, 460'000, 460'000}}});
+    OpenFor("TARejestrExVAT", [](QWidget& window) {
+        EXPECT_THAT(ListCells(window, "Dokument"), ElementsAre("EARLIER", "LATER", "LATER"));
+        EXPECT_THAT(ListCells(window, "Stawka"), ElementsAre("23%", "23%", "8%"));
+        EXPECT_THAT(ListCells(window, "Netto"), ElementsAre("200,00", "150,00", "10,00"));
+        EXPECT_THAT(ListCells(window, "VAT nalicz."), ElementsAre("46,00", "34,50", "0,80"));
+        EXPECT_THAT(ListCells(window, "Vat do odlicz."), ElementsAre("46,00", "23,00", "0,80"));
+        EXPECT_THAT(ListCells(window, "Brutto"), ElementsAre("246,00", "184,50", "10,80"));
+    });
+    ExecuteRejestrExVAT();
+}
+
 // Each unticked box drops its lines, those of corrections too, whose amounts are negative.
 TEST_F(VatRegisters, EachPurchaseBoxDropsItsLinesAlsoOfCorrections)
 {

@@ -467,8 +467,9 @@ void MeasureBlockExport(const QString& name)
             scheme(TSchemeKind::PZ, category, TValueKind::Value, sales, cost);
         }
     }
-    const TDay month = FirstDayOfMonth(SelectValue("select RegDate from invoice group by RegDate div 31"
-                                                   " order by count(*) desc limit 1"));
+    // The earliest of equally busy stretches, so that every run exports the same month.
+    const TDay month = FirstDayOfMonth(SelectValue("select min(RegDate) from invoice group by RegDate div 31"
+                                                   " order by count(*) desc,1 limit 1"));
     const TDay last = LastDayOfMonth(month);
     const auto ids = [&](const char* table) {
         return SelectAll<TId>("select Id from %s where RegDate between %d and %d", Sql::Trusted(table), month, last);

@@ -6,6 +6,8 @@
 #include "data/orders/order_quantity.h"
 
 #include <QHash>
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -32,22 +34,42 @@ std::vector<FeasibilityRow> LoadFeasibility(const FeasibilityFilter& filter)
 {
     if (filter.OrderIds.empty())
         return {};
-    const TDatabaseIdArray& orders = filter.OrderIds;
-    const auto needed = SelectAll<NeededItem>(
-        "select %s,N.Ordered from (select VocabularyId,sum(Count-Done) Ordered from orderrequest where OrderId in (%s)"
-        " group by VocabularyId) N %s where %s order by N.VocabularyId",
-        ItemLabelColumns(), orders, JoinItem("N.VocabularyId"), ItemMaskCondition(filter.ItemMask));
+    TDatabaseIdArray orders = filter.OrderIds;
+    std::ranges::sort(orders);
+    orders.erase(std::ranges::unique(orders).begin(), orders.end());
+    // The orders' lines are read over their stretch and summed here: the server would sum them through a temporary
+    // table several times slower. Lines of orders that are not ticked are passed over.
+    const IdPositions ticked(orders);
+    std::map<TId, TQuantity> ordered;
+    for (const auto& [orderId, itemId, open] : SelectAllBinary<TId, TId, TQuantity>(
+             "select OrderId,VocabularyId,Count-Done from orderrequest where %s", AmongIds("OrderId", orders))) {
+        if (ticked.Of(orderId) >= 0)
+            ordered[itemId] += open;
+    }
+    if (ordered.empty())
+        return {};
+    TDatabaseIdArray orderedIds;
+    orderedIds.reserve(ordered.size());
+    for (const auto& [itemId, count] : ordered)
+        orderedIds.push_back(itemId);
+    std::vector<NeededItem> needed;
+    for (const ItemLabel& item :
+         SelectAll<ItemLabel>("select %s from %s where %s and %s order by D.Id", ItemLabelColumns(), ItemTables(),
+                              AmongIds("D.Id", orderedIds), ItemMaskCondition(filter.ItemMask))) {
+        if (const auto found = ordered.find(item.Id); found != ordered.end())
+            needed.push_back({item, found->second});
+    }
     if (needed.empty())
         return {};
     QHash<TId, FeasibilityFacts> facts;
-    for (const NeededItem& item : needed)
-        facts[item.Item.Id].Ordered = item.Ordered;
-    // The items needed, in their order, for the server to look up over their stretch; the rows of others in it are
-    // passed over below. Given as a subquery of the orders' lines, the server ran it again for every sum.
     TDatabaseIdArray neededIds;
     neededIds.reserve(needed.size());
-    for (const NeededItem& item : needed)
+    for (const NeededItem& item : needed) {
+        facts[item.Item.Id].Ordered = item.Ordered;
         neededIds.push_back(item.Item.Id);
+    }
+    // The items shown, for the server to look up; over their stretch where they lie close, the others passed over
+    // below.
     const auto items = [&](SqlFormat<> column) { return AmongIds(column, neededIds); };
     const auto add = [&](const Sql& select, TQuantity FeasibilityFacts::*field, qint64 scale = 1) {
         for (const auto& [itemId, count] : SelectAll<TId, TQuantity>(select)) {
@@ -64,8 +86,7 @@ std::vector<FeasibilityRow> LoadFeasibility(const FeasibilityFilter& filter)
             " where S.StockType in (%s) and %s group by T.VocabularyId",
             CountedStocks, items("T.VocabularyId")),
         &FeasibilityFacts::Stock);
-    add(Sql("select VocabularyId,sum(Count) from reservationwait where OrderId in (%s) and %s"
-            " group by VocabularyId",
+    add(Sql("select VocabularyId,sum(Count) from reservationwait where OrderId in (%s) and %s group by VocabularyId",
             orders, items("VocabularyId")),
         &FeasibilityFacts::ReservedForOrders);
     add(Sql("select R.VocabularyId,sum(R.Count) from reservationwait R join stock S on S.Id=R.ExStockId"
@@ -78,13 +99,11 @@ std::vector<FeasibilityRow> LoadFeasibility(const FeasibilityFilter& filter)
             items("VocabularyId")),
         &FeasibilityFacts::InProduction);
     add(Sql("select W.VocabularyId,sum(W.Count) from reservationwait W join commision M on M.Id=W.ExCommisionId"
-            " and M.VocabularyId=W.VocabularyId where M.CloseDate=0 and M.Count>M.Done and %s"
-            " group by W.VocabularyId",
+            " and M.VocabularyId=W.VocabularyId where M.CloseDate=0 and M.Count>M.Done and %s group by W.VocabularyId",
             items("W.VocabularyId")),
         &FeasibilityFacts::ReservedOnProduction);
     add(Sql("select W.VocabularyId,sum(W.Count) from reservationwait W join exorderrequest R on R.OrderId=W.ExOrderId"
-            " and R.VocabularyId=W.VocabularyId where R.Count>R.Done and %s"
-            " group by W.VocabularyId",
+            " and R.VocabularyId=W.VocabularyId where R.Count>R.Done and %s group by W.VocabularyId",
             items("W.VocabularyId")),
         &FeasibilityFacts::ReservedOnSupplierOrders);
     // A supplier's line is kept in its purchase unit.

@@ -1,7 +1,10 @@
 #include "analysis/sales/sales_filter.h"
 
 #include "core/dates.h"
+#include "core/numbers.h"
 #include "core/session.h"
+#include "core/sql/id_stretch.h"
+#include "core/sql/sql.h"
 #include "data/admin/state.h"
 #include "data/sales/sales_symbols.h"
 #include "masterdata/dictionaries/sales_symbol_list.h"
@@ -92,6 +95,28 @@ std::vector<Sql> SalesConditionList(const SalesFilter& filter, bool bySymbol)
         SqlIf(filter.BuyerId != 0, EitherSide("AgentId", filter.BuyerId)),
         SqlIf(filter.EmployerId != 0, EitherSide("EmployerId", filter.EmployerId)),
     };
+}
+
+TMoney SoldLineNetto(TQuantity count, TMoney price, TPercent discount)
+{
+    const qint64 grosze = FloorHalfDiv(Wide(1000 - discount) * price, 100'000);
+    return 100 * FloorHalfDiv(Wide(count) * grosze, 1000);
+}
+
+std::vector<SoldLine> LoadSoldLines(const TDatabaseIdArray& documents)
+{
+    if (documents.empty())
+        return {};
+    const IdPositions places(documents);
+    std::vector<SoldLine> lines;
+    for (const auto& [invoiceId, itemId, count, price, discount, value] :
+         SelectAllBinary<TId, TId, TQuantity, TMoney, TPercent, TMoney>(
+             "select C.InvoiceId,C.VocabularyId,C.Count,C.Price,C.Discount,C.Value from invoicecontent C where %s",
+             AmongIds("C.InvoiceId", documents))) {
+        if (const qsizetype place = places.Of(invoiceId); place >= 0)
+            lines.push_back({place, itemId, count, SoldLineNetto(count, price, discount), value});
+    }
+    return lines;
 }
 
 Sql SalesConditions(const SalesFilter& filter, bool bySymbol)

@@ -39,6 +39,24 @@ std::vector<Sql> SalesConditionList(const SalesFilter& filter, bool bySymbol = t
 // The same as a where clause.
 Sql SalesConditions(const SalesFilter& filter, bool bySymbol = true);
 
+// The net value of a sold line in ten-thousandths, as the invoice has it: the discounted price rounded to grosze,
+// times the quantity, rounded to grosze again, each half rounded up as the server's floor(x + 0.5) does.
+TMoney SoldLineNetto(TQuantity count, TMoney price, TPercent discount);
+
+// A line of one of the documents given to LoadSoldLines.
+struct SoldLine {
+    qsizetype Document = 0; // its place among the documents
+    TId ItemId = 0;
+    TQuantity Count = 0;
+    TMoney Netto = 0; // SoldLineNetto
+    TMoney Value = 0; // in the warehouse
+};
+
+// The lines of the documents, whose ids are sorted and distinct, in no order. They are read over the documents'
+// stretch and summed by the caller: the server would sum them through a temporary table, with its decimal arithmetic
+// on every line, several times slower.
+std::vector<SoldLine> LoadSoldLines(const TDatabaseIdArray& documents);
+
 // What a sales analysis shows of the panel besides the kinds, the period and the parties.
 struct SalesFilterParts {
     bool Symbol = true;

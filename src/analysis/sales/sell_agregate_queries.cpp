@@ -1,7 +1,14 @@
 #include "analysis/sales/sell_agregate_queries.h"
 
+#include "core/sql/id_stretch.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/contractors.h"
+
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -35,9 +42,6 @@ Sql PartyOf(const char* column, bool used)
     return used ? Sql("if(I.Id is null,D.%s,I.%s)", Sql::Trusted(column), Sql::Trusted(column)) : Sql("0");
 }
 
-// The net value of a line after its discount, in ten-thousandths, rounded to the grosz as the invoice has it.
-constexpr char LineNetto[] = "100*floor(0.001*C.Count*floor(0.00001*(1000-C.Discount)*C.Price+0.5)+0.5)";
-
 } // namespace
 
 std::vector<AgregateSum> LoadAgregateSums(const AgregateFilter& filter)
@@ -47,40 +51,122 @@ std::vector<AgregateSum> LoadAgregateSums(const AgregateFilter& filter)
     const bool receiver = KeyPosition(filter.Key, KeyPart::Receiver) != 0;
     const bool property = KeyPosition(filter.Key, KeyPart::Property) != 0 && filter.PropertyGroupId != 0;
     const LevelColumns level = ColumnsOf(filter.Level);
+    const bool propertyOfReceiver = filter.ByReceiver;
 
-    std::vector<Sql> groups{Sql("X.LevelId")};
-    for (const auto& [used, column] :
-         {std::pair{employer, "E.Id"}, {buyer, "G.Id"}, {receiver, "R.Id"}, {property, "W.Id"}})
-        if (used)
-            groups.push_back(Sql::Trusted(column));
-    // The lines are first summed by item and party, so that only the items sold meet the catalogue, once for each
-    // party that bought them. They meet it as one table of each item's level, made beforehand, which is one look-up a
-    // sum in place of one for each of the four levels. Only a correction looks for the invoice that it corrects.
-    const Sql propertyJoin =
-        property ? Sql(" left join (tagconnect T join tagnames W on W.Id=T.TagNamesId and W.TagCardsId=%d)"
-                       " on T.Kind=0 and T.ObjectId=S.%s",
-                       filter.PropertyGroupId, Sql::Trusted(filter.ByReceiver ? "PayAgentId" : "AgentId"))
-                 : Sql();
+    // The documents with their parties first, then their lines, summed here by the item's level and whichever
+    // parties the key holds: the server would sum them through temporary tables, with its decimal arithmetic on every
+    // line, several times slower. A correction counts under the parties of the invoice that it corrects.
+    struct Document {
+        TId Id;
+        TId EmployerId;
+        TId AgentId;
+        TId PayAgentId;
+    };
+    const auto documents = SelectAllBinary<Document>(
+        "select D.Id,%s,%s,%s from invoice D left join invoice I on D.CorectedId<>0 and I.Id=D.CorectedId%s"
+        " order by D.Id",
+        PartyOf("EmployerId", employer), PartyOf("AgentId", buyer || (property && !propertyOfReceiver)),
+        PartyOf("PayAgentId", receiver || (property && propertyOfReceiver)), SalesConditions(filter.Sales, false));
+    TDatabaseIdArray ids;
+    ids.reserve(documents.size());
+    for (const Document& document : documents)
+        ids.push_back(document.Id);
+    const std::vector<SoldLine> lines = LoadSoldLines(ids);
+    if (lines.empty())
+        return {};
+
+    // Each item sold at its level, once.
+    struct Level {
+        TIndexKind Kind;
+        QString A, B, C, D, Name;
+        qint64 Id;
+    };
+    TDatabaseIdArray itemIds;
+    itemIds.reserve(lines.size());
+    for (const SoldLine& line : lines)
+        itemIds.push_back(line.ItemId);
+    std::ranges::sort(itemIds);
+    itemIds.erase(std::ranges::unique(itemIds).begin(), itemIds.end());
+    std::unordered_map<TId, Level> levels;
+    for (const auto& [id, kind, a, b, c, d, name, levelId] :
+         SelectAll<TId, TIndexKind, QString, QString, QString, QString, QString, qint64>(
+             "select XD.Id,XA.WordType,%s,%s LevelId from vocabulary4 XD join vocabulary3 XC on XC.Id=XD.Parent"
+             " join vocabulary2 XB on XB.Id=XC.Parent join vocabulary1 XA on XA.Id=XB.Parent where %s",
+             Sql::Trusted(level.Select), Sql::Trusted(level.Group), AmongIds("XD.Id", itemIds)))
+        levels.emplace(id, Level{kind, a, b, c, d, name, levelId});
+
+    // The codes of the parties that the key holds, and the property values of the buyers or receivers.
+    const auto codes = [](const char* table, const QSet<TId>& wanted) {
+        std::unordered_map<TId, QString> found;
+        if (wanted.isEmpty())
+            return found;
+        for (const auto& [id, code] :
+             SelectAll<TId, QString>("select Id,Code from %s where Id in (%s)", Sql::Trusted(table),
+                                     TDatabaseIdArray(wanted.begin(), wanted.end())))
+            found.emplace(id, code);
+        return found;
+    };
+    QSet<TId> employers, buyers, receivers, owners;
+    for (const Document& document : documents) {
+        if (employer)
+            employers.insert(document.EmployerId);
+        if (buyer)
+            buyers.insert(document.AgentId);
+        if (receiver)
+            receivers.insert(document.PayAgentId);
+        if (property)
+            owners.insert(propertyOfReceiver ? document.PayAgentId : document.AgentId);
+    }
+    const auto employerCodes = codes("employer", employers);
+    const auto buyerCodes = codes("agent", buyers);
+    const auto receiverCodes = codes("agent", receivers);
+    std::unordered_multimap<TId, std::pair<TId, QString>> values;
+    if (!owners.isEmpty()) {
+        for (const auto& [owner, id, code] : SelectAll<TId, TId, QString>(
+                 "select T.ObjectId,W.Id,W.Code from tagconnect T join tagnames W on W.Id=T.TagNamesId"
+                 " and W.TagCardsId=%d where T.Kind=0 and T.ObjectId in (%s)",
+                 filter.PropertyGroupId, TDatabaseIdArray(owners.begin(), owners.end())))
+            values.emplace(owner, std::pair(id, code));
+    }
+
+    // A party that is not found groups as none, as the server's left join leaves it.
+    const auto party = [](const std::unordered_map<TId, QString>& known, TId id) -> std::pair<TId, QString> {
+        const auto found = known.find(id);
+        return found == known.end() ? std::pair<TId, QString>{0, QString()} : std::pair(found->first, found->second);
+    };
+    std::map<std::array<qint64, 5>, AgregateSum> groups;
+    for (const SoldLine& line : lines) {
+        const auto level = levels.find(line.ItemId);
+        if (level == levels.end())
+            continue;
+        const Document& document = documents[size_t(line.Document)];
+        const auto [employerId, employerCode] = party(employerCodes, employer ? document.EmployerId : 0);
+        const auto [buyerId, buyerCode] = party(buyerCodes, buyer ? document.AgentId : 0);
+        const auto [receiverId, receiverCode] = party(receiverCodes, receiver ? document.PayAgentId : 0);
+        std::vector<std::pair<TId, QString>> properties;
+        if (property) {
+            const auto [first, last] = values.equal_range(propertyOfReceiver ? document.PayAgentId : document.AgentId);
+            for (auto value = first; value != last; ++value)
+                properties.push_back(value->second);
+        }
+        if (properties.empty())
+            properties.emplace_back(0, QString());
+        for (const auto& [propertyId, propertyCode] : properties) {
+            const auto [group, added] =
+                groups.try_emplace({level->second.Id, employerId, buyerId, receiverId, propertyId});
+            AgregateSum& sum = group->second;
+            if (added)
+                sum = {level->second.Kind, level->second.A,           level->second.B,
+                       level->second.C,    level->second.D,           level->second.Name,
+                       employerCode,       ShownAgentCode(buyerCode), ShownAgentCode(receiverCode),
+                       propertyCode};
+            sum.Netto += line.Netto;
+            sum.StockValue += line.Value;
+        }
+    }
     std::vector<AgregateSum> sums;
-    for (const auto& [kind, a, b, c, d, name, employerCode, buyerCode, receiverCode, propertyCode, netto, stock] :
-         SelectAll<TIndexKind, QString, QString, QString, QString, QString, QString, QString, QString, QString, TMoney,
-                   TMoney>(
-             "select X.WordType,%s,coalesce(E.Code,''),coalesce(G.Code,''),coalesce(R.Code,''),%s,"
-             "sum(S.Netto),sum(S.Value) from (select C.VocabularyId,%s EmployerId,%s AgentId,%s PayAgentId,"
-             "sum(%s) Netto,sum(C.Value) Value from invoice D"
-             " left join invoice I on D.CorectedId<>0 and I.Id=D.CorectedId join invoicecontent C on C.InvoiceId=D.Id"
-             "%s group by 1,2,3,4) S straight_join (select XD.Id,XA.WordType,%s,%s LevelId from vocabulary4 XD"
-             " join vocabulary3 XC on XC.Id=XD.Parent join vocabulary2 XB on XB.Id=XC.Parent"
-             " join vocabulary1 XA on XA.Id=XB.Parent group by XD.Id) X on X.Id=S.VocabularyId"
-             " left join employer E on E.Id=S.EmployerId left join agent G on G.Id=S.AgentId and %d"
-             " left join agent R on R.Id=S.PayAgentId and %d%s group by %s",
-             Sql::Trusted("X.Level1,X.Level2,X.Level3,X.Level4,X.LevelName"),
-             property ? Sql("coalesce(W.Code,'')") : Sql("''"), PartyOf("EmployerId", employer),
-             PartyOf("AgentId", buyer || (property && !filter.ByReceiver)),
-             PartyOf("PayAgentId", receiver || (property && filter.ByReceiver)), Sql(LineNetto),
-             SalesConditions(filter.Sales, false), Sql::Trusted(level.Select), Sql::Trusted(level.Group), buyer,
-             receiver, propertyJoin, Sql::Join(groups, ",")))
-        sums.push_back({kind, a, b, c, d, name, employerCode, ShownAgentCode(buyerCode), ShownAgentCode(receiverCode),
-                        propertyCode, netto, stock});
+    sums.reserve(groups.size());
+    for (auto& [key, sum] : groups)
+        sums.push_back(std::move(sum));
     return sums;
 }

@@ -2,15 +2,31 @@
 
 #include "core/sql/sql.h"
 
+#include <algorithm>
+
 std::vector<TSellDocumentItem> LoadSellDocuments(const SalesFilter& filter, bool bySymbol)
 {
-    // A line's net value: the discounted price rounded to grosze, times the quantity, rounded to grosze again. Grouped
-    // by the date too, so that the invoices of one kind, read through their kind's index in that order, need no
-    // sorting.
-    return SelectAll<TSellDocumentItem>(
-        "select D.Id,%s,D.PayDate,"
-        "sum(100*floor(0.001*C.Count*floor(0.00001*(1000-C.Discount)*C.Price+0.5)+0.5)),sum(C.Value)"
-        " from invoice D left join invoice I on I.Id=D.CorectedId join invoicecontent C on C.InvoiceId=D.Id"
-        "%s group by D.RegDate,D.Id order by D.RegDate,D.Id",
+    // The documents first, then their lines, summed by document here; a document without lines is no row.
+    std::vector<TSellDocumentItem> documents = SelectAllBinary<TSellDocumentItem>(
+        "select D.Id,%s,D.PayDate,0,0 from invoice D left join invoice I on I.Id=D.CorectedId%s order by D.Id",
         InvoiceNumberColumns("D"), SalesConditions(filter, bySymbol));
+    TDatabaseIdArray ids;
+    ids.reserve(documents.size());
+    for (const TSellDocumentItem& document : documents)
+        ids.push_back(document.Id);
+    std::vector<bool> sold(documents.size());
+    for (const SoldLine& line : LoadSoldLines(ids)) {
+        TSellDocumentItem& document = documents[size_t(line.Document)];
+        document.Netto += line.Netto;
+        document.StockValue += line.Value;
+        sold[size_t(line.Document)] = true;
+    }
+    std::vector<TSellDocumentItem> rows;
+    rows.reserve(documents.size());
+    for (size_t place = 0; place < documents.size(); ++place) {
+        if (sold[place])
+            rows.push_back(std::move(documents[place]));
+    }
+    std::ranges::sort(rows, {}, [](const TSellDocumentItem& row) { return std::pair(row.Number.RegDate, row.Id); });
+    return rows;
 }

@@ -34,3 +34,10 @@ void InsertRows(const Sql& target, const Rows& rows, Values values, const Sql& t
 // Runs `update`, a statement up to its new value such as "update unit set Time=Time+", on the rows whose Id is a key of
 // `values`, each with its own value. Sends nothing for no values.
 void UpdateById(const Sql& update, const std::map<TId, qint64>& values);
+
+// Runs "update `target` join (the rows) V on V.K=`key` set `columns`...", where each row is a key and one value for
+// each of the columns; a value below zero leaves its column as it stands. One statement for many rows that each take
+// values of their own, which the server joins far quicker than it goes through a long `case`. Sends nothing for no
+// rows.
+void UpdateJoined(const Sql& target, SqlFormat<> key, const std::vector<const char*>& columns,
+                  const std::map<TId, std::vector<qint64>>& rows);

@@ -1,6 +1,7 @@
 #include "data/costing/price_recalculation.h"
 
 #include "core/numbers.h"
+#include "core/sql/bulk.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/items/catalogue.h"
@@ -119,18 +120,25 @@ Result<> ReplaceRecalculatedPrices(TIndexAlgoritmList& items, TReplaceMode mode)
             return std::nullopt;
         return computed * Hundredth;
     };
+    // Two statements for any number of items: the record prices, then the trade prices.
+    std::map<TId, std::vector<qint64>> registered;
+    std::map<TId, std::vector<qint64>> trade;
+    for (const TIndexAlgoritmRecord& item : items) {
+        if (!item.Shown)
+            continue;
+        if (const auto price = written(item, TPriceKind::Registered))
+            registered[item.VocabularyId] = {*price};
+        std::vector<qint64> prices;
+        for (const TPriceKind kind : {TPriceKind::Minimum, TPriceKind::Wholesale, TPriceKind::Retail})
+            prices.push_back(written(item, kind).value_or(-1));
+        if (std::ranges::any_of(prices, [](qint64 price) { return price >= 0; }))
+            trade[item.VocabularyId] = prices;
+    }
     return LockedWrite("vocabulary4 D write,catalogue write",
                        [&]() -> Result<> {
-                           for (const TIndexAlgoritmRecord& item : items) {
-                               if (!item.Shown)
-                                   continue;
-                               if (const auto price = written(item, TPriceKind::Registered))
-                                   SetIndexPrice(item.VocabularyId, *price, true);
-                               SetCatalogueTradePrices(item.VocabularyId,
-                                                       {.Minimum = written(item, TPriceKind::Minimum),
-                                                        .Wholesale = written(item, TPriceKind::Wholesale),
-                                                        .Retail = written(item, TPriceKind::Retail)});
-                           }
+                           UpdateJoined(Sql("vocabulary4 D"), "D.Id", {"D.Price"}, registered);
+                           UpdateJoined(Sql("catalogue"), "catalogue.VocabularyId",
+                                        {"catalogue.LPrice", "catalogue.MPrice", "catalogue.HPrice"}, trade);
                            return {};
                        })
         .map([&] {

@@ -1,9 +1,13 @@
 #include "data/exports/block_export_data.h"
 
+#include "core/sql/id_stretch.h"
 #include "core/sql/sql.h"
 #include "data/admin/firm_settings.h"
 #include "data/dictionaries/currencies.h"
 #include "data/finance/account_plan.h"
+
+#include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -31,6 +35,40 @@ std::vector<TId> IdsOf(const auto& headers)
     for (const auto& header : headers)
         ids.push_back(header.Id);
     return ids;
+}
+
+// The kind (of its first catalogue level) and the name of an item that lines name.
+struct ExportItem {
+    int WordType = -1; // -1 where the item or its levels are gone
+    QString Name;
+};
+
+// The items of the lines, read once each rather than with every line that names them.
+std::unordered_map<TId, ExportItem> LoadExportItems(const std::vector<TId>& lineItems)
+{
+    TDatabaseIdArray ids = lineItems;
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    std::unordered_map<TId, ExportItem> items;
+    if (ids.empty())
+        return items;
+    items.reserve(ids.size());
+    for (const auto& [id, wordType, name] : SelectAll<TId, int, QString>(
+             "select D.Id,ifnull(A.WordType,-1),D.Name from vocabulary4 D left join vocabulary3 C on C.Id=D.Parent"
+             " left join vocabulary2 B on B.Id=C.Parent left join vocabulary1 A on A.Id=B.Parent where %s",
+             AmongIds("D.Id", ids)))
+        items.emplace(id, ExportItem{wordType, name});
+    return items;
+}
+
+// The item of a line, with the kind given where it is not known.
+ExportItem ItemOf(const std::unordered_map<TId, ExportItem>& items, TId id, int unknownKind)
+{
+    const auto found = items.find(id);
+    ExportItem item = found == items.end() ? ExportItem{} : found->second;
+    if (item.WordType < 0)
+        item.WordType = unknownKind;
+    return item;
 }
 
 QString ValutOrEmpty(const QString& code, const QString& base)
@@ -98,12 +136,21 @@ Result<std::vector<ExportStockDocument>> LoadExportStockDocuments(const std::vec
         ids, PostedDocTypes());
     if (documents.empty())
         return documents;
-    const auto lines = SelectAll<TId, ExportStockLine>(
-        "select X.Id,ifnull(A.WordType,0),floor(0.001*F.Count*F.Price+0.5),D.Name from document X"
-        " join flow F on F.DocumentId=X.Id left join vocabulary4 D on D.Id=F.VocabularyId"
-        " left join vocabulary3 C on C.Id=D.Parent left join vocabulary2 B on B.Id=C.Parent"
-        " left join vocabulary1 A on A.Id=B.Parent where X.Id in (%s) order by X.Id,F.Id",
+    const auto flows = SelectAll<TId, TId, TMoney>(
+        "select F.DocumentId,F.VocabularyId,floor(0.001*F.Count*F.Price+0.5) from flow F where F.DocumentId in (%s)"
+        " order by F.DocumentId,F.Id",
         IdsOf(documents));
+    std::vector<TId> itemIds;
+    itemIds.reserve(flows.size());
+    for (const auto& [documentId, itemId, value] : flows)
+        itemIds.push_back(itemId);
+    const auto items = LoadExportItems(itemIds);
+    std::vector<std::tuple<TId, ExportStockLine>> lines;
+    lines.reserve(flows.size());
+    for (const auto& [documentId, itemId, value] : flows) {
+        const ExportItem item = ItemOf(items, itemId, 0);
+        lines.emplace_back(documentId, ExportStockLine{item.WordType, value, item.Name});
+    }
     if (Result<> attached = AttachLines(documents, lines, "Nie znaleziono dokumentu"); !attached)
         return tl::unexpected(attached.error());
     return documents;
@@ -167,12 +214,21 @@ Result<std::vector<ExportSaleInvoice>> LoadExportSaleInvoices(const std::vector<
     }
     if (invoices.empty())
         return invoices;
-    const auto lines = SelectAll<TId, ExportSaleLine>(
-        "select X.Id,N.VatId,N.Count,N.Price,N.Discount,N.Brutto,D.Name,ifnull(A.WordType,8)"
-        " from invoice X join invoicecontent N on N.InvoiceId=X.Id left join vocabulary4 D on D.Id=N.VocabularyId"
-        " left join vocabulary3 C on C.Id=D.Parent left join vocabulary2 B on B.Id=C.Parent"
-        " left join vocabulary1 A on A.Id=B.Parent where X.Id in (%s) order by X.Id,N.Id",
+    const auto rows = SelectAll<TId, TId, TQuantity, TMoney, TPercent, TMoney, TId>(
+        "select N.InvoiceId,N.VatId,N.Count,N.Price,N.Discount,N.Brutto,N.VocabularyId from invoicecontent N"
+        " where N.InvoiceId in (%s) order by N.InvoiceId,N.Id",
         IdsOf(invoices));
+    std::vector<TId> itemIds;
+    itemIds.reserve(rows.size());
+    for (const auto& row : rows)
+        itemIds.push_back(std::get<6>(row));
+    const auto items = LoadExportItems(itemIds);
+    std::vector<std::tuple<TId, ExportSaleLine>> lines;
+    lines.reserve(rows.size());
+    for (const auto& [invoiceId, vatId, count, price, discount, brutto, itemId] : rows) {
+        const ExportItem item = ItemOf(items, itemId, 8);
+        lines.emplace_back(invoiceId, ExportSaleLine{vatId, count, price, discount, brutto, item.Name, item.WordType});
+    }
     if (Result<> attached = AttachLines(invoices, lines, "Nie znaleziono faktury sprzedaży/paragonu"); !attached)
         return tl::unexpected(attached.error());
     return invoices;

@@ -96,7 +96,7 @@ public:
                 {"registerbrutto", ExportAmount(entry.Gross)},
                 {"docvatdate", ExportDate(vatDate)},
             };
-            text += FillExportBlock(kind, values);
+            AppendExportBlock(text, kind, values);
             rates.Add(entry.VatId);
         }
         return text;
@@ -319,7 +319,7 @@ QString BlockExportWriter::WriteStockDocuments(const std::vector<ExportStockDocu
                                               ? FillExportBlock(TExportTemplate::LinkedInvoice, values)
                                               : QString());
         values.Lines.insert("DOCRECORDS", records);
-        text += FillExportBlock(TExportTemplate::StockDocument, values);
+        AppendExportBlock(text, TExportTemplate::StockDocument, values);
         m_collected.Contractors.Add(document.Agent.Id);
         m_collected.Stocks.Add(document.StockId);
     }
@@ -412,7 +412,7 @@ QString BlockExportWriter::WritePurchaseInvoices(const std::vector<ExportPurchas
         values.Lines.insert("DOCREGISTERS",
                             registers.Write(TExportTemplate::PurchaseRegister, DayOr(invoice.VatDate, invoice.RegDate),
                                             m_collected.VatRates));
-        text += FillExportBlock(TExportTemplate::PurchaseDocument, values);
+        AppendExportBlock(text, TExportTemplate::PurchaseDocument, values);
         m_collected.Contractors.Add(invoice.Agent.Id);
     }
     return text;
@@ -507,7 +507,7 @@ QString BlockExportWriter::WriteSaleInvoices(const std::vector<ExportSaleInvoice
         values.Lines.insert("DOCREGISTERS",
                             registers.Write(TExportTemplate::SaleRegister, DayOr(invoice.VatDate, invoice.RegDate),
                                             m_collected.VatRates));
-        text += FillExportBlock(TExportTemplate::SaleDocument, values);
+        AppendExportBlock(text, TExportTemplate::SaleDocument, values);
         m_collected.Contractors.Add(invoice.Payer.Id);
         m_collected.Contractors.Add(invoice.Buyer.Id);
     }
@@ -516,6 +516,14 @@ QString BlockExportWriter::WriteSaleInvoices(const std::vector<ExportSaleInvoice
 
 QString AssembleBlockExport(const BlockExportParts& parts)
 {
-    return parts.Info + parts.Contractors + parts.Stocks + parts.VatRates + parts.Purchases + parts.Sales +
-           parts.StockDocuments;
+    const QString* ordered[] = {&parts.Info,      &parts.Contractors, &parts.Stocks,        &parts.VatRates,
+                                &parts.Purchases, &parts.Sales,       &parts.StockDocuments};
+    qsizetype size = 0;
+    for (const QString* part : ordered)
+        size += part->size();
+    QString text;
+    text.reserve(size);
+    for (const QString* part : ordered)
+        text += *part;
+    return text;
 }

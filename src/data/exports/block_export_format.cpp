@@ -562,28 +562,73 @@ const std::vector<QString>& ExportTemplateLines(TExportTemplate kind)
     return InfoLines;
 }
 
-QString FillExportBlock(TExportTemplate kind, const TBlockValues& values)
+namespace {
+
+// A template cut once at its placeholders: each piece is the text up to a placeholder, then its name; the last piece
+// names none.
+struct TemplatePiece {
+    QString Text;
+    QString Name;
+};
+
+std::vector<TemplatePiece> CutTemplate(const std::vector<QString>& lines)
 {
-    QString block;
-    for (const QString& line : ExportTemplateLines(kind)) {
+    std::vector<TemplatePiece> pieces(1);
+    for (const QString& line : lines) {
         qsizetype from = 0;
         while (true) {
             const qsizetype open = line.indexOf(u"{$", from);
             const qsizetype close = open < 0 ? -1 : line.indexOf(QChar('}'), open + 2);
             if (close < 0) {
-                block += QStringView(line).mid(from);
+                pieces.back().Text += QStringView(line).mid(from);
                 break;
             }
-            block += QStringView(line).mid(from, open - from);
-            const QString name = line.mid(open + 2, close - open - 2);
-            if (const auto lines = values.Lines.constFind(name); lines != values.Lines.cend())
-                block += *lines;
-            else
-                block += OnOneLine(values.Texts.value(name));
+            pieces.back().Text += QStringView(line).mid(from, open - from);
+            pieces.back().Name = line.mid(open + 2, close - open - 2);
+            pieces.emplace_back();
             from = close + 1;
         }
-        block += u"\r\n";
+        pieces.back().Text += u"\r\n";
     }
+    return pieces;
+}
+
+const std::vector<TemplatePiece>& TemplatePieces(TExportTemplate kind)
+{
+    static const auto cut = [] {
+        std::vector<std::vector<TemplatePiece>> all;
+        for (int kind = 0; kind <= int(TExportTemplate::SaleRegister); ++kind)
+            all.push_back(CutTemplate(ExportTemplateLines(TExportTemplate(kind))));
+        return all;
+    }();
+    return cut[size_t(kind)];
+}
+
+bool HasLineBreak(QStringView text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+} // namespace
+
+void AppendExportBlock(QString& text, TExportTemplate kind, const TBlockValues& values)
+{
+    for (const TemplatePiece& piece : TemplatePieces(kind)) {
+        text += piece.Text;
+        if (piece.Name.isEmpty())
+            continue;
+        if (const auto lines = values.Lines.constFind(piece.Name); lines != values.Lines.cend()) {
+            text += *lines;
+        } else if (const auto value = values.Texts.constFind(piece.Name); value != values.Texts.cend()) {
+            text += HasLineBreak(*value) ? OnOneLine(*value) : *value;
+        }
+    }
+}
+
+QString FillExportBlock(TExportTemplate kind, const TBlockValues& values)
+{
+    QString block;
+    AppendExportBlock(block, kind, values);
     return block;
 }
 
@@ -612,14 +657,44 @@ QString ExportDiscount(TPercent value)
     return PointFixed(value, 1);
 }
 
+namespace {
+
+// The value's last digits, with leading zeros.
+void AppendDigits(QString& text, int value, int digits)
+{
+    const qsizetype end = text.size() + digits;
+    text.resize(end);
+    for (qsizetype at = end - 1; at >= end - digits; --at, value /= 10)
+        text[at] = QChar(u'0' + value % 10);
+}
+
+} // namespace
+
 QString ExportDate(TDay day)
 {
-    return day == 0 ? QString() : ToDate(day).toString(u"yyyy-MM-dd");
+    if (day == 0)
+        return {};
+    const QDate date = ToDate(day);
+    QString text;
+    text.reserve(10);
+    AppendDigits(text, date.year(), 4);
+    text += u'-';
+    AppendDigits(text, date.month(), 2);
+    text += u'-';
+    AppendDigits(text, date.day(), 2);
+    return text;
 }
 
 QString ExportPeriod(TDay day)
 {
-    return day == 0 ? QString() : ToDate(day).toString(u"MMyyyy");
+    if (day == 0)
+        return {};
+    const QDate date = ToDate(day);
+    QString text;
+    text.reserve(6);
+    AppendDigits(text, date.month(), 2);
+    AppendDigits(text, date.year(), 4);
+    return text;
 }
 
 TExportAddress SplitExportAddress(const QString& address, bool domestic)

@@ -36,6 +36,8 @@ const std::vector<QString>& ExportTemplateLines(TExportTemplate kind);
 // Fills the template in one pass: a value is never searched for placeholders again. A placeholder without a value
 // is left out. Every line ends with CR LF.
 QString FillExportBlock(TExportTemplate kind, const TBlockValues& values);
+// The same, appended to the text.
+void AppendExportBlock(QString& text, TExportTemplate kind, const TBlockValues& values);
 
 // The value formats: "." for the decimal point, no grouping, "-" only before a value other than zero.
 QString ExportAmount(TMoney value);            // "-12.5000"

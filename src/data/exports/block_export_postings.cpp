@@ -48,9 +48,9 @@ TId ResolveSide(TId side, const TLineAccounts& accounts, bool& parallel)
     }
 }
 
-QString MergeKey(const TBookVocRecord& entry)
+bool MergesWith(const TBookVocRecord& entry, const TBookVocRecord& other)
 {
-    return QString::number(int(entry.What)) + QChar(0x1f) + entry.Debit + QChar(0x1f) + entry.Credit;
+    return entry.What == other.What && entry.Debit == other.Debit && entry.Credit == other.Credit;
 }
 
 } // namespace
@@ -74,12 +74,13 @@ void DocumentPostings::Add(const TBookVocRecord& entry)
 {
     if (entry.Debit.isEmpty() && entry.Credit.isEmpty())
         return;
-    const QString key = MergeKey(entry);
-    if (const auto found = m_index.constFind(key); found != m_index.cend()) {
-        m_entries[*found].Amount += entry.Amount;
+    // A document posts on a few accounts, so its entries are searched rather than hashed.
+    const auto found =
+        std::ranges::find_if(m_entries, [&](const TBookVocRecord& known) { return MergesWith(known, entry); });
+    if (found != m_entries.end()) {
+        found->Amount += entry.Amount;
         return;
     }
-    m_index.insert(key, m_entries.size());
     m_entries.push_back(entry);
 }
 
@@ -143,7 +144,7 @@ QString WritePostingBlocks(const std::vector<TBookVocRecord>& entries, const TPo
             values.Texts.insert("doccontentside", debit ? QStringLiteral("WN") : QStringLiteral("MA"));
             values.Texts.insert("doccontentaccount", account);
             values.Texts.insert("doccontentlp", QString::number(++number));
-            text += FillExportBlock(TExportTemplate::Posting, values);
+            AppendExportBlock(text, TExportTemplate::Posting, values);
         }
     }
     return text;

@@ -80,7 +80,6 @@ public:
 
 private:
     std::vector<TBookVocRecord> m_entries;
-    QHash<QString, size_t> m_index;
 };
 
 // Entries of warehouse documents that go out within their invoice's block, by the invoice they wait for. They merge

@@ -1,6 +1,7 @@
 #include "finance/vat/vat_register_queries.h"
 
 #include "core/numbers.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/vat_rates.h"
 #include "data/sales/invoice_number.h"
@@ -33,6 +34,28 @@ struct SalesLine {
     TMoney Price;
     TPercent Discount;
     TMoney Gross;
+};
+
+struct PurchaseHead {
+    TId Id;
+    QString Code;
+    TDay RegDate;
+    TDay VatDate;
+    TId AgentId;
+};
+
+struct Supplier {
+    TId Id;
+    QString NIP;
+    QString Name;
+};
+
+struct PurchaseLine {
+    TId InvoiceId;
+    TId VatId;
+    TMoney Net;
+    TMoney PayVat;
+    TMoney BackVat;
 };
 
 Sql DateConditions(TDay from, TDay to)
@@ -189,30 +212,79 @@ TRVatList LoadPurchaseVatRegister(const PurchaseRegisterFilter& filter)
         dropped << "V.Percent>0";
     dropped << "1";
     const Sql symbol = filter.SymbolId >= 0 ? Sql("C.CodeId=%d and ", filter.SymbolId) : Sql("");
-    TRVatList rows;
-    for (auto [id, code, regDate, vatDate, net, payVat, backVat, nip, name, vatId, percent, vatCode] :
-         SelectAll<TId, QString, TDay, TDay, TMoney, TMoney, TMoney, QString, QString, TId, TPercent, QString>(
-             "select D.Id,D.Code,D.RegDate,D.VatDate,sum(C.Netto),sum(C.PayVat),sum(C.BackVat),A.NIP,A.Name,"
-             "V.Id,V.Percent,V.Code"
-             " from exinvoice D join exinvoicecontent C on C.ExInvoiceId=D.Id join agent A on A.Id=D.AgentId"
-             " join vat V on V.Id=C.VatId"
-             " where %s%s%sC.R=%d and %s"
-             " group by D.Id,C.VatId order by D.RegDate,D.Id,V.Percent desc,V.Code",
-             DateConditions(filter.From, filter.To), ScopeCondition(filter.Scope, "D.Cor"), symbol,
-             filter.FixedAssets ? 1 : 0, Sql::Trusted(dropped.join(" and ")))) {
-        rows.push_back({.Id = id,
-                        .Number = code,
-                        .NIP = nip,
-                        .Name = name,
-                        .RegDate = regDate,
-                        .OtherDate = vatDate,
-                        .VatId = vatId,
-                        .Percent = percent,
-                        .VatCode = vatCode,
-                        .Net = net,
-                        .Vat = payVat,
-                        .Deductible = backVat,
-                        .Gross = net + payVat});
+    // The invoices, their lines and their suppliers apart, the lines summed by rate here: the server would join and
+    // group them through a temporary table several times slower.
+    const auto heads = SelectAllBinary<PurchaseHead>(
+        "select D.Id,D.Code,D.RegDate,D.VatDate,D.AgentId from exinvoice D where %s%s1 order by D.Id",
+        DateConditions(filter.From, filter.To), ScopeCondition(filter.Scope, "D.Cor"));
+    if (heads.empty())
+        return {};
+    TDatabaseIdArray ids;
+    ids.reserve(heads.size());
+    QSet<TId> supplierIds;
+    for (const PurchaseHead& head : heads) {
+        ids.push_back(head.Id);
+        supplierIds.insert(head.AgentId);
     }
+    QHash<TId, Supplier> suppliers;
+    for (const Supplier& supplier : SelectAll<Supplier>("select Id,NIP,Name from agent where Id in (%s)",
+                                                        TDatabaseIdArray(supplierIds.begin(), supplierIds.end())))
+        suppliers.insert(supplier.Id, supplier);
+    // The rates in the order of the register's rows: the highest first, then by code.
+    QHash<TId, std::pair<int, Vat>> rates;
+    for (const auto& [id, code, percent] :
+         SelectAll<TId, QString, TPercent>("select Id,Code,Percent from vat order by Percent desc,Code"))
+        rates.insert(id, {int(rates.size()), Vat{.Id = id, .Code = code, .Percent = percent}});
+    // Lines of invoices outside the stretch's heads are read too and dropped, as are those of a rate that is gone.
+    const auto lines = SelectAllBinary<PurchaseLine>(
+        "select C.ExInvoiceId,C.VatId,C.Netto,C.PayVat,C.BackVat from exinvoicecontent C join vat V on V.Id=C.VatId"
+        " where %s and %sC.R=%d and %s order by C.ExInvoiceId",
+        AmongIds("C.ExInvoiceId", ids), symbol, filter.FixedAssets ? 1 : 0, Sql::Trusted(dropped.join(" and ")));
+    struct Ranked {
+        TDay RegDate;
+        TId Id;
+        int Rate;
+        TRVatRec Row;
+    };
+    std::vector<Ranked> ranked;
+    auto head = heads.begin();
+    std::size_t first = 0; // the first row of the present invoice
+    for (const PurchaseLine& line : lines) {
+        while (head != heads.end() && head->Id < line.InvoiceId)
+            ++head;
+        if (head == heads.end())
+            break;
+        const auto supplier = suppliers.constFind(head->AgentId);
+        const auto rate = rates.constFind(line.VatId);
+        if (head->Id != line.InvoiceId || supplier == suppliers.cend() || rate == rates.cend())
+            continue;
+        if (!ranked.empty() && ranked.back().Id != head->Id)
+            first = ranked.size();
+        auto total = std::find_if(ranked.begin() + std::ptrdiff_t(first), ranked.end(),
+                                  [&](const Ranked& known) { return known.Row.VatId == line.VatId; });
+        if (total == ranked.end()) {
+            const Vat& vat = rate->second;
+            ranked.push_back({head->RegDate, head->Id, rate->first,
+                              TRVatRec{.Id = head->Id,
+                                       .Number = head->Code,
+                                       .NIP = supplier->NIP,
+                                       .Name = supplier->Name,
+                                       .RegDate = head->RegDate,
+                                       .OtherDate = head->VatDate,
+                                       .VatId = vat.Id,
+                                       .Percent = vat.Percent,
+                                       .VatCode = vat.Code}});
+            total = ranked.end() - 1;
+        }
+        total->Row.Net += line.Net;
+        total->Row.Vat += line.PayVat;
+        total->Row.Deductible += line.BackVat;
+        total->Row.Gross += line.Net + line.PayVat;
+    }
+    std::ranges::sort(ranked, {}, [](const Ranked& row) { return std::tuple(row.RegDate, row.Id, row.Rate); });
+    TRVatList rows;
+    rows.reserve(ranked.size());
+    for (Ranked& row : ranked)
+        rows.push_back(std::move(row.Row));
     return rows;
 }
