@@ -71,35 +71,14 @@ TEST(JobCardRows, AnAssignmentTakesOutOfTheLoadsWhatItAdded)
     EXPECT_EQ(employers[0].Pending, 0);
 }
 
-class JobCards : public WindowTest {
+class JobCards : public WindowTest, protected CuttingOrder {
 protected:
     void SetUp() override
     {
         WindowTest::SetUp();
         BindShopfloorEntries();
-        Card = AddFrameCard();
-        Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
-        CuttingRequest = SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=10", Order);
-        Worker = AddEmployee("KOWAL");
+        AddCuttingOrder();
     }
-
-    // A PPN line of the cutting on KOWAL, with `executed` of it realised by an RPN of today.
-    TId PlanCutting(TQuantity count, TQuantity executed)
-    {
-        return AddPlannedLine({.CommisionId = Order,
-                               .RequestId = CuttingRequest,
-                               .ItemId = Card.Cutting,
-                               .Count = count,
-                               .Executed = executed,
-                               .EmployerId = Worker,
-                               .OprNominator = 25'000,
-                               .OprDenominator = 6'250});
-    }
-
-    FrameCard Card;
-    TId Order = 0;
-    TId CuttingRequest = 0;
-    TId Worker = 0;
 };
 
 // 4,000 h of the cutting planned, 1,500 h of it executed today on KOWAL: 1:30:00 booked and 2,500 h still to assign.

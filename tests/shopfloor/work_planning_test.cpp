@@ -19,16 +19,13 @@
 
 namespace {
 
-class WorkPlanning : public WindowTest {
+class WorkPlanning : public WindowTest, protected CuttingOrder {
 protected:
     void SetUp() override
     {
         WindowTest::SetUp();
         BindShopfloorEntries();
-        Card = AddFrameCard();
-        Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
-        CuttingRequest = SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=10", Order);
-        Worker = AddEmployee("KOWAL");
+        AddCuttingOrder();
     }
 
     QWidget& OpenBoard()
@@ -51,24 +48,6 @@ protected:
         });
         Press(board, Qt::Key_Insert);
     }
-
-    // So many hours of the cutting planned on KOWAL, so many of them executed.
-    TId PlanCutting(TQuantity count, TQuantity executed = 0)
-    {
-        return AddPlannedLine({.CommisionId = Order,
-                               .RequestId = CuttingRequest,
-                               .ItemId = Card.Cutting,
-                               .Count = count,
-                               .Executed = executed,
-                               .EmployerId = Worker,
-                               .OprNominator = 25'000,
-                               .OprDenominator = 6'250});
-    }
-
-    FrameCard Card;
-    TId Order = 0;
-    TId CuttingRequest = 0;
-    TId Worker = 0;
 };
 
 // The walk-through's order of 25 frames: 0,500 h of set-up and 6,250 h of cutting to plan, 6:45:00 in all.

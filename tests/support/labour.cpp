@@ -48,3 +48,23 @@ TId AddPlannedLine(const TestPlannedLine& line)
     }
     return flow;
 }
+
+void CuttingOrder::AddCuttingOrder()
+{
+    Card = AddFrameCard();
+    Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
+    CuttingRequest = SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=10", Order);
+    Worker = AddEmployee("KOWAL");
+}
+
+TId CuttingOrder::PlanCutting(TQuantity count, TQuantity executed) const
+{
+    return AddPlannedLine({.CommisionId = Order,
+                           .RequestId = CuttingRequest,
+                           .ItemId = Card.Cutting,
+                           .Count = count,
+                           .Executed = executed,
+                           .EmployerId = Worker,
+                           .OprNominator = 25'000,
+                           .OprDenominator = 6'250});
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "support/production.h"
 
 struct TestPlannedLine {
     TId CommisionId = 0;
@@ -21,3 +22,16 @@ struct TestPlannedLine {
 
 // A PPN of one line, counted against its card line. Returns the flow line.
 TId AddPlannedLine(const TestPlannedLine& line);
+
+// An order of 25 frames by the frame card, its cutting line and the worker KOWAL, for the tests of planned labour.
+struct CuttingOrder {
+    // Call it once the database is ready.
+    void AddCuttingOrder();
+    // A PPN line of the cutting on KOWAL, with `executed` of it realised by an RPN of today.
+    TId PlanCutting(TQuantity count, TQuantity executed = 0) const;
+
+    FrameCard Card;
+    TId Order = 0;
+    TId CuttingRequest = 0;
+    TId Worker = 0;
+};
