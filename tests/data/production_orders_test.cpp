@@ -1,3 +1,4 @@
+#include "data/production/production_orders.h"
 #include "data/technology/couplings.h"
 #include "support/database.h"
 #include "support/items.h"
@@ -275,3 +276,26 @@ TEST_F(ProductionOrders, LookupsFilterByStateSubcontractorAndKind)
 }
 
 } // namespace
+
+// Each order has one line: of item 7 for an even order, of item 8 for an odd one, 3 needed of which 1 is done, or all
+// 3 for every third order. The first order also overdoes item 9 by 1, and two orders that are not asked for need item
+// 10. Many orders are read over their stretch in two halves, which must drop the orders not asked for.
+TEST_F(ProductionOrders, RequirementsAreSummedByItemForTheOrdersAskedForOnly)
+{
+    constexpr int Orders = 12'000;
+    Execute("insert into commisionrequest (CommisionId,VocabularyId,Count,Done) select seq,if(seq%%2=0,7,8),3000,"
+            "if(seq%%3=0,3000,1000) from seq_1_to_%d",
+            Orders);
+    Execute("insert into commisionrequest (CommisionId,VocabularyId,Count,Done) values (1,9,1000,2000),"
+            "(5000,10,1000,0),(11000,10,1000,0)");
+    TDatabaseIdArray many;
+    for (TId id = Orders; id >= 1; --id) {
+        if (id != 5'000 && id != 11'000)
+            many.push_back(id);
+    }
+    // Of the 5998 even orders asked for, 2000 are done; of the 6000 odd ones, 2000.
+    EXPECT_EQ(SumOrderRequirements(many),
+              (std::map<TId, TQuantity>{{7, 3'998 * 2'000}, {8, 4'000 * 2'000}, {9, -1'000}}));
+    EXPECT_EQ(SumOrderRequirements({3, 1, 2, 3}), (std::map<TId, TQuantity>{{7, 2'000}, {8, 2'000}, {9, -1'000}}));
+    EXPECT_TRUE(SumOrderRequirements({}).empty());
+}

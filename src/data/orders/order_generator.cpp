@@ -76,23 +76,11 @@ QHash<TId, MainSupplierTerms> LoadMainSupplierTerms(const TDatabaseIdArray& item
     return terms;
 }
 
-// What the orders' card lines of bought items still need, by item in the order of the items. The lines are read
-// ungrouped over the stretch of the orders and summed here, and the kinds of their items looked up once each: grouped
-// by the server, the lines of a year's orders took seconds.
-std::vector<ItemQuantity> LoadRequired(TDatabaseIdArray commisionIds)
+// What the orders' card lines of bought items still need, by item in the order of the items, the kinds of their items
+// looked up once each.
+std::vector<ItemQuantity> LoadRequired(const TDatabaseIdArray& commisionIds)
 {
-    std::ranges::sort(commisionIds);
-    commisionIds.erase(std::ranges::unique(commisionIds).begin(), commisionIds.end());
-    if (commisionIds.empty())
-        return {};
-    const IdPositions ticked(commisionIds);
-    std::map<TId, TQuantity> byItem;
-    for (const auto& [commisionId, itemId, left] : SelectAllBinary<TId, TId, TQuantity>(
-             "select CommisionId,VocabularyId,Count-Done from commisionrequest where %s",
-             AmongIds("CommisionId", commisionIds))) {
-        if (ticked.Of(commisionId) >= 0)
-            byItem[itemId] += left;
-    }
+    const std::map<TId, TQuantity> byItem = SumOrderRequirements(commisionIds);
     TDatabaseIdArray items;
     items.reserve(byItem.size());
     for (const auto& [itemId, left] : byItem)

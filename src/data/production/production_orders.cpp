@@ -43,11 +43,13 @@ Sql StatusColumn()
 
 // The rows that `read` gives for the ids, which are sorted, in no order. Many ids are read in two halves, each over its
 // own stretch on a connection of its own, so that the server walks both at once.
+// So many ids or more are read in two halves at once.
+constexpr std::size_t HalvedReads = 10'000;
+
 template <class Read>
 auto ReadInHalves(const TDatabaseIdArray& ids, Read read)
 {
-    constexpr std::size_t Halved = 10'000;
-    if (ids.size() < Halved)
+    if (ids.size() < HalvedReads)
         return read(ids);
     const auto middle = ids.begin() + std::ssize(ids) / 2;
     const TDatabaseIdArray later(middle, ids.end());
@@ -222,6 +224,40 @@ std::vector<TCommisionItem> LoadCommisionList(const CommisionListFilter& filter)
             order.Status = TCommisionStatus::Executed;
     }
     return orders;
+}
+
+std::map<TId, TQuantity> SumOrderRequirements(TDatabaseIdArray commisionIds)
+{
+    std::ranges::sort(commisionIds);
+    commisionIds.erase(std::ranges::unique(commisionIds).begin(), commisionIds.end());
+    if (commisionIds.empty())
+        return {};
+    const Sql among = AmongIds("CommisionId", commisionIds);
+    const auto read = [&among](const Sql& part) {
+        return SelectAllBinary<TId, TId, TQuantity>(
+            "select CommisionId,VocabularyId,Count-Done from commisionrequest where %s%s", among, part);
+    };
+    // The lines of many orders are most of the table, which the server walks whole whatever the orders: its two halves
+    // are walked at once, each on a connection of its own.
+    std::vector<SqlRow<TId, TId, TQuantity>> lines;
+    if (commisionIds.size() < HalvedReads) {
+        lines = read(Sql());
+    } else {
+        const auto [first, last] =
+            *SelectOne<TId, TId>("select ifnull(min(Id),0),ifnull(max(Id),0) from commisionrequest");
+        const TId middle = first + (last - first) / 2;
+        auto later = ReadBeside([&] { return read(Sql(" and Id>%d", middle)); });
+        lines = read(Sql(" and Id<=%d", middle));
+        auto more = later.get();
+        lines.insert(lines.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    const IdPositions asked(commisionIds);
+    std::map<TId, TQuantity> byItem;
+    for (const auto& [commisionId, itemId, left] : lines) {
+        if (asked.Of(commisionId) >= 0)
+            byItem[itemId] += left;
+    }
+    return byItem;
 }
 
 std::vector<CommisionInfo> LoadActiveCommisionsForIndex(TId vocabularyId, TId exceptId)

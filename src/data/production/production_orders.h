@@ -4,6 +4,8 @@
 #include "data/items/item_sql.h"
 #include "data/production/order_symbols.h"
 
+#include <map>
+
 // A `commision` row. The key, the number, the code and the product are fixed for life.
 struct Commision {
     TId Id = 0;
@@ -91,6 +93,10 @@ bool CommisionHasDocuments(TId id);
 QString GetCommisionDocTypeSymbols(TId id);
 
 std::vector<TCommisionItem> LoadCommisionList(const CommisionListFilter& filter);
+// What the orders' requirement lines still need (Count - Done), summed by item in the order of the items; an item
+// whose lines are all done stands with 0, one that is overdone with less. The lines are read over the stretch of the
+// orders, many of them in two halves at once, and summed here: grouped by the server, a year's orders took seconds.
+std::map<TId, TQuantity> SumOrderRequirements(TDatabaseIdArray commisionIds);
 std::vector<CommisionInfo> LoadActiveCommisionsForIndex(TId vocabularyId, TId exceptId);
 
 // In the order of their short texts, "ZP-2600001-A". The long text names the product, or else the kind of order.
