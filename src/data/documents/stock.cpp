@@ -1,5 +1,6 @@
 #include "data/documents/stock.h"
 
+#include "core/sql/id_stretch.h"
 #include "core/sql/sql.h"
 #include "data/admin/valuation.h"
 #include "data/documents/ledger/valuation_rules.h"
@@ -34,17 +35,23 @@ std::vector<WarehouseStock> LoadWarehouseStocks(TId itemId, TStockTypes kinds)
         itemId, kinds);
 }
 
-// By item, in the warehouses of the kinds together.
-std::map<TId, TQuantity> LoadStockLessReservations(const TDatabaseIdArray& itemIds, TStockTypes kinds)
+// By item, in the warehouses of the kinds together. Many items are read over their stretch. The lines go first
+// (straight join): from the warehouses, the server looked up every line of theirs apart, three times as slow as walking
+// them.
+std::map<TId, TQuantity> LoadStockLessReservations(TDatabaseIdArray itemIds, TStockTypes kinds)
 {
+    std::ranges::sort(itemIds);
+    itemIds.erase(std::ranges::unique(itemIds).begin(), itemIds.end());
+    const IdPositions asked(itemIds);
     std::map<TId, TQuantity> available;
-    for (const auto& [itemId, count] :
-         SelectAll<TId, TQuantity>("select VocabularyId,Count from stock S join content on StockId=S.Id "
-                                   "where VocabularyId in (%s) and StockType in (%s) union all "
-                                   "select VocabularyId,-Count from stock S join reservationwait on ExStockId=S.Id "
-                                   "where VocabularyId in (%0:s) and StockType in (%1:s)",
-                                   itemIds, kinds))
-        available[itemId] += count;
+    for (const auto& [itemId, count] : SelectAllBinary<TId, TQuantity>(
+             "select straight_join VocabularyId,Count from content join stock S on S.Id=StockId where %s"
+             " and StockType in (%s) union all select straight_join VocabularyId,-Count from reservationwait"
+             " join stock S on S.Id=ExStockId where %0:s and StockType in (%1:s)",
+             AmongIds("VocabularyId", itemIds), kinds)) {
+        if (asked.Of(itemId) >= 0)
+            available[itemId] += count;
+    }
     return available;
 }
 
