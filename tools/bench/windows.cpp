@@ -688,9 +688,9 @@ void MeasureWindows(const QString& filter)
          [] { TickAllOrders(TMenuItem::AnalizeStockMin, "TAAnalizeStockMin"); }},
         {"Analizy/Produkcyjne/Niekompletne_wydania/Powiadomienie",
          [] {
-             MessageOpeners[TMessageKind::ProductionOrdersWaiting](
-                 "0|0|1|1|" + IdArrayToText(SelectAll<TId>("select VocabularyId from commisionrequest"
-                                                           " group by VocabularyId order by count(*) desc limit 50")));
+             static const QString items = IdArrayToText(SelectAll<TId>(
+                 "select VocabularyId from commisionrequest group by VocabularyId order by count(*) desc limit 50"));
+             MessageOpeners[TMessageKind::ProductionOrdersWaiting]("0|0|1|1|" + items);
          }},
         // The state and the feasibility that another workstation sent, of the thousand newest open orders.
         {"Analizy/Stanu_zamówień_odbiorców/Powiadomienie",

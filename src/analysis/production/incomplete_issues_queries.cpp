@@ -48,9 +48,12 @@ std::vector<IncompleteIssue> LoadIncompleteIssues(const IncompleteIssuesFilter& 
     const Sql stocked("select T.VocabularyId from content T join stock S on S.Id=T.StockId where S.StockType in (%s)",
                       IssuableStocks);
     // An order's requirement rows of one item are summed, and the stock is read apart, so that neither repeats.
-    // The requirement rows are summed per order and item first, so that the server joins only the sums.
+    // The requirement rows are summed per order and item first, so that the server joins only the sums. The sums go
+    // first (straight join): left to itself, the server may sum the rows again for each order, which took five times
+    // as long.
     const auto rows = SelectAll<IssueRow>(
-        "select %s,CC.Code,M.Number,M.Code,%s,N.Outstanding,N.Started from (select VocabularyId,CommisionId,"
+        "select straight_join %s,CC.Code,M.Number,M.Code,%s,N.Outstanding,N.Started from (select "
+        "VocabularyId,CommisionId,"
         "sum(Count-Done) Outstanding,sum(Done)>0 Started from commisionrequest where Done<Count and VocabularyId in "
         "(%s)"
         " and VocabularyId in (%s) group by VocabularyId,CommisionId) N join commision M on M.Id=N.CommisionId"
