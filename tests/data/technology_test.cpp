@@ -1,6 +1,7 @@
 #include "data/production/requirements.h"
 #include "data/technology/card_editing.h"
 #include "data/technology/couplings.h"
+#include "data/technology/explosion.h"
 #include "data/technology/replacements.h"
 #include "support/database.h"
 #include "support/items.h"
@@ -367,3 +368,47 @@ TEST_F(RequirementsTest, NeedsLeaveOutFixedLinesAndOnRequestTheWasteOfMaterials)
 }
 
 } // namespace
+
+// The cards of many products are read over the stretch of their ids: those asked for and those that their lines lead
+// to, and no other; each line with its item's kind, the lines that are not multiplied and the templates left out.
+TEST_F(TechnologyTest, ExplosionCardsOfManyProductsAreThoseAskedForAndThoseBelowThem)
+{
+    constexpr int Products = 1'500;
+    // Product 100000+n: 2 units of it take 1 of item 200000+n with a tenth of waste, and a fixed 5 of item 300000+n.
+    // Its template card takes 1 of item 400000+n.
+    Execute("insert into limits (Id,VocabularyId,Template,Count) select seq,100000+seq,0,2 from seq_1_to_%d", Products);
+    Execute("insert into limits (Id,VocabularyId,Template,Count) select %d+seq,100000+seq,1,3 from seq_1_to_%d",
+            Products, Products);
+    Execute("insert into limitcontent (LimitId,VocabularyId,Pmr,Waste,Count) select seq,200000+seq,%d,100,1000"
+            " from seq_1_to_%d",
+            TPmr::Material, Products);
+    Execute("insert into limitcontent (LimitId,VocabularyId,Count,NoMul) select seq,300000+seq,5000,1 from seq_1_to_%d",
+            Products);
+    Execute("insert into limitcontent (LimitId,VocabularyId,Count) select %d+seq,400000+seq,1000 from seq_1_to_%d",
+            Products, Products);
+    // The first product's line is a cutting, the second's is product 100005, which is not asked for.
+    Execute("update limitcontent set VocabularyId=%d where LimitId=1 and NoMul=0", Cutting);
+    Execute("update limitcontent set VocabularyId=100005 where LimitId=2 and NoMul=0");
+    TDatabaseIdArray asked;
+    for (TId n = Products; n >= 1; --n) {
+        if (n % 5 != 0)
+            asked.push_back(100'000 + n);
+    }
+
+    const ExplosionCards cards = LoadExplosionCards(asked);
+    EXPECT_EQ(cards.size(), 1'201u);
+    EXPECT_FALSE(cards.contains(100'010));
+    using Line = std::tuple<TId, TQuantity, TQuantity, TIndexKind>;
+    const auto lines = [&](TId product) {
+        std::vector<Line> found;
+        for (const ExplosionCard::Line& line : cards.at(product).Lines)
+            found.emplace_back(line.VocabularyId, line.Count, line.Waste, line.Kind);
+        return found;
+    };
+    EXPECT_EQ(cards.at(100'001).Count, 2);
+    EXPECT_EQ(lines(100'001), std::vector<Line>({{Cutting, 1'000, 100, Operation}}));
+    EXPECT_EQ(lines(100'002), std::vector<Line>({{100'005, 1'000, 100, RawMaterial}}));
+    EXPECT_EQ(lines(100'005), std::vector<Line>({{200'005, 1'000, 100, RawMaterial}}));
+    EXPECT_EQ(lines(101'499), std::vector<Line>({{201'499, 1'000, 100, RawMaterial}}));
+    EXPECT_EQ(LoadAllExplosionCards().size(), std::size_t(Products));
+}

@@ -1,5 +1,6 @@
 #include "data/technology/explosion.h"
 
+#include "core/sql/id_stretch.h"
 #include "core/sql/sql.h"
 #include "data/items/item_sql.h"
 #include "data/technology/card_lines.h"
@@ -46,46 +47,76 @@ namespace {
 struct LoadedLine {
     TId ProductId = 0;
     qint64 CardCount = 0;
-    ExplosionCard::Line Line;
+    TId VocabularyId = 0;
+    TQuantity Count = 0;
+    TQuantity Waste = 0;
 };
 
 std::vector<LoadedLine> SelectCardLines(const Sql& condition)
 {
-    return SelectAll<LoadedLine>(
-        "select L.VocabularyId,L.Count,T.VocabularyId,T.Count,if(T.Pmr=%d,T.Waste,0),ifnull(A.WordType,0) from limits L"
-        " join limitcontent T on T.LimitId=L.Id %s where L.Template=0 and T.NoMul=0%s order by L.Id,T.Id",
-        TPmr::Material, LeftJoinItem("T.VocabularyId"), condition);
+    return SelectAllBinary<LoadedLine>(
+        "select L.VocabularyId,L.Count,T.VocabularyId,T.Count,if(T.Pmr=%d,T.Waste,0) from limits L"
+        " join limitcontent T on T.LimitId=L.Id where L.Template=0 and T.NoMul=0%s order by L.Id,T.Id",
+        TPmr::Material, condition);
 }
 
-void AddLine(ExplosionCards& cards, const LoadedLine& loaded)
+// The cards of the lines, each line with the kind of its item; an item that is gone counts as a raw material. The kinds
+// are read apart, once for every item of the lines: joined to each line, the catalogue took as long as the lines.
+ExplosionCards CardsOf(const std::vector<LoadedLine>& lines)
 {
-    ExplosionCard& card = cards[loaded.ProductId];
-    card.Count = loaded.CardCount;
-    card.Lines.push_back(loaded.Line);
+    TDatabaseIdArray items;
+    items.reserve(lines.size());
+    for (const LoadedLine& line : lines)
+        items.push_back(line.VocabularyId);
+    std::ranges::sort(items);
+    items.erase(std::ranges::unique(items).begin(), items.end());
+    const IdPositions places(items);
+    std::vector<TIndexKind> kinds(items.size(), TIndexKind::RawMaterial);
+    if (!items.empty()) {
+        for (const auto& [id, kind] : SelectAllBinary<TId, TIndexKind>("select D.Id,A.WordType from %s where %s",
+                                                                       ItemGroupTables(), AmongIds("D.Id", items))) {
+            if (const qsizetype place = places.Of(id); place >= 0)
+                kinds[place] = kind;
+        }
+    }
+    ExplosionCards cards;
+    for (const LoadedLine& line : lines) {
+        ExplosionCard& card = cards[line.ProductId];
+        card.Count = line.CardCount;
+        card.Lines.push_back({.VocabularyId = line.VocabularyId,
+                              .Count = line.Count,
+                              .Waste = line.Waste,
+                              .Kind = kinds[places.Of(line.VocabularyId)]});
+    }
+    return cards;
 }
 
 } // namespace
 
 ExplosionCards LoadExplosionCards(const TDatabaseIdArray& items)
 {
-    ExplosionCards cards;
+    // Level by level, each level's cards read over the stretch of its items; the cards of items outside the level
+    // that the stretch brings are left for their own level.
+    std::vector<LoadedLine> lines;
     std::unordered_set<TId> read(items.begin(), items.end());
-    for (TDatabaseIdArray level = items; !level.empty();) {
+    TDatabaseIdArray level(read.begin(), read.end());
+    while (!level.empty()) {
+        std::ranges::sort(level);
+        const IdPositions asked(level);
         TDatabaseIdArray next;
-        for (const LoadedLine& loaded : SelectCardLines(Sql(" and L.VocabularyId in (%s)", level))) {
-            AddLine(cards, loaded);
-            if (read.insert(loaded.Line.VocabularyId).second)
-                next.push_back(loaded.Line.VocabularyId);
+        for (LoadedLine& line : SelectCardLines(Sql(" and %s", AmongIds("L.VocabularyId", level)))) {
+            if (asked.Of(line.ProductId) < 0)
+                continue;
+            if (read.insert(line.VocabularyId).second)
+                next.push_back(line.VocabularyId);
+            lines.push_back(line);
         }
         level = std::move(next);
     }
-    return cards;
+    return CardsOf(lines);
 }
 
 ExplosionCards LoadAllExplosionCards()
 {
-    ExplosionCards cards;
-    for (const LoadedLine& loaded : SelectCardLines(Sql()))
-        AddLine(cards, loaded);
-    return cards;
+    return CardsOf(SelectCardLines(Sql()));
 }
