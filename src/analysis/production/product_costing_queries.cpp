@@ -1,8 +1,11 @@
 #include "analysis/production/product_costing_queries.h"
 
+#include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "data/items/items.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 CostingData LoadCostingData(const std::vector<ProductEntry>& products, bool lastPrices)
@@ -16,13 +19,19 @@ CostingData LoadCostingData(const std::vector<ProductEntry>& products, bool last
         for (const ExplosionCard::Line& line : card.Lines)
             items.insert(line.VocabularyId);
     }
-    const TDatabaseIdArray ids(items.begin(), items.end());
+    TDatabaseIdArray ids(items.begin(), items.end());
     if (ids.empty())
         return data;
-    data.Prices = LoadIndexPrices(ids, !lastPrices);
-    for (const ItemLabel& label :
-         SelectAll<ItemLabel>("select %s from %s where D.Id in (%s)", ItemLabelColumns(), ItemTables(), ids))
-        data.Labels[label.Id] = label;
+    std::ranges::sort(ids);
+    // The prices need only the items, so they are read beside their labels.
+    auto prices = ReadBeside([&ids, lastPrices] { return LoadIndexPrices(ids, !lastPrices); });
+    const IdPositions asked(ids);
+    for (ItemLabel& label : SelectAllBinary<ItemLabel>("select %s from %s where %s", ItemLabelColumns(), ItemTables(),
+                                                       AmongIds("D.Id", ids))) {
+        if (asked.Of(label.Id) >= 0)
+            data.Labels[label.Id] = std::move(label);
+    }
+    data.Prices = prices.get();
     return data;
 }
 

@@ -1,6 +1,8 @@
 #include "analysis/stock/material_content_queries.h"
 
 #include "core/numbers.h"
+#include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "data/items/items.h"
 #include "data/technology/explosion.h"
@@ -79,9 +81,11 @@ Result<std::vector<TIndexIncomeRecord>> LoadReceivedProductCosts(const ReceivedP
 
 Result<std::vector<TMaterialInProducts>> LoadMaterialsInProducts(const MaterialsInProductsRequest& request)
 {
+    // The warehouse's records go first (straight join): from the catalogue, the server walked every item and looked up
+    // its lines in every warehouse.
     ExplosionList stock;
-    for (const auto& [id, count] : SelectAll<TId, TQuantity>(
-             "select E.VocabularyId,sum(N.Count) from edge E join content N on N.StockId=E.StockId and"
+    for (const auto& [id, count] : SelectAllBinary<TId, TQuantity>(
+             "select straight_join E.VocabularyId,sum(N.Count) from edge E join content N on N.StockId=E.StockId and"
              " N.VocabularyId=E.VocabularyId %s where E.StockId=%d and %s group by E.VocabularyId order by %s",
              JoinItemLevels("E.VocabularyId"), request.StockId, ItemMaskCondition(request.Mask), ItemCodeLevels()))
         stock.push_back({id, count});
@@ -92,11 +96,16 @@ Result<std::vector<TMaterialInProducts>> LoadMaterialsInProducts(const Materials
     const TDatabaseIdArray held = HeldItems(*exploded);
     if (held.empty())
         return std::vector<TMaterialInProducts>{};
+    // The prices need only the items, so they are read beside their labels.
+    auto pricesBeside = ReadBeside([&] { return LoadIndexPrices(held, !request.LastPrices); });
+    TDatabaseIdArray sorted = held;
+    std::ranges::sort(sorted);
+    sorted.erase(std::ranges::unique(sorted).begin(), sorted.end());
     std::unordered_map<TId, ItemLabel> labels;
-    for (const ItemLabel& label :
-         SelectAll<ItemLabel>("select %s from %s where D.Id in (%s)", ItemLabelColumns(), ItemTables(), held))
-        labels[label.Id] = label;
-    const auto prices = LoadIndexPrices(held, !request.LastPrices);
+    for (ItemLabel& label : SelectAllBinary<ItemLabel>("select %s from %s where %s", ItemLabelColumns(), ItemTables(),
+                                                       AmongIds("D.Id", sorted)))
+        labels[label.Id] = std::move(label);
+    const auto prices = pricesBeside.get();
     std::vector<TMaterialInProducts> lines;
     for (const ExplosionEntry& entry : *exploded) {
         if (entry.Count == 0)

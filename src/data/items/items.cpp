@@ -1,6 +1,7 @@
 #include "data/items/items.h"
 
 #include "core/numbers.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/sql.h"
 #include "data/admin/valuation.h"
 
@@ -108,18 +109,27 @@ TMoney GetIndexAveragePrice(TId id)
     return average > 0 ? average : GetIndexPrice(id);
 }
 
-std::unordered_map<TId, TMoney> LoadIndexPrices(const TDatabaseIdArray& ids, bool average)
+std::unordered_map<TId, TMoney> LoadIndexPrices(TDatabaseIdArray ids, bool average)
 {
     std::unordered_map<TId, TMoney> prices;
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
     if (ids.empty())
         return prices;
-    for (const auto& [id, price] : SelectAll<TId, TMoney>("select Id,Price from vocabulary4 where Id in (%s)", ids))
-        prices[id] = price;
+    // Many items are read over their stretch, and those not asked for are passed over.
+    const IdPositions asked(ids);
+    for (const auto& [id, price] :
+         SelectAllBinary<TId, TMoney>("select Id,Price from vocabulary4 where %s", AmongIds("Id", ids))) {
+        if (asked.Of(id) >= 0)
+            prices[id] = price;
+    }
     if (!average)
         return prices;
     std::unordered_map<TId, std::pair<Wide, Wide>> stock;
-    for (const auto& [id, count, price] : SelectAll<TId, TQuantity, TMoney>(
-             "select VocabularyId,Count,Price from content where VocabularyId in (%s)", ids)) {
+    for (const auto& [id, count, price] : SelectAllBinary<TId, TQuantity, TMoney>(
+             "select VocabularyId,Count,Price from content where %s", AmongIds("VocabularyId", ids))) {
+        if (asked.Of(id) < 0)
+            continue;
         auto& [counted, value] = stock[id];
         counted += count;
         value += Wide(count) * price;

@@ -64,7 +64,7 @@ TMoney GetIndexPrice(TId id);
 // The weighted average price of its stock in all warehouses; the record price when that is not positive.
 TMoney GetIndexAveragePrice(TId id);
 // The average or the record price of each of the items, read at once.
-std::unordered_map<TId, TMoney> LoadIndexPrices(const TDatabaseIdArray& ids, bool average);
+std::unordered_map<TId, TMoney> LoadIndexPrices(TDatabaseIdArray ids, bool average);
 // A price that is not positive is written only when forced.
 void SetIndexPrice(TId id, TMoney price, bool force = false);
 
