@@ -1,6 +1,7 @@
 #include "analysis/stock/material_content_queries.h"
 
 #include "core/numbers.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "data/items/items.h"
 #include "data/technology/explosion.h"
@@ -17,14 +18,6 @@ TDatabaseIdArray HeldItems(const ExplosionList& entries)
         if (entry.Count != 0)
             ids.push_back(entry.VocabularyId);
     }
-    return ids;
-}
-
-TDatabaseIdArray ItemsOf(const ExplosionList& entries)
-{
-    TDatabaseIdArray ids;
-    for (const ExplosionEntry& entry : entries)
-        ids.push_back(entry.VocabularyId);
     return ids;
 }
 
@@ -79,30 +72,37 @@ Result<std::vector<TIndexIncomeRecord>> LoadReceivedProductCosts(const ReceivedP
 
 Result<std::vector<TMaterialInProducts>> LoadMaterialsInProducts(const MaterialsInProductsRequest& request)
 {
+    // The cards are read beside the stock, of every item with a stock card that the mask picks: more items than those
+    // with stock rows, of which the explosion looks only at these.
+    const TDatabaseIdArray carded =
+        SelectAll<TId>("select E.VocabularyId from edge E %s where E.StockId=%d and %s order by E.VocabularyId",
+                       JoinItemLevels("E.VocabularyId"), request.StockId, ItemMaskCondition(request.Mask));
+    auto cards = ReadBeside([&carded] { return LoadExplosionCards(carded); });
     ExplosionList stock;
     for (const auto& [id, count] : SelectAll<TId, TQuantity>(
              "select E.VocabularyId,sum(N.Count) from edge E join content N on N.StockId=E.StockId and"
              " N.VocabularyId=E.VocabularyId %s where E.StockId=%d and %s group by E.VocabularyId order by %s",
              JoinItemLevels("E.VocabularyId"), request.StockId, ItemMaskCondition(request.Mask), ItemCodeLevels()))
         stock.push_back({id, count});
-    const ExplosionCards cards = LoadExplosionCards(ItemsOf(stock));
-    const Result<ExplosionList> exploded = Explosion(std::move(stock), cards, {.Appended = MaterialKinds});
+    const Result<ExplosionList> exploded = Explosion(std::move(stock), cards.get(), {.Appended = MaterialKinds});
     if (!exploded)
         return Refuse(exploded.error());
     const TDatabaseIdArray held = HeldItems(*exploded);
     if (held.empty())
         return std::vector<TMaterialInProducts>{};
+    // The prices beside the labels.
+    auto prices = ReadBeside([&held, &request] { return LoadIndexPrices(held, !request.LastPrices); });
     std::unordered_map<TId, ItemLabel> labels;
     for (const ItemLabel& label :
          SelectAll<ItemLabel>("select %s from %s where D.Id in (%s)", ItemLabelColumns(), ItemTables(), held))
         labels[label.Id] = label;
-    const auto prices = LoadIndexPrices(held, !request.LastPrices);
+    const std::unordered_map<TId, TMoney> itemPrices = prices.get();
     std::vector<TMaterialInProducts> lines;
     for (const ExplosionEntry& entry : *exploded) {
         if (entry.Count == 0)
             continue;
-        const auto price = prices.find(entry.VocabularyId);
-        lines.push_back({labels[entry.VocabularyId], entry.Count, price == prices.end() ? 0 : price->second});
+        const auto price = itemPrices.find(entry.VocabularyId);
+        lines.push_back({labels[entry.VocabularyId], entry.Count, price == itemPrices.end() ? 0 : price->second});
     }
     return lines;
 }
