@@ -1,3 +1,4 @@
+#include "analysis/stock/outflow_queries.h"
 #include "stock_analysis_test.h"
 #include "support/ui/edits.h"
 
@@ -62,4 +63,34 @@ TEST_F(Outflows, PrintsTheStockAndThePlainSumOfTheIssuesOfTheLastDays)
         EXPECT_EQ(TextOf(dialog, "EStock"), "HAN");
     });
     MenuOpeners[TMenuItem::AnalizeContentOut]();
+}
+
+// Lines written by hand: a line counts by its second link's document when it has one, and only with a positive count;
+// an item without a stock card in the warehouse is not listed.
+TEST_F(Outflows, CountsALineByItsSecondLinkAndOnlyWithAPositiveCount)
+{
+    LedgerByHand = true;
+    const TDay today = GetSystemDate();
+    Receive(Han, T, 10'000, 10'000);
+    const auto issued = [&](TDay day, TId itemId, TQuantity count) {
+        const TId document = Written(TDocType::WZ, Han, itemId, count, 10'000, day);
+        Execute("update flow set DisposedCount=%d where DocumentId=%d", std::abs(count), document);
+        return document;
+    };
+    const auto linkTo = [](TId document, TId linked) {
+        Execute("update flow set DoqumentId=%d where DocumentId=%d", linked, document);
+    };
+    const TId recent = issued(today, T, 2'000);
+    issued(today, T, -500);
+    const TId old = issued(today - 30, T, 700);
+    linkTo(issued(today - 30, T, 1'000), recent);
+    linkTo(issued(today, T, 4'000), old);
+    issued(today, AddItem({.Kind = TIndexKind::Goods, .Code = "N", .Name = "Bez kartoteki", .Groups = "01-02-03"}),
+           5'000);
+
+    const std::vector<TOutflowLine> lines = LoadOutflows({.StockId = Han, .After = today - 10});
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].Id, T);
+    EXPECT_EQ(lines[0].Stock, 10'000);
+    EXPECT_EQ(lines[0].Outflow, 3'000);
 }

@@ -1,19 +1,41 @@
 #include "analysis/stock/document_turnover_queries.h"
 
+#include "analysis/stock/stock_state_queries.h"
+#include "core/numbers.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/sql.h"
+
+#include <map>
+#include <unordered_map>
 
 std::vector<TurnoverRow> LoadDocumentTurnover(const DocumentTurnoverFilter& filter)
 {
-    // Every line of the warehouse's history is summed, so the sums are grouped by one integer, which the server does
-    // in about half the time that three columns take. The sums then meet the catalogue item by item: starting from the
-    // whole catalogue, the server would look each of its items up among the sums.
-    const Sql until = filter.To > 0 ? Sql(" and Q.RegDate<=%d", filter.To) : Sql();
-    return SelectAll<TurnoverRow>(
-        "select straight_join S.VocabularyId,%s,S.DocType,S.InPeriod,S.Value,S.Difference,S.Count from (select"
-        " F.VocabularyId,Q.DocType,Q.RegDate>=%d InPeriod,sum(floor(0.001*F.Count*F.Price+0.5)) Value,"
-        "sum(F.Difference) Difference,sum(F.Count) Count from document Q join flow F on F.DocumentId=Q.Id"
-        " where Q.StockId=%d and Q.DocType<>%d and Q.DocType<>%d%s group by F.VocabularyId<<32|Q.DocType<<1|InPeriod)"
-        " S %s order by %s,S.VocabularyId,S.DocType,S.InPeriod",
-        ItemLabelColumns(), filter.From, filter.StockId, TDocType::BO, TDocType::BZ, until, JoinItem("S.VocabularyId"),
-        ItemCodeLevels());
+    // Every line of the warehouse's history is summed here by item, kind and whether it lies in the period, and the
+    // items are looked up after, once each and in the order of their codes.
+    std::unordered_map<TId, std::map<int, TurnoverRow>> sums;
+    for (const StockLine& line : LoadStockLines(filter.StockId, filter.To)) {
+        const bool inPeriod = line.Date >= filter.From;
+        TurnoverRow& sum = sums[line.ItemId][static_cast<int>(line.Type) << 1 | int(inPeriod)];
+        sum.Kind = line.Type;
+        sum.InPeriod = inPeriod;
+        sum.Value += StockValue(line.Count, line.Price);
+        sum.Difference += line.Difference;
+        sum.Count += line.Count;
+    }
+    std::vector<TurnoverRow> rows;
+    if (sums.empty())
+        return rows;
+    for (const ItemLabel& label :
+         SelectAllBinary<ItemLabel>("select %s from %s where %s order by %s", ItemLabelColumns(), ItemTables(),
+                                    AmongIds("D.Id", SummedItems(sums)), ItemCodeLevels())) {
+        const auto item = sums.find(label.Id);
+        if (item == sums.end())
+            continue;
+        for (auto& [key, sum] : item->second) {
+            TurnoverRow& row = rows.emplace_back(std::move(sum));
+            row.Id = label.Id;
+            row.Item = label;
+        }
+    }
+    return rows;
 }

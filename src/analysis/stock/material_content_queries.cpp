@@ -22,14 +22,6 @@ TDatabaseIdArray HeldItems(const ExplosionList& entries)
     return ids;
 }
 
-TDatabaseIdArray ItemsOf(const ExplosionList& entries)
-{
-    TDatabaseIdArray ids;
-    for (const ExplosionEntry& entry : entries)
-        ids.push_back(entry.VocabularyId);
-    return ids;
-}
-
 } // namespace
 
 Result<std::vector<TIndexIncomeRecord>> LoadReceivedProductCosts(const ReceivedProductFilter& filter)
@@ -81,6 +73,12 @@ Result<std::vector<TIndexIncomeRecord>> LoadReceivedProductCosts(const ReceivedP
 
 Result<std::vector<TMaterialInProducts>> LoadMaterialsInProducts(const MaterialsInProductsRequest& request)
 {
+    // The cards are read beside the stock, of every item with a stock card that the mask picks: more items than those
+    // with stock rows, of which the explosion looks only at these.
+    const TDatabaseIdArray carded =
+        SelectAll<TId>("select E.VocabularyId from edge E %s where E.StockId=%d and %s order by E.VocabularyId",
+                       JoinItemLevels("E.VocabularyId"), request.StockId, ItemMaskCondition(request.Mask));
+    auto cards = ReadBeside([&carded] { return LoadExplosionCards(carded); });
     // The warehouse's records go first (straight join): from the catalogue, the server walked every item and looked up
     // its lines in every warehouse.
     ExplosionList stock;
@@ -89,8 +87,7 @@ Result<std::vector<TMaterialInProducts>> LoadMaterialsInProducts(const Materials
              " N.VocabularyId=E.VocabularyId %s where E.StockId=%d and %s group by E.VocabularyId order by %s",
              JoinItemLevels("E.VocabularyId"), request.StockId, ItemMaskCondition(request.Mask), ItemCodeLevels()))
         stock.push_back({id, count});
-    const ExplosionCards cards = LoadExplosionCards(ItemsOf(stock));
-    const Result<ExplosionList> exploded = Explosion(std::move(stock), cards, {.Appended = MaterialKinds});
+    const Result<ExplosionList> exploded = Explosion(std::move(stock), cards.get(), {.Appended = MaterialKinds});
     if (!exploded)
         return Refuse(exploded.error());
     const TDatabaseIdArray held = HeldItems(*exploded);
@@ -105,13 +102,13 @@ Result<std::vector<TMaterialInProducts>> LoadMaterialsInProducts(const Materials
     for (ItemLabel& label : SelectAllBinary<ItemLabel>("select %s from %s where %s", ItemLabelColumns(), ItemTables(),
                                                        AmongIds("D.Id", sorted)))
         labels[label.Id] = std::move(label);
-    const auto prices = pricesBeside.get();
+    const std::unordered_map<TId, TMoney> itemPrices = pricesBeside.get();
     std::vector<TMaterialInProducts> lines;
     for (const ExplosionEntry& entry : *exploded) {
         if (entry.Count == 0)
             continue;
-        const auto price = prices.find(entry.VocabularyId);
-        lines.push_back({labels[entry.VocabularyId], entry.Count, price == prices.end() ? 0 : price->second});
+        const auto price = itemPrices.find(entry.VocabularyId);
+        lines.push_back({labels[entry.VocabularyId], entry.Count, price == itemPrices.end() ? 0 : price->second});
     }
     return lines;
 }

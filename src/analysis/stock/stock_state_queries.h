@@ -6,8 +6,37 @@
 #include "analysis/stock/item_groups.h"
 #include "data/items/item_sql.h"
 
+#include <algorithm>
+
 // The kinds whose lines lower the stock: WZZ, WZ, RW, RWN, MW, PZL, MM-, RWD, SU, RPN, RU, RZ.
 TDocTypes OutgoingDocKinds();
+
+// A line of a warehouse's document, as the stock printouts sum it.
+struct StockLine {
+    TId ItemId = 0;
+    TDocType Type{};
+    TDay Date = 0; // the document's registration
+    TQuantity Count = 0;
+    TMoney Price = 0;
+    TMoney Difference = 0;
+};
+
+// The lines of the warehouse's documents but BO and BZ, up to the evening of `until` (every one when 0), in no order.
+// They come from the documents' and the lines' own indexes, to be summed by the caller: summed by the server, the lines
+// of a busy warehouse's years took it about twice as long.
+std::vector<StockLine> LoadStockLines(TId stockId, TDay until);
+
+// The ids of the items that a map of sums by item holds, sorted.
+template <class Sums>
+TDatabaseIdArray SummedItems(const Sums& sums)
+{
+    TDatabaseIdArray items;
+    items.reserve(sums.size());
+    for (const auto& [itemId, sum] : sums)
+        items.push_back(itemId);
+    std::ranges::sort(items);
+    return items;
+}
 
 struct StockStateFilter {
     TId StockId = 0;
