@@ -1,6 +1,7 @@
 #include "data/production/cost_settlement_loader.h"
 
 #include "core/item_code.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/sql.h"
 
 #include <algorithm>
@@ -110,20 +111,186 @@ struct ItemFacts {
     qint64 UnitTime = 0;
 };
 
-// The source of a line is the receipt line that created its batch, or the line itself without a batch.
-Sql TraceSelect(const Sql& condition)
+// A line as it stands in `flow`.
+struct FlowRow {
+    TId Id = 0;
+    TId ItemId = 0;
+    TId DocumentId = 0;
+    TId DetailId = 0;
+    TQuantity Count = 0;
+    TMoney Price = 0;
+    TId ReferenceId = 0;
+};
+
+const char* FlowColumns = "F.Id,F.VocabularyId,F.DocumentId,F.DetailId,F.Count,F.Price,F.ReferenceId";
+
+struct DocumentFacts {
+    TDocType DocType = TDocType::BZ;
+    qint64 Correction = 0;
+};
+
+// What a line passes on as the source of another: its batch, the line that created that batch, and the order of its
+// document.
+struct SourceFacts {
+    TId BatchId = 0;
+    TId BatchLineId = 0;
+    TId CommisionId = 0;
+};
+
+// Sorted and without repeats.
+std::vector<TId> Distinct(std::vector<TId> ids)
 {
-    return Sql("select F.Id,F.VocabularyId,Q.Id is not null,Q.DocType,Q.Corect,M.CommisionId,Z.Id,"
-               "F.Count,F.Price,if(Q.DocType=%d,if(Q.Corect=1,F.ReferenceId,F.Id),0),"
-               "if(L.Id is null,F.Id,Y.Id),if(L.Id is null,M.CommisionId,MS.CommisionId),L.Id,Z.Id,Z.FlowId"
-               " from flow F left join detail L on L.Id=F.DetailId left join flow Y on Y.Id=L.FlowId"
-               " left join detail Z on Z.Id=Y.DetailId left join document Q on Q.Id=F.DocumentId"
-               " left join documentcommision M on M.DocumentId=Q.Id"
-               " left join documentcommision MS on MS.DocumentId=Y.DocumentId where %s",
-               TDocType::RPN, condition);
+    std::ranges::sort(ids);
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }
 
-// The lines given by a condition rather than by their ids, counted first for the progress.
+TId IdOf(const FlowRow& row)
+{
+    return row.Id;
+}
+
+template <class... T>
+TId IdOf(const std::tuple<TId, T...>& row)
+{
+    return std::get<0>(row);
+}
+
+// Reads the rows of the sorted distinct ids in chunks, over the stretch of each chunk where its ids lie close, and
+// hands on those of the ids asked for. The row's id is the first column.
+template <class... T, class Each>
+void ReadAmong(const std::vector<TId>& ids, SqlFormat<> column, const Sql& select, Each&& each)
+{
+    ForEachChunk(ids, [&](const std::vector<TId>& chunk) {
+        const IdPositions asked(chunk);
+        for (const SqlRow<T...>& row : SelectAll<T...>("%s where %s", select, AmongIds(column, chunk)))
+            if (asked.Of(IdOf(row)) >= 0)
+                each(row);
+    });
+}
+
+// Reads lines with their documents, the documents' orders, their batches and the facts of the lines that created
+// those batches. Each table is read apart, over the stretch of the ids asked of it, and joined here; a server join of
+// every line through its batch to the source line and back cost several times as much. What was read once is kept
+// for the later passes.
+class TraceReader {
+public:
+    // The rows of the lines, in their order: the line as the settlement takes it and where the trace goes from it.
+    std::vector<std::pair<LineRow, TraceRow>> Rows(const std::vector<FlowRow>& lines)
+    {
+        std::vector<TId> documents, details;
+        for (const FlowRow& line : lines) {
+            if (!m_documents.contains(line.DocumentId))
+                documents.push_back(line.DocumentId);
+            if (!m_batches.contains(line.DetailId))
+                details.push_back(line.DetailId);
+        }
+        ReadDocuments(Distinct(std::move(documents)));
+        ReadBatches(Distinct(std::move(details)));
+
+        // The sources that are among these lines are known from them; the others are read.
+        std::vector<TId> sources;
+        for (const FlowRow& line : lines)
+            if (const auto& batch = m_batches.at(line.DetailId); batch && !m_sources.contains(*batch))
+                sources.push_back(*batch);
+        sources = Distinct(std::move(sources));
+        for (const FlowRow& line : lines)
+            if (std::ranges::binary_search(sources, line.Id))
+                Keep(line);
+        std::erase_if(sources, [&](TId id) { return m_sources.contains(id); });
+        std::vector<FlowRow> others;
+        ReadAmong<FlowRow>(sources, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
+                           [&](const FlowRow& line) { others.push_back(line); });
+        for (const TId id : sources)
+            m_sources.emplace(id, std::nullopt);
+        std::vector<TId> moreDocuments, moreDetails;
+        for (const FlowRow& line : others) {
+            if (!m_orders.contains(line.DocumentId))
+                moreDocuments.push_back(line.DocumentId);
+            if (!m_batches.contains(line.DetailId))
+                moreDetails.push_back(line.DetailId);
+        }
+        ReadOrders(Distinct(std::move(moreDocuments)));
+        ReadBatches(Distinct(std::move(moreDetails)));
+        for (const FlowRow& line : others)
+            Keep(line);
+
+        std::vector<std::pair<LineRow, TraceRow>> rows;
+        rows.reserve(lines.size());
+        for (const FlowRow& line : lines) {
+            const std::optional<DocumentFacts>& document = m_documents.at(line.DocumentId);
+            LineRow row{.Id = line.Id, .ItemId = line.ItemId, .Count = line.Count, .Price = line.Price};
+            if (document) {
+                row.HasDocument = 1;
+                row.DocType = document->DocType;
+                row.Correction = document->Correction;
+                row.CommisionId = m_orders.at(line.DocumentId);
+                if (row.DocType == TDocType::RPN)
+                    row.LabourLineId = row.Correction == 1 ? line.ReferenceId : line.Id;
+            }
+            TraceRow trace;
+            if (const std::optional<TId>& batch = m_batches.at(line.DetailId)) {
+                trace.BatchId = line.DetailId;
+                if (const std::optional<SourceFacts>& source = m_sources.at(*batch)) {
+                    trace.SourceLineId = *batch;
+                    trace.CommisionId = source->CommisionId;
+                    trace.SourceBatchId = source->BatchId;
+                    trace.SourceBatchLineId = source->BatchLineId;
+                }
+            } else {
+                trace.SourceLineId = line.Id;
+                trace.CommisionId = row.CommisionId;
+            }
+            row.SourceBatchId = trace.SourceBatchId;
+            rows.emplace_back(row, trace);
+        }
+        return rows;
+    }
+
+private:
+    void ReadDocuments(const std::vector<TId>& ids)
+    {
+        for (const TId id : ids)
+            m_documents.emplace(id, std::nullopt);
+        ReadAmong<TId, DocumentFacts>(ids, "Id", Sql("select Id,DocType,Corect from document"),
+                                      [&](const auto& row) { m_documents[std::get<0>(row)] = std::get<1>(row); });
+        ReadOrders(ids);
+    }
+
+    // The order of each document, 0 for none; a document may be gone while its order's row is not.
+    void ReadOrders(std::vector<TId> ids)
+    {
+        std::erase_if(ids, [&](TId id) { return m_orders.contains(id); });
+        for (const TId id : ids)
+            m_orders.emplace(id, 0);
+        ReadAmong<TId, TId>(ids, "DocumentId", Sql("select DocumentId,CommisionId from documentcommision"),
+                            [&](const auto& row) { m_orders[std::get<0>(row)] = std::get<1>(row); });
+    }
+
+    void ReadBatches(const std::vector<TId>& ids)
+    {
+        for (const TId id : ids)
+            m_batches.emplace(id, std::nullopt);
+        ReadAmong<TId, TId>(ids, "Id", Sql("select Id,FlowId from detail"),
+                            [&](const auto& row) { m_batches[std::get<0>(row)] = std::get<1>(row); });
+    }
+
+    // A source line read, whose document's order and batch are known.
+    void Keep(const FlowRow& line)
+    {
+        const std::optional<TId>& batch = m_batches.at(line.DetailId);
+        m_sources[line.Id] = SourceFacts{.BatchId = batch ? line.DetailId : 0,
+                                         .BatchLineId = batch ? *batch : 0,
+                                         .CommisionId = m_orders.at(line.DocumentId)};
+    }
+
+    std::unordered_map<TId, std::optional<DocumentFacts>> m_documents;
+    std::unordered_map<TId, TId> m_orders;                 // by document
+    std::unordered_map<TId, std::optional<TId>> m_batches; // the line that created each
+    std::unordered_map<TId, std::optional<SourceFacts>> m_sources;
+};
+
+// The lines given by a condition rather than by their ids.
 struct GivenLines {
     Sql Condition; // on `flow F`
 };
@@ -163,34 +330,36 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
             if (visited.insert(line).second)
                 next.push_back(line);
     };
+    // The card lines of the new orders, the lines that correct them and every line of the orders' documents.
     const auto takeOrderLines = [&] {
-        ForEachChunk(newOrders, [&](const std::vector<TId>& chunk) {
-            takeLines(SelectAll<TId>("select F.Id from flow F,commisioncontent T where T.CommisionId in (%s)"
-                                     " and F.Id=T.FlowId",
-                                     chunk));
-            takeLines(SelectAll<TId>("select F.Id from flow F,commisioncontent T where T.CommisionId in (%s)"
-                                     " and F.ReferenceId=T.FlowId",
-                                     chunk));
-            takeLines(SelectAll<TId>("select F.Id from flow F,documentcommision M where M.CommisionId in (%s)"
-                                     " and F.DocumentId=M.DocumentId",
-                                     chunk));
-        });
+        const std::vector<TId> chosen = Distinct(std::move(newOrders));
         newOrders.clear();
+        std::vector<TId> cardLines;
+        ReadAmong<TId, TId>(chosen, "CommisionId", Sql("select CommisionId,FlowId from commisioncontent"),
+                            [&](const auto& row) { cardLines.push_back(std::get<1>(row)); });
+        cardLines = Distinct(std::move(cardLines));
+        // A card line that is gone is not found when it is read.
+        takeLines(cardLines);
+        ReadAmong<TId, TId>(cardLines, "ReferenceId", Sql("select ReferenceId,Id from flow"),
+                            [&](const auto& row) { takeLines({std::get<1>(row)}); });
+        ReadAmong<TId, TId>(
+            chosen, "M.CommisionId",
+            Sql("select M.CommisionId,F.Id from documentcommision M straight_join flow F on F.DocumentId=M.DocumentId"),
+            [&](const auto& row) { takeLines({std::get<1>(row)}); });
     };
 
+    TraceReader reader;
     int pass = 0;
     if (givenBy) {
-        const qint64 count = SelectValue("select count(*) from flow F where %s", givenBy->Condition);
-        // Each statement is read to its end before the next one is sent.
-        qint64 read = 0;
-        for (TMySqlQuery query = Engine().OpenQuery(TraceSelect(givenBy->Condition)); query.Next();) {
-            const auto [row, trace] = ReadRow<LineRow, TraceRow>(query);
+        const std::vector<FlowRow> lines =
+            SelectAllBinary<FlowRow>("select %s from flow F where %s", Sql::Trusted(FlowColumns), givenBy->Condition);
+        Report(progress, 10);
+        for (const auto& [row, trace] : reader.Rows(lines)) {
             visited.insert(row.Id);
             input.Given.push_back(row.Id);
             take(row, trace);
-            if (++read % ChunkSize == 0 && count > 0)
-                Report(progress, static_cast<int>(20 * read / count));
         }
+        Report(progress, 20);
         // A source that is given itself was not known to be given when it was reached.
         std::ranges::sort(input.Given);
         std::erase_if(next, [&](TId line) { return std::ranges::binary_search(input.Given, line); });
@@ -201,14 +370,15 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     }
     while (!frontier.empty()) {
         // In id order, so that each chunk reads neighbouring rows.
-        std::ranges::sort(frontier);
-        const std::size_t chunks = (frontier.size() + ChunkSize - 1) / ChunkSize;
-        std::size_t chunksRead = 0;
-        ForEachChunk(frontier, [&](const std::vector<TId>& chunk) {
-            for (const auto& [row, trace] : SelectAll<LineRow, TraceRow>(TraceSelect(Sql("F.Id in (%s)", chunk))))
-                take(row, trace);
-            Report(progress, std::min<int>(80, 20 * pass + static_cast<int>(20 * ++chunksRead / chunks)));
-        });
+        frontier = Distinct(std::move(frontier));
+        std::vector<FlowRow> lines;
+        lines.reserve(frontier.size());
+        ReadAmong<FlowRow>(frontier, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
+                           [&](const FlowRow& line) { lines.push_back(line); });
+        Report(progress, std::min(80, 20 * pass + 10));
+        for (const auto& [row, trace] : reader.Rows(lines))
+            take(row, trace);
+        Report(progress, std::min(80, 20 * pass + 20));
         takeOrderLines();
         frontier = std::move(next);
         next.clear();
@@ -282,8 +452,8 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     std::unordered_map<TId, LabourRow> labour;
     ForEachChunk(labourIds, [&](const std::vector<TId>& chunk) {
         for (const LabourRow& row : SelectAll<LabourRow>("select FlowId,sum(Time),sum(floor(Time*WorkPrice/3600+0.5))"
-                                                         " from operationout where FlowId in (%s) group by FlowId",
-                                                         chunk))
+                                                         " from operationout where %s group by FlowId",
+                                                         AmongIds("FlowId", chunk)))
             labour[row.FlowId] = row;
     });
 
