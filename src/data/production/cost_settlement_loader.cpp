@@ -2,6 +2,7 @@
 
 #include "core/item_code.h"
 #include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 
 #include <algorithm>
@@ -157,16 +158,35 @@ TId IdOf(const std::tuple<TId, T...>& row)
 }
 
 // Reads the rows of the sorted distinct ids in chunks, over the stretch of each chunk where its ids lie close, and
-// hands on those of the ids asked for. The row's id is the first column.
+// hands on those of the ids asked for. The row's id is the first column. A long list is read in two halves at once.
 template <class... T, class Each>
 void ReadAmong(const std::vector<TId>& ids, SqlFormat<> column, const Sql& select, Each&& each)
 {
-    ForEachChunk(ids, [&](const std::vector<TId>& chunk) {
-        const IdPositions asked(chunk);
-        for (const SqlRow<T...>& row : SelectAll<T...>("%s where %s", select, AmongIds(column, chunk)))
-            if (asked.Of(IdOf(row)) >= 0)
-                each(row);
-    });
+    const auto read = [column, &select](std::span<const TId> part) {
+        std::vector<SqlRow<T...>> rows;
+        for (std::size_t first = 0; first < part.size(); first += ChunkSize) {
+            const TDatabaseIdArray chunk(part.begin() + static_cast<std::ptrdiff_t>(first),
+                                         part.begin() +
+                                             static_cast<std::ptrdiff_t>(std::min(part.size(), first + ChunkSize)));
+            const IdPositions asked(chunk);
+            for (SqlRow<T...>& row : SelectAll<T...>("%s where %s", select, AmongIds(column, chunk)))
+                if (asked.Of(IdOf(row)) >= 0)
+                    rows.push_back(std::move(row));
+        }
+        return rows;
+    };
+    const std::span<const TId> all(ids);
+    if (ids.size() < 2 * ChunkSize) {
+        for (const SqlRow<T...>& row : read(all))
+            each(row);
+        return;
+    }
+    const std::size_t half = ids.size() / 2;
+    auto later = ReadBeside([&] { return read(all.subspan(half)); });
+    for (const SqlRow<T...>& row : read(all.first(half)))
+        each(row);
+    for (const SqlRow<T...>& row : later.get())
+        each(row);
 }
 
 // Reads lines with their documents, the documents' orders, their batches and the facts of the lines that created
@@ -290,10 +310,32 @@ private:
     std::unordered_map<TId, std::optional<SourceFacts>> m_sources;
 };
 
-// The lines given by a condition rather than by their ids.
+// The lines of the documents that a condition on `document Q` and `stock S` chooses, rather than lines by their ids.
 struct GivenLines {
-    Sql Condition; // on `flow F`
+    Sql Documents;
 };
+
+// The lines of the documents, in two halves of the documents' ids at once.
+std::vector<FlowRow> ReadGivenLines(const GivenLines& given)
+{
+    const auto range = SelectOne<TId, TId>(
+        "select min(Q.Id),max(Q.Id) from stock S join document Q on Q.StockId=S.Id where %s", given.Documents);
+    const TId first = range ? std::get<0>(*range) : 0;
+    const TId last = range ? std::get<1>(*range) : 0;
+    if (last == 0)
+        return {};
+    const auto read = [&](TId from, TId to) {
+        return SelectAllBinary<FlowRow>("select %s from flow F where F.DocumentId in (select Q.Id from stock S join "
+                                        "document Q on Q.StockId=S.Id where %s and Q.Id between %d and %d)",
+                                        Sql::Trusted(FlowColumns), given.Documents, from, to);
+    };
+    const TId middle = first + (last - first) / 2;
+    auto later = ReadBeside([&] { return read(middle + 1, last); });
+    std::vector<FlowRow> lines = read(first, middle);
+    const std::vector<FlowRow> laterLines = later.get();
+    lines.insert(lines.end(), laterLines.begin(), laterLines.end());
+    return lines;
+}
 
 // Reads the lines with their documents, orders, batches and labour, and follows them back through their batches to
 // the receipt lines and the orders that made them, taking in every line of each order reached, until nothing new is
@@ -351,8 +393,7 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     TraceReader reader;
     int pass = 0;
     if (givenBy) {
-        const std::vector<FlowRow> lines =
-            SelectAllBinary<FlowRow>("select %s from flow F where %s", Sql::Trusted(FlowColumns), givenBy->Condition);
+        const std::vector<FlowRow> lines = ReadGivenLines(*givenBy);
         Report(progress, 10);
         for (const auto& [row, trace] : reader.Rows(lines)) {
             visited.insert(row.Id);
@@ -385,6 +426,25 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
         ++pass;
     }
     std::ranges::sort(input.Given);
+
+    // Labour is read per line and summed, so that shift breaks (which belong to no line) and a line's several
+    // records never repeat it; beside the orders, batches and items, and so also of the lines whose item turns out to
+    // be measured in no time, which take none.
+    std::vector<TId> labourIds;
+    for (const LineRow& row : rows)
+        if (row.LabourLineId != 0)
+            labourIds.push_back(row.LabourLineId);
+    auto labourBeside = ReadBeside([labourIds = Distinct(std::move(labourIds))] {
+        std::unordered_map<TId, LabourRow> labour;
+        ForEachChunk(labourIds, [&](const std::vector<TId>& chunk) {
+            for (const LabourRow& row :
+                 SelectAll<LabourRow>("select FlowId,sum(Time),sum(floor(Time*WorkPrice/3600+0.5))"
+                                      " from operationout where %s group by FlowId",
+                                      AmongIds("FlowId", chunk)))
+                labour[row.FlowId] = row;
+        });
+        return labour;
+    });
 
     const std::vector<TId> orderIds(orders.begin(), orders.end());
     ForEachChunk(orderIds, [&](const std::vector<TId>& chunk) {
@@ -437,25 +497,7 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
                      [&](const std::vector<TId>& chunk) { takeItems(Sql("D.Id in (%s)", chunk)); });
     Report(progress, 90);
 
-    // Labour is read per line and summed, so that shift breaks (which belong to no line) and a line's several
-    // records never repeat it.
-    const auto unitTime = [&](const LineRow& row) {
-        const auto found = facts.find(row.ItemId);
-        return found == facts.end() ? 0 : found->second.UnitTime;
-    };
-    std::vector<TId> labourIds;
-    for (const LineRow& row : rows)
-        if (row.LabourLineId != 0 && unitTime(row) != 0)
-            labourIds.push_back(row.LabourLineId);
-    std::ranges::sort(labourIds);
-    labourIds.erase(std::unique(labourIds.begin(), labourIds.end()), labourIds.end());
-    std::unordered_map<TId, LabourRow> labour;
-    ForEachChunk(labourIds, [&](const std::vector<TId>& chunk) {
-        for (const LabourRow& row : SelectAll<LabourRow>("select FlowId,sum(Time),sum(floor(Time*WorkPrice/3600+0.5))"
-                                                         " from operationout where %s group by FlowId",
-                                                         AmongIds("FlowId", chunk)))
-            labour[row.FlowId] = row;
-    });
+    const std::unordered_map<TId, LabourRow> labour = labourBeside.get();
 
     input.Lines.reserve(rows.size());
     for (const LineRow& row : rows) {
@@ -502,10 +544,7 @@ SettlementResult Settle(std::vector<TId> given, std::vector<StockPair> stock, bo
 SettlementResult SettleDocuments(const Sql& documents, const SettlementProgress& progress)
 {
     SettlementInput input;
-    TraceAndLoad(input,
-                 GivenLines{Sql("F.DocumentId in (select Q.Id from stock S join document Q on Q.StockId=S.Id where %s)",
-                                documents)},
-                 progress);
+    TraceAndLoad(input, GivenLines{documents}, progress);
     if (input.Given.empty())
         return {};
     SettlementResult result = SettleCosts(input);
@@ -517,18 +556,22 @@ SettlementResult SettleDocuments(const Sql& documents, const SettlementProgress&
 
 SettlementResult LoadSalesSettlement(TDay from, TDay to, const SettlementProgress& progress)
 {
+    // The net invoiced per item, read beside the settlement from the invoices of the period, whose lines are then
+    // found by their key; the server would rather read every line of each item.
+    auto netsBeside = ReadBeside([from, to] {
+        return SelectAll<TId, TMoney>(
+            "select T.VocabularyId,sum(100*floor(0.001*T.Count*floor(0.00001*T.Price*(1000-T.Discount)+0.5)+0.5))"
+            " from invoice Q straight_join invoicecontent T on T.InvoiceId=Q.Id where %sQ.InvoiceType in (%s)"
+            " group by T.VocabularyId order by T.VocabularyId",
+            DatePieces("Q.RegDate", from, to),
+            TInvoiceTypes{TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::FE, TInvoiceType::PA});
+    });
     SettlementResult result =
         SettleDocuments(Sql("%sQ.DocType in (%d,%d) and S.StockType<>%d", DatePieces("Q.RegDate", from, to),
                             TDocType::WZ, TDocType::SU, TStockType::NAR),
                         progress);
-    // From the invoices of the period, whose lines are then found by their key; the server would rather read every
-    // line of each item. The items are those of the rows, and only the others are read.
-    const auto nets = SelectAll<TId, TMoney>(
-        "select T.VocabularyId,sum(100*floor(0.001*T.Count*floor(0.00001*T.Price*(1000-T.Discount)+0.5)+0.5))"
-        " from invoice Q straight_join invoicecontent T on T.InvoiceId=Q.Id where %sQ.InvoiceType in (%s)"
-        " group by T.VocabularyId order by T.VocabularyId",
-        DatePieces("Q.RegDate", from, to),
-        TInvoiceTypes{TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::FE, TInvoiceType::PA});
+    const auto nets = netsBeside.get();
+    // The items are those of the rows, and only the others are read.
     std::unordered_map<TId, SettlementItem> items;
     for (const TDataItem& row : result.Rows)
         items[row.Id] = {row.Id, row.Code, row.Name, row.Unit, row.Kind};
