@@ -6,6 +6,7 @@
 #include "core/sql/sql.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -618,15 +619,37 @@ SettlementResult LoadStockSettlement(const TDatabaseIdArray& stockIds, const Set
 {
     if (stockIds.empty())
         return {};
+    // What is left of each batch, by the batch of the line that created it, with the first of those lines. That
+    // line's own batch is nearly always the one it created, which the index of the lines' batches tells without
+    // reading the line; only the other lines are read.
+    const auto left = SelectAllBinary<TId, TId, TQuantity>(
+        "select D.Id,D.FlowId,D.Count from content T straight_join detail D on D.ContentId=T.Id"
+        " where T.StockId in (%s) and D.Count>0",
+        stockIds);
+    std::vector<TId> batchIds;
+    for (const auto& [batch, line, count] : left)
+        batchIds.push_back(batch);
+    std::unordered_map<TId, TId> batchOfLine;
+    ReadAmong<TId, TId>(Distinct(std::move(batchIds)), "DetailId", Sql("select DetailId,Id from flow"),
+                        [&](const auto& row) { batchOfLine[std::get<1>(row)] = std::get<0>(row); });
+    std::vector<TId> others;
+    for (const auto& [batch, line, count] : left)
+        if (!batchOfLine.contains(line))
+            others.push_back(line);
+    ReadAmong<TId, TId>(Distinct(std::move(others)), "Id", Sql("select Id,DetailId from flow"),
+                        [&](const auto& row) { batchOfLine[std::get<0>(row)] = std::get<1>(row); });
+    std::map<TId, std::pair<TId, TQuantity>> byBatch; // the first line and the count left
+    for (const auto& [batch, line, count] : left)
+        if (const auto found = batchOfLine.find(line); found != batchOfLine.end()) {
+            auto [entry, added] = byBatch.try_emplace(found->second, line, 0);
+            entry->second.first = std::min(entry->second.first, line);
+            entry->second.second += count;
+        }
     std::vector<TId> lines;
     std::vector<StockPair> stock;
-    for (const auto& [line, batch, count] :
-         SelectAll<TId, TId, TQuantity>("select min(F.Id),F.DetailId,sum(D.Count) from content T,detail D,flow F"
-                                        " where T.StockId in (%s) and D.ContentId=T.Id and D.Count>0 and F.Id=D.FlowId"
-                                        " group by F.DetailId",
-                                        stockIds)) {
-        lines.push_back(line);
-        stock.push_back({batch, count});
+    for (const auto& [batch, entry] : byBatch) {
+        lines.push_back(entry.first);
+        stock.push_back({batch, entry.second});
     }
     return Settle(std::move(lines), std::move(stock), true, progress);
 }
