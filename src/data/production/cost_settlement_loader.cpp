@@ -338,6 +338,20 @@ std::vector<FlowRow> ReadGivenLines(const GivenLines& given)
     return lines;
 }
 
+// The labour booked on each line of the sorted distinct ids, summed, so that shift breaks (which belong to no line)
+// and a line's several records never repeat it.
+std::unordered_map<TId, LabourRow> ReadLabour(const std::vector<TId>& lineIds)
+{
+    std::unordered_map<TId, LabourRow> labour;
+    ForEachChunk(lineIds, [&](const std::vector<TId>& chunk) {
+        for (const LabourRow& row : SelectAll<LabourRow>("select FlowId,sum(Time),sum(floor(Time*WorkPrice/3600+0.5))"
+                                                         " from operationout where %s group by FlowId",
+                                                         AmongIds("FlowId", chunk)))
+            labour[row.FlowId] = row;
+    });
+    return labour;
+}
+
 // Reads the lines with their documents, orders, batches and labour, and follows them back through their batches to
 // the receipt lines and the orders that made them, taking in every line of each order reached, until nothing new is
 // found. Each line is read once, in the pass that reaches it. Lines given by a condition are read in one statement,
@@ -410,9 +424,18 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
         next.clear();
         pass = 1;
     }
+    // The labour of many lines to be read is read beside them, by the lines' own ids; that of corrections and of
+    // the other lines is read after the trace.
+    std::unordered_map<TId, LabourRow> labour;
+    std::vector<std::vector<TId>> labourRead;
     while (!frontier.empty()) {
         // In id order, so that each chunk reads neighbouring rows.
         frontier = Distinct(std::move(frontier));
+        std::future<std::unordered_map<TId, LabourRow>> labourBeside;
+        if (frontier.size() >= 2 * ChunkSize) {
+            labourBeside = ReadBeside([&frontier] { return ReadLabour(frontier); });
+            labourRead.push_back(frontier);
+        }
         std::vector<FlowRow> lines;
         lines.reserve(frontier.size());
         ReadAmong<FlowRow>(frontier, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
@@ -421,6 +444,8 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
         for (const auto& [row, trace] : reader.Rows(lines))
             take(row, trace);
         Report(progress, std::min(80, 20 * pass + 20));
+        if (labourBeside.valid())
+            labour.merge(labourBeside.get());
         takeOrderLines();
         frontier = std::move(next);
         next.clear();
@@ -428,24 +453,15 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     }
     std::ranges::sort(input.Given);
 
-    // Labour is read per line and summed, so that shift breaks (which belong to no line) and a line's several
-    // records never repeat it; beside the orders, batches and items, and so also of the lines whose item turns out to
-    // be measured in no time, which take none.
+    // Beside the orders, batches and items, and so also of the lines whose item turns out to be measured in no time,
+    // which take none.
     std::vector<TId> labourIds;
     for (const LineRow& row : rows)
-        if (row.LabourLineId != 0)
+        if (row.LabourLineId != 0 && std::ranges::none_of(labourRead, [&](const std::vector<TId>& read) {
+                return std::ranges::binary_search(read, row.LabourLineId);
+            }))
             labourIds.push_back(row.LabourLineId);
-    auto labourBeside = ReadBeside([labourIds = Distinct(std::move(labourIds))] {
-        std::unordered_map<TId, LabourRow> labour;
-        ForEachChunk(labourIds, [&](const std::vector<TId>& chunk) {
-            for (const LabourRow& row :
-                 SelectAll<LabourRow>("select FlowId,sum(Time),sum(floor(Time*WorkPrice/3600+0.5))"
-                                      " from operationout where %s group by FlowId",
-                                      AmongIds("FlowId", chunk)))
-                labour[row.FlowId] = row;
-        });
-        return labour;
-    });
+    auto labourBeside = ReadBeside([labourIds = Distinct(std::move(labourIds))] { return ReadLabour(labourIds); });
 
     const std::vector<TId> orderIds(orders.begin(), orders.end());
     ForEachChunk(orderIds, [&](const std::vector<TId>& chunk) {
@@ -498,7 +514,7 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
                      [&](const std::vector<TId>& chunk) { takeItems(Sql("D.Id in (%s)", chunk)); });
     Report(progress, 90);
 
-    const std::unordered_map<TId, LabourRow> labour = labourBeside.get();
+    labour.merge(labourBeside.get());
 
     input.Lines.reserve(rows.size());
     for (const LineRow& row : rows) {
