@@ -354,8 +354,8 @@ std::unordered_map<TId, LabourRow> ReadLabour(const std::vector<TId>& lineIds)
 
 // Reads the lines with their documents, orders, batches and labour, and follows them back through their batches to
 // the receipt lines and the orders that made them, taking in every line of each order reached, until nothing new is
-// found. Each line is read once, in the pass that reaches it. Lines given by a condition are read in one statement,
-// and become the given ones.
+// found. Each line is read once, in the pass that reaches it. Lines given by a condition are read first, and become
+// the given ones.
 void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& givenBy, const SettlementProgress& progress)
 {
     std::unordered_set<TId> visited(input.Given.begin(), input.Given.end());
