@@ -199,15 +199,7 @@ public:
     // The rows of the lines, in their order: the line as the settlement takes it and where the trace goes from it.
     std::vector<std::pair<LineRow, TraceRow>> Rows(const std::vector<FlowRow>& lines)
     {
-        std::vector<TId> documents, details;
-        for (const FlowRow& line : lines) {
-            if (!m_documents.contains(line.DocumentId))
-                documents.push_back(line.DocumentId);
-            if (!m_batches.contains(line.DetailId))
-                details.push_back(line.DetailId);
-        }
-        ReadDocuments(Distinct(std::move(documents)));
-        ReadBatches(Distinct(std::move(details)));
+        ReadAround(lines, true);
 
         // The sources that are among these lines are known from them; the others are read.
         std::vector<TId> sources;
@@ -224,15 +216,7 @@ public:
                            [&](const FlowRow& line) { others.push_back(line); });
         for (const TId id : sources)
             m_sources.emplace(id, std::nullopt);
-        std::vector<TId> moreDocuments, moreDetails;
-        for (const FlowRow& line : others) {
-            if (!m_orders.contains(line.DocumentId))
-                moreDocuments.push_back(line.DocumentId);
-            if (!m_batches.contains(line.DetailId))
-                moreDetails.push_back(line.DetailId);
-        }
-        ReadOrders(Distinct(std::move(moreDocuments)));
-        ReadBatches(Distinct(std::move(moreDetails)));
+        ReadAround(others, false);
         for (const FlowRow& line : others)
             Keep(line);
 
@@ -269,6 +253,23 @@ public:
     }
 
 private:
+    // The batches of the lines and their documents, or of a source line only its document's order, where not known.
+    void ReadAround(const std::vector<FlowRow>& lines, bool documents)
+    {
+        std::vector<TId> documentIds, detailIds;
+        for (const FlowRow& line : lines) {
+            if (!(documents ? m_documents.contains(line.DocumentId) : m_orders.contains(line.DocumentId)))
+                documentIds.push_back(line.DocumentId);
+            if (!m_batches.contains(line.DetailId))
+                detailIds.push_back(line.DetailId);
+        }
+        if (documents)
+            ReadDocuments(Distinct(std::move(documentIds)));
+        else
+            ReadOrders(Distinct(std::move(documentIds)));
+        ReadBatches(Distinct(std::move(detailIds)));
+    }
+
     void ReadDocuments(const std::vector<TId>& ids)
     {
         for (const TId id : ids)
