@@ -113,6 +113,19 @@ struct ItemFacts {
     qint64 UnitTime = 0;
 };
 
+// The source of a line is the receipt line that created its batch, or the line itself without a batch.
+Sql TraceSelect(const Sql& condition)
+{
+    return Sql("select F.Id,F.VocabularyId,Q.Id is not null,Q.DocType,Q.Corect,M.CommisionId,Z.Id,"
+               "F.Count,F.Price,if(Q.DocType=%d,if(Q.Corect=1,F.ReferenceId,F.Id),0),"
+               "if(L.Id is null,F.Id,Y.Id),if(L.Id is null,M.CommisionId,MS.CommisionId),L.Id,Z.Id,Z.FlowId"
+               " from flow F left join detail L on L.Id=F.DetailId left join flow Y on Y.Id=L.FlowId"
+               " left join detail Z on Z.Id=Y.DetailId left join document Q on Q.Id=F.DocumentId"
+               " left join documentcommision M on M.DocumentId=Q.Id"
+               " left join documentcommision MS on MS.DocumentId=Y.DocumentId where %s",
+               TDocType::RPN, condition);
+}
+
 // A line as it stands in `flow`.
 struct FlowRow {
     TId Id = 0;
@@ -196,8 +209,10 @@ void ReadAmong(const std::vector<TId>& ids, SqlFormat<> column, const Sql& selec
 // for the later passes.
 class TraceReader {
 public:
-    // The rows of the lines, in their order: the line as the settlement takes it and where the trace goes from it.
-    std::vector<std::pair<LineRow, TraceRow>> Rows(const std::vector<FlowRow>& lines)
+    // Hands on the rows of the lines, in their order: the line as the settlement takes it and where the trace goes
+    // from it.
+    template <class Each>
+    void Rows(const std::vector<FlowRow>& lines, Each&& each)
     {
         ReadAround(lines, true);
 
@@ -220,8 +235,6 @@ public:
         for (const FlowRow& line : others)
             Keep(line);
 
-        std::vector<std::pair<LineRow, TraceRow>> rows;
-        rows.reserve(lines.size());
         for (const FlowRow& line : lines) {
             const std::optional<DocumentFacts>& document = m_documents.at(line.DocumentId);
             LineRow row{.Id = line.Id, .ItemId = line.ItemId, .Count = line.Count, .Price = line.Price};
@@ -247,9 +260,8 @@ public:
                 trace.CommisionId = row.CommisionId;
             }
             row.SourceBatchId = trace.SourceBatchId;
-            rows.emplace_back(row, trace);
+            each(row, trace);
         }
-        return rows;
     }
 
 private:
@@ -411,11 +423,11 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     if (givenBy) {
         const std::vector<FlowRow> lines = ReadGivenLines(*givenBy);
         Report(progress, 10);
-        for (const auto& [row, trace] : reader.Rows(lines)) {
+        reader.Rows(lines, [&](const LineRow& row, const TraceRow& trace) {
             visited.insert(row.Id);
             input.Given.push_back(row.Id);
             take(row, trace);
-        }
+        });
         Report(progress, 20);
         // A source that is given itself was not known to be given when it was reached.
         std::ranges::sort(input.Given);
@@ -437,13 +449,18 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
             labourBeside = ReadBeside([&frontier] { return ReadLabour(frontier); });
             labourRead.push_back(frontier);
         }
-        std::vector<FlowRow> lines;
-        lines.reserve(frontier.size());
-        ReadAmong<FlowRow>(frontier, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
-                           [&](const FlowRow& line) { lines.push_back(line); });
-        Report(progress, std::min(80, 20 * pass + 10));
-        for (const auto& [row, trace] : reader.Rows(lines))
-            take(row, trace);
+        if (frontier.size() <= ChunkSize) {
+            // A few lines cost the server little to join through their batches, and one statement is quicker.
+            for (const auto& [row, trace] : SelectAll<LineRow, TraceRow>(TraceSelect(Sql("F.Id in (%s)", frontier))))
+                take(row, trace);
+        } else {
+            std::vector<FlowRow> lines;
+            lines.reserve(frontier.size());
+            ReadAmong<FlowRow>(frontier, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
+                               [&](const FlowRow& line) { lines.push_back(line); });
+            Report(progress, std::min(80, 20 * pass + 10));
+            reader.Rows(lines, take);
+        }
         Report(progress, std::min(80, 20 * pass + 20));
         if (labourBeside.valid())
             labour.merge(labourBeside.get());
