@@ -479,7 +479,11 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
                 return std::ranges::binary_search(read, row.LabourLineId);
             }))
             labourIds.push_back(row.LabourLineId);
-    auto labourBeside = ReadBeside([labourIds = Distinct(std::move(labourIds))] { return ReadLabour(labourIds); });
+    // A short list is read in place, as a second connection costs more than it saves.
+    labourIds = Distinct(std::move(labourIds));
+    const bool manyLabourLines = labourIds.size() >= 2 * ChunkSize;
+    const auto readLabour = [labourIds = std::move(labourIds)] { return ReadLabour(labourIds); };
+    auto labourBeside = manyLabourLines ? ReadBeside(readLabour) : std::async(std::launch::deferred, readLabour);
 
     const std::vector<TId> orderIds(orders.begin(), orders.end());
     ForEachChunk(orderIds, [&](const std::vector<TId>& chunk) {
