@@ -1,9 +1,12 @@
 #include "data/production/cost_settlement_loader.h"
 
 #include "core/item_code.h"
+#include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -123,15 +126,249 @@ Sql TraceSelect(const Sql& condition)
                TDocType::RPN, condition);
 }
 
-// The lines given by a condition rather than by their ids, counted first for the progress.
-struct GivenLines {
-    Sql Condition; // on `flow F`
+// A line as it stands in `flow`.
+struct FlowRow {
+    TId Id = 0;
+    TId ItemId = 0;
+    TId DocumentId = 0;
+    TId DetailId = 0;
+    TQuantity Count = 0;
+    TMoney Price = 0;
+    TId ReferenceId = 0;
 };
+
+const char* FlowColumns = "F.Id,F.VocabularyId,F.DocumentId,F.DetailId,F.Count,F.Price,F.ReferenceId";
+
+struct DocumentFacts {
+    TDocType DocType = TDocType::BZ;
+    qint64 Correction = 0;
+};
+
+// What a line passes on as the source of another: its batch, the line that created that batch, and the order of its
+// document.
+struct SourceFacts {
+    TId BatchId = 0;
+    TId BatchLineId = 0;
+    TId CommisionId = 0;
+};
+
+// Sorted and without repeats.
+std::vector<TId> Distinct(std::vector<TId> ids)
+{
+    std::ranges::sort(ids);
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+TId IdOf(const FlowRow& row)
+{
+    return row.Id;
+}
+
+template <class... T>
+TId IdOf(const std::tuple<TId, T...>& row)
+{
+    return std::get<0>(row);
+}
+
+// Reads the rows of the sorted distinct ids in chunks, over the stretch of each chunk where its ids lie close, and
+// hands on those of the ids asked for. The row's id is the first column. A long list is read in two halves at once.
+template <class... T, class Each>
+void ReadAmong(const std::vector<TId>& ids, SqlFormat<> column, const Sql& select, Each&& each)
+{
+    const auto read = [column, &select](std::span<const TId> part) {
+        std::vector<SqlRow<T...>> rows;
+        for (std::size_t first = 0; first < part.size(); first += ChunkSize) {
+            const TDatabaseIdArray chunk(part.begin() + static_cast<std::ptrdiff_t>(first),
+                                         part.begin() +
+                                             static_cast<std::ptrdiff_t>(std::min(part.size(), first + ChunkSize)));
+            const IdPositions asked(chunk);
+            for (SqlRow<T...>& row : SelectAll<T...>("%s where %s", select, AmongIds(column, chunk)))
+                if (asked.Of(IdOf(row)) >= 0)
+                    rows.push_back(std::move(row));
+        }
+        return rows;
+    };
+    const std::span<const TId> all(ids);
+    if (ids.size() < 2 * ChunkSize) {
+        for (const SqlRow<T...>& row : read(all))
+            each(row);
+        return;
+    }
+    const std::size_t half = ids.size() / 2;
+    auto later = ReadBeside([&] { return read(all.subspan(half)); });
+    for (const SqlRow<T...>& row : read(all.first(half)))
+        each(row);
+    for (const SqlRow<T...>& row : later.get())
+        each(row);
+}
+
+// Reads lines with their documents, the documents' orders, their batches and the facts of the lines that created
+// those batches. Each table is read apart, over the stretch of the ids asked of it, and joined here; a server join of
+// every line through its batch to the source line and back cost several times as much. What was read once is kept
+// for the later passes.
+class TraceReader {
+public:
+    // Hands on the rows of the lines, in their order: the line as the settlement takes it and where the trace goes
+    // from it.
+    template <class Each>
+    void Rows(const std::vector<FlowRow>& lines, Each&& each)
+    {
+        ReadAround(lines, true);
+
+        // The sources that are among these lines are known from them; the others are read.
+        std::vector<TId> sources;
+        for (const FlowRow& line : lines)
+            if (const auto& batch = m_batches.at(line.DetailId); batch && !m_sources.contains(*batch))
+                sources.push_back(*batch);
+        sources = Distinct(std::move(sources));
+        for (const FlowRow& line : lines)
+            if (std::ranges::binary_search(sources, line.Id))
+                Keep(line);
+        std::erase_if(sources, [&](TId id) { return m_sources.contains(id); });
+        std::vector<FlowRow> others;
+        ReadAmong<FlowRow>(sources, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
+                           [&](const FlowRow& line) { others.push_back(line); });
+        for (const TId id : sources)
+            m_sources.emplace(id, std::nullopt);
+        ReadAround(others, false);
+        for (const FlowRow& line : others)
+            Keep(line);
+
+        for (const FlowRow& line : lines) {
+            const std::optional<DocumentFacts>& document = m_documents.at(line.DocumentId);
+            LineRow row{.Id = line.Id, .ItemId = line.ItemId, .Count = line.Count, .Price = line.Price};
+            if (document) {
+                row.HasDocument = 1;
+                row.DocType = document->DocType;
+                row.Correction = document->Correction;
+                row.CommisionId = m_orders.at(line.DocumentId);
+                if (row.DocType == TDocType::RPN)
+                    row.LabourLineId = row.Correction == 1 ? line.ReferenceId : line.Id;
+            }
+            TraceRow trace;
+            if (const std::optional<TId>& batch = m_batches.at(line.DetailId)) {
+                trace.BatchId = line.DetailId;
+                if (const std::optional<SourceFacts>& source = m_sources.at(*batch)) {
+                    trace.SourceLineId = *batch;
+                    trace.CommisionId = source->CommisionId;
+                    trace.SourceBatchId = source->BatchId;
+                    trace.SourceBatchLineId = source->BatchLineId;
+                }
+            } else {
+                trace.SourceLineId = line.Id;
+                trace.CommisionId = row.CommisionId;
+            }
+            row.SourceBatchId = trace.SourceBatchId;
+            each(row, trace);
+        }
+    }
+
+private:
+    // The batches of the lines and their documents, or of a source line only its document's order, where not known.
+    void ReadAround(const std::vector<FlowRow>& lines, bool documents)
+    {
+        std::vector<TId> documentIds, detailIds;
+        for (const FlowRow& line : lines) {
+            if (!(documents ? m_documents.contains(line.DocumentId) : m_orders.contains(line.DocumentId)))
+                documentIds.push_back(line.DocumentId);
+            if (!m_batches.contains(line.DetailId))
+                detailIds.push_back(line.DetailId);
+        }
+        if (documents)
+            ReadDocuments(Distinct(std::move(documentIds)));
+        else
+            ReadOrders(Distinct(std::move(documentIds)));
+        ReadBatches(Distinct(std::move(detailIds)));
+    }
+
+    void ReadDocuments(const std::vector<TId>& ids)
+    {
+        for (const TId id : ids)
+            m_documents.emplace(id, std::nullopt);
+        ReadAmong<TId, DocumentFacts>(ids, "Id", Sql("select Id,DocType,Corect from document"),
+                                      [&](const auto& row) { m_documents[std::get<0>(row)] = std::get<1>(row); });
+        ReadOrders(ids);
+    }
+
+    // The order of each document, 0 for none; a document may be gone while its order's row is not.
+    void ReadOrders(std::vector<TId> ids)
+    {
+        std::erase_if(ids, [&](TId id) { return m_orders.contains(id); });
+        for (const TId id : ids)
+            m_orders.emplace(id, 0);
+        ReadAmong<TId, TId>(ids, "DocumentId", Sql("select DocumentId,CommisionId from documentcommision"),
+                            [&](const auto& row) { m_orders[std::get<0>(row)] = std::get<1>(row); });
+    }
+
+    void ReadBatches(const std::vector<TId>& ids)
+    {
+        for (const TId id : ids)
+            m_batches.emplace(id, std::nullopt);
+        ReadAmong<TId, TId>(ids, "Id", Sql("select Id,FlowId from detail"),
+                            [&](const auto& row) { m_batches[std::get<0>(row)] = std::get<1>(row); });
+    }
+
+    // A source line read, whose document's order and batch are known.
+    void Keep(const FlowRow& line)
+    {
+        const std::optional<TId>& batch = m_batches.at(line.DetailId);
+        m_sources[line.Id] = SourceFacts{.BatchId = batch ? line.DetailId : 0,
+                                         .BatchLineId = batch ? *batch : 0,
+                                         .CommisionId = m_orders.at(line.DocumentId)};
+    }
+
+    std::unordered_map<TId, std::optional<DocumentFacts>> m_documents;
+    std::unordered_map<TId, TId> m_orders;                 // by document
+    std::unordered_map<TId, std::optional<TId>> m_batches; // the line that created each
+    std::unordered_map<TId, std::optional<SourceFacts>> m_sources;
+};
+
+// The lines of the documents that a condition on `document Q` and `stock S` chooses, rather than lines by their ids.
+struct GivenLines {
+    Sql Documents;
+};
+
+// The lines of the documents, in two halves of the documents' ids at once.
+std::vector<FlowRow> ReadGivenLines(const GivenLines& given)
+{
+    const auto range = SelectOne<TId, TId>(
+        "select min(Q.Id),max(Q.Id) from stock S join document Q on Q.StockId=S.Id where %s", given.Documents);
+    const TId first = range ? std::get<0>(*range) : 0;
+    const TId last = range ? std::get<1>(*range) : 0;
+    if (last == 0)
+        return {};
+    const auto read = [&](TId from, TId to) {
+        return SelectAllBinary<FlowRow>("select %s from flow F where F.DocumentId in (select Q.Id from stock S join "
+                                        "document Q on Q.StockId=S.Id where %s and Q.Id between %d and %d)",
+                                        Sql::Trusted(FlowColumns), given.Documents, from, to);
+    };
+    const TId middle = first + (last - first) / 2;
+    auto later = ReadBeside([&] { return read(middle + 1, last); });
+    std::vector<FlowRow> lines = read(first, middle);
+    const std::vector<FlowRow> laterLines = later.get();
+    lines.insert(lines.end(), laterLines.begin(), laterLines.end());
+    return lines;
+}
+
+// The labour booked on each line of the sorted distinct ids, summed, so that shift breaks (which belong to no line)
+// and a line's several records never repeat it.
+std::unordered_map<TId, LabourRow> ReadLabour(const std::vector<TId>& lineIds)
+{
+    std::unordered_map<TId, LabourRow> labour;
+    ForEachChunk(lineIds, [&](const std::vector<TId>& chunk) {
+        for (const LabourRow& row : SelectAll<LabourRow>("select FlowId,sum(Time),sum(floor(Time*WorkPrice/3600+0.5))"
+                                                         " from operationout where %s group by FlowId",
+                                                         AmongIds("FlowId", chunk)))
+            labour[row.FlowId] = row;
+    });
+    return labour;
+}
 
 // Reads the lines with their documents, orders, batches and labour, and follows them back through their batches to
 // the receipt lines and the orders that made them, taking in every line of each order reached, until nothing new is
-// found. Each line is read once, in the pass that reaches it. Lines given by a condition are read in one statement,
-// and become the given ones.
+// found. Each line is read once, in the pass that reaches it. Lines given by a condition are read first, and become
+// the given ones.
 void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& givenBy, const SettlementProgress& progress)
 {
     std::unordered_set<TId> visited(input.Given.begin(), input.Given.end());
@@ -163,34 +400,35 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
             if (visited.insert(line).second)
                 next.push_back(line);
     };
+    // The card lines of the new orders, the lines that correct them and every line of the orders' documents.
     const auto takeOrderLines = [&] {
-        ForEachChunk(newOrders, [&](const std::vector<TId>& chunk) {
-            takeLines(SelectAll<TId>("select F.Id from flow F,commisioncontent T where T.CommisionId in (%s)"
-                                     " and F.Id=T.FlowId",
-                                     chunk));
-            takeLines(SelectAll<TId>("select F.Id from flow F,commisioncontent T where T.CommisionId in (%s)"
-                                     " and F.ReferenceId=T.FlowId",
-                                     chunk));
-            takeLines(SelectAll<TId>("select F.Id from flow F,documentcommision M where M.CommisionId in (%s)"
-                                     " and F.DocumentId=M.DocumentId",
-                                     chunk));
-        });
+        const std::vector<TId> chosen = Distinct(std::move(newOrders));
         newOrders.clear();
+        std::vector<TId> cardLines;
+        ReadAmong<TId, TId>(chosen, "CommisionId", Sql("select CommisionId,FlowId from commisioncontent"),
+                            [&](const auto& row) { cardLines.push_back(std::get<1>(row)); });
+        cardLines = Distinct(std::move(cardLines));
+        // A card line that is gone is not found when it is read.
+        takeLines(cardLines);
+        ReadAmong<TId, TId>(cardLines, "ReferenceId", Sql("select ReferenceId,Id from flow"),
+                            [&](const auto& row) { takeLines({std::get<1>(row)}); });
+        ReadAmong<TId, TId>(
+            chosen, "M.CommisionId",
+            Sql("select M.CommisionId,F.Id from documentcommision M straight_join flow F on F.DocumentId=M.DocumentId"),
+            [&](const auto& row) { takeLines({std::get<1>(row)}); });
     };
 
+    TraceReader reader;
     int pass = 0;
     if (givenBy) {
-        const qint64 count = SelectValue("select count(*) from flow F where %s", givenBy->Condition);
-        // Each statement is read to its end before the next one is sent.
-        qint64 read = 0;
-        for (TMySqlQuery query = Engine().OpenQuery(TraceSelect(givenBy->Condition)); query.Next();) {
-            const auto [row, trace] = ReadRow<LineRow, TraceRow>(query);
+        const std::vector<FlowRow> lines = ReadGivenLines(*givenBy);
+        Report(progress, 10);
+        reader.Rows(lines, [&](const LineRow& row, const TraceRow& trace) {
             visited.insert(row.Id);
             input.Given.push_back(row.Id);
             take(row, trace);
-            if (++read % ChunkSize == 0 && count > 0)
-                Report(progress, static_cast<int>(20 * read / count));
-        }
+        });
+        Report(progress, 20);
         // A source that is given itself was not known to be given when it was reached.
         std::ranges::sort(input.Given);
         std::erase_if(next, [&](TId line) { return std::ranges::binary_search(input.Given, line); });
@@ -199,22 +437,53 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
         next.clear();
         pass = 1;
     }
+    // The labour of many lines to be read is read beside them, by the lines' own ids; that of corrections and of
+    // the other lines is read after the trace.
+    std::unordered_map<TId, LabourRow> labour;
+    std::vector<std::vector<TId>> labourRead;
     while (!frontier.empty()) {
         // In id order, so that each chunk reads neighbouring rows.
-        std::ranges::sort(frontier);
-        const std::size_t chunks = (frontier.size() + ChunkSize - 1) / ChunkSize;
-        std::size_t chunksRead = 0;
-        ForEachChunk(frontier, [&](const std::vector<TId>& chunk) {
-            for (const auto& [row, trace] : SelectAll<LineRow, TraceRow>(TraceSelect(Sql("F.Id in (%s)", chunk))))
+        frontier = Distinct(std::move(frontier));
+        std::future<std::unordered_map<TId, LabourRow>> labourBeside;
+        if (frontier.size() >= 2 * ChunkSize) {
+            labourBeside = ReadBeside([&frontier] { return ReadLabour(frontier); });
+            labourRead.push_back(frontier);
+        }
+        if (frontier.size() <= ChunkSize) {
+            // A few lines cost the server little to join through their batches, and one statement is quicker.
+            for (const auto& [row, trace] : SelectAll<LineRow, TraceRow>(TraceSelect(Sql("F.Id in (%s)", frontier))))
                 take(row, trace);
-            Report(progress, std::min<int>(80, 20 * pass + static_cast<int>(20 * ++chunksRead / chunks)));
-        });
+        } else {
+            std::vector<FlowRow> lines;
+            lines.reserve(frontier.size());
+            ReadAmong<FlowRow>(frontier, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
+                               [&](const FlowRow& line) { lines.push_back(line); });
+            Report(progress, std::min(80, 20 * pass + 10));
+            reader.Rows(lines, take);
+        }
+        Report(progress, std::min(80, 20 * pass + 20));
+        if (labourBeside.valid())
+            labour.merge(labourBeside.get());
         takeOrderLines();
         frontier = std::move(next);
         next.clear();
         ++pass;
     }
     std::ranges::sort(input.Given);
+
+    // Beside the orders, batches and items, and so also of the lines whose item turns out to be measured in no time,
+    // which take none.
+    std::vector<TId> labourIds;
+    for (const LineRow& row : rows)
+        if (row.LabourLineId != 0 && std::ranges::none_of(labourRead, [&](const std::vector<TId>& read) {
+                return std::ranges::binary_search(read, row.LabourLineId);
+            }))
+            labourIds.push_back(row.LabourLineId);
+    // A short list is read in place, as a second connection costs more than it saves.
+    labourIds = Distinct(std::move(labourIds));
+    const bool manyLabourLines = labourIds.size() >= 2 * ChunkSize;
+    const auto readLabour = [labourIds = std::move(labourIds)] { return ReadLabour(labourIds); };
+    auto labourBeside = manyLabourLines ? ReadBeside(readLabour) : std::async(std::launch::deferred, readLabour);
 
     const std::vector<TId> orderIds(orders.begin(), orders.end());
     ForEachChunk(orderIds, [&](const std::vector<TId>& chunk) {
@@ -267,25 +536,7 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
                      [&](const std::vector<TId>& chunk) { takeItems(Sql("D.Id in (%s)", chunk)); });
     Report(progress, 90);
 
-    // Labour is read per line and summed, so that shift breaks (which belong to no line) and a line's several
-    // records never repeat it.
-    const auto unitTime = [&](const LineRow& row) {
-        const auto found = facts.find(row.ItemId);
-        return found == facts.end() ? 0 : found->second.UnitTime;
-    };
-    std::vector<TId> labourIds;
-    for (const LineRow& row : rows)
-        if (row.LabourLineId != 0 && unitTime(row) != 0)
-            labourIds.push_back(row.LabourLineId);
-    std::ranges::sort(labourIds);
-    labourIds.erase(std::unique(labourIds.begin(), labourIds.end()), labourIds.end());
-    std::unordered_map<TId, LabourRow> labour;
-    ForEachChunk(labourIds, [&](const std::vector<TId>& chunk) {
-        for (const LabourRow& row : SelectAll<LabourRow>("select FlowId,sum(Time),sum(floor(Time*WorkPrice/3600+0.5))"
-                                                         " from operationout where FlowId in (%s) group by FlowId",
-                                                         chunk))
-            labour[row.FlowId] = row;
-    });
+    labour.merge(labourBeside.get());
 
     input.Lines.reserve(rows.size());
     for (const LineRow& row : rows) {
@@ -332,10 +583,7 @@ SettlementResult Settle(std::vector<TId> given, std::vector<StockPair> stock, bo
 SettlementResult SettleDocuments(const Sql& documents, const SettlementProgress& progress)
 {
     SettlementInput input;
-    TraceAndLoad(input,
-                 GivenLines{Sql("F.DocumentId in (select Q.Id from stock S join document Q on Q.StockId=S.Id where %s)",
-                                documents)},
-                 progress);
+    TraceAndLoad(input, GivenLines{documents}, progress);
     if (input.Given.empty())
         return {};
     SettlementResult result = SettleCosts(input);
@@ -347,18 +595,22 @@ SettlementResult SettleDocuments(const Sql& documents, const SettlementProgress&
 
 SettlementResult LoadSalesSettlement(TDay from, TDay to, const SettlementProgress& progress)
 {
+    // The net invoiced per item, read beside the settlement from the invoices of the period, whose lines are then
+    // found by their key; the server would rather read every line of each item.
+    auto netsBeside = ReadBeside([from, to] {
+        return SelectAll<TId, TMoney>(
+            "select T.VocabularyId,sum(100*floor(0.001*T.Count*floor(0.00001*T.Price*(1000-T.Discount)+0.5)+0.5))"
+            " from invoice Q straight_join invoicecontent T on T.InvoiceId=Q.Id where %sQ.InvoiceType in (%s)"
+            " group by T.VocabularyId order by T.VocabularyId",
+            DatePieces("Q.RegDate", from, to),
+            TInvoiceTypes{TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::FE, TInvoiceType::PA});
+    });
     SettlementResult result =
         SettleDocuments(Sql("%sQ.DocType in (%d,%d) and S.StockType<>%d", DatePieces("Q.RegDate", from, to),
                             TDocType::WZ, TDocType::SU, TStockType::NAR),
                         progress);
-    // From the invoices of the period, whose lines are then found by their key; the server would rather read every
-    // line of each item. The items are those of the rows, and only the others are read.
-    const auto nets = SelectAll<TId, TMoney>(
-        "select T.VocabularyId,sum(100*floor(0.001*T.Count*floor(0.00001*T.Price*(1000-T.Discount)+0.5)+0.5))"
-        " from invoice Q straight_join invoicecontent T on T.InvoiceId=Q.Id where %sQ.InvoiceType in (%s)"
-        " group by T.VocabularyId order by T.VocabularyId",
-        DatePieces("Q.RegDate", from, to),
-        TInvoiceTypes{TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::FE, TInvoiceType::PA});
+    const auto nets = netsBeside.get();
+    // The items are those of the rows, and only the others are read.
     std::unordered_map<TId, SettlementItem> items;
     for (const TDataItem& row : result.Rows)
         items[row.Id] = {row.Id, row.Code, row.Name, row.Unit, row.Kind};
@@ -405,15 +657,37 @@ SettlementResult LoadStockSettlement(const TDatabaseIdArray& stockIds, const Set
 {
     if (stockIds.empty())
         return {};
+    // What is left of each batch, by the batch of the line that created it, with the first of those lines. That
+    // line's own batch is nearly always the one it created, which the index of the lines' batches tells without
+    // reading the line; only the other lines are read.
+    const auto left = SelectAllBinary<TId, TId, TQuantity>(
+        "select D.Id,D.FlowId,D.Count from content T straight_join detail D on D.ContentId=T.Id"
+        " where T.StockId in (%s) and D.Count>0",
+        stockIds);
+    std::vector<TId> batchIds;
+    for (const auto& [batch, line, count] : left)
+        batchIds.push_back(batch);
+    std::unordered_map<TId, TId> batchOfLine;
+    ReadAmong<TId, TId>(Distinct(std::move(batchIds)), "DetailId", Sql("select DetailId,Id from flow"),
+                        [&](const auto& row) { batchOfLine[std::get<1>(row)] = std::get<0>(row); });
+    std::vector<TId> others;
+    for (const auto& [batch, line, count] : left)
+        if (!batchOfLine.contains(line))
+            others.push_back(line);
+    ReadAmong<TId, TId>(Distinct(std::move(others)), "Id", Sql("select Id,DetailId from flow"),
+                        [&](const auto& row) { batchOfLine[std::get<0>(row)] = std::get<1>(row); });
+    std::map<TId, std::pair<TId, TQuantity>> byBatch; // the first line and the count left
+    for (const auto& [batch, line, count] : left)
+        if (const auto found = batchOfLine.find(line); found != batchOfLine.end()) {
+            auto [entry, added] = byBatch.try_emplace(found->second, line, 0);
+            entry->second.first = std::min(entry->second.first, line);
+            entry->second.second += count;
+        }
     std::vector<TId> lines;
     std::vector<StockPair> stock;
-    for (const auto& [line, batch, count] :
-         SelectAll<TId, TId, TQuantity>("select min(F.Id),F.DetailId,sum(D.Count) from content T,detail D,flow F"
-                                        " where T.StockId in (%s) and D.ContentId=T.Id and D.Count>0 and F.Id=D.FlowId"
-                                        " group by F.DetailId",
-                                        stockIds)) {
-        lines.push_back(line);
-        stock.push_back({batch, count});
+    for (const auto& [batch, entry] : byBatch) {
+        lines.push_back(entry.first);
+        stock.push_back({batch, entry.second});
     }
     return Settle(std::move(lines), std::move(stock), true, progress);
 }

@@ -1,6 +1,7 @@
 // The cost settlement of the document lines that each analysis settles. Each loader reads the lines, traces them
-// back through their batches and production orders in one statement per pass over all ids found (in chunks; the lines
-// of a period in one statement), and settles them. An empty id list gives an empty result at once.
+// back through their batches and production orders, a pass at a time over all ids found, and settles them. The lines,
+// their documents, batches and sources are read apart, over the stretch of their ids, and joined in the program. An
+// empty id list gives an empty result at once.
 #pragma once
 
 #include "data/production/cost_settlement.h"

@@ -57,6 +57,18 @@ TEST_F(CostSettlementLoader, ProductionAndSalesCarryTheOrdersMaterialsAndLabour)
     EXPECT_EQ(RowOf(stock, P).Cost, (Costs{102'500, 0, 0, 109'500}));
 }
 
+TEST_F(CostSettlementLoader, SalesOnSeveralDocumentsShareTheirReceiptsCosts)
+{
+    // The last P sold on a document of its own: both sales go back to the one receipt line, read once for both.
+    ::Issue(StockOf(TStockType::WYG), P, 1'000);
+
+    const TDataItem& p = RowOf(LoadSalesSettlement(0, 0), P);
+    EXPECT_EQ(p.Count, 4'000);
+    EXPECT_EQ(p.Value, 800'000);
+    EXPECT_EQ(p.Cost, (Costs{410'000, 0, 0, 438'000}));
+    EXPECT_TRUE(LoadStockSettlement({StockOf(TStockType::WYG)}).Rows.empty());
+}
+
 TEST_F(CostSettlementLoader, ShiftBreaksAndAddedCorrectionLinesCountOnce)
 {
     // Breaks belong to no line; a line added by a correction corrects no line.
