@@ -14,8 +14,8 @@
 #include "data/orders/order_number.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -86,13 +86,16 @@ std::vector<ItemQuantity> LoadRequired(TDatabaseIdArray commisionIds)
     if (commisionIds.empty())
         return {};
     const IdPositions ticked(commisionIds);
-    std::map<TId, TQuantity> byItem;
+    // Summed through a hash, as the lines are many and their items few, and put in the order of the items after.
+    std::unordered_map<TId, TQuantity> sums;
     for (const auto& [commisionId, itemId, left] : SelectAllBinary<TId, TId, TQuantity>(
              "select CommisionId,VocabularyId,Count-Done from commisionrequest where %s",
              AmongIds("CommisionId", commisionIds))) {
         if (ticked.Of(commisionId) >= 0)
-            byItem[itemId] += left;
+            sums[itemId] += left;
     }
+    std::vector<std::pair<TId, TQuantity>> byItem(sums.begin(), sums.end());
+    std::ranges::sort(byItem);
     TDatabaseIdArray items;
     items.reserve(byItem.size());
     for (const auto& [itemId, left] : byItem)
@@ -150,8 +153,10 @@ PurchaseLine LineFor(const PurchasedItem& item, TQuantity need, const MainSuppli
 
 std::vector<GeneratorCommision> LoadGeneratorCommisions()
 {
+    // From the open orders to their items: left to itself, the server walks the whole catalogue for them.
     return SelectAll<GeneratorCommision>(
-        "select M.Id,T.Code,M.Number,M.Code,%s,M.Count,M.Done from commision M join commcode T on T.Id=M.CommCodeId %s"
+        "select straight_join M.Id,T.Code,M.Number,M.Code,%s,M.Count,M.Done from commision M"
+        " join commcode T on T.Id=M.CommCodeId %s"
         " where M.CloseDate=0 and T.CommType=%d order by T.Code,M.Number",
         ItemLabelColumns(), JoinItem("M.VocabularyId"), TCommType::Product);
 }
@@ -202,8 +207,9 @@ PurchaseList PurchaseLinesFor(const std::vector<ItemQuantity>& needs)
     // The suppliers' terms beside the items.
     auto termsBeside = ReadBeside([&ids] { return LoadMainSupplierTerms(ids); });
     QHash<TId, PurchasedItem> items;
-    for (const PurchasedItem& item : SelectAll<PurchasedItem>("select %s,D.UnitId from %s where D.Id in (%s)",
-                                                              ItemLabelColumns(), ItemTables(), ids))
+    // From the items asked for to their groups, rather than through every group's items.
+    for (const PurchasedItem& item : SelectAll<PurchasedItem>(
+             "select straight_join %s,D.UnitId from %s where D.Id in (%s)", ItemLabelColumns(), ItemTables(), ids))
         items.insert(item.Label.Id, item);
     const QHash<TId, MainSupplierTerms> terms = termsBeside.get();
     const Valut base = GetBaseValut().value_or(Valut{});
