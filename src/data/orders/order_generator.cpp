@@ -14,6 +14,7 @@
 #include "data/orders/order_number.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <unordered_map>
 
@@ -78,8 +79,11 @@ QHash<TId, MainSupplierTerms> LoadMainSupplierTerms(const TDatabaseIdArray& item
 
 // What the orders' card lines of bought items still need, by item in the order of the items. The lines are read
 // ungrouped over the stretch of the orders and summed here, and the kinds of their items looked up once each: grouped
-// by the server, the lines of a year's orders took seconds.
-std::vector<ItemQuantity> LoadRequired(TDatabaseIdArray commisionIds)
+// by the server, the lines of a year's orders took seconds. A line that needs nothing adds nothing and is not read,
+// but an item that only such lines name still stands among the orders' items, where its minimum is added: so the
+// items of the minimums, which `minimums` gives once the lines are read, are looked for among the orders' lines too.
+std::vector<ItemQuantity> LoadRequired(TDatabaseIdArray commisionIds,
+                                       const std::function<const std::vector<ItemQuantity>&()>& minimums)
 {
     std::ranges::sort(commisionIds);
     commisionIds.erase(std::ranges::unique(commisionIds).begin(), commisionIds.end());
@@ -89,10 +93,25 @@ std::vector<ItemQuantity> LoadRequired(TDatabaseIdArray commisionIds)
     // Summed through a hash, as the lines are many and their items few, and put in the order of the items after.
     std::unordered_map<TId, TQuantity> sums;
     for (const auto& [commisionId, itemId, left] : SelectAllBinary<TId, TId, TQuantity>(
-             "select CommisionId,VocabularyId,Count-Done from commisionrequest where %s",
+             "select CommisionId,VocabularyId,Count-Done from commisionrequest where %s and Count<>Done",
              AmongIds("CommisionId", commisionIds))) {
         if (ticked.Of(commisionId) >= 0)
             sums[itemId] += left;
+    }
+    TDatabaseIdArray unnamed;
+    for (const ItemQuantity& minimum : minimums()) {
+        if (!sums.contains(minimum.VocabularyId))
+            unnamed.push_back(minimum.VocabularyId);
+    }
+    if (!unnamed.empty()) {
+        // Read from the key of the orders and their items alone.
+        for (const auto& [commisionId, itemId] :
+             SelectAllBinary<TId, TId>("select CommisionId,VocabularyId from commisionrequest where %s and"
+                                       " VocabularyId in (%s)",
+                                       AmongIds("CommisionId", commisionIds), unnamed)) {
+            if (ticked.Of(commisionId) >= 0)
+                sums.try_emplace(itemId, 0);
+        }
     }
     std::vector<std::pair<TId, TQuantity>> byItem(sums.begin(), sums.end());
     std::ranges::sort(byItem);
@@ -170,15 +189,19 @@ PurchaseFacts LoadPurchaseFacts(const TDatabaseIdArray& commisionIds, bool withM
         if (!withMinimums)
             return std::vector<ItemQuantity>();
         return SelectAll<ItemQuantity>(
-            "select E.VocabularyId,sum(E.MinState) from edge E join stock S on S.Id=E.StockId %s"
+            "select straight_join E.VocabularyId,sum(E.MinState) from edge E join stock S on S.Id=E.StockId %s"
             " where E.MinState>0 and S.StockType not in (%s) and %s group by E.VocabularyId order by E.VocabularyId",
             JoinItemLevels("E.VocabularyId"), KindsWithoutMinimums, ItemKindCondition(PurchasedKinds));
     });
-    facts.Required = LoadRequired(commisionIds);
+    facts.Required = LoadRequired(commisionIds, [&]() -> const std::vector<ItemQuantity>& {
+        facts.Minimums = minimums.get();
+        return facts.Minimums;
+    });
     facts.Reserved = SelectAll<ItemQuantity>("select VocabularyId,sum(Count) from reservationwait"
                                              " where CommisionId in (%s) group by VocabularyId",
                                              commisionIds);
-    facts.Minimums = minimums.get();
+    if (minimums.valid())
+        facts.Minimums = minimums.get();
     TDatabaseIdArray items = IdsOf(facts.Required);
     std::ranges::copy(IdsOf(facts.Minimums), std::back_inserter(items));
     if (items.empty())
