@@ -103,6 +103,20 @@ TEST_F(OrderGenerator, OnlyTheTickedOrdersOfManyCount)
     EXPECT_EQ(SelectValue("select count(*) from commisionrequest where CommisionId=%d", unticked), 1);
 }
 
+// A fully issued line adds nothing, but its item keeps its place among the order's items, before the paint, when a
+// minimum adds to it.
+TEST_F(OrderGenerator, AFullyIssuedLineKeepsItsItemsPlaceForItsMinimum)
+{
+    Require(Steel, 4'000, 4'000);
+    Require(Paint, 3'000);
+    Execute("insert into edge set VocabularyId=%d, StockId=%d, MinState=5 on duplicate key update MinState=5", Steel,
+            StockOf(TStockType::SUR));
+    std::vector<std::pair<TId, TQuantity>> needs;
+    for (const ItemQuantity& need : NetPurchaseNeeds(LoadPurchaseFacts({Order}, true)))
+        needs.emplace_back(need.VocabularyId, need.Count);
+    EXPECT_EQ(needs, (std::vector<std::pair<TId, TQuantity>>{{Steel, 5'000}, {Paint, 3'000}}));
+}
+
 TEST_F(OrderGenerator, ALineTakesItsMainSuppliersTermsOrTheBaseUnitAndCurrency)
 {
     const TId gamma = AddAgent("GAMMA");

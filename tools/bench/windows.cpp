@@ -660,9 +660,9 @@ void MeasureWindows(const QString& filter)
         // A new PPN planned from the card of the order with the most operations.
         {"Dokumenty/PPN/Automat",
          [] {
-             EditDocPRForCommision(FindStockByType(TStockType::OPR),
-                                   SelectValue("select CommisionId from commisionrequest where Pmr in (1,2,3) "
-                                               "group by CommisionId order by count(*) desc limit 1"));
+             static const TId order = SelectValue("select CommisionId from commisionrequest where Pmr in (1,2,3) "
+                                                  "group by CommisionId order by count(*) desc limit 1");
+             EditDocPRForCommision(FindStockByType(TStockType::OPR), order);
          }},
         // The worker panel of the worker with planned operations, as his badge opens it.
         {"Dokumenty/Terminal_-_Operacje_pracownika/Pracownik",

@@ -1,10 +1,13 @@
 #include "analysis/orders/order_state_queries.h"
 
+#include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/contractors.h"
 #include "data/orders/order_number.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 
 QString CustomerOrderRow::NumberText() const
@@ -40,36 +43,98 @@ std::vector<CustomerOrderRow> LoadCustomerOrders(const OrderStateOrderFilter& fi
     return rows;
 }
 
+namespace {
+
+using OrderItem = std::pair<TId, TId>;
+
+struct OrderItemHash {
+    std::size_t operator()(const OrderItem& key) const { return std::hash<TId>()(key.first * 1'000'003 + key.second); }
+};
+
+// What the invoices took of each order's items: an issue line counts for its order through the document that it
+// belongs to, or that it corrects.
+struct InvoicedSum {
+    TQuantity Count = 0;
+    TDay LastDate = 0;
+    bool CorrectionNeeded = false;
+};
+
+std::unordered_map<OrderItem, InvoicedSum, OrderItemHash> LoadInvoicedSums(const TDatabaseIdArray& orderIds)
+{
+    std::unordered_map<OrderItem, InvoicedSum, OrderItemHash> sums;
+    for (const auto& [orderId, itemId, sum] : SelectAll<TId, TId, InvoicedSum>(
+             "select straight_join N.OrderId,F.VocabularyId,sum(F.DisposedCount),max(I.RegDate),max(I.CorNeed)=1"
+             " from ordercontent N join flow F on F.Id=N.FlowId"
+             " join documentinvoice DI on DI.DocumentId=if(F.DoqumentId<>0,F.DoqumentId,F.DocumentId)"
+             " join invoice I on I.Id=DI.InvoiceId where N.OrderId in (%s) group by N.OrderId,F.VocabularyId",
+             orderIds))
+        sums.emplace(OrderItem{orderId, itemId}, sum);
+    return sums;
+}
+
+} // namespace
+
 std::vector<OrderStateLine> LoadOrderStateLines(const OrderStateFilter& filter)
 {
     if (filter.OrderIds.empty())
         return {};
-    const TDatabaseIdArray& ids = filter.OrderIds;
-    // Invoices and reservations are summed apart by order and item, so that neither repeats the other's rows. An
-    // issue line counts for its order through the document that it belongs to, or that it corrects. The issue lines
-    // are read from the orders' own links first: left to itself the server walks every line of each item. The items
-    // are looked up below, once each rather than once a line, and the lines put in order here.
-    std::vector<OrderStateLine> lines = SelectAll<OrderStateLine>(
-        "select O.Id,R.VocabularyId,'','','',0,R.UseValut=1,O.RegDate,O.Number,O.Code,O.AgentCode,R.Count,R.Done,"
-        "if(R.DoneDate<>0,R.DoneDate,O.DoneDate),ifnull(V.Invoiced,0),ifnull(V.InvoiceDate,0),ifnull(V.CorNeed,0)=1,"
-        "R.Info,R.Price,ifnull(W.Reserved,0),ifnull(W.Acquiring,0)"
-        " from ordercard O join orderrequest R on R.OrderId=O.Id"
-        " left join (select straight_join N.OrderId,F.VocabularyId,sum(F.DisposedCount) Invoiced,max(I.RegDate) "
-        "InvoiceDate,"
-        "max(I.CorNeed) CorNeed from ordercontent N join flow F on F.Id=N.FlowId"
-        " join documentinvoice DI on DI.DocumentId=if(F.DoqumentId<>0,F.DoqumentId,F.DocumentId)"
-        " join invoice I on I.Id=DI.InvoiceId where N.OrderId in (%s) group by N.OrderId,F.VocabularyId) V"
-        " on V.OrderId=O.Id and V.VocabularyId=R.VocabularyId"
-        " left join (select OrderId,VocabularyId,sum(if(ExStockId>0,Count,0)) Reserved,"
-        "sum(if(ExStockId>0,0,Count)) Acquiring from reservationwait where CommisionId=0 and OrderId in (%0:s)"
-        " group by OrderId,VocabularyId) W on W.OrderId=O.Id and W.VocabularyId=R.VocabularyId"
-        " where O.Id in (%0:s)%s",
-        ids, filter.BasePriceOnly ? Sql(" and R.UseValut<>1") : Sql());
-    if (lines.empty())
-        return lines;
+    TDatabaseIdArray ids = filter.OrderIds;
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    // The headers, the lines, the invoiced and the reserved quantities are read apart and met here, the lines over
+    // the stretch of the orders: joined by the server, each line was looked up through the orders' key, which took
+    // several times as long as reading them all. The invoices are summed on a connection of their own meanwhile.
+    auto invoicedBeside = ReadBeside([&ids] { return LoadInvoicedSums(ids); });
+    struct Header {
+        TId Id = 0;
+        TDay RegDate = 0;
+        qint64 Number = 0;
+        QString Code;
+        QString ForeignSymbol;
+        TDay DoneDate = 0;
+    };
+    const IdPositions asked(ids);
+    std::vector<const Header*> headerOf(ids.size(), nullptr);
+    const std::vector<Header> headers = SelectAllBinary<Header>(
+        "select Id,RegDate,Number,Code,AgentCode,DoneDate from ordercard where %s", AmongIds("Id", ids));
+    for (const Header& header : headers) {
+        if (const qsizetype place = asked.Of(header.Id); place >= 0)
+            headerOf[place] = &header;
+    }
+    struct Line {
+        TId Id = 0;
+        TId OrderId = 0;
+        TId ItemId = 0;
+        bool ForeignPrice = false;
+        TQuantity Count = 0;
+        TQuantity Done = 0;
+        TDay DoneDate = 0;
+        QString Info;
+        TMoney Price = 0;
+    };
+    std::vector<Line> rows = SelectAllBinary<Line>(
+        "select Id,OrderId,VocabularyId,UseValut=1,Count,Done,DoneDate,Info,Price from orderrequest where %s%s",
+        AmongIds("OrderId", ids), filter.BasePriceOnly ? Sql(" and UseValut<>1") : Sql());
+    std::erase_if(rows, [&](const Line& line) {
+        const qsizetype place = asked.Of(line.OrderId);
+        return place < 0 || !headerOf[place];
+    });
+    struct Reservation {
+        TQuantity Reserved = 0;
+        TQuantity Acquiring = 0;
+    };
+    std::unordered_map<OrderItem, Reservation, OrderItemHash> reservations;
+    for (const auto& [orderId, itemId, reservation] : SelectAll<TId, TId, Reservation>(
+             "select OrderId,VocabularyId,sum(if(ExStockId>0,Count,0)),sum(if(ExStockId>0,0,Count)) from"
+             " reservationwait where CommisionId=0 and OrderId in (%s) group by OrderId,VocabularyId",
+             ids))
+        reservations.emplace(OrderItem{orderId, itemId}, reservation);
+    const auto invoiced = invoicedBeside.get();
+    if (rows.empty())
+        return {};
     TDatabaseIdArray items;
-    for (const OrderStateLine& line : lines)
-        items.push_back(line.Item.Id);
+    for (const Line& line : rows)
+        items.push_back(line.ItemId);
     std::ranges::sort(items);
     items.erase(std::ranges::unique(items).begin(), items.end());
     // A line whose item is gone from the catalogue, or does not fit the mask, is left out.
@@ -79,14 +144,37 @@ std::vector<OrderStateLine> LoadOrderStateLines(const OrderStateFilter& filter)
         const TId id = label.Id;
         labels.emplace(id, std::move(label));
     }
-    std::erase_if(lines, [&](OrderStateLine& line) {
-        const auto label = labels.find(line.Item.Id);
+    // By order, item and line, as the lines of an order stand in its key.
+    std::ranges::sort(rows, {}, [](const Line& line) { return std::tuple(line.OrderId, line.ItemId, line.Id); });
+    std::vector<OrderStateLine> lines;
+    lines.reserve(rows.size());
+    for (Line& row : rows) {
+        const auto label = labels.find(row.ItemId);
         if (label == labels.end())
-            return true;
-        line.Item = label->second;
-        return false;
-    });
-    std::ranges::stable_sort(lines, {},
-                             [](const OrderStateLine& line) { return std::pair(line.OrderId, line.Item.Id); });
+            continue;
+        const Header& header = *headerOf[asked.Of(row.OrderId)];
+        const OrderItem key{row.OrderId, row.ItemId};
+        const auto sold = invoiced.find(key);
+        const InvoicedSum invoice = sold == invoiced.end() ? InvoicedSum{} : sold->second;
+        const auto held = reservations.find(key);
+        const Reservation reservation = held == reservations.end() ? Reservation{} : held->second;
+        lines.push_back({.OrderId = row.OrderId,
+                         .Item = label->second,
+                         .ForeignPrice = row.ForeignPrice,
+                         .OrderDate = header.RegDate,
+                         .Number = header.Number,
+                         .Code = header.Code,
+                         .ForeignSymbol = header.ForeignSymbol,
+                         .Ordered = row.Count,
+                         .Issued = row.Done,
+                         .Term = row.DoneDate != 0 ? row.DoneDate : header.DoneDate,
+                         .Invoiced = invoice.Count,
+                         .InvoiceDate = invoice.LastDate,
+                         .CorrectionNeeded = invoice.CorrectionNeeded,
+                         .Info = std::move(row.Info),
+                         .Price = row.Price,
+                         .Reserved = reservation.Reserved,
+                         .Acquiring = reservation.Acquiring});
+    }
     return lines;
 }

@@ -14,8 +14,9 @@
 #include "data/orders/order_number.h"
 
 #include <algorithm>
-#include <map>
+#include <functional>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -77,10 +78,31 @@ QHash<TId, MainSupplierTerms> LoadMainSupplierTerms(const TDatabaseIdArray& item
 }
 
 // What the orders' card lines of bought items still need, by item in the order of the items, the kinds of their items
-// looked up once each.
-std::vector<ItemQuantity> LoadRequired(const TDatabaseIdArray& commisionIds)
+// looked up once each. A line that needs nothing adds nothing and is not read, but an item that only such lines name
+// still stands among the orders' items, where its minimum is added: so the items of the minimums, which `minimums`
+// gives once the lines are read, are looked for among the orders' lines too.
+std::vector<ItemQuantity> LoadRequired(TDatabaseIdArray commisionIds,
+                                       const std::function<const std::vector<ItemQuantity>&()>& minimums)
 {
-    const std::map<TId, TQuantity> byItem = SumOrderRequirements(commisionIds);
+    std::ranges::sort(commisionIds);
+    commisionIds.erase(std::ranges::unique(commisionIds).begin(), commisionIds.end());
+    std::map<TId, TQuantity> byItem = SumOrderRequirements(commisionIds);
+    TDatabaseIdArray unnamed;
+    for (const ItemQuantity& minimum : minimums()) {
+        if (!byItem.contains(minimum.VocabularyId))
+            unnamed.push_back(minimum.VocabularyId);
+    }
+    if (!unnamed.empty() && !commisionIds.empty()) {
+        // Read from the key of the orders and their items alone.
+        const IdPositions ticked(commisionIds);
+        for (const auto& [commisionId, itemId] :
+             SelectAllBinary<TId, TId>("select CommisionId,VocabularyId from commisionrequest where %s and"
+                                       " VocabularyId in (%s)",
+                                       AmongIds("CommisionId", commisionIds), unnamed)) {
+            if (ticked.Of(commisionId) >= 0)
+                byItem.try_emplace(itemId, 0);
+        }
+    }
     TDatabaseIdArray items;
     items.reserve(byItem.size());
     for (const auto& [itemId, left] : byItem)
@@ -138,8 +160,10 @@ PurchaseLine LineFor(const PurchasedItem& item, TQuantity need, const MainSuppli
 
 std::vector<GeneratorCommision> LoadGeneratorCommisions()
 {
+    // From the open orders to their items: left to itself, the server walks the whole catalogue for them.
     return SelectAll<GeneratorCommision>(
-        "select M.Id,T.Code,M.Number,M.Code,%s,M.Count,M.Done from commision M join commcode T on T.Id=M.CommCodeId %s"
+        "select straight_join M.Id,T.Code,M.Number,M.Code,%s,M.Count,M.Done from commision M"
+        " join commcode T on T.Id=M.CommCodeId %s"
         " where M.CloseDate=0 and T.CommType=%d order by T.Code,M.Number",
         ItemLabelColumns(), JoinItem("M.VocabularyId"), TCommType::Product);
 }
@@ -153,15 +177,19 @@ PurchaseFacts LoadPurchaseFacts(const TDatabaseIdArray& commisionIds, bool withM
         if (!withMinimums)
             return std::vector<ItemQuantity>();
         return SelectAll<ItemQuantity>(
-            "select E.VocabularyId,sum(E.MinState) from edge E join stock S on S.Id=E.StockId %s"
+            "select straight_join E.VocabularyId,sum(E.MinState) from edge E join stock S on S.Id=E.StockId %s"
             " where E.MinState>0 and S.StockType not in (%s) and %s group by E.VocabularyId order by E.VocabularyId",
             JoinItemLevels("E.VocabularyId"), KindsWithoutMinimums, ItemKindCondition(PurchasedKinds));
     });
-    facts.Required = LoadRequired(commisionIds);
+    facts.Required = LoadRequired(commisionIds, [&]() -> const std::vector<ItemQuantity>& {
+        facts.Minimums = minimums.get();
+        return facts.Minimums;
+    });
     facts.Reserved = SelectAll<ItemQuantity>("select VocabularyId,sum(Count) from reservationwait"
                                              " where CommisionId in (%s) group by VocabularyId",
                                              commisionIds);
-    facts.Minimums = minimums.get();
+    if (minimums.valid())
+        facts.Minimums = minimums.get();
     TDatabaseIdArray items = IdsOf(facts.Required);
     std::ranges::copy(IdsOf(facts.Minimums), std::back_inserter(items));
     if (items.empty())
@@ -190,8 +218,9 @@ PurchaseList PurchaseLinesFor(const std::vector<ItemQuantity>& needs)
     // The suppliers' terms beside the items.
     auto termsBeside = ReadBeside([&ids] { return LoadMainSupplierTerms(ids); });
     QHash<TId, PurchasedItem> items;
-    for (const PurchasedItem& item : SelectAll<PurchasedItem>("select %s,D.UnitId from %s where D.Id in (%s)",
-                                                              ItemLabelColumns(), ItemTables(), ids))
+    // From the items asked for to their groups, rather than through every group's items.
+    for (const PurchasedItem& item : SelectAll<PurchasedItem>(
+             "select straight_join %s,D.UnitId from %s where D.Id in (%s)", ItemLabelColumns(), ItemTables(), ids))
         items.insert(item.Label.Id, item);
     const QHash<TId, MainSupplierTerms> terms = termsBeside.get();
     const Valut base = GetBaseValut().value_or(Valut{});

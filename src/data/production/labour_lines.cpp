@@ -1,16 +1,27 @@
 #include "data/production/labour_lines.h"
 
 #include "core/item_code.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
+#include "data/dictionaries/employees.h"
 #include "data/production/labour_rules.h"
 #include "data/technology/card_lines.h"
+#include "data/technology/machines.h"
 
 #include <algorithm>
 
 Sql OpenPlannedLines()
 {
     return Sql("F.Kind=2 and F.ReferenceId=0 and F.DisposedCount>0");
+}
+
+PlannedLoads LoadPlannedLoads()
+{
+    auto engines = ReadBeside([] { return LoadEnginePlannedLoad(); });
+    PlannedLoads loads{.Employers = LoadEmployerPlannedLoad()};
+    loads.Engines = engines.get();
+    return loads;
 }
 
 namespace {

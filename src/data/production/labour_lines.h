@@ -4,6 +4,7 @@
 
 #include "core/sql/statement.h"
 #include "core/types.h"
+#include "data/dictionaries/work_load.h"
 #include "data/production/labour_arithmetic.h"
 #include "data/production/labour_documents.h"
 
@@ -13,6 +14,15 @@
 // The condition on `flow F` of the planned lines still open: PPN lines refer to no other line, and what an RPN
 // realises is taken off them. It follows the key on these columns, so that no executed history is read.
 Sql OpenPlannedLines();
+
+// The time planned and not yet executed of every production worker and of every machine.
+struct PlannedLoads {
+    TChargeNodeList Employers;
+    TChargeNodeList Engines;
+};
+
+// The machines' loads are read on a connection of their own beside the workers', as both walk the same open lines.
+PlannedLoads LoadPlannedLoads();
 
 // Which lines of a document: its own lines as registered, or the lines of the document and of its corrections that
 // are still open for realisation, or that still stand after the corrections.

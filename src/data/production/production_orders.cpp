@@ -235,7 +235,7 @@ std::map<TId, TQuantity> SumOrderRequirements(TDatabaseIdArray commisionIds)
     const Sql among = AmongIds("CommisionId", commisionIds);
     const auto read = [&among](const Sql& part) {
         return SelectAllBinary<TId, TId, TQuantity>(
-            "select CommisionId,VocabularyId,Count-Done from commisionrequest where %s%s", among, part);
+            "select CommisionId,VocabularyId,Count-Done from commisionrequest where %s and Count<>Done%s", among, part);
     };
     // The lines of many orders are most of the table, which the server walks whole whatever the orders: its two halves
     // are walked at once, each on a connection of its own.

@@ -93,9 +93,10 @@ bool CommisionHasDocuments(TId id);
 QString GetCommisionDocTypeSymbols(TId id);
 
 std::vector<TCommisionItem> LoadCommisionList(const CommisionListFilter& filter);
-// What the orders' requirement lines still need (Count - Done), summed by item in the order of the items; an item
-// whose lines are all done stands with 0, one that is overdone with less. The lines are read over the stretch of the
-// orders, many of them in two halves at once, and summed here: grouped by the server, a year's orders took seconds.
+// What the orders' requirement lines still need (Count - Done), summed by item in the order of the items; a done line
+// is not read, so an item whose lines are all done is left out, and one that is overdone stands with less. The lines
+// are read over the stretch of the orders, many of them in two halves at once, and summed here: grouped by the server,
+// a year's orders took seconds.
 std::map<TId, TQuantity> SumOrderRequirements(TDatabaseIdArray commisionIds);
 std::vector<CommisionInfo> LoadActiveCommisionsForIndex(TId vocabularyId, TId exceptId);
 

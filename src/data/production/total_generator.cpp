@@ -260,18 +260,37 @@ void LoadMinimums(GeneratorObjects& objects, const GeneratorOptions& options)
     QHash<TId, Header> headers;
     std::vector<DemandRow> rows;
     // A warehouse without a minimum of an item still lacks it where its stock is negative, or promised to others
-    // beyond what it holds.
-    for (const auto& [id, header, row] : SelectAll<TId, Header, DemandRow>(
-             "select M.Id,M.Code,M.Name,M.Id,%s,0,E.MinState*1000-ifnull(R.Cnt,0) from edge E"
-             " join stock M on M.Id=E.StockId %s left join (select StockId,VocabularyId,sum(Count) Cnt from content"
-             " group by StockId,VocabularyId) R on R.StockId=E.StockId and R.VocabularyId=E.VocabularyId"
-             " where M.StockType in (%s) and (E.MinState>0 or R.Cnt<0%s) order by M.Id,D.Id",
-             ItemLabelColumns(), JoinItem("E.VocabularyId"), CountedStocks,
-             SqlIf(options.SubtractReservations,
-                   Sql(" or (E.StockId,E.VocabularyId) in (select ExStockId,VocabularyId from reservationwait"
-                       " where ExOrderId=0 and ExCommisionId=0 and ExStockId>0)")))) {
+    // beyond what it holds. A stock can only sum below zero where one of its deliveries stands below zero, which are
+    // few: the minimums that may be shown are read first, from the warehouses' minimums to their items, and their
+    // stock summed after. Summed by the server beside every minimum, the stock of the whole catalogue took a second.
+    const TDatabaseIdArray belowZero = SelectAll<TId>("select distinct VocabularyId from content where Count<0");
+    const Sql promised = options.SubtractReservations
+                             ? Sql("(E.StockId,E.VocabularyId) in (select ExStockId,VocabularyId from reservationwait"
+                                   " where ExOrderId=0 and ExCommisionId=0 and ExStockId>0)")
+                             : Sql("false");
+    std::vector<bool> promisedRows;
+    for (const auto& [id, header, row, isPromised] : SelectAll<TId, Header, DemandRow, bool>(
+             "select straight_join M.Id,M.Code,M.Name,M.Id,%s,0,E.MinState*1000,%s from edge E"
+             " join stock M on M.Id=E.StockId %s where M.StockType in (%s) and (E.MinState>0 or %1:s"
+             " or E.VocabularyId in (%4:s)) order by M.Id,D.Id",
+             ItemLabelColumns(), promised, JoinItem("E.VocabularyId"), CountedStocks, belowZero)) {
         headers.insert(id, header);
         rows.push_back(row);
+        promisedRows.push_back(isPromised);
+    }
+    if (!rows.empty()) {
+        const QHash<ObjectKey, TQuantity> stock =
+            QuantitiesByObject(Sql("select StockId,VocabularyId,sum(Count) from content where VocabularyId in (%s)"
+                                   " group by StockId,VocabularyId",
+                                   ItemsOf(rows)));
+        std::size_t place = 0;
+        std::erase_if(rows, [&](DemandRow& row) {
+            const bool isPromised = promisedRows[place++];
+            const TQuantity held = stock.value({row.ObjectId, row.Item.Id});
+            const bool shown = row.Count > 0 || held < 0 || isPromised;
+            row.Count -= held;
+            return !shown;
+        });
     }
     const QHash<ObjectKey, TQuantity> reserved =
         options.SubtractReservations

@@ -1,11 +1,9 @@
 #include "shopfloor/labour/planned_labour_window.h"
 
 #include "core/numbers.h"
-#include "data/dictionaries/employees.h"
 #include "data/production/labour_lines.h"
 #include "data/production/labour_rules.h"
 #include "data/production/order_card.h"
-#include "data/technology/machines.h"
 #include "shopfloor/labour/labour_document_queries.h"
 #include "shopfloor/labour/labour_document_window.h"
 #include "shopfloor/labour/planning_line_dialog.h"
@@ -80,8 +78,9 @@ protected:
     void DescribeLines(std::vector<LabourRow>& rows) override
     {
         if (IsNew()) {
-            m_employers.Reload(LoadEmployerPlannedLoad());
-            m_engines.Reload(LoadEnginePlannedLoad());
+            PlannedLoads loads = LoadPlannedLoads();
+            m_employers.Reload(std::move(loads.Employers));
+            m_engines.Reload(std::move(loads.Engines));
         }
         std::map<TId, TQuantity> taken;
         for (LabourRow& row : rows) {

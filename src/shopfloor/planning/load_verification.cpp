@@ -2,9 +2,7 @@
 
 #include "core/dates.h"
 #include "core/numbers.h"
-#include "data/dictionaries/employees.h"
 #include "data/dictionaries/warehouses.h"
-#include "data/technology/machines.h"
 #include "shopfloor/planning/pending_board.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
@@ -82,8 +80,9 @@ protected:
 
     void ReadDatabase() override
     {
-        EmployerLoads = LoadEmployerPlannedLoad();
-        EngineLoads = LoadEnginePlannedLoad();
+        PlannedLoads loads = LoadPlannedLoads();
+        EmployerLoads = std::move(loads.Employers);
+        EngineLoads = std::move(loads.Engines);
         m_planned = LoadPlannedOperationList({.CommisionId = ChosenOrder(), .EndDate = EndDate(), .Centre = Centre()});
         std::vector<TId> orders;
         for (const TPRList* lines : {&m_planned, &Pending}) {

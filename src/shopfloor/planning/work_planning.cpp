@@ -1,9 +1,7 @@
 #include "shopfloor/planning/work_planning.h"
 
 #include "core/numbers.h"
-#include "data/dictionaries/employees.h"
 #include "data/dictionaries/warehouses.h"
-#include "data/technology/machines.h"
 #include "entries/production.h"
 #include "entries/shopfloor.h"
 #include "shopfloor/labour/planning_line_dialog.h"
@@ -90,8 +88,9 @@ protected:
 
     void ReadDatabase() override
     {
-        EmployerLoads = LoadEmployerPlannedLoad();
-        EngineLoads = LoadEnginePlannedLoad();
+        PlannedLoads loads = LoadPlannedLoads();
+        EmployerLoads = std::move(loads.Employers);
+        EngineLoads = std::move(loads.Engines);
         std::vector<TId> pendingOrders;
         for (const TPRItem& line : Pending) {
             if (std::ranges::find(pendingOrders, line.CommisionId) == pendingOrders.end())

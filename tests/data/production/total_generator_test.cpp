@@ -163,6 +163,23 @@ TEST_F(TotalGenerator, TheObjectsShowWhatIsStillShort)
         EXPECT_EQ(ShownNeeds(LoadGeneratorObjects(options)), expected) << name;
 }
 
+// A warehouse that keeps no minimum of an item lacks it where its stock sums below zero, and not where a delivery
+// alone stands below zero.
+TEST_F(TotalGenerator, AWarehouseWhoseStockSumsBelowZeroLacksIt)
+{
+    using enum TGeneratorObjectKind;
+    const TId sur = StockOf(TStockType::SUR);
+    // 20 kg of steel and 60 screws are held, and a delivery of each stands 25 below zero: -5 kg, and 35 screws. The
+    // ledger books no such delivery, so they are put in by hand and taken out again, as the ledger's checks follow.
+    Execute("insert into content set StockId=%d, VocabularyId=%d, Count=-25000", sur, Card.Steel);
+    Execute("insert into content set StockId=%d, VocabularyId=%d, Count=-25000", sur, Card.Screw);
+    std::vector<ShownNeed> stocks;
+    std::ranges::copy_if(ShownNeeds(LoadGeneratorObjects({})), std::back_inserter(stocks),
+                         [](const ShownNeed& need) { return need.Kind == Stock; });
+    Execute("delete from content where Count<0");
+    EXPECT_EQ(stocks, (std::vector<ShownNeed>{{Stock, sur, Card.Steel, 5'000}}));
+}
+
 TEST_F(TotalGenerator, AProductionOrderIsNamedWithWhatRemainsOfIt)
 {
     const TId large = AddCommision({.ProductId = Card.Frame, .Count = 12'345'500});
