@@ -1,6 +1,7 @@
 #include "data/production/labour_lines.h"
 
 #include "core/item_code.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/production/labour_rules.h"
@@ -405,15 +406,32 @@ std::vector<PlanningOrder> LoadPlanningOrders(const OrderCaptionFilter& filter)
                      " join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent"
                      " join unit U on U.Id=D.UnitId");
     // Only card lines with something left to plan, and only open planned lines: read from the lines, not the orders.
-    const auto unplanned = SelectAll<TId, TSeconds>(
-        Sql("select R.CommisionId,sum(floor(0.5+0.001*(R.Count-R.Done)*U.Time)) from commisionrequest R"
-            " straight_join commision M on M.Id=R.CommisionId") +
-        levels + Sql(" where R.Count>R.Done and (R.Pmr & 3)<>0") + chosen + Sql(" group by R.CommisionId"));
-    const auto inProgress = SelectAll<TId, TSeconds>(
-        Sql("select K.CommisionId,sum(floor(0.5+0.001*F.DisposedCount*U.Time)) from flow F"
-            " straight_join commisioncontent K on K.FlowId=F.Id join commisionrequest R on R.Id=K.RequestId"
-            " and (R.Pmr & 3)<>0 join commision M on M.Id=K.CommisionId") +
-        levels + Sql(" where ") + OpenPlannedLines() + chosen + Sql(" group by K.CommisionId"));
+    // The server reads every card line for the first sum, so they are read in parts of their ids at once, beside the
+    // open planned lines of the second; an order whose card lines lie in two parts has two sums, added up below.
+    auto inProgressBeside = ReadBeside([&] {
+        return SelectAll<TId, TSeconds>(
+            Sql("select K.CommisionId,sum(floor(0.5+0.001*F.DisposedCount*U.Time)) from flow F"
+                " straight_join commisioncontent K on K.FlowId=F.Id join commisionrequest R on R.Id=K.RequestId"
+                " and (R.Pmr & 3)<>0 join commision M on M.Id=K.CommisionId") +
+            levels + Sql(" where ") + OpenPlannedLines() + chosen + Sql(" group by K.CommisionId"));
+    });
+    constexpr int RequestParts = 4;
+    const auto [first, last] = SelectOne<TId, TId>("select ifnull(min(Id),0),ifnull(max(Id),0) from commisionrequest")
+                                   .value_or(std::tuple<TId, TId>{});
+    const TId length = (last - first) / RequestParts + 1;
+    std::vector<std::tuple<TId, TSeconds>> unplanned;
+    for (const auto& part : ReadInParts(RequestParts, RequestParts, [&](int part) {
+             return SelectAll<TId, TSeconds>(
+                 Sql("select R.CommisionId,sum(floor(0.5+0.001*(R.Count-R.Done)*U.Time)) from commisionrequest R"
+                     " straight_join commision M on M.Id=R.CommisionId") +
+                 levels +
+                 Sql(" where R.Id between %d and %d and R.Count>R.Done and (R.Pmr & 3)<>0", first + part * length,
+                     first + (part + 1) * length - 1) +
+                 chosen + Sql(" group by R.CommisionId"));
+         })) {
+        unplanned.insert(unplanned.end(), part.begin(), part.end());
+    }
+    std::vector<std::tuple<TId, TSeconds>> inProgress = inProgressBeside.get();
 
     std::vector<TId> ids = filter.Always;
     if (filter.CommisionId > 0)
@@ -436,7 +454,7 @@ std::vector<PlanningOrder> LoadPlanningOrders(const OrderCaptionFilter& filter)
     };
     for (const auto& [id, seconds] : unplanned) {
         if (PlanningOrder* order = orderOf(id)) {
-            order->Unplanned = seconds;
+            order->Unplanned += seconds;
             order->HasWork = true;
         }
     }

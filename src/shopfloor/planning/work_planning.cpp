@@ -1,6 +1,7 @@
 #include "shopfloor/planning/work_planning.h"
 
 #include "core/numbers.h"
+#include "core/sql/read_beside.h"
 #include "data/dictionaries/employees.h"
 #include "data/dictionaries/warehouses.h"
 #include "data/technology/machines.h"
@@ -13,6 +14,7 @@
 #include "ui/open_window.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -90,8 +92,8 @@ protected:
 
     void ReadDatabase() override
     {
-        EmployerLoads = LoadEmployerPlannedLoad();
-        EngineLoads = LoadEnginePlannedLoad();
+        // The loads of employees and machines, and the card's operations, are read beside the orders and the lines.
+        auto loadsBeside = ReadBeside([] { return std::pair(LoadEmployerPlannedLoad(), LoadEnginePlannedLoad()); });
         std::vector<TId> pendingOrders;
         for (const TPRItem& line : Pending) {
             if (std::ranges::find(pendingOrders, line.CommisionId) == pendingOrders.end())
@@ -100,6 +102,7 @@ protected:
         const TId chosen = ChosenOrder();
         std::vector<PlanningOrder> orders = LoadPlanningOrders(
             {.Always = pendingOrders, .CommisionId = chosen, .EndDate = EndDate(), .Centre = Centre()});
+        std::tie(EmployerLoads, EngineLoads) = loadsBeside.get();
         m_unplanned = 0;
         for (const PlanningOrder& order : orders)
             m_unplanned += order.Unplanned;
@@ -116,9 +119,16 @@ protected:
         m_orders.clear();
         for (const PlanningOrder& order : orders)
             m_orders[order.Id] = order;
-        m_inProgress =
-            shown.empty() ? TPRList{} : LoadPlannedOperationList({.CommisionIds = shown, .Centre = Centre()});
-        m_card = shown.empty() ? TPRList{} : LoadCardOperationsOf({.CommisionIds = shown, .Centre = Centre()});
+        if (shown.empty()) {
+            m_inProgress.clear();
+            m_card.clear();
+        } else {
+            const WorkCentre centre = Centre();
+            auto cardBeside =
+                ReadBeside([&] { return LoadCardOperationsOf({.CommisionIds = shown, .Centre = centre}); });
+            m_inProgress = LoadPlannedOperationList({.CommisionIds = shown, .Centre = centre});
+            m_card = cardBeside.get();
+        }
     }
 
     TPRList BuildRows() override
