@@ -206,8 +206,6 @@ TPRList OpenLines(const PlannedLineFilter& filter)
         conditions.push_back(Sql("X.EmployerId=%d", *filter.EmployerId));
     if (filter.Worker)
         conditions.push_back(WorkerCondition(*filter.Worker));
-    if (!filter.CommisionIds.empty())
-        conditions.push_back(Sql("M.Id in (%s)", filter.CommisionIds));
     if (filter.CommisionId > 0)
         conditions.push_back(Sql("M.Id=%d", filter.CommisionId));
     if (filter.EndDate > 0)
@@ -222,8 +220,23 @@ TPRList OpenLines(const PlannedLineFilter& filter)
                                  " join flow F on F.Id=K.FlowId join operationflow X on X.FlowId=F.Id");
     const Sql count = filter.Standing ? Sql("F.ActualCount") : Sql("F.DisposedCount");
     const Sql disposed = filter.Standing ? Sql("F.DisposedCount") : Sql("0");
-    return ReadLines(LineColumns(PlannedSource, count, disposed, Sql("K.CommisionId")) + tables +
-                     LineJoins(PlannedSource.CardLine) + Where(conditions) + Sql(" order by F.Id"));
+    const Sql select =
+        LineColumns(PlannedSource, count, disposed, Sql("K.CommisionId")) + tables + LineJoins(PlannedSource.CardLine);
+    const std::vector<TId>& orders = filter.CommisionIds;
+    if (orders.empty())
+        return ReadLines(select + Where(conditions) + Sql(" order by F.Id"));
+    // The lines of many orders are read in parts of the orders at once, and put in the order of their ids here.
+    constexpr std::size_t PartedOrders = 200;
+    const int parts = orders.size() < PartedOrders ? 1 : 4;
+    TPRList lines;
+    for (const TPRList& part : ReadInParts(parts, parts, [&](int part) {
+             const auto at = [&](int end) { return orders.begin() + qsizetype(orders.size() * end / parts); };
+             std::vector<Sql> partConditions = conditions;
+             partConditions.push_back(Sql("M.Id in (%s)", std::vector<TId>(at(part), at(part + 1))));
+             return ReadLines(select + Where(partConditions));
+         }))
+        lines.insert(lines.end(), part.begin(), part.end());
+    return SortedById(std::move(lines));
 }
 
 } // namespace
