@@ -171,8 +171,8 @@ TEST_F(SqlTest, AReadBesideRunsOnAConnectionOfItsOwnOutsideALock)
     EXPECT_EQ(ReadBeside([] { return SelectValue("select connection_id()"); }).get(), goneOwn);
 }
 
-// Parts read on a few connections at once come back in the order of the parts; a part that fails raises its error,
-// and inside a locked write every part is read in place.
+// Parts read on a few connections at once come back in the order of the parts, ids in parts of as many each; a part
+// that fails raises its error, and inside a locked write every part is read in place.
 TEST_F(SqlTest, ReadsInPartsComeInTheirOrderOnAFewConnections)
 {
     const qint64 own = SelectValue("select connection_id()");
@@ -186,6 +186,8 @@ TEST_F(SqlTest, ReadsInPartsComeInTheirOrderOnAFewConnections)
     }
     EXPECT_LE(connections.size(), 3U);
     EXPECT_TRUE(ReadInParts(0, 3, read).empty());
+    EXPECT_EQ(ReadIdsInParts({1, 2, 3, 4, 5}, 2, 2, [](const TDatabaseIdArray& ids) { return ids; }),
+              (std::vector<TDatabaseIdArray>{{1, 2}, {3, 4, 5}}));
     EXPECT_THROW(ReadInParts(4, 2,
                              [](int part) {
                                  return part == 2 ? SelectValue("select Id from no_such_table")

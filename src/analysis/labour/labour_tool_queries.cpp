@@ -164,9 +164,9 @@ std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TD
                      shared);
     const int parts = flowIds.size() < PartedLines ? 1 : ReadParts;
     std::vector<WorkRecord> records;
-    for (const std::vector<WorkRecord>& part : ReadInParts(parts, Readers, [&](int part) {
-             const auto at = [&](int end) { return flowIds.begin() + qsizetype(flowIds.size() * end / parts); };
-             std::vector<Sql> partConditions{AmongIds("FlowId", TDatabaseIdArray(at(part), at(part + 1)))};
+    for (const std::vector<WorkRecord>& part :
+         ReadIdsInParts(flowIds, parts, Readers, [&](const TDatabaseIdArray& ids) {
+             std::vector<Sql> partConditions{AmongIds("FlowId", ids)};
              partConditions.insert(partConditions.end(), conditions.begin(), conditions.end());
              return SelectAllBinary<WorkRecord>(select + Where(partConditions));
          }))
@@ -194,10 +194,9 @@ public:
         // Many lines are read in parts of them at once, each part over its own stretch of them; the parts fill
         // shares of their own lines alone.
         const int parts = m_ids.size() < PartedLines ? 1 : ReadParts;
-        ReadInParts(parts, Readers, [&](int part) {
-            const auto at = [&](int end) { return m_ids.begin() + qsizetype(m_ids.size() * end / parts); };
-            ReadShares(TDatabaseIdArray(at(part), at(part + 1)));
-            return 0;
+        ReadIdsInParts(m_ids, parts, Readers, [&](const TDatabaseIdArray& ids) {
+            ReadShares(ids);
+            return ids.size();
         });
     }
 

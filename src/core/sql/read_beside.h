@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/sql/engine.h"
+#include "core/types.h"
 
 #include <QScopeGuard>
 
@@ -54,4 +55,15 @@ std::vector<std::invoke_result_t<Read, int>> ReadInParts(int parts, int readers,
     for (std::future<void>& reader : beside)
         reader.get();
     return rows;
+}
+
+// Reads the rows of many ids in `parts` parts of as many of the ids each, in their order, as ReadInParts does: `read`
+// takes the ids of its part.
+template <class Read>
+auto ReadIdsInParts(const TDatabaseIdArray& ids, int parts, int readers, Read read)
+{
+    return ReadInParts(parts, readers, [&](int part) {
+        const auto at = [&](int end) { return ids.begin() + qsizetype(ids.size() * end / parts); };
+        return read(TDatabaseIdArray(at(part), at(part + 1)));
+    });
 }

@@ -229,10 +229,9 @@ TPRList OpenLines(const PlannedLineFilter& filter)
     constexpr std::size_t PartedOrders = 200;
     const int parts = orders.size() < PartedOrders ? 1 : 4;
     TPRList lines;
-    for (const TPRList& part : ReadInParts(parts, parts, [&](int part) {
-             const auto at = [&](int end) { return orders.begin() + qsizetype(orders.size() * end / parts); };
+    for (const TPRList& part : ReadIdsInParts(orders, parts, parts, [&](const TDatabaseIdArray& ids) {
              std::vector<Sql> partConditions = conditions;
-             partConditions.push_back(Sql("M.Id in (%s)", std::vector<TId>(at(part), at(part + 1))));
+             partConditions.push_back(Sql("M.Id in (%s)", ids));
              return ReadLines(select + Where(partConditions));
          }))
         lines.insert(lines.end(), part.begin(), part.end());
