@@ -276,6 +276,19 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
         }
         return known->second;
     };
+    // An order's card lines were written one after another, so the next one asked for mostly stands a few on from the
+    // last found, among those of materials; else it is searched for.
+    auto next = requests.cbegin();
+    const auto requestOf = [&](TId id) {
+        constexpr int Steps = 8;
+        auto found = next;
+        for (int step = 0; step < Steps && found != requests.cend() && found->Id < id; ++step)
+            ++found;
+        if (found == requests.cend() || found->Id < id || (found != requests.cbegin() && (found - 1)->Id >= id))
+            found = std::ranges::lower_bound(requests, id, {}, &WorkStateRequest::Id);
+        next = found;
+        return found;
+    };
     // A card line's norm and stage go to the first operation counted against it.
     TId lastRequest = 0, lastOrder = 0;
     for (auto line = lines.begin(); line != lines.end();) {
@@ -285,7 +298,7 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
             sum.Planned += line->Planned;
             sum.DefaultTime = std::max(sum.DefaultTime, line->DefaultTime);
         }
-        const auto found = std::ranges::lower_bound(requests, sum.RequestId, {}, &WorkStateRequest::Id);
+        const auto found = requestOf(sum.RequestId);
         const WorkStateRequest* request =
             found != requests.end() && found->Id == sum.RequestId && found->CommisionId == sum.CommisionId ? &*found
                                                                                                            : nullptr;
