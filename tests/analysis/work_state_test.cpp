@@ -68,7 +68,8 @@ protected:
     TId Order = 0;
 };
 
-// Lines of orders written in turn are each summed to their own order, and a line whose document is gone counts nowhere.
+// Lines of orders written in turn are each summed to their own order, however far apart they lie, and a line whose
+// document is gone counts nowhere.
 TEST_F(WorkState, SumsEachOrdersLinesWhereverTheyLie)
 {
     const TId other = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
@@ -82,16 +83,17 @@ TEST_F(WorkState, SumsEachOrdersLinesWhereverTheyLie)
     const TId lost = add(other, 300);
     Execute("delete from document where Id=(select DocumentId from flow where Id=%d)", lost);
 
+    // The card line's norm of 6,250 h stands once beside the sum of its lines.
     const auto planned = [](const TWorkFlowList& rows) {
-        std::vector<std::pair<TId, TQuantity>> sums;
+        std::vector<std::tuple<TId, TQuantity, TQuantity>> sums;
         for (const TWorkFlowRecord& row : rows)
-            sums.emplace_back(row.CommisionId, row.Planned);
+            sums.emplace_back(row.CommisionId, row.Planned, row.NormCount);
         return sums;
     };
-    using Sums = std::vector<std::pair<TId, TQuantity>>;
-    EXPECT_EQ(planned(LoadWorkState({.CommisionId = Order})), (Sums{{Order, 1'500}}));
-    EXPECT_EQ(planned(LoadWorkState({.CommisionId = other})), (Sums{{other, 2'000}}));
-    EXPECT_EQ(planned(LoadWorkState({})), (Sums{{Order, 1'500}, {other, 2'000}}));
+    using Sums = std::vector<std::tuple<TId, TQuantity, TQuantity>>;
+    EXPECT_EQ(planned(LoadWorkState({.CommisionId = Order})), (Sums{{Order, 1'500, 6'250}}));
+    EXPECT_EQ(planned(LoadWorkState({.CommisionId = other})), (Sums{{other, 2'000, 6'250}}));
+    EXPECT_EQ(planned(LoadWorkState({})), (Sums{{Order, 1'500, 6'250}, {other, 2'000, 6'250}}));
 }
 
 TEST_F(WorkState, ShowsTheNormThePlannedAndWhatIsInProgress)

@@ -171,6 +171,36 @@ TEST_F(SqlTest, AReadBesideRunsOnAConnectionOfItsOwnOutsideALock)
     EXPECT_EQ(ReadBeside([] { return SelectValue("select connection_id()"); }).get(), goneOwn);
 }
 
+// Parts read on a few connections at once come back in the order of the parts, ids in parts of as many each; a part
+// that fails raises its error, and inside a locked write every part is read in place.
+TEST_F(SqlTest, ReadsInPartsComeInTheirOrderOnAFewConnections)
+{
+    const qint64 own = SelectValue("select connection_id()");
+    const auto read = [](int part) { return std::pair(part, SelectValue("select connection_id()")); };
+    const auto parts = ReadInParts(6, 3, read);
+    ASSERT_EQ(parts.size(), 6U);
+    std::set<qint64> connections;
+    for (int part = 0; part < 6; ++part) {
+        EXPECT_EQ(parts[part].first, part);
+        connections.insert(parts[part].second);
+    }
+    EXPECT_LE(connections.size(), 3U);
+    EXPECT_TRUE(ReadInParts(0, 3, read).empty());
+    EXPECT_EQ(ReadIdsInParts({1, 2, 3, 4, 5}, 2, 2, [](const TDatabaseIdArray& ids) { return ids; }),
+              (std::vector<TDatabaseIdArray>{{1, 2}, {3, 4, 5}}));
+    EXPECT_THROW(ReadInParts(4, 2,
+                             [](int part) {
+                                 return part == 2 ? SelectValue("select Id from no_such_table")
+                                                  : SelectValue("select 1");
+                             }),
+                 EQuery);
+
+    const auto inLock = LockedWrite(
+        "note write", [&]() -> Result<std::vector<std::pair<int, qint64>>> { return ReadInParts(3, 3, read); });
+    for (const auto& [part, connection] : OrThrow(inLock))
+        EXPECT_EQ(connection, own);
+}
+
 TEST_F(SqlTest, AWriteThatFailsAtAnyStatementChangesNothing)
 {
     ExpectAllOrNothing(

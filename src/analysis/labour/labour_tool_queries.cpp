@@ -113,11 +113,16 @@ struct PlannedShare {
     bool HasOperation = false;
 };
 
-// A period of more days than this is read in two halves at once.
-constexpr TDay HalvedPeriod = 31;
+// A period of more days than this is read in parts at once.
+constexpr TDay PartedPeriod = 31;
+// Reads of many rows are read in so many parts, on so many connections at once.
+constexpr int ReadParts = 8;
+constexpr int Readers = 4;
+// The rows of more lines than this are read in parts.
+constexpr std::size_t PartedLines = 50'000;
 
 // The period's executed lines through their documents' date, read from an index that holds every column asked for.
-// The server looks up the lines of each document, so a long period's later half is read beside the earlier one.
+// The server looks up the lines of each document, so a long period is read in parts of its days at once.
 std::vector<ExecutedLine> LoadExecutedLines(const LabourToolFilter& filter)
 {
     const auto read = [](TDay from, TDay to) {
@@ -128,19 +133,22 @@ std::vector<ExecutedLine> LoadExecutedLines(const LabourToolFilter& filter)
             from, to, TDocType::RPN);
     };
     const TDay to = filter.To > 0 ? filter.To : Today();
-    if (filter.From <= 0 || to - filter.From < HalvedPeriod)
+    if (filter.From <= 0 || to - filter.From < PartedPeriod)
         return read(filter.From, to);
-    const TDay middle = filter.From + (to - filter.From) / 2;
-    auto later = ReadBeside([&] { return read(middle + 1, to); });
-    std::vector<ExecutedLine> lines = read(filter.From, middle);
-    std::vector<ExecutedLine> laterLines = later.get();
-    lines.insert(lines.end(), laterLines.begin(), laterLines.end());
+    const TDay days = to - filter.From + 1;
+    std::vector<ExecutedLine> lines;
+    for (const std::vector<ExecutedLine>& part : ReadInParts(ReadParts, Readers, [&](int part) {
+             return read(filter.From + days * part / ReadParts, filter.From + days * (part + 1) / ReadParts - 1);
+         }))
+        lines.insert(lines.end(), part.begin(), part.end());
     return lines;
 }
 
+// The work records of the lines, which are sorted and distinct. Those of many lines are read in parts of the lines at
+// once, each part over its own stretch of them.
 std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TDatabaseIdArray& flowIds)
 {
-    std::vector<Sql> conditions{AmongIds("FlowId", flowIds)};
+    std::vector<Sql> conditions;
     if (filter.PerUnit != filter.SetUp)
         conditions.push_back(filter.PerUnit ? Sql("NoMul<>1") : Sql("NoMul=1"));
     if (filter.EmployerId > 0)
@@ -151,11 +159,19 @@ std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TD
         conditions.push_back(Sql("CommisionId=%d", filter.CommisionId));
     // The server tells the shared records apart, which spares sending three figures of each record.
     const Sql shared = filter.EmployerTime ? Sql("Pmr=3 and Shift>0") : Sql("0");
-    return SelectAllBinary<WorkRecord>(
-        Sql("select FlowId,EmployerId,EngineId,CommisionId,NoMul,%s,if(%0:s,EmployerTime,Time),WorkPrice"
-            " from operationout",
-            shared) +
-        Where(conditions));
+    const Sql select("select FlowId,EmployerId,EngineId,CommisionId,NoMul,%s,if(%0:s,EmployerTime,Time),WorkPrice"
+                     " from operationout",
+                     shared);
+    const int parts = flowIds.size() < PartedLines ? 1 : ReadParts;
+    std::vector<WorkRecord> records;
+    for (const std::vector<WorkRecord>& part :
+         ReadIdsInParts(flowIds, parts, Readers, [&](const TDatabaseIdArray& ids) {
+             std::vector<Sql> partConditions{AmongIds("FlowId", ids)};
+             partConditions.insert(partConditions.end(), conditions.begin(), conditions.end());
+             return SelectAllBinary<WorkRecord>(select + Where(partConditions));
+         }))
+        records.insert(records.end(), part.begin(), part.end());
+    return records;
 }
 
 TDatabaseIdArray SortedDistinct(TDatabaseIdArray ids)
@@ -175,20 +191,13 @@ public:
         if (m_ids.empty())
             return;
         m_shares.resize(m_ids.size());
-        // The narrow index, not the table's own key: the rows of the table are wide, and reading a year of them
-        // through it would crowd the other reads out of the server's memory.
-        for (const auto& [id, count] : SelectAllBinary<TId, TQuantity>(
-                 Sql("select Id,Count from flow force index (Id) where ") + AmongIds("Id", m_ids))) {
-            if (const qsizetype position = m_at.Of(id); position >= 0)
-                m_shares[position] = {.Count = count, .IsLine = true};
-        }
-        for (const auto& [id, employerCount] : SelectAllBinary<TId, TQuantity>(
-                 Sql("select FlowId,EmployerCount from operationflow where ") + AmongIds("FlowId", m_ids))) {
-            if (const qsizetype position = m_at.Of(id); position >= 0 && m_shares[position].IsLine) {
-                m_shares[position].EmployerCount = employerCount;
-                m_shares[position].HasOperation = true;
-            }
-        }
+        // Many lines are read in parts of them at once, each part over its own stretch of them; the parts fill
+        // shares of their own lines alone.
+        const int parts = m_ids.size() < PartedLines ? 1 : ReadParts;
+        ReadIdsInParts(m_ids, parts, Readers, [&](const TDatabaseIdArray& ids) {
+            ReadShares(ids);
+            return ids.size();
+        });
     }
 
     // Null for a line that is none of them, or that realises no planned operation.
@@ -199,6 +208,24 @@ public:
     }
 
 private:
+    void ReadShares(const TDatabaseIdArray& ids)
+    {
+        // The narrow index, not the table's own key: the rows of the table are wide, and reading a year of them
+        // through it would crowd the other reads out of the server's memory.
+        for (const auto& [id, count] : SelectAllBinary<TId, TQuantity>(
+                 Sql("select Id,Count from flow force index (Id) where ") + AmongIds("Id", ids))) {
+            if (const qsizetype position = m_at.Of(id); position >= 0)
+                m_shares[position] = {.Count = count, .IsLine = true};
+        }
+        for (const auto& [id, employerCount] : SelectAllBinary<TId, TQuantity>(
+                 Sql("select FlowId,EmployerCount from operationflow where ") + AmongIds("FlowId", ids))) {
+            if (const qsizetype position = m_at.Of(id); position >= 0 && m_shares[position].IsLine) {
+                m_shares[position].EmployerCount = employerCount;
+                m_shares[position].HasOperation = true;
+            }
+        }
+    }
+
     TDatabaseIdArray m_ids;
     IdPositions m_at;
     std::vector<PlannedShare> m_shares;

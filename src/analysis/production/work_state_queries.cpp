@@ -130,30 +130,34 @@ std::vector<Row> SelectInRuns(const char* select, const char* key, const std::ve
     return rows;
 }
 
-// The planned labour lines of the orders shown: those of an order's content with their operation's resources, in a
-// document; and the card lines that the contents name, in id order. Each table is read by its own key, since a join
-// costs the server more per line than the client's merge, and the operations, lines and card lines, which need only
-// the contents, are read at once, each on a connection of its own.
-std::vector<WorkStateLine> LoadPlannedLines(TId commisionId, const std::unordered_map<TId, QString>& orders,
-                                            std::vector<WorkStateRequest>& requests)
+// The planned labour lines of the orders shown among the contents that the condition picks, and the card lines that
+// those contents name, in id order. Each table is read by its own key, since a join costs the server more per line
+// than the client's merge.
+struct PlannedPart {
+    std::vector<WorkStateLine> Lines;
+    std::vector<WorkStateRequest> Requests;
+};
+
+PlannedPart LoadPlannedPart(const Sql& contentCondition, const std::unordered_map<TId, QString>& orders)
 {
     std::vector<WorkStateContent> contents = SelectAllBinary<WorkStateContent>(
-        "select FlowId,CommisionId,RequestId from commisioncontent where %s order by FlowId",
-        commisionId > 0 ? Sql("CommisionId=%d", commisionId) : Sql("true"));
+        "select FlowId,CommisionId,RequestId from commisioncontent where %s order by FlowId", contentCondition);
     std::erase_if(contents, [&](const WorkStateContent& content) { return !orders.contains(content.CommisionId); });
-    const std::vector<TId> contentLines = SortedIds(contents, &WorkStateContent::FlowId);
-    auto flowsBeside = ReadBeside([&contentLines] {
-        return SelectInRuns<WorkStateFlow>("select Id,VocabularyId,DisposedCount,ActualCount,DocumentId from flow",
-                                           "Id", contentLines);
+    // Only the contents that are operations are lines of the list: the others' lines and card lines are not read.
+    const std::vector<WorkStateOperation> operations = SelectInRuns<WorkStateOperation>(
+        "select FlowId,DefaultTime from operationflow", "FlowId", SortedIds(contents, &WorkStateContent::FlowId));
+    auto operation = operations.begin();
+    std::erase_if(contents, [&](const WorkStateContent& content) {
+        while (operation != operations.end() && operation->FlowId < content.FlowId)
+            ++operation;
+        return operation == operations.end() || operation->FlowId != content.FlowId;
     });
-    auto requestsBeside = ReadBeside([ids = SortedIds(contents, &WorkStateContent::RequestId)] {
-        return SelectInRuns<WorkStateRequest>("select Id,CommisionId,Count,NoMul=1,Weight,Ext from commisionrequest",
-                                              "Id", ids);
-    });
-    const std::vector<WorkStateOperation> operations =
-        SelectInRuns<WorkStateOperation>("select FlowId,DefaultTime from operationflow", "FlowId", contentLines);
-    const std::vector<WorkStateFlow> flows = flowsBeside.get();
-    requests = requestsBeside.get();
+    const std::vector<WorkStateFlow> flows =
+        SelectInRuns<WorkStateFlow>("select Id,VocabularyId,DisposedCount,ActualCount,DocumentId from flow", "Id",
+                                    SortedIds(contents, &WorkStateContent::FlowId));
+    PlannedPart part{.Requests = SelectInRuns<WorkStateRequest>(
+                         "select Id,CommisionId,Count,NoMul=1,Weight,Ext from commisionrequest", "Id",
+                         SortedIds(contents, &WorkStateContent::RequestId))};
 
     const std::vector<TId> documentIds = SortedIds(flows, &WorkStateFlow::DocumentId);
     std::unordered_set<TId> documents;
@@ -166,8 +170,7 @@ std::vector<WorkStateLine> LoadPlannedLines(TId commisionId, const std::unordere
     }
 
     // All three are in line order, so one pass pairs them.
-    std::vector<WorkStateLine> lines;
-    lines.reserve(operations.size());
+    part.Lines.reserve(operations.size());
     auto flow = flows.begin();
     auto content = contents.begin();
     for (const WorkStateOperation& operation : operations) {
@@ -180,12 +183,47 @@ std::vector<WorkStateLine> LoadPlannedLines(TId commisionId, const std::unordere
         if (flow->Id != operation.FlowId || content->FlowId != operation.FlowId ||
             !documents.contains(flow->DocumentId))
             continue;
-        lines.push_back({.CommisionId = content->CommisionId,
-                         .RequestId = content->RequestId,
-                         .VocabularyId = flow->VocabularyId,
-                         .InProgress = flow->InProgress,
-                         .Planned = flow->Planned,
-                         .DefaultTime = operation.DefaultTime});
+        part.Lines.push_back({.CommisionId = content->CommisionId,
+                              .RequestId = content->RequestId,
+                              .VocabularyId = flow->VocabularyId,
+                              .InProgress = flow->InProgress,
+                              .Planned = flow->Planned,
+                              .DefaultTime = operation.DefaultTime});
+    }
+    return part;
+}
+
+// The contents of all orders are read in stretches of their lines, several at once: the lines of a stretch cost the
+// server reads of four tables. The stretches outnumber the connections, for the orders of later years have more lines.
+constexpr int PlannedStretches = 24;
+constexpr int PlannedReaders = 6;
+
+// The planned labour lines of the orders shown, and the card lines that they name, in id order.
+std::vector<WorkStateLine> LoadPlannedLines(TId commisionId, const std::unordered_map<TId, QString>& orders,
+                                            std::vector<WorkStateRequest>& requests)
+{
+    std::vector<PlannedPart> parts;
+    if (commisionId > 0) {
+        parts.push_back(LoadPlannedPart(Sql("CommisionId=%d", commisionId), orders));
+    } else {
+        const auto [first, last] =
+            SelectOne<TId, TId>("select ifnull(min(FlowId),0),ifnull(max(FlowId),0) from commisioncontent")
+                .value_or(std::tuple<TId, TId>{});
+        const TId length = (last - first) / PlannedStretches + 1;
+        parts = ReadInParts(PlannedStretches, PlannedReaders, [&](int stretch) {
+            return LoadPlannedPart(
+                Sql("FlowId between %d and %d", first + stretch * length, first + (stretch + 1) * length - 1), orders);
+        });
+    }
+    std::vector<WorkStateLine> lines;
+    for (PlannedPart& part : parts) {
+        lines.insert(lines.end(), part.Lines.begin(), part.Lines.end());
+        requests.insert(requests.end(), part.Requests.begin(), part.Requests.end());
+    }
+    // A card line whose contents lie in two stretches is read in both.
+    if (parts.size() > 1) {
+        std::ranges::sort(requests, {}, &WorkStateRequest::Id);
+        requests.erase(std::ranges::unique(requests, {}, &WorkStateRequest::Id).begin(), requests.end());
     }
     return lines;
 }
@@ -196,20 +234,24 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
 {
     // The operations that the mask lets through, the orders shown and their card lines are read apart, each once, so
     // that the planned lines are read by key ranges alone and put together here rather than joined by the server.
-    std::unordered_map<TId, WorkStateItem> items;
-    for (WorkStateItem& item : SelectAll<WorkStateItem>(
-             "select D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,ifnull(U.Code,''),ifnull(U.Time,0) from %s where %s and "
-             "%s",
-             ItemTables(), ItemKindCondition(TIndexKinds{TIndexKind::Operation}), ItemMaskCondition(filter.Mask))) {
-        item.A = BuildIndexCode(item.A, item.B, item.C, item.D).trimmed();
-        items.emplace(item.Id, std::move(item));
-    }
+    auto itemsBeside = ReadBeside([&filter] {
+        std::unordered_map<TId, WorkStateItem> items;
+        for (WorkStateItem& item : SelectAll<WorkStateItem>(
+                 "select D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,ifnull(U.Code,''),ifnull(U.Time,0) from %s where %s "
+                 "and %s",
+                 ItemTables(), ItemKindCondition(TIndexKinds{TIndexKind::Operation}), ItemMaskCondition(filter.Mask))) {
+            item.A = BuildIndexCode(item.A, item.B, item.C, item.D).trimmed();
+            items.emplace(item.Id, std::move(item));
+        }
+        return items;
+    });
     std::unordered_map<TId, QString> orders;
     for (const WorkStateOrder& order :
          SelectAll<WorkStateOrder>("select S.Id,M.Code,S.Number,S.Code from commision S join commcode M"
                                    " on M.Id=S.CommCodeId where %s",
                                    OrderCondition(filter)))
         orders.emplace(order.Id, FormatCommisionNumber(order.Symbol, order.Number, order.Code));
+    const std::unordered_map<TId, WorkStateItem> items = itemsBeside.get();
     if (items.empty() || orders.empty())
         return {};
 
@@ -234,6 +276,19 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
         }
         return known->second;
     };
+    // An order's card lines were written one after another, so the next one asked for mostly stands a few on from the
+    // last found, among those of materials; else it is searched for.
+    auto next = requests.cbegin();
+    const auto requestOf = [&](TId id) {
+        constexpr int Steps = 8;
+        auto found = next;
+        for (int step = 0; step < Steps && found != requests.cend() && found->Id < id; ++step)
+            ++found;
+        if (found == requests.cend() || found->Id < id || (found != requests.cbegin() && (found - 1)->Id >= id))
+            found = std::ranges::lower_bound(requests, id, {}, &WorkStateRequest::Id);
+        next = found;
+        return found;
+    };
     // A card line's norm and stage go to the first operation counted against it.
     TId lastRequest = 0, lastOrder = 0;
     for (auto line = lines.begin(); line != lines.end();) {
@@ -243,7 +298,7 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
             sum.Planned += line->Planned;
             sum.DefaultTime = std::max(sum.DefaultTime, line->DefaultTime);
         }
-        const auto found = std::ranges::lower_bound(requests, sum.RequestId, {}, &WorkStateRequest::Id);
+        const auto found = requestOf(sum.RequestId);
         const WorkStateRequest* request =
             found != requests.end() && found->Id == sum.RequestId && found->CommisionId == sum.CommisionId ? &*found
                                                                                                            : nullptr;

@@ -29,6 +29,11 @@ OperationColumns ColumnsFor(const ExecutedOperationFilter& filter)
     return filter.SumsOnly ? OperationColumns::Sums : OperationColumns::Shown;
 }
 
+// The records of more lines than this are read in parts, on so many connections at once.
+constexpr std::size_t PartedLines = 50'000;
+constexpr int RecordParts = 8;
+constexpr int RecordReaders = 4;
+
 // A line of a labour execution in the period, read through the index that holds all these columns.
 struct ExecutionLine {
     TId Id = 0;
@@ -136,28 +141,44 @@ std::vector<Sql> RecordConditions(const ExecutedOperationFilter& filter)
     return conditions;
 }
 
+// A period of more days than this, of all the work records, is read in parts of its days at once, as many as the
+// parts of the records.
+constexpr TDay PartedPeriod = 31;
+
 // Only executions: a planned line may hold a work record too. All the period's lines are read through the index that
 // holds these columns; where only records with a code are asked for, only their lines.
 std::vector<ExecutionLine> LoadExecutionLines(const ExecutedOperationFilter& filter)
 {
-    std::vector<Sql> conditions{Sql("Q.DocType=%d and F.DisposedCount>0", TDocType::RPN)};
-    if (filter.From > 0)
-        conditions.push_back(Sql("Q.DocDate>=%d", filter.From));
-    if (filter.To > 0)
-        conditions.push_back(Sql("Q.DocDate<=%d", filter.To));
     const bool coded = filter.Reason != OperationReason::Any;
-    Sql tables = coded
-                     ? RecordTables(filter) + Sql(" join flow F on F.Id=P.FlowId join document Q on Q.Id=F.DocumentId")
-                     : Sql("document Q straight_join flow F on F.DocumentId=Q.Id");
-    if (coded)
-        std::ranges::move(RecordConditions(filter), std::back_inserter(conditions));
-    if (!filter.OperationMask.isEmpty()) {
-        tables += JoinItemLevels("F.VocabularyId");
-        conditions.push_back(ItemMaskCondition(filter.OperationMask));
-    }
-    return SelectAllBinary<ExecutionLine>(Sql("select %s straight_join %s from %s", coded ? Sql("distinct") : Sql(""),
-                                              ExecutionLineColumns(ColumnsFor(filter)), tables) +
-                                          Where(conditions));
+    const auto read = [&](TDay from, TDay to) {
+        std::vector<Sql> conditions{Sql("Q.DocType=%d and F.DisposedCount>0", TDocType::RPN)};
+        if (from > 0)
+            conditions.push_back(Sql("Q.DocDate>=%d", from));
+        if (to > 0)
+            conditions.push_back(Sql("Q.DocDate<=%d", to));
+        Sql tables =
+            coded ? RecordTables(filter) + Sql(" join flow F on F.Id=P.FlowId join document Q on Q.Id=F.DocumentId")
+                  : Sql("document Q straight_join flow F on F.DocumentId=Q.Id");
+        if (coded)
+            std::ranges::move(RecordConditions(filter), std::back_inserter(conditions));
+        if (!filter.OperationMask.isEmpty()) {
+            tables += JoinItemLevels("F.VocabularyId");
+            conditions.push_back(ItemMaskCondition(filter.OperationMask));
+        }
+        return SelectAllBinary<ExecutionLine>(Sql("select %s straight_join %s from %s",
+                                                  coded ? Sql("distinct") : Sql(""),
+                                                  ExecutionLineColumns(ColumnsFor(filter)), tables) +
+                                              Where(conditions));
+    };
+    if (coded || filter.From <= 0 || filter.To - filter.From < PartedPeriod)
+        return read(filter.From, filter.To);
+    const TDay days = filter.To - filter.From + 1;
+    std::vector<ExecutionLine> lines;
+    for (const std::vector<ExecutionLine>& part : ReadInParts(RecordParts, RecordReaders, [&](int part) {
+             return read(filter.From + days * part / RecordParts, filter.From + days * (part + 1) / RecordParts - 1);
+         }))
+        lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
 }
 
 // The work records of the lines between the first and the last: their key begins with the line, so the server reads
@@ -204,9 +225,18 @@ public:
         return ids;
     }
 
+    void Add(const IdSet& other) { m_ids.unite(other.m_ids); }
+
 private:
     QSet<TId> m_ids;
     TId m_last = 0;
+};
+
+// What a part of the lines' work records made, in the order in which the server sent them.
+struct RecordsRead {
+    std::vector<ExecutedOperation> Operations;
+    std::vector<RecordLinks> Links;
+    IdSet EmployerIds, EngineIds, OrderIds, RepeatIds, DefectIds;
 };
 
 // Into the order of the lines and their records: the server would sort every column of every record. It sends them in
@@ -356,6 +386,59 @@ QHash<TId, CodeAndName> ReasonNames(const Sql& select)
     return names;
 }
 
+// The operations of the work records of lines `begin` to `end` - 1, which are not empty, with what they refer to.
+RecordsRead ReadRecords(const ExecutedOperationFilter& filter, const std::vector<ExecutionLine>& lines,
+                        std::size_t begin, std::size_t end)
+{
+    // Each record becomes an operation as it comes in, so that half a million of them are held once; those of the
+    // other lines in the stretch are no executions of the period.
+    RecordsRead read;
+    read.Operations.reserve(end - begin);
+    read.Links.reserve(end - begin);
+    // The records mostly come in the order of their lines, so each is looked for a few lines after the last match
+    // before the lines are searched; those of one code come in any order.
+    auto next = lines.cbegin() + qsizetype(begin);
+    const auto lineOf = [&](TId id) -> const ExecutionLine* {
+        next = FromLast(lines, next, id, &ExecutionLine::Id);
+        return next != lines.cend() && next->Id == id ? &*next : nullptr;
+    };
+    for (TMySqlQuery query = Engine().OpenBinaryQuery(OperationRowsSelect(filter, lines[begin].Id, lines[end - 1].Id));
+         query.Next();) {
+        const auto row = ReadRow<OperationRow>(query);
+        const ExecutionLine* line = lineOf(row.FlowId);
+        if (line == nullptr)
+            continue;
+        read.Operations.push_back({
+            .FlowId = row.FlowId,
+            .EmployerId = row.EmployerId,
+            .EngineId = row.EngineId,
+            .DocDate = line->DocDate,
+            .Executed = line->Executed,
+            .Defective = row.Defective,
+            .ShiftWork = row.ShiftWork,
+            .Time = row.Time,
+            .EmployerTime = row.EmployerTime,
+            .OprNominator = row.OprNominator,
+            .OprDenominator = row.OprDenominator,
+            .NoMul = row.NoMul,
+            .WorkPrice = row.WorkPrice,
+            .Price = line->Price,
+            .OwnTime = filter.EmployerTime,
+        });
+        read.Links.push_back({.CommisionId = row.CommisionId,
+                              .OprRepeatId = row.OprRepeatId,
+                              .DefectId = row.DefectId,
+                              .TimeStart = row.TimeStart,
+                              .Line = line});
+        read.EmployerIds.Add(row.EmployerId);
+        read.EngineIds.Add(row.EngineId);
+        read.OrderIds.Add(row.CommisionId);
+        read.RepeatIds.Add(row.OprRepeatId);
+        read.DefectIds.Add(row.DefectId);
+    }
+    return read;
+}
+
 } // namespace
 
 // The lines, their work records and their planned lines are read apart and matched here, and the few names they refer
@@ -376,53 +459,26 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
     if (filter.EmployerTime)
         plannedBeside = ReadBeside([&lines] { return LoadPlannedOperations(lines); });
 
-    // Each record becomes an operation as it comes in, so that half a million of them are held once; those of the
-    // other lines in the stretch are no executions of the period.
+    // The records of many lines are read in parts of the lines at once, each part over its own stretch of them.
+    const int parts = lines.size() < PartedLines ? 1 : RecordParts;
     std::vector<ExecutedOperation> operations;
     std::vector<RecordLinks> links;
-    operations.reserve(lines.size());
-    links.reserve(lines.size());
     IdSet employerIds, engineIds, orderIds, repeatIds, defectIds;
-    // The records mostly come in the order of their lines, so each is looked for a few lines after the last match
-    // before the lines are searched; those of one code come in any order.
-    auto next = lines.cbegin();
-    const auto lineOf = [&](TId id) -> const ExecutionLine* {
-        next = FromLast(lines, next, id, &ExecutionLine::Id);
-        return next != lines.cend() && next->Id == id ? &*next : nullptr;
-    };
-    for (TMySqlQuery query = Engine().OpenBinaryQuery(OperationRowsSelect(filter, lines.front().Id, lines.back().Id));
-         query.Next();) {
-        const auto row = ReadRow<OperationRow>(query);
-        const ExecutionLine* line = lineOf(row.FlowId);
-        if (line == nullptr)
-            continue;
-        operations.push_back({
-            .FlowId = row.FlowId,
-            .EmployerId = row.EmployerId,
-            .EngineId = row.EngineId,
-            .DocDate = line->DocDate,
-            .Executed = line->Executed,
-            .Defective = row.Defective,
-            .ShiftWork = row.ShiftWork,
-            .Time = row.Time,
-            .EmployerTime = row.EmployerTime,
-            .OprNominator = row.OprNominator,
-            .OprDenominator = row.OprDenominator,
-            .NoMul = row.NoMul,
-            .WorkPrice = row.WorkPrice,
-            .Price = line->Price,
-            .OwnTime = filter.EmployerTime,
-        });
-        links.push_back({.CommisionId = row.CommisionId,
-                         .OprRepeatId = row.OprRepeatId,
-                         .DefectId = row.DefectId,
-                         .TimeStart = row.TimeStart,
-                         .Line = line});
-        employerIds.Add(row.EmployerId);
-        engineIds.Add(row.EngineId);
-        orderIds.Add(row.CommisionId);
-        repeatIds.Add(row.OprRepeatId);
-        defectIds.Add(row.DefectId);
+    for (RecordsRead& part : ReadInParts(parts, RecordReaders, [&](int part) {
+             return ReadRecords(filter, lines, lines.size() * part / parts, lines.size() * (part + 1) / parts);
+         })) {
+        if (operations.empty()) {
+            operations = std::move(part.Operations);
+            links = std::move(part.Links);
+        } else {
+            std::ranges::move(part.Operations, std::back_inserter(operations));
+            links.insert(links.end(), part.Links.begin(), part.Links.end());
+        }
+        employerIds.Add(part.EmployerIds);
+        engineIds.Add(part.EngineIds);
+        orderIds.Add(part.OrderIds);
+        repeatIds.Add(part.RepeatIds);
+        defectIds.Add(part.DefectIds);
     }
     PutInRecordOrder(operations, links);
     const std::vector<TId> planned = plannedBeside.valid() ? plannedBeside.get() : std::vector<TId>();

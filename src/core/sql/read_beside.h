@@ -4,11 +4,15 @@
 #pragma once
 
 #include "core/sql/engine.h"
+#include "core/types.h"
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <atomic>
 #include <future>
 #include <type_traits>
+#include <vector>
 
 // Inside a locked write, which another connection would wait for, or when the server refuses a second connection, the
 // read runs in place as it is asked. Its statements are not told to this connection's BeforeStatement. Whatever the
@@ -24,5 +28,42 @@ std::future<std::invoke_result_t<Read>> ReadBeside(Read read)
         SqlEngine = std::move(twin);
         const auto disconnect = qScopeGuard([] { SqlEngine.reset(); });
         return read();
+    });
+}
+
+// Reads parts 0 to `parts` - 1 on up to `readers` connections at once, this one among them, and gives what each part
+// read in the order of the parts. Each connection takes the next part as it is done with one, so that with more parts
+// than readers, parts of unequal size still end together. Once a part fails, no further part is begun.
+template <class Read>
+std::vector<std::invoke_result_t<Read, int>> ReadInParts(int parts, int readers, Read read)
+{
+    std::vector<std::invoke_result_t<Read, int>> rows(std::max(parts, 0));
+    std::atomic<int> next = 0;
+    const auto readParts = [&] {
+        try {
+            for (int part = next++; part < parts; part = next++)
+                rows[part] = read(part);
+        } catch (...) {
+            next = parts;
+            throw;
+        }
+    };
+    std::vector<std::future<void>> beside;
+    for (int reader = 1; reader < std::min(readers, parts); ++reader)
+        beside.push_back(ReadBeside(readParts));
+    readParts();
+    for (std::future<void>& reader : beside)
+        reader.get();
+    return rows;
+}
+
+// Reads the rows of many ids in `parts` parts of as many of the ids each, in their order, as ReadInParts does: `read`
+// takes the ids of its part.
+template <class Read>
+auto ReadIdsInParts(const TDatabaseIdArray& ids, int parts, int readers, Read read)
+{
+    return ReadInParts(parts, readers, [&](int part) {
+        const auto at = [&](int end) { return ids.begin() + qsizetype(ids.size() * end / parts); };
+        return read(TDatabaseIdArray(at(part), at(part + 1)));
     });
 }

@@ -216,8 +216,6 @@ TPRList OpenLines(const PlannedLineFilter& filter)
         conditions.push_back(Sql("X.EmployerId=%d", *filter.EmployerId));
     if (filter.Worker)
         conditions.push_back(WorkerCondition(*filter.Worker));
-    if (!filter.CommisionIds.empty())
-        conditions.push_back(Sql("M.Id in (%s)", filter.CommisionIds));
     if (filter.CommisionId > 0)
         conditions.push_back(Sql("M.Id=%d", filter.CommisionId));
     if (filter.EndDate > 0)
@@ -232,8 +230,22 @@ TPRList OpenLines(const PlannedLineFilter& filter)
                                  " join flow F on F.Id=K.FlowId join operationflow X on X.FlowId=F.Id");
     const Sql count = filter.Standing ? Sql("F.ActualCount") : Sql("F.DisposedCount");
     const Sql disposed = filter.Standing ? Sql("F.DisposedCount") : Sql("0");
-    return ReadLines(LineColumns(PlannedSource, count, disposed, Sql("K.CommisionId")) + tables +
-                     LineJoins(PlannedSource.CardLine) + Where(conditions) + Sql(" order by F.Id"));
+    const Sql select =
+        LineColumns(PlannedSource, count, disposed, Sql("K.CommisionId")) + tables + LineJoins(PlannedSource.CardLine);
+    const std::vector<TId>& orders = filter.CommisionIds;
+    if (orders.empty())
+        return ReadLines(select + Where(conditions) + Sql(" order by F.Id"));
+    // The lines of many orders are read in parts of the orders at once, and put in the order of their ids here.
+    constexpr std::size_t PartedOrders = 200;
+    const int parts = orders.size() < PartedOrders ? 1 : 4;
+    TPRList lines;
+    for (const TPRList& part : ReadIdsInParts(orders, parts, parts, [&](const TDatabaseIdArray& ids) {
+             std::vector<Sql> partConditions = conditions;
+             partConditions.push_back(Sql("M.Id in (%s)", ids));
+             return ReadLines(select + Where(partConditions));
+         }))
+        lines.insert(lines.end(), part.begin(), part.end());
+    return SortedById(std::move(lines));
 }
 
 } // namespace
@@ -416,15 +428,32 @@ std::vector<PlanningOrder> LoadPlanningOrders(const OrderCaptionFilter& filter)
                      " join vocabulary2 B on B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent"
                      " join unit U on U.Id=D.UnitId");
     // Only card lines with something left to plan, and only open planned lines: read from the lines, not the orders.
-    const auto unplanned = SelectAll<TId, TSeconds>(
-        Sql("select R.CommisionId,sum(floor(0.5+0.001*(R.Count-R.Done)*U.Time)) from commisionrequest R"
-            " straight_join commision M on M.Id=R.CommisionId") +
-        levels + Sql(" where R.Count>R.Done and (R.Pmr & 3)<>0") + chosen + Sql(" group by R.CommisionId"));
-    const auto inProgress = SelectAll<TId, TSeconds>(
-        Sql("select K.CommisionId,sum(floor(0.5+0.001*F.DisposedCount*U.Time)) from flow F"
-            " straight_join commisioncontent K on K.FlowId=F.Id join commisionrequest R on R.Id=K.RequestId"
-            " and (R.Pmr & 3)<>0 join commision M on M.Id=K.CommisionId") +
-        levels + Sql(" where ") + OpenPlannedLines() + chosen + Sql(" group by K.CommisionId"));
+    // The server reads every card line for the first sum, so they are read in parts of their ids at once, beside the
+    // open planned lines of the second; an order whose card lines lie in two parts has two sums, added up below.
+    auto inProgressBeside = ReadBeside([&] {
+        return SelectAll<TId, TSeconds>(
+            Sql("select K.CommisionId,sum(floor(0.5+0.001*F.DisposedCount*U.Time)) from flow F"
+                " straight_join commisioncontent K on K.FlowId=F.Id join commisionrequest R on R.Id=K.RequestId"
+                " and (R.Pmr & 3)<>0 join commision M on M.Id=K.CommisionId") +
+            levels + Sql(" where ") + OpenPlannedLines() + chosen + Sql(" group by K.CommisionId"));
+    });
+    constexpr int RequestParts = 4;
+    const auto [first, last] = SelectOne<TId, TId>("select ifnull(min(Id),0),ifnull(max(Id),0) from commisionrequest")
+                                   .value_or(std::tuple<TId, TId>{});
+    const TId length = (last - first) / RequestParts + 1;
+    std::vector<std::tuple<TId, TSeconds>> unplanned;
+    for (const auto& part : ReadInParts(RequestParts, RequestParts, [&](int part) {
+             return SelectAll<TId, TSeconds>(
+                 Sql("select R.CommisionId,sum(floor(0.5+0.001*(R.Count-R.Done)*U.Time)) from commisionrequest R"
+                     " straight_join commision M on M.Id=R.CommisionId") +
+                 levels +
+                 Sql(" where R.Id between %d and %d and R.Count>R.Done and (R.Pmr & 3)<>0", first + part * length,
+                     first + (part + 1) * length - 1) +
+                 chosen + Sql(" group by R.CommisionId"));
+         })) {
+        unplanned.insert(unplanned.end(), part.begin(), part.end());
+    }
+    std::vector<std::tuple<TId, TSeconds>> inProgress = inProgressBeside.get();
 
     std::vector<TId> ids = filter.Always;
     if (filter.CommisionId > 0)
@@ -447,7 +476,7 @@ std::vector<PlanningOrder> LoadPlanningOrders(const OrderCaptionFilter& filter)
     };
     for (const auto& [id, seconds] : unplanned) {
         if (PlanningOrder* order = orderOf(id)) {
-            order->Unplanned = seconds;
+            order->Unplanned += seconds;
             order->HasWork = true;
         }
     }

@@ -1,6 +1,7 @@
 #include "shopfloor/planning/work_planning.h"
 
 #include "core/numbers.h"
+#include "core/sql/read_beside.h"
 #include "data/dictionaries/warehouses.h"
 #include "entries/production.h"
 #include "entries/shopfloor.h"
@@ -11,6 +12,7 @@
 #include "ui/open_window.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -88,9 +90,8 @@ protected:
 
     void ReadDatabase() override
     {
-        PlannedLoads loads = LoadPlannedLoads();
-        EmployerLoads = std::move(loads.Employers);
-        EngineLoads = std::move(loads.Engines);
+        // The loads of employees and machines, and the card's operations, are read beside the orders and the lines.
+        auto loadsBeside = ReadBeside([] { return LoadPlannedLoads(); });
         std::vector<TId> pendingOrders;
         for (const TPRItem& line : Pending) {
             if (std::ranges::find(pendingOrders, line.CommisionId) == pendingOrders.end())
@@ -99,6 +100,9 @@ protected:
         const TId chosen = ChosenOrder();
         std::vector<PlanningOrder> orders = LoadPlanningOrders(
             {.Always = pendingOrders, .CommisionId = chosen, .EndDate = EndDate(), .Centre = Centre()});
+        PlannedLoads loads = loadsBeside.get();
+        EmployerLoads = std::move(loads.Employers);
+        EngineLoads = std::move(loads.Engines);
         m_unplanned = 0;
         for (const PlanningOrder& order : orders)
             m_unplanned += order.Unplanned;
@@ -115,9 +119,16 @@ protected:
         m_orders.clear();
         for (const PlanningOrder& order : orders)
             m_orders[order.Id] = order;
-        m_inProgress =
-            shown.empty() ? TPRList{} : LoadPlannedOperationList({.CommisionIds = shown, .Centre = Centre()});
-        m_card = shown.empty() ? TPRList{} : LoadCardOperationsOf({.CommisionIds = shown, .Centre = Centre()});
+        if (shown.empty()) {
+            m_inProgress.clear();
+            m_card.clear();
+        } else {
+            const WorkCentre centre = Centre();
+            auto cardBeside =
+                ReadBeside([&] { return LoadCardOperationsOf({.CommisionIds = shown, .Centre = centre}); });
+            m_inProgress = LoadPlannedOperationList({.CommisionIds = shown, .Centre = centre});
+            m_card = cardBeside.get();
+        }
     }
 
     TPRList BuildRows() override

@@ -26,6 +26,11 @@ std::vector<qint64> CollatedRanks(const std::vector<QString>& texts, const QColl
     std::vector<int> distinct(texts.size());
     std::vector<QCollatorSortKey> keys;
     for (std::size_t row = 0; row < texts.size(); ++row) {
+        // Neighbouring rows mostly share their text, which needs no hashing then.
+        if (row > 0 && texts[row] == texts[row - 1]) {
+            distinct[row] = distinct[row - 1];
+            continue;
+        }
         auto found = distinctOf.find(texts[row]);
         if (found == distinctOf.end()) {
             found = distinctOf.insert(texts[row], int(keys.size()));
@@ -91,7 +96,8 @@ public:
             return m_numbers[a] < m_numbers[b] ? -1 : 1;
         if (!m_ranks.empty())
             return m_ranks[a] == m_ranks[b] ? 0 : m_ranks[a] < m_ranks[b] ? -1 : 1;
-        return m_texts.empty() ? 0 : m_collator.compare(m_texts[a], m_texts[b]);
+        // Equal texts, as neighbouring rows mostly hold, are equal to the collator too, which compares slowly.
+        return m_texts.empty() || m_texts[a] == m_texts[b] ? 0 : m_collator.compare(m_texts[a], m_texts[b]);
     }
 
     // The whole numbers that order the rows once the keys are made, the most significant first.
