@@ -81,6 +81,9 @@ TEST(Dates, CountFromTheEndOf1899)
     EXPECT_EQ(FormatDate(46'024), "2026-01-02");
     EXPECT_EQ(FormatDate(0), "");
     EXPECT_EQ(FormatDate(LastDayOfMonth(ToDay(2024, 2, 10))), "2024-02-29");
+    EXPECT_EQ(FormatDate(ToDay(2099, 12, 31)), "2099-12-31");
+    EXPECT_EQ(FormatDate(ToDay(1850, 11, 9)), "1850-11-09");
+    EXPECT_EQ(FormatDate(ToDay(987, 6, 5)), "0987-06-05");
 }
 
 TEST(Texts, CodesAndNumbersHaveTheirFixedForms)
