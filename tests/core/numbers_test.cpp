@@ -41,6 +41,11 @@ TEST(Numbers, AreShownWithGroupsAndADecimalComma)
     EXPECT_EQ(FormatDecimal3OrEmpty(0), "");
     EXPECT_EQ(FormatDecimal1(230), "23,0");
     EXPECT_EQ(FormatFixed(15, 1, 4), "1,5000");
+    // The extremes of the 64 bits, the second more than 64 bits once scaled.
+    EXPECT_EQ(FormatDecimal3(std::numeric_limits<qint64>::min()),
+              "-9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775,808");
+    EXPECT_EQ(FormatFixed(std::numeric_limits<qint64>::max(), 0, 2),
+              "9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807,00");
     EXPECT_EQ(SecondsToTimeText(90'061), "25:01:01");
     EXPECT_EQ(VersionToText(197'637), "3.4.5");
     EXPECT_EQ(ZeroPadInt(123'456, 5), "123456");
