@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/numbers.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
@@ -158,7 +159,8 @@ struct LineRow {
 };
 
 // The lines are found from the warehouse's documents: the server would rather start from the catalogue and read
-// every line of every item. Their items are looked up once each, not once a line.
+// every line of every item. Their items are looked up once each, not once a line, over their stretch where they are
+// dense: the server walks a stretch much quicker than it looks up a long list.
 std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count, const Sql& condition, bool deviations)
 {
     const Sql where("where %s and %s", DocumentConditions(filter, "Q"), condition);
@@ -179,8 +181,8 @@ std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count
     itemIds.erase(std::ranges::unique(itemIds).begin(), itemIds.end());
     std::unordered_map<TId, ItemLabel> items;
     if (!itemIds.empty()) {
-        for (ItemLabel& item :
-             SelectAll<ItemLabel>("select %s from %s where D.Id in (%s)", ItemLabelColumns(), ItemTables(), itemIds)) {
+        for (ItemLabel& item : SelectAll<ItemLabel>("select %s from %s where %s", ItemLabelColumns(), ItemTables(),
+                                                    AmongIds("D.Id", itemIds))) {
             const TId id = item.Id;
             items.emplace(id, std::move(item));
         }
