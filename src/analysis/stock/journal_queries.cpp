@@ -14,6 +14,9 @@
 #include "data/sales/invoice_number.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -140,6 +143,34 @@ std::unordered_map<TId, QString> LoadInfoTexts(const Sql& documents)
     return texts;
 }
 
+using InfoTexts = std::unordered_map<TId, QString>;
+
+// A bounded period in its two halves, whose reads run at once; an unbounded one whole, with no second half.
+std::pair<JournalFilter, std::optional<JournalFilter>> HalvesOf(const JournalFilter& filter)
+{
+    if (filter.From <= 0 || filter.To <= filter.From)
+        return {filter, std::nullopt};
+    const TDay middle = filter.From + (filter.To - filter.From) / 2;
+    return {JournalFilter{filter.StockId, filter.From, middle}, JournalFilter{filter.StockId, middle + 1, filter.To}};
+}
+
+// The texts of the documents that `documentsOf` selects in each half of the period, read beside whatever reads on
+// this connection, the halves at once.
+std::future<InfoTexts> InfoTextsBeside(const JournalFilter& filter,
+                                       const std::function<Sql(const JournalFilter&)>& documentsOf)
+{
+    const auto [first, later] = HalvesOf(filter);
+    auto firstTexts = ReadBeside([documents = documentsOf(first)] { return LoadInfoTexts(documents); });
+    auto laterTexts = later ? ReadBeside([documents = documentsOf(*later)] { return LoadInfoTexts(documents); })
+                            : std::async(std::launch::deferred, [] { return InfoTexts(); });
+    return std::async(std::launch::deferred,
+                      [firstTexts = std::move(firstTexts), laterTexts = std::move(laterTexts)]() mutable {
+                          InfoTexts texts = firstTexts.get();
+                          texts.merge(laterTexts.get());
+                          return texts;
+                      });
+}
+
 QString StockCodeOf(TId stockId)
 {
     const std::optional<Stock> stock = GetStock(stockId);
@@ -165,10 +196,11 @@ std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count
 {
     const Sql where("where %s and %s", DocumentConditions(filter, "Q"), condition);
     // A condition on the documents alone needs no lines to find them; the texts of those without lines go unused.
-    const Sql documents = deviations
-                              ? Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", where)
-                              : Sql("select Q.Id from document Q %s", where);
-    auto infosBeside = ReadBeside([documents] { return LoadInfoTexts(documents); });
+    auto infosBeside = InfoTextsBeside(filter, [&](const JournalFilter& part) {
+        const Sql partWhere("where %s and %s", DocumentConditions(part, "Q"), condition);
+        return deviations ? Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", partWhere)
+                          : Sql("select Q.Id from document Q %s", partWhere);
+    });
     const QString stockCode = StockCodeOf(filter.StockId);
     const std::vector<LineRow> rows = SelectAllBinary<LineRow>(
         "select straight_join Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,F.VocabularyId,%s,F.Price,"
@@ -187,7 +219,7 @@ std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count
             items.emplace(id, std::move(item));
         }
     }
-    const std::unordered_map<TId, QString> infos = infosBeside.get();
+    const InfoTexts infos = infosBeside.get();
     std::vector<JournalLine> result;
     result.reserve(rows.size());
     // The lines of a document come together, and share its number and its text.
@@ -241,27 +273,18 @@ std::vector<JournalDocument> LoadJournalDocuments(const JournalFilter& filter)
             " where %s and D.DocType in (%s) group by D.Id order by D.Id",
             SignedValue(PrimaryKinds(), "D"), DocumentConditions(part), ListedKinds);
     };
-    const auto linksOf = [](const JournalFilter& part) {
-        return ReadBeside(
-            [documents = Sql("select D.Id from document D where %s and D.DocType in (%s)", DocumentConditions(part),
-                             ListedKinds)] { return LoadInfoTexts(documents); });
-    };
-    const bool halved = filter.From > 0 && filter.To > filter.From;
-    const TDay middle = filter.From + (filter.To - filter.From) / 2;
-    const JournalFilter first = halved ? JournalFilter{filter.StockId, filter.From, middle} : filter;
-    const JournalFilter later{filter.StockId, middle + 1, filter.To};
-    auto firstInfos = linksOf(first);
-    auto laterInfos =
-        halved ? linksOf(later) : std::async(std::launch::deferred, [] { return std::unordered_map<TId, QString>(); });
+    auto infosBeside = InfoTextsBeside(filter, [](const JournalFilter& part) {
+        return Sql("select D.Id from document D where %s and D.DocType in (%s)", DocumentConditions(part), ListedKinds);
+    });
+    const auto [first, later] = HalvesOf(filter);
     auto laterSums =
-        halved ? ReadBeside([&] { return sumsOf(later); }) : std::async(std::launch::deferred, [] { return Sums(); });
+        later ? ReadBeside([&] { return sumsOf(*later); }) : std::async(std::launch::deferred, [] { return Sums(); });
     const QString stockCode = StockCodeOf(filter.StockId);
     Sums sums = sumsOf(first);
     std::ranges::move(laterSums.get(), std::back_inserter(sums));
     // A document may be dated before one with a lower id.
     std::ranges::sort(sums, {}, [](const auto& row) { return std::get<0>(row); });
-    std::unordered_map<TId, QString> infos = firstInfos.get();
-    infos.merge(laterInfos.get());
+    const InfoTexts infos = infosBeside.get();
     std::vector<JournalDocument> result;
     result.reserve(sums.size());
     for (const auto& [id, kind, corect, number, regDate, value] : sums) {
