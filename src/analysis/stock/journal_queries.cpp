@@ -265,13 +265,23 @@ std::vector<DayOfKind> LoadDocumentDays(const JournalFilter& filter)
 std::vector<JournalDocument> LoadJournalDocuments(const JournalFilter& filter)
 {
     // The sums by document and the documents' links are read beside each other, the links of every listed document;
-    // those without lines have no sum and are left out. A bounded period is read in its two halves at once.
+    // those without lines have no sum and are left out. A bounded period is read in its two halves at once. The
+    // lines are summed by document here, each rounded as the stock is: the server would group them through a
+    // temporary table. A document's lines come together.
     using Sums = std::vector<SqlRow<TId, TDocType, bool, qint64, TDay, TMoney>>;
     const auto sumsOf = [](const JournalFilter& part) {
-        return SelectAllBinary<TId, TDocType, bool, qint64, TDay, TMoney>(
-            "select D.Id,D.DocType,D.Corect,D.Number,D.RegDate,sum(%s) from document D join flow F on F.DocumentId=D.Id"
-            " where %s and D.DocType in (%s) group by D.Id order by D.Id",
-            SignedValue(PrimaryKinds(), "D"), DocumentConditions(part), ListedKinds);
+        const TDocTypes positive = PrimaryKinds();
+        Sums sums;
+        for (const auto& [id, kind, corect, number, regDate, count, price] :
+             SelectAllBinary<TId, TDocType, bool, qint64, TDay, TQuantity, TMoney>(
+                 "select straight_join D.Id,D.DocType,D.Corect,D.Number,D.RegDate,F.Count,F.Price from document D"
+                 " join flow F on F.DocumentId=D.Id where %s and D.DocType in (%s)",
+                 DocumentConditions(part), ListedKinds)) {
+            if (sums.empty() || std::get<0>(sums.back()) != id)
+                sums.emplace_back(id, kind, corect, number, regDate, 0);
+            std::get<5>(sums.back()) += StockValue(positive.Has(kind) ? count : -count, price);
+        }
+        return sums;
     };
     auto infosBeside = InfoTextsBeside(filter, [](const JournalFilter& part) {
         return Sql("select D.Id from document D where %s and D.DocType in (%s)", DocumentConditions(part), ListedKinds);
