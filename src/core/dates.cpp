@@ -84,7 +84,22 @@ TDay LastDayOfYear(int year)
 
 QString FormatDate(TDay day)
 {
-    return ToDate(day).toString(Qt::ISODate);
+    if (day == 0)
+        return {};
+    // Written digit by digit, since a printout or a list formats the date of every one of its rows.
+    int year = 0, month = 0, dayOfMonth = 0;
+    CalendarDate(day).getDate(&year, &month, &dayOfMonth);
+    if (year < 1 || year > 9999)
+        return CalendarDate(day).toString(Qt::ISODate);
+    char16_t text[]{u'0', u'0', u'0', u'0', u'-', u'0', u'0', u'-', u'0', u'0'};
+    const auto put = [&](int end, int value) {
+        for (int at = end - 1; value > 0; --at, value /= 10)
+            text[at] = static_cast<char16_t>(u'0' + value % 10);
+    };
+    put(4, year);
+    put(7, month);
+    put(10, dayOfMonth);
+    return QString::fromUtf16(text, std::size(text));
 }
 
 QDateTime Now()

@@ -79,19 +79,32 @@ qint64 GreatestCommonDivisor(qint64 a, qint64 b)
 
 QString FormatFixed(qint64 value, int heldDecimals, int shownDecimals)
 {
-    const Wide shown = RoundedQuotient(value * PowerOfTen(shownDecimals), PowerOfTen(heldDecimals));
-    const Wide unit = PowerOfTen(shownDecimals);
+    const Wide shown = shownDecimals == heldDecimals
+                           ? value
+                           : RoundedQuotient(value * PowerOfTen(shownDecimals), PowerOfTen(heldDecimals));
 
-    // Written from the right into one buffer, since a printout formats every figure of a long table.
+    // Written from the right into one buffer, since a printout formats every figure of a long table; in 64 bits
+    // where the figure fits, which is much quicker than in 128.
     constexpr int MostDecimals = 18;
+    const Wide magnitude = Magnitude(shown);
+    quint64 fraction = 0;
+    quint64 whole = 0;
+    if (magnitude <= std::numeric_limits<quint64>::max() && shownDecimals <= MostDecimals) {
+        const auto narrow = static_cast<quint64>(magnitude);
+        const auto unit = static_cast<quint64>(PowerOfTen(shownDecimals));
+        fraction = narrow % unit;
+        whole = narrow / unit;
+    } else {
+        const Wide unit = PowerOfTen(shownDecimals);
+        fraction = static_cast<quint64>(magnitude % unit);
+        whole = static_cast<quint64>(magnitude / unit);
+    }
     QChar text[28 + MostDecimals];
     QChar* start = std::end(text);
-    auto fraction = static_cast<quint64>(Magnitude(shown) % unit);
     for (int decimal = 0; decimal < std::min(shownDecimals, MostDecimals); ++decimal, fraction /= 10)
         *--start = QChar(static_cast<char16_t>(u'0' + fraction % 10));
     if (shownDecimals > 0)
         *--start = u',';
-    auto whole = static_cast<quint64>(Magnitude(shown) / unit);
     for (int digits = 0; digits == 0 || whole > 0; ++digits, whole /= 10) {
         if (digits > 0 && digits % 3 == 0)
             *--start = ThousandsSeparator;

@@ -33,23 +33,33 @@ QFont MakeFont(const Font& font, int pixelSize)
     return made;
 }
 
-// The widths of the characters of one font in ems, each measured when first met.
+// The widths of the characters of one font, each measured when first met. A width is a whole number of 64ths of a
+// pixel at a size of 512 pixels, as the font engine gives it, so that a text's width is summed exactly in integers.
 class CharacterWidths {
 public:
-    double Of(const Font& font, QChar character)
+    static constexpr int Em = 512;
+    static constexpr double UnitsPerEm = Em * 64;
+
+    qint64 Of(const Font& font, QChar character)
     {
-        if (character.unicode() >= m_widths.size())
-            m_widths.resize(character.unicode() + 1, Unknown);
-        double& width = m_widths[character.unicode()];
-        if (width == Unknown)
-            width = QFontMetricsF(MakeFont(font, Em)).horizontalAdvance(QString(character)) / Em;
-        return width;
+        const char16_t code = character.unicode();
+        if (code < m_widths.size() && m_widths[code] != Unknown)
+            return m_widths[code];
+        return Measured(font, code);
     }
 
 private:
-    static constexpr int Em = 512;
-    static constexpr double Unknown = -1;
-    std::vector<double> m_widths;
+    static constexpr qint32 Unknown = -1;
+
+    qint32 Measured(const Font& font, char16_t code)
+    {
+        if (code >= m_widths.size())
+            m_widths.resize(code + 1, Unknown);
+        const double pixels = QFontMetricsF(MakeFont(font, Em)).horizontalAdvance(QString(QChar(code)));
+        return m_widths[code] = static_cast<qint32>(std::lround(pixels * 64));
+    }
+
+    std::vector<qint32> m_widths;
 };
 
 // Painting on a screen samples too few pixels of a much larger image, so it is reduced properly first.
@@ -108,10 +118,10 @@ double Font::WidthOf(QStringView text) const
     // Every face in every weight and slant; looked up for each character a line is broken at.
     static std::array<CharacterWidths, 3 * 2 * 2> fonts;
     CharacterWidths& widths = fonts[static_cast<std::size_t>(Face) * 4 + Bold * 2 + Italic];
-    double ems = 0;
+    qint64 units = 0;
     for (const QChar character : text)
-        ems += widths.Of(*this, character);
-    return ems * Points * MillimetresPerPoint;
+        units += widths.Of(*this, character);
+    return static_cast<double>(units) / CharacterWidths::UnitsPerEm * Points * MillimetresPerPoint;
 }
 
 double Font::LineHeight() const

@@ -17,10 +17,21 @@ constexpr double FooterHeight = 12;
 constexpr double LogoHeight = 6;
 constexpr double ItemGap = 3;
 
-// Fills the bodies of pages with bands.
+// Fills the pages with bands. Each sheet starts with what stands above its body, and a band's marks go straight to
+// their place on the sheet.
 class PageFlow {
 public:
-    explicit PageFlow(double height) : m_height(height) {}
+    // The first sheet and those after it have their own marks above the body, and the body at its own corner.
+    struct SheetStart {
+        Drawing Above;
+        QPointF BodyCorner;
+    };
+
+    PageFlow(double height, SheetStart first, SheetStart later)
+        : m_height(height), m_first(std::move(first)), m_later(std::move(later))
+    {
+        m_sheets.push_back(m_first.Above);
+    }
 
     // An item of the report starts, apart from the one before by a gap.
     void Start() { m_gap = m_fresh ? 0 : ItemGap; }
@@ -38,7 +49,7 @@ public:
     }
 
     void Break() { m_broken = !m_fresh; }
-    std::vector<Drawing> Finish() { return std::move(m_bodies); }
+    std::vector<Drawing> Finish() { return std::move(m_sheets); }
 
 private:
     using BandIterator = std::vector<Band>::iterator;
@@ -51,7 +62,7 @@ private:
         return height;
     }
 
-    double Room() const { return m_height - (m_bodies.size() > 1 ? HeaderHeight : 0) - m_bodies.back().Height - m_gap; }
+    double Room() const { return m_height - (m_sheets.size() > 1 ? HeaderHeight : 0) - m_bodyHeight - m_gap; }
 
     double WholePage(const Band& band) const
     {
@@ -68,9 +79,16 @@ private:
 
     void OpenPage(const Band& band)
     {
-        m_bodies.emplace_back();
+        // Pages of one table hold about as many marks as each other; the room to spare takes the footer, and a page
+        // that holds a little more than the one before it.
+        const std::vector<Mark>& start = m_later.Above.Marks;
+        const std::size_t previous = m_sheets.back().Marks.size();
+        std::vector<Mark>& marks = m_sheets.emplace_back().Marks;
+        marks.reserve(std::max(start.size(), previous + previous / 8 + 16));
+        marks.insert(marks.end(), start.begin(), start.end());
+        m_bodyHeight = 0;
         if (band.PageTop && band.PageTop->Get().Height < m_height / 2)
-            m_bodies.back().Append(band.PageTop->Get());
+            Place(band.PageTop->Get(), 0);
         m_fresh = true;
         m_broken = false;
         m_gap = 0;
@@ -79,21 +97,34 @@ private:
     void Put(Band& band)
     {
         while (band.Content.Height > Room()) {
-            Place(band.Content.TakeTop(Room()));
+            Place(band.Content.TakeTop(Room()), m_gap);
             OpenPage(band);
         }
-        Place(std::move(band.Content));
+        Place(std::move(band.Content), m_gap);
     }
 
-    void Place(Drawing drawing)
+    // Under what the body holds, after the gap. A mark is moved to its place in the body, then with the body to its
+    // place on the sheet.
+    void Place(Drawing drawing, double gap)
     {
-        m_bodies.back().Place(std::move(drawing), 0, m_bodies.back().Height + m_gap);
+        const double top = m_bodyHeight + gap;
+        const QPointF corner = (m_sheets.size() == 1 ? m_first : m_later).BodyCorner;
+        std::vector<Mark>& marks = m_sheets.back().Marks;
+        for (Mark& mark : drawing.Marks) {
+            mark.Rect.translate(0, top);
+            mark.Rect.translate(corner);
+            marks.push_back(std::move(mark));
+        }
+        m_bodyHeight = std::max(m_bodyHeight, top + drawing.Height);
         m_fresh = false;
         m_gap = 0;
     }
 
     double m_height;
-    std::vector<Drawing> m_bodies{1};
+    SheetStart m_first;
+    SheetStart m_later;
+    std::vector<Drawing> m_sheets;
+    double m_bodyHeight = 0;
     double m_gap = 0;
     bool m_fresh = true;
     bool m_broken = false;
@@ -168,7 +199,16 @@ Pages Report::LayOut(const Stationery& stationery, int firstPage, const Progress
     const double footerTop = size.height() - Margin - FooterHeight;
     const Context context = ApplyPrintColors(stationery);
 
-    PageFlow flow(footerTop - Margin);
+    const Block header =
+        Text(Options.Continuation.value_or("Kontynuacja \"" + m_name + "\" ...")).Size(8).Italic().Right().NoWrap();
+    PageFlow::SheetStart first;
+    StampReportPage(first.Above, size.width(), Options.External ? stationery.StampText : stationery.IdentityLine);
+    PageFlow::SheetStart later = first;
+    first.BodyCorner = {left, Margin};
+    later.Above.Place(header.Draw(context, width), left, Margin);
+    later.BodyCorner = {left, Margin + HeaderHeight};
+
+    PageFlow flow(footerTop - Margin, std::move(first), std::move(later));
     for (const auto& item : m_items) {
         if (const Table* table = std::get_if<Table>(&item)) {
             flow.Start();
@@ -182,18 +222,12 @@ Pages Report::LayOut(const Stationery& stationery, int firstPage, const Progress
         }
     }
 
-    const Block header =
-        Text(Options.Continuation.value_or("Kontynuacja \"" + m_name + "\" ...")).Size(8).Italic().Right().NoWrap();
-    std::vector<Drawing> bodies = flow.Finish();
+    std::vector<Drawing> sheets = flow.Finish();
     int number = firstPage;
     Pages pages;
-    for (Drawing& body : bodies) {
-        Drawing sheet;
-        StampReportPage(sheet, size.width(), Options.External ? stationery.StampText : stationery.IdentityLine);
-        if (!pages.empty())
-            sheet.Place(header.Draw(context, width), left, Margin);
-        sheet.Place(std::move(body), left, Margin + (pages.empty() ? 0 : HeaderHeight));
-        sheet.Place(Footer(Options, stationery, number++, &body == &bodies.back()).Draw(context, width), left,
+    pages.reserve(sheets.size());
+    for (Drawing& sheet : sheets) {
+        sheet.Place(Footer(Options, stationery, number++, &sheet == &sheets.back()).Draw(context, width), left,
                     footerTop + ItemGap);
         pages.push_back({size, std::move(sheet.Marks)});
     }

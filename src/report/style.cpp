@@ -16,12 +16,12 @@ QStringView WithoutTrailingBlanks(QStringView text)
     return text;
 }
 
-// How many characters go on the first line; at least one.
-qsizetype FirstLineLength(QStringView text, const Font& font, double width)
+// How many characters go on the first line, at least one; and the width of the whole text where all of it fits.
+std::pair<qsizetype, std::optional<double>> FirstLine(QStringView text, const Font& font, double width)
 {
     // A line breaks only after a character that does not fit, and blanks at its end never break it.
-    if (font.WidthOf(WithoutTrailingBlanks(text)) <= width + Slack)
-        return text.size();
+    if (const double whole = font.WidthOf(WithoutTrailingBlanks(text)); whole <= width + Slack)
+        return {text.size(), whole};
     qsizetype lastBreak = 0;
     double used = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -29,16 +29,17 @@ qsizetype FirstLineLength(QStringView text, const Font& font, double width)
         if (text[i] == u' ')
             lastBreak = i + 1;
         else if (used > width + Slack)
-            return lastBreak > 0 ? lastBreak : std::max<qsizetype>(i, 1);
+            return {lastBreak > 0 ? lastBreak : std::max<qsizetype>(i, 1), std::nullopt};
     }
-    return text.size();
+    return {text.size(), std::nullopt};
 }
 
-// A line that is the whole of `source` shares its characters.
-void AppendLine(Drawing& drawing, QStringView line, const QString& source, const Context& context, double width)
+// A line that is the whole of `source` shares its characters. Its width may be known already.
+void AppendLine(Drawing& drawing, QStringView line, const QString& source, const Context& context, double width,
+                std::optional<double> measured = std::nullopt)
 {
     Font font = context.TextFont;
-    double needed = font.WidthOf(line);
+    double needed = measured ? *measured : font.WidthOf(line);
     if (needed > width + Slack) {
         font.Points = std::max(1.0, std::floor(font.Points * width / needed * 10) / 10);
         needed = font.WidthOf(line);
@@ -85,8 +86,9 @@ Drawing DrawText(const QString& text, const Context& context, double width)
 
     const auto appendParagraph = [&](QStringView rest) {
         do {
-            const qsizetype length = context.Wraps ? FirstLineLength(rest, context.TextFont, width) : rest.size();
-            AppendLine(drawing, WithoutTrailingBlanks(rest.left(length)), text, context, width);
+            const auto [length, measured] =
+                context.Wraps ? FirstLine(rest, context.TextFont, width) : std::pair(rest.size(), std::nullopt);
+            AppendLine(drawing, WithoutTrailingBlanks(rest.left(length)), text, context, width, measured);
             rest = rest.mid(length);
         } while (!rest.isEmpty());
     };

@@ -93,6 +93,7 @@ public:
     Drawing DrawRow(const TableRow& row) const
     {
         std::vector<std::pair<Drawing, QRectF>> cells;
+        cells.reserve(m_columns.size());
         double height = m_cells.TextFont.LineHeight();
         ForEachCell(row, [&](const Block& cell, std::size_t column) {
             const QRectF rect = Across(column, column + cell.Columns());

@@ -41,6 +41,11 @@ TEST(Numbers, AreShownWithGroupsAndADecimalComma)
     EXPECT_EQ(FormatDecimal3OrEmpty(0), "");
     EXPECT_EQ(FormatDecimal1(230), "23,0");
     EXPECT_EQ(FormatFixed(15, 1, 4), "1,5000");
+    // The extremes of the 64 bits, the second more than 64 bits once scaled.
+    EXPECT_EQ(FormatDecimal3(std::numeric_limits<qint64>::min()),
+              "-9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775,808");
+    EXPECT_EQ(FormatFixed(std::numeric_limits<qint64>::max(), 0, 2),
+              "9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807,00");
     EXPECT_EQ(SecondsToTimeText(90'061), "25:01:01");
     EXPECT_EQ(VersionToText(197'637), "3.4.5");
     EXPECT_EQ(ZeroPadInt(123'456, 5), "123456");
@@ -81,6 +86,9 @@ TEST(Dates, CountFromTheEndOf1899)
     EXPECT_EQ(FormatDate(46'024), "2026-01-02");
     EXPECT_EQ(FormatDate(0), "");
     EXPECT_EQ(FormatDate(LastDayOfMonth(ToDay(2024, 2, 10))), "2024-02-29");
+    EXPECT_EQ(FormatDate(ToDay(2099, 12, 31)), "2099-12-31");
+    EXPECT_EQ(FormatDate(ToDay(1850, 11, 9)), "1850-11-09");
+    EXPECT_EQ(FormatDate(ToDay(987, 6, 5)), "0987-06-05");
 }
 
 TEST(Texts, CodesAndNumbersHaveTheirFixedForms)

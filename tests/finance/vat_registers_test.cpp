@@ -218,6 +218,26 @@ TEST_F(VatRegisters, ASalesRegisterTakesPrepaidInvoicesOffAndReversesCorrections
     ExecuteRejestrVAT();
 }
 
+// Domestic and export invoices alternate, so many that the domestic ones' lines are read over their stretch: the
+// export invoices' lines within it are left out. Invoice n sells one piece at n zł with 23 % VAT; the odd ones, 1 to
+// 2 399, are domestic and come to 1 200² = 1 440 000 zł net.
+TEST_F(VatRegisters, TheSalesRegisterLeavesOutTheLinesOfUntickedKindsAmongItsInvoices)
+{
+    Execute("insert into invoice (InvoiceType,Number,Code,RegDate,DocDate,VatDate,AgentId,Info)"
+            " select if(seq%%2,%d,%d),seq,'',%d,%2:d,%2:d,%d,'' from seq_1_to_2400",
+            TInvoiceType::FV, TInvoiceType::FE, March5, m_buyer);
+    Execute("insert into invoicecontent (InvoiceId,VatId,Count,Price,Brutto) select Id,%d,1000,Number*10000,"
+            "Number*12300 from invoice",
+            VatId("23%"));
+    OpenFor("TARejestrVAT", [](QWidget& window) {
+        EXPECT_EQ(ListLines(window).size(), 1'200u);
+        EXPECT_EQ(Plain(window, "ESumNetto"), "1 440 000,00");
+        EXPECT_EQ(Plain(window, "ESumVat"), "331 200,00");
+        EXPECT_EQ(Plain(window, "ESumBrutto"), "1 771 200,00");
+    });
+    ExecuteRejestrVAT();
+}
+
 // The boxes start stamped Eksportowe 1, Krajowe 2, Wewnętrzne 3; every click stamps a box anew.
 TEST_F(VatRegisters, TheLastTickedKindGivesWayToTheOneClickedLongestAgo)
 {

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/numbers.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
@@ -13,6 +14,9 @@
 #include "data/sales/invoice_number.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -139,6 +143,34 @@ std::unordered_map<TId, QString> LoadInfoTexts(const Sql& documents)
     return texts;
 }
 
+using InfoTexts = std::unordered_map<TId, QString>;
+
+// A bounded period in its two halves, whose reads run at once; an unbounded one whole, with no second half.
+std::pair<JournalFilter, std::optional<JournalFilter>> HalvesOf(const JournalFilter& filter)
+{
+    if (filter.From <= 0 || filter.To <= filter.From)
+        return {filter, std::nullopt};
+    const TDay middle = filter.From + (filter.To - filter.From) / 2;
+    return {JournalFilter{filter.StockId, filter.From, middle}, JournalFilter{filter.StockId, middle + 1, filter.To}};
+}
+
+// The texts of the documents that `documentsOf` selects in each half of the period, read beside whatever reads on
+// this connection, the halves at once.
+std::future<InfoTexts> InfoTextsBeside(const JournalFilter& filter,
+                                       const std::function<Sql(const JournalFilter&)>& documentsOf)
+{
+    const auto [first, later] = HalvesOf(filter);
+    auto firstTexts = ReadBeside([documents = documentsOf(first)] { return LoadInfoTexts(documents); });
+    auto laterTexts = later ? ReadBeside([documents = documentsOf(*later)] { return LoadInfoTexts(documents); })
+                            : std::async(std::launch::deferred, [] { return InfoTexts(); });
+    return std::async(std::launch::deferred,
+                      [firstTexts = std::move(firstTexts), laterTexts = std::move(laterTexts)]() mutable {
+                          InfoTexts texts = firstTexts.get();
+                          texts.merge(laterTexts.get());
+                          return texts;
+                      });
+}
+
 QString StockCodeOf(TId stockId)
 {
     const std::optional<Stock> stock = GetStock(stockId);
@@ -158,15 +190,17 @@ struct LineRow {
 };
 
 // The lines are found from the warehouse's documents: the server would rather start from the catalogue and read
-// every line of every item. Their items are looked up once each, not once a line.
+// every line of every item. Their items are looked up once each, not once a line, over their stretch where they are
+// dense: the server walks a stretch much quicker than it looks up a long list.
 std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count, const Sql& condition, bool deviations)
 {
     const Sql where("where %s and %s", DocumentConditions(filter, "Q"), condition);
     // A condition on the documents alone needs no lines to find them; the texts of those without lines go unused.
-    const Sql documents = deviations
-                              ? Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", where)
-                              : Sql("select Q.Id from document Q %s", where);
-    auto infosBeside = ReadBeside([documents] { return LoadInfoTexts(documents); });
+    auto infosBeside = InfoTextsBeside(filter, [&](const JournalFilter& part) {
+        const Sql partWhere("where %s and %s", DocumentConditions(part, "Q"), condition);
+        return deviations ? Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", partWhere)
+                          : Sql("select Q.Id from document Q %s", partWhere);
+    });
     const QString stockCode = StockCodeOf(filter.StockId);
     const std::vector<LineRow> rows = SelectAllBinary<LineRow>(
         "select straight_join Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,F.VocabularyId,%s,F.Price,"
@@ -179,13 +213,13 @@ std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count
     itemIds.erase(std::ranges::unique(itemIds).begin(), itemIds.end());
     std::unordered_map<TId, ItemLabel> items;
     if (!itemIds.empty()) {
-        for (ItemLabel& item :
-             SelectAll<ItemLabel>("select %s from %s where D.Id in (%s)", ItemLabelColumns(), ItemTables(), itemIds)) {
+        for (ItemLabel& item : SelectAll<ItemLabel>("select %s from %s where %s", ItemLabelColumns(), ItemTables(),
+                                                    AmongIds("D.Id", itemIds))) {
             const TId id = item.Id;
             items.emplace(id, std::move(item));
         }
     }
-    const std::unordered_map<TId, QString> infos = infosBeside.get();
+    const InfoTexts infos = infosBeside.get();
     std::vector<JournalLine> result;
     result.reserve(rows.size());
     // The lines of a document come together, and share its number and its text.
@@ -231,35 +265,36 @@ std::vector<DayOfKind> LoadDocumentDays(const JournalFilter& filter)
 std::vector<JournalDocument> LoadJournalDocuments(const JournalFilter& filter)
 {
     // The sums by document and the documents' links are read beside each other, the links of every listed document;
-    // those without lines have no sum and are left out. A bounded period is read in its two halves at once.
+    // those without lines have no sum and are left out. A bounded period is read in its two halves at once. The
+    // lines are summed by document here, each rounded as the stock is: the server would group them through a
+    // temporary table. A document's lines come together.
     using Sums = std::vector<SqlRow<TId, TDocType, bool, qint64, TDay, TMoney>>;
     const auto sumsOf = [](const JournalFilter& part) {
-        return SelectAllBinary<TId, TDocType, bool, qint64, TDay, TMoney>(
-            "select D.Id,D.DocType,D.Corect,D.Number,D.RegDate,sum(%s) from document D join flow F on F.DocumentId=D.Id"
-            " where %s and D.DocType in (%s) group by D.Id order by D.Id",
-            SignedValue(PrimaryKinds(), "D"), DocumentConditions(part), ListedKinds);
+        const TDocTypes positive = PrimaryKinds();
+        Sums sums;
+        for (const auto& [id, kind, corect, number, regDate, count, price] :
+             SelectAllBinary<TId, TDocType, bool, qint64, TDay, TQuantity, TMoney>(
+                 "select straight_join D.Id,D.DocType,D.Corect,D.Number,D.RegDate,F.Count,F.Price from document D"
+                 " join flow F on F.DocumentId=D.Id where %s and D.DocType in (%s)",
+                 DocumentConditions(part), ListedKinds)) {
+            if (sums.empty() || std::get<0>(sums.back()) != id)
+                sums.emplace_back(id, kind, corect, number, regDate, 0);
+            std::get<5>(sums.back()) += StockValue(positive.Has(kind) ? count : -count, price);
+        }
+        return sums;
     };
-    const auto linksOf = [](const JournalFilter& part) {
-        return ReadBeside(
-            [documents = Sql("select D.Id from document D where %s and D.DocType in (%s)", DocumentConditions(part),
-                             ListedKinds)] { return LoadInfoTexts(documents); });
-    };
-    const bool halved = filter.From > 0 && filter.To > filter.From;
-    const TDay middle = filter.From + (filter.To - filter.From) / 2;
-    const JournalFilter first = halved ? JournalFilter{filter.StockId, filter.From, middle} : filter;
-    const JournalFilter later{filter.StockId, middle + 1, filter.To};
-    auto firstInfos = linksOf(first);
-    auto laterInfos =
-        halved ? linksOf(later) : std::async(std::launch::deferred, [] { return std::unordered_map<TId, QString>(); });
+    auto infosBeside = InfoTextsBeside(filter, [](const JournalFilter& part) {
+        return Sql("select D.Id from document D where %s and D.DocType in (%s)", DocumentConditions(part), ListedKinds);
+    });
+    const auto [first, later] = HalvesOf(filter);
     auto laterSums =
-        halved ? ReadBeside([&] { return sumsOf(later); }) : std::async(std::launch::deferred, [] { return Sums(); });
+        later ? ReadBeside([&] { return sumsOf(*later); }) : std::async(std::launch::deferred, [] { return Sums(); });
     const QString stockCode = StockCodeOf(filter.StockId);
     Sums sums = sumsOf(first);
     std::ranges::move(laterSums.get(), std::back_inserter(sums));
     // A document may be dated before one with a lower id.
     std::ranges::sort(sums, {}, [](const auto& row) { return std::get<0>(row); });
-    std::unordered_map<TId, QString> infos = firstInfos.get();
-    infos.merge(laterInfos.get());
+    const InfoTexts infos = infosBeside.get();
     std::vector<JournalDocument> result;
     result.reserve(sums.size());
     for (const auto& [id, kind, corect, number, regDate, value] : sums) {

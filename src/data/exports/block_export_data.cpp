@@ -1,6 +1,7 @@
 #include "data/exports/block_export_data.h"
 
 #include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "data/admin/firm_settings.h"
 #include "data/dictionaries/currencies.h"
@@ -35,6 +36,16 @@ std::vector<TId> IdsOf(const auto& headers)
     for (const auto& header : headers)
         ids.push_back(header.Id);
     return ids;
+}
+
+// The rows of a read over the stretch of the ids, of which only those of the ids themselves are kept; the first
+// field of a row is its id.
+template <class Row>
+std::vector<Row> OnlyOf(std::vector<Row> rows, const std::vector<TId>& ids)
+{
+    const IdPositions positions(ids);
+    std::erase_if(rows, [&](const Row& row) { return positions.Of(std::get<0>(row)) < 0; });
+    return rows;
 }
 
 // The kind (of its first catalogue level) and the name of an item that lines name.
@@ -136,10 +147,14 @@ Result<std::vector<ExportStockDocument>> LoadExportStockDocuments(const std::vec
         ids, PostedDocTypes());
     if (documents.empty())
         return documents;
-    const auto flows = SelectAll<TId, TId, TMoney>(
-        "select F.DocumentId,F.VocabularyId,floor(0.001*F.Count*F.Price+0.5) from flow F where F.DocumentId in (%s)"
-        " order by F.DocumentId,F.Id",
-        IdsOf(documents));
+    // The lines over the documents' stretch, in the order of their index, as the server walks it much quicker than
+    // it looks up a long list.
+    const std::vector<TId> documentIds = IdsOf(documents);
+    const auto flows = OnlyOf(SelectAllBinary<TId, TId, TMoney>(
+                                  "select F.DocumentId,F.VocabularyId,floor(0.001*F.Count*F.Price+0.5) from flow F"
+                                  " where %s order by F.DocumentId,F.Id",
+                                  AmongIds("F.DocumentId", documentIds)),
+                              documentIds);
     std::vector<TId> itemIds;
     itemIds.reserve(flows.size());
     for (const auto& [documentId, itemId, value] : flows)
@@ -214,10 +229,12 @@ Result<std::vector<ExportSaleInvoice>> LoadExportSaleInvoices(const std::vector<
     }
     if (invoices.empty())
         return invoices;
-    const auto rows = SelectAll<TId, TId, TQuantity, TMoney, TPercent, TMoney, TId>(
-        "select N.InvoiceId,N.VatId,N.Count,N.Price,N.Discount,N.Brutto,N.VocabularyId from invoicecontent N"
-        " where N.InvoiceId in (%s) order by N.InvoiceId,N.Id",
-        IdsOf(invoices));
+    const std::vector<TId> invoiceIds = IdsOf(invoices);
+    const auto rows = OnlyOf(SelectAllBinary<TId, TId, TQuantity, TMoney, TPercent, TMoney, TId>(
+                                 "select N.InvoiceId,N.VatId,N.Count,N.Price,N.Discount,N.Brutto,N.VocabularyId"
+                                 " from invoicecontent N where %s order by N.InvoiceId,N.Id",
+                                 AmongIds("N.InvoiceId", invoiceIds)),
+                             invoiceIds);
     std::vector<TId> itemIds;
     itemIds.reserve(rows.size());
     for (const auto& row : rows)
@@ -247,18 +264,20 @@ Result<BlockExportFile> BuildBlockExport(const BlockExportSelection& selection, 
     step();
     const QSet<TId> tickedPurchases(selection.PurchaseInvoices.begin(), selection.PurchaseInvoices.end());
     const QSet<TId> tickedSales(selection.SaleInvoices.begin(), selection.SaleInvoices.end());
-    const auto documents = LoadExportStockDocuments(selection.Documents);
-    if (!documents)
-        return tl::unexpected(documents.error());
-    step();
+    // The warehouse documents are read beside the invoices: neither needs the other's rows.
+    auto documentsBeside = ReadBeside([&] { return LoadExportStockDocuments(selection.Documents); });
     const auto purchases = LoadExportPurchaseInvoices(selection.PurchaseInvoices);
-    if (!purchases)
-        return tl::unexpected(purchases.error());
     step();
     const auto sales = LoadExportSaleInvoices(selection.SaleInvoices);
+    step();
+    const auto documents = documentsBeside.get();
+    step();
+    if (!documents)
+        return tl::unexpected(documents.error());
+    if (!purchases)
+        return tl::unexpected(purchases.error());
     if (!sales)
         return tl::unexpected(sales.error());
-    step();
 
     BlockExportWriter writer(setup);
     BlockExportParts parts;

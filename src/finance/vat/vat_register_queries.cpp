@@ -144,22 +144,30 @@ TRVatList LoadSalesVatRegister(const SalesRegisterFilter& filter)
     const Sql conditions("D.InvoiceType in (%s) and %s%s%s1", Sql::Trusted(types.join(',')),
                          DateConditions(filter.From, filter.To), ScopeCondition(filter.Scope, "D.CorectedId"), symbol);
     // The heads and the lines apart, each in the order of the invoices, are read much quicker than grouped.
-    // The buyers apart too, which keeps their texts out of the sorting.
+    // The buyers apart too, which keeps their texts out of the sorting. The lines are read over the stretch of the
+    // heads, in the order of their covering index, which spares the server sorting them: those of invoices outside the
+    // heads are dropped.
     const auto heads =
         SelectAllBinary<SalesHead>("select D.Id,%s,D.DocDate,if(D.CorectedId>0,I.AgentId,D.AgentId) from invoice D"
                                    " left join invoice I on I.Id=D.CorectedId where %s order by D.Id",
                                    InvoiceNumberColumns("D"), conditions);
+    if (heads.empty())
+        return {};
     QSet<TId> buyerIds;
-    for (const SalesHead& head : heads)
+    TDatabaseIdArray invoiceIds;
+    invoiceIds.reserve(heads.size());
+    for (const SalesHead& head : heads) {
         buyerIds.insert(head.AgentId);
+        invoiceIds.push_back(head.Id);
+    }
     QHash<TId, Buyer> buyers;
     for (const Buyer& buyer : SelectAll<Buyer>("select Id,NIP,Name,Adress from agent where Id in (%s)",
                                                TDatabaseIdArray(buyerIds.begin(), buyerIds.end())))
         buyers.insert(buyer.Id, buyer);
     const std::vector<PrepaidVatTotal> sums = SumByRate(SelectAllBinary<SalesLine>(
-        "select D.Id,C.VatId,C.Count,C.Price,C.Discount,C.Brutto from invoice D left join invoice I on"
-        " I.Id=D.CorectedId join invoicecontent C on C.InvoiceId=D.Id where %s order by D.Id",
-        conditions));
+        "select C.InvoiceId,C.VatId,C.Count,C.Price,C.Discount,C.Brutto from invoicecontent C"
+        " where %s order by C.InvoiceId",
+        AmongIds("C.InvoiceId", invoiceIds)));
     TRVatList rows;
     rows.reserve(sums.size());
     QSet<TId> finals;

@@ -119,3 +119,28 @@ TEST_F(BlockExportData, EmptyListsSelectNothingAndMarksKeepTheLedgersLinks)
                 ElementsAre(QString("%1|-1").arg(Invoice), QString("%1|7").arg(held)));
     EXPECT_EQ(Rows("select BookContentId from document where Id=%d", Wz), QStringList{"-1"});
 }
+
+// So many invoices that their lines are read over their stretch: copy n of the invoice sells 2n pieces, 90n zł net,
+// and every third copy is left out, its lines with it.
+TEST_F(BlockExportData, TheLinesOfInvoicesLeftOutAmongTheTickedOnesStayOut)
+{
+    Execute("create temporary table H select * from invoice where Id=%d", Invoice);
+    Execute("update H set Id=0");
+    Execute("insert into invoice select H.* from H join seq_1_to_1800");
+    Execute("create temporary table L select N.*,I.Id-%d Copy from invoicecontent N join invoice I on I.Id>%0:d"
+            " where N.InvoiceId=%0:d",
+            Invoice);
+    Execute("update L set Id=0,InvoiceId=%d+Copy,Count=Count*Copy,Brutto=Brutto*Copy", Invoice);
+    Execute("alter table L drop column Copy");
+    Execute("insert into invoicecontent select * from L");
+    std::vector<TId> ticked;
+    for (int copy = 1; copy <= 1'800; ++copy)
+        if (copy % 3 != 0)
+            ticked.push_back(Invoice + copy);
+
+    const BlockExportFile file = OrThrow(BuildBlockExport({.SaleInvoices = ticked}, "Dział", ""));
+    EXPECT_EQ(file.Collected.SaleInvoices.Ids().size(), 1'200u);
+    EXPECT_TRUE(BlockOf(file.Text, "sprzedaży", Invoice + 2).contains("  netto =180.0000\r\n"));
+    EXPECT_TRUE(BlockOf(file.Text, "sprzedaży", Invoice + 4).contains("  netto =360.0000\r\n"));
+    EXPECT_TRUE(BlockOf(file.Text, "sprzedaży", Invoice + 3).isEmpty());
+}
