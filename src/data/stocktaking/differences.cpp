@@ -1,17 +1,32 @@
 #include "data/stocktaking/differences.h"
 
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "data/documents/ledger/registration.h"
 #include "data/items/item_sql.h"
 #include "data/stocktaking/stocktaking.h"
 
 #include <algorithm>
+#include <future>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
 const QString RemanentChangedText = QStringLiteral("Spis lub stan magazynu został w międzyczasie zmieniony");
 
 namespace {
+
+// The book is read in so many parts of the contents' stretch, on so many connections at once.
+constexpr int BookParts = 8;
+constexpr int BookReaders = 4;
+
+// A portion of the book: its item, quantity, price and detail.
+struct BookPortion {
+    TId ItemId = 0;
+    TQuantity Count = 0;
+    TMoney Price = 0;
+    TId DetailId = 0;
+};
 
 const QString NotComparedText = QStringLiteral("Przynajmniej jeden indeks nie został spisany");
 
@@ -67,15 +82,47 @@ auto BookedFields(const TFlowItem& line)
 
 TFlowList LoadRemanentLines(TId stockId, TDocType docType)
 {
-    // Only the aliases that the ledger's lock has.
-    TFlowList book = LoadNamedLines(Sql("select %s,U.Id,detail.Count,content.Price,detail.Id from content "
-                                        "straight_join detail on ContentId=content.Id %s "
-                                        "where StockId=%d and detail.Count>0 order by detail.Id",
-                                        ItemLabelColumns(), LeftJoinItem("content.VocabularyId"), stockId));
-    const TFlowList entries = LoadNamedLines(Sql("select %s,U.Id,Count,remanent.Price,DetailId,LocalizationId,PartId "
-                                                 "from remanent %s where StockId=%d order by remanent.Id",
-                                                 ItemLabelColumns(), LeftJoinItem("VocabularyId"), stockId));
-    return Differences(std::move(book), entries, docType == TDocType::INW);
+    // Only the aliases that the ledger's lock has. The entries and the labels of the stock's items are read beside the
+    // book, whose portions are read in parts of the contents' stretch at once and put in their order here: joined to
+    // their items and sorted, they would go through a temporary table.
+    std::future<TFlowList> entriesBeside = ReadBeside([stockId] {
+        return LoadNamedLines(Sql("select %s,U.Id,Count,remanent.Price,DetailId,LocalizationId,PartId "
+                                  "from remanent %s where StockId=%d order by remanent.Id",
+                                  ItemLabelColumns(), LeftJoinItem("VocabularyId"), stockId));
+    });
+    std::future<std::unordered_map<TId, std::pair<ItemLabel, TId>>> labelsBeside = ReadBeside([stockId] {
+        std::unordered_map<TId, std::pair<ItemLabel, TId>> labels;
+        for (const auto& [id, label, unitId] : SelectAllBinary<TId, ItemLabel, TId>(Sql(
+                 "select X.VocabularyId,%s,U.Id from (select distinct VocabularyId from content where StockId=%d) X "
+                 "%s",
+                 ItemLabelColumns(), stockId, LeftJoinItem("X.VocabularyId"))))
+            labels.emplace(id, std::pair(label, unitId));
+        return labels;
+    });
+    const auto [first, last] = SelectOne<TId, TId>("select ifnull(min(Id),0),ifnull(max(Id),0) from content").value();
+    std::vector<BookPortion> portions;
+    for (std::vector<BookPortion>& part : ReadInParts(BookParts, BookReaders, [&](int part) {
+             const TId span = last - first + 1;
+             return SelectAllBinary<BookPortion>(
+                 "select content.VocabularyId,detail.Count,content.Price,detail.Id from content "
+                 "straight_join detail on ContentId=content.Id "
+                 "where content.Id between %d and %d and StockId=%d and detail.Count>0",
+                 first + span * part / BookParts, first + span * (part + 1) / BookParts - 1, stockId);
+         }))
+        std::ranges::move(part, std::back_inserter(portions));
+    std::ranges::sort(portions, {}, &BookPortion::DetailId);
+    const std::unordered_map<TId, std::pair<ItemLabel, TId>> labels = labelsBeside.get();
+    TFlowList book;
+    book.reserve(portions.size());
+    for (const BookPortion& portion : portions) {
+        const auto label = labels.find(portion.ItemId);
+        TFlowItem& line = book.emplace_back(
+            label == labels.end() ? LineOfItem({}) : LineOfItem(label->second.first, label->second.second));
+        line.Count = portion.Count;
+        line.Price = portion.Price;
+        line.DetailId = portion.DetailId;
+    }
+    return Differences(std::move(book), entriesBeside.get(), docType == TDocType::INW);
 }
 
 Result<RegisteredDocument> RegisterINW(const TDocument& document)
