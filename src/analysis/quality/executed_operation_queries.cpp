@@ -150,8 +150,10 @@ constexpr TDay PartedPeriod = 31;
 std::vector<ExecutionLine> LoadExecutionLines(const ExecutedOperationFilter& filter)
 {
     const bool coded = filter.Reason != OperationReason::Any;
-    const auto read = [&](TDay from, TDay to) {
+    const auto read = [&](TDay from, TDay to, Sql records = {}) {
         std::vector<Sql> conditions{Sql("Q.DocType=%d and F.DisposedCount>0", TDocType::RPN)};
+        if (!records.IsEmpty())
+            conditions.push_back(std::move(records));
         if (from > 0)
             conditions.push_back(Sql("Q.DocDate>=%d", from));
         if (to > 0)
@@ -170,13 +172,28 @@ std::vector<ExecutionLine> LoadExecutionLines(const ExecutedOperationFilter& fil
                                                   ExecutionLineColumns(ColumnsFor(filter)), tables) +
                                               Where(conditions));
     };
-    if (coded || filter.From <= 0 || filter.To - filter.From < PartedPeriod)
+    std::vector<std::vector<ExecutionLine>> parts;
+    if (coded) {
+        // Each line of a coded record is looked up in its own place, so the records are read in parts of the stretch
+        // of their lines at once; a line falls in one part only.
+        const auto [first, last] =
+            SelectOne<TId, TId>("select ifnull(min(FlowId),0),ifnull(max(FlowId),0) from operationout").value();
+        const TId span = last - first + 1;
+        parts = ReadInParts(RecordParts, RecordReaders, [&](int part) {
+            return read(filter.From, filter.To,
+                        Sql("P.FlowId between %d and %d", first + span * part / RecordParts,
+                            first + span * (part + 1) / RecordParts - 1));
+        });
+    } else if (filter.From <= 0 || filter.To - filter.From < PartedPeriod) {
         return read(filter.From, filter.To);
-    const TDay days = filter.To - filter.From + 1;
+    } else {
+        const TDay days = filter.To - filter.From + 1;
+        parts = ReadInParts(RecordParts, RecordReaders, [&](int part) {
+            return read(filter.From + days * part / RecordParts, filter.From + days * (part + 1) / RecordParts - 1);
+        });
+    }
     std::vector<ExecutionLine> lines;
-    for (const std::vector<ExecutionLine>& part : ReadInParts(RecordParts, RecordReaders, [&](int part) {
-             return read(filter.From + days * part / RecordParts, filter.From + days * (part + 1) / RecordParts - 1);
-         }))
+    for (const std::vector<ExecutionLine>& part : parts)
         lines.insert(lines.end(), part.begin(), part.end());
     return lines;
 }
@@ -460,7 +477,10 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
         plannedBeside = ReadBeside([&lines] { return LoadPlannedOperations(lines); });
 
     // The records of many lines are read in parts of the lines at once, each part over its own stretch of them.
-    const int parts = lines.size() < PartedLines ? 1 : RecordParts;
+    // The records of a code are each looked up in their own place, and are read so however few their lines are.
+    const int parts = filter.Reason == OperationReason::Any && lines.size() < PartedLines
+                          ? 1
+                          : int(std::min<std::size_t>(RecordParts, lines.size()));
     std::vector<ExecutedOperation> operations;
     std::vector<RecordLinks> links;
     IdSet employerIds, engineIds, orderIds, repeatIds, defectIds;
