@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/session.h"
 #include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
 #include "data/sales/sales_symbols.h"
@@ -13,6 +14,11 @@
 #include "ui/layout.h"
 
 namespace {
+
+// The lines of more documents than this are read in parts, on so many connections at once.
+constexpr std::size_t PartedDocuments = 20'000;
+constexpr int LineParts = 8;
+constexpr int LineReaders = 4;
 
 enum SymbolMode { Dictionary, Description };
 
@@ -107,14 +113,26 @@ std::vector<SoldLine> LoadSoldLines(const TDatabaseIdArray& documents)
 {
     if (documents.empty())
         return {};
+    // The lines of many documents are read in parts of the documents at once, each over its own stretch of them.
     const IdPositions places(documents);
+    const int parts = documents.size() < PartedDocuments ? 1 : LineParts;
     std::vector<SoldLine> lines;
-    for (const auto& [invoiceId, itemId, count, price, discount, value] :
-         SelectAllBinary<TId, TId, TQuantity, TMoney, TPercent, TMoney>(
-             "select C.InvoiceId,C.VocabularyId,C.Count,C.Price,C.Discount,C.Value from invoicecontent C where %s",
-             AmongIds("C.InvoiceId", documents))) {
-        if (const qsizetype place = places.Of(invoiceId); place >= 0)
-            lines.push_back({place, itemId, count, SoldLineNetto(count, price, discount), value});
+    for (std::vector<SoldLine>& part : ReadIdsInParts(documents, parts, LineReaders, [&](const TDatabaseIdArray& ids) {
+             std::vector<SoldLine> read;
+             for (const auto& [invoiceId, itemId, count, price, discount, value] :
+                  SelectAllBinary<TId, TId, TQuantity, TMoney, TPercent, TMoney>(
+                      "select C.InvoiceId,C.VocabularyId,C.Count,C.Price,C.Discount,C.Value from invoicecontent C "
+                      "where %s",
+                      AmongIds("C.InvoiceId", ids))) {
+                 if (const qsizetype place = places.Of(invoiceId); place >= 0)
+                     read.push_back({place, itemId, count, SoldLineNetto(count, price, discount), value});
+             }
+             return read;
+         })) {
+        if (lines.empty())
+            lines = std::move(part);
+        else
+            lines.insert(lines.end(), part.begin(), part.end());
     }
     return lines;
 }
