@@ -70,11 +70,11 @@ protected:
                                      .Account2Id = credit}));
     }
 
-    TId AddDocument(TDocType type, TId book) const
+    TId AddDocument(TDocType type, TId book, TId stockId = 0) const
     {
         return Insert("insert into document (StockId,DocType,Number,RegDate,DocDate,BookContentId,Info)"
                       " values (%d,%d,7,%d,%d,%d,'')",
-                      m_stock, type, March10, March10, book);
+                      stockId == 0 ? m_stock : stockId, type, March10, March10, book);
     }
 
     static TId BookOf(const char* table, TId id)
@@ -152,6 +152,25 @@ TEST_F(BlockExport, ThePurchaseOfTheWalkThroughIsExportedAndMarked)
     EXPECT_EQ(BookOf("exinvoice", m_invoice), -1);
     EXPECT_EQ(BookOf("document", m_receipt), -1) << "ticked, so marked, though it has no block";
     EXPECT_EQ(BookOf("document", m_held), 5) << "the ledger keeps its link";
+}
+
+// The warehouses follow their codes, whatever the order of their ids and of their documents; within one, the documents
+// go by their type and then as they were written.
+TEST_F(BlockExport, ListsTheWarehousesInTheOrderOfTheirCodes)
+{
+    const TId wyg = StockOf(TStockType::WYG), sur = StockOf(TStockType::SUR);
+    AddDocument(TDocType::PZ, 0, wyg);
+    AddDocument(TDocType::RW, 0, sur);
+    AddDocument(TDocType::PZ, 0, sur);
+    InMarch([&](QWidget& window) {
+        Lines warehouses;
+        for (const std::string& line : ListLines(window)) {
+            if (!line.starts_with("    "))
+                warehouses.push_back(line.substr(0, line.find(" | ")));
+        }
+        EXPECT_THAT(warehouses, ElementsAre("[x] Zakup", "  [x] Faktura", "[-] Magazyn HAN", "  [x] PZ", "  [ ] RW",
+                                            "[x] Magazyn SUR", "  [x] PZ", "  [x] RW", "[x] Magazyn WYG", "  [x] PZ"));
+    });
 }
 
 TEST_F(BlockExport, NothingIsMarkedWhenTheFileIsNotWritten)

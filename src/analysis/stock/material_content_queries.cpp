@@ -73,20 +73,33 @@ Result<std::vector<TIndexIncomeRecord>> LoadReceivedProductCosts(const ReceivedP
 
 Result<std::vector<TMaterialInProducts>> LoadMaterialsInProducts(const MaterialsInProductsRequest& request)
 {
-    // The cards are read beside the stock, of every item with a stock card that the mask picks: more items than those
-    // with stock rows, of which the explosion looks only at these.
-    const TDatabaseIdArray carded =
-        SelectAll<TId>("select E.VocabularyId from edge E %s where E.StockId=%d and %s order by E.VocabularyId",
-                       JoinItemLevels("E.VocabularyId"), request.StockId, ItemMaskCondition(request.Mask));
+    // The warehouse's items that the mask picks, in the order of their codes (straight join: from the catalogue, the
+    // server walked every item). Their cards are read beside the warehouse's records, of which the explosion looks
+    // only at the items with records.
+    const TDatabaseIdArray picked = SelectAllBinary<TId>(
+        "select straight_join E.VocabularyId from edge E %s where E.StockId=%d and %s order by %s",
+        JoinItemLevels("E.VocabularyId"), request.StockId, ItemMaskCondition(request.Mask), ItemCodeLevels());
+    TDatabaseIdArray carded = picked;
+    std::ranges::sort(carded);
+    carded.erase(std::ranges::unique(carded).begin(), carded.end());
     auto cards = ReadBeside([&carded] { return LoadExplosionCards(carded); });
-    // The warehouse's records go first (straight join): from the catalogue, the server walked every item and looked up
-    // its lines in every warehouse.
+    // The warehouse's records are summed here by item: the server walks them in their table quicker than it looks
+    // each item's up through an index.
+    const IdPositions places(carded);
+    std::vector<TQuantity> sums(carded.size());
+    std::vector<bool> recorded(carded.size());
+    for (const auto& [id, count] :
+         SelectAllBinary<TId, TQuantity>("select VocabularyId,Count from content where StockId=%d", request.StockId)) {
+        if (const qsizetype place = places.Of(id); place >= 0) {
+            sums[place] += count;
+            recorded[place] = true;
+        }
+    }
     ExplosionList stock;
-    for (const auto& [id, count] : SelectAllBinary<TId, TQuantity>(
-             "select straight_join E.VocabularyId,sum(N.Count) from edge E join content N on N.StockId=E.StockId and"
-             " N.VocabularyId=E.VocabularyId %s where E.StockId=%d and %s group by E.VocabularyId order by %s",
-             JoinItemLevels("E.VocabularyId"), request.StockId, ItemMaskCondition(request.Mask), ItemCodeLevels()))
-        stock.push_back({id, count});
+    for (const TId id : picked) {
+        if (const qsizetype place = places.Of(id); recorded[place])
+            stock.push_back({id, sums[place]});
+    }
     const Result<ExplosionList> exploded = Explosion(std::move(stock), cards.get(), {.Appended = MaterialKinds});
     if (!exploded)
         return Refuse(exploded.error());

@@ -1,6 +1,7 @@
 #include "data/documents/stock.h"
 
 #include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "data/admin/valuation.h"
 #include "data/documents/ledger/valuation_rules.h"
@@ -35,22 +36,37 @@ std::vector<WarehouseStock> LoadWarehouseStocks(TId itemId, TStockTypes kinds)
         itemId, kinds);
 }
 
-// By item, in the warehouses of the kinds together. Many items are read over their stretch. The lines go first
-// (straight join): from the warehouses, the server looked up every line of theirs apart, three times as slow as walking
-// them.
+// By item, in the warehouses of the kinds together. Many items are read over their stretch, in parts at once. The
+// warehouses are found first, and the lines among them by their ids: joined to the warehouses, the server looked each
+// line's warehouse up. The counts are summed in the order of the items asked for.
 std::map<TId, TQuantity> LoadStockLessReservations(TDatabaseIdArray itemIds, TStockTypes kinds)
 {
     std::ranges::sort(itemIds);
     itemIds.erase(std::ranges::unique(itemIds).begin(), itemIds.end());
+    const TDatabaseIdArray stocks = SelectAll<TId>("select Id from stock where StockType in (%s) order by Id", kinds);
+    constexpr std::size_t PartedItems = 2000;
+    const int parts = itemIds.size() < PartedItems ? 1 : 3;
+    const auto read = [&stocks](const TDatabaseIdArray& ids) {
+        return SelectAllBinary<TId, TQuantity>(
+            "select VocabularyId,Count from content where %s and StockId in (%s)"
+            " union all select VocabularyId,-Count from reservationwait where %0:s and ExStockId in (%1:s)",
+            AmongIds("VocabularyId", ids), stocks);
+    };
     const IdPositions asked(itemIds);
+    std::vector<TQuantity> sums(itemIds.size());
+    std::vector<bool> found(itemIds.size());
+    for (const auto& part : ReadIdsInParts(itemIds, parts, parts, read)) {
+        for (const auto& [itemId, count] : part) {
+            if (const qsizetype place = asked.Of(itemId); place >= 0) {
+                sums[place] += count;
+                found[place] = true;
+            }
+        }
+    }
     std::map<TId, TQuantity> available;
-    for (const auto& [itemId, count] : SelectAllBinary<TId, TQuantity>(
-             "select straight_join VocabularyId,Count from content join stock S on S.Id=StockId where %s"
-             " and StockType in (%s) union all select straight_join VocabularyId,-Count from reservationwait"
-             " join stock S on S.Id=ExStockId where %0:s and StockType in (%1:s)",
-             AmongIds("VocabularyId", itemIds), kinds)) {
-        if (asked.Of(itemId) >= 0)
-            available[itemId] += count;
+    for (std::size_t place = 0; place < itemIds.size(); ++place) {
+        if (found[place])
+            available.emplace_hint(available.end(), itemIds[place], sums[place]);
     }
     return available;
 }

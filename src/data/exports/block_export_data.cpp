@@ -8,6 +8,7 @@
 #include "data/finance/account_plan.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace {
@@ -128,33 +129,54 @@ Result<std::vector<ExportStockDocument>> LoadExportStockDocuments(const std::vec
 {
     if (ids.empty())
         return std::vector<ExportStockDocument>{};
-    // A correction names the document it corrects; what refers to a document from elsewhere is not its correction.
-    // Each link table holds one row per document.
-    auto documents = SelectAll<ExportStockDocument>(
-        "select Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,"
-        " ifnull(G.Id,0),G.Info,G.Code,G.Name,G.Adress,G.NIP,G.L,ifnull(G.Discount,0),G.Conn,"
-        " ifnull(R.Id,0),ifnull(R.Number,0),ifnull(R.RegDate,0),"
-        " ifnull(E.Id,0),E.Code,ifnull(I.Id,0),S.Id,S.Code,ifnull(M.CommCodeId,0),U.PersonName"
-        " from stock S,document Q"
-        " left join documentagent QG on QG.DocumentId=Q.Id left join agent G on G.Id=QG.AgentId"
-        " left join documentexinvoice QE on QE.DocumentId=Q.Id left join exinvoice E on E.Id=QE.InvoiceId"
-        " left join documentinvoice QI on QI.DocumentId=Q.Id left join invoice I on I.Id=QI.InvoiceId"
-        " left join documentreference QR on QR.DocumentId=Q.Id and Q.Corect<>0"
-        " left join document R on R.Id=QR.ReferenceId"
-        " left join documentcommision QM on QM.DocumentId=Q.Id left join commision M on M.Id=QM.CommisionId"
-        " left join user U on U.Id=Q.UserId"
-        " where Q.Id in (%s) and Q.DocType in (%s) and S.Id=Q.StockId order by Q.Id",
-        ids, PostedDocTypes());
+    // A month's documents are read in parts of their ids at once, each part's headers and then their lines.
+    TDatabaseIdArray sorted = ids;
+    std::ranges::sort(sorted);
+    sorted.erase(std::ranges::unique(sorted).begin(), sorted.end());
+    constexpr std::size_t PartedDocuments = 2000;
+    const int parts = sorted.size() < PartedDocuments ? 1 : 3;
+    struct Part {
+        std::vector<ExportStockDocument> Documents;
+        std::vector<std::tuple<TId, TId, TMoney>> Flows;
+    };
+    std::vector<ExportStockDocument> documents;
+    std::vector<std::tuple<TId, TId, TMoney>> flows;
+    for (Part& part : ReadIdsInParts(sorted, parts, parts, [](const TDatabaseIdArray& partIds) {
+             // A correction names the document it corrects; what refers to a document from elsewhere is not its
+             // correction. Each link table holds one row per document.
+             Part read;
+             read.Documents = SelectAll<ExportStockDocument>(
+                 "select Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,"
+                 " ifnull(G.Id,0),G.Info,G.Code,G.Name,G.Adress,G.NIP,G.L,ifnull(G.Discount,0),G.Conn,"
+                 " ifnull(R.Id,0),ifnull(R.Number,0),ifnull(R.RegDate,0),"
+                 " ifnull(E.Id,0),E.Code,ifnull(I.Id,0),S.Id,S.Code,ifnull(M.CommCodeId,0),U.PersonName"
+                 " from stock S,document Q"
+                 " left join documentagent QG on QG.DocumentId=Q.Id left join agent G on G.Id=QG.AgentId"
+                 " left join documentexinvoice QE on QE.DocumentId=Q.Id left join exinvoice E on E.Id=QE.InvoiceId"
+                 " left join documentinvoice QI on QI.DocumentId=Q.Id left join invoice I on I.Id=QI.InvoiceId"
+                 " left join documentreference QR on QR.DocumentId=Q.Id and Q.Corect<>0"
+                 " left join document R on R.Id=QR.ReferenceId"
+                 " left join documentcommision QM on QM.DocumentId=Q.Id left join commision M on M.Id=QM.CommisionId"
+                 " left join user U on U.Id=Q.UserId"
+                 " where Q.Id in (%s) and Q.DocType in (%s) and S.Id=Q.StockId order by Q.Id",
+                 partIds, PostedDocTypes());
+             if (read.Documents.empty())
+                 return read;
+             // The lines over the documents' stretch, in the order of their index, as the server walks it much
+             // quicker than it looks up a long list.
+             const std::vector<TId> documentIds = IdsOf(read.Documents);
+             read.Flows = OnlyOf(SelectAllBinary<TId, TId, TMoney>(
+                                     "select F.DocumentId,F.VocabularyId,floor(0.001*F.Count*F.Price+0.5) from flow F"
+                                     " where %s order by F.DocumentId,F.Id",
+                                     AmongIds("F.DocumentId", documentIds)),
+                                 documentIds);
+             return read;
+         })) {
+        std::ranges::move(part.Documents, std::back_inserter(documents));
+        std::ranges::move(part.Flows, std::back_inserter(flows));
+    }
     if (documents.empty())
         return documents;
-    // The lines over the documents' stretch, in the order of their index, as the server walks it much quicker than
-    // it looks up a long list.
-    const std::vector<TId> documentIds = IdsOf(documents);
-    const auto flows = OnlyOf(SelectAllBinary<TId, TId, TMoney>(
-                                  "select F.DocumentId,F.VocabularyId,floor(0.001*F.Count*F.Price+0.5) from flow F"
-                                  " where %s order by F.DocumentId,F.Id",
-                                  AmongIds("F.DocumentId", documentIds)),
-                              documentIds);
     std::vector<TId> itemIds;
     itemIds.reserve(flows.size());
     for (const auto& [documentId, itemId, value] : flows)
@@ -230,9 +252,11 @@ Result<std::vector<ExportSaleInvoice>> LoadExportSaleInvoices(const std::vector<
     if (invoices.empty())
         return invoices;
     const std::vector<TId> invoiceIds = IdsOf(invoices);
+    // Through the index of the lines' invoices, in its order: for a month's stretch the server chose to walk the
+    // whole table and sort what it kept, several times as slow.
     const auto rows = OnlyOf(SelectAllBinary<TId, TId, TQuantity, TMoney, TPercent, TMoney, TId>(
                                  "select N.InvoiceId,N.VatId,N.Count,N.Price,N.Discount,N.Brutto,N.VocabularyId"
-                                 " from invoicecontent N where %s order by N.InvoiceId,N.Id",
+                                 " from invoicecontent N force index (InvoiceId) where %s order by N.InvoiceId,N.Id",
                                  AmongIds("N.InvoiceId", invoiceIds)),
                              invoiceIds);
     std::vector<TId> itemIds;
@@ -264,11 +288,12 @@ Result<BlockExportFile> BuildBlockExport(const BlockExportSelection& selection, 
     step();
     const QSet<TId> tickedPurchases(selection.PurchaseInvoices.begin(), selection.PurchaseInvoices.end());
     const QSet<TId> tickedSales(selection.SaleInvoices.begin(), selection.SaleInvoices.end());
-    // The warehouse documents are read beside the invoices: neither needs the other's rows.
+    // The warehouse documents, the purchase and the sales invoices are read at once: none needs another's rows.
     auto documentsBeside = ReadBeside([&] { return LoadExportStockDocuments(selection.Documents); });
-    const auto purchases = LoadExportPurchaseInvoices(selection.PurchaseInvoices);
-    step();
+    auto purchasesBeside = ReadBeside([&] { return LoadExportPurchaseInvoices(selection.PurchaseInvoices); });
     const auto sales = LoadExportSaleInvoices(selection.SaleInvoices);
+    step();
+    const auto purchases = purchasesBeside.get();
     step();
     const auto documents = documentsBeside.get();
     step();

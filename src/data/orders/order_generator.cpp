@@ -218,10 +218,18 @@ PurchaseList PurchaseLinesFor(const std::vector<ItemQuantity>& needs)
     // The suppliers' terms beside the items.
     auto termsBeside = ReadBeside([&ids] { return LoadMainSupplierTerms(ids); });
     QHash<TId, PurchasedItem> items;
-    // From the items asked for to their groups, rather than through every group's items.
-    for (const PurchasedItem& item : SelectAll<PurchasedItem>(
-             "select straight_join %s,D.UnitId from %s where D.Id in (%s)", ItemLabelColumns(), ItemTables(), ids))
-        items.insert(item.Label.Id, item);
+    // From the items asked for to their groups, rather than through every group's items; many items over their
+    // stretch, of which only those asked for are kept.
+    TDatabaseIdArray sorted = ids;
+    std::ranges::sort(sorted);
+    sorted.erase(std::ranges::unique(sorted).begin(), sorted.end());
+    const IdPositions asked(sorted);
+    for (const PurchasedItem& item :
+         SelectAll<PurchasedItem>("select straight_join %s,D.UnitId from %s where %s", ItemLabelColumns(), ItemTables(),
+                                  AmongIds("D.Id", sorted))) {
+        if (asked.Of(item.Label.Id) >= 0)
+            items.insert(item.Label.Id, item);
+    }
     const QHash<TId, MainSupplierTerms> terms = termsBeside.get();
     const Valut base = GetBaseValut().value_or(Valut{});
     PurchaseList lines;

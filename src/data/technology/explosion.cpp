@@ -96,10 +96,18 @@ ExplosionCards CardsOf(const std::vector<LoadedLine>& lines)
 ExplosionCards LoadExplosionCards(const TDatabaseIdArray& items)
 {
     // Level by level, each level's cards read over the stretch of its items; the cards of items outside the level
-    // that the stretch brings are left for their own level.
+    // that the stretch brings are left for their own level. A level asks only for the items that have a card: the
+    // components of a level are mostly materials without one, and their stretch took in nearly every card again.
+    const TDatabaseIdArray products =
+        SelectAllBinary<TId>("select distinct VocabularyId from limits where Template=0 order by VocabularyId");
+    const IdPositions withCard(products);
     std::vector<LoadedLine> lines;
     std::unordered_set<TId> read(items.begin(), items.end());
-    TDatabaseIdArray level(read.begin(), read.end());
+    TDatabaseIdArray level;
+    for (const TId item : read) {
+        if (withCard.Of(item) >= 0)
+            level.push_back(item);
+    }
     while (!level.empty()) {
         std::ranges::sort(level);
         const IdPositions asked(level);
@@ -107,7 +115,7 @@ ExplosionCards LoadExplosionCards(const TDatabaseIdArray& items)
         for (LoadedLine& line : SelectCardLines(Sql(" and %s", AmongIds("L.VocabularyId", level)))) {
             if (asked.Of(line.ProductId) < 0)
                 continue;
-            if (read.insert(line.VocabularyId).second)
+            if (read.insert(line.VocabularyId).second && withCard.Of(line.VocabularyId) >= 0)
                 next.push_back(line.VocabularyId);
             lines.push_back(line);
         }

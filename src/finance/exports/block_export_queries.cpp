@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/kinds.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/dictionaries/contractors.h"
@@ -66,17 +67,23 @@ QString SaleGroupCaption(TInvoiceType type)
     }
 }
 
-void AddSales(TreeBuilder& tree, TDay from, TDay to)
+using SaleRow = std::tuple<TInvoiceType, TId, TDay, TDay, TId, qint64, QString, TMoney, QString, QString, TId>;
+
+std::vector<SaleRow> ReadSales(TDay from, TDay to)
 {
-    for (const auto& [type, id, regDate, docDate, corectedId, number, code, value, agent, info, book] :
-         SelectAll<TInvoiceType, TId, TDay, TDay, TId, qint64, QString, TMoney, QString, QString, TId>(
-             "select D.InvoiceType,D.Id,D.RegDate,D.DocDate,D.CorectedId,D.Number,D.Code,"
-             " (select ifnull(sum(C.Brutto),0) from invoicecontent C where C.InvoiceId=D.Id),"
-             " G.Name,D.Info,D.BookContentId from invoice D left join invoice Q on Q.Id=D.CorectedId"
-             " left join agent G on G.Id=if(D.CorectedId<>0,Q.AgentId,D.AgentId)"
-             " where D.InvoiceType in (%s) and %d<=D.RegDate and D.RegDate<=%d order by D.InvoiceType,D.Id",
-             TInvoiceTypes{TInvoiceType::FZ, TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::FE, TInvoiceType::PA},
-             from, UpperBound(to))) {
+    return SelectAll<TInvoiceType, TId, TDay, TDay, TId, qint64, QString, TMoney, QString, QString, TId>(
+        "select D.InvoiceType,D.Id,D.RegDate,D.DocDate,D.CorectedId,D.Number,D.Code,"
+        " (select ifnull(sum(C.Brutto),0) from invoicecontent C where C.InvoiceId=D.Id),"
+        " G.Name,D.Info,D.BookContentId from invoice D left join invoice Q on Q.Id=D.CorectedId"
+        " left join agent G on G.Id=if(D.CorectedId<>0,Q.AgentId,D.AgentId)"
+        " where D.InvoiceType in (%s) and %d<=D.RegDate and D.RegDate<=%d order by D.InvoiceType,D.Id",
+        TInvoiceTypes{TInvoiceType::FZ, TInvoiceType::FV, TInvoiceType::FW, TInvoiceType::FE, TInvoiceType::PA}, from,
+        UpperBound(to));
+}
+
+void AddSales(TreeBuilder& tree, const std::vector<SaleRow>& sales)
+{
+    for (const auto& [type, id, regDate, docDate, corectedId, number, code, value, agent, info, book] : sales) {
         tree.Add(
             "Sprzedaż", SaleGroupCaption(type),
             {.DocumentId = id,
@@ -92,15 +99,21 @@ void AddSales(TreeBuilder& tree, TDay from, TDay to)
     }
 }
 
-void AddPurchases(TreeBuilder& tree, TDay from, TDay to)
+using PurchaseRow = std::tuple<int, TId, TDay, TDay, QString, TMoney, QString, QString, TId>;
+
+std::vector<PurchaseRow> ReadPurchases(TDay from, TDay to)
 {
     // Only invoices whose contractor and currency exist.
-    for (const auto& [cor, id, regDate, vatDate, code, brutto, agent, info, book] :
-         SelectAll<int, TId, TDay, TDay, QString, TMoney, QString, QString, TId>(
-             "select D.Cor,D.Id,D.RegDate,D.VatDate,D.Code,D.Brutto,A.Code,D.Info,D.BookContentId"
-             " from valut V,agent A,exinvoice D where %d<=D.RegDate and D.RegDate<=%d and A.Id=D.AgentId"
-             " and V.Id=D.ValutId order by D.Cor,D.Id",
-             from, UpperBound(to))) {
+    return SelectAll<int, TId, TDay, TDay, QString, TMoney, QString, QString, TId>(
+        "select D.Cor,D.Id,D.RegDate,D.VatDate,D.Code,D.Brutto,A.Code,D.Info,D.BookContentId"
+        " from valut V,agent A,exinvoice D where %d<=D.RegDate and D.RegDate<=%d and A.Id=D.AgentId"
+        " and V.Id=D.ValutId order by D.Cor,D.Id",
+        from, UpperBound(to));
+}
+
+void AddPurchases(TreeBuilder& tree, const std::vector<PurchaseRow>& purchases)
+{
+    for (const auto& [cor, id, regDate, vatDate, code, brutto, agent, info, book] : purchases) {
         tree.Add("Zakup", cor == 0 ? "Faktura" : "Korekta",
                  {.DocumentId = id,
                   .Source = TExportSource::Purchase,
@@ -149,31 +162,36 @@ struct StockDocumentRow {
     TDay PurchaseDate = 0;
 };
 
-// Each link table holds one row per document, so that only the lines are summed apart.
-void AddStockDocuments(TreeBuilder& tree, TDay from, TDay to)
+// The documents of one warehouse. Each link table holds one row per document, so that only the lines are summed apart.
+std::vector<StockDocumentRow> ReadStockDocuments(TId stockId, TDay from, TDay to)
 {
-    for (const StockDocumentRow& d : SelectAll<StockDocumentRow>(
-             "select S.Code,D.DocType,D.Id,D.Corect,D.Number,D.RegDate,D.DocDate,D.BookContentId,"
-             " (select ifnull(sum(floor(0.001*F.Count*F.Price+0.5)),0) from flow F where F.DocumentId=D.Id),"
-             " ifnull(O.Number,0),O.Code,A.Code,L.Code,E.Extention,"
-             " T.Code,ifnull(M.Number,0),M.Code,K.Code,ifnull(Q.DocType,0),ifnull(Q.Number,0),QS.Code,"
-             " ifnull(V.InvoiceType,0),ifnull(V.CorectedId,0)<>0,ifnull(V.Number,0),V.Code,ifnull(V.RegDate,0),"
-             " ifnull(V.Id,0),Z.Code,ifnull(Z.RegDate,0)"
-             " from stock S,document D"
-             " left join documentorder DO on DO.DocumentId=D.Id left join ordercard O on O.Id=DO.OrderId"
-             " left join documentagent DA on DA.DocumentId=D.Id left join agent A on A.Id=DA.AgentId"
-             " left join documentemployer DL on DL.DocumentId=D.Id left join employer L on L.Id=DL.EmployerId"
-             " left join documentextention E on E.DocumentId=D.Id"
-             " left join documentcommision DM on DM.DocumentId=D.Id left join commision M on M.Id=DM.CommisionId"
-             " left join commcode T on T.Id=M.CommCodeId"
-             " left join documentstock DK on DK.DocumentId=D.Id left join stock K on K.Id=DK.StockId"
-             " left join documentreference DR on DR.DocumentId=D.Id left join document Q on Q.Id=DR.ReferenceId"
-             " left join stock QS on QS.Id=Q.StockId"
-             " left join documentinvoice DV on DV.DocumentId=D.Id left join invoice V on V.Id=DV.InvoiceId"
-             " left join documentexinvoice DZ on DZ.DocumentId=D.Id left join exinvoice Z on Z.Id=DZ.InvoiceId"
-             " where %d<=D.RegDate and D.RegDate<=%d and D.DocType not in (%s) and S.Id=D.StockId"
-             " order by S.Code,D.DocType,D.Id",
-             from, UpperBound(to), HiddenTypes)) {
+    return SelectAll<StockDocumentRow>(
+        "select S.Code,D.DocType,D.Id,D.Corect,D.Number,D.RegDate,D.DocDate,D.BookContentId,"
+        " (select ifnull(sum(floor(0.001*F.Count*F.Price+0.5)),0) from flow F where F.DocumentId=D.Id),"
+        " ifnull(O.Number,0),O.Code,A.Code,L.Code,E.Extention,"
+        " T.Code,ifnull(M.Number,0),M.Code,K.Code,ifnull(Q.DocType,0),ifnull(Q.Number,0),QS.Code,"
+        " ifnull(V.InvoiceType,0),ifnull(V.CorectedId,0)<>0,ifnull(V.Number,0),V.Code,ifnull(V.RegDate,0),"
+        " ifnull(V.Id,0),Z.Code,ifnull(Z.RegDate,0)"
+        " from stock S,document D"
+        " left join documentorder DO on DO.DocumentId=D.Id left join ordercard O on O.Id=DO.OrderId"
+        " left join documentagent DA on DA.DocumentId=D.Id left join agent A on A.Id=DA.AgentId"
+        " left join documentemployer DL on DL.DocumentId=D.Id left join employer L on L.Id=DL.EmployerId"
+        " left join documentextention E on E.DocumentId=D.Id"
+        " left join documentcommision DM on DM.DocumentId=D.Id left join commision M on M.Id=DM.CommisionId"
+        " left join commcode T on T.Id=M.CommCodeId"
+        " left join documentstock DK on DK.DocumentId=D.Id left join stock K on K.Id=DK.StockId"
+        " left join documentreference DR on DR.DocumentId=D.Id left join document Q on Q.Id=DR.ReferenceId"
+        " left join stock QS on QS.Id=Q.StockId"
+        " left join documentinvoice DV on DV.DocumentId=D.Id left join invoice V on V.Id=DV.InvoiceId"
+        " left join documentexinvoice DZ on DZ.DocumentId=D.Id left join exinvoice Z on Z.Id=DZ.InvoiceId"
+        " where D.StockId=%d and %d<=D.RegDate and D.RegDate<=%d and D.DocType not in (%s) and S.Id=D.StockId"
+        " order by D.DocType,D.Id",
+        stockId, from, UpperBound(to), HiddenTypes);
+}
+
+void AddStockDocuments(TreeBuilder& tree, const std::vector<StockDocumentRow>& documents)
+{
+    for (const StockDocumentRow& d : documents) {
         BlockExportRow row{.DocumentId = d.Id,
                            .Source = TExportSource::Warehouse,
                            .Symbol = FormatDocumentNumber(d.Corect, d.DocType, d.Number, d.StockCode),
@@ -249,9 +267,18 @@ void AddStockDocuments(TreeBuilder& tree, TDay from, TDay to)
 
 std::vector<BlockExportRow> LoadBlockExportTree(TDay from, TDay to)
 {
+    // The invoices are read beside the warehouse documents, and these a warehouse at a time, in the order of their
+    // codes, on a few connections at once.
+    auto sales = ReadBeside([from, to] { return ReadSales(from, to); });
+    auto purchases = ReadBeside([from, to] { return ReadPurchases(from, to); });
+    const TDatabaseIdArray stocks = SelectAll<TId>("select Id from stock order by Code");
+    constexpr int Readers = 3;
+    const auto documents =
+        ReadInParts(int(stocks.size()), Readers, [&](int part) { return ReadStockDocuments(stocks[part], from, to); });
     TreeBuilder tree;
-    AddSales(tree, from, to);
-    AddPurchases(tree, from, to);
-    AddStockDocuments(tree, from, to);
+    AddSales(tree, sales.get());
+    AddPurchases(tree, purchases.get());
+    for (const std::vector<StockDocumentRow>& part : documents)
+        AddStockDocuments(tree, part);
     return tree.Take();
 }
