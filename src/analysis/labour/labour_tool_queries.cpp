@@ -174,19 +174,11 @@ std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TD
     return records;
 }
 
-TDatabaseIdArray SortedDistinct(TDatabaseIdArray ids)
-{
-    if (!std::ranges::is_sorted(ids))
-        std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
-    return ids;
-}
-
 // The planned lines of some ids, and which of them have a planned operation. Both reads go through narrow indexes of
 // their own, so that a year's reads of the analysis stay in the server's memory together.
 class PlannedShares {
 public:
-    explicit PlannedShares(TDatabaseIdArray ids) : m_ids(SortedDistinct(std::move(ids))), m_at(m_ids)
+    explicit PlannedShares(TDatabaseIdArray ids) : m_ids(DistinctIds(std::move(ids))), m_at(m_ids)
     {
         if (m_ids.empty())
             return;
@@ -269,18 +261,6 @@ LabourLine LineOf(const ExecutedLine& executed, const WorkRecord& work, const Pl
     return line;
 }
 
-// Neighbouring rows often share an id, and the ids often come in order: neither is sorted again.
-template <class Row>
-TDatabaseIdArray DistinctIds(const std::vector<Row>& rows, TId Row::*id)
-{
-    TDatabaseIdArray ids;
-    for (const Row& row : rows) {
-        if (ids.empty() || ids.back() != row.*id)
-            ids.push_back(row.*id);
-    }
-    return SortedDistinct(std::move(ids));
-}
-
 template <class Label>
 std::unordered_map<TId, Label> ById(std::vector<Label> labels)
 {
@@ -346,7 +326,7 @@ std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
         plannedBeside =
             ReadBeside([referred = std::move(referred)]() mutable { return PlannedShares(std::move(referred)); });
     }
-    const std::vector<WorkRecord> work = LoadWorkRecords(filter, SortedDistinct(flowIds));
+    const std::vector<WorkRecord> work = LoadWorkRecords(filter, DistinctIds(flowIds));
     if (work.empty())
         return {};
     const IdPositions executedAt(flowIds);

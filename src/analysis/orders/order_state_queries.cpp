@@ -78,9 +78,7 @@ std::vector<OrderStateLine> LoadOrderStateLines(const OrderStateFilter& filter)
 {
     if (filter.OrderIds.empty())
         return {};
-    TDatabaseIdArray ids = filter.OrderIds;
-    std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    TDatabaseIdArray ids = DistinctIds(filter.OrderIds);
     // The headers, the lines, the invoiced and the reserved quantities are read apart and met here, the lines over
     // the stretch of the orders: joined by the server, each line was looked up through the orders' key, which took
     // several times as long as reading them all. The invoices are summed on a connection of their own meanwhile.
@@ -132,11 +130,7 @@ std::vector<OrderStateLine> LoadOrderStateLines(const OrderStateFilter& filter)
     const auto invoiced = invoicedBeside.get();
     if (rows.empty())
         return {};
-    TDatabaseIdArray items;
-    for (const Line& line : rows)
-        items.push_back(line.ItemId);
-    std::ranges::sort(items);
-    items.erase(std::ranges::unique(items).begin(), items.end());
+    const TDatabaseIdArray items = DistinctIds(rows, &Line::ItemId);
     // A line whose item is gone from the catalogue, or does not fit the mask, is left out.
     std::unordered_map<TId, ItemLabel> labels;
     for (ItemLabel& label : SelectAll<ItemLabel>("select %s from %s where D.Id in (%s) and %s", ItemLabelColumns(),

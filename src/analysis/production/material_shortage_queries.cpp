@@ -62,9 +62,7 @@ MaterialShortage LoadMaterialShortage(const TDatabaseIdArray& orderIds)
     }
     if (needs.empty())
         return {};
-    TDatabaseIdArray ticked = orderIds;
-    std::ranges::sort(ticked);
-    ticked.erase(std::ranges::unique(ticked).begin(), ticked.end());
+    TDatabaseIdArray ticked = DistinctIds(orderIds);
     const IdPositions tickedPlaces(ticked);
     QHash<TId, TQuantity> reserved;
     for (const auto& [commisionId, itemId, count] : SelectAllBinary<TId, TId, TQuantity>(

@@ -2,6 +2,7 @@
 
 #include "core/item_code.h"
 #include "core/numbers.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
@@ -100,19 +101,6 @@ std::vector<std::pair<TId, TId>> IdRuns(const std::vector<TId>& ids)
     return runs;
 }
 
-template <class Row, class Id>
-std::vector<TId> SortedIds(const std::vector<Row>& rows, Id Row::*id)
-{
-    std::vector<TId> ids;
-    ids.reserve(rows.size());
-    for (const Row& row : rows)
-        ids.push_back(row.*id);
-    if (!std::ranges::is_sorted(ids))
-        std::ranges::sort(ids);
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    return ids;
-}
-
 // The rows of the table whose key lies in the runs, in key order.
 template <class Row>
 std::vector<Row> SelectInRuns(const char* select, const char* key, const std::vector<TId>& ids)
@@ -145,7 +133,7 @@ PlannedPart LoadPlannedPart(const Sql& contentCondition, const std::unordered_ma
     std::erase_if(contents, [&](const WorkStateContent& content) { return !orders.contains(content.CommisionId); });
     // Only the contents that are operations are lines of the list: the others' lines and card lines are not read.
     const std::vector<WorkStateOperation> operations = SelectInRuns<WorkStateOperation>(
-        "select FlowId,DefaultTime from operationflow", "FlowId", SortedIds(contents, &WorkStateContent::FlowId));
+        "select FlowId,DefaultTime from operationflow", "FlowId", DistinctIds(contents, &WorkStateContent::FlowId));
     auto operation = operations.begin();
     std::erase_if(contents, [&](const WorkStateContent& content) {
         while (operation != operations.end() && operation->FlowId < content.FlowId)
@@ -154,12 +142,12 @@ PlannedPart LoadPlannedPart(const Sql& contentCondition, const std::unordered_ma
     });
     const std::vector<WorkStateFlow> flows =
         SelectInRuns<WorkStateFlow>("select Id,VocabularyId,DisposedCount,ActualCount,DocumentId from flow", "Id",
-                                    SortedIds(contents, &WorkStateContent::FlowId));
+                                    DistinctIds(contents, &WorkStateContent::FlowId));
     PlannedPart part{.Requests = SelectInRuns<WorkStateRequest>(
                          "select Id,CommisionId,Count,NoMul=1,Weight,Ext from commisionrequest", "Id",
-                         SortedIds(contents, &WorkStateContent::RequestId))};
+                         DistinctIds(contents, &WorkStateContent::RequestId))};
 
-    const std::vector<TId> documentIds = SortedIds(flows, &WorkStateFlow::DocumentId);
+    const std::vector<TId> documentIds = DistinctIds(flows, &WorkStateFlow::DocumentId);
     std::unordered_set<TId> documents;
     for (std::size_t first = 0; first < documentIds.size(); first += 5'000) {
         const TDatabaseIdArray chunk(documentIds.begin() + static_cast<std::ptrdiff_t>(first),

@@ -307,13 +307,7 @@ const Row* FindSorted(const std::vector<Row>& rows, TId id, TId Row::*key)
 // The planned operations that the lines refer to, ascending.
 std::vector<TId> LoadPlannedOperations(const std::vector<ExecutionLine>& lines)
 {
-    std::vector<TId> referred;
-    referred.reserve(lines.size());
-    for (const ExecutionLine& line : lines)
-        referred.push_back(line.ReferenceId);
-    if (!std::ranges::is_sorted(referred))
-        std::ranges::sort(referred);
-    referred.erase(std::ranges::unique(referred).begin(), referred.end());
+    const std::vector<TId> referred = DistinctIds(lines, &ExecutionLine::ReferenceId);
     // The server sends them in the order of the key, so each is looked for from where the last one stood.
     std::vector<TId> planned;
     auto next = referred.cbegin();
@@ -334,8 +328,7 @@ std::vector<PlannedLine> LoadShiftShares(std::vector<TId> ids)
 {
     if (ids.empty())
         return {};
-    std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    ids = DistinctIds(std::move(ids));
     return SelectAll<PlannedLine>("select R.FlowId,R.EmployerCount,V.Count from operationflow R"
                                   " join flow V on V.Id=R.FlowId where R.FlowId in (%s) order by 1",
                                   ids);

@@ -206,11 +206,7 @@ std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count
         "select straight_join Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,F.VocabularyId,%s,F.Price,"
         "F.Difference from document Q join flow F on F.DocumentId=Q.Id %s order by Q.Id,F.Id",
         count, where);
-    TDatabaseIdArray itemIds;
-    for (const LineRow& row : rows)
-        itemIds.push_back(row.ItemId);
-    std::ranges::sort(itemIds);
-    itemIds.erase(std::ranges::unique(itemIds).begin(), itemIds.end());
+    const TDatabaseIdArray itemIds = DistinctIds(rows, &LineRow::ItemId);
     std::unordered_map<TId, ItemLabel> items;
     if (!itemIds.empty()) {
         for (ItemLabel& item : SelectAll<ItemLabel>("select %s from %s where %s", ItemLabelColumns(), ItemTables(),

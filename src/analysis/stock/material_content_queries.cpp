@@ -79,9 +79,7 @@ Result<std::vector<TMaterialInProducts>> LoadMaterialsInProducts(const Materials
     const TDatabaseIdArray picked = SelectAllBinary<TId>(
         "select straight_join E.VocabularyId from edge E %s where E.StockId=%d and %s order by %s",
         JoinItemLevels("E.VocabularyId"), request.StockId, ItemMaskCondition(request.Mask), ItemCodeLevels());
-    TDatabaseIdArray carded = picked;
-    std::ranges::sort(carded);
-    carded.erase(std::ranges::unique(carded).begin(), carded.end());
+    TDatabaseIdArray carded = DistinctIds(picked);
     auto cards = ReadBeside([&carded] { return LoadExplosionCards(carded); });
     // The warehouse's records are summed here by item: the server walks them in their table quicker than it looks
     // each item's up through an index.
@@ -108,9 +106,7 @@ Result<std::vector<TMaterialInProducts>> LoadMaterialsInProducts(const Materials
         return std::vector<TMaterialInProducts>{};
     // The prices need only the items, so they are read beside their labels.
     auto pricesBeside = ReadBeside([&] { return LoadIndexPrices(held, !request.LastPrices); });
-    TDatabaseIdArray sorted = held;
-    std::ranges::sort(sorted);
-    sorted.erase(std::ranges::unique(sorted).begin(), sorted.end());
+    TDatabaseIdArray sorted = DistinctIds(held);
     std::unordered_map<TId, ItemLabel> labels;
     for (ItemLabel& label : SelectAllBinary<ItemLabel>("select %s from %s where %s", ItemLabelColumns(), ItemTables(),
                                                        AmongIds("D.Id", sorted)))

@@ -11,6 +11,14 @@ constexpr std::size_t ShortList = 1000;
 
 } // namespace
 
+TDatabaseIdArray DistinctIds(TDatabaseIdArray ids)
+{
+    if (!std::ranges::is_sorted(ids))
+        std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    return ids;
+}
+
 bool IsDenseStretch(TId first, TId last, std::size_t count)
 {
     return last - first < DenseStretch * qint64(count);

@@ -5,8 +5,23 @@
 #include "core/sql/statement.h"
 #include "core/types.h"
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
+
+// The ids sorted and each once, as the reads below take them.
+TDatabaseIdArray DistinctIds(TDatabaseIdArray ids);
+
+// The ids that a member of the rows holds, sorted and each once.
+template <class Rows, class Member>
+TDatabaseIdArray DistinctIds(const Rows& rows, Member member)
+{
+    TDatabaseIdArray ids;
+    ids.reserve(std::size(rows));
+    for (const auto& row : rows)
+        ids.push_back(std::invoke(member, row));
+    return DistinctIds(std::move(ids));
+}
 
 // Whether so many distinct ids from the first to the last fill a good part of the stretch between them.
 bool IsDenseStretch(TId first, TId last, std::size_t count);

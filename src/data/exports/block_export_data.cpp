@@ -58,9 +58,7 @@ struct ExportItem {
 // The items of the lines, read once each rather than with every line that names them.
 std::unordered_map<TId, ExportItem> LoadExportItems(const std::vector<TId>& lineItems)
 {
-    TDatabaseIdArray ids = lineItems;
-    std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    TDatabaseIdArray ids = DistinctIds(lineItems);
     std::unordered_map<TId, ExportItem> items;
     if (ids.empty())
         return items;
@@ -130,9 +128,7 @@ Result<std::vector<ExportStockDocument>> LoadExportStockDocuments(const std::vec
     if (ids.empty())
         return std::vector<ExportStockDocument>{};
     // A month's documents are read in parts of their ids at once, each part's headers and then their lines.
-    TDatabaseIdArray sorted = ids;
-    std::ranges::sort(sorted);
-    sorted.erase(std::ranges::unique(sorted).begin(), sorted.end());
+    TDatabaseIdArray sorted = DistinctIds(ids);
     constexpr std::size_t PartedDocuments = 2000;
     const int parts = sorted.size() < PartedDocuments ? 1 : 3;
     struct Part {

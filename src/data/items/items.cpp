@@ -112,8 +112,7 @@ TMoney GetIndexAveragePrice(TId id)
 std::unordered_map<TId, TMoney> LoadIndexPrices(TDatabaseIdArray ids, bool average)
 {
     std::unordered_map<TId, TMoney> prices;
-    std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    ids = DistinctIds(std::move(ids));
     if (ids.empty())
         return prices;
     // Many items are read over their stretch, and those not asked for are passed over.

@@ -84,8 +84,7 @@ QHash<TId, MainSupplierTerms> LoadMainSupplierTerms(const TDatabaseIdArray& item
 std::vector<ItemQuantity> LoadRequired(TDatabaseIdArray commisionIds,
                                        const std::function<const std::vector<ItemQuantity>&()>& minimums)
 {
-    std::ranges::sort(commisionIds);
-    commisionIds.erase(std::ranges::unique(commisionIds).begin(), commisionIds.end());
+    commisionIds = DistinctIds(std::move(commisionIds));
     std::map<TId, TQuantity> byItem = SumOrderRequirements(commisionIds);
     TDatabaseIdArray unnamed;
     for (const ItemQuantity& minimum : minimums()) {
@@ -220,9 +219,7 @@ PurchaseList PurchaseLinesFor(const std::vector<ItemQuantity>& needs)
     QHash<TId, PurchasedItem> items;
     // From the items asked for to their groups, rather than through every group's items; many items over their
     // stretch, of which only those asked for are kept.
-    TDatabaseIdArray sorted = ids;
-    std::ranges::sort(sorted);
-    sorted.erase(std::ranges::unique(sorted).begin(), sorted.end());
+    TDatabaseIdArray sorted = DistinctIds(ids);
     const IdPositions asked(sorted);
     for (const PurchasedItem& item :
          SelectAll<PurchasedItem>("select straight_join %s,D.UnitId from %s where %s", ItemLabelColumns(), ItemTables(),

@@ -58,9 +58,7 @@ std::vector<TId> OrderLines(const TDatabaseIdArray& commisionIds, bool receipts)
                        " and F.DocumentId=Q.Id",
                        commisionIds, types);
     lines.insert(lines.end(), referring.begin(), referring.end());
-    std::ranges::sort(lines);
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    return lines;
+    return DistinctIds(std::move(lines));
 }
 
 struct TraceRow {
@@ -152,14 +150,6 @@ struct SourceFacts {
     TId CommisionId = 0;
 };
 
-// Sorted and without repeats.
-std::vector<TId> Distinct(std::vector<TId> ids)
-{
-    std::ranges::sort(ids);
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    return ids;
-}
-
 TId IdOf(const FlowRow& row)
 {
     return row.Id;
@@ -221,7 +211,7 @@ public:
         for (const FlowRow& line : lines)
             if (const auto& batch = m_batches.at(line.DetailId); batch && !m_sources.contains(*batch))
                 sources.push_back(*batch);
-        sources = Distinct(std::move(sources));
+        sources = DistinctIds(std::move(sources));
         for (const FlowRow& line : lines)
             if (std::ranges::binary_search(sources, line.Id))
                 Keep(line);
@@ -276,10 +266,10 @@ private:
                 detailIds.push_back(line.DetailId);
         }
         if (documents)
-            ReadDocuments(Distinct(std::move(documentIds)));
+            ReadDocuments(DistinctIds(std::move(documentIds)));
         else
-            ReadOrders(Distinct(std::move(documentIds)));
-        ReadBatches(Distinct(std::move(detailIds)));
+            ReadOrders(DistinctIds(std::move(documentIds)));
+        ReadBatches(DistinctIds(std::move(detailIds)));
     }
 
     void ReadDocuments(const std::vector<TId>& ids)
@@ -402,12 +392,12 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     };
     // The card lines of the new orders, the lines that correct them and every line of the orders' documents.
     const auto takeOrderLines = [&] {
-        const std::vector<TId> chosen = Distinct(std::move(newOrders));
+        const std::vector<TId> chosen = DistinctIds(std::move(newOrders));
         newOrders.clear();
         std::vector<TId> cardLines;
         ReadAmong<TId, TId>(chosen, "CommisionId", Sql("select CommisionId,FlowId from commisioncontent"),
                             [&](const auto& row) { cardLines.push_back(std::get<1>(row)); });
-        cardLines = Distinct(std::move(cardLines));
+        cardLines = DistinctIds(std::move(cardLines));
         // A card line that is gone is not found when it is read.
         takeLines(cardLines);
         ReadAmong<TId, TId>(cardLines, "ReferenceId", Sql("select ReferenceId,Id from flow"),
@@ -443,7 +433,7 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     std::vector<std::vector<TId>> labourRead;
     while (!frontier.empty()) {
         // In id order, so that each chunk reads neighbouring rows.
-        frontier = Distinct(std::move(frontier));
+        frontier = DistinctIds(std::move(frontier));
         std::future<std::unordered_map<TId, LabourRow>> labourBeside;
         if (frontier.size() >= 2 * ChunkSize) {
             labourBeside = ReadBeside([&frontier] { return ReadLabour(frontier); });
@@ -480,7 +470,7 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
             }))
             labourIds.push_back(row.LabourLineId);
     // A short list is read in place, as a second connection costs more than it saves.
-    labourIds = Distinct(std::move(labourIds));
+    labourIds = DistinctIds(std::move(labourIds));
     const bool manyLabourLines = labourIds.size() >= 2 * ChunkSize;
     const auto readLabour = [labourIds = std::move(labourIds)] { return ReadLabour(labourIds); };
     auto labourBeside = manyLabourLines ? ReadBeside(readLabour) : std::async(std::launch::deferred, readLabour);
@@ -570,8 +560,7 @@ SettlementResult Settle(std::vector<TId> given, std::vector<StockPair> stock, bo
 {
     if (given.empty())
         return {};
-    std::ranges::sort(given);
-    given.erase(std::unique(given.begin(), given.end()), given.end());
+    given = DistinctIds(std::move(given));
     SettlementInput input{.Given = std::move(given), .Stock = std::move(stock), .StockMode = stockMode};
     TraceAndLoad(input, std::nullopt, progress);
     SettlementResult result = SettleCosts(input);
@@ -668,13 +657,13 @@ SettlementResult LoadStockSettlement(const TDatabaseIdArray& stockIds, const Set
     for (const auto& [batch, line, count] : left)
         batchIds.push_back(batch);
     std::unordered_map<TId, TId> batchOfLine;
-    ReadAmong<TId, TId>(Distinct(std::move(batchIds)), "DetailId", Sql("select DetailId,Id from flow"),
+    ReadAmong<TId, TId>(DistinctIds(std::move(batchIds)), "DetailId", Sql("select DetailId,Id from flow"),
                         [&](const auto& row) { batchOfLine[std::get<1>(row)] = std::get<0>(row); });
     std::vector<TId> others;
     for (const auto& [batch, line, count] : left)
         if (!batchOfLine.contains(line))
             others.push_back(line);
-    ReadAmong<TId, TId>(Distinct(std::move(others)), "Id", Sql("select Id,DetailId from flow"),
+    ReadAmong<TId, TId>(DistinctIds(std::move(others)), "Id", Sql("select Id,DetailId from flow"),
                         [&](const auto& row) { batchOfLine[std::get<0>(row)] = std::get<1>(row); });
     std::map<TId, std::pair<TId, TQuantity>> byBatch; // the first line and the count left
     for (const auto& [batch, line, count] : left)

@@ -21,7 +21,8 @@ const QString NoDocumentLinesText = QStringLiteral("Dokument nie zawiera żadnej
 const QString DisposedExceededText =
     QStringLiteral("Przynajmniej dla jednego indeksu przekroczono wartość dysponowaną");
 
-TDatabaseIdArray DistinctIds(const TPRList& lines, TId TPRItem::*field)
+// The ids that the lines name in the field, each once; 0 names none.
+TDatabaseIdArray NamedIds(const TPRList& lines, TId TPRItem::*field)
 {
     TDatabaseIdArray ids;
     for (const TPRItem& line : lines) {
@@ -35,7 +36,7 @@ TDatabaseIdArray DistinctIds(const TPRList& lines, TId TPRItem::*field)
 
 bool AllExist(const TPRList& lines, TId TPRItem::*field, const char* table)
 {
-    return AllRowsExist(table, DistinctIds(lines, field));
+    return AllRowsExist(table, NamedIds(lines, field));
 }
 
 Result<> CheckResources(const TPRList& lines)
@@ -145,7 +146,7 @@ struct LabourRow {
 std::map<TId, LabourRow> LoadLabourRows(const TPRList& lines, TDocType docType, TId documentId = 0)
 {
     std::map<TId, LabourRow> rows;
-    const TDatabaseIdArray ids = DistinctIds(lines, &TPRItem::Id);
+    const TDatabaseIdArray ids = NamedIds(lines, &TPRItem::Id);
     for (const LabourRow& row : SelectAll<LabourRow>(
              "select flow.Id,flow.ReferenceId,flow.VocabularyId,flow.ActualCount,flow.DisposedCount,flow.Price,"
              "ifnull(commisioncontent.RequestId,0) from flow join document on document.Id=flow.DocumentId "

@@ -1,6 +1,7 @@
 #include "data/production/labour_lines.h"
 
 #include "core/item_code.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
@@ -462,8 +463,7 @@ std::vector<PlanningOrder> LoadPlanningOrders(const OrderCaptionFilter& filter)
         for (const auto& [id, seconds] : *sums)
             ids.push_back(id);
     }
-    std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    ids = DistinctIds(std::move(ids));
     std::vector<PlanningOrder> orders;
     for (const OrderRow& row :
          SelectAll<OrderRow>(Sql("select M.Id,M.VocabularyId,M.Count,M.Done,M.EndDate,0,0,") + CaptionColumns +

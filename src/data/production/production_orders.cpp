@@ -96,8 +96,7 @@ std::unordered_set<TId> ExecutedOrders(const TDatabaseIdArray& orderIds)
         if (linePlaces.Of(lineId) >= 0)
             flowIds.push_back(flowId);
     }
-    std::ranges::sort(flowIds);
-    flowIds.erase(std::ranges::unique(flowIds).begin(), flowIds.end());
+    flowIds = DistinctIds(std::move(flowIds));
     std::vector<TQuantity> executed(flowIds.size());
     std::vector<bool> found(flowIds.size());
     if (!flowIds.empty()) {
@@ -228,8 +227,7 @@ std::vector<TCommisionItem> LoadCommisionList(const CommisionListFilter& filter)
 
 std::map<TId, TQuantity> SumOrderRequirements(TDatabaseIdArray commisionIds)
 {
-    std::ranges::sort(commisionIds);
-    commisionIds.erase(std::ranges::unique(commisionIds).begin(), commisionIds.end());
+    commisionIds = DistinctIds(std::move(commisionIds));
     if (commisionIds.empty())
         return {};
     const Sql among = AmongIds("CommisionId", commisionIds);

@@ -148,17 +148,6 @@ std::vector<DemandRow> SumByObjectAndItem(std::vector<OpenLine> lines, const std
     return rows;
 }
 
-TDatabaseIdArray DistinctItems(const std::vector<OpenLine>& lines)
-{
-    TDatabaseIdArray items;
-    items.reserve(lines.size());
-    for (const OpenLine& line : lines)
-        items.push_back(line.ItemId);
-    std::ranges::sort(items);
-    items.erase(std::ranges::unique(items).begin(), items.end());
-    return items;
-}
-
 template <class Header>
 TDatabaseIdArray IdsOf(const std::vector<Header>& headers)
 {
@@ -191,7 +180,7 @@ void LoadCustomerOrders(GeneratorObjects& objects)
     std::vector<OpenLine> lines = SelectAllBinary<OpenLine>(
         "select OrderId,VocabularyId,DoneDate,Count-Done from orderrequest where Count>Done and %s",
         AmongIds("OrderId", openIds));
-    const std::unordered_map<TId, ItemLabel> labels = LabelsOf(DistinctItems(lines));
+    const std::unordered_map<TId, ItemLabel> labels = LabelsOf(DistinctIds(lines, &OpenLine::ItemId));
     const std::vector<DemandRow> rows = SumByObjectAndItem(
         std::move(lines), [&](TId id) { return open.Of(id) >= 0; }, labels,
         [](const ItemLabel& item) { return item.Kind != TIndexKind::OwnService; });
@@ -234,7 +223,7 @@ void LoadCommisions(GeneratorObjects& objects)
         "select CommisionId,VocabularyId,0,Count-Done from commisionrequest force index (Pmr) where Pmr in (%s)"
         " and Count>Done and %s",
         IssuedPmrs, AmongIds("CommisionId", openIds));
-    const std::unordered_map<TId, ItemLabel> labels = LabelsOf(DistinctItems(lines));
+    const std::unordered_map<TId, ItemLabel> labels = LabelsOf(DistinctIds(lines, &OpenLine::ItemId));
     const std::vector<DemandRow> rows = SumByObjectAndItem(
         std::move(lines), [&](TId id) { return open.Of(id) >= 0; }, labels, [](const ItemLabel&) { return true; });
     const QHash<ObjectKey, TQuantity> reserved =

@@ -64,12 +64,7 @@ std::vector<LoadedLine> SelectCardLines(const Sql& condition)
 // are read apart, once for every item of the lines: joined to each line, the catalogue took as long as the lines.
 ExplosionCards CardsOf(const std::vector<LoadedLine>& lines)
 {
-    TDatabaseIdArray items;
-    items.reserve(lines.size());
-    for (const LoadedLine& line : lines)
-        items.push_back(line.VocabularyId);
-    std::ranges::sort(items);
-    items.erase(std::ranges::unique(items).begin(), items.end());
+    const TDatabaseIdArray items = DistinctIds(lines, &LoadedLine::VocabularyId);
     const IdPositions places(items);
     std::vector<TIndexKind> kinds(items.size(), TIndexKind::RawMaterial);
     if (!items.empty()) {
