@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/warehouses.h"
+#include "data/documents/document_link_sql.h"
 #include "data/documents/document_number.h"
 #include "data/items/item_sql.h"
 #include "data/orders/order_number.h"
@@ -117,28 +118,13 @@ Sql LinkColumns()
                "ifnull(V.RegDate,0),Z.Id is not null,ifnull(Z.Code,''),ifnull(Z.RegDate,0)");
 }
 
-Sql LinkJoins()
-{
-    return Sql(" join document D on D.Id=X.Id"
-               " left join documentorder DO on DO.DocumentId=D.Id left join ordercard O on O.Id=DO.OrderId"
-               " left join documentagent DA on DA.DocumentId=D.Id left join agent A on A.Id=DA.AgentId"
-               " left join documentemployer DL on DL.DocumentId=D.Id left join employer L on L.Id=DL.EmployerId"
-               " left join documentextention E on E.DocumentId=D.Id"
-               " left join documentcommision DM on DM.DocumentId=D.Id left join commision M on M.Id=DM.CommisionId"
-               " left join commcode T on T.Id=M.CommCodeId"
-               " left join documentstock DK on DK.DocumentId=D.Id left join stock K on K.Id=DK.StockId"
-               " left join documentreference DQ on DQ.DocumentId=D.Id left join document Q on Q.Id=DQ.ReferenceId"
-               " left join stock QS on QS.Id=Q.StockId"
-               " left join documentinvoice DI on DI.DocumentId=D.Id left join invoice V on V.Id=DI.InvoiceId"
-               " left join documentexinvoice DZ on DZ.DocumentId=D.Id left join exinvoice Z on Z.Id=DZ.InvoiceId");
-}
-
 // "Treść dokumentu" of each document that `documents` selects by its Id. Its joins make it about as long as the read
 // of the lines or sums that it goes with, so it is read beside them.
 std::unordered_map<TId, QString> LoadInfoTexts(const Sql& documents)
 {
     std::unordered_map<TId, QString> texts;
-    for (const LinkRow& row : SelectAll<LinkRow>("select %s from (%s) X %s", LinkColumns(), documents, LinkJoins()))
+    for (const LinkRow& row : SelectAll<LinkRow>("select %s from (%s) X %s", LinkColumns(), documents,
+                                                 Sql(" join document D on D.Id=X.Id") + DocumentLinkJoins()))
         texts.emplace(row.Id, DocumentInfoText(LinksOf(row)));
     return texts;
 }

@@ -6,6 +6,7 @@
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/dictionaries/contractors.h"
+#include "data/documents/document_link_sql.h"
 #include "data/documents/document_number.h"
 #include "data/orders/order_number.h"
 #include "data/sales/invoice_number.h"
@@ -172,21 +173,10 @@ std::vector<StockDocumentRow> ReadStockDocuments(TId stockId, TDay from, TDay to
         " T.Code,ifnull(M.Number,0),M.Code,K.Code,ifnull(Q.DocType,0),ifnull(Q.Number,0),QS.Code,"
         " ifnull(V.InvoiceType,0),ifnull(V.CorectedId,0)<>0,ifnull(V.Number,0),V.Code,ifnull(V.RegDate,0),"
         " ifnull(V.Id,0),Z.Code,ifnull(Z.RegDate,0)"
-        " from stock S,document D"
-        " left join documentorder DO on DO.DocumentId=D.Id left join ordercard O on O.Id=DO.OrderId"
-        " left join documentagent DA on DA.DocumentId=D.Id left join agent A on A.Id=DA.AgentId"
-        " left join documentemployer DL on DL.DocumentId=D.Id left join employer L on L.Id=DL.EmployerId"
-        " left join documentextention E on E.DocumentId=D.Id"
-        " left join documentcommision DM on DM.DocumentId=D.Id left join commision M on M.Id=DM.CommisionId"
-        " left join commcode T on T.Id=M.CommCodeId"
-        " left join documentstock DK on DK.DocumentId=D.Id left join stock K on K.Id=DK.StockId"
-        " left join documentreference DR on DR.DocumentId=D.Id left join document Q on Q.Id=DR.ReferenceId"
-        " left join stock QS on QS.Id=Q.StockId"
-        " left join documentinvoice DV on DV.DocumentId=D.Id left join invoice V on V.Id=DV.InvoiceId"
-        " left join documentexinvoice DZ on DZ.DocumentId=D.Id left join exinvoice Z on Z.Id=DZ.InvoiceId"
+        " from stock S,document D%s"
         " where D.StockId=%d and %d<=D.RegDate and D.RegDate<=%d and D.DocType not in (%s) and S.Id=D.StockId"
         " order by D.DocType,D.Id",
-        stockId, from, UpperBound(to), HiddenTypes);
+        DocumentLinkJoins(), stockId, from, UpperBound(to), HiddenTypes);
 }
 
 void AddStockDocuments(TreeBuilder& tree, const std::vector<StockDocumentRow>& documents)
