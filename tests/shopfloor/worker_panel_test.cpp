@@ -19,36 +19,15 @@
 
 namespace {
 
-class WorkerPanel : public WindowTest {
+class WorkerPanel : public WindowTest, protected CuttingOrder {
 protected:
     void SetUp() override
     {
         WindowTest::SetUp();
         BindShopfloorEntries();
-        Card = AddFrameCard();
-        Order = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
-        CuttingRequest = SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=10", Order);
-        Worker = AddEmployee("KOWAL");
+        AddCuttingOrder();
         Execute("update employer set StakeL=450000 where Id=%d", Worker);
     }
-
-    // A PPN line of the cutting at stage 10, with `executed` of it realised today by an RPN of `employee`.
-    TId PlanCutting(TQuantity count, TQuantity executed, TId employee)
-    {
-        return AddPlannedLine({.CommisionId = Order,
-                               .RequestId = CuttingRequest,
-                               .ItemId = Card.Cutting,
-                               .Count = count,
-                               .Executed = executed,
-                               .EmployerId = employee,
-                               .OprNominator = 25'000,
-                               .OprDenominator = 6'250});
-    }
-
-    FrameCard Card;
-    TId Order = 0;
-    TId CuttingRequest = 0;
-    TId Worker = 0;
 };
 
 // KOWAL may do the cutting alone; NOWAK's line, one planned for nobody and KOWAL's own are open. The boxes say whose
@@ -56,9 +35,9 @@ protected:
 TEST_F(WorkerPanel, TheAssignmentBoxesChooseWhoseLinesAreListed)
 {
     const TId other = AddEmployee("NOWAK");
-    const TId mine = PlanCutting(1'000, 0, Worker);
-    const TId others = PlanCutting(1'000, 0, other);
-    const TId nobodys = PlanCutting(1'000, 0, 0);
+    const TId mine = PlanCutting(1'000, 0);
+    const TId others = PlanCuttingOf(other, 1'000, 0);
+    const TId nobodys = PlanCuttingOf(0, 1'000, 0);
     const TId set_up = AddPlannedLine({.CommisionId = Order, .ItemId = AddItem({.Code = "SPAW"}), .Count = 500});
     Execute("insert into employeroperation set EmployerId=%d, VocabularyId=%d", Worker, Card.Cutting);
     struct Case {
@@ -98,7 +77,7 @@ TEST_F(WorkerPanel, TheAssignmentBoxesChooseWhoseLinesAreListed)
 // second RPN, and his receipt of the day shows both.
 TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
 {
-    const TId cutting = PlanCutting(6'250, 2'000, Worker);
+    const TId cutting = PlanCutting(6'250, 2'000);
     ExpectDialog("TAWorkerPanel", [&](QWidget& panel) {
         FlushTimers();
         EXPECT_TRUE(ListLines(panel).empty()); // nobody is logged in
@@ -198,7 +177,7 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
 TEST_F(WorkerPanel, OperationsSortByNameAndWorkByTheTimeBooked)
 {
     const TId welding = AddItem({.Code = "AAA", .Name = "Zgrzewanie"});
-    PlanCutting(6'250, 2'000, Worker);
+    PlanCutting(6'250, 2'000);
     AddPlannedLine({.CommisionId = Order, .ItemId = welding, .Count = 1'000, .Executed = 1'000, .EmployerId = Worker});
     Execute("update operationout set Time=600 where RequestId=%d", CuttingRequest);
     Execute("update operationout set Time=9000 where RequestId=0");

@@ -59,12 +59,17 @@ void CuttingOrder::AddCuttingOrder()
 
 TId CuttingOrder::PlanCutting(TQuantity count, TQuantity executed) const
 {
+    return PlanCuttingOf(Worker, count, executed);
+}
+
+TId CuttingOrder::PlanCuttingOf(TId employee, TQuantity count, TQuantity executed) const
+{
     return AddPlannedLine({.CommisionId = Order,
                            .RequestId = CuttingRequest,
                            .ItemId = Card.Cutting,
                            .Count = count,
                            .Executed = executed,
-                           .EmployerId = Worker,
+                           .EmployerId = employee,
                            .OprNominator = 25'000,
                            .OprDenominator = 6'250});
 }

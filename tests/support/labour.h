@@ -29,6 +29,8 @@ struct CuttingOrder {
     void AddCuttingOrder();
     // A PPN line of the cutting on KOWAL, with `executed` of it realised by an RPN of today.
     TId PlanCutting(TQuantity count, TQuantity executed = 0) const;
+    // The same on `employee`, 0 for nobody.
+    TId PlanCuttingOf(TId employee, TQuantity count, TQuantity executed = 0) const;
 
     FrameCard Card;
     TId Order = 0;
