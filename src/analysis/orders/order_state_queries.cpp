@@ -1,14 +1,12 @@
 #include "analysis/orders/order_state_queries.h"
 
-#include "core/sql/id_stretch.h"
+#include "analysis/orders/order_line_reads.h"
 #include "core/sql/read_beside.h"
-#include "core/sql/sql.h"
 #include "data/dictionaries/contractors.h"
 #include "data/orders/order_number.h"
 
 #include <algorithm>
 #include <tuple>
-#include <unordered_map>
 
 QString CustomerOrderRow::NumberText() const
 {
@@ -45,12 +43,6 @@ std::vector<CustomerOrderRow> LoadCustomerOrders(const OrderStateOrderFilter& fi
 
 namespace {
 
-using OrderItem = std::pair<TId, TId>;
-
-struct OrderItemHash {
-    std::size_t operator()(const OrderItem& key) const { return std::hash<TId>()(key.first * 1'000'003 + key.second); }
-};
-
 // What the invoices took of each order's items: an issue line counts for its order through the document that it
 // belongs to, or that it corrects.
 struct InvoicedSum {
@@ -59,17 +51,14 @@ struct InvoicedSum {
     bool CorrectionNeeded = false;
 };
 
-std::unordered_map<OrderItem, InvoicedSum, OrderItemHash> LoadInvoicedSums(const TDatabaseIdArray& orderIds)
+OrderItemMap<InvoicedSum> LoadInvoicedSums(const TDatabaseIdArray& orderIds)
 {
-    std::unordered_map<OrderItem, InvoicedSum, OrderItemHash> sums;
-    for (const auto& [orderId, itemId, sum] : SelectAll<TId, TId, InvoicedSum>(
-             "select straight_join N.OrderId,F.VocabularyId,sum(F.DisposedCount),max(I.RegDate),max(I.CorNeed)=1"
-             " from ordercontent N join flow F on F.Id=N.FlowId"
-             " join documentinvoice DI on DI.DocumentId=if(F.DoqumentId<>0,F.DoqumentId,F.DocumentId)"
-             " join invoice I on I.Id=DI.InvoiceId where N.OrderId in (%s) group by N.OrderId,F.VocabularyId",
-             orderIds))
-        sums.emplace(OrderItem{orderId, itemId}, sum);
-    return sums;
+    return SelectByOrderItem<InvoicedSum>(
+        "select straight_join N.OrderId,F.VocabularyId,sum(F.DisposedCount),max(I.RegDate),max(I.CorNeed)=1"
+        " from ordercontent N join flow F on F.Id=N.FlowId"
+        " join documentinvoice DI on DI.DocumentId=if(F.DoqumentId<>0,F.DoqumentId,F.DocumentId)"
+        " join invoice I on I.Id=DI.InvoiceId where N.OrderId in (%s) group by N.OrderId,F.VocabularyId",
+        orderIds);
 }
 
 } // namespace
@@ -91,14 +80,9 @@ std::vector<OrderStateLine> LoadOrderStateLines(const OrderStateFilter& filter)
         QString ForeignSymbol;
         TDay DoneDate = 0;
     };
-    const IdPositions asked(ids);
-    std::vector<const Header*> headerOf(ids.size(), nullptr);
-    const std::vector<Header> headers = SelectAllBinary<Header>(
-        "select Id,RegDate,Number,Code,AgentCode,DoneDate from ordercard where %s", AmongIds("Id", ids));
-    for (const Header& header : headers) {
-        if (const qsizetype place = asked.Of(header.Id); place >= 0)
-            headerOf[place] = &header;
-    }
+    const OrderHeaders<Header> headers(
+        ids, SelectAllBinary<Header>("select Id,RegDate,Number,Code,AgentCode,DoneDate from ordercard where %s",
+                                     AmongIds("Id", ids)));
     struct Line {
         TId Id = 0;
         TId OrderId = 0;
@@ -113,31 +97,20 @@ std::vector<OrderStateLine> LoadOrderStateLines(const OrderStateFilter& filter)
     std::vector<Line> rows = SelectAllBinary<Line>(
         "select Id,OrderId,VocabularyId,UseValut=1,Count,Done,DoneDate,Info,Price from orderrequest where %s%s",
         AmongIds("OrderId", ids), filter.BasePriceOnly ? Sql(" and UseValut<>1") : Sql());
-    std::erase_if(rows, [&](const Line& line) {
-        const qsizetype place = asked.Of(line.OrderId);
-        return place < 0 || !headerOf[place];
-    });
+    std::erase_if(rows, [&](const Line& line) { return !headers.Find(line.OrderId); });
     struct Reservation {
         TQuantity Reserved = 0;
         TQuantity Acquiring = 0;
     };
-    std::unordered_map<OrderItem, Reservation, OrderItemHash> reservations;
-    for (const auto& [orderId, itemId, reservation] : SelectAll<TId, TId, Reservation>(
-             "select OrderId,VocabularyId,sum(if(ExStockId>0,Count,0)),sum(if(ExStockId>0,0,Count)) from"
-             " reservationwait where CommisionId=0 and OrderId in (%s) group by OrderId,VocabularyId",
-             ids))
-        reservations.emplace(OrderItem{orderId, itemId}, reservation);
+    const auto reservations = SelectByOrderItem<Reservation>(
+        "select OrderId,VocabularyId,sum(if(ExStockId>0,Count,0)),sum(if(ExStockId>0,0,Count)) from"
+        " reservationwait where CommisionId=0 and OrderId in (%s) group by OrderId,VocabularyId",
+        ids);
     const auto invoiced = invoicedBeside.get();
     if (rows.empty())
         return {};
-    const TDatabaseIdArray items = DistinctIds(rows, &Line::ItemId);
     // A line whose item is gone from the catalogue, or does not fit the mask, is left out.
-    std::unordered_map<TId, ItemLabel> labels;
-    for (ItemLabel& label : SelectAll<ItemLabel>("select %s from %s where D.Id in (%s) and %s", ItemLabelColumns(),
-                                                 ItemTables(), items, ItemMaskCondition(filter.ItemMask))) {
-        const TId id = label.Id;
-        labels.emplace(id, std::move(label));
-    }
+    const auto labels = LoadFittingLabels(DistinctIds(rows, &Line::ItemId), filter.ItemMask);
     // By order, item and line, as the lines of an order stand in its key.
     std::ranges::sort(rows, {}, [](const Line& line) { return std::tuple(line.OrderId, line.ItemId, line.Id); });
     std::vector<OrderStateLine> lines;
@@ -146,7 +119,7 @@ std::vector<OrderStateLine> LoadOrderStateLines(const OrderStateFilter& filter)
         const auto label = labels.find(row.ItemId);
         if (label == labels.end())
             continue;
-        const Header& header = *headerOf[asked.Of(row.OrderId)];
+        const Header& header = *headers.Find(row.OrderId);
         const OrderItem key{row.OrderId, row.ItemId};
         const auto sold = invoiced.find(key);
         const InvoicedSum invoice = sold == invoiced.end() ? InvoicedSum{} : sold->second;
