@@ -152,6 +152,25 @@ TEST_F(SupplierOrderState, ShowsHowTheOrdersAndTheirLinesStand)
     EXPECT_EQ(TextOf(window, "ESumCnt").replace(QChar::Nbsp, ' '), "500 133,4000");
     Shot(window, "supplier_order_state");
 
+    // The line's own unit, the supplier's code of the item and the last receipt of the line; by order, an order's
+    // lines by item.
+    const TId box = TId(Insert("insert into unit set Code='kar', ExtCode='', Name='Kartony', Enabled=1"));
+    Execute("update exorderrequest set UnitId=%d where OrderId=%d", box, Received);
+    Execute("insert into sign set VocabularyId=%d, AgentId=(select AgentId from exordercard where Id=%d),"
+            " Sign='WK-7'",
+            W, First);
+    TickRow(window, "4", "VOrder");
+    Click(window, "BtnFilterC");
+    Click(window, "BtnFilterC");
+    FlushTimers();
+    EXPECT_THAT(ListCells(window, "Numer"), ElementsAre("1", "1", "3", "4"));
+    EXPECT_THAT(ListCells(window, "Indeks"), ElementsAre("01-02-03-T", "01-02-04-W", "01-02-03-T", "01-02-04-W"));
+    EXPECT_THAT(ListCells(window, "J.m."), ElementsAre("szt", "szt", "szt", "kar"));
+    EXPECT_THAT(ListCells(window, "Kod u dostawcy"), ElementsAre("", "WK-7", "", "WK-7"));
+    EXPECT_THAT(ListCells(window, "Ostatni PZ"), ElementsAre("", "", "", FormatDate(ReceiptDate).toStdString()));
+    EXPECT_THAT(ListCells(window, "Status"), ElementsAre("w toku", "zamknięte", "opóźnione", "zamknięte opóźnione"));
+    TickRow(window, "4", "VOrder");
+
     // Two currencies leave the sums without a figure.
     Execute("update exordercard set ValutId=%d where Id=%d", AddValut("EUR"), Late);
     Click(window, "BtnFilterC");
