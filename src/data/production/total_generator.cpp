@@ -252,7 +252,9 @@ void LoadMinimums(GeneratorObjects& objects, const GeneratorOptions& options)
     // beyond what it holds. A stock can only sum below zero where one of its deliveries stands below zero, which are
     // few: the minimums that may be shown are read first, from the warehouses' minimums to their items, and their
     // stock summed after. Summed by the server beside every minimum, the stock of the whole catalogue took a second.
-    const TDatabaseIdArray belowZero = SelectAll<TId>("select distinct VocabularyId from content where Count<0");
+    // The deliveries below zero are found in one pass over the table and made distinct here: asked for distinct
+    // items, the server walks the items' index and looks each delivery up from it, several times slower.
+    const TDatabaseIdArray belowZero = DistinctIds(SelectAll<TId>("select VocabularyId from content where Count<0"));
     const Sql promised = options.SubtractReservations
                              ? Sql("(E.StockId,E.VocabularyId) in (select ExStockId,VocabularyId from reservationwait"
                                    " where ExOrderId=0 and ExCommisionId=0 and ExStockId>0)")
