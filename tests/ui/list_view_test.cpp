@@ -59,11 +59,20 @@ TEST_F(ListViewTest, SortsByThePolishAlphabetOrByValueAndEachColumnRemembersItsD
 }
 
 // Codes that differ only in punctuation, blanks, case or a Polish letter, given in order, in reverse order and mixed:
-// each way the list shows them as the Polish collation orders them, with equal ones in the order given.
+// each way the list shows them as the Polish collation orders them, with equal ones in the order given. Texts of
+// printable ASCII, every such character among them, are ordered without the collator's keys, and in its order, also
+// among names with Polish letters.
 TEST_F(ListViewTest, CodesWithPunctuationKeepTheCollatedOrderHoweverTheyCome)
 {
-    const QStringList codes = {"A-1",  "A1",  "a_1", "A 1", "A.1", "",   "Ą-1",
+    const QStringList mixed = {"A-1",  "A1",  "a_1", "A 1", "A.1", "",   "Ą-1",
                                "A-10", "A-2", "a-1", "B/1", "#1",  "1A", "A1"};
+    QStringList ascii = {"A-1", "A1",  "a_1", "A 1", "A.1", "",     "A-10", "A-2", "a-1",  "B/1", "#1",  "1A",
+                         "A1",  "a~b", "a b", "ab",  "a'b", "a--b", "Z9",   "z10", "10",   "9",   "[x]", "{x}",
+                         "..",  "a^",  "A`",  "@x",  "a",   "A",    "aa",   "a a", "a\\b", "|",   "x+y", "x=y"};
+    for (char16_t character = 0x20; character <= 0x7E; ++character)
+        ascii.push_back(QString(QChar(character)));
+    const QStringList polish = {"Łódź", "Lód",  "lody", "Źdźbło", "Żaba", "zaba", "Ćma",  "cma",  "Ąb",   "ab",
+                                "Ślad", "slad", "Ó",    "o",      "Ńa",   "na",   "café", "cafe", "CAFÉ", "żaba"};
     QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const auto collated = [&](std::vector<Goods> rows, bool descending) {
@@ -76,27 +85,31 @@ TEST_F(ListViewTest, CodesWithPunctuationKeepTheCollatedOrderHoweverTheyCome)
             names.push_back(row.Name.toStdString());
         return names;
     };
-    std::vector<Goods> given;
-    for (const QString& code : codes)
-        given.push_back({TId(given.size() + 1), code});
-    const Lines ascending = collated(given, false);
-    EXPECT_EQ(ascending.front(), "");
-    EXPECT_LT(std::ranges::find(ascending, "A-1"), std::ranges::find(ascending, "Ą-1"));
+    Open();
+    for (const QStringList& codes : {mixed, ascii, polish}) {
+        std::vector<Goods> given;
+        for (const QString& code : codes)
+            given.push_back({TId(given.size() + 1), code});
+        if (codes == mixed) {
+            const Lines ascending = collated(given, false);
+            EXPECT_EQ(ascending.front(), "");
+            EXPECT_LT(std::ranges::find(ascending, "A-1"), std::ranges::find(ascending, "Ą-1"));
+        }
 
-    std::vector<Goods> inOrder = given;
-    std::ranges::stable_sort(inOrder, [&](const Goods& a, const Goods& b) {
-        return collator.sortKey(a.Name).compare(collator.sortKey(b.Name)) < 0;
-    });
-    std::vector<Goods> reversed(inOrder.rbegin(), inOrder.rend());
-    Open({}, given);
-    for (const std::vector<Goods>& rows : {given, inOrder, reversed}) {
-        List->SortTreeByColumn(0, Qt::ControlModifier);
-        List->SetRows(rows);
-        EXPECT_EQ(Names(), collated(rows, false));
-        List->SortTreeByColumn(0, Qt::ShiftModifier);
-        EXPECT_EQ(Names(), collated(rows, true));
-        List->SetRows(rows);
-        EXPECT_EQ(Names(), collated(rows, true));
+        std::vector<Goods> inOrder = given;
+        std::ranges::stable_sort(inOrder, [&](const Goods& a, const Goods& b) {
+            return collator.sortKey(a.Name).compare(collator.sortKey(b.Name)) < 0;
+        });
+        std::vector<Goods> reversed(inOrder.rbegin(), inOrder.rend());
+        for (const std::vector<Goods>& rows : {given, inOrder, reversed}) {
+            List->SortTreeByColumn(0, Qt::ControlModifier);
+            List->SetRows(rows);
+            EXPECT_EQ(Names(), collated(rows, false));
+            List->SortTreeByColumn(0, Qt::ShiftModifier);
+            EXPECT_EQ(Names(), collated(rows, true));
+            List->SetRows(rows);
+            EXPECT_EQ(Names(), collated(rows, true));
+        }
     }
 }
 

@@ -6,7 +6,10 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <optional>
+#include <string>
 
 namespace {
 // The figure that a text shows; a text that is none comes before all figures.
@@ -18,13 +21,152 @@ qint64 FigureIn(QString text)
     return ParseFixed(text.remove('%'), Decimals).value_or(NoFigure);
 }
 
+// The collated places of the printable ASCII characters, asked of the collator itself. Where each of them weighs at
+// the first level alone, as under the Polish rules, and weighs more than all of those before it, a text of them
+// collates as the sequence of their places does, case apart, and needs no key of the collator: most codes and
+// numbers are such texts.
+class AsciiPlaces {
+public:
+    explicit AsciiPlaces(const QCollator& collator)
+    {
+        std::vector<char16_t> characters;
+        for (char16_t character = First; character <= Last; ++character) {
+            // A character that weighs nothing would be passed over.
+            if (collator.compare(Text(character), QString()) == 0)
+                return;
+            characters.push_back(character);
+        }
+        std::ranges::stable_sort(characters,
+                                 [&](char16_t a, char16_t b) { return collator.compare(Text(a), Text(b)) < 0; });
+        char place = 1;
+        for (std::size_t at = 0; at < characters.size(); ++at) {
+            if (at > 0 && collator.compare(Text(characters[at - 1]), Text(characters[at])) != 0) {
+                // Two that differ beyond the first level alone would let a later character decide.
+                const QString before = Text(characters[at - 1]) + Text(characters.back());
+                if (collator.compare(before, Text(characters[at]) + Text(characters.front())) >= 0)
+                    return;
+                ++place;
+            }
+            m_places[characters[at] - First] = place;
+        }
+        m_known = true;
+    }
+
+    // The places of the text's characters, or none for a text of others.
+    std::optional<std::string> Key(const QString& text) const
+    {
+        if (!m_known)
+            return std::nullopt;
+        std::string key(text.size(), '\0');
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const char16_t character = text[at].unicode();
+            if (character < First || character > Last)
+                return std::nullopt;
+            key[at] = m_places[character - First];
+        }
+        return key;
+    }
+
+private:
+    static constexpr char16_t First = 0x20;
+    static constexpr char16_t Last = 0x7E;
+
+    static QString Text(char16_t character) { return QString(QChar(character)); }
+
+    std::array<char, Last - First + 1> m_places{};
+    bool m_known = false;
+};
+
+// Indexes of the keys in their order.
+template <class Key>
+std::vector<int> SortedIndexes(const std::vector<Key>& keys)
+{
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+    return order;
+}
+
+// The collated ranks of distinct texts; texts that collate as equal share one. Those of printable ASCII are ordered by
+// the places of their characters, the others by the collator's keys, and the two orders merged through the collator,
+// each of the fewer found among the more from where the one before it stood.
+std::vector<qint64> DistinctRanks(const std::vector<const QString*>& texts, const QCollator& collator)
+{
+    // Every list collates as the same Polish collator does, so its places are asked once.
+    static const AsciiPlaces ascii(collator);
+    std::vector<int> asciiTexts;
+    std::vector<std::string> asciiKeys;
+    std::vector<int> otherTexts;
+    std::vector<QCollatorSortKey> otherKeys;
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        if (std::optional<std::string> key = ascii.Key(*texts[at])) {
+            asciiTexts.push_back(int(at));
+            asciiKeys.push_back(std::move(*key));
+        } else {
+            otherTexts.push_back(int(at));
+            otherKeys.push_back(collator.sortKey(*texts[at]));
+        }
+    }
+    // A text in the merged order, with the key that ordered it among its own kind.
+    struct Placed {
+        int Text;
+        bool AsciiKey;
+        int Key;
+    };
+    std::vector<Placed> merged;
+    merged.reserve(texts.size());
+    std::vector<int> asciiOrder = SortedIndexes(asciiKeys);
+    std::vector<int> otherOrder = SortedIndexes(otherKeys);
+    const bool fewerAscii = asciiOrder.size() < otherOrder.size();
+    const std::vector<int>& fewer = fewerAscii ? asciiOrder : otherOrder;
+    const std::vector<int>& more = fewerAscii ? otherOrder : asciiOrder;
+    const auto placed = [&](bool asciiKey, int key) {
+        return Placed{.Text = asciiKey ? asciiTexts[key] : otherTexts[key], .AsciiKey = asciiKey, .Key = key};
+    };
+    auto from = more.begin();
+    for (const int key : fewer) {
+        const QString& text = *texts[fewerAscii ? asciiTexts[key] : otherTexts[key]];
+        const auto before = [&](int other) {
+            return collator.compare(*texts[fewerAscii ? otherTexts[other] : asciiTexts[other]], text) < 0;
+        };
+        // Steps that double from where the last stood, then halving between the last two.
+        auto low = from;
+        auto high = from;
+        for (std::ptrdiff_t step = 1; high != more.end() && before(*high); step *= 2) {
+            low = high + 1;
+            high = more.end() - low > step ? low + step : more.end();
+        }
+        const auto to = std::partition_point(low, high, before);
+        for (; from != to; ++from)
+            merged.push_back(placed(!fewerAscii, *from));
+        merged.push_back(placed(fewerAscii, key));
+    }
+    for (; from != more.end(); ++from)
+        merged.push_back(placed(!fewerAscii, *from));
+    std::vector<qint64> rankOf(texts.size());
+    qint64 rank = 0;
+    for (std::size_t place = 0; place < merged.size(); ++place) {
+        const Placed& at = merged[place];
+        if (place > 0) {
+            const Placed& before = merged[place - 1];
+            const int difference = before.AsciiKey != at.AsciiKey
+                                       ? collator.compare(*texts[before.Text], *texts[at.Text])
+                                   : at.AsciiKey ? asciiKeys[before.Key].compare(asciiKeys[at.Key])
+                                                 : otherKeys[before.Key].compare(otherKeys[at.Key]);
+            rank += difference != 0;
+        }
+        rankOf[at.Text] = rank;
+    }
+    return rankOf;
+}
+
 // The place of each text among the distinct texts in the collated order; texts that collate as equal share it. Each
 // distinct text is collated once, so a column that repeats a few codes over many rows costs little more than a number.
 std::vector<qint64> CollatedRanks(const std::vector<QString>& texts, const QCollator& collator)
 {
     QHash<QString, int> distinctOf;
     std::vector<int> distinct(texts.size());
-    std::vector<QCollatorSortKey> keys;
+    std::vector<const QString*> distinctTexts;
     for (std::size_t row = 0; row < texts.size(); ++row) {
         // Neighbouring rows mostly share their text, which needs no hashing then.
         if (row > 0 && texts[row] == texts[row - 1]) {
@@ -33,21 +175,12 @@ std::vector<qint64> CollatedRanks(const std::vector<QString>& texts, const QColl
         }
         auto found = distinctOf.find(texts[row]);
         if (found == distinctOf.end()) {
-            found = distinctOf.insert(texts[row], int(keys.size()));
-            keys.push_back(collator.sortKey(texts[row]));
+            found = distinctOf.insert(texts[row], int(distinctTexts.size()));
+            distinctTexts.push_back(&texts[row]);
         }
         distinct[row] = *found;
     }
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, [&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
-    std::vector<qint64> rankOf(keys.size());
-    qint64 rank = 0;
-    for (std::size_t place = 0; place < order.size(); ++place) {
-        if (place > 0 && keys[order[place - 1]].compare(keys[order[place]]) != 0)
-            ++rank;
-        rankOf[order[place]] = rank;
-    }
+    const std::vector<qint64> rankOf = DistinctRanks(distinctTexts, collator);
     std::vector<qint64> ranks(texts.size());
     for (std::size_t row = 0; row < texts.size(); ++row)
         ranks[row] = rankOf[distinct[row]];
