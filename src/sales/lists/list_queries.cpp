@@ -1,6 +1,8 @@
 #include "sales/lists/list_queries.h"
 
 #include "core/dates.h"
+#include "core/sql/id_stretch.h"
+#include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 
 #include <QHash>
@@ -9,21 +11,28 @@
 
 std::vector<ListedInvoice> LoadInvoicesOfYear(TInvoiceType type, int year)
 {
-    // Grouping by the columns of the index spares the server a temporary table. What only some invoices have (a
-    // currency, a corrected invoice) and the buyers, far fewer than the invoices, are read apart, so that the server
-    // joins each invoice only with its lines.
+    // The invoices come through the index that holds their columns, in its order. Their lines are read apart, over
+    // the stretch of the invoices through the index that holds their gross, on a connection of their own, and summed
+    // here: joined and grouped by the server, each invoice's lines were looked up through their key. What only some
+    // invoices have (a currency, a corrected invoice) and the buyers, far fewer than the invoices, are read apart too.
     const Sql ofYear("D.InvoiceType=%d and D.RegDate between %d and %d", type, FirstDayOfYear(year),
                      LastDayOfYear(year));
     std::vector<ListedInvoice> invoices;
     std::vector<TId> buyerIds;
     for (auto& [invoice, buyerId] : SelectAll<ListedInvoice, TId>(
-             "select D.Id,%s,D.DocDate,sum(C.Brutto),count(C.Id)>0,D.CorNeed<>0,D.PrevInvoiceId<>0,'','','',D.AgentId"
-             " from invoice D left join invoicecontent C on C.InvoiceId=D.Id where %s"
-             " group by D.RegDate,D.Id order by D.RegDate,D.Id",
+             "select D.Id,%s,D.DocDate,0,false,D.CorNeed<>0,D.PrevInvoiceId<>0,'','','',D.AgentId"
+             " from invoice D where %s order by D.RegDate,D.Id",
              InvoiceNumberColumns("D"), ofYear)) {
         invoices.push_back(std::move(invoice));
         buyerIds.push_back(buyerId);
     }
+    if (invoices.empty())
+        return invoices;
+    const TDatabaseIdArray ids = DistinctIds(invoices, &ListedInvoice::Id);
+    auto linesBeside = ReadBeside([&ids] {
+        return SelectAllBinary<TId, TMoney>("select InvoiceId,Brutto from invoicecontent where %s",
+                                            AmongIds("InvoiceId", ids));
+    });
     QHash<TId, std::size_t> rowOf;
     for (std::size_t row = 0; row < invoices.size(); ++row)
         rowOf.insert(invoices[row].Id, row);
@@ -51,6 +60,20 @@ std::vector<ListedInvoice> LoadInvoicesOfYear(TInvoiceType type, int year)
     }
     for (std::size_t row = 0; row < invoices.size(); ++row)
         std::tie(invoices[row].BuyerCode, invoices[row].BuyerName) = buyers.value(buyerIds[row]);
+    const IdPositions asked(ids);
+    std::vector<TMoney> gross(ids.size());
+    std::vector<bool> hasLines(ids.size());
+    for (const auto& [invoiceId, brutto] : linesBeside.get()) {
+        if (const qsizetype place = asked.Of(invoiceId); place >= 0) {
+            gross[place] += brutto;
+            hasLines[place] = true;
+        }
+    }
+    for (ListedInvoice& invoice : invoices) {
+        const qsizetype place = asked.Of(invoice.Id);
+        invoice.Gross = gross[place];
+        invoice.HasLines = hasLines[place];
+    }
     return invoices;
 }
 
