@@ -65,5 +65,6 @@ struct OrderStateLine {
     TQuantity Needed() const { return Ordered - Issued - Acquiring - Reserved; }
 };
 
-// By order, then item. Two queries, whatever the number of orders.
+// By order, then item. The orders, their lines, reservations and invoiced sums are read apart, whatever the number
+// of orders.
 std::vector<OrderStateLine> LoadOrderStateLines(const OrderStateFilter& filter);
