@@ -199,7 +199,7 @@ TEST_F(DocumentJournals, TheJournalsOfDocumentsLinesAndGroups)
 }
 
 // A bounded period is read in two halves; the first PZ, dated into the later half, still comes first, and every
-// document reads as it does over the open period.
+// document and line reads as it does over the open period.
 TEST_F(DocumentJournals, TheDocumentListOfABoundedPeriodKeepsTheOrderOfDocuments)
 {
     WalkThrough();
@@ -222,6 +222,18 @@ TEST_F(DocumentJournals, TheDocumentListOfABoundedPeriodKeepsTheOrderOfDocuments
         EXPECT_EQ(bounded[i].Value, open[i].Value);
         EXPECT_EQ(bounded[i].Info, open[i].Info);
     }
+    // So do the lines of the material journal.
+    const JournalKinds kinds = KindsOfJournal(PZ, true);
+    const std::vector<JournalLine> openLines = LoadMaterialLines(Whole(), kinds);
+    const std::vector<JournalLine> boundedLines =
+        LoadMaterialLines({.StockId = Han, .From = today - 6, .To = today + 6}, kinds);
+    ASSERT_EQ(openLines.size(), 2);
+    ASSERT_EQ(boundedLines.size(), openLines.size());
+    EXPECT_EQ(boundedLines.front().Document.Id, first);
+    EXPECT_EQ(boundedLines.front().Document.Info, "DOST");
+    EXPECT_EQ(boundedLines.front().Value, 1'234'000);
+    EXPECT_EQ(boundedLines.back().Document.Number, "PZ/00002/HAN");
+    EXPECT_EQ(boundedLines.back().Count, 5'000);
 }
 
 // Documents written by hand with every kind of link, each to a target of its own: the texts that the journals read

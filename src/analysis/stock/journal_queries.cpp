@@ -127,11 +127,24 @@ std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count
     auto linksBeside =
         LinksBeside(deviations ? Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", where)
                                : Sql("select Q.Id from document Q %s", where));
+    // A bounded period's lines are read in its two halves at once, each in the order of documents and lines, and
+    // merged in the order of documents: a document may be dated before one with a lower id.
+    const auto linesOf = [&](const JournalFilter& part) {
+        return SelectAllBinary<LineRow>(
+            "select straight_join Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,F.VocabularyId,%s,F.Price,"
+            "F.Difference from document Q join flow F on F.DocumentId=Q.Id where %s and %s order by Q.Id,F.Id",
+            count, DocumentConditions(part, "Q"), condition);
+    };
+    const auto [first, later] = HalvesOf(filter);
+    auto laterRows = later ? ReadBeside([&, part = *later] { return linesOf(part); })
+                           : std::async(std::launch::deferred, [] { return std::vector<LineRow>(); });
     const QString stockCode = StockCodeOf(filter.StockId);
-    const std::vector<LineRow> rows = SelectAllBinary<LineRow>(
-        "select straight_join Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,F.VocabularyId,%s,F.Price,"
-        "F.Difference from document Q join flow F on F.DocumentId=Q.Id %s order by Q.Id,F.Id",
-        count, where);
+    const std::vector<LineRow> firstRows = linesOf(first);
+    const std::vector<LineRow> laterRowsRead = laterRows.get();
+    std::vector<LineRow> rows;
+    rows.reserve(firstRows.size() + laterRowsRead.size());
+    std::ranges::merge(firstRows, laterRowsRead, std::back_inserter(rows), {}, &LineRow::DocumentId,
+                       &LineRow::DocumentId);
     const TDatabaseIdArray itemIds = DistinctIds(rows, &LineRow::ItemId);
     std::unordered_map<TId, ItemLabel> items;
     if (!itemIds.empty()) {
