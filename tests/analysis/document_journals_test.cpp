@@ -1,6 +1,7 @@
 // The journals of a warehouse's documents: the summary's netting, the kind sets and texts as rules, the ledger's
 // valuation differences as the summary counts them, and the journals through the dialog.
 #include "analysis/stock/journal_queries.h"
+#include "data/documents/document_link_reads.h"
 #include "stock_analysis_test.h"
 #include "support/production.h"
 #include "support/ui/edits.h"
@@ -198,7 +199,7 @@ TEST_F(DocumentJournals, TheJournalsOfDocumentsLinesAndGroups)
 }
 
 // A bounded period is read in two halves; the first PZ, dated into the later half, still comes first, and every
-// document reads as it does over the open period.
+// document and line reads as it does over the open period.
 TEST_F(DocumentJournals, TheDocumentListOfABoundedPeriodKeepsTheOrderOfDocuments)
 {
     WalkThrough();
@@ -221,6 +222,98 @@ TEST_F(DocumentJournals, TheDocumentListOfABoundedPeriodKeepsTheOrderOfDocuments
         EXPECT_EQ(bounded[i].Value, open[i].Value);
         EXPECT_EQ(bounded[i].Info, open[i].Info);
     }
+    // So do the lines of the material journal.
+    const JournalKinds kinds = KindsOfJournal(PZ, true);
+    const std::vector<JournalLine> openLines = LoadMaterialLines(Whole(), kinds);
+    const std::vector<JournalLine> boundedLines =
+        LoadMaterialLines({.StockId = Han, .From = today - 6, .To = today + 6}, kinds);
+    ASSERT_EQ(openLines.size(), 2);
+    ASSERT_EQ(boundedLines.size(), openLines.size());
+    EXPECT_EQ(boundedLines.front().Document.Id, first);
+    EXPECT_EQ(boundedLines.front().Document.Info, "DOST");
+    EXPECT_EQ(boundedLines.front().Value, 1'234'000);
+    EXPECT_EQ(boundedLines.back().Document.Number, "PZ/00002/HAN");
+    EXPECT_EQ(boundedLines.back().Count, 5'000);
+}
+
+// Documents written by hand with every kind of link, each to a target of its own: the texts that the journals read
+// for them, and their links read over a stretch of ids that passes over a document.
+TEST_F(DocumentJournals, TheTextsOfDocumentsWithEveryKindOfLink)
+{
+    LedgerByHand = true;
+    const TDay day = ToDay(2026, 3, 1);
+    const auto written = [&](TDocType kind, qint64 number) {
+        const TId id = Written(kind, Han, T, 1'000, 10'000);
+        Execute("update document set Number=%d where Id=%d", number, id);
+        return id;
+    };
+    const auto link = [](const char* table, const char* column, TId document, TId target) {
+        Execute("insert into %s set DocumentId=%d, %s=%d", Sql::Trusted(table), document, Sql::Trusted(column), target);
+    };
+    const TId keyed =
+        Insert("insert into commision set Number=12, Code='A', CommCodeId=%d", CommCodeOf(TCommType::Product));
+    const TId keyless = Insert("insert into commision set Number=13, Code='B', CommCodeId=0");
+
+    const TId pz = written(TDocType::PZ, 1);
+    Execute("insert into documentextention set DocumentId=%d, Extention='FV 7'", pz);
+    link("documentagent", "AgentId", pz, AddAgent("D1", "Dostawca D1"));
+    link("documentexinvoice", "InvoiceId", pz, Insert("insert into exinvoice set Code='F 12', RegDate=%d", day));
+    const TId wz = written(TDocType::WZ, 2);
+    link("documentorder", "OrderId", wz, Insert("insert into ordercard set Number=260003, Code='AB', AgentCode=''"));
+    link("documentinvoice", "InvoiceId", wz,
+         Insert("insert into invoice set InvoiceType=%d, Number=4, Code='', RegDate=%d", TInvoiceType::FV, day));
+    link("documentagent", "AgentId", wz, AddAgent("K1", "Klient K1"));
+    const TId pw = written(TDocType::PW, 3);
+    link("documentcommision", "CommisionId", pw, keyed);
+    link("documentemployer", "EmployerId", pw, AddEmployee("KOW"));
+    const TId rw = written(TDocType::RW, 4);
+    link("documentcommision", "CommisionId", rw, keyless);
+    const TId mm = written(TDocType::MMMinus, 5);
+    link("documentstock", "StockId", mm, StockOf(TStockType::NAR));
+    const TId mw = written(TDocType::MW, 6);
+    link("documentagent", "AgentId", mw, 999'999);
+    const TId zpp = written(TDocType::ZPP, 7);
+    link("documentcommision", "CommisionId", zpp, keyed);
+    Execute("insert into documentextention set DocumentId=%d, Extention='ZL 3'", zpp);
+    const TId correction = written(TDocType::PZ, 8);
+    Execute("update document set Corect=1 where Id=%d", correction);
+    link("documentreference", "ReferenceId", correction, pz);
+    link("documentagent", "AgentId", correction, AddAgent("D2", "Dostawca D2"));
+
+    const std::vector<std::pair<TId, QString>> expected{
+        {pz, "FV 7 D1 F 12 2026-03-01"},
+        {wz, "260003-AB FV/00004/2026 K1"},
+        {pw, "ZP-0000012-A KOW"},
+        {rw, "-0000013-B"}, // a production order without its key
+        {mm, "NAR"},
+        {mw, ""}, // a contractor that is gone
+        {zpp, "ZP-0000012-A ZL 3"},
+        {correction, "PZ/00001/HAN"},
+    };
+    const std::vector<JournalDocument> documents = LoadJournalDocuments(Whole());
+    for (const auto& [id, text] : expected) {
+        const auto document = std::ranges::find(documents, id, &JournalDocument::Id);
+        ASSERT_NE(document, documents.end()) << text.toStdString();
+        EXPECT_EQ(document->Info, text) << document->Number.toStdString();
+    }
+
+    // Ids enough to be read over their stretch, which holds the transfer but does not ask for it.
+    TDatabaseIdArray ids;
+    for (TId id = 1; id < correction + 1'200; ++id) {
+        if (id != mm)
+            ids.push_back(id);
+    }
+    const DocumentLinkMap links = LoadDocumentLinks(ids);
+    EXPECT_EQ(links.Of(mm), nullptr);
+    EXPECT_EQ(links.Of(correction + 1'200), nullptr);
+    ASSERT_NE(links.Of(pw), nullptr);
+    EXPECT_EQ(links.Of(pw)->EmployerCode, "KOW");
+    ASSERT_TRUE(links.Of(wz)->Invoice);
+    EXPECT_EQ(links.Of(wz)->Invoice->Number.Number, 4);
+    ASSERT_TRUE(links.Of(correction)->Reference);
+    EXPECT_EQ(links.Of(correction)->Reference->StockCode, "HAN");
+    EXPECT_FALSE(links.Of(mw)->Order);
+    EXPECT_EQ(links.Of(mw)->AgentCode, "");
 }
 
 TEST_F(DocumentJournals, TheKindBasedJournalsWaitForAKind)

@@ -7,6 +7,7 @@
 #include "data/finance/account_schemes.h"
 #include "finance/exports/block_export_window.h"
 #include "support/master_data.h"
+#include "support/production.h"
 #include "support/ui/dialog_script.h"
 #include "support/ui/file_choice.h"
 #include "support/ui/harness.h"
@@ -170,6 +171,43 @@ TEST_F(BlockExport, ListsTheWarehousesInTheOrderOfTheirCodes)
         }
         EXPECT_THAT(warehouses, ElementsAre("[x] Zakup", "  [x] Faktura", "[-] Magazyn HAN", "  [x] PZ", "  [ ] RW",
                                             "[x] Magazyn SUR", "  [x] PZ", "  [x] RW", "[x] Magazyn WYG", "  [x] PZ"));
+    });
+}
+
+// Each kind of warehouse document shows what it is linked to: its basis, what it refers to and its contractor.
+TEST_F(BlockExport, ShowsWhatEachDocumentIsLinkedTo)
+{
+    const auto link = [](const char* table, const char* column, TId document, TId target) {
+        Execute("insert into %s set DocumentId=%d, %s=%d", Sql::Trusted(table), document, Sql::Trusted(column), target);
+    };
+    Execute("insert into documentextention set DocumentId=%d, Extention='WZ 5/25'", m_receipt);
+    link("documentagent", "AgentId", m_receipt, m_steel);
+    link("documentexinvoice", "InvoiceId", m_receipt, m_invoice);
+    const TId issue = AddDocument(TDocType::WZ, 0);
+    link("documentorder", "OrderId", issue, Insert("insert into ordercard set Number=250003, Code='AB', AgentCode=''"));
+    link("documentinvoice", "InvoiceId", issue,
+         Insert("insert into invoice set InvoiceType=%d, Number=4, Code='', RegDate=%d", TInvoiceType::FV, March10));
+    link("documentagent", "AgentId", issue, AddAgent("K1"));
+    const TId output = AddDocument(TDocType::PW, 0);
+    link("documentcommision", "CommisionId", output,
+         Insert("insert into commision set Number=12, Code='A', CommCodeId=%d", CommCodeOf(TCommType::Product)));
+    link("documentemployer", "EmployerId", output, AddEmployee("KOW"));
+    Execute("insert into documentextention set DocumentId=%d, Extention='ZL 3'", output);
+    link("documentstock", "StockId", AddDocument(TDocType::MMMinus, 0), StockOf(TStockType::NAR));
+    const TId correction = AddDocument(TDocType::PZ, 0);
+    Execute("update document set Corect=1, Number=8 where Id=%d", correction);
+    link("documentreference", "ReferenceId", correction, m_receipt);
+    link("documentagent", "AgentId", correction, m_steel);
+
+    InMarch([&](QWidget& window) {
+        const Lines lines = ListLines(window);
+        for (const char* expected :
+             {"PZ/00007/HAN | 2025-03-10 | 2025-03-10 |  | F/17/25    2025-03-10 | WZ 5/25 | STAL",
+              "KOR/00008/HAN | 2025-03-10 | 2025-03-10 |  |  | PZ/00007/HAN | ",
+              "WZ/00007/HAN | 2025-03-10 | 2025-03-10 |  | 250003-AB | FV/00004/2025 | K1",
+              "PW/00007/HAN | 2025-03-10 | 2025-03-10 |  | ZP-0000012-A | ZL 3 | KOW",
+              "MM-/00007/HAN | 2025-03-10 | 2025-03-10 |  |  | NAR | "})
+            EXPECT_THAT(lines, testing::Contains(testing::EndsWith(expected))) << expected;
     });
 }
 

@@ -8,17 +8,17 @@
 #include "core/texts.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/warehouses.h"
-#include "data/documents/document_link_sql.h"
+#include "data/documents/document_link_reads.h"
 #include "data/documents/document_number.h"
 #include "data/items/item_sql.h"
 #include "data/orders/order_number.h"
 #include "data/sales/invoice_number.h"
 
 #include <algorithm>
-#include <functional>
 #include <future>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -55,81 +55,40 @@ Sql SignedValue(const TDocTypes& positive, const char* alias)
     return Sql("floor(0.001*if(%s.DocType in (%s),1,-1)*F.Count*F.Price+0.5)", Sql::Trusted(alias), positive);
 }
 
-struct LinkRow {
-    TId Id = 0;
-    TDocType Kind{};
-    bool Corect = false;
-    QString Extention;
-    QString AgentCode;
-    QString EmployerCode;
-    bool HasCommision = false;
-    QString CommKey;
-    qint64 CommNumber = 0;
-    QString CommCode;
-    QString OtherStockCode;
-    bool HasReference = false;
-    TDocType ReferenceKind{};
-    qint64 ReferenceNumber = 0;
-    QString ReferenceStock;
-    bool HasOrder = false;
-    qint64 OrderNumber = 0;
-    QString OrderCode;
-    bool HasInvoice = false;
-    TInvoiceType InvoiceType{};
-    qint64 InvoiceNumber = 0;
-    QString InvoiceCode;
-    TDay InvoiceDate = 0;
-    bool HasPurchaseInvoice = false;
-    QString PurchaseCode;
-    TDay PurchaseDate = 0;
-};
-
-JournalLinks LinksOf(const LinkRow& row)
+// "Treść dokumentu" of a document of the kind, from its links; none where they were not read. The sales invoice is
+// named by its number without a correction's symbol.
+QString InfoText(const DocumentLinks* links, TDocType kind, bool corect)
 {
-    JournalLinks links{.Kind = row.Kind,
-                       .Corect = row.Corect,
-                       .Extention = ShownAgentCode(row.Extention),
-                       .AgentCode = ShownAgentCode(row.AgentCode),
-                       .EmployerCode = row.EmployerCode.trimmed(),
-                       .OtherStockCode = row.OtherStockCode};
-    if (row.HasCommision)
-        links.CommisionNumber = FormatCommisionNumber(row.CommKey, row.CommNumber, row.CommCode);
-    if (row.HasReference)
-        links.ReferenceNumber = FormatDocumentNumber(false, row.ReferenceKind, row.ReferenceNumber, row.ReferenceStock);
-    if (row.HasOrder)
-        links.OrderNumber = FormatOrderNumber(row.OrderNumber, row.OrderCode);
-    if (row.HasInvoice)
-        links.InvoiceNumber = FormatInvoiceNumber({.Type = row.InvoiceType,
-                                                   .Number = row.InvoiceNumber,
-                                                   .Code = row.InvoiceCode,
-                                                   .RegDate = row.InvoiceDate});
-    if (row.HasPurchaseInvoice)
-        links.PurchaseInvoice = row.PurchaseCode.trimmed() + " " + FormatDate(row.PurchaseDate);
-    return links;
+    if (!links)
+        return {};
+    JournalLinks shown{.Kind = kind,
+                       .Corect = corect,
+                       .Extention = ShownAgentCode(links->Extention),
+                       .AgentCode = ShownAgentCode(links->AgentCode),
+                       .EmployerCode = links->EmployerCode.trimmed(),
+                       .OtherStockCode = links->OtherStockCode};
+    if (const auto& commision = links->Commision)
+        shown.CommisionNumber = FormatCommisionNumber(commision->Key, commision->Number, commision->Code);
+    if (const auto& reference = links->Reference)
+        shown.ReferenceNumber = FormatDocumentNumber(false, reference->Kind, reference->Number, reference->StockCode);
+    if (const auto& order = links->Order)
+        shown.OrderNumber = FormatOrderNumber(order->Number, order->Code);
+    if (const auto& invoice = links->Invoice) {
+        InvoiceNumber number = invoice->Number;
+        number.IsCorrection = false;
+        shown.InvoiceNumber = FormatInvoiceNumber(number);
+    }
+    if (const auto& purchase = links->Purchase)
+        shown.PurchaseInvoice = purchase->Code.trimmed() + " " + FormatDate(purchase->RegDate);
+    return DocumentInfoText(shown);
 }
 
-// The links of the documents that a derived table X names by its Id, for their "Treść dokumentu".
-Sql LinkColumns()
+// The links of the documents that `documents` selects by their Id, read beside whatever reads on this connection.
+std::future<DocumentLinkMap> LinksBeside(Sql documents)
 {
-    return Sql("D.Id,D.DocType,D.Corect,ifnull(E.Extention,''),ifnull(A.Code,''),ifnull(L.Code,''),M.Id is not null,"
-               "ifnull(T.Code,''),ifnull(M.Number,0),ifnull(M.Code,''),ifnull(K.Code,''),Q.Id is not null,"
-               "ifnull(Q.DocType,0),ifnull(Q.Number,0),ifnull(QS.Code,''),O.Id is not null,ifnull(O.Number,0),"
-               "ifnull(O.Code,''),V.Id is not null,ifnull(V.InvoiceType,0),ifnull(V.Number,0),ifnull(V.Code,''),"
-               "ifnull(V.RegDate,0),Z.Id is not null,ifnull(Z.Code,''),ifnull(Z.RegDate,0)");
+    return ReadBeside(
+        [documents = std::move(documents)] { return LoadDocumentLinks(DistinctIds(SelectAllBinary<TId>(documents))); });
 }
-
-// "Treść dokumentu" of each document that `documents` selects by its Id. Its joins make it about as long as the read
-// of the lines or sums that it goes with, so it is read beside them.
-std::unordered_map<TId, QString> LoadInfoTexts(const Sql& documents)
-{
-    std::unordered_map<TId, QString> texts;
-    for (const LinkRow& row : SelectAll<LinkRow>("select %s from (%s) X %s", LinkColumns(), documents,
-                                                 Sql(" join document D on D.Id=X.Id") + DocumentLinkJoins()))
-        texts.emplace(row.Id, DocumentInfoText(LinksOf(row)));
-    return texts;
-}
-
-using InfoTexts = std::unordered_map<TId, QString>;
 
 // A bounded period in its two halves, whose reads run at once; an unbounded one whole, with no second half.
 std::pair<JournalFilter, std::optional<JournalFilter>> HalvesOf(const JournalFilter& filter)
@@ -138,23 +97,6 @@ std::pair<JournalFilter, std::optional<JournalFilter>> HalvesOf(const JournalFil
         return {filter, std::nullopt};
     const TDay middle = filter.From + (filter.To - filter.From) / 2;
     return {JournalFilter{filter.StockId, filter.From, middle}, JournalFilter{filter.StockId, middle + 1, filter.To}};
-}
-
-// The texts of the documents that `documentsOf` selects in each half of the period, read beside whatever reads on
-// this connection, the halves at once.
-std::future<InfoTexts> InfoTextsBeside(const JournalFilter& filter,
-                                       const std::function<Sql(const JournalFilter&)>& documentsOf)
-{
-    const auto [first, later] = HalvesOf(filter);
-    auto firstTexts = ReadBeside([documents = documentsOf(first)] { return LoadInfoTexts(documents); });
-    auto laterTexts = later ? ReadBeside([documents = documentsOf(*later)] { return LoadInfoTexts(documents); })
-                            : std::async(std::launch::deferred, [] { return InfoTexts(); });
-    return std::async(std::launch::deferred,
-                      [firstTexts = std::move(firstTexts), laterTexts = std::move(laterTexts)]() mutable {
-                          InfoTexts texts = firstTexts.get();
-                          texts.merge(laterTexts.get());
-                          return texts;
-                      });
 }
 
 QString StockCodeOf(TId stockId)
@@ -181,17 +123,28 @@ struct LineRow {
 std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count, const Sql& condition, bool deviations)
 {
     const Sql where("where %s and %s", DocumentConditions(filter, "Q"), condition);
-    // A condition on the documents alone needs no lines to find them; the texts of those without lines go unused.
-    auto infosBeside = InfoTextsBeside(filter, [&](const JournalFilter& part) {
-        const Sql partWhere("where %s and %s", DocumentConditions(part, "Q"), condition);
-        return deviations ? Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", partWhere)
-                          : Sql("select Q.Id from document Q %s", partWhere);
-    });
+    // A condition on the documents alone needs no lines to find them; the links of those without lines go unused.
+    auto linksBeside =
+        LinksBeside(deviations ? Sql("select distinct Q.Id from document Q join flow F on F.DocumentId=Q.Id %s", where)
+                               : Sql("select Q.Id from document Q %s", where));
+    // A bounded period's lines are read in its two halves at once, each in the order of documents and lines, and
+    // merged in the order of documents: a document may be dated before one with a lower id.
+    const auto linesOf = [&](const JournalFilter& part) {
+        return SelectAllBinary<LineRow>(
+            "select straight_join Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,F.VocabularyId,%s,F.Price,"
+            "F.Difference from document Q join flow F on F.DocumentId=Q.Id where %s and %s order by Q.Id,F.Id",
+            count, DocumentConditions(part, "Q"), condition);
+    };
+    const auto [first, later] = HalvesOf(filter);
+    auto laterRows = later ? ReadBeside([&, part = *later] { return linesOf(part); })
+                           : std::async(std::launch::deferred, [] { return std::vector<LineRow>(); });
     const QString stockCode = StockCodeOf(filter.StockId);
-    const std::vector<LineRow> rows = SelectAllBinary<LineRow>(
-        "select straight_join Q.Id,Q.DocType,Q.Corect,Q.Number,Q.RegDate,F.VocabularyId,%s,F.Price,"
-        "F.Difference from document Q join flow F on F.DocumentId=Q.Id %s order by Q.Id,F.Id",
-        count, where);
+    const std::vector<LineRow> firstRows = linesOf(first);
+    const std::vector<LineRow> laterRowsRead = laterRows.get();
+    std::vector<LineRow> rows;
+    rows.reserve(firstRows.size() + laterRowsRead.size());
+    std::ranges::merge(firstRows, laterRowsRead, std::back_inserter(rows), {}, &LineRow::DocumentId,
+                       &LineRow::DocumentId);
     const TDatabaseIdArray itemIds = DistinctIds(rows, &LineRow::ItemId);
     std::unordered_map<TId, ItemLabel> items;
     if (!itemIds.empty()) {
@@ -201,7 +154,7 @@ std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count
             items.emplace(id, std::move(item));
         }
     }
-    const InfoTexts infos = infosBeside.get();
+    const DocumentLinkMap links = linksBeside.get();
     std::vector<JournalLine> result;
     result.reserve(rows.size());
     // The lines of a document come together, and share its number and its text.
@@ -216,8 +169,7 @@ std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count
         if (row.DocumentId != document) {
             document = row.DocumentId;
             number = FormatDocumentNumber(row.Corect, row.Kind, row.Number, stockCode);
-            const auto info = infos.find(row.DocumentId);
-            text = info == infos.end() ? QString() : info->second;
+            text = InfoText(links.Of(row.DocumentId), row.Kind, row.Corect);
         }
         result.push_back({.Document = {.Id = row.DocumentId,
                                        .Kind = row.Kind,
@@ -265,9 +217,8 @@ std::vector<JournalDocument> LoadJournalDocuments(const JournalFilter& filter)
         }
         return sums;
     };
-    auto infosBeside = InfoTextsBeside(filter, [](const JournalFilter& part) {
-        return Sql("select D.Id from document D where %s and D.DocType in (%s)", DocumentConditions(part), ListedKinds);
-    });
+    auto linksBeside = LinksBeside(
+        Sql("select D.Id from document D where %s and D.DocType in (%s)", DocumentConditions(filter), ListedKinds));
     const auto [first, later] = HalvesOf(filter);
     auto laterSums =
         later ? ReadBeside([&] { return sumsOf(*later); }) : std::async(std::launch::deferred, [] { return Sums(); });
@@ -276,18 +227,17 @@ std::vector<JournalDocument> LoadJournalDocuments(const JournalFilter& filter)
     std::ranges::move(laterSums.get(), std::back_inserter(sums));
     // A document may be dated before one with a lower id.
     std::ranges::sort(sums, {}, [](const auto& row) { return std::get<0>(row); });
-    const InfoTexts infos = infosBeside.get();
+    const DocumentLinkMap links = linksBeside.get();
     std::vector<JournalDocument> result;
     result.reserve(sums.size());
     for (const auto& [id, kind, corect, number, regDate, value] : sums) {
-        const auto info = infos.find(id);
         result.push_back({.Id = id,
                           .Kind = kind,
                           .Corect = corect,
                           .Number = FormatDocumentNumber(corect, kind, number, stockCode),
                           .RegDate = regDate,
                           .Value = value,
-                          .Info = info == infos.end() ? QString() : info->second});
+                          .Info = InfoText(links.Of(id), kind, corect)});
     }
     return result;
 }

@@ -1,5 +1,5 @@
-// The reads of the document journals of one warehouse. Each reads its rows in one statement, and the documents' links
-// for "Treść dokumentu" in one more.
+// The reads of the document journals of one warehouse. Each reads its rows, and beside them the documents' links for
+// "Treść dokumentu".
 #pragma once
 
 #include "analysis/stock/item_groups.h"

@@ -6,12 +6,15 @@
 #include "core/sql/sql.h"
 #include "core/texts.h"
 #include "data/dictionaries/contractors.h"
-#include "data/documents/document_link_sql.h"
+#include "data/documents/document_link_reads.h"
 #include "data/documents/document_number.h"
 #include "data/orders/order_number.h"
 #include "data/sales/invoice_number.h"
 
 #include <QHash>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -145,43 +148,25 @@ struct StockDocumentRow {
     TDay DocDate = 0;
     TId Book = 0;
     TMoney Value = 0;
-    qint64 OrderNumber = 0;
-    QString OrderCode;
-    QString AgentCode;
-    QString EmployerCode;
-    QString Extention;
-    QString CommSymbol;
-    qint64 CommNumber = 0;
-    QString CommCode;
-    QString OtherStock;
-    TDocType RefType{};
-    qint64 RefNumber = 0;
-    QString RefStock;
-    InvoiceNumber Sale;
-    TId SaleId = 0;
-    QString PurchaseCode;
-    TDay PurchaseDate = 0;
 };
 
-// The documents of one warehouse. Each link table holds one row per document, so that only the lines are summed apart.
+// The documents of one warehouse, each with the sum of its lines; their links are read apart.
 std::vector<StockDocumentRow> ReadStockDocuments(TId stockId, TDay from, TDay to)
 {
     return SelectAll<StockDocumentRow>(
         "select S.Code,D.DocType,D.Id,D.Corect,D.Number,D.RegDate,D.DocDate,D.BookContentId,"
-        " (select ifnull(sum(floor(0.001*F.Count*F.Price+0.5)),0) from flow F where F.DocumentId=D.Id),"
-        " ifnull(O.Number,0),O.Code,A.Code,L.Code,E.Extention,"
-        " T.Code,ifnull(M.Number,0),M.Code,K.Code,ifnull(Q.DocType,0),ifnull(Q.Number,0),QS.Code,"
-        " ifnull(V.InvoiceType,0),ifnull(V.CorectedId,0)<>0,ifnull(V.Number,0),V.Code,ifnull(V.RegDate,0),"
-        " ifnull(V.Id,0),Z.Code,ifnull(Z.RegDate,0)"
-        " from stock S,document D%s"
+        " (select ifnull(sum(floor(0.001*F.Count*F.Price+0.5)),0) from flow F where F.DocumentId=D.Id)"
+        " from stock S,document D"
         " where D.StockId=%d and %d<=D.RegDate and D.RegDate<=%d and D.DocType not in (%s) and S.Id=D.StockId"
         " order by D.DocType,D.Id",
-        DocumentLinkJoins(), stockId, from, UpperBound(to), HiddenTypes);
+        stockId, from, UpperBound(to), HiddenTypes);
 }
 
-void AddStockDocuments(TreeBuilder& tree, const std::vector<StockDocumentRow>& documents)
+void AddStockDocuments(TreeBuilder& tree, const std::vector<StockDocumentRow>& documents,
+                       const DocumentLinkMap& linkMap)
 {
     for (const StockDocumentRow& d : documents) {
+        const DocumentLinks& links = *linkMap.Of(d.Id);
         BlockExportRow row{.DocumentId = d.Id,
                            .Source = TExportSource::Warehouse,
                            .Symbol = FormatDocumentNumber(d.Corect, d.DocType, d.Number, d.StockCode),
@@ -189,27 +174,35 @@ void AddStockDocuments(TreeBuilder& tree, const std::vector<StockDocumentRow>& d
                            .DocDate = d.DocDate,
                            .Value = d.Value,
                            .Exported = d.Book != 0};
-        const QString order = d.OrderNumber == 0 ? QString() : FormatOrderNumber(d.OrderNumber, d.OrderCode);
+        const QString order = links.Order && links.Order->Number != 0
+                                  ? FormatOrderNumber(links.Order->Number, links.Order->Code)
+                                  : QString();
         const QString commision =
-            d.CommNumber == 0 ? QString() : FormatCommisionNumber(d.CommSymbol, d.CommNumber, d.CommCode);
-        const QString purchase =
-            (d.PurchaseCode + "    " + (d.PurchaseDate == 0 ? QString() : FormatDate(d.PurchaseDate))).trimmed();
-        const QString agent = ShownAgentCode(d.AgentCode);
-        const QString referred =
-            d.RefNumber == 0 ? QString() : FormatDocumentNumber(false, d.RefType, d.RefNumber, d.RefStock);
+            links.Commision && links.Commision->Number != 0
+                ? FormatCommisionNumber(links.Commision->Key, links.Commision->Number, links.Commision->Code)
+                : QString();
+        const QString purchase = links.Purchase
+                                     ? (links.Purchase->Code + "    " + FormatDate(links.Purchase->RegDate)).trimmed()
+                                     : QString();
+        const QString agent = ShownAgentCode(links.AgentCode);
+        const QString referred = links.Reference && links.Reference->Number != 0
+                                     ? FormatDocumentNumber(false, links.Reference->Kind, links.Reference->Number,
+                                                            links.Reference->StockCode)
+                                     : QString();
+        const QString sale = links.Invoice ? FormatInvoiceNumber(links.Invoice->Number) : QString();
         if (d.Corect) {
             row.Refers = referred;
         } else {
             switch (d.DocType) {
             case TDocType::PZ:
-                Fill(row, purchase, d.Extention, agent);
+                Fill(row, purchase, links.Extention, agent);
                 break;
             case TDocType::WZZ:
                 Fill(row, purchase, {}, agent);
                 break;
             case TDocType::WZ:
             case TDocType::SU:
-                Fill(row, order, d.SaleId == 0 ? QString() : FormatInvoiceNumber(d.Sale), agent);
+                Fill(row, order, sale, agent);
                 break;
             case TDocType::PZZ:
                 Fill(row, order, {}, agent);
@@ -217,7 +210,7 @@ void AddStockDocuments(TreeBuilder& tree, const std::vector<StockDocumentRow>& d
             case TDocType::RWN:
             case TDocType::ZWN:
             case TDocType::PZL:
-                Fill(row, {}, {}, d.EmployerCode);
+                Fill(row, {}, {}, links.EmployerCode);
                 break;
             case TDocType::MW:
                 Fill(row, {}, {}, agent);
@@ -227,18 +220,18 @@ void AddStockDocuments(TreeBuilder& tree, const std::vector<StockDocumentRow>& d
                 break;
             case TDocType::PP:
             case TDocType::PW:
-                Fill(row, commision, d.Extention, d.EmployerCode);
+                Fill(row, commision, links.Extention, links.EmployerCode);
                 break;
             case TDocType::PB:
                 Fill(row, commision, {}, {});
                 break;
             case TDocType::MMPlus:
             case TDocType::MMMinus:
-                Fill(row, {}, d.OtherStock, {});
+                Fill(row, {}, links.OtherStockCode, {});
                 break;
             case TDocType::ZPP:
             case TDocType::ZPW:
-                Fill(row, commision, d.Extention, {});
+                Fill(row, commision, links.Extention, {});
                 break;
             case TDocType::PK:
             case TDocType::INW:
@@ -258,17 +251,21 @@ void AddStockDocuments(TreeBuilder& tree, const std::vector<StockDocumentRow>& d
 std::vector<BlockExportRow> LoadBlockExportTree(TDay from, TDay to)
 {
     // The invoices are read beside the warehouse documents, and these a warehouse at a time, in the order of their
-    // codes, on a few connections at once.
+    // codes, on a few connections at once, and then their links.
     auto sales = ReadBeside([from, to] { return ReadSales(from, to); });
     auto purchases = ReadBeside([from, to] { return ReadPurchases(from, to); });
     const TDatabaseIdArray stocks = SelectAll<TId>("select Id from stock order by Code");
     constexpr int Readers = 3;
     const auto documents =
         ReadInParts(int(stocks.size()), Readers, [&](int part) { return ReadStockDocuments(stocks[part], from, to); });
+    TDatabaseIdArray documentIds;
+    for (const std::vector<StockDocumentRow>& part : documents)
+        std::ranges::transform(part, std::back_inserter(documentIds), &StockDocumentRow::Id);
+    const DocumentLinkMap links = LoadDocumentLinks(DistinctIds(std::move(documentIds)));
     TreeBuilder tree;
     AddSales(tree, sales.get());
     AddPurchases(tree, purchases.get());
     for (const std::vector<StockDocumentRow>& part : documents)
-        AddStockDocuments(tree, part);
+        AddStockDocuments(tree, part, links);
     return tree.Take();
 }
