@@ -243,6 +243,28 @@ TEST_F(QualityAnalyses, TheLoaderMatchesRecordsToThePeriodsExecutionsAndTheirPla
     EXPECT_THAT(flowIds(load(false)), ::testing::ElementsAre(Cutting, later));
 }
 
+// A record of an order whose product is gone from the catalogue, or stands in a group whose path is broken, is left
+// out; the others carry their order's number and product.
+TEST_F(QualityAnalyses, TheLoaderLeavesOutRecordsOfOrdersWhoseProductIsNotInTheCatalogue)
+{
+    const auto orders = [] {
+        std::vector<QString> texts;
+        for (const ExecutedOperation& operation :
+             LoadExecutedOperations({.From = ToDay(2026, 1, 1), .To = ToDay(2026, 3, 10), .EmployerTime = false}))
+            texts.push_back(operation.OrderText + ' ' + operation.ProductName);
+        return texts;
+    };
+    EXPECT_THAT(orders(), ::testing::ElementsAre("ZP-2600001-A Rama stalowa"));
+    const TId group = SelectValue("select Parent from vocabulary4 where Id=%d", Card.Frame);
+    const TId orphan = Insert("insert into vocabulary3 set Parent=%d,Code='ZZ',Name='Bez grupy'",
+                              SelectValue("select max(Id)+1 from vocabulary2"));
+    Execute("update vocabulary4 set Parent=%d where Id=%d", orphan, Card.Frame);
+    EXPECT_THAT(orders(), ::testing::IsEmpty());
+    Execute("update vocabulary4 set Parent=%d where Id=%d", group, Card.Frame);
+    Execute("update commision set VocabularyId=%d where Id=%d", Card.Frame + 1'000, Order);
+    EXPECT_THAT(orders(), ::testing::IsEmpty());
+}
+
 // The records of a line and employee come in the order of their starts, which is not that of their key: the second
 // request's record started first.
 TEST_F(QualityAnalyses, TheLoaderOrdersRecordsOfALineByTheirStart)

@@ -211,6 +211,41 @@ TEST_F(ProductionOrders, EachOrderOfTheListIsExecutedOnlyWhenEveryLabourLineIsDo
     EXPECT_EQ(statuses, (std::vector{Executed, InProgress, InProgress, InProgress, InProgress, InProgress, Created}));
 }
 
+// A long table of card lines is read in parts of its ids at once: an order whose labour lines lie in several parts is
+// executed only when those of every part are done.
+TEST_F(ProductionOrders, AnOrderIsExecutedOnlyWhenItsLabourLinesInEveryPartOfTheTableAreDone)
+{
+    const auto executeAll = [](TId order) {
+        for (const auto& [line, count] : SelectAll<TId, TQuantity>(
+                 "select Id,Count from commisionrequest where CommisionId=%d and Pmr in (1,2,3)", order)) {
+            const TId flow = Insert("insert into flow set ActualCount=%d", count);
+            Execute("insert into operationout set FlowId=%d,CommisionId=%d,RequestId=%d", flow, order, line);
+        }
+    };
+    const auto addLabourLine = [](TId order, TId id) {
+        Execute("insert into commisionrequest set Id=%d,CommisionId=%d,VocabularyId=%d,Pmr=1,Count=2000", id, order,
+                AddItem({.Kind = TIndexKind::Operation}));
+    };
+    const TId done = Order();
+    const TId lastLineUndone = Order();
+    const TId lastLineShort = Order();
+    const TId first = SelectValue("select max(Id) from commisionrequest");
+    addLabourLine(done, first + 40'000);
+    addLabourLine(lastLineUndone, first + 60'000);
+    addLabourLine(lastLineShort, first + 80'000);
+    for (const TId order : {done, lastLineUndone, lastLineShort})
+        executeAll(order);
+    Execute("delete from operationout where RequestId=%d", first + 60'000);
+    Execute("update flow join operationout on FlowId=flow.Id set ActualCount=1999 where RequestId=%d", first + 80'000);
+    Execute("update commision set Doc=1");
+
+    std::vector<TCommisionStatus> statuses;
+    for (const TCommisionItem& order : LoadCommisionList({.Year = 2026}))
+        statuses.push_back(order.Status);
+    using enum TCommisionStatus;
+    EXPECT_EQ(statuses, (std::vector{Executed, InProgress, InProgress}));
+}
+
 TEST_F(ProductionOrders, ALineChangesOnlyWhileNothingIsIssuedOrReserved)
 {
     const TId sheet = AddItem();

@@ -102,12 +102,10 @@ std::vector<TPaymentsRecord> LoadSettlements(const SettlementFilter& filter)
         (purchase ? SelectOne<TId, TId>("select ifnull(min(Id),0),ifnull(max(Id),0) from exinvoice")
                   : SelectOne<TId, TId>("select ifnull(min(Id),0),ifnull(max(Id),0) from invoice"))
             .value();
-    const TId span = last - first + 1;
     const int parts = filter.AgentId > 0 ? 1 : RegisterParts;
     std::vector<TPaymentsRecord> rows;
-    for (const RegisterPart& part : ReadInParts(parts, RegisterReaders, [&](int part) {
-             return LoadRegisterPart(filter, baseValut, first + span * part / parts,
-                                     first + span * (part + 1) / parts - 1);
+    for (const RegisterPart& part : ReadStretchInParts(first, last, parts, RegisterReaders, [&](TId from, TId to) {
+             return LoadRegisterPart(filter, baseValut, from, to);
          })) {
         for (const InvoiceRow& invoice : part.Invoices) {
             const auto state = part.States.find(invoice.Id);

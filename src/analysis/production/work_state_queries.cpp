@@ -32,6 +32,11 @@ struct WorkStateLine {
     TSeconds DefaultTime = 0;
 };
 
+// The lines are summed per order, card line and item, in that order.
+constexpr auto LineKey = [](const WorkStateLine& line) {
+    return std::tuple(line.CommisionId, line.RequestId, line.VocabularyId);
+};
+
 // A card line of an order shown.
 struct WorkStateRequest {
     TId Id = 0;
@@ -178,11 +183,15 @@ PlannedPart LoadPlannedPart(const Sql& contentCondition, const std::unordered_ma
                               .Planned = flow->Planned,
                               .DefaultTime = operation.DefaultTime});
     }
+    // Sorted here, on the part's own thread, the parts mostly follow one another in order.
+    if (!std::ranges::is_sorted(part.Lines, {}, LineKey))
+        std::ranges::sort(part.Lines, {}, LineKey);
     return part;
 }
 
-// The contents of all orders are read in stretches of their lines, several at once: the lines of a stretch cost the
-// server reads of four tables. The stretches outnumber the connections, for the orders of later years have more lines.
+// The contents of all orders are read in stretches of the operations' lines, several at once: the lines of a stretch
+// cost the server reads of four tables. The stretches outnumber the connections, for the orders of later years have
+// more lines.
 constexpr int PlannedStretches = 24;
 constexpr int PlannedReaders = 6;
 
@@ -194,13 +203,12 @@ std::vector<WorkStateLine> LoadPlannedLines(TId commisionId, const std::unordere
     if (commisionId > 0) {
         parts.push_back(LoadPlannedPart(Sql("CommisionId=%d", commisionId), orders));
     } else {
+        // Only the contents of operations are lines, and their lines lie within the stretch of the operations'.
         const auto [first, last] =
-            SelectOne<TId, TId>("select ifnull(min(FlowId),0),ifnull(max(FlowId),0) from commisioncontent")
+            SelectOne<TId, TId>("select ifnull(min(FlowId),0),ifnull(max(FlowId),0) from operationflow")
                 .value_or(std::tuple<TId, TId>{});
-        const TId length = (last - first) / PlannedStretches + 1;
-        parts = ReadInParts(PlannedStretches, PlannedReaders, [&](int stretch) {
-            return LoadPlannedPart(
-                Sql("FlowId between %d and %d", first + stretch * length, first + (stretch + 1) * length - 1), orders);
+        parts = ReadStretchInParts(first, last, PlannedStretches, PlannedReaders, [&](TId from, TId to) {
+            return LoadPlannedPart(Sql("FlowId between %d and %d", from, to), orders);
         });
     }
     std::vector<WorkStateLine> lines;
@@ -210,7 +218,8 @@ std::vector<WorkStateLine> LoadPlannedLines(TId commisionId, const std::unordere
     }
     // A card line whose contents lie in two stretches is read in both.
     if (parts.size() > 1) {
-        std::ranges::sort(requests, {}, &WorkStateRequest::Id);
+        if (!std::ranges::is_sorted(requests, {}, &WorkStateRequest::Id))
+            std::ranges::sort(requests, {}, &WorkStateRequest::Id);
         requests.erase(std::ranges::unique(requests, {}, &WorkStateRequest::Id).begin(), requests.end());
     }
     return lines;
@@ -246,10 +255,8 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
     std::vector<WorkStateRequest> requests;
     std::vector<WorkStateLine> lines = LoadPlannedLines(filter.CommisionId, orders, requests);
     std::erase_if(lines, [&](const WorkStateLine& line) { return !items.contains(line.VocabularyId); });
-    const auto key = [](const WorkStateLine& line) {
-        return std::tuple(line.CommisionId, line.RequestId, line.VocabularyId);
-    };
-    std::ranges::sort(lines, {}, key);
+    if (!std::ranges::is_sorted(lines, {}, LineKey))
+        std::ranges::sort(lines, {}, LineKey);
 
     TWorkFlowList records;
     records.reserve(lines.size());
@@ -277,11 +284,14 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
         next = found;
         return found;
     };
+    // An order's lines stand together, so its text is looked up once for them.
+    const QString* orderText = nullptr;
+    TId orderOfText = 0;
     // A card line's norm and stage go to the first operation counted against it.
     TId lastRequest = 0, lastOrder = 0;
     for (auto line = lines.begin(); line != lines.end();) {
         WorkStateLine sum = *line;
-        for (++line; line != lines.end() && key(*line) == key(sum); ++line) {
+        for (++line; line != lines.end() && LineKey(*line) == LineKey(sum); ++line) {
             sum.InProgress += line->InProgress;
             sum.Planned += line->Planned;
             sum.DefaultTime = std::max(sum.DefaultTime, line->DefaultTime);
@@ -295,13 +305,17 @@ TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
             lastOrder = sum.CommisionId;
             lastRequest = sum.RequestId;
         }
+        if (!orderText || orderOfText != sum.CommisionId) {
+            orderText = &orders.at(sum.CommisionId);
+            orderOfText = sum.CommisionId;
+        }
         const WorkStateItem& item = items.at(sum.VocabularyId);
         const auto& [stage, stageKey] = first ? stageOf(*request) : noStage;
         records.push_back({
             .CommisionId = sum.CommisionId,
             .RequestId = sum.RequestId,
             .VocabularyId = sum.VocabularyId,
-            .OrderText = orders.at(sum.CommisionId),
+            .OrderText = *orderText,
             .Code = item.A,
             .Name = item.Name,
             .UnitCode = item.UnitCode,

@@ -361,16 +361,45 @@ QHash<TId, QString> EngineNames(const std::vector<TId>& ids)
     return names;
 }
 
-// The orders whose product stands in the catalogue, with its name. The server walks from the orders: the list of
-// them is long, and the catalogue is longer.
+// The orders whose product stands in the catalogue, with its name, for the ids, which are sorted and distinct, and
+// perhaps for others between them. The orders, their products and the groups whose whole path stands are read apart,
+// each over the stretch of its ids, and met here: joined, every order cost the server a look-up in each level of the
+// catalogue.
 QHash<TId, OrderName> OrderNames(const std::vector<TId>& ids)
 {
     QHash<TId, OrderName> names;
-    for (const auto& [id, symbol, number, code, product] : SelectAll<TId, QString, qint64, QString, QString>(
-             Sql("select straight_join M.Id,T.Code,M.Number,M.Code,D.Name from commision M"
-                 " join commcode T on T.Id=M.CommCodeId %s where M.Id in (%s)",
-                 JoinItemLevels("M.VocabularyId"), ids)))
-        names.insert(id, {FormatCommisionNumber(symbol, number, code), product});
+    if (ids.empty())
+        return names;
+    struct Order {
+        TId Id = 0;
+        QString Symbol;
+        qint64 Number = 0;
+        QString Code;
+        TId ProductId = 0;
+    };
+    auto groupsBeside = ReadBeside([] {
+        return SelectAllBinary<TId>("select C.Id from vocabulary3 C join vocabulary2 B on B.Id=C.Parent"
+                                    " join vocabulary1 A on A.Id=B.Parent order by C.Id");
+    });
+    const std::vector<Order> orders = SelectAll<Order>(
+        "select M.Id,T.Code,M.Number,M.Code,M.VocabularyId from commision M join commcode T on T.Id=M.CommCodeId"
+        " where %s",
+        AmongIds("M.Id", ids));
+    const TDatabaseIdArray productIds = DistinctIds(orders, &Order::ProductId);
+    std::vector<std::tuple<TId, TId, QString>> products;
+    if (!productIds.empty())
+        products = SelectAll<TId, TId, QString>("select Id,Parent,Name from vocabulary4 where %s order by Id",
+                                                AmongIds("Id", productIds));
+    const std::vector<TId> groups = groupsBeside.get();
+    std::erase_if(products,
+                  [&](const auto& product) { return !std::ranges::binary_search(groups, std::get<1>(product)); });
+    for (const Order& order : orders) {
+        const auto product = std::ranges::lower_bound(products, order.ProductId, {},
+                                                      [](const auto& product) { return std::get<0>(product); });
+        if (product != products.end() && std::get<0>(*product) == order.ProductId)
+            names.insert(order.Id,
+                         {FormatCommisionNumber(order.Symbol, order.Number, order.Code), std::get<2>(*product)});
+    }
     return names;
 }
 
@@ -536,20 +565,24 @@ std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFil
             (filter.TimedOnly && item->UnitTime <= 0))
             continue;
         const auto engine = engines.constFind(operation.EngineId);
-        const CodeAndName repeat = repeats.value(link.OprRepeatId);
-        const CodeAndName defect = defects.value(link.DefectId);
         operation.EngineId = engine != engines.cend() ? operation.EngineId : 0;
         operation.UnitTime = item->UnitTime;
         operation.EmployerName = *employer;
-        operation.EngineName = engine != engines.cend() ? *engine : QString();
+        if (engine != engines.cend())
+            operation.EngineName = *engine;
         operation.OrderText = order->Text;
         operation.ProductName = order->ProductName;
         operation.OperationName = item->Name;
         operation.UnitCode = item->UnitCode;
-        operation.RepeatCode = repeat.Code;
-        operation.RepeatName = repeat.Name;
-        operation.DefectCode = defect.Code;
-        operation.DefectName = defect.Name;
+        // Most records have no repeat and no defect, whose codes stay empty.
+        if (const auto repeat = repeats.constFind(link.OprRepeatId); repeat != repeats.cend()) {
+            operation.RepeatCode = repeat->Code;
+            operation.RepeatName = repeat->Name;
+        }
+        if (const auto defect = defects.constFind(link.DefectId); defect != defects.cend()) {
+            operation.DefectCode = defect->Code;
+            operation.DefectName = defect->Name;
+        }
         if (kept != index)
             operations[kept] = std::move(operation);
         ++kept;

@@ -67,3 +67,14 @@ auto ReadIdsInParts(const TDatabaseIdArray& ids, int parts, int readers, Read re
         return read(TDatabaseIdArray(at(part), at(part + 1)));
     });
 }
+
+// Reads the rows whose ids lie from `first` to `last` in `parts` parts of that stretch, as ReadInParts does: `read`
+// takes the first and last id of its part. A table walked so goes through its key once, whichever rows a part keeps.
+template <class Read>
+auto ReadStretchInParts(TId first, TId last, int parts, int readers, Read read)
+{
+    const TId span = last - first + 1;
+    return ReadInParts(parts, readers, [&](int part) {
+        return read(first + span * part / parts, first + span * (part + 1) / parts - 1);
+    });
+}

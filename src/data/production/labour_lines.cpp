@@ -441,15 +441,12 @@ std::vector<PlanningOrder> LoadPlanningOrders(const OrderCaptionFilter& filter)
     constexpr int RequestParts = 4;
     const auto [first, last] = SelectOne<TId, TId>("select ifnull(min(Id),0),ifnull(max(Id),0) from commisionrequest")
                                    .value_or(std::tuple<TId, TId>{});
-    const TId length = (last - first) / RequestParts + 1;
     std::vector<std::tuple<TId, TSeconds>> unplanned;
-    for (const auto& part : ReadInParts(RequestParts, RequestParts, [&](int part) {
+    for (const auto& part : ReadStretchInParts(first, last, RequestParts, RequestParts, [&](TId from, TId to) {
              return SelectAll<TId, TSeconds>(
                  Sql("select R.CommisionId,sum(floor(0.5+0.001*(R.Count-R.Done)*U.Time)) from commisionrequest R"
                      " straight_join commision M on M.Id=R.CommisionId") +
-                 levels +
-                 Sql(" where R.Id between %d and %d and R.Count>R.Done and (R.Pmr & 3)<>0", first + part * length,
-                     first + (part + 1) * length - 1) +
+                 levels + Sql(" where R.Id between %d and %d and R.Count>R.Done and (R.Pmr & 3)<>0", from, to) +
                  chosen + Sql(" group by R.CommisionId"));
          })) {
         unplanned.insert(unplanned.end(), part.begin(), part.end());

@@ -41,99 +41,95 @@ Sql StatusColumn()
     return Sql("case when M.CloseDate<>0 then %d when M.Doc=0 then %d else %d end", Closed, Created, InProgress);
 }
 
-// The rows that `read` gives for the ids, which are sorted, in no order. Many ids are read in two halves, each over its
-// own stretch on a connection of its own, so that the server walks both at once.
-// So many ids or more are read in two halves at once.
-constexpr std::size_t HalvedReads = 10'000;
+// A card line of labour and whether it has been done exactly as its norm says.
+struct LabourLineState {
+    TId CommisionId = 0;
+    bool Done = false;
+};
 
-template <class Read>
-auto ReadInHalves(const TDatabaseIdArray& ids, Read read)
+// The labour lines whose ids lie from `first` to `last`, of the orders from `firstOrder` to `lastOrder`, each with
+// whether its executions' executed lines add up to its count; a line with no executed line of its own is not done. The
+// lines, their executions and the executed lines are read apart, each over the stretch of its ids, and met here: asked
+// row by row, or grouped by the server, they took seconds on a year of orders.
+std::vector<LabourLineState> LabourLineStates(TId first, TId last, TId firstOrder, TId lastOrder)
 {
-    if (ids.size() < HalvedReads)
-        return read(ids);
-    const auto middle = ids.begin() + std::ssize(ids) / 2;
-    const TDatabaseIdArray later(middle, ids.end());
-    auto laterRows = ReadBeside([&] { return read(later); });
-    auto rows = read(TDatabaseIdArray(ids.begin(), middle));
-    auto more = laterRows.get();
-    rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-    return rows;
-}
-
-// Of the orders, whose ids are sorted, those whose card has labour and each such line has been done exactly as its
-// norm says. The card lines, their executions and the executed lines are read apart, each over the stretch of its
-// ids, and met here: asked row by row, or grouped by the server, they took seconds on a year of orders.
-std::unordered_set<TId> ExecutedOrders(const TDatabaseIdArray& orderIds)
-{
-    if (orderIds.empty())
-        return {};
     struct CardLine {
         TId Id = 0;
         TId CommisionId = 0;
         TQuantity Count = 0;
     };
-    const auto lines = ReadInHalves(orderIds, [](const TDatabaseIdArray& ids) {
-        return SelectAllBinary<CardLine>("select Id,CommisionId,Count from commisionrequest where Pmr in (%s) and %s",
-                                         LabourPmrs, AmongIds("CommisionId", ids));
-    });
-    const IdPositions orderPlaces(orderIds);
-    TDatabaseIdArray lineIds;
-    lineIds.reserve(lines.size());
-    for (const CardLine& line : lines) {
-        if (orderPlaces.Of(line.CommisionId) >= 0)
-            lineIds.push_back(line.Id);
-    }
-    if (lineIds.empty())
+    auto lines = SelectAllBinary<CardLine>(
+        "select Id,CommisionId,Count from commisionrequest where Id between %d and %d and Pmr in (%s) and "
+        "CommisionId between %d and %d",
+        first, last, LabourPmrs, firstOrder, lastOrder);
+    if (lines.empty())
         return {};
-    std::ranges::sort(lineIds);
-    const auto executions = ReadInHalves(lineIds, [](const TDatabaseIdArray& ids) {
-        return SelectAllBinary<TId, TId>("select RequestId,FlowId from operationout where %s",
-                                         AmongIds("RequestId", ids));
-    });
+    std::ranges::sort(lines, {}, &CardLine::Id);
+    const TDatabaseIdArray lineIds = DistinctIds(lines, &CardLine::Id);
     const IdPositions linePlaces(lineIds);
-    TDatabaseIdArray flowIds;
-    for (const auto& [lineId, flowId] : executions) {
+    std::vector<SqlRow<TId, TId>> executions;
+    for (const auto& [lineId, flowId] : SelectAllBinary<TId, TId>("select RequestId,FlowId from operationout where %s",
+                                                                  AmongIds("RequestId", lineIds))) {
         if (linePlaces.Of(lineId) >= 0)
-            flowIds.push_back(flowId);
+            executions.emplace_back(lineId, flowId);
     }
-    flowIds = DistinctIds(std::move(flowIds));
+    const TDatabaseIdArray flowIds = DistinctIds(executions, [](const auto& row) { return std::get<1>(row); });
     std::vector<TQuantity> executed(flowIds.size());
     std::vector<bool> found(flowIds.size());
+    const IdPositions flowPlaces(flowIds);
     if (!flowIds.empty()) {
-        const IdPositions flowPlaces(flowIds);
-        for (const auto& [flowId, count] : ReadInHalves(flowIds, [](const TDatabaseIdArray& ids) {
-                 return SelectAllBinary<TId, TQuantity>("select Id,ActualCount from flow where %s",
-                                                        AmongIds("Id", ids));
-             })) {
+        for (const auto& [flowId, count] :
+             SelectAllBinary<TId, TQuantity>("select Id,ActualCount from flow where %s", AmongIds("Id", flowIds))) {
             if (const qsizetype place = flowPlaces.Of(flowId); place >= 0) {
                 executed[place] = count;
                 found[place] = true;
             }
         }
     }
-    // Each line's executed sum; a line with no executed line of its own has none, and so is not done.
     std::vector<TQuantity> done(lineIds.size());
     std::vector<bool> doneAtAll(lineIds.size());
     for (const auto& [lineId, flowId] : executions) {
-        const qsizetype line = linePlaces.Of(lineId);
-        if (line < 0)
-            continue;
-        const auto flow = std::ranges::lower_bound(flowIds, flowId) - flowIds.begin();
+        const qsizetype flow = flowPlaces.Of(flowId);
         if (!found[flow])
             continue;
+        const qsizetype line = linePlaces.Of(lineId);
         done[line] += executed[flow];
         doneAtAll[line] = true;
     }
-    std::unordered_set<TId> executedOrders;
-    std::unordered_set<TId> unfinished;
+    std::vector<LabourLineState> states;
+    states.reserve(lines.size());
     for (const CardLine& line : lines) {
         const qsizetype place = linePlaces.Of(line.Id);
-        if (place < 0)
-            continue;
-        if (doneAtAll[place] && done[place] == line.Count)
-            executedOrders.insert(line.CommisionId);
-        else
-            unfinished.insert(line.CommisionId);
+        states.push_back({line.CommisionId, doneAtAll[place] && done[place] == line.Count});
+    }
+    return states;
+}
+
+// So many orders or more have their lines summed in two halves at once.
+constexpr std::size_t HalvedReads = 10'000;
+// So many card lines or more have their states read in parts at once.
+constexpr TId PartedLines = 20'000;
+constexpr int LineParts = 4;
+constexpr int LineReaders = 4;
+
+// Of the orders whose ids lie from `firstOrder` to `lastOrder`, those whose card has labour and each such line has been
+// done exactly as its norm says. The card lines are read over the stretch of the table's ids, in parts at once if
+// there are many, each part with its lines' executions and executed lines: the server walks the table's key once,
+// where a stretch of the orders would have it walk the whole table for each part.
+std::unordered_set<TId> ExecutedOrders(TId firstOrder, TId lastOrder)
+{
+    if (firstOrder <= 0)
+        return {};
+    const auto [first, last] = SelectOne<TId, TId>("select ifnull(min(Id),0),ifnull(max(Id),0) from commisionrequest")
+                                   .value_or(std::tuple<TId, TId>{});
+    const int parts = last - first < PartedLines ? 1 : LineParts;
+    std::unordered_set<TId> executedOrders;
+    std::unordered_set<TId> unfinished;
+    for (const auto& part : ReadStretchInParts(first, last, parts, LineReaders, [&](TId from, TId to) {
+             return LabourLineStates(from, to, firstOrder, lastOrder);
+         })) {
+        for (const LabourLineState& line : part)
+            (line.Done ? executedOrders : unfinished).insert(line.CommisionId);
     }
     std::erase_if(executedOrders, [&](TId id) { return unfinished.contains(id); });
     return executedOrders;
@@ -204,21 +200,24 @@ QString GetCommisionDocTypeSymbols(TId id)
 std::vector<TCommisionItem> LoadCommisionList(const CommisionListFilter& filter)
 {
     const qint64 base = CommisionNumberBase(filter.Year);
-    auto orders = SelectAll<TCommisionItem>(
-        "select %s,G.Code,P.Code,%s from %s left join agent G on G.Id=M.AgentId left join part P on P.Id=M.PartId %s "
-        "order by M.Id",
-        InfoColumns(), StatusColumn(), InfoTables(),
-        Where({Sql("M.Number between %d and %d", base - (filter.WithPrevious ? CommisionNumbersPerYear : 0),
-                   base + CommisionNumbersPerYear - 1),
-               StateCondition(filter.Active, filter.Closed)}));
-    TDatabaseIdArray inProgress;
+    const Sql numbers("M.Number between %d and %d", base - (filter.WithPrevious ? CommisionNumbersPerYear : 0),
+                      base + CommisionNumbersPerYear - 1);
+    // The states of the labour lines of every order of the years are worked out beside the list, which then takes
+    // those of its orders in progress.
+    const auto [firstOrder, lastOrder] =
+        SelectOne<TId, TId>("select ifnull(min(Id),0),ifnull(max(Id),0) from commision M where %s", numbers)
+            .value_or(std::tuple<TId, TId>{});
+    auto listBeside = ReadBeside([&] {
+        return SelectAll<TCommisionItem>(
+            "select %s,G.Code,P.Code,%s from %s left join agent G on G.Id=M.AgentId left join part P on P.Id=M.PartId "
+            "%s order by M.Id",
+            InfoColumns(), StatusColumn(), InfoTables(),
+            Where({numbers, StateCondition(filter.Active, filter.Closed)}));
+    });
+    const std::unordered_set<TId> executed = ExecutedOrders(firstOrder, lastOrder);
+    std::vector<TCommisionItem> orders = listBeside.get();
     for (TCommisionItem& order : orders) {
         order.AgentCode = ShownAgentCode(order.AgentCode);
-        if (order.Status == TCommisionStatus::InProgress)
-            inProgress.push_back(order.Order.Id);
-    }
-    const std::unordered_set<TId> executed = ExecutedOrders(inProgress);
-    for (TCommisionItem& order : orders) {
         if (order.Status == TCommisionStatus::InProgress && executed.contains(order.Order.Id))
             order.Status = TCommisionStatus::Executed;
     }
@@ -243,11 +242,9 @@ std::map<TId, TQuantity> SumOrderRequirements(TDatabaseIdArray commisionIds)
     } else {
         const auto [first, last] =
             *SelectOne<TId, TId>("select ifnull(min(Id),0),ifnull(max(Id),0) from commisionrequest");
-        const TId middle = first + (last - first) / 2;
-        auto later = ReadBeside([&] { return read(Sql(" and Id>%d", middle)); });
-        lines = read(Sql(" and Id<=%d", middle));
-        auto more = later.get();
-        lines.insert(lines.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        for (auto& half : ReadStretchInParts(
+                 first, last, 2, 2, [&](TId from, TId to) { return read(Sql(" and Id between %d and %d", from, to)); }))
+            std::ranges::move(half, std::back_inserter(lines));
     }
     const IdPositions asked(commisionIds);
     std::map<TId, TQuantity> byItem;

@@ -101,13 +101,12 @@ TFlowList LoadRemanentLines(TId stockId, TDocType docType)
     });
     const auto [first, last] = SelectOne<TId, TId>("select ifnull(min(Id),0),ifnull(max(Id),0) from content").value();
     std::vector<BookPortion> portions;
-    for (std::vector<BookPortion>& part : ReadInParts(BookParts, BookReaders, [&](int part) {
-             const TId span = last - first + 1;
+    for (std::vector<BookPortion>&part : ReadStretchInParts(first, last, BookParts, BookReaders, [&](TId from, TId to) {
              return SelectAllBinary<BookPortion>(
                  "select content.VocabularyId,detail.Count,content.Price,detail.Id from content "
                  "straight_join detail on ContentId=content.Id "
                  "where content.Id between %d and %d and StockId=%d and detail.Count>0",
-                 first + span * part / BookParts, first + span * (part + 1) / BookParts - 1, stockId);
+                 from, to, stockId);
          }))
         std::ranges::move(part, std::back_inserter(portions));
     std::ranges::sort(portions, {}, &BookPortion::DetailId);
