@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <span>
 
 namespace {
 
 constexpr std::size_t ChunkSize = 5'000;
+// Long reads go in parts on a few connections at once.
+constexpr int ReadParts = 8;
+constexpr int Readers = 4;
 
 constexpr TDocTypes ReceiptTypes{TDocType::PP, TDocType::PW, TDocType::ZPP, TDocType::ZPW};
 constexpr TDocTypes IssueExcludedTypes{TDocType::PP, TDocType::PW, TDocType::PPN, TDocType::ZPP, TDocType::ZPW};
@@ -162,35 +164,29 @@ TId IdOf(const std::tuple<TId, T...>& row)
 }
 
 // Reads the rows of the sorted distinct ids in chunks, over the stretch of each chunk where its ids lie close, and
-// hands on those of the ids asked for. The row's id is the first column. A long list is read in two halves at once.
+// hands on those of the ids asked for. The row's id is the first column. A long list is read in parts of the ids on a
+// few connections at once.
 template <class... T, class Each>
 void ReadAmong(const std::vector<TId>& ids, SqlFormat<> column, const Sql& select, Each&& each)
 {
-    const auto read = [column, &select](std::span<const TId> part) {
+    const auto read = [column, &select](const TDatabaseIdArray& part) {
         std::vector<SqlRow<T...>> rows;
+        rows.reserve(part.size());
         for (std::size_t first = 0; first < part.size(); first += ChunkSize) {
             const TDatabaseIdArray chunk(part.begin() + static_cast<std::ptrdiff_t>(first),
                                          part.begin() +
                                              static_cast<std::ptrdiff_t>(std::min(part.size(), first + ChunkSize)));
             const IdPositions asked(chunk);
-            for (SqlRow<T...>& row : SelectAll<T...>("%s where %s", select, AmongIds(column, chunk)))
+            for (SqlRow<T...>& row : SelectAllBinary<T...>("%s where %s", select, AmongIds(column, chunk)))
                 if (asked.Of(IdOf(row)) >= 0)
                     rows.push_back(std::move(row));
         }
         return rows;
     };
-    const std::span<const TId> all(ids);
-    if (ids.size() < 2 * ChunkSize) {
-        for (const SqlRow<T...>& row : read(all))
+    const int parts = ids.size() < 2 * ChunkSize ? 1 : ReadParts;
+    for (const std::vector<SqlRow<T...>>& part : ReadIdsInParts(ids, parts, Readers, read))
+        for (const SqlRow<T...>& row : part)
             each(row);
-        return;
-    }
-    const std::size_t half = ids.size() / 2;
-    auto later = ReadBeside([&] { return read(all.subspan(half)); });
-    for (const SqlRow<T...>& row : read(all.first(half)))
-        each(row);
-    for (const SqlRow<T...>& row : later.get())
-        each(row);
 }
 
 // Reads lines with their documents, the documents' orders, their batches and the facts of the lines that created
@@ -319,7 +315,7 @@ struct GivenLines {
     Sql Documents;
 };
 
-// The lines of the documents, in two halves of the documents' ids at once.
+// The lines of the documents, in parts of the documents' ids at once.
 std::vector<FlowRow> ReadGivenLines(const GivenLines& given)
 {
     const auto range = SelectOne<TId, TId>(
@@ -328,16 +324,21 @@ std::vector<FlowRow> ReadGivenLines(const GivenLines& given)
     const TId last = range ? std::get<1>(*range) : 0;
     if (last == 0)
         return {};
-    const auto read = [&](TId from, TId to) {
+    const auto read = [&](int part) {
+        const TId from = first + (last - first + 1) * part / ReadParts;
+        const TId to = first + (last - first + 1) * (part + 1) / ReadParts - 1;
         return SelectAllBinary<FlowRow>("select %s from flow F where F.DocumentId in (select Q.Id from stock S join "
                                         "document Q on Q.StockId=S.Id where %s and Q.Id between %d and %d)",
                                         Sql::Trusted(FlowColumns), given.Documents, from, to);
     };
-    const TId middle = first + (last - first) / 2;
-    auto later = ReadBeside([&] { return read(middle + 1, last); });
-    std::vector<FlowRow> lines = read(first, middle);
-    const std::vector<FlowRow> laterLines = later.get();
-    lines.insert(lines.end(), laterLines.begin(), laterLines.end());
+    std::vector<std::vector<FlowRow>> parts = ReadInParts(ReadParts, Readers, read);
+    std::vector<FlowRow> lines;
+    std::size_t count = 0;
+    for (const std::vector<FlowRow>& part : parts)
+        count += part.size();
+    lines.reserve(count);
+    for (const std::vector<FlowRow>& part : parts)
+        lines.insert(lines.end(), part.begin(), part.end());
     return lines;
 }
 
@@ -353,6 +354,47 @@ std::unordered_map<TId, LabourRow> ReadLabour(const std::vector<TId>& lineIds)
             labour[row.FlowId] = row;
     });
     return labour;
+}
+
+// Past a quarter of the catalogue, one pass over all of it is quicker than reading the items by key.
+bool ReadsWholeCatalogue(const std::vector<TId>& itemIds)
+{
+    return itemIds.size() > ChunkSize &&
+           4 * itemIds.size() > SelectValue<std::size_t>("select count(*) from vocabulary4");
+}
+
+// Of the sorted distinct items, those whole in the catalogue, with what a row shows of them; past a quarter of the
+// catalogue, the rest of it too.
+std::vector<ItemRow> ReadItems(const std::vector<TId>& itemIds)
+{
+    if (ReadsWholeCatalogue(itemIds))
+        return SelectAll<ItemRow>("select %s from %s where %s", Sql::Trusted(ItemColumns), Sql::Trusted(ItemTables),
+                                  Sql::Trusted(ItemJoin));
+    std::vector<ItemRow> items;
+    ForEachChunk(itemIds, [&](const std::vector<TId>& chunk) {
+        for (ItemRow& item :
+             SelectAll<ItemRow>("select %s from %s where D.Id in (%s) and %s", Sql::Trusted(ItemColumns),
+                                Sql::Trusted(ItemTables), chunk, Sql::Trusted(ItemJoin)))
+            items.push_back(std::move(item));
+    });
+    return items;
+}
+
+// What the lines need of the sorted distinct items whole in the catalogue, as ReadItems reads them; of no items, what
+// they need of every item.
+std::vector<std::tuple<TId, ItemFacts>> ReadItemFacts(const std::vector<TId>& itemIds)
+{
+    if (itemIds.empty() || ReadsWholeCatalogue(itemIds))
+        return SelectAllBinary<TId, ItemFacts>("select D.Id,A.WordType,U.Time from %s where %s",
+                                               Sql::Trusted(ItemTables), Sql::Trusted(ItemJoin));
+    std::vector<std::tuple<TId, ItemFacts>> facts;
+    ForEachChunk(itemIds, [&](const std::vector<TId>& chunk) {
+        for (const auto& row : SelectAllBinary<TId, ItemFacts>("select D.Id,A.WordType,U.Time from %s where D.Id in "
+                                                               "(%s) and %s",
+                                                               Sql::Trusted(ItemTables), chunk, Sql::Trusted(ItemJoin)))
+            facts.push_back(row);
+    });
+    return facts;
 }
 
 // Reads the lines with their documents, orders, batches and labour, and follows them back through their batches to
@@ -408,6 +450,33 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
             [&](const auto& row) { takeLines({std::get<1>(row)}); });
     };
 
+    // What the rows show of the given lines' items is read beside the rest of the trace, once the first pass has
+    // read those lines; a few items are read after it in place.
+    std::future<std::vector<ItemRow>> givenItemsBeside;
+    std::vector<TId> givenItems;
+    const auto readGivenItems = [&] {
+        givenItems = DistinctIds(rows, &LineRow::ItemId);
+        const auto read = [ids = givenItems] { return ReadItems(ids); };
+        givenItemsBeside =
+            givenItems.size() >= 2 * ChunkSize ? ReadBeside(read) : std::async(std::launch::deferred, read);
+    };
+    // Lines of so many items that the whole catalogue will be read have it read beside the rest of the trace. The
+    // lines are counted after each of the first two passes, which read most of them.
+    std::future<std::vector<std::tuple<TId, ItemFacts>>> factsBeside;
+    int itemCounts = 0;
+    const auto readFactsBeside = [&] {
+        if (factsBeside.valid() || ++itemCounts > 2)
+            return;
+        const std::size_t enough =
+            std::max(ChunkSize, SelectValue<std::size_t>("select count(*) from vocabulary4") / 4);
+        std::unordered_set<TId> seen;
+        for (const LineRow& row : rows)
+            if (seen.insert(row.ItemId).second && seen.size() > enough) {
+                factsBeside = ReadBeside([] { return ReadItemFacts({}); });
+                return;
+            }
+    };
+
     TraceReader reader;
     int pass = 0;
     if (givenBy) {
@@ -422,6 +491,8 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
         // A source that is given itself was not known to be given when it was reached.
         std::ranges::sort(input.Given);
         std::erase_if(next, [&](TId line) { return std::ranges::binary_search(input.Given, line); });
+        readGivenItems();
+        readFactsBeside();
         takeOrderLines();
         frontier = std::move(next);
         next.clear();
@@ -454,6 +525,9 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
         Report(progress, std::min(80, 20 * pass + 20));
         if (labourBeside.valid())
             labour.merge(labourBeside.get());
+        if (!givenItemsBeside.valid())
+            readGivenItems();
+        readFactsBeside();
         takeOrderLines();
         frontier = std::move(next);
         next.clear();
@@ -475,25 +549,22 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     const auto readLabour = [labourIds = std::move(labourIds)] { return ReadLabour(labourIds); };
     auto labourBeside = manyLabourLines ? ReadBeside(readLabour) : std::async(std::launch::deferred, readLabour);
 
-    const std::vector<TId> orderIds(orders.begin(), orders.end());
-    ForEachChunk(orderIds, [&](const std::vector<TId>& chunk) {
-        for (const auto& [id, count] :
-             SelectAll<TId, TQuantity>("select Id,Count from commision where Id in (%s)", chunk))
-            input.Orders[id] = count;
-    });
+    const std::vector<TId> orderIds = DistinctIds(std::vector<TId>(orders.begin(), orders.end()));
+    input.Orders.reserve(orderIds.size());
+    ReadAmong<TId, TQuantity>(orderIds, "Id", Sql("select Id,Count from commision"),
+                              [&](const auto& row) { input.Orders[std::get<0>(row)] = std::get<1>(row); });
     // Only the stock needs what is left of a batch's delivery; the others need the batches alone.
     if (!input.StockMode)
         for (const TId batch : batches)
             input.Batches[batch] = {};
     const std::vector<TId> batchIds =
-        input.StockMode ? std::vector<TId>(batches.begin(), batches.end()) : std::vector<TId>{};
-    ForEachChunk(batchIds, [&](const std::vector<TId>& chunk) {
-        for (const auto& [id, itemId, price] :
-             SelectAll<TId, TId, TMoney>("select D.Id,T.VocabularyId,T.Price from detail D"
-                                         " left join content T on T.Id=D.ContentId where D.Id in (%s)",
-                                         chunk))
-            input.Batches[id] = {itemId, price};
-    });
+        input.StockMode ? DistinctIds(std::vector<TId>(batches.begin(), batches.end())) : std::vector<TId>{};
+    ReadAmong<TId, TId, TMoney>(
+        batchIds, "D.Id",
+        Sql("select D.Id,T.VocabularyId,T.Price from detail D left join content T on T.Id=D.ContentId"),
+        [&](const auto& row) {
+            input.Batches[std::get<0>(row)] = {std::get<1>(row), std::get<2>(row)};
+        });
     Report(progress, 85);
 
     // Each item once: what the lines need of it, and what the rows show of those of the given lines. A line whose item
@@ -501,29 +572,16 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     std::unordered_set<TId> itemIds;
     for (const LineRow& row : rows)
         itemIds.insert(row.ItemId);
-    const std::unordered_set<TId> given(input.Given.begin(), input.Given.end());
-    std::unordered_set<TId> givenItems;
-    for (const LineRow& row : rows)
-        if (given.contains(row.Id))
-            givenItems.insert(row.ItemId);
     std::unordered_map<TId, ItemFacts> facts;
-    const auto takeItems = [&](const Sql& condition) {
-        for (const auto& [item, unitTime] :
-             SelectAll<ItemRow, qint64>("select %s,U.Time from %s where %s and %s", Sql::Trusted(ItemColumns),
-                                        Sql::Trusted(ItemTables), condition, Sql::Trusted(ItemJoin))) {
-            if (!itemIds.contains(item.Id))
-                continue;
-            facts[item.Id] = {static_cast<int>(item.Kind), unitTime};
-            if (givenItems.contains(item.Id))
+    for (const auto& [id, fact] : factsBeside.valid()
+                                      ? factsBeside.get()
+                                      : ReadItemFacts(DistinctIds(std::vector<TId>(itemIds.begin(), itemIds.end()))))
+        if (itemIds.contains(id))
+            facts[id] = fact;
+    if (givenItemsBeside.valid())
+        for (const ItemRow& item : givenItemsBeside.get())
+            if (std::ranges::binary_search(givenItems, item.Id))
                 input.Items[item.Id] = item.Item();
-        }
-    };
-    // Past a quarter of the catalogue, one pass over all of it is quicker than reading the items by key.
-    if (itemIds.size() > ChunkSize && 4 * itemIds.size() > SelectValue<std::size_t>("select count(*) from vocabulary4"))
-        takeItems(Sql("true"));
-    else
-        ForEachChunk(std::vector<TId>(itemIds.begin(), itemIds.end()),
-                     [&](const std::vector<TId>& chunk) { takeItems(Sql("D.Id in (%s)", chunk)); });
     Report(progress, 90);
 
     labour.merge(labourBeside.get());
