@@ -343,24 +343,42 @@ std::vector<FlowRow> ReadGivenLines(const GivenLines& given)
 }
 
 // The labour booked on each line of the sorted distinct ids, summed, so that shift breaks (which belong to no line)
-// and a line's several records never repeat it.
+// and a line's several records never repeat it. A long list is read in parts of it on a few connections at once.
 std::unordered_map<TId, LabourRow> ReadLabour(const std::vector<TId>& lineIds)
 {
+    const auto read = [](const TDatabaseIdArray& part) {
+        std::vector<LabourRow> rows;
+        ForEachChunk(part, [&](const std::vector<TId>& chunk) {
+            for (const LabourRow& row :
+                 SelectAllBinary<LabourRow>("select FlowId,sum(Time),sum(floor(Time*WorkPrice/3600+0.5))"
+                                            " from operationout where %s group by FlowId",
+                                            AmongIds("FlowId", chunk)))
+                rows.push_back(row);
+        });
+        return rows;
+    };
+    const std::vector<std::vector<LabourRow>> parts =
+        ReadIdsInParts(lineIds, lineIds.size() < 2 * ChunkSize ? 1 : ReadParts, Readers, read);
+    std::size_t count = 0;
+    for (const std::vector<LabourRow>& part : parts)
+        count += part.size();
     std::unordered_map<TId, LabourRow> labour;
-    ForEachChunk(lineIds, [&](const std::vector<TId>& chunk) {
-        for (const LabourRow& row : SelectAll<LabourRow>("select FlowId,sum(Time),sum(floor(Time*WorkPrice/3600+0.5))"
-                                                         " from operationout where %s group by FlowId",
-                                                         AmongIds("FlowId", chunk)))
+    labour.reserve(count);
+    for (const std::vector<LabourRow>& part : parts)
+        for (const LabourRow& row : part)
             labour[row.FlowId] = row;
-    });
     return labour;
 }
 
 // Past a quarter of the catalogue, one pass over all of it is quicker than reading the items by key.
+std::size_t CatalogueSize()
+{
+    return SelectValue<std::size_t>("select count(*) from vocabulary4");
+}
+
 bool ReadsWholeCatalogue(const std::vector<TId>& itemIds)
 {
-    return itemIds.size() > ChunkSize &&
-           4 * itemIds.size() > SelectValue<std::size_t>("select count(*) from vocabulary4");
+    return itemIds.size() > ChunkSize && 4 * itemIds.size() > CatalogueSize();
 }
 
 // Of the sorted distinct items, those whole in the catalogue, with what a row shows of them; past a quarter of the
@@ -427,10 +445,9 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
         if (trace.BatchId > 0)
             batches.insert(trace.BatchId);
     };
-    const auto takeLines = [&](const std::vector<TId>& lines) {
-        for (const TId line : lines)
-            if (visited.insert(line).second)
-                next.push_back(line);
+    const auto takeLine = [&](TId line) {
+        if (visited.insert(line).second)
+            next.push_back(line);
     };
     // The card lines of the new orders, the lines that correct them and every line of the orders' documents.
     const auto takeOrderLines = [&] {
@@ -441,13 +458,14 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
                             [&](const auto& row) { cardLines.push_back(std::get<1>(row)); });
         cardLines = DistinctIds(std::move(cardLines));
         // A card line that is gone is not found when it is read.
-        takeLines(cardLines);
+        for (const TId line : cardLines)
+            takeLine(line);
         ReadAmong<TId, TId>(cardLines, "ReferenceId", Sql("select ReferenceId,Id from flow"),
-                            [&](const auto& row) { takeLines({std::get<1>(row)}); });
+                            [&](const auto& row) { takeLine(std::get<1>(row)); });
         ReadAmong<TId, TId>(
             chosen, "M.CommisionId",
             Sql("select M.CommisionId,F.Id from documentcommision M straight_join flow F on F.DocumentId=M.DocumentId"),
-            [&](const auto& row) { takeLines({std::get<1>(row)}); });
+            [&](const auto& row) { takeLine(std::get<1>(row)); });
     };
 
     // What the rows show of the given lines' items is read beside the rest of the trace, once the first pass has
@@ -467,14 +485,21 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     const auto readFactsBeside = [&] {
         if (factsBeside.valid() || ++itemCounts > 2)
             return;
-        const std::size_t enough =
-            std::max(ChunkSize, SelectValue<std::size_t>("select count(*) from vocabulary4") / 4);
+        // The catalogue is counted only once the lines have more items than are read by key in one chunk.
+        std::size_t enough = ChunkSize;
+        bool counted = false;
         std::unordered_set<TId> seen;
-        for (const LineRow& row : rows)
-            if (seen.insert(row.ItemId).second && seen.size() > enough) {
-                factsBeside = ReadBeside([] { return ReadItemFacts({}); });
-                return;
+        for (const LineRow& row : rows) {
+            if (!seen.insert(row.ItemId).second || seen.size() <= enough)
+                continue;
+            if (!std::exchange(counted, true)) {
+                enough = std::max(ChunkSize, CatalogueSize() / 4);
+                if (seen.size() <= enough)
+                    continue;
             }
+            factsBeside = ReadBeside([] { return ReadItemFacts({}); });
+            return;
+        }
     };
 
     TraceReader reader;
