@@ -106,6 +106,11 @@ struct ItemRow {
 const char* ItemColumns = "D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,U.Code,A.WordType";
 const char* ItemTables = "unit U,vocabulary1 A,vocabulary2 B,vocabulary3 C,vocabulary4 D";
 const char* ItemJoin = "C.Id=D.Parent and B.Id=C.Parent and A.Id=B.Parent and U.Id=D.UnitId";
+// The same tables joined for the whole catalogue, from its items in the order of their key, which the server walks
+// faster than it reaches them from the groups above.
+const char* CatalogueJoin = "vocabulary4 D straight_join vocabulary3 C on C.Id=D.Parent straight_join vocabulary2 B"
+                            " on B.Id=C.Parent straight_join vocabulary1 A on A.Id=B.Parent straight_join unit U"
+                            " on U.Id=D.UnitId";
 
 // What a line needs of its item: the kind and the time of its unit.
 struct ItemFacts {
@@ -386,8 +391,7 @@ bool ReadsWholeCatalogue(const std::vector<TId>& itemIds)
 std::vector<ItemRow> ReadItems(const std::vector<TId>& itemIds)
 {
     if (ReadsWholeCatalogue(itemIds))
-        return SelectAll<ItemRow>("select %s from %s where %s", Sql::Trusted(ItemColumns), Sql::Trusted(ItemTables),
-                                  Sql::Trusted(ItemJoin));
+        return SelectAll<ItemRow>("select %s from %s", Sql::Trusted(ItemColumns), Sql::Trusted(CatalogueJoin));
     std::vector<ItemRow> items;
     ForEachChunk(itemIds, [&](const std::vector<TId>& chunk) {
         for (ItemRow& item :
@@ -403,8 +407,7 @@ std::vector<ItemRow> ReadItems(const std::vector<TId>& itemIds)
 std::vector<std::tuple<TId, ItemFacts>> ReadItemFacts(const std::vector<TId>& itemIds)
 {
     if (itemIds.empty() || ReadsWholeCatalogue(itemIds))
-        return SelectAllBinary<TId, ItemFacts>("select D.Id,A.WordType,U.Time from %s where %s",
-                                               Sql::Trusted(ItemTables), Sql::Trusted(ItemJoin));
+        return SelectAllBinary<TId, ItemFacts>("select D.Id,A.WordType,U.Time from %s", Sql::Trusted(CatalogueJoin));
     std::vector<std::tuple<TId, ItemFacts>> facts;
     ForEachChunk(itemIds, [&](const std::vector<TId>& chunk) {
         for (const auto& row : SelectAllBinary<TId, ItemFacts>("select D.Id,A.WordType,U.Time from %s where D.Id in "
@@ -453,6 +456,17 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     const auto takeOrderLines = [&] {
         const std::vector<TId> chosen = DistinctIds(std::move(newOrders));
         newOrders.clear();
+        // The lines of many orders' documents are read beside their card lines.
+        const auto readDocumentLines = [chosen] {
+            std::vector<TId> lines;
+            ReadAmong<TId, TId>(chosen, "M.CommisionId",
+                                Sql("select M.CommisionId,F.Id from documentcommision M"
+                                    " straight_join flow F on F.DocumentId=M.DocumentId"),
+                                [&](const auto& row) { lines.push_back(std::get<1>(row)); });
+            return lines;
+        };
+        auto documentLines = chosen.size() >= 2 * ChunkSize ? ReadBeside(readDocumentLines)
+                                                            : std::async(std::launch::deferred, readDocumentLines);
         std::vector<TId> cardLines;
         ReadAmong<TId, TId>(chosen, "CommisionId", Sql("select CommisionId,FlowId from commisioncontent"),
                             [&](const auto& row) { cardLines.push_back(std::get<1>(row)); });
@@ -462,10 +476,8 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
             takeLine(line);
         ReadAmong<TId, TId>(cardLines, "ReferenceId", Sql("select ReferenceId,Id from flow"),
                             [&](const auto& row) { takeLine(std::get<1>(row)); });
-        ReadAmong<TId, TId>(
-            chosen, "M.CommisionId",
-            Sql("select M.CommisionId,F.Id from documentcommision M straight_join flow F on F.DocumentId=M.DocumentId"),
-            [&](const auto& row) { takeLine(std::get<1>(row)); });
+        for (const TId line : documentLines.get())
+            takeLine(line);
     };
 
     // What the rows show of the given lines' items is read beside the rest of the trace, once the first pass has
@@ -731,11 +743,21 @@ SettlementResult LoadStockSettlement(const TDatabaseIdArray& stockIds, const Set
         return {};
     // What is left of each batch, by the batch of the line that created it, with the first of those lines. That
     // line's own batch is nearly always the one it created, which the index of the lines' batches tells without
-    // reading the line; only the other lines are read.
-    const auto left = SelectAllBinary<TId, TId, TQuantity>(
-        "select D.Id,D.FlowId,D.Count from content T straight_join detail D on D.ContentId=T.Id"
-        " where T.StockId in (%s) and D.Count>0",
-        stockIds);
+    // reading the line; only the other lines are read. Many contents are read in parts of their ids at once.
+    const auto range = SelectOne<TId, TId>("select min(Id),max(Id) from content where StockId in (%s)", stockIds)
+                           .value_or(std::tuple<TId, TId>{});
+    const auto [firstContent, lastContent] = range;
+    const int parts = lastContent - firstContent < TId(2 * ChunkSize) ? 1 : ReadParts;
+    std::vector<std::tuple<TId, TId, TQuantity>> left;
+    for (const auto& part : ReadInParts(parts, Readers, [&](int part) {
+             const TId from = firstContent + (lastContent - firstContent + 1) * part / parts;
+             const TId to = firstContent + (lastContent - firstContent + 1) * (part + 1) / parts - 1;
+             return SelectAllBinary<TId, TId, TQuantity>(
+                 "select D.Id,D.FlowId,D.Count from content T straight_join detail D on D.ContentId=T.Id"
+                 " where T.StockId in (%s) and T.Id between %d and %d and D.Count>0",
+                 stockIds, from, to);
+         }))
+        left.insert(left.end(), part.begin(), part.end());
     std::vector<TId> batchIds;
     for (const auto& [batch, line, count] : left)
         batchIds.push_back(batch);
