@@ -170,11 +170,12 @@ TId IdOf(const std::tuple<TId, T...>& row)
 
 // Reads the rows of the sorted distinct ids in chunks, over the stretch of each chunk where its ids lie close, and
 // hands on those of the ids asked for. The row's id is the first column. A long list is read in parts of the ids on a
-// few connections at once.
+// few connections at once, in binary form, which costs a short one more than it saves.
 template <class... T, class Each>
 void ReadAmong(const std::vector<TId>& ids, SqlFormat<> column, const Sql& select, Each&& each)
 {
-    const auto read = [column, &select](const TDatabaseIdArray& part) {
+    const bool many = ids.size() >= 2 * ChunkSize;
+    const auto read = [column, &select, many](const TDatabaseIdArray& part) {
         std::vector<SqlRow<T...>> rows;
         rows.reserve(part.size());
         for (std::size_t first = 0; first < part.size(); first += ChunkSize) {
@@ -182,14 +183,14 @@ void ReadAmong(const std::vector<TId>& ids, SqlFormat<> column, const Sql& selec
                                          part.begin() +
                                              static_cast<std::ptrdiff_t>(std::min(part.size(), first + ChunkSize)));
             const IdPositions asked(chunk);
-            for (SqlRow<T...>& row : SelectAllBinary<T...>("%s where %s", select, AmongIds(column, chunk)))
+            const Sql among("%s where %s", select, AmongIds(column, chunk));
+            for (SqlRow<T...>& row : many ? SelectAllBinary<T...>(among) : SelectAll<T...>(among))
                 if (asked.Of(IdOf(row)) >= 0)
                     rows.push_back(std::move(row));
         }
         return rows;
     };
-    const int parts = ids.size() < 2 * ChunkSize ? 1 : ReadParts;
-    for (const std::vector<SqlRow<T...>>& part : ReadIdsInParts(ids, parts, Readers, read))
+    for (const std::vector<SqlRow<T...>>& part : ReadIdsInParts(ids, many ? ReadParts : 1, Readers, read))
         for (const SqlRow<T...>& row : part)
             each(row);
 }
@@ -220,6 +221,7 @@ public:
         std::vector<FlowRow> others;
         ReadAmong<FlowRow>(sources, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
                            [&](const FlowRow& line) { others.push_back(line); });
+        m_sources.reserve(m_sources.size() + sources.size());
         for (const TId id : sources)
             m_sources.emplace(id, std::nullopt);
         ReadAround(others, false);
@@ -275,6 +277,7 @@ private:
 
     void ReadDocuments(const std::vector<TId>& ids)
     {
+        m_documents.reserve(m_documents.size() + ids.size());
         for (const TId id : ids)
             m_documents.emplace(id, std::nullopt);
         ReadAmong<TId, DocumentFacts>(ids, "Id", Sql("select Id,DocType,Corect from document"),
@@ -286,6 +289,7 @@ private:
     void ReadOrders(std::vector<TId> ids)
     {
         std::erase_if(ids, [&](TId id) { return m_orders.contains(id); });
+        m_orders.reserve(m_orders.size() + ids.size());
         for (const TId id : ids)
             m_orders.emplace(id, 0);
         ReadAmong<TId, TId>(ids, "DocumentId", Sql("select DocumentId,CommisionId from documentcommision"),
@@ -294,6 +298,7 @@ private:
 
     void ReadBatches(const std::vector<TId>& ids)
     {
+        m_batches.reserve(m_batches.size() + ids.size());
         for (const TId id : ids)
             m_batches.emplace(id, std::nullopt);
         ReadAmong<TId, TId>(ids, "Id", Sql("select Id,FlowId from detail"),
@@ -351,19 +356,19 @@ std::vector<FlowRow> ReadGivenLines(const GivenLines& given)
 // and a line's several records never repeat it. A long list is read in parts of it on a few connections at once.
 std::unordered_map<TId, LabourRow> ReadLabour(const std::vector<TId>& lineIds)
 {
-    const auto read = [](const TDatabaseIdArray& part) {
+    const bool many = lineIds.size() >= 2 * ChunkSize;
+    const auto read = [many](const TDatabaseIdArray& part) {
         std::vector<LabourRow> rows;
         ForEachChunk(part, [&](const std::vector<TId>& chunk) {
-            for (const LabourRow& row :
-                 SelectAllBinary<LabourRow>("select FlowId,sum(Time),sum(floor(Time*WorkPrice/3600+0.5))"
-                                            " from operationout where %s group by FlowId",
-                                            AmongIds("FlowId", chunk)))
+            const Sql select("select FlowId,sum(Time),sum(floor(Time*WorkPrice/3600+0.5))"
+                             " from operationout where %s group by FlowId",
+                             AmongIds("FlowId", chunk));
+            for (const LabourRow& row : many ? SelectAllBinary<LabourRow>(select) : SelectAll<LabourRow>(select))
                 rows.push_back(row);
         });
         return rows;
     };
-    const std::vector<std::vector<LabourRow>> parts =
-        ReadIdsInParts(lineIds, lineIds.size() < 2 * ChunkSize ? 1 : ReadParts, Readers, read);
+    const std::vector<std::vector<LabourRow>> parts = ReadIdsInParts(lineIds, many ? ReadParts : 1, Readers, read);
     std::size_t count = 0;
     for (const std::vector<LabourRow>& part : parts)
         count += part.size();
@@ -410,9 +415,9 @@ std::vector<std::tuple<TId, ItemFacts>> ReadItemFacts(const std::vector<TId>& it
         return SelectAllBinary<TId, ItemFacts>("select D.Id,A.WordType,U.Time from %s", Sql::Trusted(CatalogueJoin));
     std::vector<std::tuple<TId, ItemFacts>> facts;
     ForEachChunk(itemIds, [&](const std::vector<TId>& chunk) {
-        for (const auto& row : SelectAllBinary<TId, ItemFacts>("select D.Id,A.WordType,U.Time from %s where D.Id in "
-                                                               "(%s) and %s",
-                                                               Sql::Trusted(ItemTables), chunk, Sql::Trusted(ItemJoin)))
+        for (const auto& row : SelectAll<TId, ItemFacts>("select D.Id,A.WordType,U.Time from %s where D.Id in "
+                                                         "(%s) and %s",
+                                                         Sql::Trusted(ItemTables), chunk, Sql::Trusted(ItemJoin)))
             facts.push_back(row);
     });
     return facts;
@@ -472,11 +477,14 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
                             [&](const auto& row) { cardLines.push_back(std::get<1>(row)); });
         cardLines = DistinctIds(std::move(cardLines));
         // A card line that is gone is not found when it is read.
+        visited.reserve(visited.size() + cardLines.size());
         for (const TId line : cardLines)
             takeLine(line);
         ReadAmong<TId, TId>(cardLines, "ReferenceId", Sql("select ReferenceId,Id from flow"),
                             [&](const auto& row) { takeLine(std::get<1>(row)); });
-        for (const TId line : documentLines.get())
+        const std::vector<TId> documentLineIds = documentLines.get();
+        visited.reserve(visited.size() + documentLineIds.size());
+        for (const TId line : documentLineIds)
             takeLine(line);
     };
 
@@ -606,15 +614,12 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
 
     // Each item once: what the lines need of it, and what the rows show of those of the given lines. A line whose item
     // is not whole in the catalogue is left out.
-    std::unordered_set<TId> itemIds;
-    for (const LineRow& row : rows)
-        itemIds.insert(row.ItemId);
-    std::unordered_map<TId, ItemFacts> facts;
-    for (const auto& [id, fact] : factsBeside.valid()
-                                      ? factsBeside.get()
-                                      : ReadItemFacts(DistinctIds(std::vector<TId>(itemIds.begin(), itemIds.end()))))
-        if (itemIds.contains(id))
-            facts[id] = fact;
+    const std::vector<TId> itemIds = DistinctIds(rows, &LineRow::ItemId);
+    const IdPositions itemAt(itemIds);
+    std::vector<std::optional<ItemFacts>> facts(itemIds.size());
+    for (const auto& [id, fact] : factsBeside.valid() ? factsBeside.get() : ReadItemFacts(itemIds))
+        if (const qsizetype at = itemAt.Of(id); at >= 0)
+            facts[at] = fact;
     if (givenItemsBeside.valid())
         for (const ItemRow& item : givenItemsBeside.get())
             if (std::ranges::binary_search(givenItems, item.Id))
@@ -625,12 +630,12 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
 
     input.Lines.reserve(rows.size());
     for (const LineRow& row : rows) {
-        const auto item = facts.find(row.ItemId);
-        if (item == facts.end())
+        const std::optional<ItemFacts>& item = facts[itemAt.Of(row.ItemId)];
+        if (!item)
             continue;
         SettlementLine line{.Id = row.Id,
                             .ItemId = row.ItemId,
-                            .Kind = item->second.Kind,
+                            .Kind = item->Kind,
                             .DocType = row.DocType,
                             .HasDocument = row.HasDocument != 0,
                             .Correction = row.Correction == 1,
@@ -638,13 +643,13 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
                             .SourceBatchId = row.SourceBatchId,
                             .Count = row.Count,
                             .Price = row.Price};
-        if (row.LabourLineId != 0 && item->second.UnitTime != 0)
+        if (row.LabourLineId != 0 && item->UnitTime != 0)
             if (const auto found = labour.find(row.LabourLineId); found != labour.end()) {
                 const qint64 sign = line.Correction ? -1 : 1;
                 line.WorkValue = sign * found->second.Value;
                 line.WorkCount =
                     sign * static_cast<TQuantity>(std::llround(1000.0 * static_cast<double>(found->second.Time) /
-                                                               static_cast<double>(item->second.UnitTime)));
+                                                               static_cast<double>(item->UnitTime)));
             }
         input.Lines.push_back(line);
     }
