@@ -6,6 +6,7 @@
 #include "core/sql/sql.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -206,25 +207,32 @@ public:
     template <class Each>
     void Rows(const std::vector<FlowRow>& lines, Each&& each)
     {
-        ReadAround(lines, true);
+        std::future<void> documents = ReadAround(lines, true);
 
-        // The sources that are among these lines are known from them; the others are read.
+        // The sources that are among these lines are known from them once their documents are; the others are read
+        // meanwhile.
         std::vector<TId> sources;
         for (const FlowRow& line : lines)
             if (const auto& batch = m_batches.at(line.DetailId); batch && !m_sources.contains(*batch))
                 sources.push_back(*batch);
         sources = DistinctIds(std::move(sources));
+        std::vector<const FlowRow*> known;
         for (const FlowRow& line : lines)
             if (std::ranges::binary_search(sources, line.Id))
-                Keep(line);
-        std::erase_if(sources, [&](TId id) { return m_sources.contains(id); });
+                known.push_back(&line);
+        const std::vector<TId> knownIds = DistinctIds(known, &FlowRow::Id);
+        std::vector<TId> unknown;
+        std::ranges::set_difference(sources, knownIds, std::back_inserter(unknown));
         std::vector<FlowRow> others;
-        ReadAmong<FlowRow>(sources, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
+        ReadAmong<FlowRow>(unknown, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
                            [&](const FlowRow& line) { others.push_back(line); });
-        m_sources.reserve(m_sources.size() + sources.size());
-        for (const TId id : sources)
+        documents.get();
+        for (const FlowRow* line : known)
+            Keep(*line);
+        m_sources.reserve(m_sources.size() + unknown.size());
+        for (const TId id : unknown)
             m_sources.emplace(id, std::nullopt);
-        ReadAround(others, false);
+        ReadAround(others, false).get();
         for (const FlowRow& line : others)
             Keep(line);
 
@@ -259,7 +267,8 @@ public:
 
 private:
     // The batches of the lines and their documents, or of a source line only its document's order, where not known.
-    void ReadAround(const std::vector<FlowRow>& lines, bool documents)
+    // The documents of many lines are read beside their batches, and are known once the future is.
+    std::future<void> ReadAround(const std::vector<FlowRow>& lines, bool documents)
     {
         std::vector<TId> documentIds, detailIds;
         for (const FlowRow& line : lines) {
@@ -268,11 +277,16 @@ private:
             if (!m_batches.contains(line.DetailId))
                 detailIds.push_back(line.DetailId);
         }
-        if (documents)
-            ReadDocuments(DistinctIds(std::move(documentIds)));
-        else
-            ReadOrders(DistinctIds(std::move(documentIds)));
+        const auto readDocuments = [this, documents, ids = DistinctIds(std::move(documentIds))] {
+            if (documents)
+                ReadDocuments(ids);
+            else
+                ReadOrders(ids);
+        };
+        std::future<void> beside = lines.size() >= 2 * ChunkSize ? ReadBeside(readDocuments)
+                                                                 : std::async(std::launch::deferred, readDocuments);
         ReadBatches(DistinctIds(std::move(detailIds)));
+        return beside;
     }
 
     void ReadDocuments(const std::vector<TId>& ids)
@@ -527,6 +541,8 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     if (givenBy) {
         const std::vector<FlowRow> lines = ReadGivenLines(*givenBy);
         Report(progress, 10);
+        rows.reserve(lines.size());
+        input.Given.reserve(lines.size());
         reader.Rows(lines, [&](const LineRow& row, const TraceRow& trace) {
             visited.insert(row.Id);
             input.Given.push_back(row.Id);
@@ -565,6 +581,7 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
             ReadAmong<FlowRow>(frontier, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
                                [&](const FlowRow& line) { lines.push_back(line); });
             Report(progress, std::min(80, 20 * pass + 10));
+            rows.reserve(rows.size() + lines.size());
             reader.Rows(lines, take);
         }
         Report(progress, std::min(80, 20 * pass + 20));
