@@ -82,14 +82,15 @@ void TakePrice(BatchEntry& batch, TId itemId, double amount, TQuantity count)
 // Step 1: the given lines' quantities, values and the labour booked on them.
 void CountGivenLines(const SettlementInput& input, const IdPositions& given, SettlementResult& result)
 {
-    std::vector<const SettlementLine*> lines;
+    // By item, and in the order of the input within an item: the lines lie in it in the order of their addresses.
+    std::vector<std::pair<TId, const SettlementLine*>> lines;
     for (const SettlementLine& line : input.Lines)
         if (given.Of(line.Id) >= 0 && input.Items.contains(line.ItemId))
-            lines.push_back(&line);
-    std::ranges::stable_sort(lines, {}, &SettlementLine::ItemId);
-    for (const SettlementLine* line : lines) {
-        if (result.Rows.empty() || result.Rows.back().Id != line->ItemId) {
-            const SettlementItem& item = input.Items.at(line->ItemId);
+            lines.emplace_back(line.ItemId, &line);
+    std::ranges::sort(lines);
+    for (const auto& [itemId, line] : lines) {
+        if (result.Rows.empty() || result.Rows.back().Id != itemId) {
+            const SettlementItem& item = input.Items.at(itemId);
             result.Rows.push_back(
                 {.Id = item.Id, .Code = item.Code, .Name = item.Name, .Unit = item.Unit, .Kind = item.Kind});
             if (item.Kind >= 0 && item.Kind < 64)
