@@ -1,11 +1,13 @@
 #include "core/item_code.h"
 #include "core/sql/engine.h"
+#include "core/sql/id_stretch.h"
 #include "core/sql/read_beside.h"
 #include "support/database.h"
 
 #include <QScopeGuard>
 
 #include <atomic>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -46,6 +48,22 @@ TEST(Statement, FillsEveryKindOfPlaceholder)
     EXPECT_EQ(Sql("'%s' like '%s%%'", QString("O'Neil\\x"), "ł").Bytes(), "'O\\'Neil\\\\x' like '\xB3%'");
     EXPECT_EQ(Sql("in (%s)%s", std::set{3, 1}, Where({Sql("a or b"), {}, Sql("c='Ł'")})).Bytes(),
               "in (1,3) where (a or b) and (c='\xA3')");
+}
+
+// Short lists are sorted; many ids close together are put in order through their stretch, scattered ones sorted.
+TEST(IdStretch, DistinctIdsAreSortedAndEachOnce)
+{
+    EXPECT_THAT(DistinctIds({}), IsEmpty());
+    EXPECT_THAT(DistinctIds({5, 3, 5, 1, 3}), ElementsAre(1, 3, 5));
+    EXPECT_THAT(DistinctIds({1, 1, 2, 7}), ElementsAre(1, 2, 7));
+    std::mt19937 random(43);
+    for (const TId spread : {3'000, 100'000'000}) {
+        TDatabaseIdArray ids;
+        for (int i = 0; i < 5'000; ++i)
+            ids.push_back(1'000 + TId(random() % spread));
+        std::set<TId> expected(ids.begin(), ids.end());
+        EXPECT_EQ(DistinctIds(ids), TDatabaseIdArray(expected.begin(), expected.end())) << spread;
+    }
 }
 
 TEST_F(SqlTest, HostileTextsComeBackUnchanged)

@@ -13,8 +13,23 @@ constexpr std::size_t ShortList = 1000;
 
 TDatabaseIdArray DistinctIds(TDatabaseIdArray ids)
 {
-    if (!std::ranges::is_sorted(ids))
-        std::ranges::sort(ids);
+    if (!std::ranges::is_sorted(ids)) {
+        const auto [first, last] = std::ranges::minmax(ids);
+        if (ids.size() <= ShortList || !IsDenseStretch(first, last, ids.size())) {
+            std::ranges::sort(ids);
+        } else {
+            // Many ids that lie close together are put in order through a mark for each id of their stretch, which
+            // takes a pass over each rather than a sort.
+            std::vector<char> marks(last - first + 1);
+            for (const TId id : ids)
+                marks[id - first] = 1;
+            ids.clear();
+            for (std::size_t offset = 0; offset < marks.size(); ++offset)
+                if (marks[offset])
+                    ids.push_back(first + TId(offset));
+            return ids;
+        }
+    }
     ids.erase(std::ranges::unique(ids).begin(), ids.end());
     return ids;
 }

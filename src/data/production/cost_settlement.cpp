@@ -1,5 +1,7 @@
 #include "data/production/cost_settlement.h"
 
+#include "core/sql/id_stretch.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,20 +80,19 @@ void TakePrice(BatchEntry& batch, TId itemId, double amount, TQuantity count)
 }
 
 // Step 1: the given lines' quantities, values and the labour booked on them.
-void CountGivenLines(const SettlementInput& input, const std::unordered_set<TId>& given, SettlementResult& result,
-                     std::unordered_map<TId, std::size_t>& rowOf)
+void CountGivenLines(const SettlementInput& input, const IdPositions& given, SettlementResult& result)
 {
-    std::vector<const SettlementLine*> lines;
+    // By item, and in the order of the input within an item: the lines lie in it in the order of their addresses.
+    std::vector<std::pair<TId, const SettlementLine*>> lines;
     for (const SettlementLine& line : input.Lines)
-        if (given.contains(line.Id) && input.Items.contains(line.ItemId))
-            lines.push_back(&line);
-    std::ranges::stable_sort(lines, {}, &SettlementLine::ItemId);
-    for (const SettlementLine* line : lines) {
-        if (result.Rows.empty() || result.Rows.back().Id != line->ItemId) {
-            const SettlementItem& item = input.Items.at(line->ItemId);
+        if (given.Of(line.Id) >= 0 && input.Items.contains(line.ItemId))
+            lines.emplace_back(line.ItemId, &line);
+    std::ranges::sort(lines);
+    for (const auto& [itemId, line] : lines) {
+        if (result.Rows.empty() || result.Rows.back().Id != itemId) {
+            const SettlementItem& item = input.Items.at(itemId);
             result.Rows.push_back(
                 {.Id = item.Id, .Code = item.Code, .Name = item.Name, .Unit = item.Unit, .Kind = item.Kind});
-            rowOf[item.Id] = result.Rows.size() - 1;
             if (item.Kind >= 0 && item.Kind < 64)
                 result.Kinds.Add(static_cast<TIndexKind>(item.Kind));
         }
@@ -132,34 +133,47 @@ SettlementResult SettleCosts(const SettlementInput& input)
     SettlementResult result;
     if (input.Given.empty())
         return result;
-    const std::unordered_set<TId> given(input.Given.begin(), input.Given.end());
-    std::unordered_map<TId, std::size_t> rowOf;
-    CountGivenLines(input, given, result, rowOf);
+    const TDatabaseIdArray givenIds = DistinctIds(input.Given);
+    const IdPositions given(givenIds);
+    CountGivenLines(input, given, result);
+    // The rows are in the order of their items.
+    const IdPositions rowOf(DistinctIds(result.Rows, &TDataItem::Id));
 
-    std::unordered_map<TId, OrderEntry> orders;
+    const TDatabaseIdArray orderIds = DistinctIds(input.Orders, [](const auto& order) { return order.first; });
+    const IdPositions orderAt(orderIds);
+    std::vector<OrderEntry> orders(orderIds.size());
     for (const auto& [id, planned] : input.Orders)
-        orders[id].Planned = planned;
-    std::unordered_map<TId, BatchEntry> batches;
+        orders[orderAt.Of(id)].Planned = planned;
+    const TDatabaseIdArray batchIds = DistinctIds(input.Batches, [](const auto& batch) { return batch.first; });
+    const IdPositions batchAt(batchIds);
+    std::vector<BatchEntry> batches(batchIds.size());
     for (const auto& [id, batch] : input.Batches)
-        batches[id] = {.ItemId = batch.ItemId, .Price = batch.Price};
+        batches[batchAt.Of(id)] = {.ItemId = batch.ItemId, .Price = batch.Price};
+    const auto orderOf = [&](TId id) {
+        const qsizetype at = orderAt.Of(id);
+        return at < 0 ? nullptr : &orders[at];
+    };
+    const auto batchOf = [&](TId id) {
+        const qsizetype at = batchAt.Of(id);
+        return at < 0 ? nullptr : &batches[at];
+    };
 
     // In the order of registration: an order passes on, at each receipt, what was settled on it before.
-    std::vector<const SettlementLine*> lines;
+    // Sorted by the ids held beside the lines, which are read once each.
+    std::vector<std::pair<TId, const SettlementLine*>> lines;
     lines.reserve(input.Lines.size());
     for (const SettlementLine& line : input.Lines)
         if (line.HasDocument && IsSettledDocType(line.DocType))
-            lines.push_back(&line);
-    std::ranges::sort(lines, {}, &SettlementLine::Id);
+            lines.emplace_back(line.Id, &line);
+    std::ranges::sort(lines);
 
-    for (const SettlementLine* line : lines) {
-        const auto orderIt = orders.find(line->CommisionId);
-        OrderEntry* order = orderIt == orders.end() ? nullptr : &orderIt->second;
-        const auto batchIt = batches.find(line->SourceBatchId);
-        BatchEntry* batch = batchIt == batches.end() ? nullptr : &batchIt->second;
+    for (const auto& [id, line] : lines) {
+        OrderEntry* order = orderOf(line->CommisionId);
+        BatchEntry* batch = batchOf(line->SourceBatchId);
         TDataItem* row = nullptr;
-        if (given.contains(line->Id))
-            if (const auto found = rowOf.find(line->ItemId); found != rowOf.end())
-                row = &result.Rows[found->second];
+        if (given.Of(id) >= 0)
+            if (const qsizetype at = rowOf.Of(line->ItemId); at >= 0)
+                row = &result.Rows[at];
 
         Destination to = DestinationOf(line->Kind);
         if (to.To == Target::None)
@@ -227,14 +241,14 @@ SettlementResult SettleCosts(const SettlementInput& input)
     if (input.StockMode) {
         std::unordered_map<TId, std::vector<const StockPair*>> pairsOfItem;
         for (const StockPair& pair : input.Stock)
-            if (const auto found = batches.find(pair.BatchId); found != batches.end())
-                pairsOfItem[found->second.ItemId].push_back(&pair);
+            if (const BatchEntry* batch = batchOf(pair.BatchId))
+                pairsOfItem[batch->ItemId].push_back(&pair);
         for (TDataItem& row : result.Rows) {
             row.Count = 0;
             row.Value = 0;
             row.Cost = {};
             for (const StockPair* pair : pairsOfItem[row.Id]) {
-                const BatchEntry& batch = batches.at(pair->BatchId);
+                const BatchEntry& batch = *batchOf(pair->BatchId);
                 const double count = static_cast<double>(pair->Count);
                 row.Count += pair->Count;
                 row.Value += Rounded(count * 0.001 * static_cast<double>(batch.Price));

@@ -6,13 +6,16 @@
 #include "core/sql/sql.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
-#include <span>
 
 namespace {
 
 constexpr std::size_t ChunkSize = 5'000;
+// Long reads go in parts on a few connections at once.
+constexpr int ReadParts = 8;
+constexpr int Readers = 4;
 
 constexpr TDocTypes ReceiptTypes{TDocType::PP, TDocType::PW, TDocType::ZPP, TDocType::ZPW};
 constexpr TDocTypes IssueExcludedTypes{TDocType::PP, TDocType::PW, TDocType::PPN, TDocType::ZPP, TDocType::ZPW};
@@ -104,6 +107,11 @@ struct ItemRow {
 const char* ItemColumns = "D.Id,A.Code,B.Code,C.Code,D.Code,D.Name,U.Code,A.WordType";
 const char* ItemTables = "unit U,vocabulary1 A,vocabulary2 B,vocabulary3 C,vocabulary4 D";
 const char* ItemJoin = "C.Id=D.Parent and B.Id=C.Parent and A.Id=B.Parent and U.Id=D.UnitId";
+// The same tables joined for the whole catalogue, from its items in the order of their key, which the server walks
+// faster than it reaches them from the groups above.
+const char* CatalogueJoin = "vocabulary4 D straight_join vocabulary3 C on C.Id=D.Parent straight_join vocabulary2 B"
+                            " on B.Id=C.Parent straight_join vocabulary1 A on A.Id=B.Parent straight_join unit U"
+                            " on U.Id=D.UnitId";
 
 // What a line needs of its item: the kind and the time of its unit.
 struct ItemFacts {
@@ -162,35 +170,30 @@ TId IdOf(const std::tuple<TId, T...>& row)
 }
 
 // Reads the rows of the sorted distinct ids in chunks, over the stretch of each chunk where its ids lie close, and
-// hands on those of the ids asked for. The row's id is the first column. A long list is read in two halves at once.
+// hands on those of the ids asked for. The row's id is the first column. A long list is read in parts of the ids on a
+// few connections at once, in binary form, which costs a short one more than it saves.
 template <class... T, class Each>
 void ReadAmong(const std::vector<TId>& ids, SqlFormat<> column, const Sql& select, Each&& each)
 {
-    const auto read = [column, &select](std::span<const TId> part) {
+    const bool many = ids.size() >= 2 * ChunkSize;
+    const auto read = [column, &select, many](const TDatabaseIdArray& part) {
         std::vector<SqlRow<T...>> rows;
+        rows.reserve(part.size());
         for (std::size_t first = 0; first < part.size(); first += ChunkSize) {
             const TDatabaseIdArray chunk(part.begin() + static_cast<std::ptrdiff_t>(first),
                                          part.begin() +
                                              static_cast<std::ptrdiff_t>(std::min(part.size(), first + ChunkSize)));
             const IdPositions asked(chunk);
-            for (SqlRow<T...>& row : SelectAll<T...>("%s where %s", select, AmongIds(column, chunk)))
+            const Sql among("%s where %s", select, AmongIds(column, chunk));
+            for (SqlRow<T...>& row : many ? SelectAllBinary<T...>(among) : SelectAll<T...>(among))
                 if (asked.Of(IdOf(row)) >= 0)
                     rows.push_back(std::move(row));
         }
         return rows;
     };
-    const std::span<const TId> all(ids);
-    if (ids.size() < 2 * ChunkSize) {
-        for (const SqlRow<T...>& row : read(all))
+    for (const std::vector<SqlRow<T...>>& part : ReadIdsInParts(ids, many ? ReadParts : 1, Readers, read))
+        for (const SqlRow<T...>& row : part)
             each(row);
-        return;
-    }
-    const std::size_t half = ids.size() / 2;
-    auto later = ReadBeside([&] { return read(all.subspan(half)); });
-    for (const SqlRow<T...>& row : read(all.first(half)))
-        each(row);
-    for (const SqlRow<T...>& row : later.get())
-        each(row);
 }
 
 // Reads lines with their documents, the documents' orders, their batches and the facts of the lines that created
@@ -204,24 +207,32 @@ public:
     template <class Each>
     void Rows(const std::vector<FlowRow>& lines, Each&& each)
     {
-        ReadAround(lines, true);
+        std::future<void> documents = ReadAround(lines, true);
 
-        // The sources that are among these lines are known from them; the others are read.
+        // The sources that are among these lines are known from them once their documents are; the others are read
+        // meanwhile.
         std::vector<TId> sources;
         for (const FlowRow& line : lines)
             if (const auto& batch = m_batches.at(line.DetailId); batch && !m_sources.contains(*batch))
                 sources.push_back(*batch);
         sources = DistinctIds(std::move(sources));
+        std::vector<const FlowRow*> known;
         for (const FlowRow& line : lines)
             if (std::ranges::binary_search(sources, line.Id))
-                Keep(line);
-        std::erase_if(sources, [&](TId id) { return m_sources.contains(id); });
+                known.push_back(&line);
+        const std::vector<TId> knownIds = DistinctIds(known, &FlowRow::Id);
+        std::vector<TId> unknown;
+        std::ranges::set_difference(sources, knownIds, std::back_inserter(unknown));
         std::vector<FlowRow> others;
-        ReadAmong<FlowRow>(sources, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
+        ReadAmong<FlowRow>(unknown, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
                            [&](const FlowRow& line) { others.push_back(line); });
-        for (const TId id : sources)
+        documents.get();
+        for (const FlowRow* line : known)
+            Keep(*line);
+        m_sources.reserve(m_sources.size() + unknown.size());
+        for (const TId id : unknown)
             m_sources.emplace(id, std::nullopt);
-        ReadAround(others, false);
+        ReadAround(others, false).get();
         for (const FlowRow& line : others)
             Keep(line);
 
@@ -256,7 +267,8 @@ public:
 
 private:
     // The batches of the lines and their documents, or of a source line only its document's order, where not known.
-    void ReadAround(const std::vector<FlowRow>& lines, bool documents)
+    // The documents of many lines are read beside their batches, and are known once the future is.
+    std::future<void> ReadAround(const std::vector<FlowRow>& lines, bool documents)
     {
         std::vector<TId> documentIds, detailIds;
         for (const FlowRow& line : lines) {
@@ -265,15 +277,21 @@ private:
             if (!m_batches.contains(line.DetailId))
                 detailIds.push_back(line.DetailId);
         }
-        if (documents)
-            ReadDocuments(DistinctIds(std::move(documentIds)));
-        else
-            ReadOrders(DistinctIds(std::move(documentIds)));
+        const auto readDocuments = [this, documents, ids = DistinctIds(std::move(documentIds))] {
+            if (documents)
+                ReadDocuments(ids);
+            else
+                ReadOrders(ids);
+        };
+        std::future<void> beside = lines.size() >= 2 * ChunkSize ? ReadBeside(readDocuments)
+                                                                 : std::async(std::launch::deferred, readDocuments);
         ReadBatches(DistinctIds(std::move(detailIds)));
+        return beside;
     }
 
     void ReadDocuments(const std::vector<TId>& ids)
     {
+        m_documents.reserve(m_documents.size() + ids.size());
         for (const TId id : ids)
             m_documents.emplace(id, std::nullopt);
         ReadAmong<TId, DocumentFacts>(ids, "Id", Sql("select Id,DocType,Corect from document"),
@@ -285,6 +303,7 @@ private:
     void ReadOrders(std::vector<TId> ids)
     {
         std::erase_if(ids, [&](TId id) { return m_orders.contains(id); });
+        m_orders.reserve(m_orders.size() + ids.size());
         for (const TId id : ids)
             m_orders.emplace(id, 0);
         ReadAmong<TId, TId>(ids, "DocumentId", Sql("select DocumentId,CommisionId from documentcommision"),
@@ -293,6 +312,7 @@ private:
 
     void ReadBatches(const std::vector<TId>& ids)
     {
+        m_batches.reserve(m_batches.size() + ids.size());
         for (const TId id : ids)
             m_batches.emplace(id, std::nullopt);
         ReadAmong<TId, TId>(ids, "Id", Sql("select Id,FlowId from detail"),
@@ -319,7 +339,7 @@ struct GivenLines {
     Sql Documents;
 };
 
-// The lines of the documents, in two halves of the documents' ids at once.
+// The lines of the documents, in parts of the documents' ids at once.
 std::vector<FlowRow> ReadGivenLines(const GivenLines& given)
 {
     const auto range = SelectOne<TId, TId>(
@@ -328,31 +348,93 @@ std::vector<FlowRow> ReadGivenLines(const GivenLines& given)
     const TId last = range ? std::get<1>(*range) : 0;
     if (last == 0)
         return {};
-    const auto read = [&](TId from, TId to) {
+    const auto read = [&](int part) {
+        const TId from = first + (last - first + 1) * part / ReadParts;
+        const TId to = first + (last - first + 1) * (part + 1) / ReadParts - 1;
         return SelectAllBinary<FlowRow>("select %s from flow F where F.DocumentId in (select Q.Id from stock S join "
                                         "document Q on Q.StockId=S.Id where %s and Q.Id between %d and %d)",
                                         Sql::Trusted(FlowColumns), given.Documents, from, to);
     };
-    const TId middle = first + (last - first) / 2;
-    auto later = ReadBeside([&] { return read(middle + 1, last); });
-    std::vector<FlowRow> lines = read(first, middle);
-    const std::vector<FlowRow> laterLines = later.get();
-    lines.insert(lines.end(), laterLines.begin(), laterLines.end());
+    std::vector<std::vector<FlowRow>> parts = ReadInParts(ReadParts, Readers, read);
+    std::vector<FlowRow> lines;
+    std::size_t count = 0;
+    for (const std::vector<FlowRow>& part : parts)
+        count += part.size();
+    lines.reserve(count);
+    for (const std::vector<FlowRow>& part : parts)
+        lines.insert(lines.end(), part.begin(), part.end());
     return lines;
 }
 
 // The labour booked on each line of the sorted distinct ids, summed, so that shift breaks (which belong to no line)
-// and a line's several records never repeat it.
+// and a line's several records never repeat it. A long list is read in parts of it on a few connections at once.
 std::unordered_map<TId, LabourRow> ReadLabour(const std::vector<TId>& lineIds)
 {
+    const bool many = lineIds.size() >= 2 * ChunkSize;
+    const auto read = [many](const TDatabaseIdArray& part) {
+        std::vector<LabourRow> rows;
+        ForEachChunk(part, [&](const std::vector<TId>& chunk) {
+            const Sql select("select FlowId,sum(Time),sum(floor(Time*WorkPrice/3600+0.5))"
+                             " from operationout where %s group by FlowId",
+                             AmongIds("FlowId", chunk));
+            for (const LabourRow& row : many ? SelectAllBinary<LabourRow>(select) : SelectAll<LabourRow>(select))
+                rows.push_back(row);
+        });
+        return rows;
+    };
+    const std::vector<std::vector<LabourRow>> parts = ReadIdsInParts(lineIds, many ? ReadParts : 1, Readers, read);
+    std::size_t count = 0;
+    for (const std::vector<LabourRow>& part : parts)
+        count += part.size();
     std::unordered_map<TId, LabourRow> labour;
-    ForEachChunk(lineIds, [&](const std::vector<TId>& chunk) {
-        for (const LabourRow& row : SelectAll<LabourRow>("select FlowId,sum(Time),sum(floor(Time*WorkPrice/3600+0.5))"
-                                                         " from operationout where %s group by FlowId",
-                                                         AmongIds("FlowId", chunk)))
+    labour.reserve(count);
+    for (const std::vector<LabourRow>& part : parts)
+        for (const LabourRow& row : part)
             labour[row.FlowId] = row;
-    });
     return labour;
+}
+
+// Past a quarter of the catalogue, one pass over all of it is quicker than reading the items by key.
+std::size_t CatalogueSize()
+{
+    return SelectValue<std::size_t>("select count(*) from vocabulary4");
+}
+
+bool ReadsWholeCatalogue(const std::vector<TId>& itemIds)
+{
+    return itemIds.size() > ChunkSize && 4 * itemIds.size() > CatalogueSize();
+}
+
+// Of the sorted distinct items, those whole in the catalogue, with what a row shows of them; past a quarter of the
+// catalogue, the rest of it too.
+std::vector<ItemRow> ReadItems(const std::vector<TId>& itemIds)
+{
+    if (ReadsWholeCatalogue(itemIds))
+        return SelectAll<ItemRow>("select %s from %s", Sql::Trusted(ItemColumns), Sql::Trusted(CatalogueJoin));
+    std::vector<ItemRow> items;
+    ForEachChunk(itemIds, [&](const std::vector<TId>& chunk) {
+        for (ItemRow& item :
+             SelectAll<ItemRow>("select %s from %s where D.Id in (%s) and %s", Sql::Trusted(ItemColumns),
+                                Sql::Trusted(ItemTables), chunk, Sql::Trusted(ItemJoin)))
+            items.push_back(std::move(item));
+    });
+    return items;
+}
+
+// What the lines need of the sorted distinct items whole in the catalogue, as ReadItems reads them; of no items, what
+// they need of every item.
+std::vector<std::tuple<TId, ItemFacts>> ReadItemFacts(const std::vector<TId>& itemIds)
+{
+    if (itemIds.empty() || ReadsWholeCatalogue(itemIds))
+        return SelectAllBinary<TId, ItemFacts>("select D.Id,A.WordType,U.Time from %s", Sql::Trusted(CatalogueJoin));
+    std::vector<std::tuple<TId, ItemFacts>> facts;
+    ForEachChunk(itemIds, [&](const std::vector<TId>& chunk) {
+        for (const auto& row : SelectAll<TId, ItemFacts>("select D.Id,A.WordType,U.Time from %s where D.Id in "
+                                                         "(%s) and %s",
+                                                         Sql::Trusted(ItemTables), chunk, Sql::Trusted(ItemJoin)))
+            facts.push_back(row);
+    });
+    return facts;
 }
 
 // Reads the lines with their documents, orders, batches and labour, and follows them back through their batches to
@@ -385,27 +467,73 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
         if (trace.BatchId > 0)
             batches.insert(trace.BatchId);
     };
-    const auto takeLines = [&](const std::vector<TId>& lines) {
-        for (const TId line : lines)
-            if (visited.insert(line).second)
-                next.push_back(line);
+    const auto takeLine = [&](TId line) {
+        if (visited.insert(line).second)
+            next.push_back(line);
     };
     // The card lines of the new orders, the lines that correct them and every line of the orders' documents.
     const auto takeOrderLines = [&] {
         const std::vector<TId> chosen = DistinctIds(std::move(newOrders));
         newOrders.clear();
+        // The lines of many orders' documents are read beside their card lines.
+        const auto readDocumentLines = [chosen] {
+            std::vector<TId> lines;
+            ReadAmong<TId, TId>(chosen, "M.CommisionId",
+                                Sql("select M.CommisionId,F.Id from documentcommision M"
+                                    " straight_join flow F on F.DocumentId=M.DocumentId"),
+                                [&](const auto& row) { lines.push_back(std::get<1>(row)); });
+            return lines;
+        };
+        auto documentLines = chosen.size() >= 2 * ChunkSize ? ReadBeside(readDocumentLines)
+                                                            : std::async(std::launch::deferred, readDocumentLines);
         std::vector<TId> cardLines;
         ReadAmong<TId, TId>(chosen, "CommisionId", Sql("select CommisionId,FlowId from commisioncontent"),
                             [&](const auto& row) { cardLines.push_back(std::get<1>(row)); });
         cardLines = DistinctIds(std::move(cardLines));
         // A card line that is gone is not found when it is read.
-        takeLines(cardLines);
+        visited.reserve(visited.size() + cardLines.size());
+        for (const TId line : cardLines)
+            takeLine(line);
         ReadAmong<TId, TId>(cardLines, "ReferenceId", Sql("select ReferenceId,Id from flow"),
-                            [&](const auto& row) { takeLines({std::get<1>(row)}); });
-        ReadAmong<TId, TId>(
-            chosen, "M.CommisionId",
-            Sql("select M.CommisionId,F.Id from documentcommision M straight_join flow F on F.DocumentId=M.DocumentId"),
-            [&](const auto& row) { takeLines({std::get<1>(row)}); });
+                            [&](const auto& row) { takeLine(std::get<1>(row)); });
+        const std::vector<TId> documentLineIds = documentLines.get();
+        visited.reserve(visited.size() + documentLineIds.size());
+        for (const TId line : documentLineIds)
+            takeLine(line);
+    };
+
+    // What the rows show of the given lines' items is read beside the rest of the trace, once the first pass has
+    // read those lines; a few items are read after it in place.
+    std::future<std::vector<ItemRow>> givenItemsBeside;
+    std::vector<TId> givenItems;
+    const auto readGivenItems = [&] {
+        givenItems = DistinctIds(rows, &LineRow::ItemId);
+        const auto read = [ids = givenItems] { return ReadItems(ids); };
+        givenItemsBeside =
+            givenItems.size() >= 2 * ChunkSize ? ReadBeside(read) : std::async(std::launch::deferred, read);
+    };
+    // Lines of so many items that the whole catalogue will be read have it read beside the rest of the trace. The
+    // lines are counted after each of the first two passes, which read most of them.
+    std::future<std::vector<std::tuple<TId, ItemFacts>>> factsBeside;
+    int itemCounts = 0;
+    const auto readFactsBeside = [&] {
+        if (factsBeside.valid() || ++itemCounts > 2)
+            return;
+        // The catalogue is counted only once the lines have more items than are read by key in one chunk.
+        std::size_t enough = ChunkSize;
+        bool counted = false;
+        std::unordered_set<TId> seen;
+        for (const LineRow& row : rows) {
+            if (!seen.insert(row.ItemId).second || seen.size() <= enough)
+                continue;
+            if (!std::exchange(counted, true)) {
+                enough = std::max(ChunkSize, CatalogueSize() / 4);
+                if (seen.size() <= enough)
+                    continue;
+            }
+            factsBeside = ReadBeside([] { return ReadItemFacts({}); });
+            return;
+        }
     };
 
     TraceReader reader;
@@ -413,6 +541,8 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     if (givenBy) {
         const std::vector<FlowRow> lines = ReadGivenLines(*givenBy);
         Report(progress, 10);
+        rows.reserve(lines.size());
+        input.Given.reserve(lines.size());
         reader.Rows(lines, [&](const LineRow& row, const TraceRow& trace) {
             visited.insert(row.Id);
             input.Given.push_back(row.Id);
@@ -422,6 +552,8 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
         // A source that is given itself was not known to be given when it was reached.
         std::ranges::sort(input.Given);
         std::erase_if(next, [&](TId line) { return std::ranges::binary_search(input.Given, line); });
+        readGivenItems();
+        readFactsBeside();
         takeOrderLines();
         frontier = std::move(next);
         next.clear();
@@ -449,11 +581,15 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
             ReadAmong<FlowRow>(frontier, "F.Id", Sql("select %s from flow F", Sql::Trusted(FlowColumns)),
                                [&](const FlowRow& line) { lines.push_back(line); });
             Report(progress, std::min(80, 20 * pass + 10));
+            rows.reserve(rows.size() + lines.size());
             reader.Rows(lines, take);
         }
         Report(progress, std::min(80, 20 * pass + 20));
         if (labourBeside.valid())
             labour.merge(labourBeside.get());
+        if (!givenItemsBeside.valid())
+            readGivenItems();
+        readFactsBeside();
         takeOrderLines();
         frontier = std::move(next);
         next.clear();
@@ -475,67 +611,48 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     const auto readLabour = [labourIds = std::move(labourIds)] { return ReadLabour(labourIds); };
     auto labourBeside = manyLabourLines ? ReadBeside(readLabour) : std::async(std::launch::deferred, readLabour);
 
-    const std::vector<TId> orderIds(orders.begin(), orders.end());
-    ForEachChunk(orderIds, [&](const std::vector<TId>& chunk) {
-        for (const auto& [id, count] :
-             SelectAll<TId, TQuantity>("select Id,Count from commision where Id in (%s)", chunk))
-            input.Orders[id] = count;
-    });
+    const std::vector<TId> orderIds = DistinctIds(std::vector<TId>(orders.begin(), orders.end()));
+    input.Orders.reserve(orderIds.size());
+    ReadAmong<TId, TQuantity>(orderIds, "Id", Sql("select Id,Count from commision"),
+                              [&](const auto& row) { input.Orders[std::get<0>(row)] = std::get<1>(row); });
     // Only the stock needs what is left of a batch's delivery; the others need the batches alone.
     if (!input.StockMode)
         for (const TId batch : batches)
             input.Batches[batch] = {};
     const std::vector<TId> batchIds =
-        input.StockMode ? std::vector<TId>(batches.begin(), batches.end()) : std::vector<TId>{};
-    ForEachChunk(batchIds, [&](const std::vector<TId>& chunk) {
-        for (const auto& [id, itemId, price] :
-             SelectAll<TId, TId, TMoney>("select D.Id,T.VocabularyId,T.Price from detail D"
-                                         " left join content T on T.Id=D.ContentId where D.Id in (%s)",
-                                         chunk))
-            input.Batches[id] = {itemId, price};
-    });
+        input.StockMode ? DistinctIds(std::vector<TId>(batches.begin(), batches.end())) : std::vector<TId>{};
+    ReadAmong<TId, TId, TMoney>(
+        batchIds, "D.Id",
+        Sql("select D.Id,T.VocabularyId,T.Price from detail D left join content T on T.Id=D.ContentId"),
+        [&](const auto& row) {
+            input.Batches[std::get<0>(row)] = {std::get<1>(row), std::get<2>(row)};
+        });
     Report(progress, 85);
 
     // Each item once: what the lines need of it, and what the rows show of those of the given lines. A line whose item
     // is not whole in the catalogue is left out.
-    std::unordered_set<TId> itemIds;
-    for (const LineRow& row : rows)
-        itemIds.insert(row.ItemId);
-    const std::unordered_set<TId> given(input.Given.begin(), input.Given.end());
-    std::unordered_set<TId> givenItems;
-    for (const LineRow& row : rows)
-        if (given.contains(row.Id))
-            givenItems.insert(row.ItemId);
-    std::unordered_map<TId, ItemFacts> facts;
-    const auto takeItems = [&](const Sql& condition) {
-        for (const auto& [item, unitTime] :
-             SelectAll<ItemRow, qint64>("select %s,U.Time from %s where %s and %s", Sql::Trusted(ItemColumns),
-                                        Sql::Trusted(ItemTables), condition, Sql::Trusted(ItemJoin))) {
-            if (!itemIds.contains(item.Id))
-                continue;
-            facts[item.Id] = {static_cast<int>(item.Kind), unitTime};
-            if (givenItems.contains(item.Id))
+    const std::vector<TId> itemIds = DistinctIds(rows, &LineRow::ItemId);
+    const IdPositions itemAt(itemIds);
+    std::vector<std::optional<ItemFacts>> facts(itemIds.size());
+    for (const auto& [id, fact] : factsBeside.valid() ? factsBeside.get() : ReadItemFacts(itemIds))
+        if (const qsizetype at = itemAt.Of(id); at >= 0)
+            facts[at] = fact;
+    if (givenItemsBeside.valid())
+        for (const ItemRow& item : givenItemsBeside.get())
+            if (std::ranges::binary_search(givenItems, item.Id))
                 input.Items[item.Id] = item.Item();
-        }
-    };
-    // Past a quarter of the catalogue, one pass over all of it is quicker than reading the items by key.
-    if (itemIds.size() > ChunkSize && 4 * itemIds.size() > SelectValue<std::size_t>("select count(*) from vocabulary4"))
-        takeItems(Sql("true"));
-    else
-        ForEachChunk(std::vector<TId>(itemIds.begin(), itemIds.end()),
-                     [&](const std::vector<TId>& chunk) { takeItems(Sql("D.Id in (%s)", chunk)); });
     Report(progress, 90);
 
     labour.merge(labourBeside.get());
 
     input.Lines.reserve(rows.size());
     for (const LineRow& row : rows) {
-        const auto item = facts.find(row.ItemId);
-        if (item == facts.end())
+        const std::optional<ItemFacts>& item = facts[itemAt.Of(row.ItemId)];
+        if (!item)
             continue;
         SettlementLine line{.Id = row.Id,
                             .ItemId = row.ItemId,
-                            .Kind = item->second.Kind,
+                            .Kind = item->Kind,
                             .DocType = row.DocType,
                             .HasDocument = row.HasDocument != 0,
                             .Correction = row.Correction == 1,
@@ -543,13 +660,13 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
                             .SourceBatchId = row.SourceBatchId,
                             .Count = row.Count,
                             .Price = row.Price};
-        if (row.LabourLineId != 0 && item->second.UnitTime != 0)
+        if (row.LabourLineId != 0 && item->UnitTime != 0)
             if (const auto found = labour.find(row.LabourLineId); found != labour.end()) {
                 const qint64 sign = line.Correction ? -1 : 1;
                 line.WorkValue = sign * found->second.Value;
                 line.WorkCount =
                     sign * static_cast<TQuantity>(std::llround(1000.0 * static_cast<double>(found->second.Time) /
-                                                               static_cast<double>(item->second.UnitTime)));
+                                                               static_cast<double>(item->UnitTime)));
             }
         input.Lines.push_back(line);
     }
@@ -648,11 +765,21 @@ SettlementResult LoadStockSettlement(const TDatabaseIdArray& stockIds, const Set
         return {};
     // What is left of each batch, by the batch of the line that created it, with the first of those lines. That
     // line's own batch is nearly always the one it created, which the index of the lines' batches tells without
-    // reading the line; only the other lines are read.
-    const auto left = SelectAllBinary<TId, TId, TQuantity>(
-        "select D.Id,D.FlowId,D.Count from content T straight_join detail D on D.ContentId=T.Id"
-        " where T.StockId in (%s) and D.Count>0",
-        stockIds);
+    // reading the line; only the other lines are read. Many contents are read in parts of their ids at once.
+    const auto range = SelectOne<TId, TId>("select min(Id),max(Id) from content where StockId in (%s)", stockIds)
+                           .value_or(std::tuple<TId, TId>{});
+    const auto [firstContent, lastContent] = range;
+    const int parts = lastContent - firstContent < TId(2 * ChunkSize) ? 1 : ReadParts;
+    std::vector<std::tuple<TId, TId, TQuantity>> left;
+    for (const auto& part : ReadInParts(parts, Readers, [&](int part) {
+             const TId from = firstContent + (lastContent - firstContent + 1) * part / parts;
+             const TId to = firstContent + (lastContent - firstContent + 1) * (part + 1) / parts - 1;
+             return SelectAllBinary<TId, TId, TQuantity>(
+                 "select D.Id,D.FlowId,D.Count from content T straight_join detail D on D.ContentId=T.Id"
+                 " where T.StockId in (%s) and T.Id between %d and %d and D.Count>0",
+                 stockIds, from, to);
+         }))
+        left.insert(left.end(), part.begin(), part.end());
     std::vector<TId> batchIds;
     for (const auto& [batch, line, count] : left)
         batchIds.push_back(batch);
