@@ -379,7 +379,7 @@ void TickAllOrders(TMenuItem item, const QString& name)
 
 // A badge scanned at the shift terminal, from the scan until the worker's intervals and the shown one's rows are on
 // the screen, on the day and shift with the most booked work; two workers by turns, so that each scan changes it.
-void MeasureShiftTerminalScan(const QString& name)
+double MeasureShiftTerminalScan(const QString& name)
 {
     const auto busiest = SelectOne<TId, int, TDay>(
         "select P.EmployerId,P.Shift,Q.DocDate from operationout P join flow F on F.Id=P.FlowId"
@@ -417,15 +417,16 @@ void MeasureShiftTerminalScan(const QString& name)
     whileModal.start(0);
     ExecuteWorkerTerminal();
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 rows)").arg(rows)));
+    return Median(samples);
 }
 
 // The transactions of a year of one source, from the choice of the source until they are shown: the cash box and the
 // bank account in turn.
-void MeasureSourceTransactions(const QString& name)
+double MeasureSourceTransactions(const QString& name)
 {
     const TDatabaseIdArray sources = SelectAll<TId>("select Id from paymentcode where Code in ('KASA','BANK')");
     if (sources.size() < 2)
-        return;
+        return 0;
     MenuOpeners[TMenuItem::PaymentDocs]();
     Window* list = FindWindowNamed("TAPaymentDocs");
     if (!list)
@@ -444,11 +445,12 @@ void MeasureSourceTransactions(const QString& name)
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 rows)").arg(rows)));
     CloseSingleWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return Median(samples);
 }
 
 // The accounting export of the history's busiest month: every sales invoice and warehouse document of it, with a
 // scheme for each amount of a domestic sale and for the value of every issue and receipt.
-void MeasureBlockExport(const QString& name)
+double MeasureBlockExport(const QString& name)
 {
     if (!Exists("select Id from accountscheme")) {
         const auto account = [](const QString& code) {
@@ -486,11 +488,12 @@ void MeasureBlockExport(const QString& name)
                                .arg(selection.PurchaseInvoices.size())
                                .arg(selection.SaleInvoices.size())
                                .arg(bytes / 1'000'000)));
+    return Median(samples);
 }
 
 // "Eksportuj" of the sectioned text export over the month of the middle invoice: the invoices and their lines read,
 // the file worked out and written.
-void MeasureSectionedExport(const QString& name)
+double MeasureSectionedExport(const QString& name)
 {
     const TDay day = SelectValue("select RegDate from invoice order by Id limit 1 offset %d",
                                  SelectValue("select count(*) div 2 from invoice"));
@@ -506,10 +509,11 @@ void MeasureSectionedExport(const QString& name)
         invoices = data.Invoices.size();
     }
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 invoices)").arg(invoices)));
+    return Median(samples);
 }
 
 // A cost settlement of a year, traced back through every batch and production order its lines came from.
-void MeasureCostSettlement(const QString& name, const std::function<SettlementResult(TDay from, TDay to)>& settle)
+double MeasureCostSettlement(const QString& name, const std::function<SettlementResult(TDay from, TDay to)>& settle)
 {
     const TDay last = SelectValue("select max(RegDate) from document");
     std::vector<double> samples;
@@ -521,6 +525,7 @@ void MeasureCostSettlement(const QString& name, const std::function<SettlementRe
         samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     PrintFigure(name, Median(samples), qPrintable(QString("ms (%1 items)").arg(items)));
+    return Median(samples);
 }
 
 // The chains of production, five orders deep: the newest sale of a product that an order made, followed back through
@@ -896,13 +901,16 @@ void MeasureWindows(const QString& filter)
             slowest.Record(name, MeasureOpening(name, open));
     }
     if (const QString name = "Okresowe/Eksporty/Faktury_sprzedaży"; name.contains(filter))
-        MeasureSectionedExport(name);
+        slowest.Record(name, MeasureSectionedExport(name));
     if (const QString name = "Analizy/Rozliczenie_produkcji_-_rzeczywiste/Rok_sprzedaży"; name.contains(filter))
-        MeasureCostSettlement(name, [](TDay from, TDay to) { return LoadSalesSettlement(from, to); });
+        slowest.Record(name,
+                       MeasureCostSettlement(name, [](TDay from, TDay to) { return LoadSalesSettlement(from, to); }));
     if (const QString name = "Analizy/Rozliczenie_produkcji_-_rzeczywiste/Rok_produkcji"; name.contains(filter))
-        MeasureCostSettlement(name, [](TDay from, TDay to) { return LoadPeriodOutputSettlement(from, to); });
+        slowest.Record(
+            name, MeasureCostSettlement(name, [](TDay from, TDay to) { return LoadPeriodOutputSettlement(from, to); }));
     if (const QString name = "Analizy/Rozliczenie_produkcji_-_rzeczywiste/Magazyn_wyrobów"; name.contains(filter))
-        MeasureCostSettlement(name, [](TDay, TDay) { return LoadStockSettlement({StockOf(TStockType::WYG)}); });
+        slowest.Record(name, MeasureCostSettlement(
+                                 name, [](TDay, TDay) { return LoadStockSettlement({StockOf(TStockType::WYG)}); }));
     // A window that another one opens: the sourcing of an order's line, on the line of the item most reserved.
     if (QString("Rezerwacja").contains(filter)) {
         if (const auto line = SelectOne<TId, TId>("select R.OrderId,R.VocabularyId from orderrequest R "
@@ -925,13 +933,13 @@ void MeasureWindows(const QString& filter)
         MeasureRecalculation();
     const QString blockExport = "Okresowe/Eksporty/Miesiąc";
     if (blockExport.contains(filter))
-        MeasureBlockExport(blockExport);
+        slowest.Record(blockExport, MeasureBlockExport(blockExport));
     const QString terminal = "Terminal_zmianowy/Skan";
     if (terminal.contains(filter))
-        MeasureShiftTerminalScan(terminal);
+        slowest.Record(terminal, MeasureShiftTerminalScan(terminal));
     const QString transactions = "Dokumenty/Transakcje_kas_banków/Źródło";
     if (transactions.contains(filter))
-        MeasureSourceTransactions(transactions);
+        slowest.Record(transactions, MeasureSourceTransactions(transactions));
     const QString planning = "Dokumenty/Planowanie_operacyjne";
     if (planning.contains(filter))
         MeasurePlanningLineEdit(planning);
