@@ -1,6 +1,7 @@
 #include "core/item_code.h"
 #include "core/sql/engine.h"
 #include "core/sql/id_stretch.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/read_beside.h"
 #include "support/database.h"
 
@@ -159,21 +160,27 @@ TEST_F(SqlTest, BinaryReadsGiveWhatTextReadsGive)
     EXPECT_EQ(SelectAllBinary<TId>("select count(*) from seq_1_to_100000"), std::vector<TId>{100000});
 }
 
-// A read beside this connection's runs on a connection of its own to the same database, and raises what it meets
-// where it is asked; inside a locked write, which another connection would wait for, it runs in place.
-TEST_F(SqlTest, AReadBesideRunsOnAConnectionOfItsOwnOutsideALock)
+// A read beside this connection's at one moment runs on a connection of its own to the same database, and raises
+// what it meets where it is asked; outside a read of one moment, and inside a locked write, which another connection
+// would wait for, it runs in place.
+TEST_F(SqlTest, AReadBesideRunsOnAConnectionOfItsOwnAtOneMoment)
 {
     OrThrow(AddNote("a"));
     const qint64 own = SelectValue("select connection_id()");
     const auto read = [] {
         return std::pair(SelectValue("select connection_id()"), SelectValue<QString>("select Text from note"));
     };
-    auto beside = ReadBeside(read);
-    EXPECT_EQ(SelectValue<QString>("select Text from note"), "a");
-    const auto [connection, text] = beside.get();
+    const auto [connection, text] = ReadAtOneMoment([&] {
+        auto beside = ReadBeside(read);
+        EXPECT_EQ(SelectValue<QString>("select Text from note"), "a");
+        return beside.get();
+    });
     EXPECT_NE(connection, own);
     EXPECT_EQ(text, "a");
-    EXPECT_THROW(ReadBeside([] { return SelectValue("select Id from no_such_table"); }).get(), EQuery);
+    EXPECT_THROW(
+        ReadAtOneMoment([] { return ReadBeside([] { return SelectValue("select Id from no_such_table"); }).get(); }),
+        EQuery);
+    EXPECT_EQ(ReadBeside(read).get().first, own);
 
     const auto inLock = LockedWrite("note write", [&]() -> Result<qint64> { return ReadBeside(read).get().first; });
     EXPECT_EQ(OrThrow(inLock), own);
@@ -217,6 +224,33 @@ TEST_F(SqlTest, ReadsInPartsComeInTheirOrderOnAFewConnections)
         "note write", [&]() -> Result<std::vector<std::pair<int, qint64>>> { return ReadInParts(3, 3, read); });
     for (const auto& [part, connection] : OrThrow(inLock))
         EXPECT_EQ(connection, own);
+}
+
+// Another workstation's write put between two statements of a read of one moment, on this connection or on one
+// beside it, waits for the read, which sees the notes as they were before; then the write goes through.
+TEST_F(SqlTest, AReadOfOneMomentSeesNoWriteOfAnotherWorkstationWhileItRuns)
+{
+    OrThrow(AddNote("a"));
+    std::vector<std::jthread> writes;
+    SqlEngine->BeforeStatement = [&](const Sql& statement) {
+        if (statement.Bytes().contains("where Id>0"))
+            writes.push_back(WriteMeanwhile([] { OrThrow(AddNote("b")); }));
+    };
+    SqlEngine->TwinBeforeStatement = [&](const Sql& statement) {
+        if (statement.Bytes().contains("from note"))
+            writes.push_back(WriteMeanwhile([] { OrThrow(AddNote("c")); }));
+    };
+    const auto counts = ReadAtOneMoment([] {
+        const qint64 first = SelectValue("select count(*) from note");
+        auto beside = ReadBeside([] { return SelectValue("select count(*) from note"); });
+        const qint64 later = SelectValue("select count(*) from note where Id>0");
+        return std::tuple(first, beside.get(), later);
+    });
+    SqlEngine->BeforeStatement = nullptr;
+    SqlEngine->TwinBeforeStatement = nullptr;
+    EXPECT_EQ(counts, std::tuple(1, 1, 1));
+    writes.clear();
+    EXPECT_EQ(SelectValue("select count(*) from note"), 3);
 }
 
 TEST_F(SqlTest, AWriteThatFailsAtAnyStatementChangesNothing)
@@ -366,7 +400,7 @@ TEST_F(SqlTest, ALockedWriteCommitsWithItsLastWritesAndNeverAutocommits)
         EXPECT_EQ(Engine().RoundTrips() - before, test.RoundTrips);
         EXPECT_EQ(result.has_value(), test.Succeeds);
         ASSERT_FALSE(told.isEmpty());
-        EXPECT_EQ(told.takeFirst(), "lock tables note write");
+        EXPECT_EQ(told.takeFirst(), "lock tables _moment write,note write");
         EXPECT_EQ(told, test.Told);
         EXPECT_EQ(Rows("select * from note order by Id"), test.Kept);
         EXPECT_EQ(SelectValue("select @@autocommit"), 1);

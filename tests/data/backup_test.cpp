@@ -65,7 +65,7 @@ TEST_F(Backup, ComesBackByteForByte)
     Execute("insert into flow set Price=9223372036854775807, Count=-1");
 
     const QByteArray saved = Saved();
-    EXPECT_EQ(saved.left(10).toHex(), "05040300010000000000"); // the version, the checksum's flag, two empty tables
+    EXPECT_EQ(saved.left(10).toHex(), "06040300010000000000"); // the version, the checksum's flag, two empty tables
     EXPECT_TRUE(saved.contains(CurrencyName));
     EXPECT_TRUE(saved.contains(QByteArray::fromHex("04000000") + "-125"));
 
@@ -73,7 +73,7 @@ TEST_F(Backup, ComesBackByteForByte)
     Execute("drop table waste");
     ASSERT_EQ(Restore(saved), "");
     EXPECT_TRUE(Saved() == saved);
-    EXPECT_EQ(Rows("show tables").size(), 105);
+    EXPECT_EQ(Rows("show tables").size(), 106);
     EXPECT_TRUE(VerifyStateIntegrity());
 }
 
@@ -113,7 +113,7 @@ TEST_F(Backup, ThatIsDamagedIsRefusedBeforeAnyStatement)
         damaged.push_back(saved.left(size));
     const std::vector<QByteArray> changed = {
         Flipped(saved, length + 6),                                                // a letter of a name
-        Flipped(saved, saved.indexOf(QByteArray::fromHex("0504030000000000"), 8)), // the version in `state`
+        Flipped(saved, saved.indexOf(QByteArray::fromHex("0604030000000000"), 8)), // the version in `state`
         Flipped(saved, saved.size() - 1),                                          // the checksum itself
     };
     Execute("update user set Id=2");
@@ -127,7 +127,7 @@ TEST_F(Backup, ThatIsDamagedIsRefusedBeforeAnyStatement)
                       ASSERT_EQ(Restore(bytes), "Nieodpowiedni plik") << &bytes - damaged.data();
                   for (const QByteArray& bytes : changed)
                       EXPECT_EQ(Restore(bytes), DamagedText) << &bytes - changed.data();
-                  EXPECT_THAT(Restore(Patched(saved, 0, "06")), HasText("nowszą wersją programu (3.4.6)"));
+                  EXPECT_THAT(Restore(Patched(saved, 0, "07")), HasText("nowszą wersją programu (3.4.7)"));
               }),
               0);
 }
@@ -242,7 +242,7 @@ TEST_F(Backup, LeftBehindIsDroppedAtTheNextStartUnlessARestoreIsRunning)
         EXPECT_EQ(DatabaseFingerprint(), before);
     }
     DropLeftoverTables();
-    EXPECT_EQ(Rows("show tables").size(), 105);
+    EXPECT_EQ(Rows("show tables").size(), 106);
     EXPECT_EQ(CountStatements(DropLeftoverTables), 1);
 }
 
@@ -290,7 +290,7 @@ TEST_F(Backup, RestoredAndFailedAtAnyStatementIsWholeOrChangesNothing)
         ASSERT_EQ(DatabaseFingerprint(), before) << "after the failure of statement " << number;
     }
     EXPECT_EQ(SelectValue("select count(*) from unit"), 14);
-    EXPECT_EQ(Rows("show tables").size(), 105);
+    EXPECT_EQ(Rows("show tables").size(), 106);
 }
 
 TEST_F(Backup, ADatabaseWhoseCreationFailedIsOfferedAgain)

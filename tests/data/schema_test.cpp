@@ -38,7 +38,7 @@ TEST_F(NewDatabase, StartsWithAnAdministratorAndTheDictionaries)
               (QStringList{"0|Detaliczny|PLN", "1|Hurtowy|PLN"}));
     EXPECT_EQ(Rows("select Value from state where Id=3 order by Sub").join(""), "000000034");
     EXPECT_EQ(GetSystemDate(), ToDay(2025, 12, 31));
-    EXPECT_EQ(ReadDatabaseVersion(), 197637);
+    EXPECT_EQ(ReadDatabaseVersion(), 197638);
 }
 
 TEST_F(NewDatabase, CountsAsEmptyUntilItIsComplete)

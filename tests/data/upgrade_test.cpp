@@ -111,7 +111,7 @@ QString Restore(QByteArray bytes)
 void ExpectConvertedRows()
 {
     const std::pair<const char*, const char*> expected[] = {
-        {"Id,Sub,Value from state", "1|1|197637 3|7|3 5|24|7 5|30|8"},
+        {"Id,Sub,Value from state", "1|1|197638 3|7|3 5|24|7 5|30|8"},
         {"Id,PrevInvoiceId,VatDate from invoice", "1|2|11 2|0|12 3|5|13 4|5|14 5|0|15 6|0|16 7|0|17"},
         {"Id,WordType from vocabulary1", "1|0 2|6 3|7"},
         {"Id,DocType,UserId from document", "1|17|1 2|24|1 3|30|1"},
@@ -228,7 +228,7 @@ TEST_F(Upgrade, ConvertsAnOldBackupInTheSameWay)
 {
     EXPECT_EQ(Restore(BackUpAndReplace()), "");
     ExpectConvertedRows();
-    EXPECT_EQ(Rows("show tables").size(), 105);
+    EXPECT_EQ(Rows("show tables").size(), 106);
 }
 
 TEST_F(Upgrade, KeepsTheDataWhenAnOldBackupCannotBeConverted)

@@ -74,7 +74,7 @@ TEST_F(DatabaseLifeCycle, CreatesADatabaseWithTheDefaultLoginOrReportsWhyNot)
 TEST_F(DatabaseLifeCycle, RefusesWhatItCannotReadOrUpgrade)
 {
     const std::pair<qint64, const char*> cases[] = {
-        {PackVersion(3, 4, 6), "Wersja programu (3.4.5) jest starsza niż bazy danych (3.4.6)."},
+        {PackVersion(3, 4, 7), "Wersja programu (3.4.6) jest starsza niż bazy danych (3.4.7)."},
         {PackVersion(3, 1, 2), "Nieznana wersja (3.1.2) bazy danych."},
         {PackVersion(3, 4, 4), "Modyfikacja struktury bazy danych nie powiodła się"}, // it has the columns already
     };
@@ -96,7 +96,7 @@ TEST_F(DatabaseLifeCycle, DropsTheTablesThatARestoreLeftBehind)
 {
     CreateAllTables(ReplacedPrefix);
     EXPECT_EQ(CheckDatabaseVersion(), VersionVerdict::Accepted);
-    EXPECT_EQ(Rows("show tables").size(), 105);
+    EXPECT_EQ(Rows("show tables").size(), 106);
 }
 
 TEST_F(DatabaseLifeCycle, RestoresWhatItSavedAfterClosingTheWindows)
@@ -112,10 +112,10 @@ TEST_F(DatabaseLifeCycle, RestoresWhatItSavedAfterClosingTheWindows)
 
     Window* open = ShowSingleWindow("Open", [] { return std::make_unique<Window>("Open", ""); });
     open->OnClose += [] { Execute("delete from unit"); };
-    ExpectFileOf(QByteArray::fromHex("0504030000000000"));
+    ExpectFileOf(QByteArray::fromHex("0604030000000000"));
     ExpectMessage("Nieodpowiedni plik");
     EXPECT_FALSE(ExecuteRestore());
-    ExpectFileOf(QByteArray::fromHex("0604030000000000"));
+    ExpectFileOf(QByteArray::fromHex("0704030000000000"));
     ExpectMessage("Zainstaluj nową wersję programu");
     EXPECT_FALSE(ExecuteRestore());
     EXPECT_TRUE(IsWindowShown("Open"));

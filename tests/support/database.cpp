@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/session.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/text_limits.h"
 #include "data/admin/state.h"
 #include "data/schema/seed.h"
@@ -11,6 +12,7 @@
 #include <QScopeGuard>
 #include <QUuid>
 
+#include <atomic>
 #include <latch>
 #include <map>
 #include <thread>
@@ -23,6 +25,8 @@ void EmptyDatabaseTest::SetUp()
     DatabaseName = "t" + QUuid::createUuid().toString(QUuid::Id128).left(15);
     Execute("create database %s", Sql::Trusted(DatabaseName));
     SqlEngine->SelectDatabase(DatabaseName);
+    // Every locked write locks it, as in each database of the program.
+    Execute("create table %s (Id int primary key) engine=InnoDB", Sql::Trusted(MomentTable));
     WatchLockedTables();
 }
 
@@ -76,6 +80,29 @@ void EmptyDatabaseTest::OnWorkstations(int count, const std::function<void(int)>
             SqlEngine.reset();
         });
     }
+}
+
+std::jthread EmptyDatabaseTest::WriteMeanwhile(std::function<void()> write) const
+{
+    auto connectionId = std::make_shared<std::atomic<qint64>>(0);
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    std::jthread writer([=, write = std::move(write), connection = NewConnection()]() mutable {
+        SqlEngine = std::move(connection);
+        *connectionId = SelectValue("select connection_id()");
+        EXPECT_EQ(RaisedBy(write), "");
+        SqlEngine.reset();
+        *ended = true;
+    });
+    const std::unique_ptr<TMySqlEngine> watcher = NewConnection();
+    const auto waits = [&] {
+        TMySqlQuery query = watcher->OpenQuery(
+            Sql("select count(*) from information_schema.processlist where id=%d and left(state,11)='Waiting for'",
+                connectionId->load()));
+        return query.Next() && query.Integer(0) > 0;
+    };
+    while (!*ended && !(*connectionId && waits()))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return writer;
 }
 
 void DatabaseTest::SetUp()

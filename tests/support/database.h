@@ -6,8 +6,11 @@
 
 #include <QStringList>
 
-// Connects SqlEngine to a new database without tables, and drops it afterwards. Whenever the test has left rows in
-// `flow`, the tear-down checks the ledger's invariants, so that every test that moves stock checks them.
+#include <thread>
+
+// Connects SqlEngine to a new database without tables but the one that locked writes lock, and drops it afterwards.
+// Whenever the test has left rows in `flow`, the tear-down checks the ledger's invariants, so that every test that
+// moves stock checks them.
 class EmptyDatabaseTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -19,6 +22,10 @@ protected:
     std::unique_ptr<TMySqlEngine> NewConnection() const;
     // Runs `work` in so many threads at once, each with its own SqlEngine, and waits for them all.
     void OnWorkstations(int count, const std::function<void(int workstation)>& work) const;
+    // Starts `write` on a workstation of its own and returns once it has ended or waits for a table that another
+    // connection holds: so a statement hook puts another workstation's change between two statements of a read. The
+    // write must succeed; it is waited for as the thread is destroyed.
+    std::jthread WriteMeanwhile(std::function<void()> write) const;
 
     QString DatabaseName;
     // Set by a test that writes rows of `flow` by hand, as fragments for a query to read rather than a ledger: the

@@ -1,12 +1,18 @@
 #include "history.h"
 #include "measure.h"
 
+#include "analysis/finance/settlement_queries.h"
+#include "analysis/stock/journal_queries.h"
+#include "analysis/stock/stock_state_queries.h"
 #include "core/sql/sql.h"
+#include "data/dictionaries/currencies.h"
 #include "data/production/total_generator.h"
 #include "data/sales/invoice_sources.h"
+#include "data/schema/backup.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
 
+#include <QBuffer>
 #include <QScopeGuard>
 
 #include <atomic>
@@ -27,6 +33,9 @@ struct Counts {
     std::atomic<qint64> RefusedWrites = 0; // "the database is busy"
     std::atomic<qint64> RefusedReads = 0;
     std::atomic<qint64> HalfWritten = 0;
+    std::atomic<qint64> TwoMoments = 0; // a stock that the warehouse never held
+    std::atomic<qint64> Backups = 0;
+    std::atomic<qint64> RefusedBackups = 0;
     std::atomic<qint64> Met = 0;
     std::atomic<qint64> Repeated = 0;
 };
@@ -80,12 +89,66 @@ void ReadAsTheGenerator()
     OrThrow(ComputeGeneratorNeeds(objects, {}, {}));
 }
 
-void Read(int workstation, TId firstIssue, Counts& counts, const std::atomic<bool>& done)
+std::map<TId, TQuantity> StockOfItems()
+{
+    std::map<TId, TQuantity> counts;
+    for (const TStockStateItem& state : LoadStockStates({.StockId = StockOf(TStockType::HAN)}))
+        counts[state.Id] = state.Count;
+    return counts;
+}
+
+// Each writer's goods are in the warehouse as they were before the run, or with one receipt more.
+void ReadAsTheStockState(const std::map<TId, TQuantity>& before, Counts& counts)
+{
+    std::map<TId, TQuantity> now = StockOfItems();
+    for (int item = 1; item <= Workstations / 2 * Lines; ++item) {
+        const TQuantity added = now[item] - (before.contains(item) ? before.at(item) : 0);
+        counts.TwoMoments += added != 0 && added != LineCount;
+    }
+}
+
+void ReadAsTheHeavyWindows()
+{
+    LoadJournalDocuments({.StockId = StockOf(TStockType::HAN)});
+    LoadSettlements({.Which = TSettledInvoice::Purchase, .ValutId = GetBaseValutId()});
+}
+
+// A backup every few seconds, which neither readers nor writers may make refuse.
+void Back(Counts& counts, const std::atomic<bool>& done)
+{
+    while (!done) {
+        QBuffer backup;
+        backup.open(QIODevice::WriteOnly);
+        ++counts.Backups;
+        try {
+            WriteBackup(backup);
+        } catch (const Error&) {
+            ++counts.RefusedBackups;
+        }
+        for (int tenth = 0; tenth < 30 && !done; ++tenth)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+void Read(int workstation, TId firstIssue, const std::map<TId, TQuantity>& stock, Counts& counts,
+          const std::atomic<bool>& done)
 {
     while (!done) {
         ++counts.Attempts;
         try {
-            workstation % 2 ? ReadAsTheInvoice(firstIssue, counts) : ReadAsTheGenerator();
+            switch (workstation % 4) {
+            case 0:
+                ReadAsTheGenerator();
+                break;
+            case 1:
+                ReadAsTheInvoice(firstIssue, counts);
+                break;
+            case 2:
+                ReadAsTheStockState(stock, counts);
+                break;
+            default:
+                ReadAsTheHeavyWindows();
+            }
         } catch (const EQuery& error) {
             if (error.Number != DeadlockError && error.Number != LockWaitTimeoutError)
                 throw;
@@ -100,11 +163,12 @@ void MeasureReadersBesideWriters()
 {
     const QString database = Engine().Database();
     const TId firstIssue = SelectValue("select max(Id)+1 from document");
+    const std::map<TId, TQuantity> stock = StockOfItems();
     Counts counts;
     std::atomic<bool> done = false;
     {
         std::vector<std::jthread> threads;
-        for (int workstation = 0; workstation < Workstations; ++workstation) {
+        for (int workstation = 0; workstation <= Workstations; ++workstation) {
             threads.emplace_back([&, workstation] {
                 ConnectTo(database);
                 const auto count = qScopeGuard([&] {
@@ -112,8 +176,12 @@ void MeasureReadersBesideWriters()
                     counts.Repeated += Engine().BusyRepeats();
                 });
                 try {
-                    workstation < Workstations / 2 ? Write(workstation, counts, done)
-                                                   : Read(workstation, firstIssue, counts, done);
+                    if (workstation == Workstations)
+                        Back(counts, done);
+                    else if (workstation < Workstations / 2)
+                        Write(workstation, counts, done);
+                    else
+                        Read(workstation, firstIssue, stock, counts, done);
                 } catch (const std::exception& error) {
                     std::fprintf(stderr, "%s\n", error.what());
                     std::abort();
@@ -130,4 +198,6 @@ void MeasureReadersBesideWriters()
     PrintFigure(name + "deadlocks_met", counts.Met, "(and lock waits)");
     PrintFigure(name + "deadlocks_repeated", counts.Repeated, "");
     PrintFigure(name + "half_written_reads", counts.HalfWritten, "");
+    PrintFigure(name + "reads_of_two_moments", counts.TwoMoments, "(stock states)");
+    PrintFigure(name + "backups_refused", counts.RefusedBackups, qPrintable(QString("of %1").arg(counts.Backups)));
 }

@@ -92,6 +92,7 @@ RegisterPart LoadRegisterPart(const SettlementFilter& filter, bool baseValut, TI
 
 std::vector<TPaymentsRecord> LoadSettlements(const SettlementFilter& filter)
 {
+    const OneMoment moment;
     if (filter.ValutId <= 0)
         return {};
     const bool purchase = filter.Which == TSettledInvoice::Purchase;

@@ -125,6 +125,7 @@ constexpr std::size_t PartedLines = 50'000;
 // The server looks up the lines of each document, so a long period is read in parts of its days at once.
 std::vector<ExecutedLine> LoadExecutedLines(const LabourToolFilter& filter)
 {
+    const OneMoment moment;
     const auto read = [](TDay from, TDay to) {
         return SelectAllBinary<ExecutedLine>(
             "select F.Id,F.ReferenceId,Q.Id,Q.Number,Q.StockId,F.VocabularyId,F.DisposedCount,F.Price"
@@ -148,6 +149,7 @@ std::vector<ExecutedLine> LoadExecutedLines(const LabourToolFilter& filter)
 // once, each part over its own stretch of them.
 std::vector<WorkRecord> LoadWorkRecords(const LabourToolFilter& filter, const TDatabaseIdArray& flowIds)
 {
+    const OneMoment moment;
     std::vector<Sql> conditions;
     if (filter.PerUnit != filter.SetUp)
         conditions.push_back(filter.PerUnit ? Sql("NoMul<>1") : Sql("NoMul=1"));
@@ -301,6 +303,7 @@ private:
 
 std::vector<TEmployerToolRecord> LoadLabourTool(const LabourToolFilter& filter)
 {
+    const OneMoment moment;
     // The lines, their work records and the planned lines are each read by their own key, and met here: the server
     // would look each of them up in the wide table of lines for every line of the period.
     const std::vector<ExecutedLine> executed = LoadExecutedLines(filter);

@@ -65,6 +65,7 @@ OrderItemMap<InvoicedSum> LoadInvoicedSums(const TDatabaseIdArray& orderIds)
 
 std::vector<OrderStateLine> LoadOrderStateLines(const OrderStateFilter& filter)
 {
+    const OneMoment moment;
     if (filter.OrderIds.empty())
         return {};
     TDatabaseIdArray ids = DistinctIds(filter.OrderIds);

@@ -29,6 +29,7 @@ TDay Found(const OrderItemMap<TDay>& dates, TId orderId, TId itemId)
 
 std::vector<SupplierStateOrder> LoadSupplierOrders(const SupplierStateFilter& filter, TDay today)
 {
+    const OneMoment moment;
     std::vector<Sql> conditions;
     if (filter.SupplierId != 0)
         conditions.push_back(Sql("O.AgentId=%d", filter.SupplierId));
@@ -100,6 +101,7 @@ std::vector<SupplierStateOrder> LoadSupplierOrders(const SupplierStateFilter& fi
 
 std::vector<SupplierStateLine> LoadSupplierOrderLines(const SupplierStateLineFilter& filter, TDay today)
 {
+    const OneMoment moment;
     if (filter.OrderIds.empty())
         return {};
     const TDatabaseIdArray ids = DistinctIds(filter.OrderIds);

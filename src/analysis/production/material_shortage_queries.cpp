@@ -43,6 +43,7 @@ std::vector<ShortageOrder> LoadShortageOrders()
 
 MaterialShortage LoadMaterialShortage(const TDatabaseIdArray& orderIds)
 {
+    const OneMoment moment;
     const std::map<TId, TQuantity> needed = SumOrderRequirements(orderIds);
     if (needed.empty())
         return {};

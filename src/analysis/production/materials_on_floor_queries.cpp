@@ -106,6 +106,7 @@ std::unordered_map<TId, ItemLabel> LabelsOf(const TDatabaseIdArray& ids)
 
 FloorState LoadMaterialsOnFloor(TDay day)
 {
+    const OneMoment moment;
     FloorState state;
     for (const OrderRow& row :
          SelectAll<OrderRow>("select Id,VocabularyId,Count from commision where VocabularyId<>0 and RegDate<=%d and"

@@ -10,6 +10,7 @@
 
 CostingData LoadCostingData(const std::vector<ProductEntry>& products, bool lastPrices)
 {
+    const OneMoment moment;
     std::unordered_set<TId> items;
     for (const ProductEntry& product : products)
         items.insert(product.Item.Id);

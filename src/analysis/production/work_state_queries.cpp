@@ -199,6 +199,7 @@ constexpr int PlannedReaders = 6;
 std::vector<WorkStateLine> LoadPlannedLines(TId commisionId, const std::unordered_map<TId, QString>& orders,
                                             std::vector<WorkStateRequest>& requests)
 {
+    const OneMoment moment;
     std::vector<PlannedPart> parts;
     if (commisionId > 0) {
         parts.push_back(LoadPlannedPart(Sql("CommisionId=%d", commisionId), orders));
@@ -229,6 +230,7 @@ std::vector<WorkStateLine> LoadPlannedLines(TId commisionId, const std::unordere
 
 TWorkFlowList LoadWorkState(const WorkStateFilter& filter)
 {
+    const OneMoment moment;
     // The operations that the mask lets through, the orders shown and their card lines are read apart, each once, so
     // that the planned lines are read by key ranges alone and put together here rather than joined by the server.
     auto itemsBeside = ReadBeside([&filter] {

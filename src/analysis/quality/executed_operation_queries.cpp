@@ -149,6 +149,7 @@ constexpr TDay PartedPeriod = 31;
 // holds these columns; where only records with a code are asked for, only their lines.
 std::vector<ExecutionLine> LoadExecutionLines(const ExecutedOperationFilter& filter)
 {
+    const OneMoment moment;
     const bool coded = filter.Reason != OperationReason::Any;
     const auto read = [&](TDay from, TDay to, Sql records = {}) {
         std::vector<Sql> conditions{Sql("Q.DocType=%d and F.DisposedCount>0", TDocType::RPN)};
@@ -367,6 +368,7 @@ QHash<TId, QString> EngineNames(const std::vector<TId>& ids)
 // catalogue.
 QHash<TId, OrderName> OrderNames(const std::vector<TId>& ids)
 {
+    const OneMoment moment;
     QHash<TId, OrderName> names;
     if (ids.empty())
         return names;
@@ -485,6 +487,7 @@ RecordsRead ReadRecords(const ExecutedOperationFilter& filter, const std::vector
 // number of records.
 std::vector<ExecutedOperation> LoadExecutedOperations(const ExecutedOperationFilter& filter)
 {
+    const OneMoment moment;
     std::vector<ExecutionLine> lines = LoadExecutionLines(filter);
     if (lines.empty())
         return {};

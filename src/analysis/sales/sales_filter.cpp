@@ -111,6 +111,7 @@ TMoney SoldLineNetto(TQuantity count, TMoney price, TPercent discount)
 
 std::vector<SoldLine> LoadSoldLines(const TDatabaseIdArray& documents)
 {
+    const OneMoment moment;
     if (documents.empty())
         return {};
     // The lines of many documents are read in parts of the documents at once, each over its own stretch of them.

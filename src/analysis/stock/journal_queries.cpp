@@ -122,6 +122,7 @@ struct LineRow {
 // dense: the server walks a stretch much quicker than it looks up a long list.
 std::vector<JournalLine> LoadLines(const JournalFilter& filter, const Sql& count, const Sql& condition, bool deviations)
 {
+    const OneMoment moment;
     const Sql where("where %s and %s", DocumentConditions(filter, "Q"), condition);
     // A condition on the documents alone needs no lines to find them; the links of those without lines go unused.
     auto linksBeside =
@@ -198,6 +199,7 @@ std::vector<DayOfKind> LoadDocumentDays(const JournalFilter& filter)
 
 std::vector<JournalDocument> LoadJournalDocuments(const JournalFilter& filter)
 {
+    const OneMoment moment;
     // The sums by document and the documents' links are read beside each other, the links of every listed document;
     // those without lines have no sum and are left out. A bounded period is read in its two halves at once. The
     // lines are summed by document here, each rounded as the stock is: the server would group them through a

@@ -73,6 +73,7 @@ Result<std::vector<TIndexIncomeRecord>> LoadReceivedProductCosts(const ReceivedP
 
 Result<std::vector<TMaterialInProducts>> LoadMaterialsInProducts(const MaterialsInProductsRequest& request)
 {
+    const OneMoment moment;
     // The warehouse's items that the mask picks, in the order of their codes (straight join: from the catalogue, the
     // server walked every item). Their cards are read beside the warehouse's records, of which the explosion looks
     // only at the items with records.

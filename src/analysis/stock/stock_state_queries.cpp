@@ -38,6 +38,7 @@ TDocTypes OutgoingDocKinds()
 
 std::vector<StockLine> LoadStockLines(TId stockId, TDay until)
 {
+    const OneMoment moment;
     // The issues' lines are read beside the others, on a connection of their own.
     const Sql untilDay = until > 0 ? Sql(" and Q.RegDate<=%d", until) : Sql();
     const auto read = [&](const Sql& kinds) {
@@ -56,6 +57,7 @@ std::vector<StockLine> LoadStockLines(TId stockId, TDay until)
 
 std::vector<TStockStateItem> LoadStockStates(const StockStateFilter& filter)
 {
+    const OneMoment moment;
     std::unordered_map<TId, TStockStateItem> sums = ItemSums(filter);
     std::vector<TStockStateItem> rows;
     if (sums.empty())
@@ -87,6 +89,7 @@ std::vector<TStockStateItem> LoadStockStates(const StockStateFilter& filter)
 
 std::vector<TStockStateGroup> LoadStockStateGroups(const StockStateFilter& filter, TItemGrouping grouping)
 {
+    const OneMoment moment;
     const std::unordered_map<TId, TStockStateItem> sums = ItemSums(filter);
     std::vector<TStockStateGroup> groups;
     if (sums.empty())

@@ -4,6 +4,7 @@
 #include "core/sql/bound_row.h"
 #include "core/sql/client_library.h"
 #include "core/sql/locked_write.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/text_limits.h"
 
 #include <QRandomGenerator>
@@ -262,7 +263,40 @@ std::unique_ptr<TMySqlEngine> TMySqlEngine::Twin() const
     } catch (const ESelectDatabase&) {
         return nullptr;
     }
+    twin->BeforeStatement = TwinBeforeStatement;
+    twin->TwinBeforeStatement = TwinBeforeStatement;
     return twin;
+}
+
+// The count reads the moment table, which waits for the write that holds it and keeps every later one waiting; the
+// transaction's snapshot is taken by that read, after the last write before it was committed.
+void TMySqlEngine::BeginMoment()
+{
+    if (m_inMoment || m_pins > 0)
+        throw Error("a read of one moment begins outside any other transaction");
+    Execute(Sql("begin not atomic start transaction read only; select count(*) into @moment from %s; end",
+                Sql::Trusted(MomentTable)),
+            Retry::Always);
+    m_inMoment = true;
+    ++m_pins;
+}
+
+void TMySqlEngine::BeginMomentBeside()
+{
+    if (m_inMoment || m_pins > 0)
+        throw Error("a read of one moment begins outside any other transaction");
+    Execute(Sql("start transaction with consistent snapshot, read only"), Retry::Always);
+    m_inMoment = true;
+    ++m_pins;
+}
+
+void TMySqlEngine::EndMoment()
+{
+    if (!m_inMoment)
+        return;
+    m_inMoment = false;
+    --m_pins;
+    CleanUp(Sql("commit"));
 }
 
 void TMySqlEngine::Disconnect()

@@ -171,8 +171,21 @@ public:
     // A second connection to the same server and database, or null when the server refuses one.
     std::unique_ptr<TMySqlEngine> Twin() const;
 
+    // A read of one moment (core/sql/one_moment.h), from BeginMoment to EndMoment: a read-only transaction that holds
+    // the moment table, which every locked write locks before its tables, so that nothing is committed until it ends.
+    // What it reads first fixes the moment. The session is pinned meanwhile: a new connection would read another.
+    void BeginMoment();
+    // The same for a twin of a connection that holds the moment, whose snapshot is taken at once: the moment's own.
+    void BeginMomentBeside();
+    // Commits the read, or drops the connection when that fails; never raises.
+    void EndMoment();
+    bool InMoment() const { return m_inMoment; }
+
     // Called before every statement but the clean-up ones. Tests count statements here, or raise to make one fail.
     std::function<void(const Sql&)> BeforeStatement;
+    // Given to the BeforeStatement of each twin, so that a test can put a change between the statements of two
+    // connections.
+    std::function<void(const Sql&)> TwinBeforeStatement;
     // Told when a query starts and stops waiting for the server, to show the wait cursor.
     static inline std::function<void(bool waiting)> WaitCursor;
 
@@ -218,6 +231,7 @@ private:
     std::vector<Sql> m_prefetched;          // the selects not yet opened, the next one last
     bool m_prefetchSent = false;            // whether the server is answering them
     bool m_inTransaction = false;           // between BeginTransaction and its end
+    bool m_inMoment = false;                // between BeginMoment and EndMoment
     bool m_autocommitOnUntilWrite = false;  // in a transaction under table locks that has not yet written
     std::vector<Sql> m_kept;                // gathered writes whose message waits for the next statement
     std::optional<EQuery> m_keptFailure;    // of kept writes, in this transaction

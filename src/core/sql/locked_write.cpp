@@ -1,6 +1,7 @@
 #include "core/sql/locked_write.h"
 
 #include "core/sql/engine.h"
+#include "core/sql/one_moment.h"
 
 #include <QMutex>
 #include <QScopeGuard>
@@ -72,12 +73,13 @@ Result<> RunNested(const Work& work)
 }
 
 // Nothing is held yet, so the engine asks for a refused lock again for BusyPatience, and a lost connection is replaced.
-// A lock still refused then has been waited for at least that long, which the refusal says.
+// A lock still refused then has been waited for at least that long, which the refusal says. The moment table comes
+// first, so that nothing is committed while a read of one moment runs (core/sql/one_moment.h).
 void LockTables(TMySqlEngine& engine, const Sql& locks)
 {
     const auto start = std::chrono::steady_clock::now();
     try {
-        engine.Execute(Sql("lock tables %s", locks), TMySqlEngine::Retry::Always);
+        engine.Execute(Sql("lock tables %s write,%s", Sql::Trusted(MomentTable), locks), TMySqlEngine::Retry::Always);
     } catch (const EQuery& error) {
         if (!IsBusy(error))
             throw;
@@ -92,6 +94,8 @@ void LockTables(TMySqlEngine& engine, const Sql& locks)
 Result<> RunOutermost(const Sql& locks, const Work& work)
 {
     TMySqlEngine& engine = Engine();
+    if (engine.InMoment())
+        throw Error("a locked write inside a read of one moment");
     const bool underLocks = !locks.IsEmpty();
     if (underLocks)
         LockTables(engine, locks);

@@ -1,9 +1,10 @@
 // A read that the server answers on a connection of its own while this workstation's connection reads another: two
 // long reads that do not need each other's rows take the time of the longer. The read runs on a thread of its own,
-// with its own SqlEngine, and sees what is committed, as every read outside a transaction does.
+// with its own SqlEngine, at the moment of the read that it is part of (core/sql/one_moment.h).
 #pragma once
 
 #include "core/sql/engine.h"
+#include "core/sql/one_moment.h"
 #include "core/types.h"
 
 #include <QScopeGuard>
@@ -14,16 +15,19 @@
 #include <type_traits>
 #include <vector>
 
-// Inside a locked write, which another connection would wait for, or when the server refuses a second connection, the
-// read runs in place as it is asked. Its statements are not told to this connection's BeforeStatement. Whatever the
-// read raises is raised by get(); a future that nobody asks waits for the read as it is destroyed.
+// The second connection takes its snapshot before ReadBeside returns, while this one holds the moment, so that both
+// read the same state. Outside a read of one moment, which no other connection could share, inside a locked write,
+// which another connection would wait for, or when the server refuses a second connection, the read runs in place as
+// it is asked. Its statements are told to this connection's TwinBeforeStatement. Whatever the read raises is raised by
+// get(); a future that nobody asks waits for the read as it is destroyed.
 template <class Read>
 std::future<std::invoke_result_t<Read>> ReadBeside(Read read)
 {
     const TMySqlEngine& engine = Engine();
-    std::unique_ptr<TMySqlEngine> twin = engine.IsPinned() ? nullptr : engine.Twin();
+    std::unique_ptr<TMySqlEngine> twin = engine.InMoment() ? engine.Twin() : nullptr;
     if (!twin)
         return std::async(std::launch::deferred, std::move(read));
+    twin->BeginMomentBeside();
     return std::async(std::launch::async, [twin = std::move(twin), read = std::move(read)]() mutable {
         SqlEngine = std::move(twin);
         const auto disconnect = qScopeGuard([] { SqlEngine.reset(); });
@@ -33,10 +37,12 @@ std::future<std::invoke_result_t<Read>> ReadBeside(Read read)
 
 // Reads parts 0 to `parts` - 1 on up to `readers` connections at once, this one among them, and gives what each part
 // read in the order of the parts. Each connection takes the next part as it is done with one, so that with more parts
-// than readers, parts of unequal size still end together. Once a part fails, no further part is begun.
+// than readers, parts of unequal size still end together. Once a part fails, no further part is begun. The parts are
+// of one moment, that of the read around them, or of their own.
 template <class Read>
 std::vector<std::invoke_result_t<Read, int>> ReadInParts(int parts, int readers, Read read)
 {
+    const OneMoment moment;
     std::vector<std::invoke_result_t<Read, int>> rows(std::max(parts, 0));
     std::atomic<int> next = 0;
     const auto readParts = [&] {

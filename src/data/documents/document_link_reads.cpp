@@ -58,6 +58,7 @@ void ReadTargets(const Met& met, const Sql& pairs, const std::function<Sql(const
 
 DocumentLinkMap LoadDocumentLinks(const TDatabaseIdArray& documentIds)
 {
+    const OneMoment moment;
     if (documentIds.empty())
         return {};
     IdPositions positions(documentIds);

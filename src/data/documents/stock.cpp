@@ -41,6 +41,7 @@ std::vector<WarehouseStock> LoadWarehouseStocks(TId itemId, TStockTypes kinds)
 // line's warehouse up. The counts are summed in the order of the items asked for.
 std::map<TId, TQuantity> LoadStockLessReservations(TDatabaseIdArray itemIds, TStockTypes kinds)
 {
+    const OneMoment moment;
     itemIds = DistinctIds(std::move(itemIds));
     const TDatabaseIdArray stocks = SelectAll<TId>("select Id from stock where StockType in (%s) order by Id", kinds);
     constexpr std::size_t PartedItems = 2000;

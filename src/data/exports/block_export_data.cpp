@@ -125,6 +125,7 @@ BlockExportSetup LoadBlockExportSetup()
 
 Result<std::vector<ExportStockDocument>> LoadExportStockDocuments(const std::vector<TId>& ids)
 {
+    const OneMoment moment;
     if (ids.empty())
         return std::vector<ExportStockDocument>{};
     // A month's documents are read in parts of their ids at once, each part's headers and then their lines.
@@ -274,6 +275,7 @@ Result<std::vector<ExportSaleInvoice>> LoadExportSaleInvoices(const std::vector<
 Result<BlockExportFile> BuildBlockExport(const BlockExportSelection& selection, const QString& department,
                                          const QString& area, const ExportProgress& progress)
 {
+    const OneMoment moment;
     constexpr int Steps = 6;
     int done = 0;
     const auto step = [&] {

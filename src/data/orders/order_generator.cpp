@@ -169,6 +169,7 @@ std::vector<GeneratorCommision> LoadGeneratorCommisions()
 
 PurchaseFacts LoadPurchaseFacts(const TDatabaseIdArray& commisionIds, bool withMinimums)
 {
+    const OneMoment moment;
     // Each read needs only the items of the first two, so the minimums go beside the orders' needs, and the pending
     // supply beside the free stock, each pair on two connections at once.
     PurchaseFacts facts;
@@ -213,6 +214,7 @@ PurchaseFacts LoadPurchaseFacts(const TDatabaseIdArray& commisionIds, bool withM
 
 PurchaseList PurchaseLinesFor(const std::vector<ItemQuantity>& needs)
 {
+    const OneMoment moment;
     const TDatabaseIdArray ids = IdsOf(needs);
     // The suppliers' terms beside the items.
     auto termsBeside = ReadBeside([&ids] { return LoadMainSupplierTerms(ids); });

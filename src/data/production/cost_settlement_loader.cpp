@@ -175,6 +175,7 @@ TId IdOf(const std::tuple<TId, T...>& row)
 template <class... T, class Each>
 void ReadAmong(const std::vector<TId>& ids, SqlFormat<> column, const Sql& select, Each&& each)
 {
+    const OneMoment moment;
     const bool many = ids.size() >= 2 * ChunkSize;
     const auto read = [column, &select, many](const TDatabaseIdArray& part) {
         std::vector<SqlRow<T...>> rows;
@@ -342,6 +343,7 @@ struct GivenLines {
 // The lines of the documents, in parts of the documents' ids at once.
 std::vector<FlowRow> ReadGivenLines(const GivenLines& given)
 {
+    const OneMoment moment;
     const auto range = SelectOne<TId, TId>(
         "select min(Q.Id),max(Q.Id) from stock S join document Q on Q.StockId=S.Id where %s", given.Documents);
     const TId first = range ? std::get<0>(*range) : 0;
@@ -370,6 +372,7 @@ std::vector<FlowRow> ReadGivenLines(const GivenLines& given)
 // and a line's several records never repeat it. A long list is read in parts of it on a few connections at once.
 std::unordered_map<TId, LabourRow> ReadLabour(const std::vector<TId>& lineIds)
 {
+    const OneMoment moment;
     const bool many = lineIds.size() >= 2 * ChunkSize;
     const auto read = [many](const TDatabaseIdArray& part) {
         std::vector<LabourRow> rows;
@@ -443,6 +446,7 @@ std::vector<std::tuple<TId, ItemFacts>> ReadItemFacts(const std::vector<TId>& it
 // the given ones.
 void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& givenBy, const SettlementProgress& progress)
 {
+    const OneMoment moment;
     std::unordered_set<TId> visited(input.Given.begin(), input.Given.end());
     std::unordered_set<TId> orders;
     std::unordered_set<TId> batches;
@@ -701,6 +705,7 @@ SettlementResult SettleDocuments(const Sql& documents, const SettlementProgress&
 
 SettlementResult LoadSalesSettlement(TDay from, TDay to, const SettlementProgress& progress)
 {
+    const OneMoment moment;
     // The net invoiced per item, read beside the settlement from the invoices of the period, whose lines are then
     // found by their key; the server would rather read every line of each item.
     auto netsBeside = ReadBeside([from, to] {
@@ -761,6 +766,7 @@ SettlementResult LoadOrderOutputSettlement(const TDatabaseIdArray& commisionIds,
 
 SettlementResult LoadStockSettlement(const TDatabaseIdArray& stockIds, const SettlementProgress& progress)
 {
+    const OneMoment moment;
     if (stockIds.empty())
         return {};
     // What is left of each batch, by the batch of the line that created it, with the first of those lines. That

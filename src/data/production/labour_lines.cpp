@@ -19,6 +19,7 @@ Sql OpenPlannedLines()
 
 PlannedLoads LoadPlannedLoads()
 {
+    const OneMoment moment;
     auto engines = ReadBeside([] { return LoadEnginePlannedLoad(); });
     PlannedLoads loads{.Employers = LoadEmployerPlannedLoad()};
     loads.Engines = engines.get();
@@ -210,6 +211,7 @@ Sql WorkerCondition(const WorkerAssignment& worker)
 
 TPRList OpenLines(const PlannedLineFilter& filter)
 {
+    const OneMoment moment;
     std::vector<Sql> conditions{OpenPlannedLines(), Sql("(X.Pmr & 3)<>0")};
     if (!filter.ClosedOrdersToo)
         conditions.push_back(Sql("M.CloseDate<=0"));
@@ -423,6 +425,7 @@ Sql OrderChoice(const OrderCaptionFilter& filter, const Sql& centre)
 
 std::vector<PlanningOrder> LoadPlanningOrders(const OrderCaptionFilter& filter)
 {
+    const OneMoment moment;
     const Sql centre = AllOf(CentreConditions(filter.Centre));
     const Sql chosen = Sql(" and M.CloseDate<=0 and M.VocabularyId>0 and ") + OrderChoice(filter, centre);
     const Sql levels(" join vocabulary4 D on D.Id=R.VocabularyId join vocabulary3 C on C.Id=D.Parent"

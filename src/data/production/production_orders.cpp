@@ -118,6 +118,7 @@ constexpr int LineReaders = 4;
 // where a stretch of the orders would have it walk the whole table for each part.
 std::unordered_set<TId> ExecutedOrders(TId firstOrder, TId lastOrder)
 {
+    const OneMoment moment;
     if (firstOrder <= 0)
         return {};
     const auto [first, last] = SelectOne<TId, TId>("select ifnull(min(Id),0),ifnull(max(Id),0) from commisionrequest")
@@ -199,6 +200,7 @@ QString GetCommisionDocTypeSymbols(TId id)
 
 std::vector<TCommisionItem> LoadCommisionList(const CommisionListFilter& filter)
 {
+    const OneMoment moment;
     const qint64 base = CommisionNumberBase(filter.Year);
     const Sql numbers("M.Number between %d and %d", base - (filter.WithPrevious ? CommisionNumbersPerYear : 0),
                       base + CommisionNumbersPerYear - 1);
@@ -226,6 +228,7 @@ std::vector<TCommisionItem> LoadCommisionList(const CommisionListFilter& filter)
 
 std::map<TId, TQuantity> SumOrderRequirements(TDatabaseIdArray commisionIds)
 {
+    const OneMoment moment;
     commisionIds = DistinctIds(std::move(commisionIds));
     if (commisionIds.empty())
         return {};

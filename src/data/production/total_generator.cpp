@@ -302,6 +302,7 @@ void LoadMinimums(GeneratorObjects& objects, const GeneratorOptions& options)
 
 GeneratorObjects LoadGeneratorObjects(const GeneratorOptions& options)
 {
+    const OneMoment moment;
     // The three kinds need nothing of each other, so the production orders and the minimums are read each on a
     // connection of its own beside the customer orders, and their objects appended after.
     auto commisions = ReadBeside([] {

@@ -1,6 +1,7 @@
 #include "data/schema/backup.h"
 
 #include "core/file_write.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 #include "data/schema/backup_file.h"
 
@@ -27,23 +28,20 @@ void WriteTable(BackupWriter& writer, const SchemaTable& table)
 
 } // namespace
 
+// One snapshot holds the firm as it was when the backup began, each registration whole or not at all. Each table is
+// let go once it is read, so that a writer waits at most for the table being read and never meets the backup in a
+// deadlock.
 void WriteBackup(QIODevice& device, const SchemaProgress& progress)
 {
-    // For write, as every other list locks them: a read lock would refuse their write locks in the server.
-    std::vector<Sql> locks;
-    for (const SchemaTable& table : SchemaTables())
-        locks.push_back(Sql("%s write", TableName(table)));
-
-    OrThrow(LockedWrite(Sql::Join(locks, ","), [&]() -> Result<> {
-        BackupWriter writer(device);
-        writer.WriteHeader(ProgramVersion);
-        for (qint64 done = 0; const SchemaTable& table : SchemaTables()) {
-            WriteTable(writer, table);
-            progress(++done, std::ssize(SchemaTables()));
-        }
-        writer.WriteChecksum();
-        return {};
-    }));
+    LoneMoment moment;
+    BackupWriter writer(device);
+    writer.WriteHeader(ProgramVersion);
+    for (qint64 done = 0; const SchemaTable& table : SchemaTables()) {
+        WriteTable(writer, table);
+        moment.LetGo();
+        progress(++done, std::ssize(SchemaTables()));
+    }
+    writer.WriteChecksum();
 }
 
 void WriteBackup(const QString& fileName, const SchemaProgress& progress)

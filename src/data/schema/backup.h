@@ -12,7 +12,7 @@ public:
     explicit ENewerBackup(qint64 version);
 };
 
-// Other workstations can read but not write meanwhile.
+// The firm as it was when the backup began; other workstations go on working meanwhile.
 void WriteBackup(QIODevice& device, const SchemaProgress& progress = IgnoreProgress);
 // A file of that name is replaced only by a complete backup. Only its owner may read the new one.
 void WriteBackup(const QString& fileName, const SchemaProgress& progress = IgnoreProgress);

@@ -1,5 +1,6 @@
 #include "data/schema/structure.h"
 
+#include "core/sql/one_moment.h"
 #include "core/sql/text_limits.h"
 
 namespace {
@@ -1025,6 +1026,10 @@ const std::vector<SchemaTable>& SchemaTables()
             {"Name", Text, "tinytext", "Nazwa"},
             {"Flag", Integer, "tinyint unsigned not null default 0"},
             {"Enabled", Integer, "tinyint unsigned not null default 0"},
+        }},
+        // Locked by every write and read by every read of one moment; no rows (core/sql/one_moment.h).
+        {MomentTable, V(3, 4, 5), {
+            {"Id", Integer, "int primary key"},
         }},
     };
     // clang-format on

@@ -9,7 +9,7 @@ constexpr qint64 PackVersion(int majorNumber, int minorNumber, int release)
     return majorNumber * 65536 + minorNumber * 256 + release;
 }
 
-inline constexpr qint64 ProgramVersion = PackVersion(3, 4, 5);
+inline constexpr qint64 ProgramVersion = PackVersion(3, 4, 6);
 
 // How a value travels in a backup, which is not always its SQL type.
 enum class StorageKind { Integer, Text };

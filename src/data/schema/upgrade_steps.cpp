@@ -386,6 +386,9 @@ constexpr UpgradeStep Steps[] = {
         "add unique key(AgentId,Id), add unique key(PayAgentId,Id)"},
     {V(3, 4, 4), nullptr, SetOrderPayers},
     {V(3, 4, 4), "alter table agent change Code Code char(20) not null unique key"},
+
+    {V(3, 4, 5), "drop table if exists _moment"},
+    {V(3, 4, 5), "create table _moment ( Id int primary key ) engine=InnoDB"},
 };
 // clang-format on
 

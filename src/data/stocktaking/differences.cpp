@@ -82,6 +82,7 @@ auto BookedFields(const TFlowItem& line)
 
 TFlowList LoadRemanentLines(TId stockId, TDocType docType)
 {
+    const OneMoment moment;
     // Only the aliases that the ledger's lock has. The entries and the labels of the stock's items are read beside the
     // book, whose portions are read in parts of the contents' stretch at once and put in their order here: joined to
     // their items and sorted, they would go through a temporary table.

@@ -250,6 +250,7 @@ void AddStockDocuments(TreeBuilder& tree, const std::vector<StockDocumentRow>& d
 
 std::vector<BlockExportRow> LoadBlockExportTree(TDay from, TDay to)
 {
+    const OneMoment moment;
     // The invoices are read beside the warehouse documents, and these a warehouse at a time, in the order of their
     // codes, on a few connections at once, and then their links.
     auto sales = ReadBeside([from, to] { return ReadSales(from, to); });

@@ -11,6 +11,7 @@
 
 std::vector<ListedInvoice> LoadInvoicesOfYear(TInvoiceType type, int year)
 {
+    const OneMoment moment;
     // The invoices come through the index that holds their columns, in its order. Their lines are read apart, over
     // the stretch of the invoices through the index that holds their gross, on a connection of their own, and summed
     // here: joined and grouped by the server, each invoice's lines were looked up through their key. What only some

@@ -90,6 +90,7 @@ protected:
 
     void ReadDatabase() override
     {
+        const OneMoment moment;
         // The loads of employees and machines, and the card's operations, are read beside the orders and the lines.
         auto loadsBeside = ReadBeside([] { return LoadPlannedLoads(); });
         std::vector<TId> pendingOrders;

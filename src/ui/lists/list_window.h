@@ -4,6 +4,7 @@
 
 #include "core/definitions/rights.h"
 #include "core/result.h"
+#include "core/sql/one_moment.h"
 #include "ui/lists/details_pane.h"
 #include "ui/lists/list_search.h"
 #include "ui/lists/list_view.h"
@@ -211,7 +212,7 @@ private:
     {
         std::vector<Record> rows;
         try {
-            rows = m_load();
+            rows = ReadAtOneMoment(m_load);
         } catch (...) {
             SetLoadFailed(true);
             VList->SetRows({});
