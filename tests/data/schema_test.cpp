@@ -10,7 +10,7 @@ TEST_F(Schema, HasEveryTableInTheCodePage)
 {
     EXPECT_EQ(Rows("select count(*),engine,table_collation from information_schema.tables"
                    " where table_schema=database() group by 2,3"),
-              QStringList{"105|InnoDB|cp1250_polish_ci"});
+              QStringList{"106|InnoDB|cp1250_polish_ci"});
 }
 
 TEST_F(Schema, LetsTwoCashBoxesStartAReportOnOneDay)

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+// Without a connection there is nothing to read.
 OneMoment::OneMoment()
 {
-    TMySqlEngine& engine = Engine();
-    if (engine.IsPinned())
+    if (!SqlEngine || SqlEngine->IsPinned())
         return;
-    engine.BeginMoment();
-    m_engine = &engine;
+    SqlEngine->BeginMoment();
+    m_engine = SqlEngine.get();
 }
 
 OneMoment::~OneMoment()
