@@ -47,6 +47,11 @@ CatalogueTree::CatalogueTree(const QString& name)
     : ListView(name, {Col::Text({}, TextOf).SortBy(&CatalogueGroup::Kind, &CatalogueGroup::Code)},
                {.Id = IdOf, .ParentId = ParentIdOf, .Style = StyleOf, .Sortable = false, .Header = false})
 {
+    // The kinds read in a book face; the groups' cells switch to the codes' fixed pitch.
+    QFont face = font();
+    face.setFamily("Times New Roman");
+    face.setStyleHint(QFont::Serif);
+    setFont(face);
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
         if (!index.parent().isValid())
             expand(index);

@@ -51,7 +51,7 @@ public:
     explicit TAIndexes(std::optional<PickIndexOptions> pick = {})
         : Window("TAIndexes", "Słownik Indeksów ...", {800, 350}), m_pick(std::move(pick))
     {
-        SetFirstSize({980, 620});
+        SetFirstSize({800, 600});
         BuildForm();
         ConnectFilters();
         VTree->OnFocus += [this] { FollowTree(); };
