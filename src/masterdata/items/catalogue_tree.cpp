@@ -31,13 +31,9 @@ QString TextOf(const CatalogueGroup& group)
 
 CellStyle StyleOf(const CatalogueGroup& group)
 {
-    static const CodeTable<TIndexKind, Icon, DefIndexTable.size()> KindIcons{
-        {Icon::Item, Icon::Technology, Icon::Production, Icon::Purchase, Icon::Tool, Icon::Contractor, Icon::Operation,
-         Icon::Employee, Icon::Location}};
-
     if (group.Key.Level > 0)
         return {.FixedPitch = true, .Icon = LoadIcon(Icon::Folder)};
-    const Icon icon = group.Key == Root.Key ? Icon::Catalogue : KindIcons[group.Kind];
+    const Icon icon = group.Key == Root.Key ? Icon::Catalogue : IndexKindIcon(group.Kind);
     return {.Bold = true, .Color = HeadingColor, .Icon = LoadIcon(icon)};
 }
 
