@@ -142,3 +142,11 @@ QIcon LoadIcon(Icon icon)
     }
     return {};
 }
+
+Icon IndexKindIcon(TIndexKind kind)
+{
+    static const CodeTable<TIndexKind, Icon, DefIndexTable.size()> KindIcons{
+        {Icon::Item, Icon::Technology, Icon::Production, Icon::Purchase, Icon::Tool, Icon::Contractor, Icon::Operation,
+         Icon::Employee, Icon::Location}};
+    return KindIcons[kind];
+}

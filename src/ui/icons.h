@@ -1,6 +1,8 @@
 // Icons by role, taken from the icon theme.
 #pragma once
 
+#include "core/definitions/kinds.h"
+
 #include <QIcon>
 
 enum class Icon {
@@ -143,3 +145,5 @@ enum class Icon {
 };
 
 QIcon LoadIcon(Icon icon);
+// The picture of an item kind, the same in every window that shows the kinds.
+Icon IndexKindIcon(TIndexKind kind);

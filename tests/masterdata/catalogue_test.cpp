@@ -146,6 +146,17 @@ TEST_F(Catalogue, TheBranchAndOneFilterAtATimeNarrowTheList)
     Shot(window, "catalogue");
 }
 
+TEST_F(Catalogue, OpensAtEightHundredBySixHundredWithAWideEnoughTreeInTimesAndItsGroupsInCourier)
+{
+    AddSamples();
+    QWidget& window = Open();
+    EXPECT_EQ(window.size(), QSize(800, 600));
+    EXPECT_GE(Find(window, "VTree").minimumWidth(), 236);
+    EXPECT_EQ(Find(window, "VTree").font().family(), "Times New Roman");
+    EXPECT_FALSE(RowStyle(window, "Towary", 0, "VTree").FixedPitch);
+    EXPECT_TRUE(RowStyle(window, "30: ", 0, "VTree").FixedPitch);
+}
+
 TEST_F(Catalogue, ThePickerFindsItsItemOutsideTheRememberedBranchAndRefusesOtherKinds)
 {
     AddSamples();

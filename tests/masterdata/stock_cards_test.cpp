@@ -3,6 +3,7 @@
 #include "masterdata/stock/delivery_list.h"
 #include "masterdata/stock/item_selector.h"
 #include "masterdata/stock/stock_card_list.h"
+#include "masterdata/items/catalogue_window.h"
 #include "masterdata/stock/valuation_dialog.h"
 #include "support/items.h"
 #include "support/ledger.h"
@@ -12,6 +13,8 @@
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
 #include "ui/window.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -211,3 +214,24 @@ TEST_F(StockCardsTest, AValuationMethodChangesOnlyWhileItsKindHasNoStock)
     EXPECT_EQ(LoadValuationMethods()[TIndexKind::Product], TValuation::RegisteredPrice);
     EXPECT_TRUE(VerifyStateIntegrity());
 }
+
+namespace {
+
+// A kind wears one picture wherever it is shown.
+TEST_F(StockCardsTest, TheValuationRowsShowTheKindsAsTheCatalogueTreeDoes)
+{
+    ShowIndexes();
+    QWidget& catalogue = ShownWindow("TAIndexes");
+    std::vector<QImage> treeImages;
+    for (const char* kind : {"Surowce", "Półwyroby", "Wyroby gotowe", "Towary", "Narzędzia", "Usługi obce",
+                                "Gniazda-operacje", "Usługi własne"})
+        treeImages.push_back(RowStyle(catalogue, kind, 0, "VTree").Icon.pixmap(16).toImage());
+    catalogue.close();
+    ExpectDialog("TASetIndexFlow", [&](QWidget& dialog) {
+        for (int kind = 0; kind < std::ssize(treeImages); ++kind)
+            EXPECT_EQ(Find<QLabel>(dialog, QString("CKind%1").arg(kind)).pixmap().toImage(), treeImages[kind]) << kind;
+    });
+    ExecuteSetIndexFlow();
+}
+
+} // namespace

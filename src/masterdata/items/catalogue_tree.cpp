@@ -31,13 +31,9 @@ QString TextOf(const CatalogueGroup& group)
 
 CellStyle StyleOf(const CatalogueGroup& group)
 {
-    static const CodeTable<TIndexKind, Icon, DefIndexTable.size()> KindIcons{
-        {Icon::Item, Icon::Technology, Icon::Production, Icon::Purchase, Icon::Tool, Icon::Contractor, Icon::Operation,
-         Icon::Employee, Icon::Location}};
-
     if (group.Key.Level > 0)
         return {.FixedPitch = true, .Icon = LoadIcon(Icon::Folder)};
-    const Icon icon = group.Key == Root.Key ? Icon::Catalogue : KindIcons[group.Kind];
+    const Icon icon = group.Key == Root.Key ? Icon::Catalogue : IndexKindIcon(group.Kind);
     return {.Bold = true, .Color = HeadingColor, .Icon = LoadIcon(icon)};
 }
 
@@ -47,6 +43,11 @@ CatalogueTree::CatalogueTree(const QString& name)
     : ListView(name, {Col::Text({}, TextOf).SortBy(&CatalogueGroup::Kind, &CatalogueGroup::Code)},
                {.Id = IdOf, .ParentId = ParentIdOf, .Style = StyleOf, .Sortable = false, .Header = false})
 {
+    // The kinds read in a book face; the groups' cells switch to the codes' fixed pitch.
+    QFont face = font();
+    face.setFamily("Times New Roman");
+    face.setStyleHint(QFont::Serif);
+    setFont(face);
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
         if (!index.parent().isValid())
             expand(index);

@@ -51,7 +51,7 @@ public:
     explicit TAIndexes(std::optional<PickIndexOptions> pick = {})
         : Window("TAIndexes", "Słownik Indeksów ...", {800, 350}), m_pick(std::move(pick))
     {
-        SetFirstSize({980, 620});
+        SetFirstSize({800, 600});
         BuildForm();
         ConnectFilters();
         VTree->OnFocus += [this] { FollowTree(); };
@@ -76,7 +76,7 @@ private:
             Remember(VList),
         };
         list.Widget()->findChild<QLabel*>("CList")->setBuddy(VList);
-        const FormItem panes = Split(Qt::Horizontal, {Captioned("&Poziomy", VTree).MinWidth(34),
+        const FormItem panes = Split(Qt::Horizontal, {Captioned("&Poziomy", VTree).MinWidth(37),
                                                       Remember(GDetail)->Below(list.Name("GList")).Grow()});
         SetHint(static_cast<QSplitter*>(panes.Widget())->handle(1), "Regulacja podziału okna");
         SetLayout(Column{panes.Grow(), Buttons{BtnAdd, BtnCopy, BtnEdit, BtnDelete, BtnExport, BtnPrint, BtnShortcut,

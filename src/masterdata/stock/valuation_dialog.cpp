@@ -14,19 +14,18 @@ using enum TValuation;
 struct KindRow {
     TIndexKind Kind;
     const char* Caption;
-    Icon Glyph;
     EnumSet<TValuation> Methods;
 };
 
 constexpr KindRow KindRows[] = {
-    {TIndexKind::RawMaterial, "Surowce:  ", Icon::Batch, {WeightedAverage, Fifo, Lifo}},
-    {TIndexKind::SemiProduct, "Półwyroby:  ", Icon::Technology, {WeightedAverage, Fifo, Lifo, RegisteredPrice}},
-    {TIndexKind::Product, "Wyroby Gotowe:  ", Icon::Production, {WeightedAverage, Fifo, Lifo, RegisteredPrice}},
-    {TIndexKind::Goods, "Towary:  ", Icon::Item, {WeightedAverage, Fifo, Lifo}},
-    {TIndexKind::Tool, "Narzedzia:  ", Icon::Tool, {WeightedAverage, Fifo, Lifo}},
-    {TIndexKind::ExternalService, "Uslugi obce:  ", Icon::Contractor, Fifo},
-    {TIndexKind::Operation, "Robocizna:  ", Icon::Operation, Fifo},
-    {TIndexKind::OwnService, "Uslugi własne:  ", Icon::Employee, RegisteredPrice},
+    {TIndexKind::RawMaterial, "Surowce:  ", {WeightedAverage, Fifo, Lifo}},
+    {TIndexKind::SemiProduct, "Półwyroby:  ", {WeightedAverage, Fifo, Lifo, RegisteredPrice}},
+    {TIndexKind::Product, "Wyroby Gotowe:  ", {WeightedAverage, Fifo, Lifo, RegisteredPrice}},
+    {TIndexKind::Goods, "Towary:  ", {WeightedAverage, Fifo, Lifo}},
+    {TIndexKind::Tool, "Narzedzia:  ", {WeightedAverage, Fifo, Lifo}},
+    {TIndexKind::ExternalService, "Uslugi obce:  ", Fifo},
+    {TIndexKind::Operation, "Robocizna:  ", Fifo},
+    {TIndexKind::OwnService, "Uslugi własne:  ", RegisteredPrice},
 };
 
 constexpr std::pair<TValuation, const char*> MethodColumns[] = {
@@ -63,7 +62,9 @@ private:
     {
         const Choice& choice =
             m_choices.emplace_back(Choice{row.Kind, new TLabel({}, row.Caption), new QButtonGroup(this)});
-        FormItems cells{Row{IconImage(row.Glyph, 16), choice.Caption}};
+        QLabel* image = IconImage(IndexKindIcon(row.Kind), 16);
+        image->setObjectName(QString("CKind%1").arg(int(row.Kind)));
+        FormItems cells{Row{image, choice.Caption}};
         for (const auto& [method, title] : MethodColumns) {
             if (!row.Methods.Has(method)) {
                 cells.push_back(FormItem(" X").Hint("Metoda jest niedostępna\rdla tego typu indeksu"));
