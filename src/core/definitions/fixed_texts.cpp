@@ -3,6 +3,7 @@
 const QString ConfirmText = "Jesteś pewien?";
 const QString UnknownErrorText = "Nieznany błąd";
 const QString SystemDateChangedText = "Data systemowa została przestawiona";
+const QString NoLinesText = "Dokument nie zawiera żadnej pozycji";
 const QString StockDeletedText = "Magazyn został skasowany";
 const QString ReceiverDeletedText = "Odbiorca został skasowany";
 const QString SupplierDeletedText = "Dostawca został skasowany";

@@ -8,6 +8,7 @@ extern const QString UnknownErrorText;
 
 // ServerOperationTexts: why a write was refused, mostly because another workstation was quicker.
 extern const QString SystemDateChangedText;
+extern const QString NoLinesText;
 extern const QString StockDeletedText;
 extern const QString ReceiverDeletedText;
 extern const QString SupplierDeletedText;

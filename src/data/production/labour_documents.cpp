@@ -17,7 +17,6 @@ const QString EngineDeletedText = QStringLiteral("Maszyna została skasowana");
 const QString WrongKindText = QStringLiteral("Niewłaściwy rodzaj dokumentu");
 const QString NegativeCountText = QStringLiteral("Przynajmniej jedna pozycja ma ujemną ilość");
 const QString CorrectionIncreaseText = QStringLiteral("Korekta nie może zwiększać ilości");
-const QString NoDocumentLinesText = QStringLiteral("Dokument nie zawiera żadnej pozycji");
 const QString DisposedExceededText =
     QStringLiteral("Przynajmniej dla jednego indeksu przekroczono wartość dysponowaną");
 
@@ -65,9 +64,9 @@ Result<> CheckCounts(const TPRList& lines, bool isCorrection, bool keepsEmptyLin
     if (std::ranges::any_of(lines, [&](const TPRItem& line) { return isCorrection ? line.Count > 0 : line.Count < 0; }))
         return Refuse(isCorrection ? CorrectionIncreaseText : NegativeCountText);
     if (!keepsEmptyLines && std::ranges::all_of(lines, [](const TPRItem& line) { return line.Count == 0; }))
-        return Refuse(NoDocumentLinesText);
+        return Refuse(NoLinesText);
     if (keepsEmptyLines && lines.empty())
-        return Refuse(NoDocumentLinesText);
+        return Refuse(NoLinesText);
     return {};
 }
 

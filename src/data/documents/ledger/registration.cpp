@@ -20,7 +20,6 @@ namespace {
 
 const QString WrongKindText = QStringLiteral("Niewłaściwy rodzaj dokumentu");
 const QString NotCorrectableText = QStringLiteral("Tego dokumentu nie można korygować");
-const QString NoLinesText = QStringLiteral("Dokument nie zawiera żadnej pozycji");
 const QString StockValueTooLargeText =
     QStringLiteral("Wartość zapasu indeksu w magazynie przekroczyłaby dopuszczalny zakres");
 const QString LaterYearText =
