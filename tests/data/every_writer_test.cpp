@@ -617,8 +617,10 @@ std::vector<WriterCase> DocumentWriters()
         {"UpdateInvoiceEx",
          [](TId invoiceId) {
              InvoiceEx invoice = *GetInvoiceEx(invoiceId);
-             invoice.Brutto = 0;
+             TInvoiceExData added{.ToBe = invoice.Lines.front().ToBe};
+             added.ToBe.Netto = 50'000;
              invoice.Lines.front().ToBe.Netto = 0;
+             invoice.Lines.push_back(added);
              return Ok(UpdateInvoiceEx(invoice));
          },
          [] { return OrThrow(InsertInvoiceEx(PurchaseInvoice(PurchaseCode()))); }},

@@ -7,6 +7,7 @@
 #include "entries/menu.h"
 #include "finance/bindings.h"
 #include "finance/purchases/register_line_editor.h"
+#include "support/assertions.h"
 #include "support/items.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
@@ -248,6 +249,24 @@ TEST_F(PurchaseInvoices, RegistrationWaitsForSoundDatesAndForAnInvoiceWithoutNeg
         EXPECT_TRUE(IsEnabled(invoice, "BtnOk"));
     });
     EXPECT_FALSE(EditInvoiceEx(0));
+}
+
+// An invoice with a supplier and a number but nothing on it is refused before it is confirmed, and by the writer too.
+TEST_F(PurchaseInvoices, AnInvoiceWithNothingOnItIsRefused)
+{
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        ChooseEntry(invoice, "ESeller", "STAL");
+        Type(invoice, "ECode", "F/0");
+        ASSERT_TRUE(IsEnabled(invoice, "BtnOk"));
+        ExpectMessage("Dokument nie zawiera żadnej pozycji");
+        Click(invoice, "BtnOk");
+    });
+    EXPECT_FALSE(EditInvoiceEx(0));
+    InvoiceEx empty = Stored();
+    empty.Brutto = 0;
+    empty.Lines[0].ToBe.Netto = empty.Lines[1].ToBe.Netto = 0;
+    EXPECT_EQ(RefusalOf(InsertInvoiceEx(empty)), "Dokument nie zawiera żadnej pozycji");
+    EXPECT_EQ(SelectValue("select count(*) from exinvoice"), 0);
 }
 
 TEST_F(PurchaseInvoices, ASymbolIsUniqueAndStaysWhileALineUsesIt)

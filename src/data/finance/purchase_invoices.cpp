@@ -1,11 +1,14 @@
 #include "data/finance/purchase_invoices.h"
 
 #include "core/dates.h"
+#include "core/definitions/fixed_texts.h"
 #include "core/definitions/kinds.h"
 #include "core/input_limits.h"
 #include "core/sql/bulk.h"
 #include "data/documents/document_number.h"
 #include "data/finance/book_entries.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -93,6 +96,8 @@ Result<> CheckInvoiceInput(const InvoiceEx& invoice)
                                              CheckLimit(line.ToBe.BackVat, vat, "VAT do odliczenia")});
             !checked)
             return checked;
+    if (HoldsNothing(invoice))
+        return Refuse(NoLinesText);
     return {};
 }
 
@@ -203,6 +208,12 @@ std::optional<InvoiceEx> GetInvoiceEx(TId id)
                                           "DocumentId",
                                           id);
     return invoice;
+}
+
+bool HoldsNothing(const InvoiceEx& invoice)
+{
+    return invoice.Brutto == 0 &&
+           std::ranges::none_of(invoice.Lines, [](const TInvoiceExData& line) { return line.ToBe.Netto != 0; });
 }
 
 Result<TId> InsertInvoiceEx(const InvoiceEx& invoice)

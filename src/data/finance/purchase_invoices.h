@@ -81,6 +81,10 @@ struct InvoiceEx {
 // The invoice with its lines and its linked documents.
 std::optional<InvoiceEx> GetInvoiceEx(TId id);
 
+// An invoice without a line that has a net, and with nothing to pay, is refused: "Dokument nie zawiera żadnej
+// pozycji". A line of net 0 is none: registration deletes it.
+bool HoldsNothing(const InvoiceEx& invoice);
+
 // Both write the invoice, its lines and its links, and make or refresh its ledger entry, in one transaction.
 Result<TId> InsertInvoiceEx(const InvoiceEx& invoice);
 Result<> UpdateInvoiceEx(const InvoiceEx& invoice);

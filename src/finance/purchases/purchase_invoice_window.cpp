@@ -1,6 +1,7 @@
 #include "finance/purchases/purchase_invoice_window.h"
 
 #include "core/dates.h"
+#include "core/definitions/fixed_texts.h"
 #include "core/definitions/kinds.h"
 #include "core/definitions/rights.h"
 #include "core/numbers.h"
@@ -121,6 +122,8 @@ protected:
     Result<> Save() override
     {
         TakeHeader();
+        if (HoldsNothing(Record))
+            return Refuse(NoLinesText);
         const Valut valut = GetValutOf(Record.ValutId);
         if (ShowMsgDialog(MismatchText(Record, m_sums.Net + m_sums.Pay, valut, m_base), MsgKind::Confirmation,
                           {MsgButton::Yes, MsgButton::Cancel}) != MsgButton::Yes)
