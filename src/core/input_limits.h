@@ -71,4 +71,7 @@ inline constexpr InputLimit DeliveryDays{0, 99, 0, 0};
 inline constexpr InputLimit ExchangeRate{1, 999'999'999'999, 6, 6};
 inline constexpr InputLimit CopyFactor{0, 999'999'999'999, 6, 6};
 
+// The length of one executed operation in seconds: at most the day on which it is booked.
+inline constexpr InputLimit ExecutedWorkTime{0, 86'400, 0, 0};
+
 } // namespace InputLimits

@@ -139,8 +139,9 @@ TEST_F(LabourDocumentsTest, ADocumentWhoseLinksAreGoneIsRefusedWhole)
     EXPECT_EQ(SelectValue("select count(*) from document"), 0);
 }
 
-// A quantity of the wrong sign is refused for what it is, and nothing is written.
-TEST_F(LabourDocumentsTest, AQuantityOfTheWrongSignIsRefusedForWhatItIs)
+// A quantity of the wrong sign, or work longer than the day it is booked on, is refused for what it is, and nothing
+// is written.
+TEST_F(LabourDocumentsTest, AQuantityOfTheWrongSignOrADayTooLongIsRefusedForWhatItIs)
 {
     const TId planned = OrThrow(RegisterPR(Planned({OutsideCard(1'000)})));
     const TId line = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
@@ -162,6 +163,13 @@ TEST_F(LabourDocumentsTest, AQuantityOfTheWrongSignIsRefusedForWhatItIs)
          },
          "Przynajmniej jedna pozycja ma ujemną ilość"},
         {"an executed line", [&] { return RegisterRR(work); }, "Przynajmniej jedna pozycja ma ujemną ilość"},
+        {"work of more than a day",
+         [&] {
+             LabourDocument tooLong = work;
+             tooLong.Lines = {{.Id = line, .Count = 500, .Time = 24 * 3'600 + 1}};
+             return RegisterRR(tooLong);
+         },
+         "Czas wykonania musi mieścić się między 0:00:00 a 24:00:00"},
         {"a correction that adds",
          [&] { return RegisterPRQ({.CorrectedId = planned, .Lines = {{.Id = line, .Count = 500}}}); },
          "Korekta nie może zwiększać ilości"},

@@ -134,8 +134,9 @@ TEST(ExecutionLineRules, ASetUpTakesNoDefects)
     EXPECT_EQ(line.Count(), 6'250);
 }
 
-// A length of work is kept whole, past a day too; only the times of day wrap at midnight.
-TEST(ExecutionLineRules, WorkTimeIsKeptWholeWhileStartAndStopWrap)
+// A length of work is kept whole, and only the times of day wrap at midnight; but a line is booked on one day, so its
+// work may take no more than the day: 25 hours of norm are refused until the time or the count is lowered.
+TEST(ExecutionLineRules, WorkTimeIsKeptWholeButFitsIntoADay)
 {
     TPRItem item = PlannedCutting();
     item.Count = item.DisposedCount = 25'000;
@@ -144,10 +145,17 @@ TEST(ExecutionLineRules, WorkTimeIsKeptWholeWhileStartAndStopWrap)
     EXPECT_EQ(line.WorkTime(), 25 * Hour);
     EXPECT_EQ(line.Stop(), 0);
     line.SetEmployer(5, true, 0);
+    EXPECT_FALSE(line.WorkTimeValid());
+    EXPECT_FALSE(line.CanSave());
+    for (const auto& [realised, valid] : {std::pair{24'000, true}, {24'001, false}, {99'999'999'999, false}}) {
+        line.SetRealised(realised);
+        EXPECT_EQ(line.CanSave(), valid) << realised;
+    }
+    line.SetRealised(24'000);
     TPRItem saved = item;
     line.SaveTo(saved);
-    EXPECT_EQ(saved.Time, 25 * Hour);
-    EXPECT_EQ(Loaded(saved).WorkTime(), 25 * Hour);
+    EXPECT_EQ(saved.Time, 24 * Hour);
+    EXPECT_EQ(Loaded(saved).WorkTime(), 24 * Hour);
 
     line.SetWorkTime(2 * Hour);
     EXPECT_EQ(line.Start(), 23 * Hour);

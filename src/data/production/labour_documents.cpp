@@ -206,6 +206,8 @@ Result<> WritePlannedCorrection(TId documentId, const LabourDocument& correction
 Result<> WriteExecutedLines(TId documentId, const LabourDocument& document)
 {
     OrThrow(CheckResources(document.Lines));
+    for (const TPRItem& line : document.Lines)
+        OrThrow(CheckExecutedWorkTime(line.Time));
     const std::map<TId, LabourRow> planned = LoadLabourRows(document.Lines, TDocType::PPN);
     OrThrow(CheckWithdrawals(document.Lines, planned, &LabourRow::DisposedCount));
     if (std::ranges::any_of(document.Lines, [&](const TPRItem& line) { return !planned.contains(line.Id); }))

@@ -1,5 +1,6 @@
 #include "data/production/labour_rules.h"
 
+#include "core/input_limits.h"
 #include "core/numbers.h"
 
 #include <algorithm>
@@ -43,4 +44,12 @@ TMoney LabourLineValue(TQuantity count, TMoney price)
 TQuantity DetailOperations(const TPRItem& line)
 {
     return MulDiv(line.Count, line.OprNominator, std::max<qint64>(line.OprDenominator, 1));
+}
+
+Result<> CheckExecutedWorkTime(TSeconds time)
+{
+    const InputLimit& limit = InputLimits::ExecutedWorkTime;
+    if (limit.Holds(time))
+        return {};
+    return Refuse(OutOfRangeText("Czas wykonania", SecondsToTimeText(limit.Least), SecondsToTimeText(limit.Largest)));
 }

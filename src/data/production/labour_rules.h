@@ -31,6 +31,9 @@ TQuantity EmployerShareOfOpen(TQuantity waste, TQuantity open, TQuantity count);
 // `count` of an item whose unit takes `unitTime` seconds; 0 when the unit is not a time.
 TSeconds WorkTime(TQuantity count, TSeconds unitTime);
 
+// A booked operation lasts at most a day: "Czas wykonania musi mieścić się między 0:00:00 a 24:00:00".
+Result<> CheckExecutedWorkTime(TSeconds time);
+
 // `count` × `price`, rounded once.
 TMoney LabourLineValue(TQuantity count, TMoney price);
 

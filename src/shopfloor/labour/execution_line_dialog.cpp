@@ -155,7 +155,9 @@ private:
                 Column{Row{Captioned("DtOp &dobre", EGoodCount).Valid([this] { return m_line.TotalValid(); }),
                            Captioned("DtOp &zle", EDefectCount).Valid([this] { return m_line.DefectiveValid(); }),
                            Captioned("&Kod braku", EDefect).Valid([this] { return m_line.DefectValid(); }), Stretch{}},
-                       Row{OnCaptionDoubleClick(Captioned("&Wykonanie", ERealize),
+                       Row{OnCaptionDoubleClick(Captioned("&Wykonanie", ERealize).Valid([this] {
+                                                    return m_line.WorkTimeValid();
+                                                }),
                                                 [this] {
                                                     m_line.TakeRemaining();
                                                     ShowLine();
@@ -165,7 +167,8 @@ private:
                            .Visible([this] { return m_line.HasUnitTime(); })
                            .Name("GRealizeRow")}),
             Row{EClocks, Stretch{}},
-            Row{Captioned("&Czas wyk.", ETimeWork), Captioned("Czas &od", ETimeStart), Captioned("Czas &do", ETimeStop),
+            Row{Captioned("&Czas wyk.", ETimeWork).Valid([this] { return m_line.WorkTimeValid(); }),
+                Captioned("Czas &od", ETimeStart), Captioned("Czas &do", ETimeStop),
                 Stretch{}}
                 .Visible(clocks)
                 .Name("GClocks"),

@@ -1,5 +1,6 @@
 #include "shopfloor/labour/execution_line_rules.h"
 
+#include "core/input_limits.h"
 #include "core/numbers.h"
 #include "data/production/labour_rules.h"
 
@@ -179,9 +180,14 @@ std::optional<TSeconds> ExecutionLine::EngineDayTime(std::optional<TSeconds> oth
     return *others + m_work;
 }
 
+bool ExecutionLine::WorkTimeValid() const
+{
+    return InputLimits::ExecutedWorkTime.Holds(m_work);
+}
+
 bool ExecutionLine::CanSave() const
 {
-    return ItemValid() && CountValid() && EmployerValid() && DefectiveValid() && DefectValid();
+    return ItemValid() && CountValid() && EmployerValid() && DefectiveValid() && DefectValid() && WorkTimeValid();
 }
 
 void ExecutionLine::SaveTo(TPRItem& line) const

@@ -68,6 +68,8 @@ public:
     bool EmployerValid() const { return m_employerId > 0 && (m_employerFits || m_accepted); }
     bool EmployerMayBeAccepted() const { return m_employerId > 0 && !m_employerFits; }
     bool Accepted() const { return m_accepted; }
+    // The work of one line fits into its day.
+    bool WorkTimeValid() const;
     bool CanSave() const;
 
     // Writes the booked figures into the line; names and codes are the caller's.
