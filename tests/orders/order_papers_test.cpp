@@ -75,9 +75,9 @@ protected:
     }
 };
 
-// The offer prints the prices as listed, before the lines' discounts, each in its line's currency, and no sums; it
-// closes with the footer that the user who prints it keeps for his offers. An offer without lines prints nothing.
-TEST_F(OrderPapers, AnOfferPrintsThePricesAsListedAndTheFooterOfItsIssuer)
+// The offer prints the prices that it gives, 12,34 less 10 % being 11,11, each in its line's currency, and no sums;
+// it closes with the footer that the user who prints it keeps for his offers. An offer without lines prints nothing.
+TEST_F(OrderPapers, AnOfferPrintsThePricesLessTheirDiscountsAndTheFooterOfItsIssuer)
 {
     Execute("update agent set ValutId=%d where Id=%d", AddValut("EUR"), Alfa);
     Execute("insert into sign set VocabularyId=%d, AgentId=%d, Sign='ZM-12'", Goods, Alfa);
@@ -107,10 +107,10 @@ TEST_F(OrderPapers, AnOfferPrintsThePricesAsListedAndTheFooterOfItsIssuer)
     EXPECT_TRUE(printout.Reads(
         {"Swarzędz", "Oferta - ZAP/7 Data wystawienia: 2025-03-10", "(250001-OF)",
          "Firma: Nabywca:", "ul. Leśna 4 ul. Prosta 12", "62-020 Swarzędz 00-950, Warszawa",
-         "Lp Kod towaru i Nazwa J.m. Ilość Data realiz. Cena", "1 ZM-12 Zawias meblowy szt 5,000 2025-03-20 12,34 PLN",
+         "Lp Kod towaru i Nazwa J.m. Ilość Data realiz. Cena", "1 ZM-12 Zawias meblowy szt 5,000 2025-03-20 11,11 PLN",
          "2 Uchwyt szt 2,000 20,00 EUR", "3 Katalog szt 1,000 2025-03-25", "Ceny netto", "ważne 14 dni",
          "Termin dostawy: 2025-03-31", "Marta Lis, dział handlowy", "tel. 600 100 200", "Strona 1", "Ostatnia"}));
-    for (const char* absent : {"Odbiorca:", "Razem", "11,11", "Katalog szt 1,000 2025-03-25 0,00"})
+    for (const char* absent : {"Odbiorca:", "Razem", "12,34", "Katalog szt 1,000 2025-03-25 0,00"})
         EXPECT_FALSE(printout.Text().contains(absent)) << absent;
 
     // A buyer without a currency of his own trades in the base one.

@@ -22,9 +22,8 @@ constexpr int WithoutPrices = 1;
 struct CustomerPaperShape {
     CustomerPaperTables Tables;
     QString Title; // which the customer's own symbol of the order follows
-    // Prices less each line's discount, summed per currency under the lines. Otherwise the prices as listed, and no
-    // sums.
-    bool Confirms = false;
+    // The lines summed per currency under them; the prices are always those less each line's discount.
+    bool SumsLines = false;
     // Closed by the footer that the user who prints it keeps for his offers, in place of a signature; and nothing is
     // printed without a line.
     bool HasUsersFooter = false;
@@ -33,7 +32,7 @@ struct CustomerPaperShape {
 const CustomerPaperShape TAPrintOrder{
     .Tables = CustomerOrderTables,
     .Title = "Potwierdzenie przyjęcia zamówienia - ",
-    .Confirms = true,
+    .SumsLines = true,
 };
 
 const CustomerPaperShape TAPrintEmOrder{
@@ -119,10 +118,10 @@ void AddLines(OrderPaper& paper, const CustomerPaperShape& shape, const Customer
                                .Unit = line.Unit,
                                .Count = line.Count,
                                .DoneDate = line.DoneDate};
-        const TMoney price = shape.Confirms ? DiscountedOrderPrice(line.Price, line.Discount) : line.Price;
+        const TMoney price = DiscountedOrderPrice(line.Price, line.Discount);
         if (paper.ShowsPrices && price > 0) {
             printed.Price = FormatDecimal2(price) + ' ' + totals.CodeOf(line);
-            if (shape.Confirms)
+            if (shape.SumsLines)
                 totals.Add(line, OrderLineAmounts({.Count = line.Count,
                                                    .Price = line.Price,
                                                    .Discount = line.Discount,
