@@ -49,12 +49,15 @@ BookMonth EntryMonth(TDay docDate)
     return MonthOfDay(closed > 0 ? std::max(docDate, LastDayOfMonth(closed) + 1) : docDate);
 }
 
+// A receipt's prices are gross: its net is what is left of each line once its VAT is taken out.
 TMoney NetValue(const TDatabaseIdArray& invoiceIds)
 {
     TMoney net = 0;
-    for (const auto& [price, discount, count] : SelectAll<TMoney, TPercent, TQuantity>(
-             "select Price,Discount,Count from invoicecontent where InvoiceId in (%s)", invoiceIds))
-        net += ComputeLineAmounts({.Price = price, .Discount = discount}, count, TPricing::FromNet).Net;
+    for (const auto& [price, discount, vat, count, type] : SelectAll<TMoney, TPercent, TPercent, TQuantity, TInvoiceType>(
+             "select Price,Discount,ifnull(vat.Percent,0),Count,InvoiceType from invoicecontent"
+             " join invoice on invoice.Id=InvoiceId left join vat on vat.Id=VatId where InvoiceId in (%s)",
+             invoiceIds))
+        net += ComputeLineAmounts({.Price = price, .Discount = discount, .VatPercent = vat}, count, PricingOf(type)).Net;
     return net;
 }
 

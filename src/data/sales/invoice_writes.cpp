@@ -32,10 +32,10 @@ StateKey SeriesOf(const InvoiceHeader& header)
                                  : InvoiceSeries(header.Type, header.InvoiceCodeId);
 }
 
-// A pro forma is no sale, and receipts reach the ledger through the day's takings.
+// A pro forma is no sale.
 bool IsBooked(const InvoiceHeader& header)
 {
-    return header.IsCorrection() || (header.Type != TInvoiceType::FP && header.Type != TInvoiceType::PA);
+    return header.IsCorrection() || header.Type != TInvoiceType::FP;
 }
 
 void Book(const InvoiceHeader& header)

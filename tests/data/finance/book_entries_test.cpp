@@ -31,7 +31,8 @@ protected:
     static void Book(TId invoiceId)
     {
         OrThrow(LockedWrite(
-            "bookcontent write, bookevent write, invoice write, invoicecontent write, state write", [&]() -> Result<> {
+            "bookcontent write, bookevent write, invoice write, invoicecontent write, state write, vat write",
+            [&]() -> Result<> {
                 SetInvoiceBookEntry(
                     {.InvoiceId = invoiceId, .AgentId = 1, .DocDate = ToDay(2025, 3, 5), .Code = "FV/00001/2025"});
                 return {};

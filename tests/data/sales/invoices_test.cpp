@@ -83,6 +83,18 @@ TEST_F(InvoicesTest, AFullReversalLeavesNothingInTheLedger)
     EXPECT_EQ(SelectValue("select sum(P7) from bookcontent"), 0);
 }
 
+// A receipt takes its VAT out of the gross: 2 at 100,00 net are 246,00 gross, of which 46,00 is VAT at 23 %, so the
+// ledger books 200,00; a return of one corrects it by 100,00.
+TEST_F(InvoicesTest, AReceiptAndItsCorrectionAreBookedAtTheirNet)
+{
+    const TId shop = DeliverGoods(Alfa, {{A, 2'000, 1'000'000}});
+    const TId receipt = Registered(InvoiceFor(Alfa, {shop}, TInvoiceType::PA));
+    Correct(shop, {Against(shop, 0, -1'000)});
+    const TId correction = Registered(CorrectionOf(receipt));
+    EXPECT_THAT(Rows("select InvoiceId,P7 from bookcontent order by Id"),
+                ElementsAre(QString("%1|2000000").arg(receipt), QString("%1|-1000000").arg(correction)));
+}
+
 TEST_F(InvoicesTest, EveryWriteIsAllOrNothing)
 {
     NewInvoice invoice = InvoiceFor(Alfa, {Wz});
