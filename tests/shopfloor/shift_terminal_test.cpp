@@ -132,8 +132,20 @@ TEST_F(ShiftTerminal, AWorkerBooksAnIntervalByScanningAndDeletesItAgain)
         EXPECT_FALSE(IsEnabled(terminal, "BtnOperations"));
         ExpectMessage("Nie odpowiedni PIN"); // nobody has signed in to delete anything
         Click(terminal, "BtnDeleteInterval");
+        // A wrong PIN keeps every command disabled, and says so.
+        Scan(terminal, QString("%1.1").arg(Worker));
+        Type(terminal, "EInterval", "90");
+        EXPECT_FALSE(IsValid(terminal, "GPin"));
+        EXPECT_FALSE(IsShown(terminal, "CPinInfo"));
+        Type(terminal, "EPIN", "4321");
+        EXPECT_FALSE(IsEnabled(terminal, "BtnOperations"));
+        EXPECT_TRUE(IsShown(terminal, "CPinInfo"));
+        EXPECT_EQ(TextOf(terminal, "CPinInfo"), "Nie odpowiedni PIN");
+        Shot(terminal, "shift_terminal_wrong_pin");
         Scan(terminal, QString("%1.2").arg(Worker));
         EXPECT_EQ(TextOf(terminal, "EPIN"), WorkerPin);
+        EXPECT_TRUE(IsValid(terminal, "GPin"));
+        EXPECT_FALSE(IsShown(terminal, "CPinInfo"));
         EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "06:00");
         Type(terminal, "EInterval", "90");
         EXPECT_EQ(TextOf(terminal, "ETimeTo"), "07:30");

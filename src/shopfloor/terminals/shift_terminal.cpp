@@ -12,6 +12,7 @@
 #include "masterdata/partners/employee_list.h"
 #include "shopfloor/codes/reason_code_lists.h"
 #include "shopfloor/terminals/shift_terminal_dialogs.h"
+#include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/edits/bar_code_scanner.h"
 #include "ui/edits/edits.h"
@@ -54,9 +55,15 @@ public:
             Column{
                 Row{Captioned("&Zmiana", EShift),
                     Captioned("Pra&cownik", EWorker).Valid([this] { return EWorker->Value() > 0; }),
-                    Captioned("PI&N", EPin).Visible([this] { return !m_withoutPin; }),
+                    Captioned("PI&N", EPin)
+                        .Name("GPin")
+                        .Valid([this] { return m_pinValid; })
+                        .Visible([this] { return !m_withoutPin; }),
                     Captioned("&Rejestracja na dzień", EDay).Valid([this] { return EDay->Value() > 0; })},
-                CWorker,
+                // Every command waits for the PIN: a wrong one is named, or nothing would say why.
+                Row{FormItem(CWorker).Grow(), FormItem(CPinInfo).Visible([this] {
+                        return !m_pinValid && EWorker->Value() > 0 && !EPin->Value().trimmed().isEmpty();
+                    })},
                 Row{BtnPrevious, BtnDeleteInterval, BtnNext, Captioned("Czas od", ETimeFrom),
                     Captioned("Czas &do", ETimeTo),
                     Captioned("Pozostało", ELeft).Valid([this] { return m_sums.Left == 0; }),
@@ -72,6 +79,8 @@ public:
         QFont large = CWorker->font();
         large.setPixelSize(26);
         CWorker->setFont(large);
+        CPinInfo->setFont(large);
+        SetTextColor(CPinInfo, ErrorColor);
         SetPopupMenu(VList, {BtnBreak, BtnOperations, BtnEdit, BtnDelete, BtnReload});
         ETimeFrom->setEnabled(false);
         // Wide enough on a 1366-pixel screen for every column of the list to show without scrolling: a finger does
@@ -346,6 +355,7 @@ private:
     TextEdit* EPin = new TextEdit("EPIN", {.MaxLength = 16, .Password = true, .Chars = 6});
     DateEdit* EDay = new DateEdit("EDay");
     TLabel* CWorker = new TLabel("CWorker", {}, LabelStyle::Heading);
+    TLabel* CPinInfo = new TLabel("CPinInfo", "Nie odpowiedni PIN", LabelStyle::Heading);
     TimeEdit* ETimeFrom = new TimeEdit("ETimeFrom", {.ReadOnly = true});
     TimeEdit* ETimeTo = new TimeEdit("ETimeTo");
     TIntegerEdit* ELeft =
