@@ -8,10 +8,13 @@
 #include "data/dictionaries/warehouses.h"
 #include "data/documents/stock.h"
 #include "data/items/item_sql.h"
+#include "data/stocktaking/stocktaking.h"
 #include "support/ui/documents.h"
 #include "support/ui/edits.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -63,8 +66,9 @@ protected:
 
 } // namespace
 
-// The storekeeper takes in plywood, issues chairs to a customer, moves one to the shop and counts the shop's felt
-// pads; the salesperson invoices the chairs.
+// The storekeeper takes in plywood, issues chairs to a customer, moves one to the shop, counts the shop's felt pads,
+// finishes the stocktaking with the administrator's password and starts the next one; the salesperson invoices the
+// chairs and finds the day's cash in her cash box.
 TEST_F(RoleRound, TheStorekeeperReceivesIssuesMovesAndCountsAndTheSalespersonInvoices)
 {
     StartAs("tomasz", SamplePassword);
@@ -100,6 +104,20 @@ TEST_F(RoleRound, TheStorekeeperReceivesIssuesMovesAndCountsAndTheSalespersonInv
     });
     Click(counting, "BtnEdit");
     EXPECT_EQ(SelectValue("select count(*) from remanent"), entries + 1);
+    counting.close();
+
+    const TDay started = GetRemanentState();
+    ASSERT_NE(started, 0);
+    ExpectDialog("TARemanentAdmin", [](QWidget& admin) {
+        Type(admin, "EPasswd", SamplePassword);
+        Click(admin, "BtnOk");
+    });
+    Menu({"Okresowe", "Inwentaryzacja", "Zarządzanie (Rozpoczęcie/Zakończenie)"});
+    EXPECT_EQ(GetRemanentState(), 0);
+    EXPECT_EQ(SelectValue("select count(*) from remanent"), 0);
+    ExpectDialog("TARemanentAdmin", [](QWidget& admin) { Click(admin, "BtnOk"); });
+    Menu({"Okresowe", "Inwentaryzacja", "Zarządzanie (Rozpoczęcie/Zakończenie)"});
+    EXPECT_EQ(GetRemanentState(), started);
 
     SwitchUser("marta", SamplePassword);
     const qint64 invoices = SelectValue("select count(*) from invoice");
@@ -124,6 +142,15 @@ TEST_F(RoleRound, TheStorekeeperReceivesIssuesMovesAndCountsAndTheSalespersonInv
     Click(contractors, "BtnRetail");
     FlushTimers();
     EXPECT_EQ(ListCells(contractors, "Nazwa"), Lines{"Klient detaliczny"});
+
+    // Her cash box: the refund of the receipt's correction went out of it, and its reports are hers to write.
+    QWidget& transactions = Open({"Dokumenty", "Transakcje kas / banków"}, "TAPaymentDocs");
+    ChooseEntry(transactions, "ESource", "KASA");
+    FlushTimers();
+    EXPECT_THAT(ListCells(transactions, "Uwagi"), testing::Contains(testing::StartsWith("zwrot do korekty PAK/")));
+    QWidget& reports = Open({"Dokumenty", "Raporty kasowe"}, "TACashBoxReports");
+    FlushTimers();
+    EXPECT_FALSE(ListLines(reports).empty());
 }
 
 // The foreman moves the due date of an open production order and notes why.
@@ -140,6 +167,18 @@ TEST_F(RoleRound, TheForemanEditsAProductionOrder)
     Press(orders, Qt::Key_Space);
     EXPECT_EQ(SelectValue<QString>("select Info from commision where Number=2600013"), "Blaty po olejowaniu");
     EXPECT_EQ(SelectValue("select EndDate from commision where Number=2600013"), ToDay(2026, 7, 1));
+
+    // The hub of the order that his men worked on reaches the work booked on it.
+    const auto worked = SelectValue("select min(Number) from commision join operationout on CommisionId=commision.Id");
+    FocusRow(orders, QString::number(worked));
+    ExpectDialog("TACommisionService", [](QWidget& hub) {
+        ExpectDialog("TALabourTool", [](QWidget& labour) {
+            FlushTimers();
+            EXPECT_FALSE(ListLines(labour).empty());
+        });
+        Click(hub, "BtnLabour");
+    });
+    Click(orders, "BtnService");
 }
 
 // The bookkeeper reads both VAT registers.

@@ -55,7 +55,6 @@ namespace {
 constexpr int Weeks = 13;
 constexpr int PaymentDays = 14;
 constexpr auto SalesSymbol = "M";
-constexpr auto WorkerPin = "1234";
 constexpr TMoney Hundredth = MoneyScale / 100;
 constexpr TRate EuroRate = 4'300'000;
 constexpr int OkuciaWeek = 2; // whose supplier sells fittings and goods
@@ -818,7 +817,7 @@ private:
             m_workers.push_back(OrThrow(InsertEmployer({.Code = QString(surname).toUpper(),
                                                         .FirstName = surname,
                                                         .Name = firstName,
-                                                        .PIN = EmployerPinFor(TEmployerKind::Production, WorkerPin),
+                                                        .PIN = EmployerPinFor(TEmployerKind::Production, SampleWorkerPin),
                                                         .StakeL = 38 * MoneyScale})));
         }
     }
@@ -1040,18 +1039,22 @@ void GiveEachRoleItsWork()
         return std::function<bool(const UserAreaRow&)>([kind](const UserAreaRow& area) { return area.Kind == kind; });
     };
     const std::vector<Role> roles{
+        // He starts and finishes the stocktaking, which is a manager's.
         {.Login = "tomasz",
-         .Rights = {TRight::Stocktaking, TRight::ContractorsView, TRight::StockCardsEdit},
+         .Rights = {TRight::Stocktaking, TRight::Manager, TRight::ContractorsView, TRight::StockCardsEdit},
          .Works = ofKind(TAreaKind::Warehouse)},
+        // She keeps the cash box: takes the receipts' cash, pays back what a correction refunds, reports the day.
         {.Login = "marta",
-         .Rights = {TRight::ContractorsView, TRight::DocumentsView, TRight::StockCardsView},
+         .Rights = {TRight::ContractorsView, TRight::DocumentsView, TRight::StockCardsView,
+                    TRight::SettlementsRegistration},
          .Works =
              [&](const UserAreaRow& area) {
                  return area.Kind == TAreaKind::InvoiceCode || area.Kind == TAreaKind::PaymentSource ||
                         (area.Kind == TAreaKind::Warehouse && std::ranges::count(shopStocks, area.Id) > 0);
              }},
         {.Login = "piotr",
-         .Rights = {TRight::ProductionOrdersEdit, TRight::ProductionCardEdit, TRight::StockCardsView},
+         .Rights = {TRight::ProductionOrdersEdit, TRight::ProductionCardEdit, TRight::StockCardsView,
+                    TRight::Operations},
          .Works = ofKind(TAreaKind::Warehouse)},
         {.Login = "ewa",
          .Rights = {TRight::VatRegister, TRight::ContractorsView},
