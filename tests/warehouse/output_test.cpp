@@ -166,6 +166,9 @@ TEST_F(Output, ACorrectionTakesBackWhatIsInStockAndAddsWhatTheOrderLacks)
     InNewCorrection("TADocPPWQ", receipt, [&](QWidget& window) {
         EXPECT_THAT(window.windowTitle().toStdString(),
                     testing::StartsWith("Document KOR PW - Korekta przyjęcia wyrobów gotowych ..."));
+        // It may be made as small as 506 × 337, or as its form needs where that is more.
+        EXPECT_EQ(window.minimumWidth(), 506);
+        EXPECT_LT(window.minimumHeight(), 450);
         TakeLine(window, "Stół dębowy", "TAContentPKQ", {{"ECount", "-3"}});
         EXPECT_TRUE(RowStyle(window, "Stół dębowy", 4).Bold);
         TakeLine(window, "Stół dębowy", "TAContentPKQ", {{"ECount", "-2"}});

@@ -14,6 +14,7 @@ CorrectionShape OutputCorrection(TDocType docType)
     shape.Document.Caption = QString("Document KOR %1 - Korekta %2przyjęcia %3 ...")
                                  .arg(DocInfoTable[docType].Symbol, IsSubcontracted(docType) ? "zewnętrznego " : "",
                                       OutputKindOf(docType) == TIndexKind::Product ? "wyrobów gotowych" : "półwyrobów");
+    shape.Document.MinimumSize = {506, 337};
     shape.Document.Add = {ExecuteContentPPW, TFlowKind::ReceiptCorrection};
     return shape;
 }
