@@ -7,6 +7,7 @@
 #include "entries/sales.h"
 #include "sales/printouts/invoice_printouts.h"
 #include "support/ledger.h"
+#include "support/orders.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -188,4 +189,22 @@ TEST_F(InvoiceLists, AnInvoicePrintsItsPartiesAndWhatIsToBePaidInTheFirmsColours
     for (const QString payment : {"Razem:", "W tym:", "Ogółem do zapłaty:", "Słownie:"})
         EXPECT_EQ(printout.ColorOf(payment), 0x0000FFu) << payment.toStdString();
     EXPECT_EQ(printout.ColorOf("Zawias meblowy"), 0u);
+}
+
+// The customer's own symbol of the order, not the contractor's code, follows the order's number; an order without one
+// shows its number alone.
+TEST_F(InvoiceLists, AnInvoiceNamesTheOrderOfEachDocumentByTheCustomersOwnSymbol)
+{
+    const TId withSymbol = DeliverGoods(Alfa, {{A, 1'000, 100'000}});
+    const TId withoutSymbol = DeliverGoods(Alfa, {{B, 1'000, 100'000}});
+    const TId order = AddOrder(Alfa, {});
+    Execute("update ordercard set AgentCode='ZK-7' where Id=%d", order);
+    Execute("insert into documentorder set DocumentId=%d, OrderId=%d", withSymbol, order);
+    Execute("insert into documentorder set DocumentId=%d, OrderId=%d", withoutSymbol, AddOrder(Alfa, {}));
+    const TId id = Registered(InvoiceFor(Alfa, {withSymbol, withoutSymbol}));
+
+    const Printout printout = CatchPrintout([&] { PrintDocInvoiceLocal(id); });
+    printout.Shot("invoice_orders");
+    EXPECT_TRUE(printout.Reads({"WZ/00001/HAN 2026-03-10 {000001-ZAM", "» ZK-7}", "WZ/00002/HAN 2026-03-10 {000002-ZAM}"}));
+    EXPECT_FALSE(printout.Text().contains("ALFA}"));
 }

@@ -10,6 +10,13 @@
 
 namespace {
 
+// The order's number and symbol, then the symbol under which the customer knows it, when he gave one.
+QString OrderText(qint64 number, const QString& code, const QString& customersSymbol)
+{
+    const QString text = FormatOrderNumber(number, code);
+    return customersSymbol.trimmed().isEmpty() ? text : text + " » " + customersSymbol.trimmed();
+}
+
 std::vector<SourceDocument> LoadDocuments(const Sql& condition)
 {
     struct Row {
@@ -22,13 +29,13 @@ std::vector<SourceDocument> LoadDocuments(const Sql& condition)
         TId OrderId;
         qint64 OrderNumber;
         QString OrderCode;
-        QString OrderAgent;
+        QString CustomersSymbol;
     };
     std::vector<SourceDocument> documents;
     for (const Row& row : SelectAll<Row>(
-             "select D.Id,D.DocType,D.Number,S.Code,D.RegDate,D.DocDate,O.Id,O.Number,O.Code,G.Code from document D"
+             "select D.Id,D.DocType,D.Number,S.Code,D.RegDate,D.DocDate,O.Id,O.Number,O.Code,O.AgentCode from document D"
              " left join stock S on S.Id=D.StockId left join documentorder L on L.DocumentId=D.Id"
-             " left join ordercard O on O.Id=L.OrderId left join agent G on G.Id=O.AgentId where %s order by D.Id",
+             " left join ordercard O on O.Id=L.OrderId where %s order by D.Id",
              condition)) {
         documents.push_back({
             .Id = row.Id,
@@ -36,7 +43,7 @@ std::vector<SourceDocument> LoadDocuments(const Sql& condition)
             .Number = FormatDocumentNumber(false, row.Type, row.Number, row.StockCode),
             .RegDate = row.RegDate,
             .DocDate = row.DocDate,
-            .Order = row.OrderId ? FormatOrderNumber(row.OrderNumber, row.OrderCode) + " » " + row.OrderAgent : "",
+            .Order = row.OrderId ? OrderText(row.OrderNumber, row.OrderCode, row.CustomersSymbol) : "",
         });
     }
     return documents;
