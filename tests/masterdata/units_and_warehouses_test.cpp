@@ -7,6 +7,8 @@
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
 
+using testing::ElementsAre;
+
 using UnitWindowsTest = WindowTest;
 using WarehouseWindowsTest = WindowTest;
 using DocumentSymbolsTest = WindowTest;
@@ -44,6 +46,20 @@ TEST_F(UnitWindowsTest, AUnitOfTimeNeedsAFreeCodeAndATime)
     });
     Press(list, Qt::Key_Space);
     EXPECT_EQ(GetUnitTime(UnitId("zm")), 0);
+}
+
+// The units keep the order in which they were added, the default ones grouped by what they measure, until a title
+// is clicked.
+TEST_F(UnitWindowsTest, TheListKeepsTheOrderOfAddingUntilATitleIsClicked)
+{
+    Execute("insert into unit set Code='bal', ExtCode='', Name='Bele', Time=0, Enabled=1");
+    ShowUnits();
+    QWidget& list = ShownWindow("TAUnits");
+    EXPECT_THAT(ListCells(list, "Symbol"), ElementsAre("szt", "kg", "dag", "g", "mg", "t", "l", "ml", "m", "cm", "mm",
+                                                       "s", "min", "h", "bal"));
+    ClickTitle(list, "Symbol");
+    EXPECT_THAT(ListCells(list, "Symbol"), ElementsAre("bal", "cm", "dag", "g", "h", "kg", "l", "m", "mg", "min", "ml",
+                                                       "mm", "s", "szt", "t"));
 }
 
 TEST_F(UnitWindowsTest, DeletingNeedsTheEditorsRightAndSparesAUnitInUse)

@@ -44,7 +44,7 @@ const DictionaryWindows<Unit> Units{
              .Caption = "Jednostki miary ...",
              .Columns = {Col::Code("Symbol", &Unit::Code), Col::Text("Opis", &Unit::Name),
                          Col::YesNo("Aktywna", &Unit::Enabled)},
-             .List = {.Hint = TimeHint},
+             .List = {.Hint = TimeHint, .SortColumn = Unsorted},
              .Active = &Unit::Enabled,
              .Actions = {.DeleteRights = UnitEditRights,
                          .AddCaption = "Nowa",
