@@ -67,6 +67,7 @@ TAutoAdjust::TAutoAdjust(const QString& name, LookupOptions options)
         UseFixedPitch(*this);
     if (m_options.Chars > 0)
         FitWidthTo(QString(m_options.Chars, 'N'));
+    SetReadOnly(isReadOnly());
 }
 
 void TAutoAdjust::SetValue(TId id)
@@ -145,7 +146,7 @@ void TAutoAdjust::TextTyped(const TextChange& change)
 
 void TAutoAdjust::FinishTyping()
 {
-    if (m_chosen.Id != NoMatch)
+    if (m_chosen.Id != NoMatch || m_options.FreeText)
         return;
     const QString typed = text();
     Show({});
@@ -194,6 +195,18 @@ void TAutoAdjust::SetTyped(bool typed)
 {
     m_onlyPicked = !typed;
     SetReadOnly(!typed);
+}
+
+void TAutoAdjust::SetReadOnly(bool readOnly)
+{
+    TPanelEdit::SetReadOnly(readOnly);
+    EditButton* button = Button();
+    if (button == nullptr)
+        return;
+    const bool idle = readOnly && !m_onlyPicked && !m_options.Open;
+    if (idle != m_buttonIdle)
+        button->setEnabled(!idle);
+    m_buttonIdle = idle;
 }
 
 void TAutoAdjust::PressButton()
