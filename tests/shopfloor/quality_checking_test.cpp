@@ -131,4 +131,23 @@ TEST_F(QualityChecking, TheControllerSetsTheReasonAndTheDefectsOfTheDaysOperatio
     window.close();
 }
 
+// The text of "&Gniazdo", padded, gives the three levels, also where no open order's work centre is called so. The
+// cutting is an operation of 06-01-01.
+TEST_F(QualityChecking, TheTypedWorkCentreFiltersTheDay)
+{
+    Executed(0, 1'500);
+    MenuOpeners[TMenuItem::QualityChecking]();
+    QWidget& window = ShownWindow("TAQualityChecking");
+    FlushTimers();
+    const std::pair<QString, size_t> cases[] = {{"07", 0}, {"06", 1}, {"06-02", 0}, {"06-01-01", 1}, {"", 1}};
+    for (const auto& [typed, lines] : cases) {
+        Type(window, "ESlot", typed);
+        Press(window, Qt::Key_Tab);
+        FlushTimers();
+        EXPECT_EQ(TextOf(window, "ESlot"), typed);
+        EXPECT_EQ(ListLines(window).size(), lines) << typed.toStdString();
+    }
+    window.close();
+}
+
 } // namespace

@@ -102,12 +102,12 @@ private:
 
     TLabel* CSlot = new TLabel("CSlot");
     TAutoAdjust* EEmployer = new TAutoAdjust("EEmployer", {.Load = LoadWorkerLookup,
-                                                           .Pick = [](TId current) { return EditEmployer(current); },
+                                                           .Open = [](TId id) { EditEmployer(id); },
                                                            .Chars = 10,
                                                            .ReadOnly = true,
                                                            .Hint = "Pole do wprowadzenia symbolu pracownika"});
     TAutoAdjust* EEngine = new TAutoAdjust("EEngine", {.Load = [] { return LoadEngineLookup(false); },
-                                                       .Pick = [](TId current) { return EditEngine(current); },
+                                                       .Open = [](TId id) { EditEngine(id); },
                                                        .Chars = 10,
                                                        .ReadOnly = true,
                                                        .Hint = "Pole do wprowadzenia symbolu maszyny"});
