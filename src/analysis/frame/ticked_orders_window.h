@@ -33,6 +33,9 @@ struct TickedOrders {
     bool TickedAtFirst = false;
     OrderTickCommands Commands = OrderTickCommands::TickAll;
     int LinesDelayMs = 1000;
+    // A tick or a change of a lines' filter leaves "Eksportuj" and "Drukuj" as they are while the lines' reload
+    // waits; a change of an orders' filter still disables them until the lines are loaded.
+    bool LinesReloadKeepsCommands = false;
 };
 
 template <class Order, class Line>
@@ -49,7 +52,8 @@ protected:
         : Base(WithOrders(std::move(lines), loadLines)),
           VOrder(new ListView<Order>("VOrder", orders.Columns, OrderOptions(orders.List))),
           m_loadOrders(std::move(orders.Load)), m_tickedAtFirst(orders.TickedAtFirst),
-          m_linesDelay(orders.LinesDelayMs), m_orderReload(Base::AddTimer([this] { LoadOrders(); }))
+          m_linesDelay(orders.LinesDelayMs), m_linesKeepCommands(orders.LinesReloadKeepsCommands),
+          m_orderReload(Base::AddTimer([this] { LoadOrders(); }))
     {
         Base::Remember(VOrder);
         VOrder->OnTick += [this](int) { ArmLinesReload(); };
@@ -73,7 +77,10 @@ protected:
     template <class Control>
     Control* ReloadOrdersOn(Control* control, int delayMs = OrdersDelayMs)
     {
-        control->OnChange += [this, delayMs] { m_orderReload->Start(delayMs); };
+        control->OnChange += [this, delayMs] {
+            m_orderReload->Start(delayMs);
+            Base::HoldCommandsUntilLoad();
+        };
         return control;
     }
     // Changes of the control reload the lines after the lines' delay.
@@ -105,7 +112,13 @@ protected:
     TDatabaseIdArray TickedOrderIds() const { return VOrder->TickedIds(); }
     std::vector<Order> TickedOrderRows() const { return VOrder->TickedRows(); }
 
-    void ArmLinesReload() { Base::ReloadLater(m_linesDelay); }
+    void ArmLinesReload()
+    {
+        if (m_linesKeepCommands)
+            Base::ReloadKeepingCommands(m_linesDelay);
+        else
+            Base::ReloadLater(m_linesDelay);
+    }
 
     ListView<Order>* const VOrder;
 
@@ -183,6 +196,7 @@ private:
     std::function<std::vector<Order>()> m_loadOrders;
     bool m_tickedAtFirst;
     int m_linesDelay;
+    bool m_linesKeepCommands;
     Timer* m_orderReload;
     bool m_ordersLoaded = false;
     bool m_allTicked = false;

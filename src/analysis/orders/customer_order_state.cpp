@@ -82,6 +82,7 @@ public:
                   .Columns = CustomerOrderColumns(true),
                   .List = CustomerOrderOptions(),
                   .Load = [this] { return LoadCustomerOrders(Filter()); },
+                  .LinesReloadKeepsCommands = true,
               },
               {
                   .Name = "TAAnalizeReceivers",
