@@ -89,8 +89,10 @@ TEST_F(CustomerOrderState, ShowsWhatBecameOfTheLinesOfTheTickedOrders)
     ExecuteOrderContain = bound;
     EXPECT_THAT(shown, ElementsAre(First));
 
-    // A line in the customer's currency leaves the sums without a figure, until "Bez walut" hides it.
+    // A line in the customer's currency leaves the sums without a figure, until "Bez walut" hides it. A tick leaves
+    // the last lines to export while the next ones wait.
     TickRow(window, "000002-ZAM", "VOrder");
+    EXPECT_TRUE(IsEnabled(window, "BtnExport"));
     FlushTimers();
     EXPECT_THAT(ListCells(window, "Indeks"), ElementsAre("01-02-03-T", "01-02-04-W"));
     EXPECT_EQ(TextOf(window, "ESumCnt"), "różne waluty");
