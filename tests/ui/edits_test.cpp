@@ -377,10 +377,12 @@ TEST_F(Edits, AReadOnlyLookupWithNothingToOpenHasItsButtonDisabled)
     Press(*Form, Qt::Key_F2);
     EXPECT_EQ(picks, 1);
 
-    // One that only picks keeps its button, as does one made read-only at its birth with something to open.
+    // One that only picks keeps its button, as does one made read-only at its birth once it shows an object.
     edit.SetTyped(false);
     EXPECT_TRUE(IsEnabled(*Form, "EBtn"));
     auto& shown = Open<TAutoAdjust>(LookupOptions{.Load = Parts, .Open = [](TId) {}, .ReadOnly = true});
+    EXPECT_FALSE(shown.Button()->isEnabled());
+    shown.SetValue(2);
     EXPECT_TRUE(shown.Button()->isEnabled());
     auto& bare = Open<TAutoAdjust>(LookupOptions{.Load = Parts, .ReadOnly = true});
     EXPECT_FALSE(bare.Button()->isEnabled());

@@ -200,10 +200,15 @@ void TAutoAdjust::SetTyped(bool typed)
 void TAutoAdjust::SetReadOnly(bool readOnly)
 {
     TPanelEdit::SetReadOnly(readOnly);
+    ShowWhetherButtonWorks();
+}
+
+void TAutoAdjust::ShowWhetherButtonWorks()
+{
     EditButton* button = Button();
     if (button == nullptr)
         return;
-    const bool idle = readOnly && !m_onlyPicked && !m_options.Open;
+    const bool idle = isReadOnly() && !m_onlyPicked && (!m_options.Open || Value() == 0);
     if (idle != m_buttonIdle)
         button->setEnabled(!idle);
     m_buttonIdle = idle;
@@ -311,7 +316,9 @@ void TAutoAdjust::Show(const LookupItem& item)
 void TAutoAdjust::Choose(const LookupItem& item)
 {
     SetHint(item.Long.isEmpty() ? m_options.Hint : item.Long);
-    if (std::exchange(m_chosen, item).Id != m_chosen.Id)
+    const bool changed = std::exchange(m_chosen, item).Id != m_chosen.Id;
+    ShowWhetherButtonWorks();
+    if (changed)
         OnChange();
 }
 

@@ -16,8 +16,8 @@ struct LookupOptions {
     std::function<LookupList()> LoadAll;
     // Run by the button and F2 with the current id; gives the chosen one. Without it the button drops the list.
     std::function<std::optional<TId>(TId)> Pick;
-    // Run by the button and F2 in place of Pick while the edit is read-only, to show the chosen object. Without it a
-    // read-only edit's button is disabled.
+    // Run by the button and F2 in place of Pick while the edit is read-only, to show the chosen object. Without it,
+    // or without an object chosen, a read-only edit's button is disabled.
     std::function<void(TId)> Open;
     // The ways of picking; Pick reads the current one from Button()->Value().
     std::vector<ButtonMode> Modes;
@@ -81,6 +81,8 @@ private:
     void focusOutEvent(QFocusEvent* event) override;
 
     void PressButton();
+    // Disables the button of a read-only edit that has nothing to open.
+    void ShowWhetherButtonWorks();
     TAutoAdjustForm& Popup();
     bool IsListShown() const;
     bool CompleteText();
@@ -94,7 +96,7 @@ private:
     LookupList m_items;
     bool m_loaded = false;
     bool m_onlyPicked = false;
-    // The button was disabled for a read-only edit that has nothing to open.
+    // The button is disabled for a read-only edit that has nothing to open.
     bool m_buttonIdle = false;
     // Offered beside the loaded entries; its id is 0 when there is none.
     LookupItem m_held{};
