@@ -93,7 +93,13 @@ TEST_F(QualityChecking, TheControllerSetsTheReasonAndTheDefectsOfTheDaysOperatio
         EXPECT_FALSE(IsValid(dialog, "GDefect"));
         Type(dialog, "EDefect", "PEK");
         EXPECT_FALSE(IsEnabled(dialog, "BtnOk")); // the reason is still missing
-        Type(dialog, "ERepeat", "D1");
+        ExpectDialog("TARepeats", [](QWidget& chooser) { // a chooser of every code, not the code's editor
+            FocusRow(chooser, "D1");
+            Press(chooser, Qt::Key_Return);
+        });
+        Focus(dialog, "ERepeat");
+        Press(dialog, Qt::Key_F2);
+        EXPECT_EQ(TextOf(dialog, "ERepeat"), "D1");
         Shot(dialog, "quality_checking_edit");
         Click(dialog, "BtnOk");
     });

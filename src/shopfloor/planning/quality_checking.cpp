@@ -114,7 +114,10 @@ private:
     TextEdit* EStep = new TextEdit("EStep", {.Chars = 6, .ReadOnly = true});
     TAutoAdjust* ERepeat =
         new TAutoAdjust("ERepeat", {.Load = [] { return LoadOprRepeatLookup(false); },
-                                    .Pick = [](TId current) { return EditOprRepeat(current); },
+                                    .Pick = [](TId current) -> std::optional<TId> {
+                                        const auto code = PickOprRepeat(current);
+                                        return code ? std::optional(code->Id) : std::nullopt;
+                                    },
                                     .Chars = 8,
                                     .Hint = "Pole do wprowadzenia kodu przyczyny operacji dodatkowej"});
     ItemEdit* EItem = new ItemEdit("EItem", {.Kinds = {TIndexKind::Operation}, .ReadOnly = true});
