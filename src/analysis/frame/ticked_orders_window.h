@@ -36,6 +36,9 @@ struct TickedOrders {
     // A tick or a change of a lines' filter leaves "Eksportuj" and "Drukuj" as they are while the lines' reload
     // waits; a change of an orders' filter still disables them until the lines are loaded.
     bool LinesReloadKeepsCommands = false;
+    // The lines' loader tells through FoundLines what it found before it left some out, and a load that found any
+    // may be exported and printed even when none is listed.
+    bool FoundLinesCount = false;
 };
 
 template <class Order, class Line>
@@ -49,7 +52,7 @@ protected:
     // The lines' `Load` of the shape is replaced: `loadLines` is given the ticked orders, and is not asked without any.
     TickedOrdersWindow(TickedOrders<Order> orders, AnalysisShape<Line> lines,
                        std::function<std::vector<Line>(const TDatabaseIdArray& orderIds)> loadLines)
-        : Base(WithOrders(std::move(lines), loadLines)),
+        : Base(WithOrders(std::move(lines), loadLines, orders.FoundLinesCount)),
           VOrder(new ListView<Order>("VOrder", orders.Columns, OrderOptions(orders.List))),
           m_loadOrders(std::move(orders.Load)), m_tickedAtFirst(orders.TickedAtFirst),
           m_linesDelay(orders.LinesDelayMs), m_linesKeepCommands(orders.LinesReloadKeepsCommands),
@@ -57,6 +60,7 @@ protected:
     {
         Base::Remember(VOrder);
         VOrder->OnTick += [this](int) { ArmLinesReload(); };
+        Base::VList->OnLoad += [this] { m_lastFound = std::exchange(m_found, 0); };
         FormItems commands = TickCommands(orders.Commands);
         commands.insert(commands.begin(), Stretch{});
         FormItems paneItems{
@@ -109,6 +113,9 @@ protected:
         Base::Reload();
     }
 
+    // The lines that the running load found, those that it then leaves out included.
+    void FoundLines(size_t count) { m_found = count; }
+
     TDatabaseIdArray TickedOrderIds() const { return VOrder->TickedIds(); }
     std::vector<Order> TickedOrderRows() const { return VOrder->TickedRows(); }
 
@@ -124,8 +131,11 @@ protected:
 
 private:
     AnalysisShape<Line> WithOrders(AnalysisShape<Line> shape,
-                                   std::function<std::vector<Line>(const TDatabaseIdArray&)> loadLines)
+                                   std::function<std::vector<Line>(const TDatabaseIdArray&)> loadLines,
+                                   bool foundCounts)
     {
+        if (foundCounts)
+            shape.EmptyCounts = [this] { return m_lastFound > 0; };
         shape.Load = [this, loadLines = std::move(loadLines)] {
             // The first showing loads the orders first.
             if (!m_ordersLoaded)
@@ -197,6 +207,9 @@ private:
     bool m_tickedAtFirst;
     int m_linesDelay;
     bool m_linesKeepCommands;
+    // What the running load of the lines found, none without ticked orders, and what the last one shown found.
+    size_t m_found = 0;
+    size_t m_lastFound = 0;
     Timer* m_orderReload;
     bool m_ordersLoaded = false;
     bool m_allTicked = false;

@@ -71,6 +71,8 @@ public:
                   .Commands = OrderTickCommands::TickOrClear,
                   .LinesDelayMs = 3000,
                   .LinesReloadKeepsCommands = true,
+                  // A computation that found items counts, also when none of them is still needed.
+                  .FoundLinesCount = true,
               },
               {
                   .Name = "TAAnalizeOrder",
@@ -81,8 +83,6 @@ public:
                   .Columns = ItemColumns(),
                   .List = {.Id = [](const FeasibilityRow& row) { return row.Item.Id; }},
                   .Print = [this] { Print(); },
-                  // A computation that found items counts, also when none of them is still needed.
-                  .EmptyCounts = [this] { return m_lastComputed > 0; },
               },
               [this](const TDatabaseIdArray& orderIds) { return Compute(orderIds); })
     {
@@ -108,8 +108,6 @@ public:
         SetListCaptionHint("Kolumna \"Brakuje\" obliczana jest wg wzoru:\r\n\"Do real.\" - \"Dostępne\" - "
                            "\"Oczekiwane\" + \"Minimum\"");
         SetFooter(Row{Stretch{}, BtnOrdersOnly});
-        // No ticked order computes nothing.
-        VList->OnLoad += [this] { m_lastComputed = std::exchange(m_computed, 0); };
         // The items keep in the order of their codes; the printout lists them as computed.
         VList->SortBy(0);
         AddButton({.Name = "BtnCommision",
@@ -136,7 +134,7 @@ private:
     std::vector<FeasibilityRow> Compute(const TDatabaseIdArray& orderIds)
     {
         std::vector<FeasibilityRow> rows = LoadFeasibility({.OrderIds = orderIds, .ItemMask = EIndex->Value()});
-        m_computed = rows.size();
+        FoundLines(rows.size());
         std::erase_if(rows, [](const FeasibilityRow& row) { return !row.Figures.IsListed(); });
         return rows;
     }
@@ -191,9 +189,6 @@ private:
     TCheckBox* BtnOrdersOnly = new TCheckBox("BtnOrdersOnly", "Drukuj tylko listę zamówień");
     TId m_commisionKey = 0;
     QString m_commisionCode;
-    // The items that the running computation found, and those of the last one shown.
-    size_t m_computed = 0;
-    size_t m_lastComputed = 0;
 };
 
 } // namespace

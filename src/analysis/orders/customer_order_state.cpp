@@ -83,6 +83,8 @@ public:
                   .List = CustomerOrderOptions(),
                   .Load = [this] { return LoadCustomerOrders(Filter()); },
                   .LinesReloadKeepsCommands = true,
+                  // Lines hidden by "Bez walut" were found all the same.
+                  .FoundLinesCount = true,
               },
               {
                   .Name = "TAAnalizeReceivers",
@@ -104,10 +106,7 @@ public:
                   .ViewKey = Qt::Key_F7,
                   .ViewHint = "Pokaż szczegóły zamówienia",
               },
-              [this](const TDatabaseIdArray& orderIds) {
-                  return LoadOrderStateLines(
-                      {.OrderIds = orderIds, .ItemMask = EIndex->Value(), .BasePriceOnly = BtnNoValut->Value()});
-              })
+              [this](const TDatabaseIdArray& orderIds) { return LoadLines(orderIds); })
     {
         KeepOneChecked(BtnFilterA, BtnFilterC);
         SetHint(EPeriod->EFrDate, "Zamówienia otwarte od dnia");
@@ -146,6 +145,15 @@ private:
                 .To = EPeriod->To(),
                 .BuyerId = EBuyer->Value(),
                 .ReceiverId = EAgent->Value()};
+    }
+
+    std::vector<OrderStateLine> LoadLines(const TDatabaseIdArray& orderIds)
+    {
+        std::vector<OrderStateLine> lines = LoadOrderStateLines({.OrderIds = orderIds, .ItemMask = EIndex->Value()});
+        FoundLines(lines.size());
+        if (BtnNoValut->Value())
+            std::erase_if(lines, &OrderStateLine::ForeignPrice);
+        return lines;
     }
 
     bool AllInBaseCurrency() const { return std::ranges::none_of(VList->Rows(), &OrderStateLine::ForeignPrice); }
