@@ -100,6 +100,11 @@ TEST_F(QualityChecking, TheControllerSetsTheReasonAndTheDefectsOfTheDaysOperatio
         Focus(dialog, "ERepeat");
         Press(dialog, Qt::Key_F2);
         EXPECT_EQ(TextOf(dialog, "ERepeat"), "D1");
+        // The employee, read-only, opens his card; no machine leaves nothing to open.
+        ExpectDialog("TAEmployerEdit", [](QWidget& card) { Press(card, Qt::Key_Escape); });
+        Click(dialog, "EEmployerBtn");
+        EXPECT_EQ(TextOf(dialog, "EEmployer"), "KOWAL");
+        EXPECT_FALSE(IsEnabled(dialog, "EEngineBtn"));
         Shot(dialog, "quality_checking_edit");
         Click(dialog, "BtnOk");
     });
