@@ -108,7 +108,7 @@ TEST_F(OrderFeasibility, ShowsWhatTheTickedOrdersLack)
     EXPECT_THAT(ListCells(window, "Do real."), ElementsAre("52,000"));
 
     TickRow(window, "000002-ZAM", "VOrder");
-    EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
+    EXPECT_TRUE(IsEnabled(window, "BtnPrint")) << "a tick leaves the last result to print until the next one";
     FlushTimers();
     EXPECT_THAT(ListLines(window), ElementsAre("11-02-03-P | Regał | szt | 58,000 | 5,000 | 27,000 | 3,000 | 29,000"));
     Shot(window, "order_feasibility");
@@ -142,6 +142,34 @@ TEST_F(OrderFeasibility, ShowsWhatTheTickedOrdersLack)
     FlushTimers();
     EXPECT_TRUE(ListLines(window).empty());
     EXPECT_FALSE(IsEnabled(window, "BtnExport"));
+}
+
+// W of order 1 is all reserved for it: a computation over W alone finds an item that nobody still needs, which is a
+// result to print and export. A mask change leaves them enabled while it waits; a change of the orders' filters
+// disables them until the items are computed again.
+TEST_F(OrderFeasibility, AComputationThatFoundItemsCountsAlsoWhenNoneIsStillNeeded)
+{
+    OrderTheStory();
+    QWidget& window = Open();
+    TickRow(window, "000002-ZAM", "VOrder");
+    Type(window, "EIndex", "01");
+    EXPECT_TRUE(IsEnabled(window, "BtnExport"));
+    FlushTimers();
+    EXPECT_TRUE(ListLines(window).empty());
+    EXPECT_TRUE(IsEnabled(window, "BtnExport"));
+    EXPECT_TRUE(IsEnabled(window, "BtnPrint"));
+
+    Click(window, "BtnFilterC");
+    EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
+    EXPECT_FALSE(IsEnabled(window, "BtnExport"));
+    FlushTimers();
+    EXPECT_TRUE(IsEnabled(window, "BtnPrint"));
+
+    // A mask that matches nothing computes nothing.
+    Type(window, "EIndex", "77");
+    FlushTimers();
+    EXPECT_FALSE(IsEnabled(window, "BtnExport"));
+    EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
 }
 
 TEST_F(OrderFeasibility, WyslijOpensTheSameOrdersOnAnotherWorkstation)

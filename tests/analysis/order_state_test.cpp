@@ -89,8 +89,10 @@ TEST_F(CustomerOrderState, ShowsWhatBecameOfTheLinesOfTheTickedOrders)
     ExecuteOrderContain = bound;
     EXPECT_THAT(shown, ElementsAre(First));
 
-    // A line in the customer's currency leaves the sums without a figure, until "Bez walut" hides it.
+    // A line in the customer's currency leaves the sums without a figure, until "Bez walut" hides it. A tick leaves
+    // the last lines to export while the next ones wait.
     TickRow(window, "000002-ZAM", "VOrder");
+    EXPECT_TRUE(IsEnabled(window, "BtnExport"));
     FlushTimers();
     EXPECT_THAT(ListCells(window, "Indeks"), ElementsAre("01-02-03-T", "01-02-04-W"));
     EXPECT_EQ(TextOf(window, "ESumCnt"), "różne waluty");
@@ -100,11 +102,17 @@ TEST_F(CustomerOrderState, ShowsWhatBecameOfTheLinesOfTheTickedOrders)
     EXPECT_THAT(ListCells(window, "Indeks"), ElementsAre("01-02-03-T"));
     EXPECT_EQ(TextOf(window, "ESumCnt").replace(QChar::Nbsp, ' '), "200,0000");
 
-    // The mask keeps the items of its group.
+    // The mask keeps the items of its group. "Bez walut" hides its one line, which was found all the same: the
+    // empty lines may be exported.
     Click(window, "BtnNoValut");
     Type(window, "EIndex", "01-02-04");
     FlushTimers();
     EXPECT_THAT(ListCells(window, "Indeks"), ElementsAre("01-02-04-W"));
+    Click(window, "BtnNoValut");
+    FlushTimers();
+    EXPECT_TRUE(ListLines(window).empty());
+    EXPECT_TRUE(IsEnabled(window, "BtnExport"));
+    Click(window, "BtnNoValut");
     Type(window, "EIndex", "");
     FlushTimers();
 

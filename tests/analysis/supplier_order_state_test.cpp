@@ -179,8 +179,9 @@ TEST_F(SupplierOrderState, ShowsHowTheOrdersAndTheirLinesStand)
     EXPECT_EQ(TextOf(window, "ESumCnt"), "różne waluty");
     EXPECT_EQ(TextOf(window, "CValut"), "");
 
-    // A mask that matches no line empties the lines.
+    // A mask that matches no line empties the lines; until then the last ones may be exported.
     Type(window, "EIndex", "09");
+    EXPECT_TRUE(IsEnabled(window, "BtnExport"));
     FlushTimers();
     EXPECT_TRUE(ListLines(window).empty());
     EXPECT_FALSE(IsEnabled(window, "BtnExport"));

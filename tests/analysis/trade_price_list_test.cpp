@@ -110,6 +110,13 @@ TEST_F(TradePriceList, AContractorOnTheWholesaleListShowsNoFurtherColumn)
     ChooseMode(window, "EKind", "Kontrahent");
     EXPECT_EQ(TextOf(window, "EKind"), "");
     EXPECT_EQ(ListTitles(window).size(), 7u);
+
+    // The contractor was a choice once: the button and F2 pick a price list again.
+    for (const auto press : {+[](QWidget& w) { Click(w, "EKindBtn"); }, +[](QWidget& w) { Press(w, Qt::Key_F2); }}) {
+        ExpectDialog("TAPriceLists", [](QWidget& picker) { Press(picker, Qt::Key_Escape); });
+        Focus(window, "EKind");
+        press(window);
+    }
 }
 
 // Without a warehouse every stock card gives a row: an item kept in two warehouses is listed twice.

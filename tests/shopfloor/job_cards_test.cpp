@@ -276,4 +276,90 @@ TEST_F(JobCards, AnAssignmentIsBookedOnAnRpnAndWithdrawnAgain)
     panel.close();
 }
 
+// Work booked elsewhere on the same day shows as soon as the assignments change, whatever the change: each reads the
+// day again. 4,000 h planned; elsewhere 0:30:00, then 0:15:00 twice more are executed.
+TEST_F(JobCards, EachChangeOfTheAssignmentsReadsTheDayAgain)
+{
+    PlanCutting(4'000);
+    MenuOpeners[TMenuItem::OvermanPanel]();
+    QWidget& panel = ShownWindow("TAOvermanPanel");
+    FlushTimers();
+    EXPECT_EQ(TextOf(panel, "EEndInlineSum"), "");
+    const auto assign = [&](const char* row) {
+        FocusRow(panel, row);
+        ExpectDialog("TAContentRR", [](QWidget& dialog) {
+            Type(dialog, "EEmployer", "KOWAL");
+            Type(dialog, "EGoodCount", "4");
+            Type(dialog, "ERealize", "1");
+            Click(dialog, "BtnOk");
+        });
+        Press(panel, Qt::Key_Insert);
+    };
+    assign("4:00:00");
+    EXPECT_EQ(TextOf(panel, "EEndNewestSum"), "1:00:00");
+
+    PlanCutting(2'000, 500);
+    ExpectDialog("TAContentRR", [](QWidget& dialog) { Click(dialog, "BtnCancel"); });
+    Press(panel, Qt::Key_Space); // "Edytuj", cancelled
+    EXPECT_EQ(TextOf(panel, "EEndInlineSum"), "0:30:00");
+
+    PlanCutting(1'000, 250);
+    Press(panel, Qt::Key_Delete); // "Wycofaj"
+    EXPECT_EQ(TextOf(panel, "EEndInlineSum"), "0:45:00");
+    EXPECT_EQ(TextOf(panel, "EEndNewestSum"), "");
+
+    PlanCutting(1'000, 250);
+    assign("4:00:00");
+    EXPECT_EQ(TextOf(panel, "EEndInlineSum"), "1:00:00");
+    ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+    panel.close();
+
+    // So does each marking on the verification of the day's work.
+    ExpectDialog("TAOvermanKor", [&](QWidget& verification) {
+        EXPECT_EQ(TextOf(verification, "EEndInlineSum"), "1:00:00");
+        PlanCutting(1'000, 500);
+        FocusRow(verification, "0:30:00");
+        Press(verification, Qt::Key_Delete);
+        EXPECT_EQ(TextOf(verification, "EEndInlineSum"), "1:30:00");
+        EXPECT_EQ(TextOf(verification, "EEndNewestSum"), "0:30:00");
+        ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+        Press(verification, Qt::Key_Escape);
+    });
+    ExecuteOvermanKor(0, GetSystemDate());
+}
+
+// Every board reads its work centre from the text of "&Gniazdo": the cutting, of 06-01-01, stands under "06" and
+// "06-01", and nothing stands under "07", which no open order's operation has.
+TEST_F(JobCards, EveryBoardFiltersByTheTypedWorkCentre)
+{
+    PlanCutting(4'000, 1'500);
+    const auto lists = [](QWidget& board) {
+        std::vector<size_t> counts;
+        for (const char* typed : {"06", "06-01", "07", ""}) {
+            Type(board, "ESlot", typed);
+            Press(board, Qt::Key_Tab);
+            FlushTimers();
+            EXPECT_EQ(TextOf(board, "ESlot"), typed) << board.objectName().toStdString();
+            counts.push_back(ListLines(board).size());
+        }
+        EXPECT_GT(counts[0], 0U) << board.objectName().toStdString();
+        EXPECT_EQ(counts, (std::vector<size_t>{counts[0], counts[0], 0, counts[0]})) << board.objectName().toStdString();
+    };
+    for (const auto& [item, name] : {std::pair(TMenuItem::WorkPlaning, "TAWorkPlaning"),
+                                     std::pair(TMenuItem::WorkPlaningKor, "TAWorkPlaningKor"),
+                                     std::pair(TMenuItem::OvermanPanel, "TAOvermanPanel"),
+                                     std::pair(TMenuItem::QualityChecking, "TAQualityChecking")}) {
+        MenuOpeners[item]();
+        QWidget& board = ShownWindow(name);
+        FlushTimers();
+        lists(board);
+        board.close();
+    }
+    ExpectDialog("TAOvermanKor", [&](QWidget& verification) {
+        lists(verification);
+        Press(verification, Qt::Key_Escape);
+    });
+    ExecuteOvermanKor(0, GetSystemDate());
+}
+
 } // namespace

@@ -93,7 +93,18 @@ TEST_F(QualityChecking, TheControllerSetsTheReasonAndTheDefectsOfTheDaysOperatio
         EXPECT_FALSE(IsValid(dialog, "GDefect"));
         Type(dialog, "EDefect", "PEK");
         EXPECT_FALSE(IsEnabled(dialog, "BtnOk")); // the reason is still missing
-        Type(dialog, "ERepeat", "D1");
+        ExpectDialog("TARepeats", [](QWidget& chooser) { // a chooser of every code, not the code's editor
+            FocusRow(chooser, "D1");
+            Press(chooser, Qt::Key_Return);
+        });
+        Focus(dialog, "ERepeat");
+        Press(dialog, Qt::Key_F2);
+        EXPECT_EQ(TextOf(dialog, "ERepeat"), "D1");
+        // The employee, read-only, opens his card; no machine leaves nothing to open.
+        ExpectDialog("TAEmployerEdit", [](QWidget& card) { Press(card, Qt::Key_Escape); });
+        Click(dialog, "EEmployerBtn");
+        EXPECT_EQ(TextOf(dialog, "EEmployer"), "KOWAL");
+        EXPECT_FALSE(IsEnabled(dialog, "EEngineBtn"));
         Shot(dialog, "quality_checking_edit");
         Click(dialog, "BtnOk");
     });
@@ -128,6 +139,25 @@ TEST_F(QualityChecking, TheControllerSetsTheReasonAndTheDefectsOfTheDaysOperatio
     EXPECT_EQ(ListLines(window), before);
     ClickTitle(window, "TPZ ...");
     EXPECT_EQ(ListLines(window), before);
+    window.close();
+}
+
+// The text of "&Gniazdo", padded, gives the three levels, also where no open order's work centre is called so. The
+// cutting is an operation of 06-01-01.
+TEST_F(QualityChecking, TheTypedWorkCentreFiltersTheDay)
+{
+    Executed(0, 1'500);
+    MenuOpeners[TMenuItem::QualityChecking]();
+    QWidget& window = ShownWindow("TAQualityChecking");
+    FlushTimers();
+    const std::pair<QString, size_t> cases[] = {{"07", 0}, {"06", 1}, {"06-02", 0}, {"06-01-01", 1}, {"", 1}};
+    for (const auto& [typed, lines] : cases) {
+        Type(window, "ESlot", typed);
+        Press(window, Qt::Key_Tab);
+        FlushTimers();
+        EXPECT_EQ(TextOf(window, "ESlot"), typed);
+        EXPECT_EQ(ListLines(window).size(), lines) << typed.toStdString();
+    }
     window.close();
 }
 

@@ -1,9 +1,11 @@
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/production/shift_bookings.h"
+#include "data/technology/machines.h"
 #include "entries/menu.h"
 #include "entries/shopfloor.h"
 #include "shopfloor/bindings.h"
+#include "shopfloor/terminals/shift_terminal_dialogs.h"
 #include "support/labour.h"
 #include "support/master_data.h"
 #include "support/production.h"
@@ -262,6 +264,29 @@ TEST_F(ShiftTerminal, ABadgeScannedMeanwhileBooksThePendingWorkForTheNewWorker)
     });
     ExecuteWorkerTerminal();
     EXPECT_EQ(Rows("select EmployerId,WorkPrice from operationout"), QStringList{QString("%1|450000").arg(other)});
+}
+
+// The operation's machine is chosen among the active machines: on an inactive one "Akceptuj" stays disabled.
+TEST_F(ShiftTerminal, TheMachineIsPickedAmongTheActiveOnes)
+{
+    LogInWith({TRight::ShiftWork, TRight::TechnologyCardsEdit}); // the machines' list asks for its own right
+    OrThrow(InsertEngine({.Code = "PILA", .Name = "Piła taśmowa", .Enabled = true}));
+    OrThrow(InsertEngine({.Code = "STARA", .Name = "Piła stara", .Enabled = false}));
+    TPRItem item{.Id = Planned, .CommisionId = Order, .VocabularyId = Card.Cutting, .OprNominator = 25'000,
+                 .OprDenominator = 6'250, .DisposedCount = 4'000, .Pmr = PmrEmployer | PmrEngine};
+    ExpectDialog("TAWorkerTerminalEdit", [](QWidget& editor) {
+        ExpectDialog("TAEngines", [](QWidget& picker) {
+            FocusRow(picker, "STARA");
+            EXPECT_FALSE(IsEnabled(picker, "BtnOk"));
+            FocusRow(picker, "PILA");
+            EXPECT_TRUE(IsEnabled(picker, "BtnOk"));
+            Press(picker, Qt::Key_Escape);
+        });
+        Focus(editor, "EEngine");
+        Press(editor, Qt::Key_F2);
+        Press(editor, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ExecuteWorkerTerminalEdit(item, TTerminalEditMode::Pending));
 }
 
 } // namespace

@@ -362,6 +362,44 @@ TEST_F(Edits, ButtonPicksByModeAndWorksWhileReadOnly)
     EXPECT_EQ(opened, 11);
 }
 
+// A read-only look-up with nothing to open offers no button: it would run nothing. Made editable, it picks again.
+TEST_F(Edits, AReadOnlyLookupWithNothingToOpenHasItsButtonDisabled)
+{
+    int picks = 0;
+    auto& edit = Open<TAutoAdjust>(LookupOptions{.Load = Parts, .Pick = [&](TId id) { return ++picks, id; }});
+    edit.SetValue(1);
+    edit.SetReadOnly(true);
+    EXPECT_FALSE(IsEnabled(*Form, "EBtn"));
+    Press(*Form, Qt::Key_F2);
+    EXPECT_EQ(picks, 0);
+    edit.SetReadOnly(false);
+    EXPECT_TRUE(IsEnabled(*Form, "EBtn"));
+    Press(*Form, Qt::Key_F2);
+    EXPECT_EQ(picks, 1);
+
+    // One that only picks keeps its button, as does one made read-only at its birth once it shows an object.
+    edit.SetTyped(false);
+    EXPECT_TRUE(IsEnabled(*Form, "EBtn"));
+    auto& shown = Open<TAutoAdjust>(LookupOptions{.Load = Parts, .Open = [](TId) {}, .ReadOnly = true});
+    EXPECT_FALSE(shown.Button()->isEnabled());
+    shown.SetValue(2);
+    EXPECT_TRUE(shown.Button()->isEnabled());
+    auto& bare = Open<TAutoAdjust>(LookupOptions{.Load = Parts, .ReadOnly = true});
+    EXPECT_FALSE(bare.Button()->isEnabled());
+}
+
+// A look-up of free text keeps what was typed, also where no entry is called so.
+TEST_F(Edits, AFreeTextLookupKeepsATextThatNamesNoEntry)
+{
+    auto& edit = Open<TAutoAdjust>(LookupOptions{.Load = Parts, .FreeText = true});
+    Type(*Form, "E", "XY");
+    Leave();
+    EXPECT_EQ(edit.text(), "XY");
+    EXPECT_EQ(edit.Value(), 0);
+    Type(*Form, "E", "ABC01");
+    EXPECT_EQ(edit.Value(), 1);
+}
+
 TEST_F(Edits, ScannerHandsEachFieldToItsHandler)
 {
     Open<TextEdit>(TextOptions{});

@@ -2,7 +2,7 @@
 // "Drukuj" (F9). An analysis is a class that names its right and hands the frame an AnalysisShape: its columns, its
 // query, its sums and what its buttons do. Its filters are controls of its own, placed with AddFilter, and every change
 // of one arms a reload after the filter's delay; until that reload the list's caption is dark red and nothing can be
-// printed or exported. The rights gate is asked before such a window is built (ui/open_window.h), so a refused
+// printed or exported, unless the analysis arms it with ReloadKeepingCommands. The rights gate is asked before such a window is built (ui/open_window.h), so a refused
 // analysis runs no query.
 #pragma once
 
@@ -108,9 +108,11 @@ protected:
         Base::SetKeyCaptionColor(AnalysisKeyColor);
         Base::WarnWhileStale(shape.StaleColor);
         const auto loadedAndFresh = [this, stale = shape.Stale, emptyCounts = shape.EmptyCounts] {
-            return !Base::IsStale() && !(stale && stale()) &&
+            return !m_awaitingLoad && !Base::LoadFailed() && !(stale && stale()) &&
                    (!Base::VList->IsEmpty() || (emptyCounts && emptyCounts()));
         };
+        Base::OnReloadArmed += [this] { m_awaitingLoad = true; };
+        Base::VList->OnLoad += [this] { m_awaitingLoad = false; };
         if (shape.View)
             Base::AddViewButton(
                 {.Name = shape.ViewName,
@@ -166,6 +168,18 @@ protected:
         Base::AddHeader(item);
         return Base::ReloadOn(control, delayMs);
     }
+
+    // Arms the reload as a filter does, but "Eksportuj" and "Drukuj" stay as they are until it has run: for a change
+    // after which the last result may still be printed.
+    void ReloadKeepingCommands(int delayMs)
+    {
+        const bool awaiting = m_awaitingLoad;
+        Base::ReloadLater(delayMs);
+        m_awaitingLoad = awaiting;
+    }
+    // "Eksportuj" and "Drukuj" are disabled until the next load, as after a change of a filter whose reload is armed
+    // elsewhere.
+    void HoldCommandsUntilLoad() { m_awaitingLoad = true; }
 
     // The sums of the rows and their currency, as every load shows them.
     void ShowSums()
@@ -223,4 +237,6 @@ private:
     std::function<QString()> m_sumsInstead;
     bool m_sumsOfMoney;
     QLabel* m_unit = nullptr;
+    // A reload that disables the commands is armed and has not run yet; so is the first.
+    bool m_awaitingLoad = true;
 };

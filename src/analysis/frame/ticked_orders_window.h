@@ -33,6 +33,12 @@ struct TickedOrders {
     bool TickedAtFirst = false;
     OrderTickCommands Commands = OrderTickCommands::TickAll;
     int LinesDelayMs = 1000;
+    // A tick or a change of a lines' filter leaves "Eksportuj" and "Drukuj" as they are while the lines' reload
+    // waits; a change of an orders' filter still disables them until the lines are loaded.
+    bool LinesReloadKeepsCommands = false;
+    // The lines' loader tells through FoundLines what it found before it left some out, and a load that found any
+    // may be exported and printed even when none is listed.
+    bool FoundLinesCount = false;
 };
 
 template <class Order, class Line>
@@ -46,13 +52,15 @@ protected:
     // The lines' `Load` of the shape is replaced: `loadLines` is given the ticked orders, and is not asked without any.
     TickedOrdersWindow(TickedOrders<Order> orders, AnalysisShape<Line> lines,
                        std::function<std::vector<Line>(const TDatabaseIdArray& orderIds)> loadLines)
-        : Base(WithOrders(std::move(lines), loadLines)),
+        : Base(WithOrders(std::move(lines), loadLines, orders.FoundLinesCount)),
           VOrder(new ListView<Order>("VOrder", orders.Columns, OrderOptions(orders.List))),
           m_loadOrders(std::move(orders.Load)), m_tickedAtFirst(orders.TickedAtFirst),
-          m_linesDelay(orders.LinesDelayMs), m_orderReload(Base::AddTimer([this] { LoadOrders(); }))
+          m_linesDelay(orders.LinesDelayMs), m_linesKeepCommands(orders.LinesReloadKeepsCommands),
+          m_orderReload(Base::AddTimer([this] { LoadOrders(); }))
     {
         Base::Remember(VOrder);
         VOrder->OnTick += [this](int) { ArmLinesReload(); };
+        Base::VList->OnLoad += [this] { m_lastFound = std::exchange(m_found, 0); };
         FormItems commands = TickCommands(orders.Commands);
         commands.insert(commands.begin(), Stretch{});
         FormItems paneItems{
@@ -73,7 +81,10 @@ protected:
     template <class Control>
     Control* ReloadOrdersOn(Control* control, int delayMs = OrdersDelayMs)
     {
-        control->OnChange += [this, delayMs] { m_orderReload->Start(delayMs); };
+        control->OnChange += [this, delayMs] {
+            m_orderReload->Start(delayMs);
+            Base::HoldCommandsUntilLoad();
+        };
         return control;
     }
     // Changes of the control reload the lines after the lines' delay.
@@ -102,17 +113,29 @@ protected:
         Base::Reload();
     }
 
+    // The lines that the running load found, those that it then leaves out included.
+    void FoundLines(size_t count) { m_found = count; }
+
     TDatabaseIdArray TickedOrderIds() const { return VOrder->TickedIds(); }
     std::vector<Order> TickedOrderRows() const { return VOrder->TickedRows(); }
 
-    void ArmLinesReload() { Base::ReloadLater(m_linesDelay); }
+    void ArmLinesReload()
+    {
+        if (m_linesKeepCommands)
+            Base::ReloadKeepingCommands(m_linesDelay);
+        else
+            Base::ReloadLater(m_linesDelay);
+    }
 
     ListView<Order>* const VOrder;
 
 private:
     AnalysisShape<Line> WithOrders(AnalysisShape<Line> shape,
-                                   std::function<std::vector<Line>(const TDatabaseIdArray&)> loadLines)
+                                   std::function<std::vector<Line>(const TDatabaseIdArray&)> loadLines,
+                                   bool foundCounts)
     {
+        if (foundCounts)
+            shape.EmptyCounts = [this] { return m_lastFound > 0; };
         shape.Load = [this, loadLines = std::move(loadLines)] {
             // The first showing loads the orders first.
             if (!m_ordersLoaded)
@@ -183,6 +206,10 @@ private:
     std::function<std::vector<Order>()> m_loadOrders;
     bool m_tickedAtFirst;
     int m_linesDelay;
+    bool m_linesKeepCommands;
+    // What the running load of the lines found, none without ticked orders, and what the last one shown found.
+    size_t m_found = 0;
+    size_t m_lastFound = 0;
     Timer* m_orderReload;
     bool m_ordersLoaded = false;
     bool m_allTicked = false;

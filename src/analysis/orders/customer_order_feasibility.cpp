@@ -70,6 +70,9 @@ public:
                   .TickedAtFirst = true,
                   .Commands = OrderTickCommands::TickOrClear,
                   .LinesDelayMs = 3000,
+                  .LinesReloadKeepsCommands = true,
+                  // A computation that found items counts, also when none of them is still needed.
+                  .FoundLinesCount = true,
               },
               {
                   .Name = "TAAnalizeOrder",
@@ -128,9 +131,10 @@ private:
     }
 
     // Only the items still needed are listed.
-    std::vector<FeasibilityRow> Compute(const TDatabaseIdArray& orderIds) const
+    std::vector<FeasibilityRow> Compute(const TDatabaseIdArray& orderIds)
     {
         std::vector<FeasibilityRow> rows = LoadFeasibility({.OrderIds = orderIds, .ItemMask = EIndex->Value()});
+        FoundLines(rows.size());
         std::erase_if(rows, [](const FeasibilityRow& row) { return !row.Figures.IsListed(); });
         return rows;
     }

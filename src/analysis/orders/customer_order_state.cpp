@@ -82,6 +82,9 @@ public:
                   .Columns = CustomerOrderColumns(true),
                   .List = CustomerOrderOptions(),
                   .Load = [this] { return LoadCustomerOrders(Filter()); },
+                  .LinesReloadKeepsCommands = true,
+                  // Lines hidden by "Bez walut" were found all the same.
+                  .FoundLinesCount = true,
               },
               {
                   .Name = "TAAnalizeReceivers",
@@ -103,10 +106,7 @@ public:
                   .ViewKey = Qt::Key_F7,
                   .ViewHint = "Pokaż szczegóły zamówienia",
               },
-              [this](const TDatabaseIdArray& orderIds) {
-                  return LoadOrderStateLines(
-                      {.OrderIds = orderIds, .ItemMask = EIndex->Value(), .BasePriceOnly = BtnNoValut->Value()});
-              })
+              [this](const TDatabaseIdArray& orderIds) { return LoadLines(orderIds); })
     {
         KeepOneChecked(BtnFilterA, BtnFilterC);
         SetHint(EPeriod->EFrDate, "Zamówienia otwarte od dnia");
@@ -145,6 +145,15 @@ private:
                 .To = EPeriod->To(),
                 .BuyerId = EBuyer->Value(),
                 .ReceiverId = EAgent->Value()};
+    }
+
+    std::vector<OrderStateLine> LoadLines(const TDatabaseIdArray& orderIds)
+    {
+        std::vector<OrderStateLine> lines = LoadOrderStateLines({.OrderIds = orderIds, .ItemMask = EIndex->Value()});
+        FoundLines(lines.size());
+        if (BtnNoValut->Value())
+            std::erase_if(lines, &OrderStateLine::ForeignPrice);
+        return lines;
     }
 
     bool AllInBaseCurrency() const { return std::ranges::none_of(VList->Rows(), &OrderStateLine::ForeignPrice); }

@@ -96,8 +96,8 @@ std::vector<OrderStateLine> LoadOrderStateLines(const OrderStateFilter& filter)
         TMoney Price = 0;
     };
     std::vector<Line> rows = SelectAllBinary<Line>(
-        "select Id,OrderId,VocabularyId,UseValut=1,Count,Done,DoneDate,Info,Price from orderrequest where %s%s",
-        AmongIds("OrderId", ids), filter.BasePriceOnly ? Sql(" and UseValut<>1") : Sql());
+        "select Id,OrderId,VocabularyId,UseValut=1,Count,Done,DoneDate,Info,Price from orderrequest where %s",
+        AmongIds("OrderId", ids));
     std::erase_if(rows, [&](const Line& line) { return !headers.Find(line.OrderId); });
     struct Reservation {
         TQuantity Reserved = 0;

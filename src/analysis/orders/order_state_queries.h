@@ -37,7 +37,6 @@ std::vector<CustomerOrderRow> LoadCustomerOrders(const OrderStateOrderFilter& fi
 struct OrderStateFilter {
     TDatabaseIdArray OrderIds;
     QString ItemMask; // see ItemMaskCondition
-    bool BasePriceOnly = false;
 };
 
 // A line of a customer order with what has become of it. Quantities in thousandths of the item's unit.

@@ -136,6 +136,7 @@ public:
                   .Columns = OrderColumns(),
                   .Load = [this] { return LoadSupplierOrders(Filter(), Today()); },
                   .Commands = OrderTickCommands::Toggle,
+                  .LinesReloadKeepsCommands = true,
               },
               {
                   .Name = "TAAnalizeSuppliers",

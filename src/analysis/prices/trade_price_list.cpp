@@ -129,7 +129,7 @@ private:
                         return lists;
                     },
                 .Pick = [this](TId current) { return PickList(current); },
-                .Modes = {{"Cenniki", "Wybierz cennik"}, {"Kontrahent", "Cennik kontrahenta", Icon::Person}}};
+                .Modes = {{"Cenniki", "Wybierz cennik"}, {"Kontrahent", "Cennik kontrahenta", Icon::Person, true}}};
     }
 
     // The prices may have changed in the card, whatever the user did there.

@@ -117,6 +117,11 @@ std::optional<Machine> PickEngine(TId current, RowFilter<Machine> filter)
     return Machines.Pick(current, std::move(filter));
 }
 
+bool ActiveMachine(const Machine& machine)
+{
+    return machine.Enabled;
+}
+
 std::optional<TId> EditEngine(TId id)
 {
     return Machines.Edit(id);

@@ -10,5 +10,7 @@ inline constexpr TRights MachineRights{TRight::TechnologyCardsEdit};
 void ShowEngines();
 // Without a filter any machine can be picked; an inactive one is still drawn in italics.
 std::optional<Machine> PickEngine(TId current, RowFilter<Machine> filter = {});
+// The filter of the callers that take active machines only.
+bool ActiveMachine(const Machine& machine);
 // The id 0 adds a machine. Gives the id of the saved machine.
 std::optional<TId> EditEngine(TId id);

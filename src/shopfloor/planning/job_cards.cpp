@@ -398,22 +398,6 @@ private:
         return row && row->Shift == 0 && !IsReloadPending();
     }
 
-    void Toggle()
-    {
-        const TPRItem row = *FocusedRow();
-        int focus = -1;
-        if (row.RowKind == WithdrawnRow) {
-            Pending.erase(Pending.begin() + row.RowIndex);
-        } else if (std::ranges::find(Pending, row.Id, &TPRItem::Id) == Pending.end()) {
-            TPRItem withdrawal = row;
-            withdrawal.RowKind = BookedRow;
-            Pending.push_back(withdrawal);
-            focus = int(Pending.size()) - 1;
-        }
-        Rebuild(focus);
-        FocusControl(VList);
-    }
-
     TPRList m_booked;
     OrderCaptions m_orders;
 
@@ -433,7 +417,7 @@ private:
                                      .MenuCaption = "Usuń",
                                      .Scope = VList,
                                      .Enabled = [this] { return CanToggle(); },
-                                     .Run = [this] { Toggle(); }});
+                                     .Run = [this] { ToggleWithdrawal(WithdrawnRow, BookedRow); }});
 };
 
 } // namespace

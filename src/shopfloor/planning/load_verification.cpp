@@ -188,22 +188,6 @@ private:
 
     void ShowLoads() { ShowLoadList(VOther, BtnShowP->Value(), BtnShowP->Value() ? EmployerLoads : EngineLoads); }
 
-    void Toggle()
-    {
-        const TPRItem row = *FocusedRow();
-        int focus = -1;
-        if (row.RowKind == WithdrawnRow) {
-            Pending.erase(Pending.begin() + row.RowIndex);
-        } else if (std::ranges::find(Pending, row.Id, &TPRItem::Id) == Pending.end()) {
-            TPRItem withdrawal = row;
-            withdrawal.RowKind = 0;
-            Pending.push_back(withdrawal);
-            focus = int(Pending.size()) - 1;
-        }
-        Rebuild(focus);
-        FocusControl(VList);
-    }
-
     TPRList m_planned;
     std::unordered_map<TId, PlanningOrder> m_orders;
 
@@ -223,7 +207,7 @@ private:
                                      .MenuCaption = "Usuń",
                                      .Scope = VList,
                                      .Enabled = [this] { return FocusedRow() && !IsReloadPending(); },
-                                     .Run = [this] { Toggle(); }});
+                                     .Run = [this] { ToggleWithdrawal(WithdrawnRow, 0); }});
 };
 
 } // namespace

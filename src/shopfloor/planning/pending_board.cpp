@@ -194,7 +194,8 @@ TSeconds StandingLoad(const TChargeNodeList& loads, TId id)
 
 PendingLinesBoard::PendingLinesBoard(PendingBoardShape shape)
     : Window(shape.Name, shape.Caption, shape.MinimumSize), Shape(std::move(shape)),
-      ESlot(new TAutoAdjust("ESlot", {.Load = LoadOpenOperationGroups, .Chars = 10, .FixedPitch = true})),
+      ESlot(new TAutoAdjust("ESlot",
+                            {.Load = LoadOpenOperationGroups, .Chars = 10, .FixedPitch = true, .FreeText = true})),
       ECommision(new TAutoAdjust("ECommision", CommisionLookup(PlannedOrders()))),
       ERegDate(new DateEdit("ERegDate", {.ReadOnly = true, .Click = [this] { ChangeWorkingDate(); }})),
       m_reload(AddTimer([this] { Reload(m_focusAfterReload); }))
@@ -214,6 +215,7 @@ PendingLinesBoard::PendingLinesBoard(PendingBoardShape shape)
     ERegDate->SetValue(GetSystemDate());
     EDocDate->SetValue(GetSystemDate());
     ESlot->OnChange += [this] { FilterChanged(FilterSettleMs); };
+    ESlot->OnTyped += [this] { FilterChanged(FilterSettleMs); };
     ECommision->OnChange += [this] { FilterChanged(FilterSettleMs); };
     EEndDate->OnChange += [this] {
         if (Shape.OneDay)
@@ -468,7 +470,7 @@ void PendingLinesBoard::AddPending(TPRItem line, QWidget* focusAfter)
     Pending.push_back(std::move(line));
     const int index = int(Pending.size()) - 1;
     if (BookPending(index, true))
-        Rebuild(index);
+        Reload(index);
     else
         Pending.erase(Pending.begin() + index);
     FocusControl(focusAfter);
@@ -479,7 +481,7 @@ void PendingLinesBoard::EditPending()
     const int index = FocusedRow()->RowIndex;
     TakeOutLoad(Pending[index]);
     BookPending(index, false);
-    Rebuild(index);
+    Reload(index);
     FocusControl(VList);
 }
 
@@ -487,6 +489,22 @@ void PendingLinesBoard::WithdrawPending()
 {
     const int index = FocusedRow()->RowIndex;
     Pending.erase(Pending.begin() + index);
-    Rebuild(std::min(index, int(Pending.size()) - 1));
+    Reload(std::min(index, int(Pending.size()) - 1));
+    FocusControl(VList);
+}
+
+void PendingLinesBoard::ToggleWithdrawal(int withdrawnKind, int copiedKind)
+{
+    const TPRItem row = *FocusedRow();
+    int focus = -1;
+    if (row.RowKind == withdrawnKind) {
+        Pending.erase(Pending.begin() + row.RowIndex);
+    } else if (std::ranges::find(Pending, row.Id, &TPRItem::Id) == Pending.end()) {
+        TPRItem withdrawal = row;
+        withdrawal.RowKind = copiedKind;
+        Pending.push_back(withdrawal);
+        focus = int(Pending.size()) - 1;
+    }
+    Reload(focus);
     FocusControl(VList);
 }

@@ -136,14 +136,13 @@ protected:
     virtual FormItem Form() = 0;
 
     // Reads the database again: loads, orders and lines. Focuses the pending line `focusPending`, or follows the
-    // board's rule for -1.
+    // board's rule for -1. Every change of the pending lines runs it, so that work booked elsewhere shows at once.
     void Reload(int focusPending = -1);
-    // Shows the rows again from what is already read, after a change of the pending lines alone.
-    void Rebuild(int focusPending = -1);
     virtual void ReadDatabase() {}
     virtual int RowToFocus(const TPRList& rows, int focusPending, int focusedBefore) const;
 
-    WorkCentre Centre() const { return ParseWorkCentre(ESlot->Value() > 0 ? ESlot->Item().Short : QString()); }
+    // The text of "&Gniazdo", whether or not an open order's work centre is called so.
+    WorkCentre Centre() const { return ParseWorkCentre(ESlot->text()); }
     TId ChosenOrder() const { return ECommision->Value(); }
     TDay EndDate() const { return EEndDate->Value(); }
     const TPRItem* FocusedRow() const { return VList->Focused(); }
@@ -158,6 +157,9 @@ protected:
     // The focused pending line booked again, or withdrawn.
     void EditPending();
     void WithdrawPending();
+    // On a board of withdrawals: the focused row of `copiedKind` marked for withdrawal (once), or the withdrawal
+    // that a row of `withdrawnKind` shows taken back.
+    void ToggleWithdrawal(int withdrawnKind, int copiedKind);
     bool DatesAreValid() const;
     void SetSum(TextEdit* edit, TSeconds seconds, bool showZero = false);
     bool CanClose() override;
@@ -193,6 +195,8 @@ protected:
     void SetLines(ListView<TPRItem>* list);
 
 private:
+    // Shows the rows again from what is already read.
+    void Rebuild(int focusPending);
     void ChangeWorkingDate();
 
     Timer* m_reload;

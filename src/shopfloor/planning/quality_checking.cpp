@@ -102,19 +102,22 @@ private:
 
     TLabel* CSlot = new TLabel("CSlot");
     TAutoAdjust* EEmployer = new TAutoAdjust("EEmployer", {.Load = LoadWorkerLookup,
-                                                           .Pick = [](TId current) { return EditEmployer(current); },
+                                                           .Open = [](TId id) { EditEmployer(id); },
                                                            .Chars = 10,
                                                            .ReadOnly = true,
                                                            .Hint = "Pole do wprowadzenia symbolu pracownika"});
     TAutoAdjust* EEngine = new TAutoAdjust("EEngine", {.Load = [] { return LoadEngineLookup(false); },
-                                                       .Pick = [](TId current) { return EditEngine(current); },
+                                                       .Open = [](TId id) { EditEngine(id); },
                                                        .Chars = 10,
                                                        .ReadOnly = true,
                                                        .Hint = "Pole do wprowadzenia symbolu maszyny"});
     TextEdit* EStep = new TextEdit("EStep", {.Chars = 6, .ReadOnly = true});
     TAutoAdjust* ERepeat =
         new TAutoAdjust("ERepeat", {.Load = [] { return LoadOprRepeatLookup(false); },
-                                    .Pick = [](TId current) { return EditOprRepeat(current); },
+                                    .Pick = [](TId current) -> std::optional<TId> {
+                                        const auto code = PickOprRepeat(current);
+                                        return code ? std::optional(code->Id) : std::nullopt;
+                                    },
                                     .Chars = 8,
                                     .Hint = "Pole do wprowadzenia kodu przyczyny operacji dodatkowej"});
     ItemEdit* EItem = new ItemEdit("EItem", {.Kinds = {TIndexKind::Operation}, .ReadOnly = true});

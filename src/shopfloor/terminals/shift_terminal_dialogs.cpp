@@ -284,7 +284,7 @@ private:
     QuantityEdit* ETodo = new QuantityEdit("ETodo", {.ReadOnly = true});
     TAutoAdjust* EEngine = new TAutoAdjust("EEngine", {.Load = [] { return LoadEngineLookup(false); },
                                                        .Pick = [](TId current) -> std::optional<TId> {
-                                                           const auto machine = PickEngine(current);
+                                                           const auto machine = PickEngine(current, ActiveMachine);
                                                            return machine ? std::optional(machine->Id) : std::nullopt;
                                                        },
                                                        .Open = [](TId id) { EditEngine(id); },

@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+#include <utility>
+
 namespace {
 
 constexpr int IconSide = 16;
@@ -29,7 +31,13 @@ EditButton::EditButton(const QString& name, const ButtonOptions& options)
     m_modes->setObjectName("MnuOther");
     m_modes->setToolTipsVisible(true);
     for (int mode = 0; const ButtonMode& entry : options.Modes) {
-        QAction* action = m_modes->addAction(LoadIcon(entry.Glyph), entry.Caption, this, [this, mode] {
+        QAction* action = m_modes->addAction(LoadIcon(entry.Glyph), entry.Caption, this, [this, mode, entry] {
+            if (entry.OneOff) {
+                const int kept = std::exchange(m_mode, mode);
+                OnClick();
+                m_mode = kept;
+                return;
+            }
             SetValue(mode);
             OnClick();
         });

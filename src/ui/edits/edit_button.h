@@ -13,6 +13,8 @@ struct ButtonMode {
     QString Caption;
     QString Hint;
     Icon Glyph = Icon::Search;
+    // Chosen, it presses the button once in its way, and the button keeps the mode it had.
+    bool OneOff = false;
 };
 
 struct ButtonOptions {

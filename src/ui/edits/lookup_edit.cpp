@@ -67,6 +67,7 @@ TAutoAdjust::TAutoAdjust(const QString& name, LookupOptions options)
         UseFixedPitch(*this);
     if (m_options.Chars > 0)
         FitWidthTo(QString(m_options.Chars, 'N'));
+    SetReadOnly(isReadOnly());
 }
 
 void TAutoAdjust::SetValue(TId id)
@@ -145,7 +146,7 @@ void TAutoAdjust::TextTyped(const TextChange& change)
 
 void TAutoAdjust::FinishTyping()
 {
-    if (m_chosen.Id != NoMatch)
+    if (m_chosen.Id != NoMatch || m_options.FreeText)
         return;
     const QString typed = text();
     Show({});
@@ -194,6 +195,23 @@ void TAutoAdjust::SetTyped(bool typed)
 {
     m_onlyPicked = !typed;
     SetReadOnly(!typed);
+}
+
+void TAutoAdjust::SetReadOnly(bool readOnly)
+{
+    TPanelEdit::SetReadOnly(readOnly);
+    ShowWhetherButtonWorks();
+}
+
+void TAutoAdjust::ShowWhetherButtonWorks()
+{
+    EditButton* button = Button();
+    if (button == nullptr)
+        return;
+    const bool idle = isReadOnly() && !m_onlyPicked && (!m_options.Open || Value() == 0);
+    if (idle != m_buttonIdle)
+        button->setEnabled(!idle);
+    m_buttonIdle = idle;
 }
 
 void TAutoAdjust::PressButton()
@@ -298,7 +316,9 @@ void TAutoAdjust::Show(const LookupItem& item)
 void TAutoAdjust::Choose(const LookupItem& item)
 {
     SetHint(item.Long.isEmpty() ? m_options.Hint : item.Long);
-    if (std::exchange(m_chosen, item).Id != m_chosen.Id)
+    const bool changed = std::exchange(m_chosen, item).Id != m_chosen.Id;
+    ShowWhetherButtonWorks();
+    if (changed)
         OnChange();
 }
 

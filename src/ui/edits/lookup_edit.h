@@ -16,7 +16,8 @@ struct LookupOptions {
     std::function<LookupList()> LoadAll;
     // Run by the button and F2 with the current id; gives the chosen one. Without it the button drops the list.
     std::function<std::optional<TId>(TId)> Pick;
-    // Run by the button and F2 in place of Pick while the edit is read-only, to show the chosen object.
+    // Run by the button and F2 in place of Pick while the edit is read-only, to show the chosen object. Without it,
+    // or without an object chosen, a read-only edit's button is disabled.
     std::function<void(TId)> Open;
     // The ways of picking; Pick reads the current one from Button()->Value().
     std::vector<ButtonMode> Modes;
@@ -31,6 +32,9 @@ struct LookupOptions {
     // Says why a text that names no entry of the list was not taken, when the edit is left; an empty text clears it
     // without a word.
     std::function<QString(const QString& typed)> Refusal;
+    // The text itself is the value, as a pattern that the entries only propose: a text that names no entry stays
+    // when the edit is left. Read it with `text()`; OnTyped tells of its changes.
+    bool FreeText = false;
 };
 
 // The entry of the list whose short text is `typed`, whatever its case; null when none is.
@@ -58,6 +62,7 @@ public:
     void SetItem(const LookupItem& item);
     // Off, the edit is read-only but its button still picks.
     void SetTyped(bool typed);
+    void SetReadOnly(bool readOnly) override;
     void ReloadList();
     const LookupList& List();
     void DropDown();
@@ -76,6 +81,8 @@ private:
     void focusOutEvent(QFocusEvent* event) override;
 
     void PressButton();
+    // Disables the button of a read-only edit that has nothing to open.
+    void ShowWhetherButtonWorks();
     TAutoAdjustForm& Popup();
     bool IsListShown() const;
     bool CompleteText();
@@ -89,6 +96,8 @@ private:
     LookupList m_items;
     bool m_loaded = false;
     bool m_onlyPicked = false;
+    // The button is disabled for a read-only edit that has nothing to open.
+    bool m_buttonIdle = false;
     // Offered beside the loaded entries; its id is 0 when there is none.
     LookupItem m_held{};
     LookupItem m_chosen{};

@@ -122,6 +122,7 @@ protected:
     virtual void LoadRows(std::optional<TId> focus) = 0;
     // Whether the last read of the rows failed, which leaves the list stale.
     void SetLoadFailed(bool failed) { m_failed = failed; }
+    bool LoadFailed() const { return m_failed; }
     virtual bool AcceptsFocused() const = 0;
     // Fills the details pane; none stands for a record that is gone, and reloads the list.
     DetailsPane* AttachDetails(DetailSet details, std::function<std::optional<RowDetails>()> read);
