@@ -36,6 +36,9 @@ ListWindowBase::ListWindowBase(const QString& name, const QString& caption, QSiz
     m_listGroup.Widget()->setParent(this);
     SetFirstSize(minimumSize.expandedTo(RoomyList));
     Remember(m_list);
+    // Del, Space and Enter need a row: one that is gone, deleted here or elsewhere, leaves the focus to the first.
+    if (m_actions.FirstRowTakesOver)
+        KeepRowFocused(*m_list);
     AddStandardCommands();
     m_list->OnActivate += [this] { Activate(); };
     // The form waits until the window's own constructor has given all its add-ons.
@@ -118,11 +121,6 @@ void ListWindowBase::PlaceBefore(Command* moved, Command* before)
     MoveBefore(m_menu, moved, before, std::identity{});
     MoveBefore(m_buttons, static_cast<QWidget*>(moved->Button()), static_cast<QWidget*>(before->Button()),
                &FormItem::Widget);
-}
-
-void ListWindowBase::AlwaysFocusARow()
-{
-    KeepRowFocused(*m_list);
 }
 
 void ListWindowBase::KeepSelection()
