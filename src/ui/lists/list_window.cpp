@@ -31,7 +31,7 @@ constexpr QSize RoomyList{560, 420};
 ListWindowBase::ListWindowBase(const QString& name, const QString& caption, QSize minimumSize,
                                const QString& listCaption, ListViewBase* list, ListActions actions)
     : Window(name, caption, minimumSize), m_list(list), m_actions(std::move(actions)),
-      m_listGroup(Captioned(listCaption, list)), m_reload(AddTimer([this] { Reload(); }))
+      m_listGroup(Captioned(listCaption, list)), m_reload(AddReloadTimer([this] { Reload(); }))
 {
     m_listGroup.Widget()->setParent(this);
     SetFirstSize(minimumSize.expandedTo(RoomyList));
@@ -164,6 +164,7 @@ void ListWindowBase::BuildForm()
                  .Caption = m_actions.RefreshCaption,
                  .Key = Qt::Key_F5,
                  .Icon = Icon::Refresh,
+                 .Enabled = [this] { return DatesAreWhole(); },
                  .Run = [this] { Reload(m_actions.RefreshFocus); }});
     SetPopupMenu(m_list, m_menu);
 
