@@ -135,7 +135,7 @@ void ListWindowBase::WarnWhileStale(const QColor& color)
 
 bool ListWindowBase::IsStale() const
 {
-    return m_reload->IsPending() || m_failed;
+    return m_reload->IsPending() || m_failed || !DatesAreWhole();
 }
 
 void ListWindowBase::ReloadLater(int delayMs)

@@ -97,8 +97,8 @@ protected:
     void KeepSelection();
     // The list's caption is dark red, or the colour given, while a delayed reload is pending, or after one that failed.
     void WarnWhileStale(const QColor& color = {});
-    // Between a change of a filter and the reload that it arms, which waits while a date in the window is half typed,
-    // and after a reload that failed until one succeeds.
+    // Between a change of a filter and the reload that it arms, while a date in the window is half typed (the reload
+    // waits for it), and after a reload that failed until one succeeds.
     bool IsStale() const;
     Command* AddMenuItem(CommandInfo info);
     // For CommandInfo::Enabled: a row has the focus and the condition holds.
