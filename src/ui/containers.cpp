@@ -88,12 +88,18 @@ void TGroupCaption::SetCaption(const QString& caption)
 
 bool TGroupCaption::IsValid() const
 {
-    return !m_isValid || m_isValid();
+    return (!m_isValid || m_isValid()) && std::ranges::all_of(m_contentValid, [](const Predicate& valid) { return valid(); });
 }
 
 void TGroupCaption::SetValidWhen(Predicate condition)
 {
     m_isValid = std::move(condition);
+    ScheduleRules();
+}
+
+void TGroupCaption::ValidOnlyWhile(Predicate condition)
+{
+    m_contentValid.push_back(std::move(condition));
     ScheduleRules();
 }
 
@@ -106,7 +112,7 @@ void TGroupCaption::SetWarnWhen(Predicate condition, const QColor& color)
 
 void TGroupCaption::ShowValidity()
 {
-    if (!m_isValid && !m_warns)
+    if (!m_isValid && m_contentValid.empty() && !m_warns)
         return;
     const bool warns = IsValid() && m_warns && m_warns();
     SetTextColor(m_label, warns && m_warnColor.isValid() ? m_warnColor : warns || !IsValid() ? ErrorColor : QColor());

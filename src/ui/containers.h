@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 
 // The gap between the parts of a form, and around the content of a frame.
@@ -36,6 +38,8 @@ public:
 
     bool IsValid() const;
     void SetValidWhen(Predicate condition);
+    // A further condition, set by a control inside, which holds besides the one above.
+    void ValidOnlyWhile(Predicate condition);
     // Colours the caption without making it invalid.
     void SetWarnWhen(Predicate condition, const QColor& color = {});
 
@@ -44,6 +48,7 @@ private:
 
     QLabel* m_label;
     Predicate m_isValid;
+    std::vector<Predicate> m_contentValid;
     Predicate m_warns;
     QColor m_warnColor;
 };

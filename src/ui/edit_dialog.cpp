@@ -80,7 +80,7 @@ void EditDialog::AfterSave()
 
 bool EditDialog::CanSave() const
 {
-    return AllCaptionsValid(this);
+    return AllCaptionsValid(this) && DatesAreWhole();
 }
 
 bool EditDialog::CanClose()

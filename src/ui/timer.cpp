@@ -32,6 +32,11 @@ void Timer::Flush()
 
 void Timer::Fire()
 {
+    constexpr int LookAgainMs = 300;
+    if (m_waits && m_waits()) {
+        start(LookAgainMs);
+        return;
+    }
     Stop();
     RunGuarded(m_run);
     ScheduleRules();

@@ -16,9 +16,13 @@ public:
     bool IsPending() const;
     // Runs a pending timer now.
     void Flush();
+    // While this holds the timer does not run but stays pending, and looks again a moment later: a reload waits so
+    // for a filter that is still being typed.
+    void WaitWhile(std::function<bool()> condition) { m_waits = std::move(condition); }
 
 private:
     void Fire();
 
     std::function<void()> m_run;
+    std::function<bool()> m_waits;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/children.h"
 #include "ui/desktop.h"
+#include "ui/edits/date_edit.h"
 #include "ui/message_dialog.h"
 
 #include <QApplication>
@@ -73,6 +74,18 @@ Command* Window::AddCancelCommand(const QString& caption)
 Timer* Window::AddTimer(std::function<void()> run)
 {
     return new Timer(this, std::move(run));
+}
+
+Timer* Window::AddReloadTimer(std::function<void()> reload)
+{
+    Timer* timer = AddTimer(std::move(reload));
+    timer->WaitWhile([this] { return !DatesAreWhole(); });
+    return timer;
+}
+
+bool Window::DatesAreWhole() const
+{
+    return !HoldsUnfinishedDate(this);
 }
 
 bool Window::ShowModal()

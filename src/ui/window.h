@@ -32,6 +32,11 @@ public:
     // "Rezygnuj" under Esc, named BtnCancel. Esc closes a window without it as well.
     Command* AddCancelCommand(const QString& caption = "Rezygnuj");
     Timer* AddTimer(std::function<void()> run);
+    // The timer of a reload on the filters, which waits while a date in the window is half typed: read as none, it
+    // would drop its bound. Until then the reload stays pending.
+    Timer* AddReloadTimer(std::function<void()> reload);
+    // No date in the window is half typed, for the commands that run on the dates.
+    bool DatesAreWhole() const;
     // The colour of the key captions above the buttons made from now on, in place of the common grey.
     void SetKeyCaptionColor(const QColor& color) { m_keyCaptionColor = color; }
     QColor KeyCaptionColor() const { return m_keyCaptionColor; }

@@ -74,6 +74,14 @@ TEST_F(ContractorTurnover, ListsTheSuppliersReceiptsAndReturnsWithTheirSignedTot
     ExpectDialog("TADocPZ", [](QWidget&) {});
     Press(window, Qt::Key_Space);
 
+    // The printout reads the period itself: a start half typed, which would be none, prints nothing.
+    Type(window, "EFrDate", "2026-0");
+    EXPECT_FALSE(IsValid(window, "EFrDate"));
+    EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
+    Focus(window, "VList");
+    EXPECT_EQ(TextOf(window, "EFrDate"), Day(FirstDayOfYear(GetSystemYear())));
+    EXPECT_TRUE(IsEnabled(window, "BtnPrint"));
+
     // One day from the start to the end: listed, but the end warns and nothing is printed.
     const TDay today = GetSystemDate();
     Type(window, "EFrDate", Day(today));

@@ -5,6 +5,7 @@
 #include "stock_analysis_test.h"
 #include "support/production.h"
 #include "support/ui/edits.h"
+#include "ui/colors.h"
 
 namespace {
 
@@ -337,6 +338,21 @@ TEST_F(DocumentJournals, TheKindBasedJournalsWaitForAKind)
         Shot(dialog, "document_journals");
         Choose(dialog, "BtnJournal", "Zestawienie zbiorcze");
         EXPECT_TRUE(IsEnabled(dialog, "BtnPrint"));
+        Press(dialog, Qt::Key_Escape);
+    });
+    MenuOpeners[TMenuItem::AnalizeDocuments]();
+    // A date half typed is no bound: it marks its caption and nothing runs on it until it is a date.
+    ExpectDialog("TAAnalizeDocuments", [&](QWidget& dialog) {
+        Type(dialog, "EFrDate", "2025-02-1");
+        EXPECT_EQ(CaptionColorOf(dialog, "EFrDate"), ErrorColor);
+        EXPECT_EQ(CaptionColorOf(dialog, "EToDate"), dialog.palette().color(QPalette::WindowText));
+        EXPECT_FALSE(IsEnabled(dialog, "BtnPrint"));
+        Press(dialog, Qt::Key_F9);
+        TypeText(dialog, "0");
+        EXPECT_TRUE(IsValid(dialog, "EFrDate"));
+        EXPECT_TRUE(IsEnabled(dialog, "BtnPrint"));
+        Type(dialog, "EToDate", "2025-0");
+        EXPECT_FALSE(IsEnabled(dialog, "BtnPrint"));
         Press(dialog, Qt::Key_Escape);
     });
     MenuOpeners[TMenuItem::AnalizeDocuments]();

@@ -253,6 +253,7 @@ TEST_F(Ledger, ClosingFebruaryRefusesItsEntriesAndLeavesMarchOpen)
 
     ExpectDialog("TABookClose", [](QWidget& dialog) {
         EXPECT_EQ(TextOf(dialog, "CState"), "Brak zamkniętych");
+        EXPECT_EQ(Find(dialog, "CState").palette().color(QPalette::WindowText), QColor(255, 0, 0));
         EXPECT_EQ(TextOf(dialog, "EMonth"), "luty");
         Choose(dialog, "EMonth", "marzec");
         EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));

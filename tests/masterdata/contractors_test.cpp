@@ -115,6 +115,7 @@ TEST_F(ContractorWindows, TheSearchJoinsTheTextWithOneTickedNameOfEachGroup)
     EXPECT_EQ(Hits(list), Lines{"BUDEX"});
     TickRow(list, "Południe", "VFinder");
     EXPECT_EQ(Hits(list), Lines{});
+    EXPECT_EQ(Find(list, "ETxtSearch").palette().color(QPalette::Text), QColor(0xC0, 0, 0)) << "dark red";
 
     Choose(list, "ESearchType", "Symbolu");
     EXPECT_EQ(Hits(list), Lines{"HOLZ"});

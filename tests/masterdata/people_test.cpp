@@ -56,6 +56,9 @@ TEST_F(PeopleWindows, AContractorsPersonsAreListedAloneWithTheirAffiliations)
         ClickTitle(list, "Aktywny");
         EXPECT_EQ(ListCells(list, "Aktywny"), (Lines{"Tak", "Nie"}));
         Shot(list, "person_list");
+        Type(list, "ETxtSearch", "xyz");
+        FlushTimers();
+        EXPECT_EQ(Find(list, "ETxtSearch").palette().color(QPalette::Text), QColor(0xC0, 0, 0)) << "dark red";
     });
     ExecuteAgentPersons(budex);
 }
@@ -128,6 +131,9 @@ TEST_F(PeopleWindows, TheEmployeePickerKeepsOneKindOnShowAndAcceptsOnlyItsOwn)
         EXPECT_TRUE(RowStyle(list, "INNY").Italic);
         Click(list, "BtnSales");
         FlushTimers();
+        Type(list, "ETxtSearch", "xyz");
+        FlushTimers();
+        EXPECT_EQ(Find(list, "ETxtSearch").palette().color(QPalette::Text), QColor(255, 0, 0));
         Type(list, "ETxtSearch", "kle");
         FlushTimers();
         Shot(list, "employee_list");

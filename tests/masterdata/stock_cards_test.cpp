@@ -76,6 +76,9 @@ TEST_F(StockCardsTest, ACardSumsItsLotsAndOnlyItsOwnWarehousesReservations)
     FlushTimers();
     EXPECT_EQ(ListCells(cards, "Nazwa"), (Lines{"Śruba M8", "Nakrętka M8"}));
     Shot(cards, "stock_cards");
+    Type(cards, "ETxtSearch", "młot");
+    FlushTimers();
+    EXPECT_EQ(Find(cards, "ETxtSearch").palette().color(QPalette::Text), QColor(0xC0, 0, 0)) << "dark red";
 }
 
 TEST_F(StockCardsTest, TheWarehouseIsTypedFirstAndAltLStillLeadsToTheList)

@@ -329,10 +329,13 @@ TEST_F(OfferRequestWindows, TheLinesWindowValuesTheLinesAndExportsThemUnderTheSu
         Shot(lines, "offer_request_lines");
         ExpectMessage("Dane zostały wyeksportowane do schowka");
         Press(lines, Qt::Key_F8);
-        EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
-            "Dostawca\tBETA - Beta Dom\r\nAdres\tul. Długa 5\r\n\t61-001\tPoznań\r\nKontakt\t\r\nInfo\t\r\n\r\n"
-            "Zamówienie\t250001-ZAP\r\n\r\n"))
-            << QApplication::clipboard()->text().toStdString();
+        // The list as it is shown: its seven columns, none of those that this window hides.
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  "Dostawca\tBETA - Beta Dom\r\nAdres\tul. Długa 5\r\n\t61-001\tPoznań\r\nKontakt\t\r\nInfo\t\r\n\r\n"
+                  "Zamówienie\t250001-ZAP\r\n\r\n"
+                  "Indeks\tNazwa\tJ.m.\tZamówiono\tCena\tWartość\tKod Dost.\r\n"
+                  "00-01-01-S\tŚruba\top\t12,000\t7,35\t88,20\tB-12\r\n"
+                  "03-01-01-A\tIndeks A\tszt\t0,500\t0,00\t0,00\t\r\n");
 
         SelectRows(lines, {"00-01-01-S", "03-01-01-A"});
         ExpectMessage("Jesteś pewien?", MsgButton::Yes);

@@ -51,9 +51,13 @@ TEST_F(InvoiceLists, ShowTheYearAndCancelOnlyWhatMayBeCancelled)
     EXPECT_THAT(ListCells(list, "Wartość"), ElementsAre("154,37", "12,30", "12,30", "-28,68"));
     Cancel(list, "tajne1", "Faktury po korektach nie da się anulować");
 
+    Type(list, "ETxtSearch", "7");
+    FlushTimers();
+    EXPECT_EQ(Find(list, "ETxtSearch").palette().color(QPalette::Text), QColor(255, 0, 0)) << "a number not there";
     Type(list, "ETxtSearch", "2");
     FlushTimers();
     EXPECT_THAT(FocusedLine(list), testing::HasSubstr("00002"));
+    EXPECT_EQ(Find(list, "ETxtSearch").palette().color(QPalette::Text), list.palette().color(QPalette::Text));
     Cancel(list, "inne", "Niepoprawne hasło");
     Cancel(list, "tajne1");
     EXPECT_THAT(FocusedLine(list), testing::HasSubstr("| 0,00 |"));

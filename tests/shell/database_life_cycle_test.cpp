@@ -47,6 +47,7 @@ TEST_F(DatabaseLifeCycle, CreatesADatabaseOnceThePasswordIsRepeated)
             EXPECT_FALSE(IsEnabled(dialog, "BtnOk")) << password;
         }
         Shot(dialog, "database_creator");
+        EXPECT_EQ(Find(dialog, "Warning").palette().color(QPalette::WindowText), QColor(255, 0, 0)) << "red bold";
         Type(dialog, "EPasswdRep", "ABC");
         Press(dialog, Qt::Key_Return);
     });

@@ -109,7 +109,9 @@ TEST_F(FirmDataWindow, AnInvoicingUserAddsAndPicksAnAccountButSeesNoFirmData)
     ExpectRightsRefusal();
     ShowFirmData();
     ExpectDialog("TAFirmAccounts", [](QWidget& list) {
-        EXPECT_FALSE(IsEnabled(list, "BtnOk"));
+        // The account asked for is gone, so the first row is focused and may be accepted.
+        EXPECT_TRUE(FocusedLine(list).starts_with("PKO |"));
+        EXPECT_TRUE(IsEnabled(list, "BtnOk"));
         ExpectDialog("TAAccountEdit", [](QWidget& dialog) {
             Type(dialog, "ECode", "PKO");
             Type(dialog, "EAccount", "61109010140000071219812874");

@@ -82,6 +82,8 @@ TEST_F(QualityChecking, TheControllerSetsTheReasonAndTheDefectsOfTheDaysOperatio
               Lines({"ZP-2600001-A |  | Cięcie | <?> | 3,000 |  |  | 1:30:00 |  | KOWAL | ",
                      "ZP-2600001-A | 10 | Cięcie |  | 2,000 | 0,400 | PEK | 1:00:00 |  | KOWAL | "}));
     Shot(window, "quality_checking");
+    // An extra operation without a reason code shows "<?>" bold and red.
+    EXPECT_EQ(RowStyle(window, "<?>", 3).Color, QColor(255, 0, 0));
 
     FocusRow(window, "<?>");
     ExpectDialog("TAQualityCheckingEdit", [](QWidget& dialog) {

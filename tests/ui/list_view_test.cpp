@@ -190,13 +190,23 @@ TEST_F(ListViewTest, LevelsMakeATreeOfRowsThatComeDepthFirst)
     EXPECT_EQ(ListLines(Form), (Lines{"A | 0,00", "B | 0,00", "  B1 | 0,00", "  B2 | 0,00", "    B2a | 0,00"}));
 }
 
-TEST_F(ListViewTest, TheExportHasEveryColumnAndOneLinePerRow)
+TEST_F(ListViewTest, TheExportHasTheShownColumnsInTheirOrderAndOneLinePerRow)
 {
-    Open({}, {{1, "Dwie\r\nlinie\ti tab", 12'345'000}});
-    List->ShowColumn(1, false);
+    List = new ListView<Goods>("VList", {Col::Text("Nazwa", &Goods::Name), Col::Integer("Lp", &Goods::Id),
+                                         Col::Money("Wartość", &Goods::Value)});
+    Form.SetLayout(Column{List});
+    List->SetRows({{1, "Dwie\r\nlinie\ti tab", 12'345'000}, {2, "Lina", 50'000}});
+    Show(Form);
     ExpectMessage("Dane zostały wyeksportowane do schowka");
     List->Export();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Nazwa\tWartość\r\nDwie linie i tab\t1234,50\r\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Nazwa\tLp\tWartość\r\nDwie linie i tab\t1\t1234,50\r\nLina\t2\t5,00\r\n");
+
+    List->ShowColumn(1, false);
+    List->header()->moveSection(2, 0);
+    ExpectMessage("Dane zostały wyeksportowane do schowka");
+    List->Export();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Wartość\tNazwa\r\n1234,50\tDwie linie i tab\r\n5,00\tLina\r\n");
 }
 
 // No blank header tail is left after the last column, and a text column takes the room before a figure does.

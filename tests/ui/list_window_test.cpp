@@ -1,7 +1,9 @@
+#include "core/dates.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
+#include "ui/edits/date_edit.h"
 #include "ui/lists/list_window.h"
 
 namespace {
@@ -24,7 +26,9 @@ public:
               .Columns = {Col::Code("Symbol", &Client::Code), Col::Text("Miasto", &Client::City),
                           Col::Code("NIP", &Client::Nip), Col::Money("Saldo", &Client::Debt)},
               .Load = [this] { return LoadClients(); },
-              .Actions = {.Edit = [](TId) { return std::nullopt; }, .Export = true},
+              .Actions = {.Edit = [](TId) { return std::nullopt; },
+                          .Delete = [this](TId id) { return DeleteClient(id); },
+                          .Export = true},
           })
     {
         AddHeader(Framed("&Filtry", ReloadOn(BtnInactive)));
@@ -43,6 +47,12 @@ public:
                                    {4, "OMEGA", "Łódź", "", 0, false}};
 
 private:
+    Result<> DeleteClient(TId id)
+    {
+        std::erase_if(Clients, [id](const Client& client) { return client.Id == id; });
+        return {};
+    }
+
     std::vector<Client> LoadClients() const
     {
         std::vector<Client> rows = Clients;
@@ -51,6 +61,31 @@ private:
     }
 
     TCheckBox* BtnInactive = new TCheckBox("BtnInactive", "Nieaktywny");
+};
+
+// The clients as of a day, which the list reads with every load.
+class TAClientsOfDay : public ListWindow<Client> {
+public:
+    TAClientsOfDay()
+        : ListWindow({.Name = "TAClientsOfDay",
+                      .Caption = "Klienci ...",
+                      .Columns = {Col::Code("Symbol", &Client::Code)},
+                      .Load = [this] { return LoadClients(); }})
+    {
+        AddHeader(Captioned("&Od daty", ReloadOn(EFrom, 500)));
+        WarnWhileStale();
+    }
+
+    std::vector<TDay> ReadDays;
+
+private:
+    std::vector<Client> LoadClients()
+    {
+        ReadDays.push_back(EFrom->Value());
+        return {{1, "ALFA"}};
+    }
+
+    DateEdit* EFrom = new DateEdit("EFrom", {.Value = ToDay(2025, 2, 15)});
 };
 
 void Search(QWidget& window, const QString& field, const QString& text)
@@ -78,7 +113,7 @@ TEST_F(ListWindowTest, HitsComeFirstAlsoAfterAFilterHasReloadedTheList)
     EXPECT_EQ(ListCells(window, "Symbol").front(), "BETA");
     Type(window, "ETxtSearch", "999");
     FlushTimers();
-    EXPECT_EQ(Find(window, "ETxtSearch").palette().color(QPalette::Text), ErrorColor);
+    EXPECT_EQ(Find(window, "ETxtSearch").palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
 TEST_F(ListWindowTest, ACodeMaskFindsTheCodesThatHaveItsCharactersInTheirPlaces)
@@ -111,9 +146,33 @@ TEST_F(ListWindowTest, TheDetailsFollowTheFocusAndReloadTheListWhenTheRecordIsGo
     EXPECT_EQ(DetailLines(window), (Lines{"NIP | 111-22-33", "Miasto | Poznań"}));
     window.Clients.erase(window.Clients.begin() + 1);
     FocusRow(window, "BETA");
-    EXPECT_EQ(DetailLines(window), (Lines{"NIP | ", "Miasto | "}));
+    FlushTimers();
     EXPECT_EQ(ListCells(window, "Symbol"), (Lines{"ALFA", "GAMMA"}));
-    EXPECT_FALSE(IsEnabled(window, "BtnEdit"));
+    EXPECT_EQ(FocusedLine(window), "ALFA | Poznań | 111-22-33 | 1 234,56");
+    EXPECT_EQ(DetailLines(window), (Lines{"NIP | 111-22-33", "Miasto | Poznań"}));
+}
+
+// Del, Space and Enter never stand idle over a list with rows: a focused record that is gone, deleted here or at
+// another workstation, leaves the focus to the first row.
+TEST_F(ListWindowTest, AFocusedRecordThatIsGoneLeavesTheFocusToTheFirstRow)
+{
+    TAClients window;
+    Show(window);
+    FocusRow(window, "BETA");
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    Press(window, Qt::Key_Delete);
+    EXPECT_EQ(ListCells(window, "Symbol"), (Lines{"ALFA", "GAMMA"}));
+    EXPECT_EQ(FocusedLine(window), "ALFA | Poznań | 111-22-33 | 1 234,56");
+
+    FocusRow(window, "GAMMA");
+    std::erase_if(window.Clients, [](const Client& client) { return client.Code == "GAMMA"; });
+    Press(window, Qt::Key_F5);
+    EXPECT_EQ(FocusedLine(window), "ALFA | Poznań | 111-22-33 | 1 234,56");
+    EXPECT_TRUE(IsEnabled(window, "BtnDelete") && IsEnabled(window, "BtnEdit"));
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    Press(window, Qt::Key_Delete);
+    EXPECT_EQ(ListCells(window, "Symbol"), Lines{});
+    EXPECT_FALSE(IsEnabled(window, "BtnDelete"));
 }
 
 TEST_F(ListWindowTest, RemembersTheRowTheSortingTheSearchFieldAndTheDetails)
@@ -154,4 +213,33 @@ TEST_F(ListWindowTest, RowsAreMarkedOnlyWhileTheListPicks)
         EXPECT_FALSE(RowStyle(window, "ALFA", 1).Bold) << "only the first column is marked";
     });
     picker.Pick(0, [](const Client& client) { return client.Code != "BETA"; });
+}
+
+// A date half typed reads as none, so a reload on it would drop the bound: the list waits, marked as stale, and F5
+// with it, until the date is whole again or is left, which brings the earlier one back.
+TEST_F(ListWindowTest, AReloadWaitsWhileADateFilterIsHalfTyped)
+{
+    TAClientsOfDay window;
+    Show(window);
+    const TDay day = ToDay(2025, 2, 15);
+    EXPECT_EQ(window.ReadDays, std::vector<TDay>{day});
+
+    Type(window, "EFrom", "2025-02-1");
+    FlushTimers();
+    EXPECT_EQ(window.ReadDays, std::vector<TDay>{day});
+    EXPECT_EQ(CaptionColorOf(window, "EFrom"), ErrorColor);
+    EXPECT_EQ(CaptionColorOf(window, "VList"), ErrorColor) << "the list no longer matches its filter";
+    EXPECT_FALSE(IsEnabled(window, "MnuRefresh"));
+
+    TypeText(window, "0");
+    FlushTimers();
+    EXPECT_EQ(window.ReadDays, (std::vector<TDay>{day, ToDay(2025, 2, 10)}));
+    EXPECT_EQ(CaptionColorOf(window, "VList"), window.palette().color(QPalette::WindowText));
+
+    // Left half typed, the field takes back the date that it held before this typing began.
+    Type(window, "EFrom", "2025-0");
+    Focus(window, "VList");
+    FlushTimers();
+    EXPECT_EQ(TextOf(window, "EFrom"), "2025-02-15");
+    EXPECT_EQ(window.ReadDays, (std::vector<TDay>{day, ToDay(2025, 2, 10), day}));
 }

@@ -194,7 +194,7 @@ private:
     TRadioButton* BtnBuyer = IsAgentChart() ? new TRadioButton("BtnBuyer", "Nabywcy", true) : nullptr;
     TRadioButton* BtnReceiver = IsAgentChart() ? new TRadioButton("BtnReceiver", "Odbiorcy") : nullptr;
     MonthChart* Chart = new MonthChart();
-    Timer* m_reload = AddTimer([this] { Load(); });
+    Timer* m_reload = AddReloadTimer([this] { Load(); });
     Command* BtnExport = AddCommand({.Name = "BtnExport",
                                      .Caption = "Eksportuj",
                                      .Key = Qt::Key_F8,

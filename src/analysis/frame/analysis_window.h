@@ -152,7 +152,9 @@ protected:
                              .Caption = "Drukuj",
                              .Key = Qt::Key_F9,
                              .Icon = Icon::Print,
-                             .Enabled = shape.CanPrint ? shape.CanPrint : loadedAndFresh,
+                             .Enabled = [this, can = shape.CanPrint ? shape.CanPrint : loadedAndFresh] {
+                                 return Base::DatesAreWhole() && can();
+                             },
                              .Run = std::move(shape.Print)});
         if (!m_sums.empty())
             Base::SetFooter(SumsFooter());

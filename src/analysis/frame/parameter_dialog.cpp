@@ -3,6 +3,7 @@
 #include "analysis/frame/analysis_filters.h"
 #include "masterdata/dictionaries/warehouse_list.h"
 #include "ui/command.h"
+#include "ui/containers.h"
 #include "ui/layout.h"
 
 namespace {
@@ -20,8 +21,9 @@ ParameterDialog::ParameterDialog(ParameterDialogShape shape)
            .Key = Qt::Key_F9,
            .Icon = Icon::Print,
            .Hint = shape.RunHint,
-           .Enabled = [this, can = shape.CanRun,
-                       needsStock = shape.NeedsStock] { return (!needsStock || StockId() > 0) && (!can || can()); },
+           .Enabled = [this, can = shape.CanRun, needsStock = shape.NeedsStock] {
+               return (!needsStock || StockId() > 0) && AllCaptionsValid(this) && DatesAreWhole() && (!can || can());
+           },
            .Run = shape.Run}))
 {
     SetKeyCaptionColor(AnalysisKeyColor);

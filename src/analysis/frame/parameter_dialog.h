@@ -1,7 +1,7 @@
 // The frame of the reports that are asked for in a small dialog instead of a list: a warehouse, the report's own
-// options, and "Wykonaj" (F9), which is enabled once a warehouse is chosen and the report's own condition holds. The
-// dialog stays open after printing, so that several printouts can be made with changed options. The rights gate is
-// asked before it is built (ui/open_window.h).
+// options, and "Wykonaj" (F9), which is enabled once a warehouse is chosen, no caption is invalid (a date half typed
+// makes its own so) and the report's own condition holds. The dialog stays open after printing, so that several
+// printouts can be made with changed options. The rights gate is asked before it is built (ui/open_window.h).
 //
 //     class TAAnalizeStock : public ParameterDialog {
 //     public:

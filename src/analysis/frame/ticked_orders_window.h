@@ -56,7 +56,7 @@ protected:
           VOrder(new ListView<Order>("VOrder", orders.Columns, OrderOptions(orders.List))),
           m_loadOrders(std::move(orders.Load)), m_tickedAtFirst(orders.TickedAtFirst),
           m_linesDelay(orders.LinesDelayMs), m_linesKeepCommands(orders.LinesReloadKeepsCommands),
-          m_orderReload(Base::AddTimer([this] { LoadOrders(); }))
+          m_orderReload(Base::AddReloadTimer([this] { LoadOrders(); }))
     {
         Base::Remember(VOrder);
         VOrder->OnTick += [this](int) { ArmLinesReload(); };

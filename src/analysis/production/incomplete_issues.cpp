@@ -187,7 +187,7 @@ private:
                                     .Key = Qt::Key_F9,
                                     .Icon = Icon::Print,
                                     .Hint = "Generuj wydruk na podstawie podanych parametrów",
-                                    .Enabled = [this] { return !VList->IsEmpty(); },
+                                    .Enabled = [this] { return !VList->IsEmpty() && DatesAreWhole(); },
                                     .Run = [this] { Print(); }});
     std::vector<ItemLabel> m_items;
 };

@@ -47,7 +47,6 @@ public:
         AddHeader(EFullCode);
         PlaceBefore(findChild<Command*>("BtnEdit"), findChild<Command*>("BtnDelete"));
         AddRule(EFullCode, [this] { EFullCode->SetValue(VList->Focused() ? VList->Focused()->FullCode : QString()); });
-        AlwaysFocusARow();
         VList->OnLoad += [this] { VList->ExpandIds({RootId}); };
         // The root stays open.
         QObject::connect(VList, &QTreeView::collapsed, VList, [this](const QModelIndex& index) {

@@ -102,7 +102,6 @@ public:
         ESchemeKind->SetValue(0);
         ESchemeKind->OnChange += [this] { ChooseKind(); };
         ChooseKind();
-        AlwaysFocusARow();
     }
 
 private:

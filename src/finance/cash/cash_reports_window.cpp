@@ -112,7 +112,6 @@ public:
                        .Hint = "Drukuj dokument",
                        .Enabled = WithRow(),
                        .Run = [this] { PrintDocCashBoxReport(Focused().Id); }});
-        AlwaysFocusARow();
         SetFirstSize({760, 460});
     }
 

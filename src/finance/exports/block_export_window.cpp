@@ -153,7 +153,7 @@ private:
          .Ticked = [](const BlockExportRow& row) { return row.IsDocument() && !row.Exported; },
          .SortColumn = Unsorted}));
     TProgress* BProgress = new TProgress("BProgress");
-    Timer* m_reload = AddTimer([this] { Reload(); });
+    Timer* m_reload = AddReloadTimer([this] { Reload(); });
     Command* BtnOk = AddCommand({.Name = "BtnOk",
                                  .Caption = "Eksportuj",
                                  .Key = Qt::Key_Return,

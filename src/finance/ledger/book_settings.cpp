@@ -58,7 +58,7 @@ private:
         m_workingDate = GetSystemDate();
         if (m_closedDay == 0) {
             CState->SetValue("Brak zamkniętych");
-            SetTextColor(CState, ErrorColor);
+            SetTextColor(CState, AlertColor);
             return;
         }
         const BookMonth closed = MonthOfDay(m_closedDay);

@@ -32,7 +32,6 @@ public:
         SetHint(CUnit, valutName);
         AddHeader(CInvoice);
         SetFooter(Row{Stretch{}, Captioned("Razem", ESum), Column{Stretch{}, CUnit}});
-        AlwaysFocusARow();
     }
 
 private:

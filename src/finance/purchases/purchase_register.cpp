@@ -43,15 +43,13 @@ public:
                                    return ShownAgentCode(invoice.AgentCode) + "#1" + invoice.Nip;
                                }}},
                    .MovesFocus = true,
-                   .DelayMs = SearchDelayMs,
-                   .MissColor = Qt::red});
+                   .DelayMs = SearchDelayMs});
         AddViewButton(WithRow(), [this] { View(); });
         PlaceBefore(findChild<Command*>("BtnView"), findChild<Command*>("BtnDelete"));
         // One of the two stays ticked.
         BtnFilterA->OnChange += [this] { KeepOneTicked(BtnFilterA, BtnFilterC); };
         BtnFilterC->OnChange += [this] { KeepOneTicked(BtnFilterC, BtnFilterA); };
         PlaceSearchFirst();
-        AlwaysFocusARow();
         SetFirstSize({1200, 560});
     }
 

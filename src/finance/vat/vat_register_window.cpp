@@ -69,7 +69,6 @@ VatRegisterWindow::VatRegisterWindow(VatRegisterShape shape)
         SetHint(CUnit, base->Name);
     }
     WarnWhileStale();
-    AlwaysFocusARow();
     AddViewButton([this] { return CanView(Focused()); }, [this] { View(Focused()); });
     // Neither the export nor the printout takes the rows of the filters before a change.
     AddButton({.Name = "BtnExport",

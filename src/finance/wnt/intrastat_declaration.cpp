@@ -131,7 +131,7 @@ private:
 
     bool m_dateValid = true;
     bool m_stale = false;
-    Timer* m_timer = AddTimer([this] { Load(); });
+    Timer* m_timer = AddReloadTimer([this] { Load(); });
     DateEdit* EFromDate = new DateEdit("EFromDate");
     ListView<ListedIntrastat>* VList =
         new ListView<ListedIntrastat>("VList", DeclarationColumns(), {.SortColumn = DescriptionColumn});

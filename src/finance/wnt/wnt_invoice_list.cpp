@@ -33,8 +33,7 @@ public:
         Remember(AddSearch({.Fields = {{"Dokumencie Dost.", 2}, {"Sprzedawcy", 1}},
                             .MovesFocus = true,
                             .FromLast = true,
-                            .DelayMs = SearchDelayMs,
-                            .MissColor = Qt::red}));
+                            .DelayMs = SearchDelayMs}));
         AddHeader(Captioned("&Rok", ReloadOn(EYearFilter)));
         AddDetails({{"Uwagi"}}, [](const ListedUeInvoice& row) -> std::optional<RowDetails> {
             return RowDetails{row.NumberText(), {GetUeInvoiceInfo(row.Id).replace('\r', ' ').remove('\n')}};
@@ -48,7 +47,6 @@ public:
                    .Enabled = WithRow(),
                    .Run = [this] { PrintDocInvoiceUe(Focused().Id); }});
         PlaceSearchFirst();
-        AlwaysFocusARow();
         SetFirstSize({800, 600});
     }
 

@@ -28,6 +28,7 @@ public:
               .Columns = {Col::Code("Symbol", &DocSymbol::Symbol), Col::Text("Opis", &DocSymbol::Name)},
               .List = {.SortColumn = Unsorted},
               .Load = ListDocSymbols,
+              .Actions = {.FirstRowTakesOver = false},
           })
     {
         // No row has this id, so nothing is proposed unless the caller names a kind.

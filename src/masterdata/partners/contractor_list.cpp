@@ -132,6 +132,7 @@ private:
                        {"Nazwie", NameColumn, SearchMatch::AsciiText},
                        {"Mieście", CityColumn, SearchMatch::AsciiText},
                        {"NIPie", NipColumn, SearchMatch::Digits}},
+            .MissColor = ErrorColor,
             .AlsoApplies = [this] { return EFinder->HasChecked(); },
             .Also = [this](int row) { return EFinder->Matches(m_tags.value(VList->IdAt(row))); },
         });

@@ -34,7 +34,8 @@ public:
                               {"Imię", GivenNameColumn, SearchMatch::AsciiText},
                               {"Nazwisko oraz Imię", SurnameColumn, SearchMatch::AsciiText,
                                [this](int row) { return VList->At(row).SurnameFirst(); }},
-                              {"Stanowisko", PositionColumn, SearchMatch::AsciiText}}})
+                              {"Stanowisko", PositionColumn, SearchMatch::AsciiText}},
+                   .MissColor = ErrorColor})
             ->SetValue(0);
         SetFirstSize({1100, 520});
     }

@@ -80,8 +80,9 @@ public:
         SetPopupMenu(EList, {AddCommand(RefreshCommand([this] { Reload(); }))});
         m_selector->Restore(*this, stockId, itemId);
         Reload();
+        // A date half typed would read as none: the sums wait until it is a date or is left.
         for (Event<>* changed : {&m_selector->OnChange, &EFrom->OnChange, &ETo->OnChange})
-            *changed += [this] { Reload(); };
+            *changed += [this] { DatesAreWhole() ? Reload() : m_reload->Start(0); };
         FocusControl(EList);
     }
 
@@ -98,7 +99,7 @@ private:
     void Reload()
     {
         const Item& item = m_selector->ChosenItem();
-        // A date that is still being typed is 0, and must not start a sum over all years.
+        // An empty start must not start a sum over all years.
         const bool complete = m_selector->StockId() != 0 && EFrom->Value() != 0;
         EList->SetRows(complete ? KindRows({m_selector->StockId(), item.Id, EFrom->Value(), ETo->Value()})
                                 : std::vector<KindRow>());
@@ -124,6 +125,7 @@ private:
     ListView<KindRow>* EList = new ListView<KindRow>("EList", KindColumns(), {.SortColumn = Unsorted});
     std::array<TextEdit*, FigureCount> m_totals{};
     std::array<TGroupCaption*, FigureCount> m_totalCaptions{};
+    Timer* m_reload = AddReloadTimer([this] { Reload(); });
 };
 
 } // namespace

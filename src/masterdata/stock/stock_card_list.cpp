@@ -102,7 +102,8 @@ public:
                               {"Indeksie", CodeColumn, SearchMatch::ItemCode},
                               {"Numerze katalogowym", CatNumberColumn},
                               {"Rysunku", PicNumberColumn}},
-                   .DelayMs = SearchDelayMs});
+                   .DelayMs = SearchDelayMs,
+                   .MissColor = ErrorColor});
         AddDetails(CardDetailSet(), ReadCardDetails);
         AddCardCommands();
         KeepListKey();

@@ -45,7 +45,6 @@ protected:
     {
         SetFirstSize(FirstSize);
         KeepSelection();
-        AlwaysFocusARow();
     }
 
     // Editing, deleting and accepting in the assortment are about one entry, and "Edytuj" is not offered for several;

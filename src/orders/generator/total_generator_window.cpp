@@ -542,7 +542,7 @@ private:
     Command* BtnGenerate = AddCommand({.Name = "BtnGenerate",
                                        .Caption = "Generuj:\nzlecenia, zamówienia, rezerwacje",
                                        .Icon = Icon::Run,
-                                       .Enabled = [this] { return CanGenerate(); },
+                                       .Enabled = [this] { return CanGenerate() && DatesAreWhole(); },
                                        .Run = [this] { Generate(); }});
     Timer* m_reload = AddTimer([this] { Reload(); });
     bool m_loaded = false;

@@ -77,7 +77,6 @@ public:
         AddHeader(Captioned("Filtr na &rysunek", ReloadOn(EPicture, FilterDelayMs)));
         AddHeader(Captioned({}, ReloadOn(Remember(EOnlyCards), FilterDelayMs)));
         WarnWhileStale();
-        AlwaysFocusARow();
         AddCommands();
     }
 

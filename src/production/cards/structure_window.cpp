@@ -93,13 +93,14 @@ private:
 
     void Export()
     {
+        const std::vector<int> columns = VList->ShownColumns();
         QStringList cells{"Lp."};
-        for (int column = 0; column < VList->ColumnCount(); ++column)
+        for (const int column : columns)
             cells << VList->ColumnAt(column).Title;
         QString text = cells.join('\t');
         for (int row = 0; row < VList->Count(); ++row) {
             text += "\r\n" + VList->At(row).Path;
-            for (int column = 0; column < VList->ColumnCount(); ++column)
+            for (const int column : columns)
                 text += '\t' + VList->TextAt(row, column).remove(ThousandsSeparator);
         }
         ExportToClipboard(text);

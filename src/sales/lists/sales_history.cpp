@@ -71,7 +71,6 @@ public:
         AddHeader(Captioned("&Do Daty", ReloadOn(EToDate, ReloadDelayMs)).Valid([this] { return !IsReversed(); }));
         EItem->OnTyped += [this] { m_itemId = 0; };
         WarnWhileStale();
-        AlwaysFocusARow();
         AddViewButton([this] { return CanOpen(VList->Focused()->Number); },
                       [this] { EditInvoiceById(Focused().InvoiceId); });
         SetFirstSize({980, 520});

@@ -103,7 +103,6 @@ protected:
         AddHeader(Captioned("&Rok", ReloadOn(EYearFilter)));
         AddSearch({.Fields = SearchFields(), .MovesFocus = true, .FromLast = true, .DelayMs = SearchDelayMs});
         AddDetails({{shape.RemarkTitle}}, ReadDetails);
-        AlwaysFocusARow();
         AddCommands();
         SetFirstSize({920, 560});
     }

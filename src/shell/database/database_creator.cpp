@@ -26,7 +26,7 @@ TLabel* WarningLabel()
                              "zamknij to okienko krzyżykiem.",
                              LabelStyle::Bold);
     label->setAlignment(Qt::AlignCenter);
-    SetTextColor(label, ErrorColor);
+    SetTextColor(label, AlertColor);
     return label;
 }
 

@@ -54,7 +54,7 @@ DictionaryWindows<ReasonCode> ReasonWindows(const ReasonFamily& family)
                  .MinimumSize = ListSize,
                  .Columns = std::move(columns),
                  .Active = &ReasonCode::Enabled,
-                 .Actions = {.AddCaption = "Dodaj"}},
+                 .Actions = {.AddCaption = "Dodaj", .FirstRowTakesOver = false}},
         .Editor = {
             .Name = family.Editor,
             .Caption = family.EditorCaption,

@@ -198,7 +198,7 @@ PendingLinesBoard::PendingLinesBoard(PendingBoardShape shape)
                             {.Load = LoadOpenOperationGroups, .Chars = 10, .FixedPitch = true, .FreeText = true})),
       ECommision(new TAutoAdjust("ECommision", CommisionLookup(PlannedOrders()))),
       ERegDate(new DateEdit("ERegDate", {.ReadOnly = true, .Click = [this] { ChangeWorkingDate(); }})),
-      m_reload(AddTimer([this] { Reload(m_focusAfterReload); }))
+      m_reload(AddReloadTimer([this] { Reload(m_focusAfterReload); }))
 {
     SetFirstSize({1200, 640});
     BtnOk = AddCommand(

@@ -185,7 +185,7 @@ private:
     {
         ColumnsOf<TPRItem> columns = OrderStepColumns([this](const TPRItem& row) { return m_orders.Number(row); });
         columns.push_back(Col::Code("Kod powt.", RepeatText).StyleBy([](const TPRItem& row) {
-            return row.RequestId <= 0 && row.OprRepeatId <= 0 ? CellStyle{.Bold = true, .Color = ErrorColor}
+            return row.RequestId <= 0 && row.OprRepeatId <= 0 ? CellStyle{.Bold = true, .Color = AlertColor}
                                                               : CellStyle{};
         }));
         ColumnsOf<TPRItem> work = ExecutedWorkColumns([](const TPRItem&) { return 1; });

@@ -179,7 +179,7 @@ private:
     std::map<TId, QString> m_orders;
     int m_slot = 0;
     bool m_pinValid = false;
-    Timer* m_reload = AddTimer([this] { Reload(); });
+    Timer* m_reload = AddReloadTimer([this] { Reload(); });
 
     TComboBox* EShift = new TComboBox("EShift", {"I zmiana", "II zmiana", "III zmiana"});
     TAutoAdjust* EWorker = new TAutoAdjust("EWorker", {.Load = LoadWorkerLookup, .Pick = PickWorker, .Chars = 10});

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "ui/colors.h"
+#include "ui/children.h"
 #include "ui/containers.h"
 #include "ui/edits/edit_support.h"
 
@@ -9,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,7 +108,7 @@ void DateEdit::keyPressEvent(QKeyEvent* event)
 
 bool DateEdit::IsEnterOnUnfinishedDate(const QKeyEvent& key) const
 {
-    return IsEnter(key) && !m_value && !IsBlank();
+    return IsEnter(key) && IsUnfinished();
 }
 
 void DateEdit::Store(TDay value)
@@ -119,7 +121,7 @@ void DateEdit::Store(TDay value)
 
 void DateEdit::ShowColor()
 {
-    const bool isWrong = !m_value && (!IsBlank() || (!isReadOnly() && m_captionIsInvalid));
+    const bool isWrong = IsUnfinished() || (!m_value && !isReadOnly() && m_captionIsInvalid);
     if (isWrong != (palette().color(QPalette::Text) == Qt::red))
         SetTextColor(this, isWrong ? QColor(Qt::red) : QColor());
 }
@@ -128,8 +130,10 @@ void DateEdit::ShowColor()
 void DateEdit::ReadCaption()
 {
     m_captionIsInvalid = false;
-    for (const QWidget* above = parentWidget(); above; above = above->parentWidget()) {
-        if (const auto* caption = dynamic_cast<const TGroupCaption*>(above)) {
+    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        if (auto* caption = dynamic_cast<TGroupCaption*>(above)) {
+            if (!std::exchange(m_marksCaption, true))
+                caption->ValidOnlyWhile([edit = QPointer(this)] { return !edit || !edit->IsUnfinished(); });
             m_captionIsInvalid = !caption->IsValid();
             break;
         }
@@ -143,5 +147,13 @@ void DateEdit::OpenCalendar()
     ShowCalendar(this, ToDate(m_value ? m_value : Today()), [this](QDate date) {
         SetValue(ToDay(date));
         OnAcceptDate();
+    });
+}
+
+bool HoldsUnfinishedDate(const QWidget* root)
+{
+    // A dialog opened over the window may be its child, but its dates are its own.
+    return std::ranges::any_of(ChildrenOfType<DateEdit>(root), [root](const DateEdit* edit) {
+        return edit->IsUnfinished() && edit->window() == root->window();
     });
 }

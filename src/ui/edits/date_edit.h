@@ -15,13 +15,16 @@ struct DateOptions {
 };
 
 // The text is red while it is no date, but an empty edit is red only while its caption is invalid: an empty date may
-// well be optional. Leaving such a text, or pressing Enter on it, brings the earlier date back.
+// well be optional. A text that is no date also makes the caption invalid, so that nothing runs on a date half typed,
+// which would read as none. Leaving such a text, or pressing Enter on it, brings the earlier date back.
 class DateEdit : public MaskedInput {
 public:
     explicit DateEdit(const QString& name, const DateOptions& options = {});
 
     // 0 while the text is no date.
     TDay Value() const { return m_value; }
+    // The text is neither empty nor a date, as while a date is being typed.
+    bool IsUnfinished() const { return !m_value && !IsBlank(); }
     void SetValue(TDay value);
     void SetReadOnly(bool readOnly) override;
 
@@ -43,5 +46,9 @@ private:
     // The value before the typing now under way.
     TDay m_settled = 0;
     bool m_captionIsInvalid = false;
+    bool m_marksCaption = false;
     bool m_opensCalendar;
 };
+
+// Some date edit inside `root` holds a text that is no date: what reads the dates there must wait.
+bool HoldsUnfinishedDate(const QWidget* root);

@@ -29,7 +29,7 @@ struct SearchOptions {
     bool MovesFocus = false; // to the first hit, instead of bringing all hits to the top
     bool FromLast = false;   // the first hit is looked for from the bottom
     int DelayMs = 600;
-    QColor MissColor = ErrorColor; // of the text that finds nothing
+    QColor MissColor = AlertColor; // of the text that finds nothing
     // A further condition for a hit. While it applies, it finds rows even without a text.
     Predicate AlsoApplies = {};
     std::function<bool(int row)> Also = {};

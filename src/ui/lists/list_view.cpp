@@ -354,12 +354,25 @@ void ListViewBase::ResortTree()
     SortBy(SortColumn(), SortOrder());
 }
 
+std::vector<int> ListViewBase::ShownColumns() const
+{
+    std::vector<int> shown;
+    for (int place = 0; place < header()->count(); ++place) {
+        if (const int column = header()->logicalIndex(place); !isColumnHidden(column))
+            shown.push_back(column);
+    }
+    return shown;
+}
+
 QString ListViewBase::TreeToText(const std::function<bool(int row)>& keep) const
 {
+    const std::vector<int> shown = ShownColumns();
     QString text;
     const auto addLine = [&](const auto& cell) {
-        for (int column = 0; column < ColumnCount(); ++column)
-            text += ExportedCell(cell(column), ColumnAt(column)) + (column + 1 < ColumnCount() ? "\t" : "\r\n");
+        QStringList cells;
+        for (const int column : shown)
+            cells.push_back(ExportedCell(cell(column), ColumnAt(column)));
+        text += cells.join('\t') + "\r\n";
     };
     addLine([this](int column) { return ColumnAt(column).Title; });
     for (const int row : DisplayOrder()) {

@@ -132,7 +132,10 @@ public:
     QString Value() const { return TreeHeaderToText(); }
     void SetValue(const QString& layout) { TextToTreeHeader(layout); }
 
-    // Titles and rows, separated by tabs and CR LF; hidden columns and closed branches included.
+    // The columns that are not hidden, from left to right as the user sees them.
+    std::vector<int> ShownColumns() const;
+    // Titles and rows, separated by tabs and CR LF: the columns shown, in the order shown, and every row, those in
+    // closed branches included.
     QString TreeToText(const std::function<bool(int row)>& keep = {}) const;
     // Puts TreeToText on the clipboard and says so.
     void Export();

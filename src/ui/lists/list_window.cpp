@@ -31,11 +31,14 @@ constexpr QSize RoomyList{560, 420};
 ListWindowBase::ListWindowBase(const QString& name, const QString& caption, QSize minimumSize,
                                const QString& listCaption, ListViewBase* list, ListActions actions)
     : Window(name, caption, minimumSize), m_list(list), m_actions(std::move(actions)),
-      m_listGroup(Captioned(listCaption, list)), m_reload(AddTimer([this] { Reload(); }))
+      m_listGroup(Captioned(listCaption, list)), m_reload(AddReloadTimer([this] { Reload(); }))
 {
     m_listGroup.Widget()->setParent(this);
     SetFirstSize(minimumSize.expandedTo(RoomyList));
     Remember(m_list);
+    // Del, Space and Enter need a row: one that is gone, deleted here or elsewhere, leaves the focus to the first.
+    if (m_actions.FirstRowTakesOver)
+        KeepRowFocused(*m_list);
     AddStandardCommands();
     m_list->OnActivate += [this] { Activate(); };
     // The form waits until the window's own constructor has given all its add-ons.
@@ -120,11 +123,6 @@ void ListWindowBase::PlaceBefore(Command* moved, Command* before)
                &FormItem::Widget);
 }
 
-void ListWindowBase::AlwaysFocusARow()
-{
-    KeepRowFocused(*m_list);
-}
-
 void ListWindowBase::KeepSelection()
 {
     m_keepsSelection = true;
@@ -137,7 +135,7 @@ void ListWindowBase::WarnWhileStale(const QColor& color)
 
 bool ListWindowBase::IsStale() const
 {
-    return m_reload->IsPending() || m_failed;
+    return m_reload->IsPending() || m_failed || !DatesAreWhole();
 }
 
 void ListWindowBase::ReloadLater(int delayMs)
@@ -166,6 +164,7 @@ void ListWindowBase::BuildForm()
                  .Caption = m_actions.RefreshCaption,
                  .Key = Qt::Key_F5,
                  .Icon = Icon::Refresh,
+                 .Enabled = [this] { return DatesAreWhole(); },
                  .Run = [this] { Reload(m_actions.RefreshFocus); }});
     SetPopupMenu(m_list, m_menu);
 

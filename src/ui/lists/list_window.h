@@ -32,8 +32,11 @@ struct ListActions {
     QString RefreshCaption = "Odśwież";
     // Enter in the list runs "Edytuj" or "Pokaż", as a double click does.
     bool EnterViews = true;
-    // The row focused once the record with this id is deleted, asked before the delete; else the next one takes over.
+    // The row focused once the record with this id is deleted, asked before the delete; else the first one takes over.
     std::function<std::optional<TId>(TId id)> FocusAfterDelete = {};
+    // Off, a load that misses the row to focus (deleted, or none asked for) leaves no row focused, for the few lists
+    // whose rules say so; else the first row takes over, so that Del, Space and Enter always have a row.
+    bool FirstRowTakesOver = true;
     // The row that "Odśwież" focuses, in place of the focused one.
     std::optional<TId> RefreshFocus = {};
 };
@@ -58,7 +61,7 @@ struct ListSetup {
 
 class ListWindowBase : public Window {
 public:
-    // Loads the rows and focuses the one with this id, or else the one focused before.
+    // Loads the rows and focuses the one with this id, or else the one focused before, or else the first.
     void Reload(std::optional<TId> focus = {});
     bool IsPicker() const { return m_isPicker; }
 
@@ -89,14 +92,13 @@ protected:
     void AddViewButton(CommandInfo info);
     // Moves a button, and its item in the list's menu, in front of another one.
     void PlaceBefore(Command* moved, Command* before);
-    // When the focused record is gone after a reload, the first one takes over.
-    void AlwaysFocusARow();
     // For a list of several selected rows: a reload that names no row selects again those selected before, and an
     // opening that names none those selected at the last closing; the first row takes over when none is left.
     void KeepSelection();
     // The list's caption is dark red, or the colour given, while a delayed reload is pending, or after one that failed.
     void WarnWhileStale(const QColor& color = {});
-    // Between a change of a filter and the reload that it arms, and after a reload that failed until one succeeds.
+    // Between a change of a filter and the reload that it arms, while a date in the window is half typed (the reload
+    // waits for it), and after a reload that failed until one succeeds.
     bool IsStale() const;
     Command* AddMenuItem(CommandInfo info);
     // For CommandInfo::Enabled: a row has the focus and the condition holds.

@@ -274,14 +274,17 @@ void DocumentWindow::ChangeWorkingDate()
 
 void DocumentWindow::Export()
 {
-    const int columns = VList->ColumnCount() - (Shape.MarksLines ? 1 : 0);
+    // The lines' columns as shown, but for the mark "*", which is the last.
+    std::vector<int> columns = VList->ShownColumns();
+    if (Shape.MarksLines)
+        std::erase(columns, VList->ColumnCount() - 1);
     const TAutoAdjust* order = EditOf(&TDocument::CommisionId);
     QString text;
-    for (int column = 0; column < columns; ++column)
+    for (const int column : columns)
         text += VList->ColumnAt(column).Title + '\t';
     text += "Zlecenie\tDokument\r\n";
     for (const int row : VList->DisplayOrder()) {
-        for (int column = 0; column < columns; ++column)
+        for (const int column : columns)
             text += VList->TextAt(row, column) + '\t';
         text += (order ? order->text() : QString()) + '\t' + Record.NumberText() + "\r\n";
     }

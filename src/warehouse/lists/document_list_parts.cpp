@@ -24,7 +24,7 @@ DocumentFilterBar::DocumentFilterBar(Window& window, TStockTypes stockTypes, con
     const auto isReversed = [this] { return ETo->Value() != 0 && ETo->Value() < EFrom->Value(); };
     FillWidget(this, Row{Captioned("&Magazyn", EStock).Width(16), Captioned(caption, other).Width(24),
                          Captioned("Data &Od", EFrom), Captioned("Data &Do", ETo).Warn(isReversed), Stretch{}});
-    Timer* pause = window.AddTimer([this] { OnChange(); });
+    Timer* pause = window.AddReloadTimer([this] { OnChange(); });
     for (Event<>* changed : {&EStock->OnChange, &other->OnChange, &EFrom->OnChange, &ETo->OnChange})
         *changed += [pause] { pause->Start(TypingPauseMs); };
 }
