@@ -8,6 +8,7 @@
 #include "sales/printouts/invoice_printouts.h"
 #include "support/ledger.h"
 #include "support/orders.h"
+#include "ui/settings.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -91,6 +92,26 @@ TEST_F(InvoiceLists, EveryInvoiceShowsItsBuyerAndCurrencyAndACorrectionTheBuyerO
     QWidget& list = OpenList(TMenuItem::InvoiceLocalDocs, "TAInvoiceLocalDocs");
     EXPECT_THAT(ListCells(list, "Nabywca"), ElementsAre("BETA (Beta sp.j.)", "ALFA (Alfa S.A.)", "BETA (Beta sp.j.)"));
     EXPECT_THAT(ListCells(list, "Waluta"), ElementsAre("PLN", "EUR", "PLN"));
+}
+
+// The list keeps no discount setting of its own: a correction shows its discount when the intra-EU form is chosen.
+TEST_F(InvoiceLists, TheExportListPrintsACorrectionsDiscountWithTheIntraEuForm)
+{
+    const TId issue = DeliverGoods(Alfa, {{A, 2'000, 100'000, 50}});
+    const TId invoice = Registered(InvoiceFor(Alfa, {issue}, TInvoiceType::FE, InvoiceValut{4'000'000, "EUR"}));
+    Correct(issue, {Against(issue, 0, -1'000)});
+    Registered(CorrectionOf(invoice));
+    Settings("Invoices").Set("PrintDiscount", 1);
+
+    QWidget& list = OpenList(TMenuItem::InvoiceExportDocs, "TAInvoiceExportDocs");
+    FocusRow(list, "FEK");
+    for (const auto& [form, showsDiscount] : {std::pair{"&Eksportowa", false}, {"W&ewnątrzunijna", true},
+                                              {"&Wewnętrzna", false}}) {
+        ChooseMenu(list, form);
+        const QString text = CatchPrintout([&] { Press(list, Qt::Key_F9); }).Text();
+        EXPECT_TRUE(text.contains("korygująca/Corrective invoice FEK/00001/2026")) << form;
+        EXPECT_EQ(text.contains("Ra bat"), showsDiscount) << form;
+    }
 }
 
 TEST_F(InvoiceLists, OnlyAnUnsettledAdvanceMayBeCorrected)

@@ -230,9 +230,10 @@ public:
 private:
     void Print(const ListedInvoice& row) override
     {
-        if (row.Number.IsCorrection)
-            return PrintDocInvoiceExportQ(row.Id, PrintsDiscount());
         const TExportPrintout chosen = ChosenExportPrintout(*this);
+        // The list has no discount setting of its own: the intra-EU form shows a correction's discount.
+        if (row.Number.IsCorrection)
+            return PrintDocInvoiceExportQ(row.Id, chosen == TExportPrintout::IntraEu);
         if (chosen == TExportPrintout::Internal)
             return PrintDocInvoiceExportInternal(row.Id);
         PrintDocInvoiceExport(row.Id, {.IntraEu = chosen == TExportPrintout::IntraEu});
