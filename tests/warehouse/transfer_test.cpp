@@ -1,7 +1,11 @@
 #include "data/documents/document_header.h"
 #include "support/production.h"
+#include "ui/icons.h"
 #include "warehouse/document_test.h"
 #include "warehouse/transfer/transfer_rules.h"
+
+#include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -98,5 +102,44 @@ TEST_F(Transfers, ATargetThatMayNotTakeTheGoodsIsRefusedWithAWord)
         Type(window, "EDistStock", "XYZ");
         Type(window, "EInfo", "y");
         EXPECT_EQ(TextOf(window, "EDistStock"), "");
+    });
+}
+
+// The arrow beside the other warehouse points the way the goods go: out of the warehouse shown, or into it.
+TEST_F(Transfers, TheArrowTurnsWithTheView)
+{
+    const auto shows = [](const QWidget& window, Icon icon) {
+        return Find<QLabel>(window, "DstIcon").pixmap().toImage() == LoadIcon(icon).pixmap(22).toImage();
+    };
+    InDocument("TADocMM", {TDocType::MMMinus, StockOf(SUR)}, [&](QWidget& window) {
+        EXPECT_TRUE(shows(window, Icon::Right));
+        Click(window, "BtnOther");
+        EXPECT_TRUE(shows(window, Icon::Left));
+        Click(window, "BtnOtherNormal");
+        EXPECT_TRUE(shows(window, Icon::Right));
+    });
+}
+
+// A click on the item's name opens the quantity calculator, as the button of the quantity does, once there is an item.
+TEST_F(Transfers, AClickOnTheItemsNameRecountsTheQuantity)
+{
+    const TId item = AddItem({.Code = "M"});
+    Receive(StockOf(SUR), item, 10'000, 10'000);
+    InDocument("TADocMM", {TDocType::MMMinus, StockOf(SUR)}, [&](QWidget& window) {
+        Type(window, "EDistStock", "BRA");
+        ExpectDialog("TAOutcome", [](QWidget& line) {
+            QTest::mouseClick(&FindWidget(line, "CVocName"), Qt::LeftButton);
+            Settle();
+            Type(line, "EItem", "00-01-01-M");
+            ExpectDialog("TARecount", [](QWidget& dialog) {
+                Type(dialog, "ECount", "4");
+                Click(dialog, "BtnOk");
+            });
+            QTest::mouseClick(&FindWidget(line, "CVocName"), Qt::LeftButton);
+            Settle();
+            EXPECT_EQ(TextOf(line, "ECount"), "4,000");
+            Click(line, "BtnCancel");
+        });
+        Click(window, "BtnAdd");
     });
 }

@@ -111,6 +111,12 @@ FormItem LineDialog::ItemRow()
         return ECount->TextMatchesValue() &&
                (Line.Count > 0 || ECount->MinValue() < 0 || Shape.Count == CountBlock::Counted);
     };
+    TLabel* CVocName = EItem->NewNameLabel();
+    if (Shape.NameRecounts)
+        WatchClicks(CVocName, [this] {
+            if (EItem->Value() != 0 && !ECount->isReadOnly())
+                ExecuteRecount(*ECount, EItem->Value());
+        });
     return Column{
         Row{
             Captioned(Shape.ItemCaption, EItem).Valid([this] { return EItem->Value() != 0; }).Visible(showsItem),
@@ -118,7 +124,7 @@ FormItem LineDialog::ItemRow()
             FormItem(CUnit).Width(UnitWidth).Visible(showsItem),
             EDep ? Captioned("W depozycie", EDep) : FormItem(),
         },
-        EItem->NewNameLabel(),
+        CVocName,
     };
 }
 

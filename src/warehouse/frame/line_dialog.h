@@ -42,6 +42,7 @@ struct LineShape {
     std::vector<OtherItemSource> ItemSources = {};
     CountBlock Count = CountBlock::Positive;
     QString CountCaption = "Il&ość";
+    bool NameRecounts = false; // A click on the item's name opens the quantity calculator too.
     bool Deposit = false;
     PriceBlock Price = PriceBlock::None;
     QString ZeroPriceCaption = {}; // Shows the box that stands for `ZeroPriceAccepted`.

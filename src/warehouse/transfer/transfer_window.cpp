@@ -19,6 +19,8 @@ using enum TDocType;
 
 enum PrintForm { DefaultForm, DeliveryNoteForm };
 
+constexpr int ArrowSize = 22;
+
 std::optional<TFlowItem> ExecuteOutcome(const LineRequest& request)
 {
     const Stock source = GetStock(request.Document.StockId).value_or(Stock{});
@@ -30,10 +32,16 @@ std::optional<TFlowItem> ExecuteOutcome(const LineRequest& request)
                                             .Item = ItemBlock::TypedOnce,
                                             .ItemKinds = DefStockTable[target.StockType].IndexKinds,
                                             .CountCaption = "&Ilość",
+                                            .NameRecounts = true,
                                             .Portion = PortionBlock::Any,
                                             .PortionCountCaption = "Dostępna ilość ",
                                             .Location = true,
                                             .LocationCaption = "&Lokalizacja docelowa"});
+}
+
+Icon TransferArrow(bool outward)
+{
+    return outward ? Icon::Right : Icon::Left;
 }
 
 // `Record` is the half on show: switching the view swaps its kind and its two warehouses.
@@ -68,7 +76,10 @@ private:
         const FormItem field = Captioned("Do m&ag.", EDistStock).Valid([this] { return Record.TargetStockId != 0; });
         auto* GDistStock = static_cast<TGroupCaption*>(field.Widget());
         AddRule(GDistStock, [=, this] { GDistStock->SetCaption(ShowsSource() ? "Do m&ag." : "Z m&ag."); });
-        AddToHeader(field);
+        // The goods go out to the other warehouse, or come in from it.
+        QLabel* DstIcon = IconImage(TransferArrow(true), ArrowSize);
+        AddRule(DstIcon, [=, this] { DstIcon->setPixmap(LoadIcon(TransferArrow(ShowsSource())).pixmap(ArrowSize)); });
+        AddToHeader(Row{FormItem(DstIcon).Name("DstIcon"), field});
         OnFirstShow += [this] {
             if (IsNew() && Record.StockId != 0)
                 FocusControl(EDistStock);
