@@ -15,14 +15,15 @@ constexpr int LeftColumnButtons = 8;
 constexpr int SpareHeight = 35;
 constexpr int TallScreenRoom = 631;
 constexpr int NarrowColumn = 100;
-constexpr int WideColumn = 140;
+constexpr int WideColumn = 125;
 constexpr int ButtonMargin = 4;
 constexpr int GlyphSize = 32;
 constexpr int CaptionPoints = 8;
 
 constexpr QColor EdgeColor{204, 210, 215};
 constexpr QColor MiddleColor{220, 220, 215};
-constexpr int NarrowestWallpaper = 100;
+constexpr int NarrowestPapered = 300;
+constexpr int WallpaperMargin = 100; // between the edges and the wallpaper, whatever the columns' width
 constexpr int WatermarkDegrees = 30;
 constexpr int SmallestWatermark = 40;
 constexpr int LargestWatermark = 400;
@@ -145,10 +146,9 @@ void TAScreenBlocker::resizeEvent(QResizeEvent*)
 
 void TAScreenBlocker::paintEvent(QPaintEvent*)
 {
-    const int column = ColumnWidth(height());
-    const QRect area = rect().adjusted(column, 0, -column, 0);
-    if (area.width() < NarrowestWallpaper)
+    if (width() < NarrowestPapered)
         return;
+    const QRect area = rect().adjusted(WallpaperMargin, 0, -WallpaperMargin, 0);
     QPainter painter(this);
     painter.setPen(palette().window().color());
     PaintWallpaper(painter, area);
