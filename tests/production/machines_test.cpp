@@ -230,6 +230,8 @@ TEST_F(MachineWindows, ANewMachineIsStoredAsShownAndTabsThroughItsFieldsInOrder)
     const std::optional<TId> saved = EditEngine(0);
     ASSERT_TRUE(saved);
     EXPECT_EQ(GetEngine(*saved)->Code, "NOWA");
+    ShowEngines();
+    Shot(ShownWindow("TAEngines"), "machine_list");
 }
 
 } // namespace
