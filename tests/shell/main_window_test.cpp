@@ -278,15 +278,26 @@ TEST_F(MainStrip, TheBlockersColumnsAndWallpaperFollowItsSize)
         const QWidget& right = FindWidget(blocker, "BtnTopic8");
         EXPECT_EQ(std::tuple(left.x(), left.width()), std::tuple(4, test.Column - 8));
         EXPECT_EQ(right.x(), blocker.width() - test.Column + 4);
+        // The product name shows the gradient through the window's colour, between the margins only.
+        const QList<QToolButton*> buttons = blocker.findChildren<QToolButton*>();
+        for (QToolButton* button : buttons)
+            button->hide();
         const QImage picture = blocker.grab().toImage();
-        const int below = blocker.height() - 10;
-        const auto papered = [&](int x) {
-            const QColor seen = picture.pixelColor(x, below);
-            return std::abs(seen.red() - edge.red()) <= 2 && std::abs(seen.green() - edge.green()) <= 2 &&
-                   seen.blue() == edge.blue();
+        for (QToolButton* button : buttons)
+            button->show();
+        const auto papered = [&](int from, int to) {
+            for (int y = 0; y < picture.height(); y += 2)
+                for (int x = from; x < to; ++x) {
+                    const QColor seen = picture.pixelColor(x, y);
+                    if (seen.blue() == edge.blue() && seen.red() >= edge.red() && seen.red() <= 220)
+                        return true;
+                }
+            return false;
         };
-        EXPECT_EQ(papered(101), test.Papered);
-        EXPECT_FALSE(papered(98));
+        EXPECT_EQ(papered(100, blocker.width() - 100), test.Papered);
+        EXPECT_FALSE(papered(0, 100));
+        EXPECT_FALSE(papered(blocker.width() - 100, blocker.width()));
+        EXPECT_EQ(picture.pixelColor(101, picture.height() - 3), blocker.palette().window().color());
     }
 }
 

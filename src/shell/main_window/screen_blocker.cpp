@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <ranges>
 
@@ -84,23 +85,28 @@ QRect WatermarkBox(int height)
     return box;
 }
 
-void PaintWallpaper(QPainter& painter, const QRect& area)
+// The window's colour, through which the product name lets a gradient show, light in the middle.
+void PaintWallpaper(QPainter& painter, const QRect& area, const QColor& window)
 {
-    QLinearGradient ground(area.topLeft(), area.topRight());
-    ground.setStops({{0, EdgeColor}, {0.5, MiddleColor}, {1, EdgeColor}});
-    painter.fillRect(area, ground);
-
+    painter.fillRect(area, window);
     const auto fits = [&](int height) {
         const QRect turned = QTransform().rotate(-WatermarkDegrees).mapRect(WatermarkBox(height));
         return turned.width() <= area.width() && turned.height() <= area.height();
     };
     const auto heights = std::views::iota(SmallestWatermark + 1, LargestWatermark + 1);
     const int height = SmallestWatermark + int(std::ranges::partition_point(heights, fits) - heights.begin());
-    painter.translate(area.center());
-    painter.rotate(-WatermarkDegrees);
-    painter.setFont(WatermarkFont(height));
+
+    QPainterPath name;
+    name.addText(0, 0, WatermarkFont(height), Watermark);
+    name.translate(-name.boundingRect().center());
+    QTransform placed;
+    placed.translate(area.center().x(), area.center().y());
+    placed.rotate(-WatermarkDegrees);
+    QLinearGradient ground(area.topLeft(), area.topRight());
+    ground.setStops({{0, EdgeColor}, {0.5, MiddleColor}, {1, EdgeColor}});
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawText(WatermarkBox(height), Qt::AlignCenter | Qt::TextDontClip, Watermark);
+    painter.setClipRect(area);
+    painter.fillPath(placed.map(name), ground);
 }
 
 int ColumnWidth(int height)
@@ -150,8 +156,7 @@ void TAScreenBlocker::paintEvent(QPaintEvent*)
         return;
     const QRect area = rect().adjusted(WallpaperMargin, 0, -WallpaperMargin, 0);
     QPainter painter(this);
-    painter.setPen(palette().window().color());
-    PaintWallpaper(painter, area);
+    PaintWallpaper(painter, area, palette().window().color());
 }
 
 // It comes and goes with the main window alone.
