@@ -107,6 +107,9 @@ public:
     Block Caption; // Stands over the column titles on every page.
     double Points = 8;
     bool Striped = false;      // Every second detail row is tinted.
+    // The column titles stand under the header of each outermost group, and at the top of a page that a group runs
+    // on to, rather than once above the table.
+    bool TitlesUnderGroups = false;
     QRgb TitleTint = 0xE0E0E0; // The background of the column titles.
 
     // A detail row. Missing cells at the end are empty; a cell too many is a logic error.
@@ -148,6 +151,7 @@ private:
         Style Look{};
         std::optional<QRgb> Tint{};
         std::shared_ptr<const std::vector<TableRow>> Continued{}; // The headers to repeat above it.
+        int Level = 0;                                            // of a header's group
     };
 
     struct OpenGroup {

@@ -83,12 +83,15 @@ public:
         std::partial_sum(widths.begin(), widths.end(), m_edges.begin() + 1);
     }
 
-    Drawing DrawHead() const
+    Drawing DrawHead(bool withTitles = true) const
     {
         Drawing head = m_table.Caption.Draw(m_outer, m_width);
-        head.Place(DrawTitles(), 0, head.Height > 0 ? head.Height + CaptionGap : 0);
+        if (withTitles)
+            head.Place(DrawTitles(), 0, head.Height > 0 ? head.Height + CaptionGap : 0);
         return head;
     }
+
+    Drawing DrawTitlesRow() const { return DrawTitles(); }
 
     Drawing DrawRow(const TableRow& row) const
     {
@@ -251,7 +254,9 @@ void Table::Bands(const Context& context, double width, const BandRun& take, con
 
     const auto layout = std::make_shared<const Layout>(*this, context, width);
     const auto head = std::make_shared<const Drawing>(layout->DrawHead());
-    std::vector<Band> run{{*head, !m_rows.empty()}};
+    // Under groups that bring their own titles, the table and a page that a group opens begin with the caption alone.
+    const auto groupTop = std::make_shared<const LazyDrawing>([layout] { return layout->DrawHead(false); });
+    std::vector<Band> run{{TitlesUnderGroups ? groupTop->Get() : *head, !m_rows.empty()}};
     const auto headOnly = std::make_shared<const LazyDrawing>(*head);
     std::shared_ptr<const LazyDrawing> pageTop = headOnly;
     const std::vector<TableRow>* continued = nullptr;
@@ -274,7 +279,11 @@ void Table::Bands(const Context& context, double width, const BandRun& take, con
             take(std::move(run));
             run.clear();
         }
-        run.push_back({layout->DrawRow(row), row.Kind == RowKind::Header && &row != &m_rows.back(), pageTop});
+        const bool bringsTitles = TitlesUnderGroups && row.Kind == RowKind::Header && row.Level == 0;
+        run.push_back({layout->DrawRow(row), row.Kind == RowKind::Header && &row != &m_rows.back(),
+                       bringsTitles ? groupTop : pageTop});
+        if (bringsTitles)
+            run.push_back({layout->DrawTitlesRow(), &row != &m_rows.back(), pageTop});
     }
     take(std::move(run));
 }

@@ -1,6 +1,7 @@
 #include "ui/edit_dialog.h"
 
 #include "ui/colors.h"
+#include "ui/fonts.h"
 #include "ui/message_dialog.h"
 
 #include <QScopedValueRollback>
@@ -39,6 +40,13 @@ void EditDialog::SetHeading(Predicate isNew, std::function<QString()> text)
         SetTextColor(m_heading, isNew() ? NewRecordColor : HeadingColor);
         m_heading->SetValue(text());
     });
+}
+
+void EditDialog::ShowHeadingInFixedPitch()
+{
+    QFont font = m_heading->font();
+    SetCourierFont(font);
+    m_heading->setFont(font);
 }
 
 void EditDialog::ShowRecord()

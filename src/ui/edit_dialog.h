@@ -25,13 +25,21 @@ public:
     void SetHeading(bool isNew, std::function<QString()> text);
     // The same for a heading that turns maroon and back as the condition does.
     void SetHeading(Predicate isNew, std::function<QString()> text);
+    // For a heading that shows a code.
+    void ShowHeadingInFixedPitch();
 
     // Shows the field in the control, and from then on writes every change back to it and marks the dialog
     // modified. Bind before adding other handlers, and they will find the field up to date.
     template <typename Control, typename Field>
     Control* Bind(Control* control, Field& field)
     {
-        const auto show = [control, &field] { control->SetValue(static_cast<decltype(control->Value())>(field)); };
+        const auto show = [control, &field] {
+            control->SetValue(static_cast<decltype(control->Value())>(field));
+            // A text that the edit turns to upper case, such as an offered symbol, is kept as it is shown.
+            if constexpr (requires { control->KeepsUpperCase(); })
+                if (control->KeepsUpperCase())
+                    field = static_cast<Field>(control->Value());
+        };
         show();
         m_showFields.push_back(show);
         control->OnChange += [this, control, &field] {

@@ -226,6 +226,27 @@ TEST_F(BatchTrace, TheOriginOfASaleIsTheProductsReceiptAndExpandedTheMaterials)
     ExecuteAnalizeComeFrom({LineOfDocument(Wz)});
 }
 
+// "Śledzenie" follows the one focused line, also one whose goods name no receipt: its trace is then empty.
+TEST_F(BatchTrace, TheOriginTracesAnyOneFocusedLine)
+{
+    LedgerByHand = true;
+    const TId sold = LineOfDocument(Wz);
+    Execute("update flow set DetailId=0 where Id=%d", sold);
+    ExpectDialog("TAAnalizeComeFrom", [](QWidget& window) {
+        FlushTimers();
+        EXPECT_EQ(ListCells(window, "Dokument"), Lines({"WZ/00001/WYG"}));
+        EXPECT_TRUE(IsEnabled(window, "BtnContented"));
+        ExpectDialog("TAAnalizeContented", [](QWidget& trace) {
+            FlushTimers();
+            EXPECT_TRUE(ListLines(trace).empty());
+            Press(trace, Qt::Key_Escape);
+        });
+        Press(window, Qt::Key_F7);
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteAnalizeComeFrom({sold});
+}
+
 TEST_F(BatchTrace, TheTraceOfAPurchaseFollowsTheOrderToItsProducts)
 {
     const auto expectTrace = [](const Lines& documents, const Lines& where, const Lines& counts) {

@@ -8,6 +8,7 @@
 #include "finance/bindings.h"
 #include "finance/wnt/wnt_invoice_window.h"
 #include "finance/wnt/wnt_line_dialog.h"
+#include "finance/wnt/wnt_printout.h"
 #include "support/items.h"
 #include "support/master_data.h"
 #include "support/ui/edits.h"
@@ -280,4 +281,16 @@ TEST_F(WntInvoices, ASellerOfAnotherKindIsRefusedWithAWord)
         EXPECT_EQ(TextOf(invoice, "ESeller"), "");
     });
     EditInvoiceUe(0);
+}
+
+// A foreign seller's address is printed as stored, however short; each entry of the totals is followed by an empty
+// line.
+TEST_F(WntInvoices, ThePaperPrintsTheSellersAddressAsStored)
+{
+    Execute("update agent set Adress='Graz' where Id=%d", m_supplierId);
+    const TId id = OrThrow(InsertUeInvoice(Stored()));
+    const Printout printout = CatchPrintout([&] { PrintDocInvoiceUe(id); });
+    EXPECT_TRUE(printout.Reads({"Sprzedawca:", "Müller GmbH", "Graz", "NIP: DE123456789"}));
+    EXPECT_TRUE(printout.Reads({"Razem: 31,00 133,30 30,66 163,96\n\nW tym: 31,00 133,30 23% 30,66 163,96\n\n"}));
+    printout.Shot("wnt_printout_short_address");
 }

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 
 namespace {
 
@@ -337,7 +338,20 @@ TEST_F(OfferRequestWindows, TheLinesWindowValuesTheLinesAndExportsThemUnderTheSu
                   "00-01-01-S\tŚruba\top\t12,000\t7,35\t88,20\tB-12\r\n"
                   "03-01-01-A\tIndeks A\tszt\t0,500\t0,00\t0,00\t\r\n");
 
+        // "Dodaj", "Usuń", "Edytuj", "Eksportuj"; the menu holds no export, which F8 runs.
+        const auto leftOf = [&](const QString& name) { return FindWidget(lines, name).mapTo(&lines, QPoint()).x(); };
+        EXPECT_LT(leftOf("BtnAdd"), leftOf("BtnDelete"));
+        EXPECT_LT(leftOf("BtnDelete"), leftOf("BtnEdit"));
+        EXPECT_LT(leftOf("BtnEdit"), leftOf("BtnExport"));
+        Lines menu;
+        for (const QAction* action : FindWidget(lines, "VList").findChild<QMenu*>()->actions())
+            if (!action->isSeparator() && action->isVisible())
+                menu.push_back(action->iconText().toStdString());
+        EXPECT_EQ(menu, (Lines{"Dodaj", "Usuń", "Edytuj", "Odśwież"}));
+        EXPECT_TRUE(IsShown(lines, "BtnEdit"));
+
         SelectRows(lines, {"00-01-01-S", "03-01-01-A"});
+        EXPECT_FALSE(IsShown(lines, "BtnEdit")); // shown for one line only
         ExpectMessage("Jesteś pewien?", MsgButton::Yes);
         Press(lines, Qt::Key_Delete);
         EXPECT_TRUE(ListLines(lines).empty());

@@ -210,4 +210,28 @@ TEST_F(MachineWindows, APickerOfActiveMachinesRefusesAnInactiveOne)
     EXPECT_FALSE(Exists("select 1 from engineoperation"));
 }
 
+// A new machine keeps the offered symbol in upper case as shown; the fields follow one another in the order of the
+// card, with the hourly rate after the description and the active box last.
+TEST_F(MachineWindows, ANewMachineIsStoredAsShownAndTabsThroughItsFieldsInOrder)
+{
+    ExpectDialog("TAEngineEdit", [](QWidget& dialog) {
+        EXPECT_TRUE(QFontInfo(FindWidget(dialog, "Heading").font()).fixedPitch());
+        EXPECT_EQ(TextOf(dialog, "Heading"), "NOWA");
+        Lines order{FocusedName(dialog).toStdString()};
+        for (int field = 0; field < 12; ++field) {
+            Press(dialog, Qt::Key_Tab);
+            order.push_back(FocusedName(dialog).toStdString());
+        }
+        EXPECT_EQ(order, (Lines{"ECode", "EName", "EManufacturer", "ESerialNumber", "EInventoryNumber", "EYear",
+                                "EBuyDate", "EPrice", "EUDTNumber", "EUDTDate", "EInfo", "EStakeL", "EEnabled"}));
+        Type(dialog, "EName", "Prasa");
+        Click(dialog, "BtnOk");
+    });
+    const std::optional<TId> saved = EditEngine(0);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(GetEngine(*saved)->Code, "NOWA");
+    ShowEngines();
+    Shot(ShownWindow("TAEngines"), "machine_list");
+}
+
 } // namespace

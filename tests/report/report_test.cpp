@@ -35,7 +35,7 @@ Printout Previewed(const Report& report)
 }
 
 // Row n holds n pieces at 2,50; the first 40 rows belong to "Alfa", the rest to "Beta".
-Report Turnover(int rows, ReportOptions options = {})
+Report Turnover(int rows, ReportOptions options = {}, bool titlesUnderGroups = false)
 {
     Table table{NumberColumn(),
                 CodeColumn("Indeks"),
@@ -44,6 +44,7 @@ Report Turnover(int rows, ReportOptions options = {})
                 QuantityColumn("Ilość").Sum(),
                 MoneyColumn("Wartość").Sum()};
     table.Striped = true;
+    table.TitlesUnderGroups = titlesUnderGroups;
     for (int n = 1; n <= rows; ++n) {
         const QString customer = n <= 40 ? "Alfa" : "Beta";
         table.Group({.Key = customer,
@@ -81,6 +82,19 @@ TEST_F(Reports, ALongTableRepeatsItsHeadersSumsItsGroupsAndKnowsItsLastPage)
                         "Strona 1", "Dalej ...", continued, "Strona 2", "Dalej ...", continued,
                         "Razem Beta: 6 440,000 16 100,00\nRazem: 7 260,000 18 150,00", "Strona 3", "Ostatnia"}));
     EXPECT_EQ(printout.Text().count("Śruba"), 120);
+}
+
+// Titles under each group's header, and at the top of every page that a group runs on to.
+TEST_F(Reports, AGroupMayBringTheColumnTitlesUnderItsHeader)
+{
+    const Printout printout = Previewed(Turnover(120, {}, true));
+    ASSERT_EQ(printout.PageCount(), 3);
+    const QString titles = "Lp Indeks Nazwa Ilość Wartość";
+    EXPECT_TRUE(printout.Reads({"Odbiorca: wszyscy\nDla: Alfa\n" + titles + "\n1 01-02-03-SRUBA001",
+                                "Razem Alfa: 820,000 2 050,00\nDla: Beta\n" + titles + "\n41 01-02-03-SRUBA041",
+                                "Kontynuacja \"Obroty\" ...\n" + titles + "\nkontynuacja Beta",
+                                "Kontynuacja \"Obroty\" ...\n" + titles + "\nkontynuacja Beta"}));
+    EXPECT_EQ(printout.Text().count(titles), 4);
 }
 
 TEST_F(Reports, AnInnerGroupEndsWithItsOuterOne)

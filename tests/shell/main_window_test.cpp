@@ -248,4 +248,57 @@ TEST_F(MainStrip, OnlyTheSplashClosesUnderTheMouseAndNotAtOnce)
     EXPECT_EQ(program.State(), StartUpState::AutoConnecting);
 }
 
+// A double click only lets the about box close: it stays until "Zamknij" or a key.
+TEST_F(MainStrip, TheAboutBoxStaysUntilClosedOrAKey)
+{
+    Open({"Pomoc", "O programie"}, "TAAbout");
+    QTest::mouseDClick(&ShownWindow("TAAbout"), Qt::LeftButton, {}, QPoint(9, 9));
+    EXPECT_TRUE(IsWindowShown("TAAbout"));
+    Press(ShownWindow("TAAbout"), Qt::Key_A);
+    EXPECT_FALSE(IsWindowShown("TAAbout"));
+}
+
+// The topic columns are 100 wide on a tall client and 125 on a short one; the wallpaper lies 100 from either edge,
+// from a client of 300 on.
+TEST_F(MainStrip, TheBlockersColumnsAndWallpaperFollowItsSize)
+{
+    QWidget& blocker = ShownWindow("TAScreenBlocker");
+    const QColor edge{204, 210, 215};
+    struct Case {
+        QSize Client;
+        int Column;
+        bool Papered;
+    };
+    for (const Case& test : {Case{{1000, 700}, 100, true}, Case{{1000, 600}, 125, true}, Case{{300, 600}, 125, true},
+                             Case{{299, 600}, 125, false}}) {
+        blocker.resize(test.Client);
+        Settle();
+        SCOPED_TRACE(test.Client.width() * 10000 + test.Client.height());
+        const QWidget& left = FindWidget(blocker, "BtnTopic0");
+        const QWidget& right = FindWidget(blocker, "BtnTopic8");
+        EXPECT_EQ(std::tuple(left.x(), left.width()), std::tuple(4, test.Column - 8));
+        EXPECT_EQ(right.x(), blocker.width() - test.Column + 4);
+        // The product name shows the gradient through the window's colour, between the margins only.
+        const QList<QToolButton*> buttons = blocker.findChildren<QToolButton*>();
+        for (QToolButton* button : buttons)
+            button->hide();
+        const QImage picture = blocker.grab().toImage();
+        for (QToolButton* button : buttons)
+            button->show();
+        const auto papered = [&](int from, int to) {
+            for (int y = 0; y < picture.height(); y += 2)
+                for (int x = from; x < to; ++x) {
+                    const QColor seen = picture.pixelColor(x, y);
+                    if (seen.blue() == edge.blue() && seen.red() >= edge.red() && seen.red() <= 220)
+                        return true;
+                }
+            return false;
+        };
+        EXPECT_EQ(papered(100, blocker.width() - 100), test.Papered);
+        EXPECT_FALSE(papered(0, 100));
+        EXPECT_FALSE(papered(blocker.width() - 100, blocker.width()));
+        EXPECT_EQ(picture.pixelColor(101, picture.height() - 3), blocker.palette().window().color());
+    }
+}
+
 } // namespace

@@ -289,4 +289,49 @@ TEST_F(ShiftTerminal, TheMachineIsPickedAmongTheActiveOnes)
     EXPECT_FALSE(ExecuteWorkerTerminalEdit(item, TTerminalEditMode::Pending));
 }
 
+// A scanned operation takes the last of its lines; the order chosen last opens the chooser next time, and neither an
+// emptied field nor a scan of an unknown operation forgets it; F5 without an order shows the worker's lines of all.
+TEST_F(ShiftTerminal, TheChooserTakesTheScannedOperationsLastLineAndKeepsTheLastOrder)
+{
+    const TId second = AddPlannedLine(
+        {.CommisionId = Order, .RequestId = CuttingRequest, .ItemId = Card.Cutting, .Count = 2'000, .EmployerId = Worker});
+    const TId otherOrder = AddCommision({.ProductId = Card.Frame, .Count = 5'000});
+    const TId otherRequest =
+        SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=10", otherOrder);
+    AddPlannedLine(
+        {.CommisionId = otherOrder, .RequestId = otherRequest, .ItemId = Card.Cutting, .Count = 1'000, .EmployerId = Worker});
+
+    ExpectDialog("TAWorkerTerminalOperations", [&](QWidget& chooser) {
+        EXPECT_EQ(TextOf(chooser, "EOrder"), "");
+        EXPECT_TRUE(ListLines(chooser).empty());
+        Press(chooser, Qt::Key_F5);
+        EXPECT_EQ(ListLines(chooser), Lines({" | 10 | Cięcie |  | 16,000", " | 10 | Cięcie |  | 2,000",
+                                             " | 10 | Cięcie |  | 1,000"}));
+        EXPECT_FALSE(IsEnabled(chooser, "BtnOk")); // no order is chosen
+        Scan(chooser, QString("%1.4").arg(CuttingRequest));
+    });
+    TPRItem chosen;
+    ASSERT_TRUE(PickWorkerTerminalOperation(Worker, chosen));
+    EXPECT_EQ(chosen.Id, second);
+
+    const QString number = "ZP-2600001-A";
+    ExpectDialog("TAWorkerTerminalOperations", [&](QWidget& chooser) {
+        EXPECT_EQ(TextOf(chooser, "EOrder"), number);
+        FlushTimers();
+        EXPECT_EQ(ListLines(chooser), Lines({" | 10 | Cięcie |  | 16,000", " | 10 | Cięcie |  | 2,000"}));
+        Type(chooser, "EOrder", "");
+        EXPECT_TRUE(ListLines(chooser).empty());
+        Scan(chooser, "999999.4");
+        EXPECT_EQ(TextOf(chooser, "EOrder"), "");
+        Press(chooser, Qt::Key_Escape);
+    });
+    TPRItem none;
+    EXPECT_FALSE(PickWorkerTerminalOperation(Worker, none));
+    ExpectDialog("TAWorkerTerminalOperations", [&](QWidget& chooser) {
+        EXPECT_EQ(TextOf(chooser, "EOrder"), number);
+        Press(chooser, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(PickWorkerTerminalOperation(Worker, none));
+}
+
 } // namespace

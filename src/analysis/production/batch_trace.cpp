@@ -61,7 +61,7 @@ public:
                    .Key = Qt::Key_F7,
                    .Icon = Icon::Right,
                    .Hint = "Gdzie został użyty/znajduje się indeks(y) z zaznaczonych dokumentów",
-                   .Enabled = WithRow([this] { return ExecuteAnalizeContented && Focused().SourceFlowId != 0; }),
+                   .Enabled = WithRow([] { return bool(ExecuteAnalizeContented); }),
                    .Run = [this] {
                        ExecuteAnalizeContented({Focused().SourceFlowId});
                        VList->setFocus();

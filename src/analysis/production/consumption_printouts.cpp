@@ -68,6 +68,7 @@ void PrintIntakeByDocuments(const ConsumptionFilter& filter)
     const OrderMap orders = LoadOrders(filter);
     Table table{DateColumn("Data"), CodeColumn("Dokument"),  CodeColumn("Indeks"),        TextColumn("Nazwa"),
                 ShortColumn("Jm"),  QuantityColumn("Ilość"), PriceColumn("Wartość").Sum()};
+    table.TitlesUnderGroups = true;
     // The kinds in the order in which they first occur, corrections with their kind.
     std::vector<std::pair<TDocType, TMoney>> kinds;
     for (const ConsumptionLine& line : WithoutToolIssues(filter)) {
@@ -100,6 +101,7 @@ void PrintIntakeByItems(const ConsumptionFilter& filter)
     const OrderMap orders = LoadOrders(filter);
     Table table{CodeColumn("Indeks"), TextColumn("Nazwa"), ShortColumn("Jm"), QuantityColumn("Ilość"),
                 PriceColumn("Wartość").Sum()};
+    table.TitlesUnderGroups = true;
     for (const ConsumptionLine& item : SumByItem(WithoutToolIssues(filter))) {
         const TCommisionListRow& order = orders.at(item.CommisionId);
         table.Group({.Key = QVariant::fromValue(item.CommisionId),

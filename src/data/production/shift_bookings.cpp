@@ -157,7 +157,7 @@ TId FindContinuedEngine(const ShiftKey& key, TSeconds timeOfDay, TId vocabularyI
 
 TPRList LoadTerminalOperations(TId employerId, TId commisionId)
 {
-    if (employerId <= 0 || commisionId <= 0)
+    if (employerId <= 0)
         return {};
     TPRList lines = LoadPlannedOperationList({.CommisionId = commisionId, .EmployerId = employerId});
     const TDatabaseIdArray allowed = LoadEmployerOperations(employerId);

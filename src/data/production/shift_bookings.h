@@ -25,8 +25,8 @@ TPRList LoadShiftBookings(const ShiftKey& key);
 // The machine of the operation on the same item that the worker ended at that time of day; 0 when there is none.
 TId FindContinuedEngine(const ShiftKey& key, TSeconds timeOfDay, TId vocabularyId);
 
-// The open planned lines of the order that the worker may take: those planned for him, and those planned for nobody
-// among the operations that he can do (all of them when he has none listed).
+// The open planned lines of the order (of every open order for none) that the worker may take: those planned for him,
+// and those planned for nobody among the operations that he can do (all of them when he has none listed).
 TPRList LoadTerminalOperations(TId employerId, TId commisionId);
 
 struct ShiftBooking {

@@ -44,9 +44,11 @@ struct RateTotals {
     UeLineAmounts Amounts;
 };
 
+// Each entry of the totals takes two lines: its values, then an empty one.
 void AddSum(Table& table, const QString& label, const UeLineAmounts& amounts, const QString& vatCode, bool bold)
 {
-    table.AddSummary({Text(label).Right().Span(LabelColumns), amounts.NetInCurrency, amounts.Net, vatCode,
+    const QString emptyLine(QChar(0x00A0));
+    table.AddSummary({Text(label + '\n' + emptyLine).Right().Span(LabelColumns), amounts.NetInCurrency, amounts.Net, vatCode,
                       amounts.Gross - amounts.Net, amounts.Gross},
                      {.Bold = bold, .Color = TPrintColor::Payment});
 }
@@ -94,7 +96,7 @@ Table LinesTable(const UeInvoice& invoice, const QString& valut, const QString& 
 Block SellerOf(const UeInvoice& invoice)
 {
     const AgentHeader agent = GetAgentInvoiceHeader(invoice.AgentId).value_or(AgentHeader{});
-    return Party("Sprzedawca:", agent.Name, {PrintedAddress(agent), "NIP: " + agent.NIP});
+    return Party("Sprzedawca:", agent.Name, {ArrangedAddress(agent), "NIP: " + agent.NIP});
 }
 
 Report InvoiceUeReport(const UeInvoice& invoice)

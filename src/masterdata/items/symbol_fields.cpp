@@ -2,7 +2,6 @@
 
 #include "ui/colors.h"
 #include "ui/edit_dialog.h"
-#include "ui/fonts.h"
 
 namespace {
 
@@ -21,10 +20,7 @@ bool IsAwkward(const QString& code)
 void SetCodeHeading(EditDialog& dialog, bool isNew, std::function<QString()> code)
 {
     dialog.SetHeading(isNew, std::move(code));
-    auto* heading = dialog.findChild<QLabel*>("Heading");
-    QFont font = heading->font();
-    SetCourierFont(font);
-    heading->setFont(font);
+    dialog.ShowHeadingInFixedPitch();
 }
 
 TextEdit* NewGroupCodeEdit(int level, bool readOnly)

@@ -34,6 +34,7 @@ public:
               .Gross = false,
               .BuyerPriceMark = "*",
               .BasePriceMark = " ",
+              .EditShownForOneOnly = true,
           })
     {
         SetFirstSize({960, 420});

@@ -72,6 +72,8 @@ struct OrderLinesShape {
     QString BuyerPriceMark = " *";
     QString BasePriceMark = "  ";
     bool Positions = true; // "Lp" before "Indeks"
+    // "Edytuj" is hidden, and not only disabled, unless exactly one line is selected.
+    bool EditShownForOneOnly = false;
     QString RefreshCaption = "Odswież";
     QColor AgentColor = {}; // of the contractor above the lines, when not the usual text colour
 };
@@ -143,7 +145,8 @@ private:
                             .AddCaption = "Dodaj",
                             .AddHint = shape.AddHint,
                             .CanEdit = [window] { return window->OneSelected(); },
-                            .Export = !shape.ExportHeading,
+                            .ShowsEdit = shape.EditShownForOneOnly ? Predicate([window] { return window->OneSelected(); })
+                                                                   : Predicate(),
                             .RefreshCaption = shape.RefreshCaption}};
     }
 
@@ -223,6 +226,14 @@ private:
         return last;
     }
 
+    void Export()
+    {
+        if (m_shape.ExportHeading)
+            ExportToClipboard(m_shape.ExportHeading() + Base::VList->TreeToText());
+        else
+            Base::VList->Export();
+    }
+
     void DeleteSelected()
     {
         if (!TACheckRights::Check(m_shape.EditRights) || !Confirm())
@@ -239,15 +250,17 @@ private:
         Base::Reload(itemId);
     }
 
+    // "Dodaj", "Usuń", "Edytuj", then the window's own; "Eksportuj" is a button and F8, not an item of the menu.
     void AddCommands()
     {
-        Base::AddButton({.Name = "BtnDelete",
-                         .Caption = "Usuń",
-                         .Key = Qt::Key_Delete,
-                         .Icon = Icon::Delete,
-                         .Scope = Base::VList,
-                         .Enabled = [this] { return !Base::VList->SelectedIndexes().empty(); },
-                         .Run = [this] { DeleteSelected(); }});
+        Command* deleting = Base::AddButton({.Name = "BtnDelete",
+                                             .Caption = "Usuń",
+                                             .Key = Qt::Key_Delete,
+                                             .Icon = Icon::Delete,
+                                             .Scope = Base::VList,
+                                             .Enabled = [this] { return !Base::VList->SelectedIndexes().empty(); },
+                                             .Run = [this] { DeleteSelected(); }});
+        Base::PlaceBefore(deleting, Base::EditCommand());
         if (m_shape.Source.Run)
             Base::AddButton({.Name = "BtnReserve",
                              .Caption = m_shape.SourceCaption,
@@ -256,15 +269,6 @@ private:
                              .Hint = m_shape.SourceHint,
                              .Enabled = [this] { return OneSelected() && m_shape.Source.Ready(); },
                              .Run = [this] { RunOnFocused(m_shape.Source); }});
-        if (m_shape.ExportHeading)
-            Base::AddButton(
-                {.Name = "BtnExport",
-                 .Caption = "Eksportuj",
-                 .Key = Qt::Key_F8,
-                 .Icon = Icon::Export,
-                 .Hint = "Kopiuj do schowka",
-                 .Enabled = [this] { return !Base::VList->IsEmpty(); },
-                 .Run = [this] { ExportToClipboard(m_shape.ExportHeading() + Base::VList->TreeToText()); }});
         if (m_shape.Generator.Run)
             Base::AddButton({.Name = "BtnGenerator",
                              .Caption = "Generator",
@@ -276,6 +280,13 @@ private:
                                  m_shape.Generator.Run(0);
                                  Base::Reload();
                              }});
+        Base::AddButtonOutsideMenu({.Name = "BtnExport",
+                                    .Caption = "Eksportuj",
+                                    .Key = Qt::Key_F8,
+                                    .Icon = Icon::Export,
+                                    .Hint = "Kopiuj do schowka",
+                                    .Enabled = [this] { return !Base::VList->IsEmpty(); },
+                                    .Run = [this] { Export(); }});
     }
 
     OrderLinesShape<Line> m_shape;

@@ -53,6 +53,7 @@ public:
                       return supplier ? ExportHeading(*supplier) : QString();
                   },
               .Positions = false,
+              .EditShownForOneOnly = true,
               .RefreshCaption = "Odśwież",
           })
     {

@@ -69,16 +69,18 @@ void MachineForm(DictionaryEditor<Machine>& editor)
                 Captioned("Data &zakupu", editor.Bind(EBuyDate, record.BuyDate)).Valid([&record] {
                     return !BoughtBeforeMade(record);
                 }),
-                Captioned("&Wartość", editor.Bind(EPrice, record.Price)), Stretch{},
-                Captioned("S&tawka godz.", editor.Bind(EStakeL, record.StakeL))},
-            Row{Captioned("Numer &UDT", editor.Bind(EUDTNumber, record.UDTNumber)),
+                Captioned("&Wartość", editor.Bind(EPrice, record.Price)),
+                Captioned("Numer &UDT", editor.Bind(EUDTNumber, record.UDTNumber)),
                 Captioned("&Data UDT", editor.Bind(EUDTDate, record.UDTDate)).Valid([&record] {
                     return !InspectedBeforeBought(record);
                 }),
-                Stretch{}, Column{Stretch{}, editor.Bind(EEnabled, record.Enabled)}},
-            Captioned("&Opis", editor.Bind(EInfo, record.Info)),
+                Stretch{}},
+            Row{Captioned("&Opis", editor.Bind(EInfo, record.Info)).Grow(),
+                Captioned("S&tawka godz.", editor.Bind(EStakeL, record.StakeL))},
+            editor.Bind(EEnabled, record.Enabled),
         },
         {operations});
+    editor.ShowHeadingInFixedPitch();
     ECode->SetReadOnly(!editor.IsNew());
     FocusControl(editor.IsNew() ? ECode : EInfo);
 }

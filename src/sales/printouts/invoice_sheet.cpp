@@ -182,8 +182,11 @@ Block SignatureBlock(const InvoiceSheet& sheet)
 
 QString PrintedAddress(const AgentHeader& agent)
 {
-    if (agent.Adress.size() < ShortestAddress)
-        return {};
+    return agent.Adress.size() < ShortestAddress ? QString() : ArrangedAddress(agent);
+}
+
+QString ArrangedAddress(const AgentHeader& agent)
+{
     if (!agent.Domestic || !agent.Adress.contains('\r'))
         return agent.Adress;
     const QString city = agent.Adress.section('\r', 0, 0) + ", " + agent.Adress.section('\r', 1, 1);

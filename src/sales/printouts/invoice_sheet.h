@@ -82,6 +82,8 @@ Rpt::Report SheetReport(const InvoiceSheet& sheet);
 // foreign one as it is stored, to be printed as it stands. Empty when it is too short to be an address. The papers of
 // orders print their parties' addresses the same way.
 QString PrintedAddress(const AgentHeader& agent);
+// The same however short, for a paper that prints what is stored.
+QString ArrangedAddress(const AgentHeader& agent);
 
 // These two serve the cash voucher too.
 Rpt::Block SellerBlock(const InvoiceWording& words);

@@ -110,9 +110,10 @@ void TAAbout::keyPressEvent(QKeyEvent*)
     Dismiss();
 }
 
+// Lets it close, as the first moment's end does; the about box still waits for "Zamknij" or a key.
 void TAAbout::mouseDoubleClickEvent(QMouseEvent*)
 {
-    Dismiss();
+    m_firstMoment->Stop();
 }
 
 void TAAbout::mousePressEvent(QMouseEvent* event)

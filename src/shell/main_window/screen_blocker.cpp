@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <ranges>
 
@@ -15,14 +16,15 @@ constexpr int LeftColumnButtons = 8;
 constexpr int SpareHeight = 35;
 constexpr int TallScreenRoom = 631;
 constexpr int NarrowColumn = 100;
-constexpr int WideColumn = 140;
+constexpr int WideColumn = 125;
 constexpr int ButtonMargin = 4;
 constexpr int GlyphSize = 32;
 constexpr int CaptionPoints = 8;
 
 constexpr QColor EdgeColor{204, 210, 215};
 constexpr QColor MiddleColor{220, 220, 215};
-constexpr int NarrowestWallpaper = 100;
+constexpr int NarrowestPapered = 300;
+constexpr int WallpaperMargin = 100; // between the edges and the wallpaper, whatever the columns' width
 constexpr int WatermarkDegrees = 30;
 constexpr int SmallestWatermark = 40;
 constexpr int LargestWatermark = 400;
@@ -83,23 +85,28 @@ QRect WatermarkBox(int height)
     return box;
 }
 
-void PaintWallpaper(QPainter& painter, const QRect& area)
+// The window's colour, through which the product name lets a gradient show, light in the middle.
+void PaintWallpaper(QPainter& painter, const QRect& area, const QColor& window)
 {
-    QLinearGradient ground(area.topLeft(), area.topRight());
-    ground.setStops({{0, EdgeColor}, {0.5, MiddleColor}, {1, EdgeColor}});
-    painter.fillRect(area, ground);
-
+    painter.fillRect(area, window);
     const auto fits = [&](int height) {
         const QRect turned = QTransform().rotate(-WatermarkDegrees).mapRect(WatermarkBox(height));
         return turned.width() <= area.width() && turned.height() <= area.height();
     };
     const auto heights = std::views::iota(SmallestWatermark + 1, LargestWatermark + 1);
     const int height = SmallestWatermark + int(std::ranges::partition_point(heights, fits) - heights.begin());
-    painter.translate(area.center());
-    painter.rotate(-WatermarkDegrees);
-    painter.setFont(WatermarkFont(height));
+
+    QPainterPath name;
+    name.addText(0, 0, WatermarkFont(height), Watermark);
+    name.translate(-name.boundingRect().center());
+    QTransform placed;
+    placed.translate(area.center().x(), area.center().y());
+    placed.rotate(-WatermarkDegrees);
+    QLinearGradient ground(area.topLeft(), area.topRight());
+    ground.setStops({{0, EdgeColor}, {0.5, MiddleColor}, {1, EdgeColor}});
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawText(WatermarkBox(height), Qt::AlignCenter | Qt::TextDontClip, Watermark);
+    painter.setClipRect(area);
+    painter.fillPath(placed.map(name), ground);
 }
 
 int ColumnWidth(int height)
@@ -145,13 +152,11 @@ void TAScreenBlocker::resizeEvent(QResizeEvent*)
 
 void TAScreenBlocker::paintEvent(QPaintEvent*)
 {
-    const int column = ColumnWidth(height());
-    const QRect area = rect().adjusted(column, 0, -column, 0);
-    if (area.width() < NarrowestWallpaper)
+    if (width() < NarrowestPapered)
         return;
+    const QRect area = rect().adjusted(WallpaperMargin, 0, -WallpaperMargin, 0);
     QPainter painter(this);
-    painter.setPen(palette().window().color());
-    PaintWallpaper(painter, area);
+    PaintWallpaper(painter, area, palette().window().color());
 }
 
 // It comes and goes with the main window alone.

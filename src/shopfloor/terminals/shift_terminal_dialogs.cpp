@@ -20,6 +20,8 @@
 #include "ui/open_window.h"
 #include "ui/touch_keypad.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr TQuantity MaxDetailOperations = 999'999'999;
@@ -60,10 +62,10 @@ public:
         // Whatever order was stored, the operations open in the order of their steps.
         VList->SortBy(1);
         const TId stored = Stored().Value("Default").toLongLong();
-        OnClose += [this] { Stored().Set("Default", EOrder->Value()); };
         OnFirstShow += [this, preset, stored] {
             EOrder->SelectById(preset.CommisionId > 0 ? preset.CommisionId : stored);
-            LoadLines();
+            if (EOrder->Value() > 0)
+                LoadLines();
         };
     }
 
@@ -79,14 +81,17 @@ private:
         ETodo->SetValue(order ? order->Count - order->Done : 0);
         CUnit->SetValue(order ? order->Product.UnitCode : QString());
         CProduct->SetValue(order ? order->Product.Name : QString());
-        if (order)
-            m_load->Start(1000);
+        if (!order)
+            return;
+        m_load->Start(1000);
+        // The order chosen last opens the chooser next time; one emptied is not remembered.
+        Stored().Set("Default", EOrder->Value());
     }
 
     void LoadLines()
     {
         m_load->Stop();
-        m_loaded = EOrder->Value() > 0;
+        m_loaded = true;
         VList->SetRows(LoadTerminalOperations(m_employerId, EOrder->Value()));
         if (!VList->FocusWhere([this](const TPRItem& line) { return line.Id == m_focusFlowId; }))
             VList->FocusId(VList->Rows().empty() ? 0 : VList->Rows().front().Id);
@@ -99,8 +104,13 @@ private:
         if (commisionId <= 0)
             return;
         LoadLines();
-        if (VList->FocusWhere([requestId](const TPRItem& line) { return line.RequestId == requestId; }))
-            BtnOk->Execute();
+        // A requirement may have several lines: the last of them is taken.
+        const TPRList lines = VList->SortedRows();
+        const auto last = std::ranges::find(lines | std::views::reverse, requestId, &TPRItem::RequestId);
+        if (last == lines.rend())
+            return;
+        VList->FocusId(last->Id);
+        BtnOk->Execute();
     }
 
     bool CanAccept() const { return m_loaded && EOrder->Value() > 0 && VList->Focused(); }

@@ -38,6 +38,8 @@ public:
     void SetValue(const QString& value);
     void SetMaxLength(int maxLength) { m_maxLength = maxLength; }
     void SetCase(LetterCase letterCase) { m_case = letterCase; }
+    // A code, which the edit shows and keeps in upper case whatever it is given.
+    bool KeepsUpperCase() const { return m_case == LetterCase::Upper && !m_password; }
     void SetPasswordShown(bool shown);
 
 private:

@@ -274,6 +274,13 @@ Command* ListWindowBase::AddButton(Command* command)
     return command;
 }
 
+Command* ListWindowBase::AddButtonOutsideMenu(CommandInfo info)
+{
+    Command* command = AddCommand(std::move(info));
+    m_buttons.push_back(command);
+    return command;
+}
+
 Command* ListWindowBase::AddMenuItem(CommandInfo info)
 {
     return m_menu.emplace_back(AddCommand(std::move(info)));

@@ -85,6 +85,10 @@ protected:
     // A button after the standard ones, which is also in the list's menu.
     Command* AddButton(CommandInfo info);
     Command* AddButton(Command* command);
+    // The same, with its key, but not in the list's menu.
+    Command* AddButtonOutsideMenu(CommandInfo info);
+    // "Edytuj", or the view button that stands in its place; none in a list that has neither.
+    Command* EditCommand() const { return m_edit; }
     // "Pokaż" under Space, Enter and the double click, for a list whose records are not edited in place.
     void AddViewButton(Predicate condition, std::function<void()> view, const QString& caption = "Pokaż",
                        Icon icon = Icon::Show, const QString& hint = {});
