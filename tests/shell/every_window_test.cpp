@@ -1392,6 +1392,34 @@ TEST_F(EveryWindow, TheSalespersonSeesTheSalesByContractor)
     EXPECT_TRUE(printout.Reads({"Analiza sprzedaży wg. kontrahentów", "Nabywca Nazwa Netto Magazynowa Różnica"}));
 }
 
+// The salesperson's history of the restaurant's purchases: three invoices of the year, each of a piece of furniture and
+// four cushions, at list prices without a discount. Nothing is listed, nor can be exported, until a receiver is chosen.
+TEST_F(EveryWindow, TheSalespersonSeesTheSalesHistoryOfAReceiver)
+{
+    StartAs("marta", SamplePassword);
+    QWidget& history = Open({"Raporty", "Historia sprzedaży"}, "TAInvoiceHistory");
+    EXPECT_THAT(ListLines(history), testing::IsEmpty());
+    EXPECT_FALSE(IsEnabled(history, "BtnExport"));
+
+    ChooseEntry(history, "EAgent", "PODLIPA");
+    FlushTimers();
+    EXPECT_THAT(ListCells(history, "Dokument"),
+                testing::ElementsAre("FV/00003/M/2026", "FV/00003/M/2026", "FV/00007/M/2026", "FV/00007/M/2026",
+                                     "FV/00011/M/2026", "FV/00011/M/2026"));
+    EXPECT_THAT(ListCells(history, "Indeks"),
+                testing::ElementsAre("02-01-01-KRZESLO", "03-01-01-PODUSZKA", "02-01-01-STOL-DAB", "03-01-01-PODUSZKA",
+                                     "02-01-01-SZAFKA", "03-01-01-PODUSZKA"));
+    EXPECT_THAT(ListCells(history, "Ilość"),
+                testing::ElementsAre("9,000", "4,000", "9,000", "4,000", "9,000", "4,000"));
+    EXPECT_THAT(ListCells(history, "Cena"),
+                testing::ElementsAre("320,00", "49,00", "1 890,00", "49,00", "860,00", "49,00"));
+    EXPECT_THAT(ListCells(history, "Wartość"),
+                testing::ElementsAre("2 880,00", "196,00", "17 010,00", "196,00", "7 740,00", "196,00"));
+    EXPECT_TRUE(IsEnabled(history, "BtnExport"));
+    EXPECT_LE(history.width(), SmallScreen.width());
+    Shot(history, "sample_sales_history");
+}
+
 // The storekeeper's stock reports: the goods on hand in the trade warehouse, what moved there, its turnover, its
 // issues of the last days, and the tools' alarms.
 TEST_F(EveryWindow, TheStorekeeperPrintsTheStockReports)

@@ -78,7 +78,7 @@ std::vector<ListedInvoice> LoadInvoicesOfYear(TInvoiceType type, int year)
     return invoices;
 }
 
-std::vector<SoldLine> LoadSalesHistory(const SalesHistoryFilter& filter)
+std::vector<SalesHistoryLine> LoadSalesHistory(const SalesHistoryFilter& filter)
 {
     using enum TInvoiceType;
     const Sql where = Where({
@@ -90,9 +90,10 @@ std::vector<SoldLine> LoadSalesHistory(const SalesHistoryFilter& filter)
     // The receiver is that of the corrected invoice, which no index finds: without an item the server would read
     // every item's lines, where the year's invoices are fewer.
     const Sql order = SqlIf(filter.ReceiverId != 0 && filter.ItemId == 0, Sql("straight_join"));
-    return SelectAll<SoldLine>("select %s F.Id,I.Id,%s,F.Price,F.Discount,F.Count,G.Code,G.Name,%s from invoice I"
-                               " left join invoice Q on Q.Id=I.CorectedId"
-                               " join agent G on G.Id=coalesce(Q.PayAgentId,I.PayAgentId)"
-                               " join invoicecontent F on F.InvoiceId=I.Id %s %s order by F.Id",
-                               order, InvoiceNumberColumns("I"), ItemLabelColumns(), JoinItem("F.VocabularyId"), where);
+    return SelectAll<SalesHistoryLine>(
+        "select %s F.Id,I.Id,%s,F.Price,F.Discount,F.Count,G.Code,G.Name,%s from invoice I"
+        " left join invoice Q on Q.Id=I.CorectedId"
+        " join agent G on G.Id=coalesce(Q.PayAgentId,I.PayAgentId)"
+        " join invoicecontent F on F.InvoiceId=I.Id %s %s order by F.Id",
+        order, InvoiceNumberColumns("I"), ItemLabelColumns(), JoinItem("F.VocabularyId"), where);
 }

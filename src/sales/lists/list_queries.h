@@ -31,7 +31,7 @@ struct SalesHistoryFilter {
     TDay To = 0;
 };
 
-struct SoldLine {
+struct SalesHistoryLine {
     TId Id = 0;
     TId InvoiceId = 0;
     InvoiceNumber Number;
@@ -43,4 +43,4 @@ struct SoldLine {
     ItemLabel Item;
 };
 
-std::vector<SoldLine> LoadSalesHistory(const SalesHistoryFilter& filter);
+std::vector<SalesHistoryLine> LoadSalesHistory(const SalesHistoryFilter& filter);

@@ -15,35 +15,36 @@ namespace {
 
 constexpr int ReloadDelayMs = 2000;
 
-InvoiceTerms TermsOf(const SoldLine& line)
+InvoiceTerms TermsOf(const SalesHistoryLine& line)
 {
     return {.Price = line.Price, .Discount = line.Discount};
 }
 
-TMoney NetValue(const SoldLine& line)
+TMoney NetValue(const SalesHistoryLine& line)
 {
     return ComputeLineAmounts(TermsOf(line), line.Count, TPricing::FromNet).Net;
 }
 
 // The receiver's columns are shown while the list is not of one receiver, and the item's while it is not of one item.
-ColumnsOf<SoldLine> HistoryColumns(const std::function<bool()>& ofAnyReceiver, const std::function<bool()>& ofAnyItem)
+ColumnsOf<SalesHistoryLine> HistoryColumns(const std::function<bool()>& ofAnyReceiver,
+                                           const std::function<bool()>& ofAnyItem)
 {
     return {
-        Col::Code("Dokument", [](const SoldLine& line) { return FormatInvoiceNumber(line.Number); }),
-        Col::Date("Data Rej.", [](const SoldLine& line) { return line.Number.RegDate; }),
-        Col::Code("Odbiorca", [](const SoldLine& line) { return ShownAgentCode(line.ReceiverCode); })
+        Col::Code("Dokument", [](const SalesHistoryLine& line) { return FormatInvoiceNumber(line.Number); }),
+        Col::Date("Data Rej.", [](const SalesHistoryLine& line) { return line.Number.RegDate; }),
+        Col::Code("Odbiorca", [](const SalesHistoryLine& line) { return ShownAgentCode(line.ReceiverCode); })
             .ShownWhen(ofAnyReceiver),
-        Col::Text("Nazwa odbiorcy", &SoldLine::ReceiverName).ShownWhen(ofAnyReceiver),
-        Col::Code("Indeks", [](const SoldLine& line) { return line.Item.Code; }).ShownWhen(ofAnyItem),
-        Col::Text("Nazwa indeksu", [](const SoldLine& line) { return line.Item.Name; }).ShownWhen(ofAnyItem),
-        Col::Text("j.m.", [](const SoldLine& line) { return line.Item.UnitCode; }).Tight(),
-        Col::Quantity("Ilość", &SoldLine::Count).Reversed(),
-        Col::Money("Cena", [](const SoldLine& line) { return NetUnitPrice(TermsOf(line)); }).Reversed(),
+        Col::Text("Nazwa odbiorcy", &SalesHistoryLine::ReceiverName).ShownWhen(ofAnyReceiver),
+        Col::Code("Indeks", [](const SalesHistoryLine& line) { return line.Item.Code; }).ShownWhen(ofAnyItem),
+        Col::Text("Nazwa indeksu", [](const SalesHistoryLine& line) { return line.Item.Name; }).ShownWhen(ofAnyItem),
+        Col::Text("j.m.", [](const SalesHistoryLine& line) { return line.Item.UnitCode; }).Tight(),
+        Col::Quantity("Ilość", &SalesHistoryLine::Count).Reversed(),
+        Col::Money("Cena", [](const SalesHistoryLine& line) { return NetUnitPrice(TermsOf(line)); }).Reversed(),
         Col::Money("Wartość", &NetValue).Reversed(),
     };
 }
 
-class TAInvoiceHistory : public ListWindow<SoldLine> {
+class TAInvoiceHistory : public ListWindow<SalesHistoryLine> {
 public:
     static constexpr TRights RequiredRights = TRight::SalesAnalyses;
 
@@ -87,7 +88,7 @@ private:
     bool HasSubject() const { return m_itemId != 0 || EAgent->Value() != 0; }
     bool IsReversed() const { return EToDate->Value() != 0 && EToDate->Value() < EFrDate->Value(); }
 
-    std::vector<SoldLine> Load()
+    std::vector<SalesHistoryLine> Load()
     {
         if (!HasSubject() || IsReversed())
             return {};
