@@ -7,7 +7,9 @@
 #include "support/ui/printout.h"
 #include "warehouse/document_test.h"
 
+#include <QHeaderView>
 #include <QScopedValueRollback>
+#include <QTest>
 
 namespace {
 
@@ -243,4 +245,25 @@ TEST_F(ProductionReturns, GoodsThatHaveLeftAgainCannotBeCorrected)
     });
     Issue(StockOf(SUR), Item, 500);
     InNewCorrection("TADocZWQ", returned, [](QWidget& window) { EXPECT_THAT(ListLines(window, "VOther"), IsEmpty()); });
+}
+
+
+TEST_F(ProductionReturns, TheAvailableLinesAreTintedAndNeitherSortNorDrag)
+{
+    PostFor(Order, TDocType::RW, SUR, LineOf(Item, 300));
+    InDocument("TADocZW", {TDocType::ZW, StockOf(SUR)}, [&](QWidget& window) {
+        ChooseOrder(window, Order);
+        const auto& other = Find<ListViewBase>(window, "VOther");
+        EXPECT_EQ(other.palette().color(QPalette::Base), QColor(192, 220, 192));
+
+        const QHeaderView* header = other.header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(3) + 5, header->height() / 2));
+        Settle();
+        EXPECT_THAT(ListCells(window, "Ilość", "VOther"), ElementsAre("2,000", "0,300"));
+
+        FocusRow(window, "0,300", "VOther");
+        EXPECT_THROW(DragRows(window, "VOther", "VList"), std::runtime_error);
+        EXPECT_THAT(ListLines(window), IsEmpty());
+    });
 }

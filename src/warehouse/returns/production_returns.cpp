@@ -13,6 +13,7 @@ namespace {
 using enum TDocType;
 
 constexpr int WasteWidth = 10;
+constexpr QColor AvailableBackground{0xC0, 0xDC, 0xC0};
 
 LookupList LoadIssuesOfThisStock(const TDocument& header)
 {
@@ -36,6 +37,7 @@ ReturnShape ProductionReturn(const QString& name, TFlowKind mode, LookupList (*l
              .Take = {ExecuteContentZW, mode},
              .LoadLines = LoadReturnCommisionFlowList,
              .LoadOther = LoadCommisionFlowList,
+             .OtherLook = {.Background = AvailableBackground, .Sortable = false, .Drags = false},
              .CardHints = true,
              .Register = RegisterZW},
             loadSources,
