@@ -91,7 +91,8 @@ ListView<TFlowItem>* DocumentWindow::MakeOtherList()
          .Style = [this](const TFlowItem& line) { return CellStyle{.Bold = LineTakenFrom(line) != NewLine}; },
          .Hint =
              [this](const TFlowItem& line) {
-                 return OpenCountHint(line) + (Shape.CardHints ? '\r' + CardHint(line) : QString());
+                 return OpenCountHint(line, Shape.OtherLook.OpenCountLabel) +
+                        (Shape.CardHints ? '\r' + CardHint(line) : QString());
              },
          .SortColumn = Unsorted,
          .Sortable = Shape.OtherLook.Sortable}));

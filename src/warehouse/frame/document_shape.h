@@ -45,7 +45,8 @@ using LineLoader = TFlowList (*)(const TDatabaseIdArray& documentIds, TFlowMode 
 struct OtherListLook {
     QColor Background = {};
     bool Sortable = true;
-    bool Drags = true; // Onto the lines, as "Wstaw" takes them.
+    bool Drags = true;                          // Onto the lines, as "Wstaw" takes them.
+    QString OpenCountLabel = "Do dyspozycji: "; // In a line's hint, before the quantity still open.
 };
 
 struct DocumentShape {
