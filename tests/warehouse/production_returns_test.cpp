@@ -6,11 +6,8 @@
 #include "support/production.h"
 #include "support/ui/printout.h"
 #include "warehouse/document_test.h"
-#include "warehouse/printouts/document_printouts.h"
 
-#include <QHeaderView>
 #include <QScopedValueRollback>
-#include <QTest>
 
 namespace {
 
@@ -263,10 +260,7 @@ TEST_F(ProductionReturns, TheAvailableLinesAreTintedAndNeitherSortNorDrag)
         const auto& other = Find<ListViewBase>(window, "VOther");
         EXPECT_EQ(other.palette().color(QPalette::Base), QColor(192, 220, 192));
 
-        const QHeaderView* header = other.header();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(3) + 5, header->height() / 2));
-        Settle();
+        ClickTitle(window, "Ilość", "VOther");
         EXPECT_THAT(ListCells(window, "Ilość", "VOther"), ElementsAre("2,000", "0,300"));
 
         FocusRow(window, "0,300", "VOther");

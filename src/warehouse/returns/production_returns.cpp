@@ -13,7 +13,6 @@ namespace {
 using enum TDocType;
 
 constexpr int WasteWidth = 10;
-constexpr QColor AvailableBackground{0xC0, 0xDC, 0xC0};
 
 LookupList LoadIssuesOfThisStock(const TDocument& header)
 {
@@ -37,7 +36,7 @@ ReturnShape ProductionReturn(const QString& name, TFlowKind mode, LookupList (*l
              .Take = {ExecuteContentZW, mode},
              .LoadLines = LoadReturnCommisionFlowList,
              .LoadOther = LoadCommisionFlowList,
-             .OtherLook = {.Background = AvailableBackground, .Sortable = false, .Drags = false},
+             .OtherLook = TintedOtherLook,
              .CardHints = true,
              .Register = RegisterZW},
             loadSources,
