@@ -59,7 +59,8 @@ Block SignatureBlock(const Signature& signature)
 {
     constexpr double RoomToSign = 7;
     return Stack{Text(signature.Above + " ").Size(8).Left(), Gap(RoomToSign),
-                 Text(signature.Name + " ").Size(8).NoWrap(), Rule(), Text(signature.Caption).Size(SmallPoints)}
+                 Text(signature.Name + " ").Size(8).NoWrap(), Rule().If(signature.Lined),
+                 Text(signature.Caption).Size(signature.CaptionPoints)}
         .Center();
 }
 

@@ -45,9 +45,11 @@ Block Remarks(const QString& text, const QString& label = {});
 Block AmountDue(const QString& label, const QString& amount);
 
 struct Signature {
-    QString Caption; // Under the line.
-    QString Name{};  // On the line, where the signer is known.
-    QString Above{}; // Over the room for the signature.
+    QString Caption;   // Under the line.
+    QString Name{};    // On the line, where the signer is known.
+    QString Above{};   // Over the room for the signature.
+    bool Lined = true; // False where the printed name stands for the signature.
+    double CaptionPoints = 7;
 };
 
 // Lines to sign on, spread over the width; a single one stands at the right.

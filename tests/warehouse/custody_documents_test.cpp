@@ -87,6 +87,11 @@ TEST_F(CustodyDocuments, AnEmployeeReturnsOnlyHisOwnToolsAndAnotherEmployeeEmpti
 
         ChooseEntry(window, "EEmployer", "NOWAK");
         EXPECT_EQ(ListCells(window, "Ilość", "VOther"), (Lines{"4,000", "1,000"}));
+        EXPECT_EQ(Find<ListViewBase>(window, "VOther").palette().color(QPalette::Base), QColor(192, 220, 192));
+        ClickTitle(window, "Ilość", "VOther");
+        EXPECT_EQ(ListCells(window, "Ilość", "VOther"), (Lines{"4,000", "1,000"}));
+        EXPECT_THROW(DragRows(window, "VOther", "VList"), std::runtime_error);
+
         ChooseEntry(window, "EDocument", "RWN/00001/NAR");
         FlushTimers();
         EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines{"4,000"});

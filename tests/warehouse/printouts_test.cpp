@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using enum TDocType;
@@ -108,6 +110,61 @@ TEST_F(DocumentPrintouts, AReceiptNamesItsSupplierOrderCurrencyAndAuthor)
                                 "Blacha stalowa 2 mm szt 1,500 4,3333 6,5000", "Dalej ...",
                                 "Kontynuacja \"PZ/00003/SUR\" ...", "Razem: 455,0000", "Dostawa częściowa", "Podstawa",
                                 "Wystawił dnia", "Dostarczył dnia", "Przyjął dnia", "Anna Wójcik", "Ostatnia"}));
+}
+
+// The lines to sign on below "Wystawił dnia", the captions under them and the author's name, with their sizes.
+struct SignatureLook {
+    int Lines = 0;
+    std::vector<double> Captions;
+    double Name = 0;
+};
+
+SignatureLook SignaturesOf(const Printout& printout, const QString& author)
+{
+    const std::vector<Rpt::Mark>& marks = printout.PageAt(printout.PageCount()).Marks;
+    const auto isText = [](const Rpt::Mark& mark, const QString& text) {
+        return mark.Kind == Rpt::Mark::Shape::Text && mark.Text.trimmed() == text;
+    };
+    const auto above = std::ranges::find_if(marks, [](const Rpt::Mark& mark) {
+        return mark.Kind == Rpt::Mark::Shape::Text && mark.Text.startsWith("Wystawił dnia");
+    });
+    if (above == marks.end())
+        return {};
+    const double top = above->Rect.bottom();
+    SignatureLook look;
+    double bottom = top;
+    for (const Rpt::Mark& mark : marks) {
+        if (isText(mark, "Podpis") && mark.Rect.top() > top) {
+            look.Captions.push_back(mark.TextFont.Points);
+            bottom = std::max(bottom, mark.Rect.top());
+        }
+        if (!author.isEmpty() && isText(mark, author))
+            look.Name = mark.TextFont.Points;
+    }
+    look.Lines = int(std::ranges::count_if(marks, [&](const Rpt::Mark& mark) {
+        return mark.Kind == Rpt::Mark::Shape::Frame && mark.Rect.height() == 0 && mark.Rect.top() > top &&
+               mark.Rect.top() < bottom;
+    }));
+    return look;
+}
+
+// The author's name, where it is known, stands for the first signature; the others are signed on a line.
+TEST_F(DocumentPrintouts, TheAuthorsNameTakesThePlaceOfTheFirstSignatureLine)
+{
+    using testing::ElementsAre;
+    const TDocument toolIssue{
+        .DocType = RWN, .StockId = Store, .EmployerId = AddEmployee("KOW"), .Lines = {LineOf(Sheet, 1'000)}};
+    const TId id = Post(toolIssue);
+    Execute("update user set PersonName=''");
+    const SignatureLook byHand = SignaturesOf(Print(id), {});
+    EXPECT_EQ(byHand.Lines, 3);
+    EXPECT_THAT(byHand.Captions, ElementsAre(10, 10, 10));
+
+    Execute("update user set PersonName='Anna Wójcik'");
+    const SignatureLook byAuthor = SignaturesOf(Print(id), "Anna Wójcik");
+    EXPECT_EQ(byAuthor.Lines, 2);
+    EXPECT_THAT(byAuthor.Captions, ElementsAre(10, 10));
+    EXPECT_EQ(byAuthor.Name, 8);
 }
 
 TEST_F(DocumentPrintouts, ASaleIsPrintedWithoutPricesFirstAndItsReturnsAndCorrectionsNameIt)

@@ -64,6 +64,11 @@ protected:
                 SelectValue<TQuantity>("select DoneWaste from commisionrequest where Id=%d", request)};
     }
 
+    static QString HintOfRow(const QWidget& window, const QString& list, int row)
+    {
+        return Find<ListViewBase>(window, list).model()->index(row, 0).data(Qt::ToolTipRole).toString();
+    }
+
     TId Item = 0;
     TId Product = 0;
     TId Order = 0;
@@ -80,6 +85,7 @@ TEST_F(ProductionReturns, AReturnComesBackAtTheIssuePriceAndLowersTheCard)
         ChooseOrder(window, Order);
         EXPECT_THAT(ListLines(window, "VOther"),
                     ElementsAre("00-01-01-M | Blacha ocynkowana | szt | 2,000 | 13,0001 | 26,0002"));
+        EXPECT_EQ(HintOfRow(window, "VOther", 0), QString("00-01-01-M\nDo dyspozycji: 2,000 szt\nWedług karty"));
         TakeLine(window, Material, "TAContentZW", {{"ECount", "1"}});
         TakeLine(window, Material, "TAContentZW", {{"ECount", "0,75"}});
         EXPECT_THAT(ListCells(window, "Ilość"), ElementsAre("0,750"));
@@ -196,6 +202,7 @@ TEST_F(ProductionReturns, AComplaintIsReceivedOnlyFromItsOwnWarehousesIssuesToOr
         EXPECT_THAT(EntriesOf(window, "ECommision"), ElementsAre(GetCommisionNumber(repair)));
         ChooseOrder(window, repair);
         EXPECT_THAT(ListCells(window, "Ilość", "VOther"), ElementsAre("3,000"));
+        EXPECT_EQ(HintOfRow(window, "VOther", 0), QString("00-01-01-M\nDo dyspozycji:3,000 szt\nPoza kartą"));
         TakeLine(window, Material, "TAContentZW", {{"ECount", "2"}});
         Shot(window, "complaint");
         Register(window, TDocType::PWR);
@@ -243,4 +250,21 @@ TEST_F(ProductionReturns, GoodsThatHaveLeftAgainCannotBeCorrected)
     });
     Issue(StockOf(SUR), Item, 500);
     InNewCorrection("TADocZWQ", returned, [](QWidget& window) { EXPECT_THAT(ListLines(window, "VOther"), IsEmpty()); });
+}
+
+TEST_F(ProductionReturns, TheAvailableLinesAreTintedAndNeitherSortNorDrag)
+{
+    PostFor(Order, TDocType::RW, SUR, LineOf(Item, 300));
+    InDocument("TADocZW", {TDocType::ZW, StockOf(SUR)}, [&](QWidget& window) {
+        ChooseOrder(window, Order);
+        const auto& other = Find<ListViewBase>(window, "VOther");
+        EXPECT_EQ(other.palette().color(QPalette::Base), QColor(192, 220, 192));
+
+        ClickTitle(window, "Ilość", "VOther");
+        EXPECT_THAT(ListCells(window, "Ilość", "VOther"), ElementsAre("2,000", "0,300"));
+
+        FocusRow(window, "0,300", "VOther");
+        EXPECT_THROW(DragRows(window, "VOther", "VList"), std::runtime_error);
+        EXPECT_THAT(ListLines(window), IsEmpty());
+    });
 }

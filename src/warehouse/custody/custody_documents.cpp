@@ -77,6 +77,7 @@ void BindTools()
     BindDocument<ReturnWindow>(ZWN, ReturnShape{.Document = {.Name = "TADocZWN",
                                                              .Header = {holder},
                                                              .Take = {ExecuteContentZW, TFlowKind::IssueReturn},
+                                                             .OtherLook = TintedOtherLook,
                                                              .Register = RegisterZWN},
                                                 .LoadSources = loadIssues,
                                                 .SourceHint = SourceFilterHint(RWN)});

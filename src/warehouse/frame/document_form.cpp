@@ -85,15 +85,23 @@ ListView<TFlowItem>* DocumentWindow::MakeOtherList()
     const auto isPriced = [this](const TFlowItem& line) {
         return line.Id != 0 || DocInfoTable[Record.DocType].Direction == TDirection::In;
     };
-    return Remember(new ListView<TFlowItem>(
+    auto* list = Remember(new ListView<TFlowItem>(
         "VOther", LineColumns({.Priced = isPriced}),
         {.ByIndex = true,
          .Style = [this](const TFlowItem& line) { return CellStyle{.Bold = LineTakenFrom(line) != NewLine}; },
          .Hint =
              [this](const TFlowItem& line) {
-                 return OpenCountHint(line) + (Shape.CardHints ? '\r' + CardHint(line) : QString());
+                 return OpenCountHint(line, Shape.OtherLook.OpenCountLabel) +
+                        (Shape.CardHints ? '\r' + CardHint(line) : QString());
              },
-         .SortColumn = Unsorted}));
+         .SortColumn = Unsorted,
+         .Sortable = Shape.OtherLook.Sortable}));
+    if (Shape.OtherLook.Background.isValid()) {
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Base, Shape.OtherLook.Background);
+        list->setPalette(palette);
+    }
+    return list;
 }
 
 FormItem DocumentWindow::ListsPane()
@@ -119,7 +127,8 @@ FormItem DocumentWindow::ListsPane()
     Command* BtnDrop =
         AddCommand({.Name = "BtnDrop", .Caption = "&Wstaw", .Icon = Icon::Down, .Enabled = isAtHand, .Run = take});
     m_otherList->OnActivate += take;
-    VList->AcceptDropsFrom(*m_otherList, [take](int) { take(); });
+    if (Shape.OtherLook.Drags)
+        VList->AcceptDropsFrom(*m_otherList, [take](int) { take(); });
     const FormItem other = Column{Captioned(Shape.OtherCaption, m_otherList).Name("GOther"),
                                   Row{Stretch{}, BtnDrop, Stretch{}}.Name("LDrop")};
     return Split(Qt::Vertical, {other.Visible([this] { return IsNew(); }).Grow(), lines.Grow()});

@@ -8,6 +8,7 @@
 #include "warehouse/frame/line_request.h"
 #include "warehouse/frame/line_rules.h"
 
+#include <QColor>
 #include <QSize>
 
 #include <functional>
@@ -40,6 +41,14 @@ struct LineEditor {
 
 using LineLoader = TFlowList (*)(const TDatabaseIdArray& documentIds, TFlowMode mode);
 
+// Where a kind's list of available lines departs from the frame's.
+struct OtherListLook {
+    QColor Background = {};
+    bool Sortable = true;
+    bool Drags = true;                          // Onto the lines, as "Wstaw" takes them.
+    QString OpenCountLabel = "Do dyspozycji: "; // In a line's hint, before the quantity still open.
+};
+
 struct DocumentShape {
     QString Name;
     QString Caption = {}; // By default made of the kind's symbol and name.
@@ -53,6 +62,7 @@ struct DocumentShape {
 
     QString OtherCaption = {};                   // Shows the list of the available lines.
     LineLoader LoadOther = LoadDocumentFlowList; // Of the source documents, or of the corrected one.
+    OtherListLook OtherLook = {};
 
     StockCheck Check = StockCheck::None;
     bool ShortageHints = true; // "Niezgodne o ..." on a line that fails the check.

@@ -39,9 +39,9 @@ std::vector<TQuantity> MissingCounts(const TFlowList& lines, const std::map<TId,
     return missing;
 }
 
-QString OpenCountHint(const TFlowItem& line)
+QString OpenCountHint(const TFlowItem& line, const QString& label)
 {
-    return line.Code + "\rDo dyspozycji: " + FormatDecimal3(line.DisposedCount) + ' ' + line.UnitCode;
+    return line.Code + '\r' + label + FormatDecimal3(line.DisposedCount) + ' ' + line.UnitCode;
 }
 
 QString CardHint(const TFlowItem& line)

@@ -14,7 +14,7 @@ enum class StockCheck {
 std::vector<TQuantity> MissingCounts(const TFlowList& lines, const std::map<TId, ItemAvailability>& stock,
                                      TDirection direction, StockCheck check);
 
-// The item's code and what is still open on the line.
-QString OpenCountHint(const TFlowItem& line);
+// The item's code, then the label and what is still open on the line.
+QString OpenCountHint(const TFlowItem& line, const QString& label);
 // How the line relates to the card of its production order.
 QString CardHint(const TFlowItem& line);

@@ -12,6 +12,10 @@ struct ReturnShape {
     bool SourceIsLink = false;
 };
 
+// The available lines of the returns from production and of tools: tinted, in the order of their documents, and
+// taken only by "Wstaw" or a double click.
+inline const OtherListLook TintedOtherLook{.Background = QColor(0xC0, 0xDC, 0xC0), .Sortable = false, .Drags = false};
+
 // The hint of a source that only narrows the available lines.
 QString SourceFilterHint(TDocType sourceType);
 

@@ -134,12 +134,19 @@ Table LinesTable(const TFlowList& lines, bool priced, const FurtherUnits& otherU
 
 Block SignaturesOf(const PrintedDocument& document, DocumentSigners signers)
 {
+    constexpr double CaptionPoints = 10;
     const QString blank = " ........................";
     const QString author = signers == DocumentSigners::Unnamed ? QString() : document.Author;
-    std::vector<Signature> signatures{{author.isEmpty() ? "Podpis" : "", author, "Wystawił dnia" + blank}};
+    const auto byHand = [&](const QString& above) {
+        return Signature{.Caption = "Podpis", .Above = above + blank, .CaptionPoints = CaptionPoints};
+    };
+    // The author's name, printed, stands for the author's signature.
+    std::vector<Signature> signatures{
+        author.isEmpty() ? byHand("Wystawił dnia")
+                         : Signature{.Caption = {}, .Name = author, .Above = "Wystawił dnia" + blank, .Lined = false}};
     if (signers == DocumentSigners::Handover) {
-        signatures.push_back({"Podpis", {}, (document.IsIssue() ? "Wydał dnia" : "Dostarczył dnia") + blank});
-        signatures.push_back({"Podpis", {}, (document.IsIssue() ? "Odebrał dnia" : "Przyjął dnia") + blank});
+        signatures.push_back(byHand(document.IsIssue() ? "Wydał dnia" : "Dostarczył dnia"));
+        signatures.push_back(byHand(document.IsIssue() ? "Odebrał dnia" : "Przyjął dnia"));
     }
     return Stack({Text("Podstawa" + blank + blank.trimmed().repeated(3)).Size(8), Signatures(signatures)}, 4);
 }

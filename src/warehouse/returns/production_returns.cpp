@@ -36,6 +36,7 @@ ReturnShape ProductionReturn(const QString& name, TFlowKind mode, LookupList (*l
              .Take = {ExecuteContentZW, mode},
              .LoadLines = LoadReturnCommisionFlowList,
              .LoadOther = LoadCommisionFlowList,
+             .OtherLook = TintedOtherLook,
              .CardHints = true,
              .Register = RegisterZW},
             loadSources,
@@ -72,8 +73,10 @@ ReturnShape RejectReceipt()
 ReturnShape ComplaintReceipt()
 {
     const auto loadSources = [](const TDocument& header) { return SortList(LoadIssuesOfThisStock(header)); };
-    return ProductionReturn("TADocPWR", TFlowKind::Receipt, loadSources,
-                            {TCommType::NonProduct, TCommType::NonProduction});
+    ReturnShape shape = ProductionReturn("TADocPWR", TFlowKind::Receipt, loadSources,
+                                         {TCommType::NonProduct, TCommType::NonProduction});
+    shape.Document.OtherLook.OpenCountLabel = "Do dyspozycji:";
+    return shape;
 }
 
 // Prints a PB like any other return; only the lists use the form that names its source documents.

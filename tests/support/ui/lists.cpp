@@ -171,7 +171,9 @@ bool IsExpanded(const QWidget& window, const QString& row, const QString& list)
 void ClickTitle(QWidget& window, const QString& title, const QString& list)
 {
     ListViewBase& view = ListIn(window, list);
-    view.SortTreeByColumn(ColumnTitled(view, title));
+    // A header that takes no clicks does nothing, as for a person.
+    if (view.header()->sectionsClickable())
+        view.SortTreeByColumn(ColumnTitled(view, title));
     Settle();
 }
 

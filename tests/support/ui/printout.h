@@ -18,6 +18,8 @@ public:
     bool IsLandscape(int page = 1) const { return m_pages.at(page - 1).IsLandscape(); }
 
     QString Text() const { return m_texts.join('\n'); }
+    // What is drawn on a page, for a look that the text does not tell.
+    const Rpt::Page& PageAt(int page) const { return m_pages.at(page - 1); }
     QString PageText(int page) const { return m_texts.value(page - 1); }
 
     // Whether the texts occur in this order; a failure shows the whole printout.
