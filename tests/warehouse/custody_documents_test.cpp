@@ -122,6 +122,23 @@ TEST_F(CustodyDocuments, ACorrectionOfAnIssueTakesBackAndHandsOutMore)
     }
 }
 
+// A correction that only hands out more has reduced nothing yet, which is a sum of naught, not one to come. The
+// corrected lines print their figures in the fixed-pitch font, and their codes as the list's text.
+TEST_F(CustodyDocuments, ACorrectionOfAddedIssuesAloneSumsToNaught)
+{
+    for (const auto& [docType, name] : {std::pair{MW, "TADocMWQ"}, {PZL, "TADocPZLQ"}}) {
+        SCOPED_TRACE(name);
+        InNewCorrection(name, HandOut(docType, 2'000), [](QWidget& window) {
+            EXPECT_EQ(TextOf(window, "ESum"), "0,0000");
+            AddLine(window, "TAContentWZ", {{"EItem", DrillCode}, {"ECount", "0,5"}});
+            EXPECT_EQ(TextOf(window, "ESum"), "0,0000");
+            EXPECT_FALSE(RowStyle(window, "2,000", 0, "VOther").FixedPitch);
+            for (const int figure : {3, 4, 5})
+                EXPECT_TRUE(RowStyle(window, "2,000", figure, "VOther").FixedPitch) << figure;
+        });
+    }
+}
+
 TEST_F(CustodyDocuments, AToolReturnCanBeReducedUntilItsToolsAreIssuedAgain)
 {
     const TId issue = HandOut(RWN, 10'000);

@@ -85,8 +85,11 @@ ListView<TFlowItem>* DocumentWindow::MakeOtherList()
     const auto isPriced = [this](const TFlowItem& line) {
         return line.Id != 0 || DocInfoTable[Record.DocType].Direction == TDirection::In;
     };
+    // Only the figures are in the fixed-pitch font here.
+    ColumnsOf<TFlowItem> columns = LineColumns({.Priced = isPriced});
+    columns.front().ListFont();
     auto* list = Remember(new ListView<TFlowItem>(
-        "VOther", LineColumns({.Priced = isPriced}),
+        "VOther", std::move(columns),
         {.ByIndex = true,
          .Style = [this](const TFlowItem& line) { return CellStyle{.Bold = LineTakenFrom(line) != NewLine}; },
          .Hint =
@@ -141,7 +144,8 @@ FormItem DocumentWindow::FooterRow()
     auto* ESum = new TextEdit("ESum", {.Chars = SumWidth, .AlignRight = true, .Info = true});
     auto* CUnit = new TLabel("CUnit");
     Follow(ESum, [this] {
-        const bool awaitsPrices = DocInfoTable[Record.DocType].Direction == TDirection::Out &&
+        // What a correction reduces is priced from the start, so its sum is never one to come.
+        const bool awaitsPrices = !Record.Corect && DocInfoTable[Record.DocType].Direction == TDirection::Out &&
                                   std::ranges::none_of(VList->Rows(), &ShownLine::Priced);
         return awaitsPrices ? QString() : FormatDecimal4(m_sum);
     });
