@@ -62,13 +62,17 @@ public:
                           .AddHint = "Nowa drukarka"},
           })
     {
-        AddButton({.Name = "BtnCopy",
-                   .Caption = "Powiel",
-                   .Key = Qt::CTRL | Qt::Key_Insert,
-                   .Icon = Icon::Duplicate,
-                   .Hint = "Utwórz nową drukarkę kopiując ustawienia",
-                   .Enabled = WithRow(),
-                   .Run = [this] { ShowSaved(RunEditor<TAFisPrnEdit>(VList->FocusedId(), true)); }});
+        Command* copy = AddButton({.Name = "BtnCopy",
+                                   .Caption = "Powiel",
+                                   .Key = Qt::CTRL | Qt::Key_Insert,
+                                   .Icon = Icon::Duplicate,
+                                   .Hint = "Utwórz nową drukarkę kopiując ustawienia",
+                                   .Enabled = WithRow(),
+                                   .Run = [this] { ShowSaved(RunEditor<TAFisPrnEdit>(VList->FocusedId(), true)); }});
+        // Usuń comes last, after the commands that add and change.
+        auto* remove = findChild<Command*>("BtnDelete");
+        PlaceBefore(copy, remove);
+        PlaceBefore(findChild<Command*>("BtnEdit"), remove);
     }
 };
 
