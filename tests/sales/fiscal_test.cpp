@@ -20,7 +20,8 @@ namespace {
 
 std::string SwitchedOn(const std::string& port, int timeoutMs = 10000)
 {
-    return "on | VENTO PL 1.0 | " + port + " | " + FiscalSettings::PortConfigString + " | " + std::to_string(timeoutMs);
+    return "on | VENTO PL 1.0 | " + port +
+           " | Speed=9600;DataBits=8;StopBits=1;Parity=N;FlowControl=X;Timeout=10000 | " + std::to_string(timeoutMs);
 }
 
 class Fiscal : public WindowTest {

@@ -8,7 +8,7 @@
 #include <memory>
 
 struct FiscalSettings {
-    static constexpr char PortConfigString[] = "Speed=9600;DataBits=8;StopBits=1;Parity=N;FlowControl=X";
+    static constexpr char PortConfigString[] = "Speed=9600;DataBits=8;StopBits=1;Parity=N;FlowControl=X;Timeout=10000";
 
     QString PrinterDriver = "DELIO E PL 1.0";
     QString PortName = "COM1";
