@@ -1,5 +1,6 @@
 #include "analysis/production/issue_technology_rows.h"
 #include "entries/analyses.h"
+#include "production/bindings.h"
 #include "stock_analysis_test.h"
 #include "support/production.h"
 #include "support/ui/dialog_script.h"
@@ -143,6 +144,23 @@ TEST_F(CommisionFlow, ShowsTheIssuesOfTheChosenOrderBesideItsCard)
     EXPECT_EQ(ListLines(window),
               Lines({" |  |  |  | 00-01-01-X | Drut | kg | 1,000", "00-01-01-M | Blacha | kg | 5,000 |  |  |  | ",
                      "06-01-01-O | Gięcie | h | 2,500 |  |  |  | "}));
+}
+
+// The look-up offers the orders of the first three kinds, but its chooser takes any order: a contractor's, and a
+// service order too.
+TEST_F(CommisionFlow, TheChooserTakesEveryOrder)
+{
+    AddCommision({.Kind = TCommType::Service, .Code = "SERW"});
+    AddCommision({.Code = "OBCE", .AgentId = AddAgent("KOOP", "Kooperant")});
+    BindProductionEntries();
+    QWidget& window = Open(TMenuItem::CommisionFlow, "TACommisionFlow");
+    ExpectDialog("TACommisions", [](QWidget& picker) {
+        for (const char* code : {"A", "SERW", "OBCE"}) {
+            FocusRow(picker, code);
+            EXPECT_TRUE(IsEnabled(picker, "BtnOk")) << code;
+        }
+    });
+    Click(window, "ECommisionBtn");
 }
 
 TEST_F(CommisionFlow, TheOrderHubLocksItsOrder)

@@ -8,6 +8,7 @@
 #include "support/master_data.h"
 #include "support/purchase_register.h"
 #include "support/ui/edits.h"
+#include "support/ui/lists.h"
 #include "support/ui/printout.h"
 
 #include <QClipboard>
@@ -265,4 +266,27 @@ TEST_F(Settlements, ThePaymentEditorFindsTheInvoiceThroughTheChooser)
         EXPECT_EQ(TextOf(payment, "EValue"), "184,29");
     });
     EditPayment(0);
+}
+
+// The contractor's chooser starts on suppliers and receivers both, whatever the kind, and takes the buyers for sales
+// and the suppliers for purchases.
+TEST_F(Settlements, TheContractorChooserTakesTheKindsContractors)
+{
+    AddAgent({.Supplier = true, .Code = "STAL", .Name = "Stalmet"});
+    QWidget& window = OpenAnalysis();
+    for (const bool purchase : {false, true}) {
+        SCOPED_TRACE(purchase ? "Zakup" : "Sprzedaż");
+        Choose(window, "EKind", purchase ? "Zakup" : "Sprzedaż");
+        ExpectDialog("TAAgents", [&](QWidget& picker) {
+            EXPECT_TRUE(IsChecked(picker, "BtnS"));
+            EXPECT_TRUE(IsChecked(picker, "BtnR"));
+            EXPECT_FALSE(IsChecked(picker, "BtnRetail"));
+            FocusRow(picker, "ALFA");
+            EXPECT_EQ(IsEnabled(picker, "BtnOk"), !purchase);
+            FocusRow(picker, "STAL");
+            EXPECT_EQ(IsEnabled(picker, "BtnOk"), purchase);
+            Press(picker, Qt::Key_Escape);
+        });
+        Click(window, "EAgentBtn");
+    }
 }

@@ -49,3 +49,17 @@ TEST_F(UnsettledMW, ListsWhatHasNotComeBackAtTheLinesPrice)
     EXPECT_EQ(ListLines(window).size(), 2);
     EXPECT_EQ(TextOf(window, "ESum"), "80,2100");
 }
+
+// The contractors who take MW documents are suppliers: the chooser starts on them alone, and takes any contractor.
+TEST_F(UnsettledMW, TheContractorChooserStartsOnTheSuppliers)
+{
+    AddAgent("D", "Kooperant D");
+    QWidget& window = Open(TMenuItem::AnalizeMW, "TAAnalizeMW");
+    ExpectDialog("TAAgents", [](QWidget& picker) {
+        EXPECT_TRUE(IsChecked(picker, "BtnS"));
+        EXPECT_FALSE(IsChecked(picker, "BtnR"));
+        EXPECT_FALSE(IsChecked(picker, "BtnRetail"));
+        Press(picker, Qt::Key_Escape);
+    });
+    Click(window, "EAgentBtn");
+}

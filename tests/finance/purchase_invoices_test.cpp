@@ -401,3 +401,28 @@ TEST_F(PurchaseInvoices, AnInvoiceHandedOverFilledInMayBeRegisteredAsItStands)
                                       .DocDate = day,
                                       .ValutId = GetBaseValutId()}));
 }
+
+// The supplier's chooser takes an active supplier, or the invoice's own supplier though it is no longer active.
+TEST_F(PurchaseInvoices, TheSupplierChooserTakesActiveSuppliersAndTheInvoicesOwn)
+{
+    AddAgent({.Supplier = true, .Code = "NOWA", .Name = "Nowa huta"});
+    AddAgent({.Supplier = true, .Enabled = false, .Code = "STARA", .Name = "Stara huta"});
+    AddAgent({.Receiver = true, .Code = "ODB", .Name = "Odbiorca"});
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        ChooseEntry(invoice, "ESeller", "STAL");
+        Execute("update agent set Enabled=0 where Code='STAL'");
+        ExpectDialog("TAAgents", [](QWidget& picker) {
+            EXPECT_TRUE(IsChecked(picker, "BtnS"));
+            EXPECT_FALSE(IsChecked(picker, "BtnR"));
+            Click(picker, "BtnR");
+            Click(picker, "BtnInactive");
+            for (const auto& [code, taken] : {std::pair{"STAL", true}, {"NOWA", true}, {"STARA", false}, {"ODB", false}}) {
+                FocusRow(picker, code);
+                EXPECT_EQ(IsEnabled(picker, "BtnOk"), taken) << code;
+            }
+            Press(picker, Qt::Key_Escape);
+        });
+        Click(invoice, "ESellerBtn");
+    });
+    EditInvoiceEx(0);
+}

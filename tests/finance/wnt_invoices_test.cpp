@@ -294,3 +294,26 @@ TEST_F(WntInvoices, ThePaperPrintsTheSellersAddressAsStored)
     EXPECT_TRUE(printout.Reads({"Razem: 31,00 133,30 30,66 163,96\n\nW tym: 31,00 133,30 23% 30,66 163,96\n\n"}));
     printout.Shot("wnt_printout_short_address");
 }
+
+// The seller's chooser takes an active foreign supplier, or the invoice's own seller though it is no longer one.
+TEST_F(WntInvoices, TheSellerChooserTakesActiveForeignSuppliersAndTheInvoicesOwn)
+{
+    AddAgent({.Supplier = true, .Domestic = false, .Code = "ACME", .ValutId = m_euro});
+    AddAgent({.Supplier = true, .Domestic = false, .Enabled = false, .Code = "ALT", .ValutId = m_euro});
+    AddAgent({.Supplier = true, .Domestic = true, .Code = "KRAJ"});
+    ExpectDialog("TAInvoiceUe", [](QWidget& invoice) {
+        ChooseEntry(invoice, "ESeller", "MUELLER");
+        Execute("update agent set Enabled=0 where Code='MUELLER'");
+        ExpectDialog("TAAgents", [](QWidget& picker) {
+            Click(picker, "BtnInactive");
+            for (const auto& [code, taken] :
+                 {std::pair{"MUELLER", true}, {"ACME", true}, {"ALT", false}, {"KRAJ", false}}) {
+                FocusRow(picker, code);
+                EXPECT_EQ(IsEnabled(picker, "BtnOk"), taken) << code;
+            }
+            Press(picker, Qt::Key_Escape);
+        });
+        Click(invoice, "ESellerBtn");
+    });
+    EditInvoiceUe(0);
+}

@@ -422,3 +422,30 @@ TEST_F(InvoiceWindows, ASymbolThatTheUserMayNotUseIsRefusedWithAWord)
 }
 
 } // namespace
+
+// The buyer's and the receiver's chooser take an active foreign receiver, or the invoice's own contractor though it is
+// no longer active.
+TEST_F(InvoiceWindows, TheExportContractorChoosersTakeActiveForeignReceiversAndTheInvoicesOwn)
+{
+    const TId berlin = AddAgent({.Receiver = true, .Domestic = false, .Code = "BERLIN", .Name = "GmbH"});
+    AddAgent({.Receiver = true, .Domestic = false, .Code = "WIEN", .Name = "Wien AG"});
+    AddAgent({.Receiver = true, .Domestic = false, .Enabled = false, .Code = "PRAHA", .Name = "Praha s.r.o."});
+    Execute("update agent set Enabled=0 where Id=%d", berlin);
+    ExpectDialog("TAInvoiceExport", [](QWidget& window) {
+        for (const char* field : {"EBayer", "EReceiver"}) {
+            SCOPED_TRACE(field);
+            ExpectDialog("TAAgents", [](QWidget& picker) {
+                EXPECT_TRUE(IsChecked(picker, "BtnR"));
+                Click(picker, "BtnInactive");
+                for (const auto& [code, taken] :
+                     {std::pair{"BERLIN", true}, {"WIEN", true}, {"PRAHA", false}, {"ALFA", false}}) {
+                    FocusRow(picker, code);
+                    EXPECT_EQ(IsEnabled(picker, "BtnOk"), taken) << code;
+                }
+                Press(picker, Qt::Key_Escape);
+            });
+            Click(window, QString(field) + "Btn");
+        }
+    });
+    EditInvoiceExport(0, berlin);
+}

@@ -203,7 +203,7 @@ private:
     PeriodFilter* EPeriod = nullptr;
     DateEdit* EPayDate = new DateEdit("EPayDate");
     TComboBox* EKind = new TComboBox("EKind", {"Zakup", "Sprzedaż"});
-    TAutoAdjust* EAgent = new TAutoAdjust("EAgent", ModeAgentLookup([this] { return IsPurchase(); }));
+    TAutoAdjust* EAgent = new TAutoAdjust("EAgent", ModeAgentLookup([this] { return IsPurchase(); }, AgentRole::Any));
     TAutoAdjust* EValut = new TAutoAdjust("EValut", ValutLookup());
     TCheckBox* BtnFiltrA = new TCheckBox("BtnFiltrA", "Nierozliczone", true);
     TCheckBox* BtnFiltrB = new TCheckBox("BtnFiltrB", "Rozliczone", true);

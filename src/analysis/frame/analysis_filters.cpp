@@ -47,10 +47,12 @@ void LockFilter(TAutoAdjust* edit, TId id)
     edit->setFocusPolicy(Qt::ClickFocus);
 }
 
-LookupOptions ModeAgentLookup(std::function<bool()> suppliers)
+LookupOptions ModeAgentLookup(std::function<bool()> suppliers, std::optional<AgentRole> pickerStartsOn)
 {
-    const LookupOptions ofSuppliers = AgentLookup({.Role = AgentRole::Supplier, .ActiveOnly = false});
-    const LookupOptions ofReceivers = AgentLookup({.Role = AgentRole::Receiver, .ActiveOnly = false});
+    const LookupOptions ofSuppliers =
+        AgentLookup({.Role = AgentRole::Supplier, .ActiveOnly = false, .PickerStartsOn = pickerStartsOn});
+    const LookupOptions ofReceivers =
+        AgentLookup({.Role = AgentRole::Receiver, .ActiveOnly = false, .PickerStartsOn = pickerStartsOn});
     LookupOptions options = ofSuppliers;
     options.Load = [=] { return (suppliers() ? ofSuppliers : ofReceivers).Load(); };
     options.Pick = [=](TId id) { return (suppliers() ? ofSuppliers : ofReceivers).Pick(id); };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "masterdata/partners/contractor_list.h"
 #include "ui/edits/date_edit.h"
 #include "ui/edits/lookup_edit.h"
 #include "ui/event.h"
@@ -47,8 +48,9 @@ public:
 void LockFilter(TAutoAdjust* edit, TId id);
 
 // The contractors that a mode asks for, the suppliers while `suppliers` holds and else the receivers, as it stands
-// when the list is read; a contractor of the other kind is not accepted from the picker. Read-only, it opens the card.
-LookupOptions ModeAgentLookup(std::function<bool()> suppliers);
+// when the list is read; a contractor of the other kind is not accepted from the picker, which starts on that kind
+// unless `pickerStartsOn` says otherwise. Read-only, it opens the card.
+LookupOptions ModeAgentLookup(std::function<bool()> suppliers, std::optional<AgentRole> pickerStartsOn = {});
 
 // `CUnit`: the code of the base currency in navy bold, its name as the hint.
 QLabel* BaseCurrencyLabel();

@@ -110,9 +110,11 @@ private:
 
     TAutoAdjust* ECommision = new TAutoAdjust(
         "ECommision",
+        // The chooser takes any order, also one that the look-up leaves out.
         CommisionLookup({.Open = true,
                          .Closed = true,
-                         .Kinds = {TCommType::Product, TCommType::NonProduct, TCommType::NonProduction}}));
+                         .Kinds = {TCommType::Product, TCommType::NonProduct, TCommType::NonProduction}},
+                        {}, AllCommTypes));
     TCheckBox* BtnGroup = new TCheckBox("BtnGroup", "&Agreguj indeksami");
     TCheckBox* BtnDiffOnly = new TCheckBox("BtnDiffOnly", "&Pokaż tylko różnice");
 };

@@ -98,7 +98,7 @@ private:
     TAutoAdjust* EStock = new TAutoAdjust("EStock", StockLookup());
     PeriodFilter* EPeriod =
         new PeriodFilter(FirstDayOfYear(GetSystemYear()), LastDayOfYear(GetSystemYear()), {"&Od daty", "&Do daty"});
-    TAutoAdjust* EAgent = new TAutoAdjust("EAgent", AgentLookup({.ActiveOnly = false}));
+    TAutoAdjust* EAgent = new TAutoAdjust("EAgent", AgentLookup({.ActiveOnly = false, .PickerStartsOn = AgentRole::Supplier}));
 };
 
 } // namespace

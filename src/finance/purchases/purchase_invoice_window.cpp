@@ -142,7 +142,7 @@ private:
 
     static LookupOptions Seller(bool keepSeller)
     {
-        LookupOptions options = AgentLookup({.Role = AgentRole::Supplier, .ActiveOnly = false});
+        LookupOptions options = AgentLookup({.Role = AgentRole::Supplier, .TakesOwn = true});
         options.FixedPitch = true;
         options.ReadOnly = keepSeller;
         return options;

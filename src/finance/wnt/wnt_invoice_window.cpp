@@ -140,7 +140,7 @@ private:
 
     static LookupOptions SellerLookup()
     {
-        LookupOptions options = AgentLookup({.Role = AgentRole::Supplier, .Origin = AgentOrigin::Foreign});
+        LookupOptions options = AgentLookup({.Role = AgentRole::Supplier, .Origin = AgentOrigin::Foreign, .TakesOwn = true});
         options.FixedPitch = true;
         return options;
     }

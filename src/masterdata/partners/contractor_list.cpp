@@ -242,12 +242,15 @@ LookupOptions AgentLookup(const AgentLookupOptions& options)
                              .Receivers = options.Role != AgentRole::Supplier,
                              .Domestic = options.Origin != AgentOrigin::Foreign,
                              .Foreign = options.Origin != AgentOrigin::Domestic};
-    const auto pick = [options, filter](TId id) {
+    const auto pick = [options](TId id) {
+        const AgentRole boxes = options.PickerStartsOn.value_or(options.Role);
         return PickedId(PickAgent({.Current = id,
-                                   .Suppliers = filter.Suppliers,
-                                   .Receivers = filter.Receivers,
+                                   .Suppliers = boxes != AgentRole::Receiver,
+                                   .Receivers = boxes != AgentRole::Supplier,
                                    .Retail = options.Retail,
-                                   .Accept = [&](const AgentListRow& row) { return Suits(row, options); }}));
+                                   .Accept = [&](const AgentListRow& row) {
+                                       return Suits(row, options) || (options.TakesOwn && id != 0 && row.Id == id);
+                                   }}));
     };
     return {.Load = [filter] { return LoadAgentLookup(filter); },
             .LoadAll = [] { return LoadAgentLookup(); },

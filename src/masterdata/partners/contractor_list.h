@@ -32,6 +32,9 @@ struct AgentLookupOptions {
     AgentOrigin Origin = AgentOrigin::Any;
     bool ActiveOnly = true; // The picker refuses an inactive contractor.
     bool Retail = false;    // The picker starts on the retail contractors.
+    bool TakesOwn = false;  // The picker also takes the contractor that the edit holds, whatever it is now.
+    // The filter boxes that the picker starts with, where they differ from the role.
+    std::optional<AgentRole> PickerStartsOn = {};
     QString Hint = {};
 };
 

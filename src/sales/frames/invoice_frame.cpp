@@ -38,22 +38,28 @@ LookupOptions SalespersonLookup()
     return EmployerLookup(TEmployerKind::Sales, "Pole do wprowadzenia symbolu handlowca");
 }
 
-LookupOptions ReceiverLookup(AgentOrigin origin)
+LookupOptions ReceiverLookup(const InvoiceShape& shape)
 {
-    return CustomerLookup(origin, false, "Pole do wprowadzenia symbolu odbiorcy");
+    InvoiceShape receivers = shape;
+    receivers.Retail = false;
+    return CustomerLookup(receivers, "Pole do wprowadzenia symbolu odbiorcy");
 }
 
 } // namespace
 
-LookupOptions CustomerLookup(AgentOrigin origin, bool retail, const QString& hint)
+LookupOptions CustomerLookup(const InvoiceShape& shape, const QString& hint)
 {
-    return AgentLookup({.Role = AgentRole::Receiver, .Origin = origin, .Retail = retail, .Hint = hint});
+    return AgentLookup({.Role = AgentRole::Receiver,
+                        .Origin = shape.Origin,
+                        .Retail = shape.Retail,
+                        .TakesOwn = shape.PickerTakesOwn,
+                        .Hint = hint});
 }
 
 InvoiceFrame::InvoiceFrame(const InvoiceShape& shape)
     : SalesDocumentWindow(shape.Name, shape.Type, false, shape.MinimumSize), Shape(shape),
       EBuyer(new TAutoAdjust("EBayer",
-                             CustomerLookup(shape.Origin, shape.Retail, "Pole do wprowadzenia symbolu nabywcy"))),
+                             CustomerLookup(shape, "Pole do wprowadzenia symbolu nabywcy"))),
       EPaymentForm(new TComboBox("EKind", FirstPaymentForms(shape.PaymentForms))),
       ECashBox(new TAutoAdjust("ESource", CashBoxLookup("Kasa w przypadku gotówki"))),
       EPayDays(Spare(new TIntegerEdit("EPayDays", {.Max = LongestTerm}))),
@@ -62,7 +68,7 @@ InvoiceFrame::InvoiceFrame(const InvoiceShape& shape)
       EList(Remember(new InvoiceLineList(shape.ShowsDiscount))),
       ESalesperson(shape.LinesFromDocuments ? new TAutoAdjust("EEmployer", SalespersonLookup()) : nullptr),
       ESymbol(shape.LinesFromDocuments ? new SymbolEdit(!IsReceipt()) : nullptr),
-      EReceiver(shape.HasReceiver ? new TAutoAdjust("EReceiver", ReceiverLookup(shape.Origin)) : nullptr),
+      EReceiver(shape.HasReceiver ? new TAutoAdjust("EReceiver", ReceiverLookup(shape)) : nullptr),
       ETexts(shape.TextLabels ? new InvoiceTextsGrid(shape.TextLabels(BaseValut.Code)) : nullptr),
       EAdvances(shape.Advances ? new AdvancesEdit(*shape.Advances) : nullptr)
 {

@@ -23,6 +23,7 @@ struct InvoiceShape {
     QSize FirstSize;
     AgentOrigin Origin = AgentOrigin::Any;            // of the buyers offered
     bool Retail = false;                              // their picker starts on the retail ones
+    bool PickerTakesOwn = false; // the buyer's and receiver's pickers also take the contractor that the field holds
     qsizetype PaymentForms = PaymentFormNames.size(); // so many of the first are offered
     // On a new invoice the buyer brings the payment form, term and currency, and the form brings the cash box.
     bool TakesBuyersTerms = true;
@@ -160,5 +161,5 @@ private:
     Command* BtnEdit = nullptr;
 };
 
-// For a buyer or a receiver.
-LookupOptions CustomerLookup(AgentOrigin origin, bool retail, const QString& hint);
+// For a buyer or a receiver of an invoice of that shape.
+LookupOptions CustomerLookup(const InvoiceShape& shape, const QString& hint);

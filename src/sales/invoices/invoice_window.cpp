@@ -135,11 +135,19 @@ private:
     Command* MnuDuplicate = AddDuplicateSwitch(*this);
 };
 
+// Its contractors' pickers also take the one that the invoice holds, though it may no longer be offered.
+InvoiceShape ExportShape()
+{
+    InvoiceShape shape =
+        VatInvoiceShape("TAInvoiceExport", TInvoiceType::FE, AgentOrigin::Foreign, ExportTextLabels, false);
+    shape.PickerTakesOwn = true;
+    return shape;
+}
+
 class TAInvoiceExport : public InvoiceFrame {
 public:
     TAInvoiceExport(TId id, TId buyerId)
-        : InvoiceFrame(
-              VatInvoiceShape("TAInvoiceExport", TInvoiceType::FE, AgentOrigin::Foreign, ExportTextLabels, false))
+        : InvoiceFrame(ExportShape())
     {
         setWindowTitle("Faktura eksportowa ...");
         OfferExportPrintouts(*this, BtnPrint);
