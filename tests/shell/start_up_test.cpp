@@ -11,6 +11,9 @@
 #include "ui/controls.h"
 #include "ui/window.h"
 
+#include <QAbstractItemView>
+#include <QPainter>
+
 namespace {
 
 using StartUp = ProgramTest;
@@ -279,6 +282,75 @@ TEST_F(StartUp, ProfilesKeepTheirFieldsAndTheNinthEvictsTheLastButOne)
     EXPECT_EQ(names, "* Baza lokalna ** Demo zdalne *5986431");
 }
 
+// Where a painted name lies, and whether it is navy.
+struct Ink {
+    int Left = -1;
+    int Right = -1;
+    bool Navy = false;
+    int Middle() const { return (Left + Right) / 2; }
+};
+
+Ink InkIn(const QImage& image, const QRect& room)
+{
+    Ink ink;
+    for (int y = room.top(); y <= room.bottom(); ++y) {
+        for (int x = room.left(); x <= room.right(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            if (qGray(color.rgb()) > 120)
+                continue;
+            ink.Left = ink.Left < 0 ? x : std::min(ink.Left, x);
+            ink.Right = std::max(ink.Right, x);
+            ink.Navy = ink.Navy || (color.blue() > 90 && color.red() < 50 && color.green() < 50);
+        }
+    }
+    return ink;
+}
+
+Ink InkOfListedProfile(QComboBox& list, int row)
+{
+    QImage image(240, 22, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.initFrom(list.view());
+    option.rect = image.rect();
+    option.widget = list.view();
+    list.itemDelegate()->paint(&painter, option, list.model()->index(row, 0));
+    return InkIn(image, image.rect());
+}
+
+TEST_F(StartUp, BuiltInProfilesAreDrawnBoldNavyAndCentredAndSavedOnesThreePixelsIn)
+{
+    Settings("TAConnection").Set("EPassword_Text", "złe");
+    ExpectDialog("TAConnection", [](QWidget& dialog) {
+        Type(dialog, "ESaveAs", "Hala A");
+        Click(dialog, "BtnSaveAs");
+        auto& list = *dialog.findChild<QComboBox*>("ESaved");
+        for (const int row : {0, 1}) {
+            const Ink ink = InkOfListedProfile(list, row);
+            EXPECT_TRUE(ink.Navy) << row;
+            EXPECT_NEAR(ink.Middle(), 120, 3) << row;
+        }
+        const Ink saved = InkOfListedProfile(list, 2);
+        EXPECT_FALSE(saved.Navy);
+        EXPECT_GE(saved.Left, 3);
+        EXPECT_LE(saved.Left, 5);
+
+        // The closed list draws its chosen name alike.
+        const QSignalBlocker quiet(list);
+        list.setCurrentIndex(0);
+        QStyleOptionComboBox option;
+        option.initFrom(&list);
+        const QRect field =
+            list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+        const Ink shown = InkIn(list.grab().toImage(), field);
+        EXPECT_TRUE(shown.Navy);
+        EXPECT_NEAR(shown.Middle(), field.center().x(), 3);
+        Click(dialog, "BtnCancel");
+    });
+    Start();
+}
+
 // A shortcut needs an account with a password.
 class LoginShortcut : public ProgramTest {
 protected:
@@ -362,6 +434,14 @@ TEST_F(LoginShortcut, IsRefusedWhenAnythingInItIsWrong)
     expectRefusal("inne", jan + "2");
     NewConnection()->Execute(Sql("update state set Value=Value+1 where Id=1 and Sub=2"));
     expectRefusal("sekret", jan + "2");
+    NewConnection()->Execute(Sql("update state set Value=Value-1 where Id=1 and Sub=2"));
+
+    // Two arguments make no shortcut, however good each is: the program starts as usual.
+    const QString good = Scramble(QString("localhost\t%1\tsekret\t%1\t").arg(DatabaseName) + jan + "2",
+                                  ShortcutScramblingKey());
+    ExpectLogin("jan", "jan");
+    Start({good, good});
+    EXPECT_EQ(CurrentUserId, Jan);
     EXPECT_EQ(TerminalUsers, QStringList());
 }
 

@@ -7,9 +7,81 @@
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
 #include <algorithm>
 
 namespace {
+
+// A profile shows only its name: a built-in one bold and centred, a saved one a little in from the left.
+void DrawProfileName(QPainter& painter, const QRect& room, bool builtIn, const QString& name, const QColor& color)
+{
+    constexpr int Indent = 3;
+    QFont font = painter.font();
+    font.setBold(builtIn);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(room.adjusted(Indent, 0, -Indent, 0),
+                     Qt::TextSingleLine | (builtIn ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter), name);
+    painter.restore();
+}
+
+// Built-in names are navy, but for the selection's own colour, in which they stay readable.
+QColor ProfileNameColor(bool builtIn, const QPalette& palette, bool selected)
+{
+    if (selected)
+        return palette.color(QPalette::HighlightedText);
+    return builtIn ? HeadingColor : palette.color(QPalette::Text);
+}
+
+class ProfileNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // As high as the rows of the program's other drop-down lists.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        constexpr int Room = 8;
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        return {hint.width(), std::max(hint.height(), option.fontMetrics.height() + Room)};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString name = item.text;
+        item.text.clear();
+        const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        const bool builtIn = index.row() < BuiltInProfileCount;
+        painter->setFont(item.font);
+        DrawProfileName(*painter, item.rect, builtIn, name,
+                        ProfileNameColor(builtIn, item.palette, item.state & QStyle::State_Selected));
+    }
+};
+
+class ProfileList : public TComboBox {
+public:
+    explicit ProfileList(const QString& name) : TComboBox(name) { setItemDelegate(new ProfileNameDelegate(this)); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        const bool builtIn = currentIndex() >= 0 && currentIndex() < BuiltInProfileCount;
+        DrawProfileName(painter, field, builtIn, currentText(), ProfileNameColor(builtIn, palette(), false));
+    }
+};
 
 Result<Connection> TryConnect(const ConnectionProfile& profile)
 {
@@ -67,13 +139,6 @@ private:
         ESaved->clear();
         for (const ConnectionProfile& profile : m_profiles)
             ESaved->addItem(profile.Name);
-        QFont bold = font();
-        bold.setBold(true);
-        for (int index = 0; index < BuiltInProfileCount; ++index) {
-            ESaved->setItemData(index, bold, Qt::FontRole);
-            ESaved->setItemData(index, HeadingColor, Qt::ForegroundRole);
-            ESaved->setItemData(index, Qt::AlignCenter, Qt::TextAlignmentRole);
-        }
         ESaved->SetValue(chosen);
     }
 
@@ -123,7 +188,7 @@ private:
     TextEdit* EPassword = new TextEdit("EPassword", {.Password = true});
     TextEdit* EName = new TextEdit("EName");
     TextEdit* ESaveAs = new TextEdit("ESaveAs");
-    TComboBox* ESaved = new TComboBox("ESaved");
+    TComboBox* ESaved = new ProfileList("ESaved");
     Command* BtnSaveAs =
         AddCommand({.Name = "BtnSaveAs",
                     .Icon = Icon::Save,
