@@ -8,6 +8,10 @@
 #include "support/ui/edits.h"
 #include "support/ui/lists.h"
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTreeView>
+
 namespace {
 
 class MessageWindows : public WindowTest {
@@ -58,6 +62,7 @@ TEST_F(MessageWindows, ATextArrivesLetterForLetterAndIsAnswered)
     EXPECT_TRUE(Blinks);
     ExpectDialog("TAMessageTextShow", [&](QWidget& shown) {
         EXPECT_EQ(TextOf(shown, "EText"), text);
+        EXPECT_TRUE(Find<QPlainTextEdit>(shown, "EText").verticalScrollBar()->isVisible()) << "even for one line";
         Shot(shown, "message_show");
         ExpectDialog("TAMessageTextSend", [](QWidget& reply) {
             TypeText(reply, "Dobrze");
@@ -105,6 +110,13 @@ TEST_F(MessageWindows, ANotificationGoesOnlyOnceItHasOpened)
     MessageOpeners[TMessageKind::PZ] = [](const QString&) {};
     Press(list, Qt::Key_Space);
     EXPECT_EQ(ListLines(list).size(), 2u);
+
+    // A long label of the sender is cut rather than pushing the text out of sight.
+    Execute("update user set Info=repeat('Kierownik działu zaopatrzenia ', 3) where Id=1");
+    Press(list, Qt::Key_F5);
+    const auto& rows = Find<QTreeView>(list, "VList");
+    EXPECT_NEAR(rows.columnWidth(1), 150, 15);
+    EXPECT_GE(rows.columnWidth(2), 300);
 
     SelectRows(list, {"raz", "System"});
     EXPECT_FALSE(IsEnabled(list, "BtnView"));

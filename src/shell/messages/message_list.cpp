@@ -13,6 +13,9 @@
 
 namespace {
 
+// About 150 pixels: a long label of the sender is cut, and the text keeps its room.
+constexpr int SenderChars = 20;
+
 bool IsText(const ReceivedMessage& message)
 {
     return message.Kind == TMessageKind::Text;
@@ -101,7 +104,7 @@ private:
     ListView<ReceivedMessage>* VList = Remember(new ListView<ReceivedMessage>(
         "VList",
         {Col::Code("Z dnia", SentText).SortBy(&ReceivedMessage::SendDate, &ReceivedMessage::Id),
-         Col::Text("Od", SenderText).Tight(), Col::Text("Treść", SubjectText)},
+         Col::Text("Od", SenderText).Width(SenderChars), Col::Text("Treść", SubjectText)},
         {.MultiSelect = true, .Descending = true}));
     Command* BtnView = AddCommand({.Name = "BtnView",
                                    .Caption = "Pokaż",
