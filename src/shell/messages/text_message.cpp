@@ -21,6 +21,7 @@ public:
         : Window("TAMessageTextShow", "Wiadomość ...", MessageSize)
     {
         auto* EText = new Memo("EText", {.Value = text, .ReadOnly = true});
+        EText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         Command* BtnCopy =
             AddCommand({.Name = "BtnCopy", .Caption = "Kopiuj", .Key = Qt::Key_F8, .Icon = Icon::Copy, .Run = [text] {
                             QApplication::clipboard()->setText(WithLineFeeds(text));
