@@ -141,3 +141,26 @@ TEST_F(PeopleWindows, TheEmployeePickerKeepsOneKindOnShowAndAcceptsOnlyItsOwn)
     });
     EXPECT_EQ(sellers.Pick(0), seller);
 }
+
+// The shop floor's worker choosers open on the production workers and take no one else, whatever boxes are ticked.
+TEST_F(PeopleWindows, TheWorkerPickerTakesProductionWorkersOnly)
+{
+    const TId worker = AddEmployee("KOWAL");
+    AddEmployee("SKLEP", TEmployerKind::Sales);
+    AddEmployee("INNY", TEmployerKind::Other);
+    ExpectDialog("TAEmployers", [](QWidget& list) {
+        EXPECT_TRUE(IsChecked(list, "BtnProduction"));
+        EXPECT_FALSE(IsChecked(list, "BtnSales"));
+        EXPECT_FALSE(IsChecked(list, "BtnOther"));
+        Click(list, "BtnSales");
+        Click(list, "BtnOther");
+        FlushTimers();
+        for (const auto& [code, taken] : {std::pair{"KOWAL", true}, {"SKLEP", false}, {"INNY", false}}) {
+            FocusRow(list, code);
+            EXPECT_EQ(IsEnabled(list, "BtnOk"), taken) << code;
+        }
+        FocusRow(list, "KOWAL");
+        Click(list, "BtnOk");
+    });
+    EXPECT_EQ(PickWorker(0), worker);
+}

@@ -16,7 +16,7 @@ struct PickEmployerOptions {
 
 void ShowEmployers();
 std::optional<Employer> PickEmployer(const PickEmployerOptions& options = {});
-// The picker of the shop floor's worker edits: production workers shown, any employee accepted.
+// The picker of the shop floor's worker edits: it opens on the production workers and takes only them.
 std::optional<TId> PickWorker(TId current);
 
 // For `new TAutoAdjust("ESeller", EmployerLookup(TEmployerKind::Sales))`: lists and accepts only these kinds. A
