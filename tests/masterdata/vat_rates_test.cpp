@@ -4,7 +4,25 @@
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
 
+#include <QAbstractButton>
+
+#include <algorithm>
+
 namespace {
+
+// The captions of the window's shown push buttons, from left to right.
+QStringList ButtonsLeftToRight(const QWidget& window)
+{
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisible() && !button->isCheckable())
+            buttons << button;
+    std::ranges::sort(buttons, {}, [&window](const QWidget* button) { return button->mapTo(&window, QPoint()).x(); });
+    QStringList captions;
+    for (const QAbstractButton* button : buttons)
+        captions << button->text();
+    return captions;
+}
 
 class VatRatesTest : public WindowTest {
 protected:
@@ -64,6 +82,7 @@ TEST_F(VatRatesTest, ThePickerEditsARefusedRateInsteadOfReturningIt)
         EXPECT_EQ(FocusedLine(list), "8,00% | 8% | Nie");
         EXPECT_TRUE(RowStyle(list, "8%").Italic);
         EXPECT_FALSE(IsEnabled(list, "BtnOk"));
+        EXPECT_EQ(ButtonsLeftToRight(list), (QStringList{"Nowa", "Edytuj", "Usuń", "Akceptuj"}));
         Shot(list, "vat_picker");
         ExpectDialog("TAVatEdit", [](QWidget& dialog) {
             EXPECT_EQ(FocusedName(dialog), "EEnabled");

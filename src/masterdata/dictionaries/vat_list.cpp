@@ -55,7 +55,7 @@ const DictionaryWindows<Vat> Vats{
              .Columns = {Col::Percent("Procent", &Vat::Percent).Format(WithTwoDecimals), Col::Text("Nazwa", &Vat::Code),
                          Col::YesNo("Aktywna", &Vat::Enabled)},
              .Active = &Vat::Enabled,
-             .Actions = {.DeleteRights = VatEditRights, .AddCaption = "Nowa"}},
+             .Actions = {.DeleteRights = VatEditRights, .EditBeforeDelete = true, .AddCaption = "Nowa"}},
     .Editor = {.Name = "TAVatEdit",
                .Caption = "Edycja stawki VAT ...",
                .MinimumSize = {340, 130},

@@ -65,14 +65,18 @@ void ListWindowBase::AddStandardCommands()
                    .MenuCaption = "Dodaj",
                    .Enabled = m_actions.CanAdd,
                    .Run = [this] { ShowSaved(m_actions.Add ? m_actions.Add() : m_actions.Edit(0)); }});
-    if (m_actions.Delete)
-        AddButton({.Name = "BtnDelete",
-                   .Caption = "Usuń",
-                   .Key = Qt::Key_Delete,
-                   .Icon = Icon::Delete,
-                   .Scope = m_list,
-                   .Enabled = WithRow(m_actions.CanDelete),
-                   .Run = [this] { DeleteFocused(); }});
+    const auto addDelete = [this] {
+        if (m_actions.Delete)
+            AddButton({.Name = "BtnDelete",
+                       .Caption = "Usuń",
+                       .Key = Qt::Key_Delete,
+                       .Icon = Icon::Delete,
+                       .Scope = m_list,
+                       .Enabled = WithRow(m_actions.CanDelete),
+                       .Run = [this] { DeleteFocused(); }});
+    };
+    if (!m_actions.EditBeforeDelete)
+        addDelete();
     if (m_actions.Edit)
         m_edit = AddButton({.Name = "BtnEdit",
                             .Caption = "Edytuj",
@@ -83,6 +87,8 @@ void ListWindowBase::AddStandardCommands()
                             .Enabled = WithRow(m_actions.CanEdit),
                             .Visible = m_actions.ShowsEdit,
                             .Run = [this] { ShowSaved(m_actions.Edit(m_list->FocusedId())); }});
+    if (m_actions.EditBeforeDelete)
+        addDelete();
     m_accept = AddCommand(
         {.Name = "BtnOk",
          .Caption = "Akceptuj",

@@ -17,8 +17,9 @@ struct ListActions {
     std::function<std::optional<TId>()> Add = {}; // where that is not Edit(0)
     bool OffersAdd = true;
     std::function<Result<>(TId id)> Delete = {};
-    TRights DeleteRights = {};  // those of the editor
-    bool ConfirmsDelete = true; // off, "Usuń" deletes at once
+    TRights DeleteRights = {};     // those of the editor
+    bool ConfirmsDelete = true;    // off, "Usuń" deletes at once
+    bool EditBeforeDelete = false; // "Edytuj" stands before "Usuń", in the buttons and in the menu
     QString AddCaption = "Nowy";
     QString AddHint = {};
     Predicate CanAdd = {};
