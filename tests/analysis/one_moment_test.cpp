@@ -1,15 +1,20 @@
+#include "analysis/finance/settlement_queries.h"
+#include "analysis/stock/journal_queries.h"
 #include "analysis/stock/stock_state_queries.h"
+#include "data/dictionaries/currencies.h"
+#include "data/finance/purchase_invoices.h"
 #include "support/database.h"
 #include "support/items.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
+#include "support/purchase_register.h"
 
 #include <atomic>
 #include <thread>
 
 namespace {
 
-// Each story puts another workstation's registration between two parts of one read.
+// Each story puts another workstation's registration or deletion between two parts of one read.
 class ReadsOfOneMoment : public DatabaseTest {
 protected:
     void SetUp() override
@@ -19,40 +24,112 @@ protected:
         Item = AddItem();
     }
 
+    // Just before this connection sends the first statement that holds `marker`, once every connection that the read
+    // opened beside it is done, another workstation starts `write`; the statement goes once the write has committed
+    // or waits for its lock. So the parts read before it, here and beside, are of the moment before the write.
+    void WriteBefore(const QByteArray& marker, std::function<void()> write)
+    {
+        const qint64 self = SelectValue("select connection_id()");
+        SqlEngine->BeforeStatement = [=, this, done = false](const Sql& statement) mutable {
+            if (done || !statement.Bytes().contains(marker))
+                return;
+            done = true;
+            const std::unique_ptr<TMySqlEngine> watcher = NewConnection();
+            const auto othersRead = [&] {
+                TMySqlQuery query = watcher->OpenQuery(
+                    Sql("select count(*) from information_schema.processlist where db='%s'"
+                        " and id not in (%d,connection_id())",
+                        DatabaseName, self));
+                return query.Next() && query.Integer(0) > 0;
+            };
+            while (othersRead())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Writes.push_back(WriteMeanwhile(write));
+        };
+    }
+
+    // Lets the writes that the read kept waiting end.
+    void EndWrites()
+    {
+        SqlEngine->BeforeStatement = nullptr;
+        Writes.clear();
+    }
+
     TId Stock = 0;
     TId Item = 0;
+    std::vector<std::jthread> Writes;
 };
 
 } // namespace
 
 // An item holds 200; another workstation issues 10 of it and then receives 10 while the stock state reads the issues
-// on a connection beside its own and the receipts on its own. The stock that it shows was held: 200 or, had it begun
-// after them, 200 again; never the 210 of the issues before and the receipts after.
+// on a connection beside its own and the receipts on its own. The stock that it shows was held: 200, never the 210 of
+// the issues before and the receipts after.
 TEST_F(ReadsOfOneMoment, TheStockStateIsOfOneMomentWhateverWritesMeetItsParts)
 {
     Receive(Stock, Item, 200'000, 10'000);
-    std::atomic<bool> issuesSent = false;
-    std::vector<std::jthread> writes;
-    SqlEngine->TwinBeforeStatement = [&](const Sql& statement) {
-        issuesSent = issuesSent || statement.Bytes().contains("Q.DocType in (");
-    };
-    SqlEngine->BeforeStatement = [&](const Sql& statement) {
-        if (!statement.Bytes().contains("Q.DocType not in ("))
-            return;
-        // The issues beside are being read or have been: a write now waits for them or comes after them.
-        while (!issuesSent)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        writes.push_back(WriteMeanwhile([&] {
-            Issue(Stock, Item, 10'000);
-            Receive(Stock, Item, 10'000, 10'000);
-        }));
-    };
+    WriteBefore("Q.DocType not in (", [&] {
+        Issue(Stock, Item, 10'000);
+        Receive(Stock, Item, 10'000, 10'000);
+    });
     const std::vector<TStockStateItem> states = LoadStockStates({.StockId = Stock});
-    SqlEngine->BeforeStatement = nullptr;
-    SqlEngine->TwinBeforeStatement = nullptr;
-    writes.clear();
+    EndWrites();
     ASSERT_EQ(states.size(), 1U);
     EXPECT_EQ(states[0].Count, 200'000);
     EXPECT_EQ(StockCountOf(Stock, Item), 200'000);
+}
+
+// The journals pick their documents' texts beside the sums or lines: a receipt registered after the texts were read
+// and before the sums or lines is not in the journal, rather than listed without "Treść dokumentu".
+TEST_F(ReadsOfOneMoment, AJournalListsEachDocumentWithItsTextOrNotAtAll)
+{
+    Receive(Stock, Item, 10'000, 10'000);
+    const JournalFilter whole{.StockId = Stock};
+    const struct {
+        const char* Journal;
+        QByteArray Marker; // of the read that comes after the texts
+        std::function<std::vector<JournalDocument>()> Read;
+    } journals[] = {
+        {"documents", "join flow F on F.DocumentId=D.Id", [&] { return LoadJournalDocuments(whole); }},
+        {"lines", "join flow F on F.DocumentId=Q.Id",
+         [&] {
+             std::vector<JournalDocument> documents;
+             for (const JournalLine& line : LoadMaterialLines(whole, KindsOfJournal(TDocType::PZ, true)))
+                 documents.push_back(line.Document);
+             return documents;
+         }},
+    };
+    for (const auto& journal : journals) {
+        SCOPED_TRACE(journal.Journal);
+        const std::vector<JournalDocument> before = journal.Read();
+        WriteBefore(journal.Marker, [&] { Receive(Stock, Item, 10'000, 10'000); });
+        const std::vector<JournalDocument> read = journal.Read();
+        EndWrites();
+        for (const JournalDocument& document : read)
+            EXPECT_FALSE(document.Info.isEmpty()) << document.Number.toStdString();
+        ASSERT_EQ(read.size(), before.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            EXPECT_EQ(read[i].Id, before[i].Id);
+            EXPECT_EQ(read[i].Info, before[i].Info);
+        }
+        EXPECT_EQ(journal.Read().size(), before.size() + 1);
+    }
+}
+
+// A purchase invoice of 123,00 deleted after the settlements read the invoices and before their states is listed
+// with its value and what is left of it, as it was when the read began, never as settled with 0 and 0 left.
+TEST_F(ReadsOfOneMoment, TheSettlementsListAnInvoiceWithItsStateOrNotAtAll)
+{
+    const TId supplier = AddAgent({.Supplier = true, .Code = "STAL", .Name = "Stalmet"});
+    const TId purchase = AddPurchaseInvoice({.AgentId = supplier, .Code = "F/1/26", .Lines = {{.Net = 1'000'000}}});
+    Execute("update exinvoice set ValutId=%d, Brutto=1230000, PayPart=0 where Id=%d", GetBaseValutId(), purchase);
+    const SettlementFilter filter{.Which = TSettledInvoice::Purchase, .AgentId = supplier, .ValutId = GetBaseValutId()};
+    WriteBefore("from exinvoice E left join paymentcontent", [&] { OrThrow(DeleteInvoiceEx(purchase)); });
+    const std::vector<TPaymentsRecord> read = LoadSettlements(filter);
+    EndWrites();
+    ASSERT_EQ(read.size(), 1U);
+    EXPECT_EQ(read[0].Id, purchase);
+    EXPECT_EQ(read[0].Value, 1'230'000);
+    EXPECT_EQ(read[0].Remainder, 1'230'000);
+    EXPECT_TRUE(LoadSettlements(filter).empty());
 }
