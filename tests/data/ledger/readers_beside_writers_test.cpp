@@ -1,17 +1,22 @@
 #include "core/sql/engine.h"
+#include "core/sql/read_beside.h"
 #include "data/production/total_generator.h"
+#include "data/schema/backup.h"
 #include "data/sales/invoice_sources.h"
 #include "ledger_test.h"
 #include "support/production.h"
 
+#include <QBuffer>
+
 #include <atomic>
 #include <map>
+#include <thread>
 
 namespace {
 
 // Half of eight workstations receive and issue steel, the other half read as the sales invoice and the generator of
-// orders do, outside any lock. The server breaks the deadlocks between the readers' selects and the writers' locks
-// by refusing one of them; neither side may see that as the database being busy.
+// orders do, and read the stock beside the ledger's lines at one moment, while a ninth backs the firm up. Neither
+// side may see the other as the database being busy, and no read may mix two moments.
 class ReadersBesideWriters : public LedgerTest {
 protected:
     void SetUp() override
@@ -43,6 +48,8 @@ TEST_F(ReadersBesideWriters, NeitherRefusesTheOtherNorReadsAHalfWrittenDocument)
     std::atomic<int> busy = 0;
     std::atomic<int> invoiceReads = 0;
     std::atomic<int> generatorReads = 0;
+    std::atomic<int> stockReads = 0;
+    std::atomic<int> backups = 0;
 
     // Each writer issues only what it has received, so stock never runs short.
     const auto write = [&] {
@@ -84,12 +91,48 @@ TEST_F(ReadersBesideWriters, NeitherRefusesTheOtherNorReadsAHalfWrittenDocument)
         ++generatorReads;
     };
 
-    OnWorkstations(2 * Writers, [&](int workstation) {
+    // The warehouse's stock, read on this connection, is what its lines, read on another, have brought and taken.
+    const auto readTheStockBesideItsLines = [&] {
+        const auto [stock, lines] = ReadAtOneMoment([&] {
+            auto lines = ReadBeside([&] {
+                return SelectValue("select sum(if(D.DocType=%d,F.Count,-F.Count)) from document D"
+                                   " join flow F on F.DocumentId=D.Id where D.StockId=%d and F.VocabularyId=%d",
+                                   PZ, Stock, Card.Steel);
+            });
+            const qint64 stock = StockCountOf(Stock, Card.Steel);
+            return std::pair(stock, lines.get());
+        });
+        EXPECT_EQ(stock, lines);
+        ++stockReads;
+    };
+    // Readers and writers never make a backup refuse.
+    const auto backUp = [&] {
+        while (writersLeft > 0) {
+            QBuffer backup;
+            backup.open(QIODevice::WriteOnly);
+            try {
+                WriteBackup(backup);
+                ++backups;
+            } catch (const Error& error) {
+                ++busy;
+                ADD_FAILURE() << "backup: " << error.what();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    };
+
+    OnWorkstations(2 * Writers + 1, [&](int workstation) {
         if (workstation < Writers)
             return write();
+        if (workstation == 2 * Writers)
+            return backUp();
         while (writersLeft > 0) {
             try {
-                workstation % 2 ? readAsTheInvoice() : readAsTheGenerator();
+                const int kind = workstation % 3;
+                kind == 0 ? readAsTheInvoice() : kind == 1 ? readAsTheGenerator() : readTheStockBesideItsLines();
+            } catch (const EBusy& error) {
+                ++busy;
+                ADD_FAILURE() << error.what();
             } catch (const EQuery& error) {
                 busy += error.Number == 1213 || error.Number == 1205;
                 if (busy == 1)
@@ -101,6 +144,8 @@ TEST_F(ReadersBesideWriters, NeitherRefusesTheOtherNorReadsAHalfWrittenDocument)
     EXPECT_EQ(busy, 0);
     EXPECT_GT(invoiceReads, 0);
     EXPECT_GT(generatorReads, 0);
+    EXPECT_GT(stockReads, 0);
+    EXPECT_GT(backups, 0);
     EXPECT_EQ(StockCountOf(Stock, Card.Steel), 20'000);
 }
 
