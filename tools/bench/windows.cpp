@@ -826,7 +826,7 @@ void MeasureWindows(const QString& filter)
         {"Raporty/Zestawienie_zleceń/Wykonaj",
          [] {
              const TDay today = GetSystemDate();
-             PrintCommisionList(LoadCommisionListIds({.From = FirstDayOfMonth(today), .To = LastDayOfMonth(today)}),
+             PrintCommisionList({.From = FirstDayOfMonth(today), .To = LastDayOfMonth(today)},
                                 {.Range = "", .OpenClose = "aktywne oraz zamknięte", .Key = "wszystkie"});
          }},
         // What the orders opened this month consumed, from every warehouse.

@@ -4,6 +4,7 @@
 #include "analysis/frame/parameter_dialog.h"
 #include "analysis/production/order_list_queries.h"
 #include "core/dates.h"
+#include "core/sql/one_moment.h"
 #include "data/admin/state.h"
 #include "production/orders/key_list.h"
 #include "report/print_composite.h"
@@ -42,21 +43,17 @@ public:
 private:
     void Print()
     {
-        const TDatabaseIdArray ids = LoadCommisionListIds({.From = EPeriod->From(),
-                                                           .To = EPeriod->To(),
-                                                           .Open = BtnFilterA->Value(),
-                                                           .Closed = BtnFilterC->Value(),
-                                                           .CommCodeId = EKey->Value()});
-        if (ids.empty()) {
-            ShowMsgDialog("Wydruk pusty", MsgKind::Information);
-            return;
-        }
         const QString openClose = BtnFilterA->Value() && BtnFilterC->Value() ? "aktywne oraz zamknięte"
                                   : BtnFilterA->Value()                      ? "tylko aktywne"
                                                                              : "tylko zamknięte";
-        PrintCommisionList(ids, {.Range = EPeriod->Text(),
-                                 .OpenClose = openClose,
-                                 .Key = EKey->Value() != 0 ? EKey->Item().Short : QString("wszystkie")});
+        PrintCommisionList({.From = EPeriod->From(),
+                            .To = EPeriod->To(),
+                            .Open = BtnFilterA->Value(),
+                            .Closed = BtnFilterC->Value(),
+                            .CommCodeId = EKey->Value()},
+                           {.Range = EPeriod->Text(),
+                            .OpenClose = openClose,
+                            .Key = EKey->Value() != 0 ? EKey->Item().Short : QString("wszystkie")});
     }
 
     PeriodFilter* EPeriod = new PeriodFilter(FirstDayOfMonth(GetSystemDate()), LastDayOfMonth(GetSystemDate()),
@@ -91,7 +88,17 @@ Rpt::Report CommisionListReport(const TDatabaseIdArray& ids, const std::optional
                        {.Continuation = "Kontynuacja \"Listy wybranych zleceń\" ..."});
 }
 
-void PrintCommisionList(const TDatabaseIdArray& ids, const CommisionListTexts& texts)
+void PrintCommisionList(const OrderSelection& selection, const CommisionListTexts& texts)
 {
-    Rpt::Preview(CommisionListReport(ids, texts));
+    std::optional<Rpt::Report> report = ReadAtOneMoment([&]() -> std::optional<Rpt::Report> {
+        const TDatabaseIdArray ids = LoadCommisionListIds(selection);
+        if (ids.empty())
+            return std::nullopt;
+        return CommisionListReport(ids, texts);
+    });
+    if (!report) {
+        ShowMsgDialog("Wydruk pusty", MsgKind::Information);
+        return;
+    }
+    Rpt::Preview(std::move(*report));
 }

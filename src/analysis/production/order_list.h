@@ -2,6 +2,7 @@
 // material shortage also puts before its own for the orders ticked there.
 #pragma once
 
+#include "analysis/production/order_list_queries.h"
 #include "core/types.h"
 #include "report/report.h"
 
@@ -18,4 +19,5 @@ struct CommisionListTexts {
 
 // "Lista wybranych zleceń" of the orders in the order of their ids, with its filter lines when texts are given.
 Rpt::Report CommisionListReport(const TDatabaseIdArray& ids, const std::optional<CommisionListTexts>& texts);
-void PrintCommisionList(const TDatabaseIdArray& ids, const CommisionListTexts& texts);
+// The orders that the selection picks and their rows, of one moment; "Wydruk pusty" when it picks none.
+void PrintCommisionList(const OrderSelection& selection, const CommisionListTexts& texts);

@@ -2,6 +2,7 @@
 
 #include "analysis/stock/stock_state_queries.h"
 #include "core/sql/id_stretch.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 
@@ -10,6 +11,7 @@
 
 std::vector<TOutflowLine> LoadOutflows(const OutflowFilter& filter)
 {
+    const OneMoment moment;
     // A line with a positive count belongs to the document of its second link when it has one. The lines of the
     // period's issues are read from the lines' index that holds their items and issued quantities, and summed here;
     // those that another document claims, or whose count is not positive, are read apart from the indexes that hold

@@ -1,5 +1,6 @@
 #include "data/sales/invoices.h"
 
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 
 #include <QHash>
@@ -63,6 +64,7 @@ std::optional<InvoiceValut> GetInvoiceValut(TId id)
 
 std::optional<Invoice> LoadInvoice(TId id)
 {
+    const OneMoment moment;
     const auto header = GetInvoiceSummary(id);
     if (!header)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "warehouse/frame/document_window.h"
 
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/admin/messages.h"
 #include "data/admin/number_series.h"
 #include "data/dictionaries/currencies.h"
@@ -55,13 +56,16 @@ ColumnsOf<ShownLine> ShownLineColumns(bool withMarks)
 
 } // namespace
 
+// The header and the lines of one moment: a document deleted meanwhile is not shown without its lines.
 DocumentHeader LoadDocument(TId id, LineLoader loadLines)
 {
-    auto document = GetDocumentHeader(id);
-    if (!document)
-        throw Error("Dokument nie istnieje");
-    document->Lines = loadLines({id}, TFlowMode::Registered);
-    return *document;
+    return ReadAtOneMoment([&] {
+        auto document = GetDocumentHeader(id);
+        if (!document)
+            throw Error("Dokument nie istnieje");
+        document->Lines = loadLines({id}, TFlowMode::Registered);
+        return *document;
+    });
 }
 
 DocumentWindow::DocumentWindow(const DocumentRequest& request, DocumentShape shape)
