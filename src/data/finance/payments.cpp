@@ -4,6 +4,7 @@
 #include "core/definitions/kinds.h"
 #include "core/input_limits.h"
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/currencies.h"
@@ -358,6 +359,7 @@ Result<> DeletePayment(TId id)
 
 std::optional<Payment> LoadPayment(TId id)
 {
+    const OneMoment moment;
     auto payment = LoadPaymentHeader(id);
     if (payment)
         payment->Lines = LoadPaymentContent(id);

@@ -5,6 +5,7 @@
 #include "core/definitions/kinds.h"
 #include "core/input_limits.h"
 #include "core/sql/bulk.h"
+#include "core/sql/one_moment.h"
 #include "data/documents/document_number.h"
 #include "data/finance/book_entries.h"
 
@@ -198,6 +199,7 @@ LookupList LoadExInvoiceCodeLookup()
 
 std::optional<InvoiceEx> GetInvoiceEx(TId id)
 {
+    const OneMoment moment;
     auto invoice = SelectOne<InvoiceEx>("select Id,Cor,AgentId,Code,RegDate,VatDate,IncDate,PayDate,ValutId,Reprice,"
                                         "Brutto,PayPart,Info from exinvoice where Id=%d",
                                         id);

@@ -4,6 +4,7 @@
 #include "core/definitions/kinds.h"
 #include "core/input_limits.h"
 #include "core/sql/bulk.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/vat_rates.h"
 #include "data/items/items.h"
@@ -139,6 +140,7 @@ Result<> UpdateUeInvoice(const UeInvoice& invoice)
 
 std::optional<UeInvoice> LoadUeInvoice(TId id)
 {
+    const OneMoment moment;
     auto invoice = SelectOne<UeInvoice>("select Id,Number,AgentId,Code,RegDate,GetDate,VatDate,PayDate,PayStyle,"
                                         "ValutId,Recount,Info from ueinvoice where Id=%d",
                                         id);
