@@ -9,9 +9,6 @@
 #include "support/master_data.h"
 #include "support/purchase_register.h"
 
-#include <atomic>
-#include <thread>
-
 namespace {
 
 // Each story puts another workstation's registration or deletion between two parts of one read.
@@ -24,40 +21,8 @@ protected:
         Item = AddItem();
     }
 
-    // Just before this connection sends the first statement that holds `marker`, once every connection that the read
-    // opened beside it is done, another workstation starts `write`; the statement goes once the write has committed
-    // or waits for its lock. So the parts read before it, here and beside, are of the moment before the write.
-    void WriteBefore(const QByteArray& marker, std::function<void()> write)
-    {
-        const qint64 self = SelectValue("select connection_id()");
-        SqlEngine->BeforeStatement = [=, this, done = false](const Sql& statement) mutable {
-            if (done || !statement.Bytes().contains(marker))
-                return;
-            done = true;
-            const std::unique_ptr<TMySqlEngine> watcher = NewConnection();
-            const auto othersRead = [&] {
-                TMySqlQuery query = watcher->OpenQuery(
-                    Sql("select count(*) from information_schema.processlist where db='%s'"
-                        " and id not in (%d,connection_id())",
-                        DatabaseName, self));
-                return query.Next() && query.Integer(0) > 0;
-            };
-            while (othersRead())
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Writes.push_back(WriteMeanwhile(write));
-        };
-    }
-
-    // Lets the writes that the read kept waiting end.
-    void EndWrites()
-    {
-        SqlEngine->BeforeStatement = nullptr;
-        Writes.clear();
-    }
-
     TId Stock = 0;
     TId Item = 0;
-    std::vector<std::jthread> Writes;
 };
 
 } // namespace

@@ -32,6 +32,7 @@ void EmptyDatabaseTest::SetUp()
 
 void EmptyDatabaseTest::TearDown()
 {
+    m_writes.clear();
     SqlEngine.reset();
     SetClock(std::nullopt);
     CurrentUserId = 0;
@@ -103,6 +104,32 @@ std::jthread EmptyDatabaseTest::WriteMeanwhile(std::function<void()> write) cons
     while (!*ended && !(*connectionId && waits()))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return writer;
+}
+
+void EmptyDatabaseTest::WriteBefore(const QByteArray& marker, std::function<void()> write)
+{
+    const qint64 self = SelectValue("select connection_id()");
+    SqlEngine->BeforeStatement = [=, this, done = false](const Sql& statement) mutable {
+        if (done || !statement.Bytes().contains(marker))
+            return;
+        done = true;
+        const std::unique_ptr<TMySqlEngine> watcher = NewConnection();
+        const auto othersRead = [&] {
+            TMySqlQuery query = watcher->OpenQuery(Sql("select count(*) from information_schema.processlist"
+                                                       " where db='%s' and id not in (%d,connection_id())",
+                                                       DatabaseName, self));
+            return query.Next() && query.Integer(0) > 0;
+        };
+        while (othersRead())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_writes.push_back(WriteMeanwhile(write));
+    };
+}
+
+void EmptyDatabaseTest::EndWrites()
+{
+    SqlEngine->BeforeStatement = nullptr;
+    m_writes.clear();
 }
 
 void DatabaseTest::SetUp()

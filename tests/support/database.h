@@ -26,6 +26,11 @@ protected:
     // connection holds: so a statement hook puts another workstation's change between two statements of a read. The
     // write must succeed; it is waited for as the thread is destroyed.
     std::jthread WriteMeanwhile(std::function<void()> write) const;
+    // Just before this connection sends the first statement that holds `marker`, once every connection that the read
+    // opened beside it is done, another workstation starts `write` (WriteMeanwhile): so the parts read before it, here
+    // and beside, are of the moment before the write. EndWrites lets the writes that the read kept waiting end.
+    void WriteBefore(const QByteArray& marker, std::function<void()> write);
+    void EndWrites();
 
     QString DatabaseName;
     // Set by a test that writes rows of `flow` by hand, as fragments for a query to read rather than a ledger: the
@@ -34,6 +39,8 @@ protected:
 
 private:
     void ExpectSoundLedger() const;
+
+    std::vector<std::jthread> m_writes;
 };
 
 // A newly created database, with the administrator logged in.

@@ -125,6 +125,20 @@ TEST_F(PaymentsTest, AStoredPaymentKeepsItsLinesInStepWithTheEditedOnes)
     EXPECT_THAT(Rows("select Number,Info from payment"), ElementsAre("1|przelew"));
 }
 
+// A payment deleted by another workstation while a window reads it is read whole, as it was: never without its lines.
+TEST_F(PaymentsTest, APaymentIsReadWithItsLinesAtOneMoment)
+{
+    const TId id =
+        OrThrow(InsertPayment(OutflowOf(400'000, {NewSettlement(TSettledInvoice::Purchase, Purchase, 400'000)})));
+    WriteBefore("from paymentcontent I", [&] { OrThrow(DeletePayment(id)); });
+    const std::optional<Payment> read = LoadPayment(id);
+    EndWrites();
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->Lines.size(), 1u);
+    EXPECT_EQ(read->Lines[0].ToBe.Value, 400'000);
+    EXPECT_FALSE(LoadPayment(id).has_value());
+}
+
 TEST_F(PaymentsTest, AGoneOrLockedPaymentRefusesWhatItMayNoLongerChange)
 {
     const TId id = OrThrow(InsertPayment(OutflowOf(100'000, {})));
