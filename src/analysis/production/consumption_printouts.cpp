@@ -4,6 +4,7 @@
 #include "analysis/production/order_list_queries.h"
 #include "core/dates.h"
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/finance/account_plan.h"
 #include "data/production/order_symbols.h"
 #include "report/print_composite.h"
@@ -32,9 +33,17 @@ Report ConsumptionReport(const QString& title, const ConsumptionFilter& filter, 
                        std::move(table), {.Continuation = "Kontynuacja \"Zużycie na zlecenia\" ..."});
 }
 
-std::vector<ConsumptionLine> WithoutToolIssues(const ConsumptionFilter& filter)
+// The orders and their lines of one moment, so that every line has its order as it was then; the tool issues
+// only when asked.
+struct Consumption {
+    OrderMap Orders;
+    std::vector<ConsumptionLine> Lines;
+};
+
+Consumption LoadConsumption(const ConsumptionFilter& filter, bool toolIssues)
 {
-    return LoadConsumptionLines(filter, false);
+    return ReadAtOneMoment(
+        [&] { return Consumption{.Orders = LoadOrders(filter), .Lines = LoadConsumptionLines(filter, toolIssues)}; });
 }
 
 QString DocumentText(const ConsumptionLine& line)
@@ -65,13 +74,13 @@ std::vector<ConsumptionLine> SumByItem(std::vector<ConsumptionLine> lines)
 
 void PrintIntakeByDocuments(const ConsumptionFilter& filter)
 {
-    const OrderMap orders = LoadOrders(filter);
+    const auto [orders, lines] = LoadConsumption(filter, false);
     Table table{DateColumn("Data"), CodeColumn("Dokument"),  CodeColumn("Indeks"),        TextColumn("Nazwa"),
                 ShortColumn("Jm"),  QuantityColumn("Ilość"), PriceColumn("Wartość").Sum()};
     table.TitlesUnderGroups = true;
     // The kinds in the order in which they first occur, corrections with their kind.
     std::vector<std::pair<TDocType, TMoney>> kinds;
-    for (const ConsumptionLine& line : WithoutToolIssues(filter)) {
+    for (const ConsumptionLine& line : lines) {
         const TCommisionListRow& order = orders.at(line.CommisionId);
         const QString product = order.Item.Id != 0 ? "   Na: " + order.Item.Code + " (" + FormatDecimal3(order.Count) +
                                                          " " + order.Item.UnitCode + ")"
@@ -98,11 +107,11 @@ void PrintIntakeByDocuments(const ConsumptionFilter& filter)
 
 void PrintIntakeByItems(const ConsumptionFilter& filter)
 {
-    const OrderMap orders = LoadOrders(filter);
+    const auto [orders, lines] = LoadConsumption(filter, false);
     Table table{CodeColumn("Indeks"), TextColumn("Nazwa"), ShortColumn("Jm"), QuantityColumn("Ilość"),
                 PriceColumn("Wartość").Sum()};
     table.TitlesUnderGroups = true;
-    for (const ConsumptionLine& item : SumByItem(WithoutToolIssues(filter))) {
+    for (const ConsumptionLine& item : SumByItem(lines)) {
         const TCommisionListRow& order = orders.at(item.CommisionId);
         table.Group({.Key = QVariant::fromValue(item.CommisionId),
                      .Header = {Text("Zlecenie: " + order.Number + "   Data otwarcia: " + FormatDate(order.RegDate) +
@@ -117,9 +126,9 @@ void PrintIntakeByItems(const ConsumptionFilter& filter)
 
 void PrintIntakeByOrders(const ConsumptionFilter& filter)
 {
-    const OrderMap orders = LoadOrders(filter);
+    const auto [orders, lines] = LoadConsumption(filter, true);
     std::vector<std::pair<TId, TMoney>> values;
-    for (const ConsumptionLine& line : LoadConsumptionLines(filter, true)) {
+    for (const ConsumptionLine& line : lines) {
         if (values.empty() || values.back().first != line.CommisionId)
             values.emplace_back(line.CommisionId, 0);
         values.back().second += line.Value;
@@ -140,9 +149,9 @@ void PrintIntakeByOrders(const ConsumptionFilter& filter)
 
 void PrintIntakeByKeys(const ConsumptionFilter& filter)
 {
-    const OrderMap orders = LoadOrders(filter);
+    const auto [orders, lines] = LoadConsumption(filter, false);
     std::map<TId, TMoney> byKey;
-    for (const ConsumptionLine& line : WithoutToolIssues(filter))
+    for (const ConsumptionLine& line : lines)
         byKey[orders.at(line.CommisionId).CommCodeId] += line.Value;
     std::vector<std::pair<CommCode, TMoney>> keys;
     for (const CommCode& key : LoadCommCodeList())
