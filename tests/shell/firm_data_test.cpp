@@ -10,10 +10,22 @@
 
 #include <QColorDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
 using FirmDataWindow = WindowTest;
+
+QStringList ButtonCaptions(const QWidget& window)
+{
+    QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+    buttons.removeIf([](const QPushButton* button) { return !button->isVisible(); });
+    std::ranges::sort(buttons, {}, [&](const QPushButton* button) { return button->mapTo(&window, QPoint()).x(); });
+    QStringList captions;
+    for (const QPushButton* button : buttons)
+        captions << button->text();
+    return captions;
+}
 
 QWidget& OpenFirmData()
 {
@@ -109,11 +121,16 @@ TEST_F(FirmDataWindow, AnInvoicingUserAddsAndPicksAnAccountButSeesNoFirmData)
     ExpectRightsRefusal();
     ShowFirmData();
     ExpectDialog("TAFirmAccounts", [](QWidget& list) {
-        // The account asked for is gone, so the first row is focused and may be accepted.
-        EXPECT_TRUE(FocusedLine(list).starts_with("PKO |"));
-        EXPECT_TRUE(IsEnabled(list, "BtnOk"));
+        EXPECT_EQ(ButtonCaptions(list), (QStringList{"Dodaj", "Edytuj", "Usuń", "Akceptuj"}));
+        // The account asked for is gone: no row is focused until the user chooses one.
+        EXPECT_EQ(FocusedLine(list), "");
+        EXPECT_FALSE(IsEnabled(list, "BtnOk"));
         ExpectDialog("TAAccountEdit", [](QWidget& dialog) {
             Type(dialog, "ECode", "PKO");
+            // A number short of its 26 digits is not taken.
+            Type(dialog, "EAccount", "6110901014");
+            EXPECT_FALSE(IsValid(dialog, "EAccount"));
+            EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
             Type(dialog, "EAccount", "61109010140000071219812874");
             Type(dialog, "EBankName", "Bank Spółdzielczy w Radomiu");
             ExpectMessage("Taki symbol konta już istnieje");
@@ -124,6 +141,7 @@ TEST_F(FirmDataWindow, AnInvoicingUserAddsAndPicksAnAccountButSeesNoFirmData)
         });
         Press(list, Qt::Key_Insert);
         Shot(list, "accounts");
+        FocusRow(list, "BS");
         Press(list, Qt::Key_Return);
     });
     const TId missingId = 99;

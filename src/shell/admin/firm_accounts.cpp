@@ -23,7 +23,10 @@ public:
         SetHeading(&FirmAccount::Code);
         SetForm(Column{
             Row{Captioned("&Symbol", Bind(ECode, Record.Code)).Valid([this] { return !Record.Code.isEmpty(); }),
-                Captioned("&Numer konta", Bind(EAccount, Record.Account))},
+                // A number short of its digits would be printed on invoices as it stands.
+                Captioned("&Numer konta", Bind(EAccount, Record.Account)).Valid([this] {
+                    return Record.Account.isEmpty() || EAccount->IsComplete();
+                })},
             Captioned("&BIC (SWIFT)", Bind(ESwift, Record.Swift)),
             Captioned("&Nazwa banku", Bind(EBankName, Record.Name)),
             Captioned("&Adres banku", Bind(EBankAddress, Record.Address)),
@@ -57,9 +60,14 @@ public:
               .List = {.Style = [this](const FirmAccount&) { return CellStyle{.Bold = IsPicker()}; }},
               .MarkedColumns = 0,
               .Load = LoadFirmAccountList,
-              .Actions = {.Edit = ExecuteAccountEdit, .Delete = DeleteFirmAccount, .AddCaption = "Dodaj"},
+              // An account asked for that is gone leaves the choice to the user.
+              .Actions = {.Edit = ExecuteAccountEdit,
+                          .Delete = DeleteFirmAccount,
+                          .AddCaption = "Dodaj",
+                          .FirstRowTakesOver = false},
           })
     {
+        PlaceBefore(EditCommand(), findChild<Command*>("BtnDelete"));
         SetFirstSize({820, 340});
     }
 };
