@@ -206,7 +206,8 @@ Blocks Table::SumCells(const QString& label, const std::vector<qint64>& sums) co
 
 Table::TableRow Table::HeaderRow(Blocks cells, int level) const
 {
-    return {RowKind::Header, Reaching(std::move(cells)), {.Bold = true}, level == 0 ? LightGrey : SummaryTint, {}, level};
+    return {
+        RowKind::Header, Reaching(std::move(cells)), {.Bold = true}, level == 0 ? LightGrey : SummaryTint, {}, level};
 }
 
 Blocks Table::Reaching(Blocks cells) const

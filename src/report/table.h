@@ -106,7 +106,7 @@ public:
 
     Block Caption; // Stands over the column titles on every page.
     double Points = 8;
-    bool Striped = false;      // Every second detail row is tinted.
+    bool Striped = false; // Every second detail row is tinted.
     // The column titles stand under the header of each outermost group, and at the top of a page that a group runs
     // on to, rather than once above the table.
     bool TitlesUnderGroups = false;

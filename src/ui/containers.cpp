@@ -88,7 +88,8 @@ void TGroupCaption::SetCaption(const QString& caption)
 
 bool TGroupCaption::IsValid() const
 {
-    return (!m_isValid || m_isValid()) && std::ranges::all_of(m_contentValid, [](const Predicate& valid) { return valid(); });
+    return (!m_isValid || m_isValid()) &&
+           std::ranges::all_of(m_contentValid, [](const Predicate& valid) { return valid(); });
 }
 
 void TGroupCaption::SetValidWhen(Predicate condition)

@@ -117,18 +117,18 @@ TEST_F(Consumption, PrintsWhatTheOrderConsumedInFourWays)
 
         Choose(window, "EDetails", "Dokumentów");
         const Printout documents = CatchPrintout([&] { Press(window, Qt::Key_F9); });
-        EXPECT_TRUE(documents.Reads({"Zużycie na zlecenia wg dokumentów", "Zlecenie: " + Number,
-                                     "Na: 02-01-01-P (10,000 szt)", "Data Dokument Indeks Nazwa Jm Ilość Wartość",
-                                     "Materiał M kg 25,000 102,5000",
-                                     "Operacja O h 3,000 109,5000", "Ogółem zlecenie: " + Number + " 212,0000",
-                                     "Rodzaj Wartość", "RW 102,5000", "RPN 109,5000", "Ogółem: 212,0000"}));
+        EXPECT_TRUE(
+            documents.Reads({"Zużycie na zlecenia wg dokumentów", "Zlecenie: " + Number, "Na: 02-01-01-P (10,000 szt)",
+                             "Data Dokument Indeks Nazwa Jm Ilość Wartość", "Materiał M kg 25,000 102,5000",
+                             "Operacja O h 3,000 109,5000", "Ogółem zlecenie: " + Number + " 212,0000",
+                             "Rodzaj Wartość", "RW 102,5000", "RPN 109,5000", "Ogółem: 212,0000"}));
         documents.Shot("consumption-documents");
 
         Choose(window, "EDetails", "Indeksów");
-        EXPECT_TRUE(CatchPrintout([&] { Press(window, Qt::Key_F9); })
-                        .Reads({"Zużycie na zlecenia wg indeksów", "Zlecenie: " + Number, "Ilość zadekłarowana: 10,000",
-                                "Indeks Nazwa Jm Ilość Wartość", "Materiał M kg 25,000 102,5000",
-                                "Razem zlecenia: 212,0000"}));
+        EXPECT_TRUE(
+            CatchPrintout([&] { Press(window, Qt::Key_F9); })
+                .Reads({"Zużycie na zlecenia wg indeksów", "Zlecenie: " + Number, "Ilość zadekłarowana: 10,000",
+                        "Indeks Nazwa Jm Ilość Wartość", "Materiał M kg 25,000 102,5000", "Razem zlecenia: 212,0000"}));
 
         Choose(window, "EDetails", "Kluczy");
         EXPECT_TRUE(CatchPrintout([&] { Press(window, Qt::Key_F9); })

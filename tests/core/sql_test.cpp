@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 #include <atomic>
+#include <mutex>
 #include <random>
 #include <set>
 #include <thread>
@@ -231,14 +232,21 @@ TEST_F(SqlTest, ReadsInPartsComeInTheirOrderOnAFewConnections)
 TEST_F(SqlTest, AReadOfOneMomentSeesNoWriteOfAnotherWorkstationWhileItRuns)
 {
     OrThrow(AddNote("a"));
+    // The two hooks run on the two connections' threads, at once.
+    std::mutex writesMutex;
     std::vector<std::jthread> writes;
+    const auto writeMeanwhile = [&](const char* text) {
+        std::jthread write = WriteMeanwhile([text] { OrThrow(AddNote(text)); });
+        const std::lock_guard lock(writesMutex);
+        writes.push_back(std::move(write));
+    };
     SqlEngine->BeforeStatement = [&](const Sql& statement) {
         if (statement.Bytes().contains("where Id>0"))
-            writes.push_back(WriteMeanwhile([] { OrThrow(AddNote("b")); }));
+            writeMeanwhile("b");
     };
     SqlEngine->TwinBeforeStatement = [&](const Sql& statement) {
         if (statement.Bytes().contains("from note"))
-            writes.push_back(WriteMeanwhile([] { OrThrow(AddNote("c")); }));
+            writeMeanwhile("c");
     };
     const auto counts = ReadAtOneMoment([] {
         const qint64 first = SelectValue("select count(*) from note");

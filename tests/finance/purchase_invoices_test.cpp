@@ -416,7 +416,8 @@ TEST_F(PurchaseInvoices, TheSupplierChooserTakesActiveSuppliersAndTheInvoicesOwn
             EXPECT_FALSE(IsChecked(picker, "BtnR"));
             Click(picker, "BtnR");
             Click(picker, "BtnInactive");
-            for (const auto& [code, taken] : {std::pair{"STAL", true}, {"NOWA", true}, {"STARA", false}, {"ODB", false}}) {
+            for (const auto& [code, taken] :
+                 {std::pair{"STAL", true}, {"NOWA", true}, {"STARA", false}, {"ODB", false}}) {
                 FocusRow(picker, code);
                 EXPECT_EQ(IsEnabled(picker, "BtnOk"), taken) << code;
             }

@@ -1,9 +1,9 @@
 #include "data/admin/state.h"
 #include "data/admin/valuation.h"
+#include "masterdata/items/catalogue_window.h"
 #include "masterdata/stock/delivery_list.h"
 #include "masterdata/stock/item_selector.h"
 #include "masterdata/stock/stock_card_list.h"
-#include "masterdata/items/catalogue_window.h"
 #include "masterdata/stock/valuation_dialog.h"
 #include "support/items.h"
 #include "support/ledger.h"
@@ -227,7 +227,7 @@ TEST_F(StockCardsTest, TheValuationRowsShowTheKindsAsTheCatalogueTreeDoes)
     QWidget& catalogue = ShownWindow("TAIndexes");
     std::vector<QImage> treeImages;
     for (const char* kind : {"Surowce", "Półwyroby", "Wyroby gotowe", "Towary", "Narzędzia", "Usługi obce",
-                                "Gniazda-operacje", "Usługi własne"})
+                             "Gniazda-operacje", "Usługi własne"})
         treeImages.push_back(RowStyle(catalogue, kind, 0, "VTree").Icon.pixmap(16).toImage());
     catalogue.close();
     ExpectDialog("TASetIndexFlow", [&](QWidget& dialog) {

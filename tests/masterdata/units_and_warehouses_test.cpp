@@ -55,11 +55,11 @@ TEST_F(UnitWindowsTest, TheListKeepsTheOrderOfAddingUntilATitleIsClicked)
     Execute("insert into unit set Code='bal', ExtCode='', Name='Bele', Time=0, Enabled=1");
     ShowUnits();
     QWidget& list = ShownWindow("TAUnits");
-    EXPECT_THAT(ListCells(list, "Symbol"), ElementsAre("szt", "kg", "dag", "g", "mg", "t", "l", "ml", "m", "cm", "mm",
-                                                       "s", "min", "h", "bal"));
+    EXPECT_THAT(ListCells(list, "Symbol"),
+                ElementsAre("szt", "kg", "dag", "g", "mg", "t", "l", "ml", "m", "cm", "mm", "s", "min", "h", "bal"));
     ClickTitle(list, "Symbol");
-    EXPECT_THAT(ListCells(list, "Symbol"), ElementsAre("bal", "cm", "dag", "g", "h", "kg", "l", "m", "mg", "min", "ml",
-                                                       "mm", "s", "szt", "t"));
+    EXPECT_THAT(ListCells(list, "Symbol"),
+                ElementsAre("bal", "cm", "dag", "g", "h", "kg", "l", "m", "mg", "min", "ml", "mm", "s", "szt", "t"));
 }
 
 TEST_F(UnitWindowsTest, DeletingNeedsTheEditorsRightAndSparesAUnitInUse)

@@ -105,8 +105,8 @@ TEST_F(InvoiceLists, TheExportListPrintsACorrectionsDiscountWithTheIntraEuForm)
 
     QWidget& list = OpenList(TMenuItem::InvoiceExportDocs, "TAInvoiceExportDocs");
     FocusRow(list, "FEK");
-    for (const auto& [form, showsDiscount] : {std::pair{"&Eksportowa", false}, {"W&ewnątrzunijna", true},
-                                              {"&Wewnętrzna", false}}) {
+    for (const auto& [form, showsDiscount] :
+         {std::pair{"&Eksportowa", false}, {"W&ewnątrzunijna", true}, {"&Wewnętrzna", false}}) {
         ChooseMenu(list, form);
         const QString text = CatchPrintout([&] { Press(list, Qt::Key_F9); }).Text();
         EXPECT_TRUE(text.contains("korygująca/Corrective invoice FEK/00001/2026")) << form;
@@ -230,6 +230,7 @@ TEST_F(InvoiceLists, AnInvoiceNamesTheOrderOfEachDocumentByTheCustomersOwnSymbol
 
     const Printout printout = CatchPrintout([&] { PrintDocInvoiceLocal(id); });
     printout.Shot("invoice_orders");
-    EXPECT_TRUE(printout.Reads({"WZ/00001/HAN 2026-03-10 {000001-ZAM", "» ZK-7}", "WZ/00002/HAN 2026-03-10 {000002-ZAM}"}));
+    EXPECT_TRUE(
+        printout.Reads({"WZ/00001/HAN 2026-03-10 {000001-ZAM", "» ZK-7}", "WZ/00002/HAN 2026-03-10 {000002-ZAM}"}));
     EXPECT_FALSE(printout.Text().contains("ALFA}"));
 }

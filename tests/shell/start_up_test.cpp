@@ -437,8 +437,8 @@ TEST_F(LoginShortcut, IsRefusedWhenAnythingInItIsWrong)
     NewConnection()->Execute(Sql("update state set Value=Value-1 where Id=1 and Sub=2"));
 
     // Two arguments make no shortcut, however good each is: the program starts as usual.
-    const QString good = Scramble(QString("localhost\t%1\tsekret\t%1\t").arg(DatabaseName) + jan + "2",
-                                  ShortcutScramblingKey());
+    const QString good =
+        Scramble(QString("localhost\t%1\tsekret\t%1\t").arg(DatabaseName) + jan + "2", ShortcutScramblingKey());
     ExpectLogin("jan", "jan");
     Start({good, good});
     EXPECT_EQ(CurrentUserId, Jan);

@@ -343,12 +343,13 @@ TEST_F(JobCards, EveryBoardFiltersByTheTypedWorkCentre)
             counts.push_back(ListLines(board).size());
         }
         EXPECT_GT(counts[0], 0U) << board.objectName().toStdString();
-        EXPECT_EQ(counts, (std::vector<size_t>{counts[0], counts[0], 0, counts[0]})) << board.objectName().toStdString();
+        EXPECT_EQ(counts, (std::vector<size_t>{counts[0], counts[0], 0, counts[0]}))
+            << board.objectName().toStdString();
     };
-    for (const auto& [item, name] : {std::pair(TMenuItem::WorkPlaning, "TAWorkPlaning"),
-                                     std::pair(TMenuItem::WorkPlaningKor, "TAWorkPlaningKor"),
-                                     std::pair(TMenuItem::OvermanPanel, "TAOvermanPanel"),
-                                     std::pair(TMenuItem::QualityChecking, "TAQualityChecking")}) {
+    for (const auto& [item, name] :
+         {std::pair(TMenuItem::WorkPlaning, "TAWorkPlaning"), std::pair(TMenuItem::WorkPlaningKor, "TAWorkPlaningKor"),
+          std::pair(TMenuItem::OvermanPanel, "TAOvermanPanel"),
+          std::pair(TMenuItem::QualityChecking, "TAQualityChecking")}) {
         MenuOpeners[item]();
         QWidget& board = ShownWindow(name);
         FlushTimers();

@@ -94,7 +94,7 @@ TEST_F(QualityChecking, TheControllerSetsTheReasonAndTheDefectsOfTheDaysOperatio
         Type(dialog, "EDefectCount", "1");
         EXPECT_FALSE(IsValid(dialog, "GDefect"));
         Type(dialog, "EDefect", "PEK");
-        EXPECT_FALSE(IsEnabled(dialog, "BtnOk")); // the reason is still missing
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));        // the reason is still missing
         ExpectDialog("TARepeats", [](QWidget& chooser) { // a chooser of every code, not the code's editor
             FocusRow(chooser, "D1");
             Press(chooser, Qt::Key_Return);

@@ -272,8 +272,13 @@ TEST_F(ShiftTerminal, TheMachineIsPickedAmongTheActiveOnes)
     LogInWith({TRight::ShiftWork, TRight::TechnologyCardsEdit}); // the machines' list asks for its own right
     OrThrow(InsertEngine({.Code = "PILA", .Name = "Piła taśmowa", .Enabled = true}));
     OrThrow(InsertEngine({.Code = "STARA", .Name = "Piła stara", .Enabled = false}));
-    TPRItem item{.Id = Planned, .CommisionId = Order, .VocabularyId = Card.Cutting, .OprNominator = 25'000,
-                 .OprDenominator = 6'250, .DisposedCount = 4'000, .Pmr = PmrEmployer | PmrEngine};
+    TPRItem item{.Id = Planned,
+                 .CommisionId = Order,
+                 .VocabularyId = Card.Cutting,
+                 .OprNominator = 25'000,
+                 .OprDenominator = 6'250,
+                 .DisposedCount = 4'000,
+                 .Pmr = PmrEmployer | PmrEngine};
     ExpectDialog("TAWorkerTerminalEdit", [](QWidget& editor) {
         ExpectDialog("TAEngines", [](QWidget& picker) {
             FocusRow(picker, "STARA");
@@ -293,20 +298,26 @@ TEST_F(ShiftTerminal, TheMachineIsPickedAmongTheActiveOnes)
 // emptied field nor a scan of an unknown operation forgets it; F5 without an order shows the worker's lines of all.
 TEST_F(ShiftTerminal, TheChooserTakesTheScannedOperationsLastLineAndKeepsTheLastOrder)
 {
-    const TId second = AddPlannedLine(
-        {.CommisionId = Order, .RequestId = CuttingRequest, .ItemId = Card.Cutting, .Count = 2'000, .EmployerId = Worker});
+    const TId second = AddPlannedLine({.CommisionId = Order,
+                                       .RequestId = CuttingRequest,
+                                       .ItemId = Card.Cutting,
+                                       .Count = 2'000,
+                                       .EmployerId = Worker});
     const TId otherOrder = AddCommision({.ProductId = Card.Frame, .Count = 5'000});
     const TId otherRequest =
         SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=10", otherOrder);
-    AddPlannedLine(
-        {.CommisionId = otherOrder, .RequestId = otherRequest, .ItemId = Card.Cutting, .Count = 1'000, .EmployerId = Worker});
+    AddPlannedLine({.CommisionId = otherOrder,
+                    .RequestId = otherRequest,
+                    .ItemId = Card.Cutting,
+                    .Count = 1'000,
+                    .EmployerId = Worker});
 
     ExpectDialog("TAWorkerTerminalOperations", [&](QWidget& chooser) {
         EXPECT_EQ(TextOf(chooser, "EOrder"), "");
         EXPECT_TRUE(ListLines(chooser).empty());
         Press(chooser, Qt::Key_F5);
-        EXPECT_EQ(ListLines(chooser), Lines({" | 10 | Cięcie |  | 16,000", " | 10 | Cięcie |  | 2,000",
-                                             " | 10 | Cięcie |  | 1,000"}));
+        EXPECT_EQ(ListLines(chooser),
+                  Lines({" | 10 | Cięcie |  | 16,000", " | 10 | Cięcie |  | 2,000", " | 10 | Cięcie |  | 1,000"}));
         EXPECT_FALSE(IsEnabled(chooser, "BtnOk")); // no order is chosen
         Scan(chooser, QString("%1.4").arg(CuttingRequest));
     });

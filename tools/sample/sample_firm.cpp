@@ -814,11 +814,12 @@ private:
                                           .ValutId = GetBaseValutId()}));
         for (const auto& [surname, firstName] :
              {std::pair{"Kowal", "Jan"}, {"Nowak", "Ewa"}, {"Sikora", "Piotr"}, {"Mazur", "Adam"}}) {
-            m_workers.push_back(OrThrow(InsertEmployer({.Code = QString(surname).toUpper(),
-                                                        .FirstName = surname,
-                                                        .Name = firstName,
-                                                        .PIN = EmployerPinFor(TEmployerKind::Production, SampleWorkerPin),
-                                                        .StakeL = 38 * MoneyScale})));
+            m_workers.push_back(
+                OrThrow(InsertEmployer({.Code = QString(surname).toUpper(),
+                                        .FirstName = surname,
+                                        .Name = firstName,
+                                        .PIN = EmployerPinFor(TEmployerKind::Production, SampleWorkerPin),
+                                        .StakeL = 38 * MoneyScale})));
         }
     }
 

@@ -2,8 +2,8 @@
 // "Drukuj" (F9). An analysis is a class that names its right and hands the frame an AnalysisShape: its columns, its
 // query, its sums and what its buttons do. Its filters are controls of its own, placed with AddFilter, and every change
 // of one arms a reload after the filter's delay; until that reload the list's caption is dark red and nothing can be
-// printed or exported, unless the analysis arms it with ReloadKeepingCommands. The rights gate is asked before such a window is built (ui/open_window.h), so a refused
-// analysis runs no query.
+// printed or exported, unless the analysis arms it with ReloadKeepingCommands. The rights gate is asked before such a
+// window is built (ui/open_window.h), so a refused analysis runs no query.
 #pragma once
 
 #include "analysis/frame/analysis_filters.h"
@@ -148,14 +148,14 @@ protected:
                 {.Name = "MnuEnterExport", .Key = Qt::Key_Return, .Run = [exporter] { exporter->Execute(); }});
         }
         if (shape.Print)
-            Base::AddButton({.Name = "BtnPrint",
-                             .Caption = "Drukuj",
-                             .Key = Qt::Key_F9,
-                             .Icon = Icon::Print,
-                             .Enabled = [this, can = shape.CanPrint ? shape.CanPrint : loadedAndFresh] {
-                                 return Base::DatesAreWhole() && can();
-                             },
-                             .Run = std::move(shape.Print)});
+            Base::AddButton(
+                {.Name = "BtnPrint",
+                 .Caption = "Drukuj",
+                 .Key = Qt::Key_F9,
+                 .Icon = Icon::Print,
+                 .Enabled = [this, can = shape.CanPrint ? shape.CanPrint
+                                                        : loadedAndFresh] { return Base::DatesAreWhole() && can(); },
+                 .Run = std::move(shape.Print)});
         if (!m_sums.empty())
             Base::SetFooter(SumsFooter());
         Base::VList->OnLoad += [this] { ShowSums(); };

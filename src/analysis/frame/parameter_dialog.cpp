@@ -15,16 +15,17 @@ const QString StoredStockKey = "StcId";
 ParameterDialog::ParameterDialog(ParameterDialogShape shape)
     : Window(shape.Name, shape.Caption, shape.MinimumSize),
       EStock(new TAutoAdjust("EStock", StockLookup(shape.StockTypes))),
-      BtnPrint(AddCommand(
-          {.Name = "BtnPrint",
-           .Caption = "Wykonaj",
-           .Key = Qt::Key_F9,
-           .Icon = Icon::Print,
-           .Hint = shape.RunHint,
-           .Enabled = [this, can = shape.CanRun, needsStock = shape.NeedsStock] {
-               return (!needsStock || StockId() > 0) && AllCaptionsValid(this) && DatesAreWhole() && (!can || can());
-           },
-           .Run = shape.Run}))
+      BtnPrint(AddCommand({.Name = "BtnPrint",
+                           .Caption = "Wykonaj",
+                           .Key = Qt::Key_F9,
+                           .Icon = Icon::Print,
+                           .Hint = shape.RunHint,
+                           .Enabled =
+                               [this, can = shape.CanRun, needsStock = shape.NeedsStock] {
+                                   return (!needsStock || StockId() > 0) && AllCaptionsValid(this) && DatesAreWhole() &&
+                                          (!can || can());
+                               },
+                           .Run = shape.Run}))
 {
     SetKeyCaptionColor(AnalysisKeyColor);
     if (shape.RunOnEnter)

@@ -109,13 +109,12 @@ private:
     TCheckBox* BtnFilterS = new TCheckBox("BtnFilterS", "S&erwisowe i naprawcze", true);
     std::vector<TCheckBox*> m_kinds{BtnFilterW, BtnFilterP, BtnFilterN, BtnFilterR, BtnFilterS};
     TAutoAdjust* ECommision = new TAutoAdjust("ECommision", CommisionLookup({.Open = true, .Closed = true}));
-    Command* BtnOk =
-        AddCommand({.Name = "BtnOk",
-                    .Caption = "Akceptuj",
-                    .Key = Qt::Key_Return,
-                    .Icon = Icon::Accept,
-                    .Enabled = [this] { return DatesAreWhole(); },
-                    .Run = [this] { Accept(); }});
+    Command* BtnOk = AddCommand({.Name = "BtnOk",
+                                 .Caption = "Akceptuj",
+                                 .Key = Qt::Key_Return,
+                                 .Icon = Icon::Accept,
+                                 .Enabled = [this] { return DatesAreWhole(); },
+                                 .Run = [this] { Accept(); }});
 };
 
 } // namespace

@@ -98,7 +98,8 @@ private:
     TAutoAdjust* EStock = new TAutoAdjust("EStock", StockLookup());
     PeriodFilter* EPeriod =
         new PeriodFilter(FirstDayOfYear(GetSystemYear()), LastDayOfYear(GetSystemYear()), {"&Od daty", "&Do daty"});
-    TAutoAdjust* EAgent = new TAutoAdjust("EAgent", AgentLookup({.ActiveOnly = false, .PickerStartsOn = AgentRole::Supplier}));
+    TAutoAdjust* EAgent =
+        new TAutoAdjust("EAgent", AgentLookup({.ActiveOnly = false, .PickerStartsOn = AgentRole::Supplier}));
 };
 
 } // namespace

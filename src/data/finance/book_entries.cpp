@@ -53,11 +53,13 @@ BookMonth EntryMonth(TDay docDate)
 TMoney NetValue(const TDatabaseIdArray& invoiceIds)
 {
     TMoney net = 0;
-    for (const auto& [price, discount, vat, count, type] : SelectAll<TMoney, TPercent, TPercent, TQuantity, TInvoiceType>(
+    for (const auto& [price, discount, vat, count, type] :
+         SelectAll<TMoney, TPercent, TPercent, TQuantity, TInvoiceType>(
              "select Price,Discount,ifnull(vat.Percent,0),Count,InvoiceType from invoicecontent"
              " join invoice on invoice.Id=InvoiceId left join vat on vat.Id=VatId where InvoiceId in (%s)",
              invoiceIds))
-        net += ComputeLineAmounts({.Price = price, .Discount = discount, .VatPercent = vat}, count, PricingOf(type)).Net;
+        net +=
+            ComputeLineAmounts({.Price = price, .Discount = discount, .VatPercent = vat}, count, PricingOf(type)).Net;
     return net;
 }
 

@@ -19,8 +19,8 @@ struct InvoiceBookEntry {
     QString Code; // the invoice's number
 };
 
-// Both run under the caller's lock: "bookcontent write", and `bookevent`, `invoice`, `invoicecontent`, `state` and `vat`
-// to read.
+// Both run under the caller's lock: "bookcontent write", and `bookevent`, `invoice`, `invoicecontent`, `state` and
+// `vat` to read.
 
 // Makes or updates the entry: the invoice's net value less the prepaid invoices that it settles; a receipt's is what
 // its gross leaves once the VAT of each line is taken out. A sale in a closed month is entered in the first open one.

@@ -32,11 +32,12 @@ std::vector<SourceDocument> LoadDocuments(const Sql& condition)
         QString CustomersSymbol;
     };
     std::vector<SourceDocument> documents;
-    for (const Row& row : SelectAll<Row>(
-             "select D.Id,D.DocType,D.Number,S.Code,D.RegDate,D.DocDate,O.Id,O.Number,O.Code,O.AgentCode from document D"
-             " left join stock S on S.Id=D.StockId left join documentorder L on L.DocumentId=D.Id"
-             " left join ordercard O on O.Id=L.OrderId where %s order by D.Id",
-             condition)) {
+    for (const Row& row :
+         SelectAll<Row>("select D.Id,D.DocType,D.Number,S.Code,D.RegDate,D.DocDate,O.Id,O.Number,O.Code,O.AgentCode "
+                        "from document D"
+                        " left join stock S on S.Id=D.StockId left join documentorder L on L.DocumentId=D.Id"
+                        " left join ordercard O on O.Id=L.OrderId where %s order by D.Id",
+                        condition)) {
         documents.push_back({
             .Id = row.Id,
             .Type = row.Type,

@@ -10,7 +10,8 @@ struct SourceDocument {
     QString Number;
     TDay RegDate = 0;
     TDay DocDate = 0;
-    QString Order; // "000015-ABC » ZK-7/2024" for a document issued against a customer's order, with his own symbol of it
+    QString
+        Order; // "000015-ABC » ZK-7/2024" for a document issued against a customer's order, with his own symbol of it
 };
 
 // How many days back a document is still offered for invoicing.

@@ -140,7 +140,8 @@ private:
 
     static LookupOptions SellerLookup()
     {
-        LookupOptions options = AgentLookup({.Role = AgentRole::Supplier, .Origin = AgentOrigin::Foreign, .TakesOwn = true});
+        LookupOptions options =
+            AgentLookup({.Role = AgentRole::Supplier, .Origin = AgentOrigin::Foreign, .TakesOwn = true});
         options.FixedPitch = true;
         return options;
     }

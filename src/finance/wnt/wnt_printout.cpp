@@ -48,8 +48,8 @@ struct RateTotals {
 void AddSum(Table& table, const QString& label, const UeLineAmounts& amounts, const QString& vatCode, bool bold)
 {
     const QString emptyLine(QChar(0x00A0));
-    table.AddSummary({Text(label + '\n' + emptyLine).Right().Span(LabelColumns), amounts.NetInCurrency, amounts.Net, vatCode,
-                      amounts.Gross - amounts.Net, amounts.Gross},
+    table.AddSummary({Text(label + '\n' + emptyLine).Right().Span(LabelColumns), amounts.NetInCurrency, amounts.Net,
+                      vatCode, amounts.Gross - amounts.Net, amounts.Gross},
                      {.Bold = bold, .Color = TPrintColor::Payment});
 }
 

@@ -104,11 +104,10 @@ std::optional<Employer> PickEmployer(const PickEmployerOptions& options)
 
 std::optional<TId> PickWorker(TId current)
 {
-    return PickedId(PickEmployer({.Current = current,
-                                  .Shown = TEmployerKind::Production,
-                                  .Accept = [](const Employer& employee) {
-                                      return employee.Kind() == TEmployerKind::Production;
-                                  }}));
+    return PickedId(
+        PickEmployer({.Current = current, .Shown = TEmployerKind::Production, .Accept = [](const Employer& employee) {
+                          return employee.Kind() == TEmployerKind::Production;
+                      }}));
 }
 
 LookupOptions EmployerLookup(TEmployerKinds kinds, const QString& hint)

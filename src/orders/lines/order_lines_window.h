@@ -145,8 +145,9 @@ private:
                             .AddCaption = "Dodaj",
                             .AddHint = shape.AddHint,
                             .CanEdit = [window] { return window->OneSelected(); },
-                            .ShowsEdit = shape.EditShownForOneOnly ? Predicate([window] { return window->OneSelected(); })
-                                                                   : Predicate(),
+                            .ShowsEdit = shape.EditShownForOneOnly
+                                             ? Predicate([window] { return window->OneSelected(); })
+                                             : Predicate(),
                             .RefreshCaption = shape.RefreshCaption}};
     }
 

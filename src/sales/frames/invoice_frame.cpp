@@ -58,8 +58,7 @@ LookupOptions CustomerLookup(const InvoiceShape& shape, const QString& hint)
 
 InvoiceFrame::InvoiceFrame(const InvoiceShape& shape)
     : SalesDocumentWindow(shape.Name, shape.Type, false, shape.MinimumSize), Shape(shape),
-      EBuyer(new TAutoAdjust("EBayer",
-                             CustomerLookup(shape, "Pole do wprowadzenia symbolu nabywcy"))),
+      EBuyer(new TAutoAdjust("EBayer", CustomerLookup(shape, "Pole do wprowadzenia symbolu nabywcy"))),
       EPaymentForm(new TComboBox("EKind", FirstPaymentForms(shape.PaymentForms))),
       ECashBox(new TAutoAdjust("ESource", CashBoxLookup("Kasa w przypadku gotówki"))),
       EPayDays(Spare(new TIntegerEdit("EPayDays", {.Max = LongestTerm}))),

@@ -21,8 +21,8 @@ struct InvoiceShape {
     TInvoiceType Type{};
     QSize MinimumSize;
     QSize FirstSize;
-    AgentOrigin Origin = AgentOrigin::Any;            // of the buyers offered
-    bool Retail = false;                              // their picker starts on the retail ones
+    AgentOrigin Origin = AgentOrigin::Any; // of the buyers offered
+    bool Retail = false;                   // their picker starts on the retail ones
     bool PickerTakesOwn = false; // the buyer's and receiver's pickers also take the contractor that the field holds
     qsizetype PaymentForms = PaymentFormNames.size(); // so many of the first are offered
     // On a new invoice the buyer brings the payment form, term and currency, and the form brings the cash box.

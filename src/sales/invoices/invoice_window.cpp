@@ -146,8 +146,7 @@ InvoiceShape ExportShape()
 
 class TAInvoiceExport : public InvoiceFrame {
 public:
-    TAInvoiceExport(TId id, TId buyerId)
-        : InvoiceFrame(ExportShape())
+    TAInvoiceExport(TId id, TId buyerId) : InvoiceFrame(ExportShape())
     {
         setWindowTitle("Faktura eksportowa ...");
         OfferExportPrintouts(*this, BtnPrint);

@@ -155,21 +155,19 @@ private:
                 Column{Row{Captioned("DtOp &dobre", EGoodCount).Valid([this] { return m_line.TotalValid(); }),
                            Captioned("DtOp &zle", EDefectCount).Valid([this] { return m_line.DefectiveValid(); }),
                            Captioned("&Kod braku", EDefect).Valid([this] { return m_line.DefectValid(); }), Stretch{}},
-                       Row{OnCaptionDoubleClick(Captioned("&Wykonanie", ERealize).Valid([this] {
-                                                    return m_line.WorkTimeValid();
-                                                }),
-                                                [this] {
-                                                    m_line.TakeRemaining();
-                                                    ShowLine();
-                                                    MarkModified();
-                                                }),
+                       Row{OnCaptionDoubleClick(
+                               Captioned("&Wykonanie", ERealize).Valid([this] { return m_line.WorkTimeValid(); }),
+                               [this] {
+                                   m_line.TakeRemaining();
+                                   ShowLine();
+                                   MarkModified();
+                               }),
                            CRealizeUnit, Stretch{}}
                            .Visible([this] { return m_line.HasUnitTime(); })
                            .Name("GRealizeRow")}),
             Row{EClocks, Stretch{}},
             Row{Captioned("&Czas wyk.", ETimeWork).Valid([this] { return m_line.WorkTimeValid(); }),
-                Captioned("Czas &od", ETimeStart), Captioned("Czas &do", ETimeStop),
-                Stretch{}}
+                Captioned("Czas &od", ETimeStart), Captioned("Czas &do", ETimeStop), Stretch{}}
                 .Visible(clocks)
                 .Name("GClocks"),
         });

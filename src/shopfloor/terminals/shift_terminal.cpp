@@ -55,10 +55,9 @@ public:
             Column{
                 Row{Captioned("&Zmiana", EShift),
                     Captioned("Pra&cownik", EWorker).Valid([this] { return EWorker->Value() > 0; }),
-                    Captioned("PI&N", EPin)
-                        .Name("GPin")
-                        .Valid([this] { return m_pinValid; })
-                        .Visible([this] { return !m_withoutPin; }),
+                    Captioned("PI&N", EPin).Name("GPin").Valid([this] { return m_pinValid; }).Visible([this] {
+                        return !m_withoutPin;
+                    }),
                     Captioned("&Rejestracja na dzień", EDay).Valid([this] { return EDay->Value() > 0; })},
                 // Every command waits for the PIN: a wrong one is named, or nothing would say why.
                 Row{FormItem(CWorker).Grow(), FormItem(CPinInfo).Visible([this] {

@@ -1,8 +1,8 @@
 #include "ui/edits/date_edit.h"
 
 #include "core/dates.h"
-#include "ui/colors.h"
 #include "ui/children.h"
+#include "ui/colors.h"
 #include "ui/containers.h"
 #include "ui/edits/edit_support.h"
 

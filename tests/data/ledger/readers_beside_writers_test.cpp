@@ -1,8 +1,8 @@
 #include "core/sql/engine.h"
 #include "core/sql/read_beside.h"
 #include "data/production/total_generator.h"
-#include "data/schema/backup.h"
 #include "data/sales/invoice_sources.h"
+#include "data/schema/backup.h"
 #include "ledger_test.h"
 #include "support/production.h"
 
