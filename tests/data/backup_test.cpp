@@ -240,6 +240,8 @@ TEST_F(Backup, LeftBehindIsDroppedAtTheNextStartUnlessARestoreIsRunning)
         restoring->Execute(Sql("do get_lock(concat('varnel structure ',md5(database())),0)"));
         DropLeftoverTables();
         EXPECT_EQ(DatabaseFingerprint(), before);
+        // The server lets a closed session's lock go only some time after the session has gone.
+        restoring->Execute(Sql("do release_lock(concat('varnel structure ',md5(database())))"));
     }
     DropLeftoverTables();
     EXPECT_EQ(Rows("show tables").size(), 106);
