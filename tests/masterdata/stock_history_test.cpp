@@ -160,3 +160,14 @@ TEST_F(StockHistoryTest, SumsByKindShowTheDeviationAndLeaveOutOpeningBalances)
     });
     ExecuteGroupHistory(han, item);
 }
+
+TEST_F(StockHistoryTest, WithoutAWarehouseTheItemButtonOpensTheRememberedItemsCard)
+{
+    ExpectDialog("TAGroupHistory", [](QWidget& window) {
+        Type(window, "EStock", "");
+        EXPECT_EQ(TextOf(window, "EItem"), "");
+        ExpectDialog("TAIndexEdit", [](QWidget& card) { EXPECT_EQ(TextOf(card, "EName"), "Śruba M8"); });
+        Click(window, "EItemBtn");
+    });
+    ExecuteGroupHistory(han, item);
+}

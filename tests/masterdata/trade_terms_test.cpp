@@ -94,6 +94,12 @@ TEST_F(TradeTermWindows, OnlyAGrantedSalesSymbolIsPickedOrDeleted)
     LogInWith(TRight::Invoicing, {{.Kind = TAreaKind::InvoiceCode, .Id = granted}});
     ExpectDialog("TAInvoiceCodes", [](QWidget& list) {
         EXPECT_FALSE(IsEnabled(list, "BtnOk"));
+        // The whole row tells whether it may be picked.
+        for (int column : {0, 1}) {
+            EXPECT_TRUE(RowStyle(list, "MOJ", column).Bold);
+            EXPECT_TRUE(RowStyle(list, "CUDZY", column).Italic);
+        }
+        EXPECT_EQ(MenuCaptionOf(list, "MnuRefresh"), "Odswież");
         Shot(list, "sales_symbol_list");
         ExpectMessage("Jesteś pewien?", MsgButton::Yes);
         ExpectRightsRefusal();

@@ -157,6 +157,9 @@ StockItemSelector::StockItemSelector(const StockItemOptions& options)
         m_wantedItemId = EItem->Value();
         OnChange();
     };
+    // Without a warehouse the locked, empty item field opens the item card.
+    if (!options.ReadOnly)
+        EItem->KeepButtonEnabled();
     EItem->Button()->OnClick += [this] { ShowCardWithoutStock(); };
 }
 

@@ -203,12 +203,18 @@ void TAutoAdjust::SetReadOnly(bool readOnly)
     ShowWhetherButtonWorks();
 }
 
+void TAutoAdjust::KeepButtonEnabled()
+{
+    m_buttonKept = true;
+    ShowWhetherButtonWorks();
+}
+
 void TAutoAdjust::ShowWhetherButtonWorks()
 {
     EditButton* button = Button();
     if (button == nullptr)
         return;
-    const bool idle = isReadOnly() && !m_onlyPicked && (!m_options.Open || Value() == 0);
+    const bool idle = isReadOnly() && !m_onlyPicked && !m_buttonKept && (!m_options.Open || Value() == 0);
     if (idle != m_buttonIdle)
         button->setEnabled(!idle);
     m_buttonIdle = idle;

@@ -62,6 +62,8 @@ public:
     void SetItem(const LookupItem& item);
     // Off, the edit is read-only but its button still picks.
     void SetTyped(bool typed);
+    // The button stays enabled while the edit is read-only and empty, for a click handler of the owner's own.
+    void KeepButtonEnabled();
     void SetReadOnly(bool readOnly) override;
     void ReloadList();
     const LookupList& List();
@@ -98,6 +100,7 @@ private:
     bool m_onlyPicked = false;
     // The button is disabled for a read-only edit that has nothing to open.
     bool m_buttonIdle = false;
+    bool m_buttonKept = false;
     // Offered beside the loaded entries; its id is 0 when there is none.
     LookupItem m_held{};
     LookupItem m_chosen{};
