@@ -2,6 +2,7 @@
 #include "data/dictionaries/price_lists.h"
 #include "data/dictionaries/properties.h"
 #include "entries/analyses.h"
+#include "entries/orders.h"
 #include "entries/sales.h"
 #include "masterdata/partners/contractor_card.h"
 #include "masterdata/partners/contractor_hub.h"
@@ -293,6 +294,27 @@ TEST_F(ContractorWindows, TheHubOffersWhatSuitsTheRoleAndClosesOnADeletedContrac
         EXPECT_FALSE(hub.isVisible());
     });
     ExecuteAgentService(Holz);
+}
+
+// The supplier's terms and the settlements leave the hub as it was, even when the contractor is gone meanwhile.
+TEST_F(ContractorWindows, TheHubStaysOpenAfterTheWindowsThatDoNotRefreshIt)
+{
+    const QScopedValueRollback<Entry<std::optional<TId>(TId, TId, bool)>> terms(
+        PickExKwant, [](TId id, TId, bool) -> std::optional<TId> {
+            OrThrow(DeleteAgent(id));
+            return std::nullopt;
+        });
+    const QScopedValueRollback<Entry<void(TId)>> payments(ExecuteAnalizePayments, [](TId) {});
+    ExpectDialog("TAAgentService", [](QWidget& hub) {
+        Choose(hub, "PageControl", "Ustawienia");
+        Click(hub, "BtnSupplierPrices");
+        EXPECT_TRUE(hub.isVisible());
+        Choose(hub, "PageControl", "Analizy");
+        Click(hub, "BtnPayments");
+        EXPECT_TRUE(hub.isVisible());
+        Press(hub, Qt::Key_Escape);
+    });
+    ExecuteAgentService(Budex);
 }
 
 TEST_F(ContractorWindows, PropertiesAreDefinedCountedAndDeleted)

@@ -20,6 +20,8 @@ struct HubTarget {
     Icon Glyph;
     AgentRole Role;
     Entry<void(TId agentId)> Open; // empty while its window is not bound
+    // Whether the hub looks at the contractor again afterwards, and closes when it is gone.
+    bool Refreshes = true;
 };
 
 // The entry with its further arguments fixed; as unbound as the entry is.
@@ -37,9 +39,9 @@ std::vector<HubTarget> SettingTargets()
     return {
         {"BtnPersons", "Osoby do kontaktów", Icon::Person, Any, ExecuteAgentPersons},
         {"BtnSupplierPrices", "Parametry indeksów dostawcy - Ceny/Kody", Icon::Purchase, Supplier,
-         WithArguments(PickExKwant, 0, false)},
+         WithArguments(PickExKwant, 0, false), false},
         {"BtnDiscounts", "Katalog indeksów odbiorcy - Rabaty/Kody", Icon::Percent, Receiver,
-         [](TId agentId) { PickAgentDiscount(agentId); }},
+         [](TId agentId) { PickAgentDiscount(agentId); }, false},
     };
 }
 
@@ -47,7 +49,8 @@ std::vector<HubTarget> AnalysisTargets()
 {
     using enum AgentRole;
     return {
-        {"BtnPayments", "Faktury zakupu, sprzedaży i Analiza rozliczeń ", Icon::Money, Any, ExecuteAnalizePayments},
+        {"BtnPayments", "Faktury zakupu, sprzedaży i Analiza rozliczeń ", Icon::Money, Any, ExecuteAnalizePayments,
+         false},
         {"BtnSupplierDocuments", "Dokumenty Dostawcy - obroty / PZ", Icon::Documents, Supplier,
          WithArguments(ExecuteAnalizeAgent, true)},
         {"BtnReceiverDocuments", "Dokumenty Odbiorcy - obroty / WZ", Icon::Documents, Receiver,
@@ -78,7 +81,8 @@ private:
         for (const HubTarget& target : targets) {
             const auto open = [this, target] {
                 target.Open(m_agent.Id);
-                Refresh();
+                if (target.Refreshes)
+                    Refresh();
             };
             QPushButton* button =
                 AddCommand({.Name = target.Name,
