@@ -1,27 +1,32 @@
 #include "ui/message_dialog.h"
 
 #include "ui/controls.h"
-#include "ui/layout.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int Margin = 12;
 constexpr int IconSize = 32;
-constexpr int ButtonWidth = 83;
+constexpr int Delimiter = 4;
+// Each button takes this much of the bar, the gap beside it included.
+constexpr int ButtonPitch = 83;
+constexpr int ButtonGap = 8;
+constexpr int ButtonBarHeight = 33;
 constexpr int MinimumWidth = 200;
-constexpr int NarrowestWrap = 360;
+constexpr int MinimumHeight = 73;
+constexpr int NarrowestWrap = 156;
 constexpr int WidestLine = 1000;
 
 struct Face {
@@ -40,18 +45,22 @@ constexpr Face ButtonFaces[] = {{"Tak", Icon::Accept},      {"Nie", Icon::Remove
 
 class MessageText : public TLabel {
 public:
-    explicit MessageText(const QString& text) : TLabel("Text", text, LabelStyle::Wrapped) {}
+    explicit MessageText(const QString& text) : TLabel("Text", text, LabelStyle::Wrapped)
+    {
+        setAlignment(Qt::AlignCenter);
+    }
 
-    // A long line wraps into a block, but never in the middle of a word.
+    // A long single line wraps into a squarer block, but never in the middle of a word.
     QSize BlockSize() const
     {
         const auto wrappedAt = [this](int width) {
             return fontMetrics().boundingRect(0, 0, width, 0, Qt::TextWordWrap | Qt::TextExpandTabs, text()).size();
         };
         const QSize line = wrappedAt(WidestLine);
-        const int squarer = line.width() * line.height() * 4 / std::max(1, line.width() + line.height());
-        const int width = wrappedAt(std::max(NarrowestWrap, squarer)).width() + 2;
-        return {width, heightForWidth(width)};
+        if (2 * line.height() >= line.width())
+            return line;
+        const int squarer = line.width() * line.height() * 4 / (line.width() + line.height());
+        return wrappedAt(std::max(NarrowestWrap, squarer));
     }
 
 protected:
@@ -70,55 +79,86 @@ public:
         setObjectName("TMsgDialog");
         setWindowTitle(" " + (isPlain ? QApplication::applicationName() : QString(face.Caption)));
 
-        const Row message{isPlain ? nullptr : IconImage(face.Icon, IconSize), TextBlock(text)};
-        const Column form{message, ButtonRow(buttons)};
-        for (const FormItem& part : FormItems{message, form})
-            part.Widget()->layout()->setSpacing(Margin);
-        form.Widget()->setMinimumWidth(std::max(MinimumWidth, form.Widget()->sizeHint().width()));
-        FillWidget(this, form, Margin);
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        auto* client = new QWidget;
+        client->setObjectName("LClient");
+        auto* row = new QHBoxLayout(client);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        int imageWidth = 0;
+        if (!isPlain) {
+            auto* image = IconImage(face.Icon, IconSize);
+            image->setObjectName("Image");
+            image->setMaximumHeight(QWIDGETSIZE_MAX);
+            image->setAlignment(Qt::AlignCenter);
+            row->addWidget(image);
+            row->addSpacing(Delimiter);
+            imageWidth = IconSize;
+        }
+        const auto [textBlock, textSize] = TextBlock(text);
+        row->addWidget(textBlock, 1);
+
+        auto* bar = ButtonBar(buttons);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(client, 1);
+        column->addWidget(bar);
+
+        const int buttonsWidth = std::max(static_cast<int>(buttons.size()) * ButtonPitch, bar->sizeHint().width());
+        setFixedSize(std::max(textSize.width() + imageWidth + 12, std::max(MinimumWidth, buttonsWidth)),
+                     std::max(MinimumHeight, std::max(textSize.height(), imageWidth) + ButtonBarHeight + 8));
     }
 
     MsgButton Answer = MsgButton::Cancel;
 
 private:
     // A text too long for the screen scrolls, so that the buttons stay within reach.
-    QWidget* TextBlock(const QString& text)
+    std::pair<QWidget*, QSize> TextBlock(const QString& text)
     {
         auto* label = new MessageText(text);
-        const QSize block = label->BlockSize().expandedTo({0, IconSize});
-        label->setFixedSize(block);
+        const QSize block = label->BlockSize();
         const QSize room = screen()->availableSize() * 2 / 3;
         if (block.height() <= room.height() && block.width() <= room.width())
-            return label;
+            return {label, block};
+        label->setFixedSize(block);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         auto* scrolled = new QScrollArea;
         scrolled->setFrameShape(QFrame::NoFrame);
         scrolled->setFocusPolicy(Qt::NoFocus);
         scrolled->setWidget(label);
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        scrolled->setFixedSize(block.boundedTo(room) + QSize(bar, bar));
-        return scrolled;
+        const QSize shown = block.boundedTo(room) + QSize(bar, bar);
+        scrolled->setFixedSize(shown);
+        return {scrolled, shown};
     }
 
-    FormItem ButtonRow(const std::set<MsgButton>& answers)
+    QWidget* ButtonBar(const std::set<MsgButton>& answers)
     {
+        auto* bar = new QWidget;
+        bar->setObjectName("LButtons");
+        bar->setFixedHeight(ButtonBarHeight);
+        auto* row = new QHBoxLayout(bar);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(ButtonGap);
+        row->addStretch();
         auto* group = new QButtonGroup(this);
-        FormItems row{Stretch{}};
         for (const MsgButton answer : answers) {
             const Face& face = ButtonFaces[static_cast<int>(answer)];
             auto* button = new QPushButton(LoadIcon(face.Icon), face.Caption);
-            button->setMinimumWidth(std::max(ButtonWidth, button->sizeHint().width()));
+            // Narrower than the style would make it, as long as the caption and its glyph fit.
+            const int fitting = button->fontMetrics().horizontalAdvance(button->text()) + button->iconSize().width() + 14;
+            button->setFixedWidth(std::max(ButtonPitch - ButtonGap, fitting));
             group->addButton(button, static_cast<int>(answer));
-            row.push_back(button);
+            row->addWidget(button);
         }
-        row.push_back(Stretch{});
+        row->addStretch();
         connect(group, &QButtonGroup::idClicked, this, [this](int id) {
             if (static_cast<MsgButton>(id) == MsgButton::Help)
                 return;
             Answer = static_cast<MsgButton>(id);
             accept();
         });
-        return Row(row);
+        return bar;
     }
 };
 

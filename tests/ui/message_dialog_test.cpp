@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -46,6 +47,42 @@ TEST_F(MessageDialog, EnterPressesTheFirstButtonWhileEscAndTheTimeOutCancel)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
     });
     EXPECT_EQ(ShowMsgDialog("Gotowe", MsgKind::Plain, {Ok}, 200), Cancel);
+}
+
+TEST_F(MessageDialog, SizesItselfToItsTextAndButtons)
+{
+    // A button takes 83 pixels of the bar, which is 33 high; the dialog is never smaller than 200 x 73.
+    const struct {
+        QString Text;
+        MsgKind Kind;
+        std::set<MsgButton> Buttons;
+        QSize Size;
+    } cases[] = {
+        {"Krótko", MsgKind::Information, {Ok}, {200, 73}},
+        {"Krótko", MsgKind::Plain, {}, {200, 73}},
+        {"Ok", MsgKind::Plain, {Yes, No, Ok, Cancel}, {332, 73}},
+    };
+    for (const auto& [text, kind, buttons, size] : cases) {
+        ExpectDialog("TMsgDialog", [size = size](QWidget& dialog) {
+            EXPECT_EQ(dialog.size(), size);
+            EXPECT_EQ(Find(dialog, "LButtons").height(), 33);
+            Press(dialog, Qt::Key_Escape);
+        });
+        ShowMsgDialog(text, kind, buttons);
+    }
+
+    // A long single line wraps into a block no wider than 156 pixels, next to the icon and its 4-pixel spacer, and the
+    // dialog grows downwards.
+    ExpectDialog("TMsgDialog", [](QWidget& dialog) {
+        Shot(dialog, "message_block");
+        const auto& text = Find<QLabel>(dialog, "Text");
+        EXPECT_EQ(dialog.width(), 200);
+        EXPECT_EQ(text.x(), 32 + 4);
+        EXPECT_GE(dialog.height(), 6 * text.fontMetrics().height() + 33 + 8);
+        EXPECT_EQ(text.alignment(), Qt::AlignCenter);
+        Press(dialog, Qt::Key_Escape);
+    });
+    ShowInfo(QString("Wydanie nie jest możliwe z powodu braku w magazynie. ").repeated(3));
 }
 
 TEST_F(MessageDialog, LongTextsStayOnTheScreen)
