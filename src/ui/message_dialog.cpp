@@ -146,7 +146,8 @@ private:
             const Face& face = ButtonFaces[static_cast<int>(answer)];
             auto* button = new QPushButton(LoadIcon(face.Icon), face.Caption);
             // Narrower than the style would make it, as long as the caption and its glyph fit.
-            const int fitting = button->fontMetrics().horizontalAdvance(button->text()) + button->iconSize().width() + 14;
+            const int fitting =
+                button->fontMetrics().horizontalAdvance(button->text()) + button->iconSize().width() + 14;
             button->setFixedWidth(std::max(ButtonPitch - ButtonGap, fitting));
             group->addButton(button, static_cast<int>(answer));
             row->addWidget(button);
