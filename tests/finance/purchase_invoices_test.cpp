@@ -416,11 +416,7 @@ TEST_F(PurchaseInvoices, TheSupplierChooserTakesActiveSuppliersAndTheInvoicesOwn
             EXPECT_FALSE(IsChecked(picker, "BtnR"));
             Click(picker, "BtnR");
             Click(picker, "BtnInactive");
-            for (const auto& [code, taken] :
-                 {std::pair{"STAL", true}, {"NOWA", true}, {"STARA", false}, {"ODB", false}}) {
-                FocusRow(picker, code);
-                EXPECT_EQ(IsEnabled(picker, "BtnOk"), taken) << code;
-            }
+            ExpectTaken(picker, {{"STAL", true}, {"NOWA", true}, {"STARA", false}, {"ODB", false}});
             Press(picker, Qt::Key_Escape);
         });
         Click(invoice, "ESellerBtn");

@@ -306,11 +306,7 @@ TEST_F(WntInvoices, TheSellerChooserTakesActiveForeignSuppliersAndTheInvoicesOwn
         Execute("update agent set Enabled=0 where Code='MUELLER'");
         ExpectDialog("TAAgents", [](QWidget& picker) {
             Click(picker, "BtnInactive");
-            for (const auto& [code, taken] :
-                 {std::pair{"MUELLER", true}, {"ACME", true}, {"ALT", false}, {"KRAJ", false}}) {
-                FocusRow(picker, code);
-                EXPECT_EQ(IsEnabled(picker, "BtnOk"), taken) << code;
-            }
+            ExpectTaken(picker, {{"MUELLER", true}, {"ACME", true}, {"ALT", false}, {"KRAJ", false}});
             Press(picker, Qt::Key_Escape);
         });
         Click(invoice, "ESellerBtn");

@@ -155,10 +155,7 @@ TEST_F(PeopleWindows, TheWorkerPickerTakesProductionWorkersOnly)
         Click(list, "BtnSales");
         Click(list, "BtnOther");
         FlushTimers();
-        for (const auto& [code, taken] : {std::pair{"KOWAL", true}, {"SKLEP", false}, {"INNY", false}}) {
-            FocusRow(list, code);
-            EXPECT_EQ(IsEnabled(list, "BtnOk"), taken) << code;
-        }
+        ExpectTaken(list, {{"KOWAL", true}, {"SKLEP", false}, {"INNY", false}});
         FocusRow(list, "KOWAL");
         Click(list, "BtnOk");
     });

@@ -10,6 +10,7 @@
 #include "sales/bindings.h"
 #include "sales/invoices/invoice_windows.h"
 #include "support/ledger.h"
+#include "support/ui/lists.h"
 #include "support/ui/rights.h"
 #include "warehouse/document_kinds.h"
 
@@ -437,11 +438,7 @@ TEST_F(InvoiceWindows, TheExportContractorChoosersTakeActiveForeignReceiversAndT
             ExpectDialog("TAAgents", [](QWidget& picker) {
                 EXPECT_TRUE(IsChecked(picker, "BtnR"));
                 Click(picker, "BtnInactive");
-                for (const auto& [code, taken] :
-                     {std::pair{"BERLIN", true}, {"WIEN", true}, {"PRAHA", false}, {"ALFA", false}}) {
-                    FocusRow(picker, code);
-                    EXPECT_EQ(IsEnabled(picker, "BtnOk"), taken) << code;
-                }
+                ExpectTaken(picker, {{"BERLIN", true}, {"WIEN", true}, {"PRAHA", false}, {"ALFA", false}});
                 Press(picker, Qt::Key_Escape);
             });
             Click(window, QString(field) + "Btn");

@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 
+#include <gtest/gtest.h>
+
 namespace {
 ListViewBase& ListIn(const QWidget& window, const QString& name)
 {
@@ -124,6 +126,14 @@ CellStyle RowStyle(const QWidget& window, const QString& row, int column, const 
 void FocusRow(QWidget& window, const QString& row, const QString& list)
 {
     SelectRows(window, {row}, list);
+}
+
+void ExpectTaken(QWidget& picker, std::initializer_list<std::pair<const char*, bool>> rows)
+{
+    for (const auto& [row, taken] : rows) {
+        FocusRow(picker, row);
+        EXPECT_EQ(IsEnabled(picker, "BtnOk"), taken) << row;
+    }
 }
 
 void SelectRows(QWidget& window, const QStringList& rows, const QString& list)

@@ -4,7 +4,9 @@
 
 #include "ui/lists/list_view.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Lines = std::vector<std::string>;
@@ -25,6 +27,8 @@ Lines DetailLines(const QWidget& window);
 CellStyle RowStyle(const QWidget& window, const QString& row, int column = 0, const QString& list = "VList");
 
 void FocusRow(QWidget& window, const QString& row, const QString& list = "VList");
+// Focuses each named row of a chooser in turn and expects "Akceptuj" enabled on it exactly when the row is to be taken.
+void ExpectTaken(QWidget& picker, std::initializer_list<std::pair<const char*, bool>> rows);
 void SelectRows(QWidget& window, const QStringList& rows, const QString& list = "VList");
 void DoubleClickRow(QWidget& window, const QString& row, const QString& list = "VList");
 // Clicks the row's tick box.
