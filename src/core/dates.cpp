@@ -2,6 +2,8 @@
 
 #include "core/input_limits.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 JulianDayOfDayZero = 2'415'019; // 1899-12-30
@@ -114,7 +116,8 @@ TDay Today()
 
 TSeconds TimeOfDay()
 {
-    return Now().time().msecsSinceStartOfDay() / 1000;
+    constexpr TSeconds LastSecond = 24 * 3600 - 1;
+    return std::min<TSeconds>((Now().time().msecsSinceStartOfDay() + 500) / 1000, LastSecond);
 }
 
 void SetClock(std::optional<QDateTime> moment)

@@ -35,6 +35,7 @@ QString FormatDate(TDay day);
 // The workstation's clock. Documents are dated by the firm's working date instead: see GetSystemDate.
 QDateTime Now();
 TDay Today();
+// In whole seconds, rounded half up, but never past the last second of the day.
 TSeconds TimeOfDay();
 
 // Stops the clock at a moment, for tests; nothing lets it run again.

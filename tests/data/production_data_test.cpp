@@ -165,14 +165,20 @@ TEST_F(ProductionDataTest, TheNextOperationStartsWhereTheLastEndedOrWithTheShift
     EXPECT_EQ(end(2, true, 60000), 54000);
 }
 
-TEST_F(ProductionDataTest, APlannedOperationKeepsItsFirstStamp)
+TEST_F(ProductionDataTest, APlannedOperationKeepsItsFirstStampInWholeSecondsRoundedHalfUp)
 {
     Execute("insert into operationflow set FlowId=4");
     for (const int hour : {7, 9}) {
-        SetClock(QDateTime(QDate(2026, 3, 10), QTime(hour, 0, 5)));
+        SetClock(QDateTime(QDate(2026, 3, 10), QTime(hour, 0, 5, 500)));
         StampOperationDefaultTime(4);
     }
-    EXPECT_EQ(SelectValue("select DefaultTime from operationflow"), 25205);
+    EXPECT_EQ(SelectValue("select DefaultTime from operationflow"), 25206);
+
+    // Half a second before midnight is still the last second of the day, not the first of the next.
+    Execute("insert into operationflow set FlowId=5");
+    SetClock(QDateTime(QDate(2026, 3, 10), QTime(23, 59, 59, 600)));
+    StampOperationDefaultTime(5);
+    EXPECT_EQ(SelectValue("select DefaultTime from operationflow where FlowId=5"), 86'399);
 }
 
 TEST_F(ProductionDataTest, AnOrderCostsItsIssuesAndLabourLessReturnsAndReceipts)
