@@ -1,4 +1,5 @@
 #include "analysis/finance/settlement_queries.h"
+#include "analysis/stock/document_turnover_queries.h"
 #include "analysis/stock/journal_queries.h"
 #include "analysis/stock/stock_state_queries.h"
 #include "data/dictionaries/currencies.h"
@@ -42,6 +43,25 @@ TEST_F(ReadsOfOneMoment, TheStockStateIsOfOneMomentWhateverWritesMeetItsParts)
     ASSERT_EQ(states.size(), 1U);
     EXPECT_EQ(states[0].Count, 200'000);
     EXPECT_EQ(StockCountOf(Stock, Item), 200'000);
+}
+
+// The document turnover sums the lines and then looks up their items: an item renamed between the two is named as
+// it was when its lines were summed.
+TEST_F(ReadsOfOneMoment, TheDocumentTurnoverNamesItsItemsAsTheyWereWhenTheirLinesWereSummed)
+{
+    Receive(Stock, Item, 10'000, 10'000);
+    const QString name = SelectValue<QString>("select Name from vocabulary4 where Id=%d", Item);
+    WriteBefore("D.Name,U.Code,A.WordType from", [&] {
+        OrThrow(LockedWrite("vocabulary4 write", [&]() -> Result<> {
+            Execute("update vocabulary4 set Name='Nowa nazwa' where Id=%d", Item);
+            return {};
+        }));
+    });
+    const std::vector<TurnoverRow> rows = LoadDocumentTurnover({.StockId = Stock});
+    EndWrites();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].Item.Name, name);
+    EXPECT_EQ(LoadDocumentTurnover({.StockId = Stock})[0].Item.Name, "Nowa nazwa");
 }
 
 // The journals pick their documents' texts beside the sums or lines: a receipt registered after the texts were read

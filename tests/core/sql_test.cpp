@@ -249,6 +249,7 @@ TEST_F(SqlTest, AReadOfOneMomentSeesNoWriteOfAnotherWorkstationWhileItRuns)
             writeMeanwhile("c");
     };
     const auto counts = ReadAtOneMoment([] {
+        const OneMoment withPartsBeside;
         const qint64 first = SelectValue("select count(*) from note");
         auto beside = ReadBeside([] { return SelectValue("select count(*) from note"); });
         const qint64 later = SelectValue("select count(*) from note where Id>0");
@@ -259,6 +260,38 @@ TEST_F(SqlTest, AReadOfOneMomentSeesNoWriteOfAnotherWorkstationWhileItRuns)
     EXPECT_EQ(counts, std::tuple(1, 1, 1));
     writes.clear();
     EXPECT_EQ(SelectValue("select count(*) from note"), 3);
+}
+
+// A read that asks for no connection beside before its first statement holds no writer of the tables that it has
+// not read, and sees none of them either; a part beside that it asks for later is read in place, at its moment.
+TEST_F(SqlTest, ALazyReadOfOneMomentKeepsOnlyTheWritersOfWhatItReadWaiting)
+{
+    Execute("create table other (Id int auto_increment primary key) engine=InnoDB");
+    OrThrow(AddNote("a"));
+    const qint64 own = SelectValue("select connection_id()");
+    std::jthread otherWrite, noteWrite;
+    const auto [notes, others, beside, seenElsewhere] = ReadAtOneMoment([&] {
+        const qint64 notes = SelectValue("select count(*) from note");
+        otherWrite = WriteMeanwhile([] {
+            OrThrow(LockedWrite("other write", []() -> Result<TId> { return Insert("insert into other values ()"); }));
+        });
+        noteWrite = WriteMeanwhile([] { OrThrow(AddNote("b")); });
+        const std::unique_ptr<TMySqlEngine> elsewhere = NewConnection();
+        TMySqlQuery query = elsewhere->OpenQuery(Sql("select count(*) from other"));
+        const qint64 seenElsewhere = query.Next() ? query.Integer(0) : -1;
+        const qint64 others = SelectValue("select count(*) from other");
+        auto beside = ReadBeside(
+            [] { return std::pair(SelectValue("select connection_id()"), SelectValue("select count(*) from note")); });
+        return std::tuple(notes, others, beside.get(), seenElsewhere);
+    });
+    otherWrite.join();
+    noteWrite.join();
+    EXPECT_EQ(notes, 1);
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(beside, std::pair(own, qint64(1)));
+    EXPECT_EQ(seenElsewhere, 1);
+    EXPECT_EQ(SelectValue("select count(*) from other"), 1);
+    EXPECT_EQ(SelectValue("select count(*) from note"), 2);
 }
 
 TEST_F(SqlTest, AWriteThatFailsAtAnyStatementChangesNothing)

@@ -5,6 +5,8 @@
 // (`VList`, with its sums and commands); the orders are `VOrder`, whose ticks are kept by id over every reload.
 #pragma once
 
+#include "core/sql/one_moment.h"
+
 #include "analysis/frame/analysis_window.h"
 #include "ui/controls.h"
 
@@ -137,6 +139,7 @@ private:
         if (foundCounts)
             shape.EmptyCounts = [this] { return m_lastFound > 0; };
         shape.Load = [this, loadLines = std::move(loadLines)] {
+            const OneMoment linesAreReadBeside;
             // The first showing loads the orders first.
             if (!m_ordersLoaded)
                 LoadOrderRows();

@@ -3,6 +3,7 @@
 #include "analysis/stock/stock_state_queries.h"
 #include "core/numbers.h"
 #include "core/sql/id_stretch.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 
 #include <map>
@@ -10,6 +11,7 @@
 
 std::vector<TurnoverRow> LoadDocumentTurnover(const DocumentTurnoverFilter& filter)
 {
+    const OneMoment moment;
     // Every line of the warehouse's history is summed here by item, kind and whether it lies in the period, and the
     // items are looked up after, once each and in the order of their codes.
     std::unordered_map<TId, std::map<int, TurnoverRow>> sums;

@@ -268,35 +268,78 @@ std::unique_ptr<TMySqlEngine> TMySqlEngine::Twin() const
     return twin;
 }
 
+void TMySqlEngine::BeginMoment(Moment moment)
+{
+    if (InMoment() || m_pins > 0)
+        throw Error("a read of one moment begins outside any other transaction");
+    m_moment = MomentState::Unsent;
+    ++m_pins;
+    if (moment == Moment::Held) {
+        auto unpin = qScopeGuard([this] { EndMoment(); });
+        HoldMoment();
+        unpin.dismiss();
+    }
+}
+
 // The count reads the moment table, which waits for the write that holds it and keeps every later one waiting; the
 // transaction's snapshot is taken by that read, after the last write before it was committed.
-void TMySqlEngine::BeginMoment()
+bool TMySqlEngine::HoldMoment()
 {
-    if (m_inMoment || m_pins > 0)
-        throw Error("a read of one moment begins outside any other transaction");
-    Execute(Sql("begin not atomic start transaction read only; select count(*) into @moment from %s; end",
-                Sql::Trusted(MomentTable)),
-            Retry::Always);
-    m_inMoment = true;
-    ++m_pins;
+    if (m_moment != MomentState::Unsent)
+        return m_moment == MomentState::Held;
+    m_moment = MomentState::Held;
+    try {
+        SendBeginning(Sql("begin not atomic start transaction read only; select count(*) into @moment from %s; end",
+                          Sql::Trusted(MomentTable)));
+    } catch (...) {
+        m_moment = MomentState::Unsent;
+        throw;
+    }
+    return true;
+}
+
+// A read that does not hold the moment table begins its transaction before its first statement; its first read
+// takes the snapshot.
+void TMySqlEngine::BeginUnsentMoment()
+{
+    if (m_moment != MomentState::Unsent)
+        return;
+    m_moment = MomentState::Begun;
+    try {
+        SendBeginning(Sql("start transaction read only"));
+    } catch (...) {
+        m_moment = MomentState::Unsent;
+        throw;
+    }
+}
+
+// The statement that begins a read of one moment is the first of its transaction, so the moment's own pin does not
+// keep it from opening the connection again, nor from being sent again when it was refused as busy.
+void TMySqlEngine::SendBeginning(const Sql& statement)
+{
+    --m_pins;
+    const auto pinAgain = qScopeGuard([this] { ++m_pins; });
+    Execute(statement, Retry::Always);
 }
 
 void TMySqlEngine::BeginMomentBeside()
 {
-    if (m_inMoment || m_pins > 0)
+    if (InMoment() || m_pins > 0)
         throw Error("a read of one moment begins outside any other transaction");
     Execute(Sql("start transaction with consistent snapshot, read only"), Retry::Always);
-    m_inMoment = true;
+    m_moment = MomentState::Held;
     ++m_pins;
 }
 
 void TMySqlEngine::EndMoment()
 {
-    if (!m_inMoment)
+    if (!InMoment())
         return;
-    m_inMoment = false;
+    const bool sent = m_moment != MomentState::Unsent;
+    m_moment = MomentState::None;
     --m_pins;
-    CleanUp(Sql("commit"));
+    if (sent)
+        CleanUp(Sql("commit"));
 }
 
 void TMySqlEngine::Disconnect()
@@ -364,6 +407,7 @@ void TMySqlEngine::BeforeSending(bool mayWrite)
     if (m_openQuery)
         throw EQuery(CR_COMMANDS_OUT_OF_SYNC, "poprzednie zapytanie nie zostało odczytane do końca");
     DropPrefetched();
+    BeginUnsentMoment();
     SendKept();
     if (mayWrite && m_autocommitOnUntilWrite) {
         Send(AutocommitOff, Retry::WhenUnsent, false);

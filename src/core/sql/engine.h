@@ -171,15 +171,21 @@ public:
     // A second connection to the same server and database, or null when the server refuses one.
     std::unique_ptr<TMySqlEngine> Twin() const;
 
-    // A read of one moment (core/sql/one_moment.h), from BeginMoment to EndMoment: a read-only transaction that holds
-    // the moment table, which every locked write locks before its tables, so that nothing is committed until it ends.
-    // What it reads first fixes the moment. The session is pinned meanwhile: a new connection would read another.
-    void BeginMoment();
+    // A read of one moment (core/sql/one_moment.h), from BeginMoment to EndMoment: a read-only transaction, whose
+    // first read fixes the moment. The session is pinned meanwhile: a new connection would read another. Held, it
+    // also holds the moment table, which every locked write locks before its tables, so that nothing is committed
+    // until it ends: what connections beside it need. Not held, it begins with its first statement, and nothing is
+    // sent for a read that sends none.
+    enum class Moment : quint8 { Held, Lazy };
+    void BeginMoment(Moment moment = Moment::Held);
+    // Holds the moment table from now on, when the read has not yet sent a statement, or holds it already; otherwise
+    // another connection could no longer take the read's snapshot, and it says so.
+    bool HoldMoment();
     // The same for a twin of a connection that holds the moment, whose snapshot is taken at once: the moment's own.
     void BeginMomentBeside();
     // Commits the read, or drops the connection when that fails; never raises.
     void EndMoment();
-    bool InMoment() const { return m_inMoment; }
+    bool InMoment() const { return m_moment != MomentState::None; }
 
     // Called before every statement but the clean-up ones. Tests count statements here, or raise to make one fail.
     std::function<void(const Sql&)> BeforeStatement;
@@ -200,6 +206,8 @@ private:
     void SendKept();
     void Gather(const Sql& statement);
     void BeforeSending(bool mayWrite);
+    void BeginUnsentMoment();
+    void SendBeginning(const Sql& statement);
     TMySqlQuery OpenPrefetched(const Sql& statement);
     void DropPrefetched();
 
@@ -231,10 +239,11 @@ private:
     std::vector<Sql> m_prefetched;          // the selects not yet opened, the next one last
     bool m_prefetchSent = false;            // whether the server is answering them
     bool m_inTransaction = false;           // between BeginTransaction and its end
-    bool m_inMoment = false;                // between BeginMoment and EndMoment
-    bool m_autocommitOnUntilWrite = false;  // in a transaction under table locks that has not yet written
-    std::vector<Sql> m_kept;                // gathered writes whose message waits for the next statement
-    std::optional<EQuery> m_keptFailure;    // of kept writes, in this transaction
+    enum class MomentState : quint8 { None, Unsent, Begun, Held };
+    MomentState m_moment = MomentState::None; // between BeginMoment and EndMoment
+    bool m_autocommitOnUntilWrite = false;    // in a transaction under table locks that has not yet written
+    std::vector<Sql> m_kept;                  // gathered writes whose message waits for the next statement
+    std::optional<EQuery> m_keptFailure;      // of kept writes, in this transaction
 };
 
 // From its making until Send, the statements given to Execute are checked and told to BeforeStatement one by one, but

@@ -5,11 +5,16 @@
 #include <algorithm>
 
 // Without a connection there is nothing to read.
-OneMoment::OneMoment()
+OneMoment::OneMoment(Reads reads)
 {
-    if (!SqlEngine || SqlEngine->IsPinned())
+    if (!SqlEngine)
         return;
-    SqlEngine->BeginMoment();
+    if (SqlEngine->IsPinned()) {
+        if (reads == Reads::Beside && SqlEngine->InMoment())
+            SqlEngine->HoldMoment();
+        return;
+    }
+    SqlEngine->BeginMoment(reads == Reads::Lazily ? TMySqlEngine::Moment::Lazy : TMySqlEngine::Moment::Held);
     m_engine = SqlEngine.get();
 }
 

@@ -20,7 +20,18 @@ inline constexpr char MomentTable[] = "_moment";
 // locked write, which sees only its own tables' state anyway, it does nothing.
 class OneMoment {
 public:
-    OneMoment();
+    enum class Reads : quint8 {
+        // Connections beside may join it: it holds the moment table, and so keeps writers waiting, from its start,
+        // also when it joins a lazy one that has not yet sent a statement.
+        Beside,
+        // On this connection only.
+        Alone,
+        // Holds the moment table only once a connection beside is asked for before its first statement; otherwise
+        // its statements hold the tables that they read, which a writer may be waiting for already, so that a read
+        // and a writer can meet in a deadlock: only for a read that is repeated then, as ReadAtOneMoment does.
+        Lazily,
+    };
+    explicit OneMoment(Reads reads = Reads::Beside);
     OneMoment(const OneMoment&) = delete;
     OneMoment& operator=(const OneMoment&) = delete;
     ~OneMoment();
@@ -37,8 +48,8 @@ bool IsBusyRefusal(const std::exception& error);
 std::chrono::milliseconds MomentPause(int attempt);
 } // namespace SqlDetail
 
-// Runs `read` at one moment. A deadlock or a lock wait that refuses one of its statements has spoilt the whole read,
-// so the outermost read is run again, after a pause, until the refusals have gone on for BusyPatience.
+// Runs `read` at one moment, lazily. A deadlock or a lock wait that refuses one of its statements has spoilt the whole
+// read, so the outermost read is run again, after a pause, until the refusals have gone on for BusyPatience.
 template <class Read>
 std::invoke_result_t<Read> ReadAtOneMoment(Read read)
 {
@@ -46,7 +57,7 @@ std::invoke_result_t<Read> ReadAtOneMoment(Read read)
     for (int attempt = 1;; ++attempt) {
         bool outermost = false;
         try {
-            const OneMoment moment;
+            const OneMoment moment(OneMoment::Reads::Lazily);
             outermost = moment.IsOutermost();
             return read();
         } catch (const EQuery& error) {

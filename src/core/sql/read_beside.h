@@ -16,15 +16,16 @@
 #include <vector>
 
 // The second connection takes its snapshot before ReadBeside returns, while this one holds the moment, so that both
-// read the same state. Outside a read of one moment, which no other connection could share, inside a locked write,
-// which another connection would wait for, or when the server refuses a second connection, the read runs in place as
-// it is asked. Its statements are told to this connection's TwinBeforeStatement. Whatever the read raises is raised by
-// get(); a future that nobody asks waits for the read as it is destroyed.
+// read the same state. Outside a read of one moment, which no other connection could share, in a lazy one that has
+// read without holding the moment, whose snapshot is its own now, inside a locked write, which another connection
+// would wait for, or when the server refuses a second connection, the read runs in place as it is asked. Its statements
+// are told to this connection's TwinBeforeStatement. Whatever the read raises is raised by get(); a future that nobody
+// asks waits for the read as it is destroyed.
 template <class Read>
 std::future<std::invoke_result_t<Read>> ReadBeside(Read read)
 {
-    const TMySqlEngine& engine = Engine();
-    std::unique_ptr<TMySqlEngine> twin = engine.InMoment() ? engine.Twin() : nullptr;
+    TMySqlEngine& engine = Engine();
+    std::unique_ptr<TMySqlEngine> twin = engine.InMoment() && engine.HoldMoment() ? engine.Twin() : nullptr;
     if (!twin)
         return std::async(std::launch::deferred, std::move(read));
     twin->BeginMomentBeside();

@@ -359,7 +359,7 @@ Result<> DeletePayment(TId id)
 
 std::optional<Payment> LoadPayment(TId id)
 {
-    const OneMoment moment;
+    const OneMoment moment(OneMoment::Reads::Alone);
     auto payment = LoadPaymentHeader(id);
     if (payment)
         payment->Lines = LoadPaymentContent(id);

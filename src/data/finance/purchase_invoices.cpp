@@ -199,7 +199,7 @@ LookupList LoadExInvoiceCodeLookup()
 
 std::optional<InvoiceEx> GetInvoiceEx(TId id)
 {
-    const OneMoment moment;
+    const OneMoment moment(OneMoment::Reads::Alone);
     auto invoice = SelectOne<InvoiceEx>("select Id,Cor,AgentId,Code,RegDate,VatDate,IncDate,PayDate,ValutId,Reprice,"
                                         "Brutto,PayPart,Info from exinvoice where Id=%d",
                                         id);

@@ -140,7 +140,7 @@ Result<> UpdateUeInvoice(const UeInvoice& invoice)
 
 std::optional<UeInvoice> LoadUeInvoice(TId id)
 {
-    const OneMoment moment;
+    const OneMoment moment(OneMoment::Reads::Alone);
     auto invoice = SelectOne<UeInvoice>("select Id,Number,AgentId,Code,RegDate,GetDate,VatDate,PayDate,PayStyle,"
                                         "ValutId,Recount,Info from ueinvoice where Id=%d",
                                         id);

@@ -64,7 +64,7 @@ std::optional<InvoiceValut> GetInvoiceValut(TId id)
 
 std::optional<Invoice> LoadInvoice(TId id)
 {
-    const OneMoment moment;
+    const OneMoment moment(OneMoment::Reads::Alone);
     const auto header = GetInvoiceSummary(id);
     if (!header)
         return std::nullopt;
