@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <tuple>
 
 TProgress::TProgress(const QString& name)
 {
@@ -33,34 +32,45 @@ void TProgress::StepBy(int delta)
 
 void TProgress::SetMinValue(int value)
 {
-    m_minValue = value > m_maxValue ? m_maxValue - 1 : value;
+    if (value > m_maxValue)
+        value = m_maxValue - 1;
+    if (!Change(m_minValue, value))
+        return;
     m_value = std::max(m_value, m_minValue);
-    update();
 }
 
 void TProgress::SetMaxValue(int value)
 {
-    m_maxValue = value < m_minValue ? m_minValue + 1 : value;
+    if (value < m_minValue)
+        value = m_minValue + 1;
+    if (!Change(m_maxValue, value))
+        return;
     m_value = std::min(m_value, m_maxValue);
-    update();
 }
 
 void TProgress::SetKind(TProgressKind kind)
 {
-    m_kind = kind;
-    update();
+    Change(m_kind, kind);
 }
 
 void TProgress::SetShowText(bool show)
 {
-    m_showText = show;
-    update();
+    Change(m_showText, show);
 }
 
 void TProgress::SetForeColor(const QColor& color)
 {
-    m_foreColor = color;
+    Change(m_foreColor, color);
+}
+
+template <class T>
+bool TProgress::Change(T& setting, const T& value)
+{
+    if (setting == value)
+        return false;
+    setting = value;
     update();
+    return true;
 }
 
 QSize TProgress::sizeHint() const
@@ -74,17 +84,28 @@ void TProgress::paintEvent(QPaintEvent*)
     if (m_showText && OnShowText)
         OnShowText(text);
 
-    // The colours change places under the text: it is in the bar's colour over the empty part, and in the empty
-    // part's colour over the bar.
-    const QColor empty = palette().base().color();
-    QPainter painter(this);
-    for (const auto& [area, color, pen] :
-         {std::tuple(rect(), empty, m_foreColor), {FilledRect(), m_foreColor, empty}}) {
-        painter.setClipRect(area);
-        painter.fillRect(area, color);
-        painter.setPen(pen);
-        painter.drawText(rect(), Qt::AlignCenter, text);
+    QImage bar(size(), QImage::Format_RGB32);
+    bar.fill(palette().base().color());
+    QPainter painter(&bar);
+    painter.fillRect(FilledRect(), m_foreColor);
+    if (!text.isEmpty()) {
+        // White text on black, XORed onto the bar: each of its pixels is the inverse of the colour beneath, so it
+        // reads over the filled part and the empty one alike. Softened edges would turn into speckles of a third
+        // colour.
+        QImage lettering(size(), QImage::Format_RGB32);
+        lettering.fill(Qt::black);
+        QPainter pen(&lettering);
+        QFont sharp = font();
+        sharp.setStyleStrategy(QFont::NoAntialias);
+        pen.setFont(sharp);
+        pen.setPen(Qt::white);
+        pen.drawText(lettering.rect(), Qt::AlignCenter, text);
+        pen.end();
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.drawImage(0, 0, lettering);
     }
+    painter.end();
+    QPainter(this).drawImage(0, 0, bar);
 }
 
 int TProgress::Scaled(int full) const

@@ -35,6 +35,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Stores a changed setting and repaints; false when it was the same.
+    template <class T>
+    bool Change(T& setting, const T& value);
     int Scaled(int full) const;
     QRect FilledRect() const;
 

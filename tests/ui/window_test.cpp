@@ -10,6 +10,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <functional>
+#include <set>
+
 namespace {
 
 template <class T>
@@ -283,24 +286,80 @@ TEST_F(WindowBase, AProgressBarKeepsWithinItsRangeAndFillsInItsDirection)
 
     bar.SetValue(200);
     EXPECT_EQ(bar.Value(), 100);
-    // Over a full bar the text is in the colour of the empty part: every pixel lies between the two.
-    const QColor empty = bar.palette().base().color();
-    const QImage full = bar.grab().toImage();
-    int strays = 0;
-    for (int y = 0; y < full.height(); ++y) {
-        for (int x = 0; x < full.width(); ++x) {
-            const QColor pixel = full.pixelColor(x, y);
-            const double share = pixel.red() / double(empty.red());
-            strays += std::abs(pixel.green() - (0x80 + share * (empty.green() - 0x80))) > 3 ||
-                      std::abs(pixel.blue() - share * empty.blue()) > 3;
-        }
-    }
-    EXPECT_EQ(strays, 0);
     bar.SetMaxValue(-5);
     EXPECT_EQ(bar.Value(), 1);
     bar.SetMaxValue(0);
     EXPECT_EQ(bar.GetPercent(), 100);
     EXPECT_FALSE(isFilled(149));
+}
+
+// The text is white XORed onto the bar, so that each of its pixels is the inverse of the colour beneath: at full
+// strength "50%" is (255, 127, 255) over the green and black over the white, and its softened edges are a grey XORed
+// into every channel alike.
+TEST_F(WindowBase, TheProgressTextInvertsTheBarBeneathIt)
+{
+    TProgress bar("Progress");
+    bar.resize(150, 21);
+    bar.SetValue(50);
+    const QColor filled(0, 0x80, 0);
+    const QColor empty = bar.palette().base().color();
+    const QImage image = bar.grab().toImage();
+    int strays = 0;
+    std::set<QRgb> overFilled;
+    int darkestOverEmpty = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor beneath = x < 75 ? filled : empty;
+            const QColor pixel = image.pixelColor(x, y);
+            const int red = pixel.red() ^ beneath.red();
+            strays += (pixel.green() ^ beneath.green()) != red || (pixel.blue() ^ beneath.blue()) != red;
+            if (x < 75 && red == 255)
+                overFilled.insert(pixel.rgb() & 0xFFFFFF);
+            else if (x >= 75)
+                darkestOverEmpty = std::min(darkestOverEmpty, pixel.red());
+        }
+    }
+    EXPECT_EQ(strays, 0);
+    EXPECT_EQ(overFilled, std::set<QRgb>{0xFF7FFF});
+    EXPECT_LT(darkestOverEmpty, 128) << "the text goes on over the empty part, dark on white";
+}
+
+// A setter that changes nothing leaves the bar as it is painted.
+TEST_F(WindowBase, TheProgressBarRepaintsOnlyForAChange)
+{
+    struct PaintCount : QObject {
+        int Paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            Paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    TProgress bar("Progress");
+    Show(bar);
+    bar.installEventFilter(&count);
+    const auto paintsAfter = [&](const std::function<void()>& change) {
+        Settle();
+        count.Paints = 0;
+        change();
+        Settle();
+        return count.Paints;
+    };
+    EXPECT_EQ(paintsAfter([&] {
+                  bar.SetValue(0);
+                  bar.SetMinValue(0);
+                  bar.SetMaxValue(100);
+                  bar.SetKind(TProgressKind::ToRight);
+                  bar.SetShowText(true);
+                  bar.SetForeColor(QColor(0, 0x80, 0));
+              }),
+              0);
+    EXPECT_GT(paintsAfter([&] { bar.SetMaxValue(200); }), 0);
+    EXPECT_GT(paintsAfter([&] { bar.SetMinValue(10); }), 0);
+    EXPECT_EQ(bar.Value(), 10);
+    EXPECT_GT(paintsAfter([&] { bar.SetKind(TProgressKind::ToTop); }), 0);
+    EXPECT_GT(paintsAfter([&] { bar.SetShowText(false); }), 0);
+    EXPECT_GT(paintsAfter([&] { bar.SetForeColor(Qt::blue); }), 0);
 }
 
 } // namespace
