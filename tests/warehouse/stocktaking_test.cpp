@@ -99,6 +99,7 @@ TEST_F(Stocktaking, WhatIsCountedIsListedPrintedFrozenAndBooked)
         FlushTimers();
         EXPECT_THAT(ListCells(window, "Ilość"), ElementsAre("-2,500"));
         EXPECT_TRUE(RowStyle(window, "Śruba M8", 1).Bold);
+        EXPECT_TRUE(RowStyle(window, "Śruba M8", 2).FixedPitch) << "the names too are in the fixed-pitch font";
         EXPECT_FALSE(IsEnabled(window, "BtnOk"));
 
         Type(window, "EStock", "BRA");

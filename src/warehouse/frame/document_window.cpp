@@ -34,7 +34,7 @@ QString CaptionOf(TDocType docType)
     return "Dokument " + DocInfoTable[docType].Symbol + " - " + DocInfoTable[docType].Name + " ...";
 }
 
-ColumnsOf<ShownLine> ShownLineColumns(bool withMarks)
+ColumnsOf<ShownLine> ShownLineColumns(const DocumentShape& shape)
 {
     const auto shortage = [](const ShownLine& row) {
         return row.Missing > 0 ? CellStyle{.Bold = true, .Italic = true, .Color = NewRecordColor} : CellStyle{};
@@ -45,7 +45,12 @@ ColumnsOf<ShownLine> ShownLineColumns(bool withMarks)
     ColumnsOf<ShownLine> columns = LineColumns<ShownLine>(
         &ShownLine::Line,
         {.Numbered = true, .Priced = &ShownLine::Priced, .CodeStyle = uncounted, .CountStyle = shortage});
-    if (withMarks) {
+    // Computed lines are read as a table of figures, their names in the fixed-pitch font too.
+    if (shape.ComputedLines) {
+        const auto name = std::ranges::find(columns, QString("Nazwa"), &ListColumn::Title);
+        name->Style({.FixedPitch = true});
+    }
+    if (shape.MarksLines) {
         columns.push_back(Col::Text("*", [](const ShownLine&) { return QString(); })
                               .Width(3)
                               .SortBy(&ShownLine::Mark)
@@ -76,8 +81,8 @@ DocumentWindow::DocumentWindow(const DocumentRequest& request, DocumentShape sha
 DocumentWindow::DocumentWindow(DocumentHeader document, DocumentShape shape)
     : EditDialog(shape.Name, shape.Caption.isEmpty() ? CaptionOf(document.DocType) : shape.Caption, shape.MinimumSize),
       Record(std::move(document)), Shape(std::move(shape)),
-      VList(Remember(new ListView<ShownLine>("VList", ShownLineColumns(Shape.MarksLines),
-                                             {.ByIndex = true, .Hint = &ShownLine::Hint}))),
+      VList(Remember(
+          new ListView<ShownLine>("VList", ShownLineColumns(Shape), {.ByIndex = true, .Hint = &ShownLine::Hint}))),
       m_baseValut(GetBaseValutCodeName().value_or(CodeName{}))
 {
     SetFirstSize(FirstSize);
