@@ -248,6 +248,11 @@ TEST_F(Stocktaking, DifferencesAreGroupedByOutcomeAndTheSummaryListsEveryCompare
          "Razem spisowa: 2 007,5000", "Niezgodności wartościowe", "Przeceniona", "Razem: -500,0000",
          "Zgodności: 2 000,0000 2 000,0000 0,0000", "Razem: 8 000,0000 5 507,5000 -2 492,5000"}));
     EXPECT_FALSE(differences.Text().contains("Zgodna"));
+    // Each group's title stands above column titles of its own.
+    const QString titles = "\nIlość Wartość\nIndeks Nazwa";
+    EXPECT_TRUE(differences.Reads({"Niedobory" + titles, "Brakująca", "Nadwyżki" + titles, "Blacha",
+                                   "Niezgodności wartościowe" + titles, "Przeceniona"}));
+    EXPECT_EQ(differences.Text().count("Różnica ilościowa"), 3);
     differences.Shot("stocktaking_differences");
 
     const Printout summary = CatchPrintout([&] { Click(list, "BtnReport"); });

@@ -130,6 +130,8 @@ void PrintRemanentDifferences(TId stockId)
 {
     const std::vector<ItemComparison> lines = LoadComparedItems(stockId);
     Table table = ComparisonTable();
+    // Each group is a table of its own under its title.
+    table.TitlesUnderGroups = true;
     Table values{TextColumn("Wartości:"), PriceColumn("Księgowa").Sum(), PriceColumn("Spisowa").Sum(),
                  PriceColumn("Różnice: ").Sum()};
     for (const auto& [outcome, title, sumLabel] : Outcomes) {
