@@ -298,3 +298,15 @@ TEST_F(Consumption, TheSettlementChoosesItsOrders)
 }
 
 } // namespace
+
+// A retail contractor that also does work for the firm is named by its generated code as every list shows it.
+TEST_F(Consumption, TheChosenOrdersNameARetailSubcontractorAsShown)
+{
+    const TId retail = AddAgent({.Supplier = true, .Receiver = true, .Retail = true, .Name = "Jan Kowalski"});
+    const TId order = AddCommision({.Kind = TCommType::NonProduct, .Code = "K", .AgentId = retail});
+    MenuOpeners[TMenuItem::AnalizeIntake]();
+    QWidget& window = ShownWindow("TAAnalizeIntake");
+    AddOrder(window, GetCommisionNumber(order));
+    EXPECT_THAT(ListCells(window, "Wykonawca", "EList"),
+                ElementsAre(QString("~%1").arg(retail, 11, 10, QChar('0')).toStdString()));
+}

@@ -2,6 +2,7 @@
 
 #include "core/sql/sql.h"
 #include "core/texts.h"
+#include "data/dictionaries/contractors.h"
 
 namespace {
 
@@ -71,6 +72,6 @@ std::vector<TCommisionListRow> LoadCommisionListRows(const TDatabaseIdArray& ids
                         .OrderCode = code,
                         .EndDate = endDate,
                         .HasDocuments = documents,
-                        .AgentCode = agent});
+                        .AgentCode = ShownAgentCode(agent)});
     return rows;
 }
