@@ -7,6 +7,9 @@
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 using testing::ElementsAre;
 
 namespace {
@@ -116,13 +119,29 @@ TEST_F(ItemCards, TheUnitButtonsEditTheBaseUnitAndPickAFreeOne)
     EXPECT_EQ(GetItemCard(id)->FurtherUnits[1].UnitId, UnitId("h"));
 }
 
+// The currency of a price stands inside its edit, at the right, and the figure ends before it.
+void ExpectCurrencyInside(const QWidget& card, const QString& name, const QString& currency)
+{
+    const auto& edit = Find<QLineEdit>(card, name);
+    const QList<QLabel*> labels = edit.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1) << name.toStdString();
+    const QLabel& label = *labels.front();
+    EXPECT_EQ(label.text(), currency);
+    EXPECT_TRUE(label.isVisible());
+    EXPECT_TRUE(edit.rect().contains(label.geometry()));
+    EXPECT_GE(edit.textMargins().right(), label.width());
+}
+
 TEST_F(ItemCards, EveryPriceListHasItsField)
 {
+    const TId euro = AddValut("EUR");
     for (TId list = FirstUserPriceList; list <= LastPriceList; ++list)
-        OrThrow(InsertPriceList({.Name = QString("Cennik %1").arg(list), .ValutId = 1}));
+        OrThrow(InsertPriceList({.Name = QString("Cennik %1").arg(list), .ValutId = list == LastPriceList ? euro : 1}));
     const TId id = AddItem({.Kind = TIndexKind::Product});
     ExpectDialog("TAIndexEdit", [](QWidget& card) {
         EXPECT_TRUE(Find(card, "EPrice16").isVisible());
+        ExpectCurrencyInside(card, "EHPrice", "PLN");
+        ExpectCurrencyInside(card, "EPrice16", "EUR");
         Type(card, "EPrice16", "9999999,99");
         Shot(card, "card_all_prices");
         Type(card, "EPicNumber", "R-12");

@@ -209,8 +209,9 @@ private:
         std::vector<FormItems> rows;
         for (const PriceList& list : lists) {
             auto* edit = new MoneyEdit(PriceEditName(list.Id), {.Max = MaxSalesPrice});
+            edit->SetInsideText(list.ValutCode);
             FormItem field = Captioned(QString(list.Name).replace('&', "&&"),
-                                       Row{Field(edit, m_card.ListPrices.at(list.Id)), list.ValutCode, Stretch{}});
+                                       Row{Field(edit, m_card.ListPrices.at(list.Id)), Stretch{}});
             if (rows.empty() || rows.back().size() == PriceListsInRow)
                 rows.emplace_back();
             rows.back().push_back(list.Id < FirstUserPriceList ? field.Visible(KindIn(SoldKinds)) : field);

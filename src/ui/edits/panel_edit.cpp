@@ -45,6 +45,17 @@ EditButton* TPanelEdit::Button() const
     return m_buttons.empty() ? nullptr : m_buttons.front();
 }
 
+void TPanelEdit::SetInsideText(const QString& text)
+{
+    if (!m_insideText) {
+        m_insideText = new QLabel(this);
+        m_insideText->setAlignment(Qt::AlignCenter);
+        m_insideText->show();
+    }
+    m_insideText->setText(text);
+    PlaceButtons();
+}
+
 void TPanelEdit::SetReadOnly(bool readOnly)
 {
     setReadOnly(readOnly);
@@ -170,10 +181,14 @@ void TPanelEdit::ReportChange()
 
 void TPanelEdit::PlaceButtons()
 {
-    int panelWidth = 0;
+    const int textWidth = m_insideText ? m_insideText->sizeHint().width() + TextPadding / 2 : 0;
+    int panelWidth = textWidth;
     for (const EditButton* button : m_buttons)
         panelWidth += button->sizeHint().width();
     int left = width() - FrameWidth - panelWidth;
+    if (m_insideText)
+        m_insideText->setGeometry(left, FrameWidth, textWidth, height() - 2 * FrameWidth);
+    left += textWidth;
     for (EditButton* button : m_buttons) {
         button->setGeometry(left, FrameWidth, button->sizeHint().width(), height() - 2 * FrameWidth);
         left += button->width();

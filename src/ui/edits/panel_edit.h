@@ -5,6 +5,7 @@
 #include "ui/edits/edit_button.h"
 #include "ui/event.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include <vector>
@@ -34,6 +35,9 @@ public:
     EditButton* AddButton(const ButtonOptions& options, const QString& name = {});
     // The first button, or null.
     EditButton* Button() const;
+
+    // A short text inside the right edge, before the buttons: the currency or the unit of the figure.
+    void SetInsideText(const QString& text);
 
     // A read-only edit takes the window's colour, is no tab stop and offers no button modes.
     virtual void SetReadOnly(bool readOnly);
@@ -86,6 +90,7 @@ private:
     void PlaceButtons();
 
     std::vector<EditButton*> m_buttons;
+    QLabel* m_insideText = nullptr;
     Snapshot m_before;
     QString m_hint;
     QString m_widthSample;
