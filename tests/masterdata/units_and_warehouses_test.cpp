@@ -104,6 +104,29 @@ TEST_F(WarehouseWindowsTest, AChosenKindReplacesATypedNameAndIsProposedNextTime)
     EXPECT_FALSE(EditStock(0));
 }
 
+TEST_F(WarehouseWindowsTest, AWarehouseThatIsGoneLeavesNoRowSelected)
+{
+    AddStock("H2", TStockType::HAN);
+    ShowStocks();
+    QWidget& list = ShownWindow("TAStocks");
+    EXPECT_EQ(FocusedLine(list), "BRA | " + DefStockTable[TStockType::BRA].Name.toStdString());
+    FocusRow(list, "H2");
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    Click(list, "BtnDelete");
+    EXPECT_EQ(FocusedLine(list), "");
+    EXPECT_EQ(DetailLines(list), Lines{"Rodzaj | "});
+    EXPECT_EQ(TextOf(list, "CDetail"), "");
+    EXPECT_FALSE(IsEnabled(list, "BtnEdit"));
+    EXPECT_FALSE(IsEnabled(list, "BtnDelete"));
+
+    // The last one chosen is chosen again, unless it was deleted meanwhile.
+    FocusRow(list, "HAN");
+    Press(list, Qt::Key_Escape);
+    Execute("delete from stock where Id=%d", StockOf(TStockType::HAN));
+    ShowStocks();
+    EXPECT_EQ(FocusedLine(ShownWindow("TAStocks")), "");
+}
+
 TEST_F(WarehouseWindowsTest, TheLookupPicksOnlyWarehousesOfItsKinds)
 {
     ExpectDialog("TAStocks", [](QWidget& list) {

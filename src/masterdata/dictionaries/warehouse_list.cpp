@@ -67,7 +67,7 @@ const DictionaryWindows<Stock> Stocks{
              .Columns = {Col::Code("Symbol", &Stock::Code), Col::Text("Nazwa", &Stock::Name)},
              .MarkedColumns = 2,
              .AlwaysMarked = true,
-             .Actions = {.DeleteRights = StockEditRights}},
+             .Actions = {.DeleteRights = StockEditRights, .FirstRowTakesOver = false}},
     .Editor = {.Name = "TAStockEdit", .Caption = "Edycja Magazynu ...", .Rights = StockEditRights, .Form = StockForm},
     .ExtendList =
         [](DictionaryList<Stock>& list) {
