@@ -215,6 +215,7 @@ Report SheetReport(const InvoiceSheet& sheet)
                                  .Continuation = words.Continuation + " \"" + sheet.Number + "\" ...",
                                  .PageLabel = words.Page,
                                  .PrintTime = false,
+                                 .More = sheet.SaysIfMoreFollows,
                                  .MoreText = words.More,
                                  .LastText = words.Last,
                                  .External = !sheet.StampsIdentity});

@@ -73,7 +73,8 @@ struct InvoiceSheet {
     bool MayBeRepaid = false; // then an amount that is not above 0 is named a repayment
     QString ValutCode;
     QString Issuer;
-    bool StampsIdentity = false; // in place of the firm's header name
+    bool StampsIdentity = false;   // in place of the firm's header name
+    bool SaysIfMoreFollows = true; // "Dalej ..." or "Ostatnia" after the page number
 };
 
 Rpt::Report SheetReport(const InvoiceSheet& sheet);
