@@ -262,3 +262,20 @@ TEST_F(InvoiceLists, AnExportCorrectionConvertsTheDiscountedBasePriceAndEndsItsP
         EXPECT_FALSE(page->Text().contains("Dalej"));
     }
 }
+
+// The export invoice names the place of issue before its date, and its documents close the block of its texts.
+TEST_F(InvoiceLists, AnExportInvoicePrintsThePlaceBeforeTheDateAndItsDocumentsAfterItsTexts)
+{
+    NewInvoice invoice =
+        InvoiceFor(Alfa, {DeliverGoods(Alfa, {{A, 1'000, 100'000}})}, TInvoiceType::FE, InvoiceValut{4'000'000, "EUR"});
+    invoice.Texts = {{InvoiceTexts::Contract, "K-1"}};
+    const TId id = Registered(invoice);
+
+    const Printout printout = CatchPrintout([&] { PrintDocInvoiceExport(id); });
+    printout.Shot("export_place_documents");
+    EXPECT_TRUE(printout.Reads({"Swarzędz Data / Date: 2026-03-10", "Umowa / Contract: K-1", "Waluta / Currency: EUR",
+                                "WZ/00001/HAN 2026-03-10", "Lp"}));
+    const Printout internal = CatchPrintout([&] { PrintDocInvoiceExportInternal(id); });
+    EXPECT_TRUE(
+        internal.Reads({"Swarzędz Data / Date: 2026-03-10", "Umowa / Contract: K-1", "WZ/00001/HAN 2026-03-10", "Lp"}));
+}

@@ -145,6 +145,8 @@ FilledSheet ExportSheet(const PrintedInvoice& invoice, SheetOptions options, con
     options.Words.Last = PolishWording.Last;
     options.NameNote = TNameNote::ForeignName;
     FilledSheet sheet(invoice, options);
+    sheet.PlaceBeforeDate = true;
+    sheet.DocumentsUnderTexts = true;
     sheet.Title.replace(ExportInvoiceTitle, titleEnding);
     sheet.Receiver = GetAgentInvoiceHeader(invoice.Header.ReceiverId);
     AddBank(sheet, invoice.Header.AccountId);
