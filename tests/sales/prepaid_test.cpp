@@ -61,6 +61,8 @@ TEST_F(PrepaidInvoices, AnAdvanceSettlesAProformaAndTakesTheRestInCash)
 {
     Registered(AdvanceFor(Alfa, 200'000, TInvoiceType::FP));
     ExpectDialog("TAInvoicePrepaid", [](QWidget& window) {
+        EXPECT_EQ(window.size(), QSize(800, 600));
+        EXPECT_EQ(window.minimumSize(), QSize(800, 400));
         ChooseEntry(window, "EBayer", "ALFA");
         Choose(window, "EKind", "Gotówka");
         ChooseEntry(window, "ESource", "KASA");
