@@ -159,3 +159,30 @@ TEST_F(PrepaidInvoices, ARegisteredCorrectionShowsItsGroupsAndIsSavedWithTheInvo
                 ElementsAre("0|Zaliczka"));
     EXPECT_THAT(Rows("select Info from invoice where Id=%d", correction), ElementsAre("Zwrot zaliczki"));
 }
+
+// The group change may be saved as it opens, which works the lines out again from their own terms; once a box has been
+// ticked, one of them must stay ticked.
+TEST_F(PrepaidInvoices, TheGroupChangeSavesAsItOpensAndLaterOnlyWithABoxTicked)
+{
+    ExpectDialog("TAInvoicePrepaid", [](QWidget& window) {
+        ChooseEntry(window, "EBayer", "ALFA");
+        AddText(window, "Projekt", "123");
+        AddText(window, "Montaż", "10");
+        const Lines before = ListLines(window, "EList");
+        SelectRows(window, {"Projekt", "Montaż"}, "EList");
+        ExpectDialog("TAInvoiceGroupFreeEdit", [](QWidget& dialog) {
+            EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
+            Click(dialog, "ECPrice");
+            Click(dialog, "ECPrice");
+            EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+            Press(dialog, Qt::Key_Escape);
+        });
+        Press(window, Qt::Key_Space);
+        ExpectDialog("TAInvoiceGroupFreeEdit", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+        Press(window, Qt::Key_Space);
+        EXPECT_EQ(ListLines(window, "EList"), before);
+        Press(window, Qt::Key_Escape);
+    });
+    ExpectMessage("Dane nie zostały zapisane.\nCzy chcesz zapisać zmiany?", MsgButton::No);
+    EditInvoicePrepaid(0, TInvoiceType::FZ);
+}
