@@ -123,6 +123,9 @@ TEST_F(InvoiceLists, OnlyAnUnsettledAdvanceMayBeCorrected)
 
     QWidget& list = OpenList(TMenuItem::InvoicePrepaidDocs, "TAInvoicePrepaidDocs");
     EXPECT_EQ(list.minimumSize(), QSize(585, 340));
+    const auto leftOf = [&](const QString& name) { return FindWidget(list, name).mapTo(&list, QPoint()).x(); };
+    EXPECT_LT(leftOf("ESearchType"), leftOf("ETxtSearch"));
+    EXPECT_LT(leftOf("ETxtSearch"), leftOf("EYearFilter")) << "the year comes after the search";
     EXPECT_THAT(ListCells(list, "Nie rozliczone"), ElementsAre("", "*"));
     EXPECT_FALSE(IsEnabled(list, "BtnCorect"));
     FocusRow(list, "00002");
