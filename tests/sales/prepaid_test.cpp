@@ -135,7 +135,10 @@ TEST_F(PrepaidInvoices, ACorrectionChangesTakesOutAndAddsLines)
         });
         Click(window, "BtnEdit");
         Shot(window, "prepaid_correction");
-        EXPECT_TRUE(Register(window).Reads({"FZK/00001/2026", "Ma być", "2 Dopłata", "Ogółem do zapłaty: 12,30 PLN"}));
+        const Printout printout = Register(window);
+        EXPECT_TRUE(
+            printout.Reads({"FZK/00001/2026", "Ma być", "2 Dopłata", "Ogółem do zapłaty: 12,30 PLN", "Strona 1"}));
+        EXPECT_FALSE(printout.Text().contains("Ostatnia")) << "the page number stands alone";
     });
     EXPECT_THAT(StoredRows(EditInvoicePrepaidQ(advance, true).value()),
                 ElementsAre("0|-1000|1000000|-1230000|Zaliczka", "0|1000|1230000|1230000|Zaliczka",

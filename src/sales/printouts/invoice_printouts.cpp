@@ -293,7 +293,9 @@ void PrintDocInvoicePrepaidQ(TId correctionId)
     PrintedInvoice correction(correctionId);
     for (TInvoiceData& line : correction.Lines)
         line.Was.Terms.AltName = line.ToBe.Terms.AltName = {};
-    Preview(SheetReport(SheetWithRates(correction, {.Valut = correction.Base, .Formula = FreeFigures})));
+    FilledSheet sheet = SheetWithRates(correction, {.Valut = correction.Base, .Formula = FreeFigures});
+    sheet.SaysIfMoreFollows = false;
+    Preview(SheetReport(sheet));
 }
 
 void PrintDocInvoiceReceiptQ(TId correctionId, bool showDiscount)
