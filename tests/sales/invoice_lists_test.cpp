@@ -123,6 +123,9 @@ TEST_F(InvoiceLists, OnlyAnUnsettledAdvanceMayBeCorrected)
 
     QWidget& list = OpenList(TMenuItem::InvoicePrepaidDocs, "TAInvoicePrepaidDocs");
     EXPECT_EQ(list.minimumSize(), QSize(585, 340));
+    const auto leftOf = [&](const QString& name) { return FindWidget(list, name).mapTo(&list, QPoint()).x(); };
+    EXPECT_LT(leftOf("ESearchType"), leftOf("ETxtSearch"));
+    EXPECT_LT(leftOf("ETxtSearch"), leftOf("EYearFilter")) << "the year comes after the search";
     EXPECT_THAT(ListCells(list, "Nie rozliczone"), ElementsAre("", "*"));
     EXPECT_FALSE(IsEnabled(list, "BtnCorect"));
     FocusRow(list, "00002");
@@ -233,4 +236,49 @@ TEST_F(InvoiceLists, AnInvoiceNamesTheOrderOfEachDocumentByTheCustomersOwnSymbol
     EXPECT_TRUE(
         printout.Reads({"WZ/00001/HAN 2026-03-10 {000001-ZAM", "» ZK-7}", "WZ/00002/HAN 2026-03-10 {000002-ZAM}"}));
     EXPECT_FALSE(printout.Text().contains("ALFA}"));
+}
+
+// An export correction takes the discount off the base price, rounds it to the grosz and only then converts it; its
+// footer, as the domestic correction's, numbers the page and says nothing of more pages.
+TEST_F(InvoiceLists, AnExportCorrectionConvertsTheDiscountedBasePriceAndEndsItsPagesWithTheNumberAlone)
+{
+    const TId issue = DeliverGoods(Alfa, {{B, 3'000, 100'700, 50}});
+    const TId invoice = Registered(InvoiceFor(Alfa, {issue}, TInvoiceType::FE, InvoiceValut{4'000'000, "EUR"}));
+    Correct(issue, {Against(issue, 0, -1'000)});
+    const TId correction = Registered(CorrectionOf(invoice));
+
+    // 10.07 less 5 % is 9.57 zł, 2.39 EUR at 4.
+    const Printout printout = CatchPrintout([&] { PrintDocInvoiceExportQ(correction, false); });
+    printout.Shot("export_correction_texts");
+    EXPECT_TRUE(printout.Reads({"Było / Before", "1 Klej stolarski 3,000 kg 2,39 7,17 23% 1,65 8,82",
+                                "Ma być / Correction", "1 Klej stolarski 2,000 kg 2,39 4,78 23% 1,10 5,88",
+                                "Razem: -2,39 -0,55 -2,94", "W tym: -2,39 23% -0,55 -2,94",
+                                "Ogółem do zwrotu / Total to repay: 2,94 EUR", "dwa EUR 94/100", "Strona / Page 1"}));
+
+    const TId domestic = DeliverGoods(Alfa, {{A, 2'000, 100'000}});
+    const TId local = Registered(InvoiceFor(Alfa, {domestic}));
+    Correct(domestic, {Against(domestic, 0, -1'000)});
+    const Printout localPrintout =
+        CatchPrintout([&] { PrintDocInvoiceLocalQ(Registered(CorrectionOf(local)), false); });
+    for (const Printout* page : {&printout, &localPrintout}) {
+        EXPECT_FALSE(page->Text().contains("Ostatnia")) << page->Text().toStdString();
+        EXPECT_FALSE(page->Text().contains("Dalej"));
+    }
+}
+
+// The export invoice names the place of issue before its date, and its documents close the block of its texts.
+TEST_F(InvoiceLists, AnExportInvoicePrintsThePlaceBeforeTheDateAndItsDocumentsAfterItsTexts)
+{
+    NewInvoice invoice =
+        InvoiceFor(Alfa, {DeliverGoods(Alfa, {{A, 1'000, 100'000}})}, TInvoiceType::FE, InvoiceValut{4'000'000, "EUR"});
+    invoice.Texts = {{InvoiceTexts::Contract, "K-1"}};
+    const TId id = Registered(invoice);
+
+    const Printout printout = CatchPrintout([&] { PrintDocInvoiceExport(id); });
+    printout.Shot("export_place_documents");
+    EXPECT_TRUE(printout.Reads({"Swarzędz Data / Date: 2026-03-10", "Umowa / Contract: K-1", "Waluta / Currency: EUR",
+                                "WZ/00001/HAN 2026-03-10", "Lp"}));
+    const Printout internal = CatchPrintout([&] { PrintDocInvoiceExportInternal(id); });
+    EXPECT_TRUE(
+        internal.Reads({"Swarzędz Data / Date: 2026-03-10", "Umowa / Contract: K-1", "WZ/00001/HAN 2026-03-10", "Lp"}));
 }

@@ -4,6 +4,7 @@
 #include "core/dates.h"
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
+#include "data/finance/payments.h"
 #include "data/sales/sales_symbols.h"
 #include "entries/menu.h"
 #include "entries/sales.h"
@@ -326,6 +327,25 @@ TEST_F(InvoiceWindows, AnExportInvoiceIsRegisteredAtTheRateJustTypedAndCorrected
     EXPECT_THAT(StoredRows(EditInvoiceExportQ(invoice, true).value()),
                 ElementsAre("-10000|425000|0|-4250000", "10000|85000|0|850000"));
     EXPECT_THAT(Rows("select Price from ordercontent where UseValut=1"), ElementsAre("20000"));
+}
+
+// An export invoice in the base currency has no currency row; paid in cash, it owes its gross all the same.
+TEST_F(InvoiceWindows, AnExportInvoiceInTheBaseCurrencyIsPaidInCashWithItsGross)
+{
+    SetStaticValue(TStaticKey::CashVoucherForInvoices, "1");
+    const TId wien =
+        AddAgent({.Receiver = true, .Domestic = false, .Code = "WIEN", .Name = "Wien AG", .NIP = "ATU1234567"});
+    DeliverGoods(wien, {{.ItemId = B, .Count = 2'000, .Price = 100'000, .Discount = 50, .Vat = "23%"}});
+    ExpectDialog("TAInvoiceExport", [](QWidget& window) {
+        FillHeader(window);
+        Choose(window, "EKind", "Gotówka");
+        ChooseEntry(window, "ESource", "KASA");
+        EXPECT_EQ(Register(window).PageCount(), 2);
+    });
+    const TId invoice = EditInvoiceExport(0, wien).value();
+    // 2 at 10.00 less 5 %: 19.00 net, 4.37 VAT.
+    EXPECT_THAT(Rows("select Value,Info from payment"), ElementsAre("233700|z faktury FE/00001/ABC/2026"));
+    EXPECT_EQ(GetInvoicePaymentStates(TSettledInvoice::Sales, {invoice}).at(invoice).Due(), 0);
 }
 
 TEST_F(InvoiceWindows, AReceiptTakesVatOutOfTheGrossAndSoDoesItsCorrection)

@@ -61,6 +61,8 @@ TEST_F(PrepaidInvoices, AnAdvanceSettlesAProformaAndTakesTheRestInCash)
 {
     Registered(AdvanceFor(Alfa, 200'000, TInvoiceType::FP));
     ExpectDialog("TAInvoicePrepaid", [](QWidget& window) {
+        EXPECT_EQ(window.size(), QSize(800, 600));
+        EXPECT_EQ(window.minimumSize(), QSize(800, 400));
         ChooseEntry(window, "EBayer", "ALFA");
         Choose(window, "EKind", "Gotówka");
         ChooseEntry(window, "ESource", "KASA");
@@ -133,7 +135,10 @@ TEST_F(PrepaidInvoices, ACorrectionChangesTakesOutAndAddsLines)
         });
         Click(window, "BtnEdit");
         Shot(window, "prepaid_correction");
-        EXPECT_TRUE(Register(window).Reads({"FZK/00001/2026", "Ma być", "2 Dopłata", "Ogółem do zapłaty: 12,30 PLN"}));
+        const Printout printout = Register(window);
+        EXPECT_TRUE(
+            printout.Reads({"FZK/00001/2026", "Ma być", "2 Dopłata", "Ogółem do zapłaty: 12,30 PLN", "Strona 1"}));
+        EXPECT_FALSE(printout.Text().contains("Ostatnia")) << "the page number stands alone";
     });
     EXPECT_THAT(StoredRows(EditInvoicePrepaidQ(advance, true).value()),
                 ElementsAre("0|-1000|1000000|-1230000|Zaliczka", "0|1000|1230000|1230000|Zaliczka",
@@ -156,4 +161,31 @@ TEST_F(PrepaidInvoices, ARegisteredCorrectionShowsItsGroupsAndIsSavedWithTheInvo
     EXPECT_THAT(Rows("select TextType,Info from invoicetext where InvoiceId=%d", correction),
                 ElementsAre("0|Zaliczka"));
     EXPECT_THAT(Rows("select Info from invoice where Id=%d", correction), ElementsAre("Zwrot zaliczki"));
+}
+
+// The group change may be saved as it opens, which works the lines out again from their own terms; once a box has been
+// ticked, one of them must stay ticked.
+TEST_F(PrepaidInvoices, TheGroupChangeSavesAsItOpensAndLaterOnlyWithABoxTicked)
+{
+    ExpectDialog("TAInvoicePrepaid", [](QWidget& window) {
+        ChooseEntry(window, "EBayer", "ALFA");
+        AddText(window, "Projekt", "123");
+        AddText(window, "Montaż", "10");
+        const Lines before = ListLines(window, "EList");
+        SelectRows(window, {"Projekt", "Montaż"}, "EList");
+        ExpectDialog("TAInvoiceGroupFreeEdit", [](QWidget& dialog) {
+            EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
+            Click(dialog, "ECPrice");
+            Click(dialog, "ECPrice");
+            EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+            Press(dialog, Qt::Key_Escape);
+        });
+        Press(window, Qt::Key_Space);
+        ExpectDialog("TAInvoiceGroupFreeEdit", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+        Press(window, Qt::Key_Space);
+        EXPECT_EQ(ListLines(window, "EList"), before);
+        Press(window, Qt::Key_Escape);
+    });
+    ExpectMessage("Dane nie zostały zapisane.\nCzy chcesz zapisać zmiany?", MsgButton::No);
+    EditInvoicePrepaid(0, TInvoiceType::FZ);
 }

@@ -258,14 +258,15 @@ std::map<TId, InvoicePaymentState> SalesStates(const InvoiceIds& ids)
         if (const auto state = states.find(id); state != states.end() && !exported.contains(id))
             state->second.Value = gross;
     }
-    // An export invoice, or its correction, is settled in its currency at its own rate.
+    // An export invoice, or its correction, is settled in its currency at its own rate; one without a currency row
+    // is in the base currency, at 1.
     for (const auto& [id, price, discount, count, percent, rate] :
          SelectAll<TId, TMoney, TPercent, TQuantity, TPercent, TRate>(
              "select C.InvoiceId,C.Price,C.Discount,C.Count,coalesce(V.Percent,0),"
-             "coalesce(W.Reprice,X.Reprice,0) from invoicecontent C join invoice D on D.Id=C.InvoiceId"
+             "coalesce(W.Reprice,X.Reprice,%d) from invoicecontent C join invoice D on D.Id=C.InvoiceId"
              " left join vat V on V.Id=C.VatId left join invoicevalut W on W.InvoiceId=D.Id"
              " left join invoicevalut X on X.InvoiceId=D.CorectedId where D.InvoiceType=%d and %s",
-             TInvoiceType::FE, ids("C.InvoiceId")))
+             RateScale, TInvoiceType::FE, ids("C.InvoiceId")))
         states[id].Value += ExportLineGross(price, discount, count, percent, rate);
 
     // The prepaid invoices and their corrections, by the domestic or internal invoice that takes them in.

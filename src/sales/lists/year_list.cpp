@@ -258,6 +258,7 @@ public:
               .Correctable = IsOpenAdvance,
           })
     {
+        PlaceSearchFirst();
     }
 
 private:

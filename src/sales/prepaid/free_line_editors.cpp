@@ -210,6 +210,8 @@ public:
         });
         FocusWhenTicked(ECPrice, EPrice);
         FocusWhenTicked(ECVat, EVat);
+        for (TCheckBox* box : {ECPrice, ECVat})
+            box->OnChange += [this] { m_isBoxTouched = true; };
         MarkModified();
     }
 
@@ -232,7 +234,11 @@ private:
         };
     }
 
-    bool CanSave() const override { return (ECPrice->Value() || ECVat->Value()) && EditDialog::CanSave(); }
+    // As it opens it may be saved, which works the lines out again from their own terms.
+    bool CanSave() const override
+    {
+        return (!m_isBoxTouched || ECPrice->Value() || ECVat->Value()) && EditDialog::CanSave();
+    }
 
     Result<> Save() override
     {
@@ -241,6 +247,7 @@ private:
     }
 
     InvoiceTerms m_vat;
+    bool m_isBoxTouched = false;
     MoneyEdit* EPrice = new MoneyEdit("EPrice", {.Max = HighestInvoicePrice});
     TAutoAdjust* EVat = new TAutoAdjust("EVat", SaleVatLookup());
     TCheckBox* ECPrice = new TCheckBox("ECPrice", "Zmień");

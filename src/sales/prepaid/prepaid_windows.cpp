@@ -38,7 +38,7 @@ public:
         : InvoiceFrame({.Name = "TAInvoicePrepaid",
                         .Type = type,
                         .MinimumSize = {800, 400},
-                        .FirstSize = {900, 600},
+                        .FirstSize = {800, 600},
                         .PaymentForms = 5,
                         .KeepsChosenCashBox = true,
                         .LinesFromDocuments = false,

@@ -145,6 +145,8 @@ FilledSheet ExportSheet(const PrintedInvoice& invoice, SheetOptions options, con
     options.Words.Last = PolishWording.Last;
     options.NameNote = TNameNote::ForeignName;
     FilledSheet sheet(invoice, options);
+    sheet.PlaceBeforeDate = true;
+    sheet.DocumentsUnderTexts = true;
     sheet.Title.replace(ExportInvoiceTitle, titleEnding);
     sheet.Receiver = GetAgentInvoiceHeader(invoice.Header.ReceiverId);
     AddBank(sheet, invoice.Header.AccountId);
@@ -262,20 +264,25 @@ void PrintDocInvoiceLocalQ(TId correctionId, bool showDiscount)
         correction, {.Valut = correction.Own, .Formula = ConvertThenDiscount, .ShowsDiscount = showDiscount});
     sheet.Words.ReceiverSignature = "Data i podpis odbiorcy";
     sheet.StampsIdentity = true;
+    sheet.SaysIfMoreFollows = false;
     Preview(SheetReport(sheet));
 }
 
 void PrintDocInvoiceExportQ(TId correctionId, bool showDiscount)
 {
+    // The correction's value block keeps the domestic labels.
+    InvoiceWording words = BilingualWording;
+    words.Total = PolishWording.Total;
+    words.OfWhich = PolishWording.OfWhich;
     const PrintedInvoice correction(correctionId);
-    FilledSheet sheet = SheetWithRates(correction, {.Words = BilingualWording,
-                                                    .Valut = correction.Own,
-                                                    .Formula = DiscountThenConvert,
-                                                    .ShowsDiscount = showDiscount});
+    FilledSheet sheet = SheetWithRates(
+        correction,
+        {.Words = words, .Valut = correction.Own, .Formula = DiscountThenConvert, .ShowsDiscount = showDiscount});
     sheet.Title.replace("eksportowa/Invoice korygująca", "korygująca/Corrective invoice");
     sheet.Words.Copies = "Oryginal  /  Copy  /  Duplicate";
     sheet.Words.ToPay = "Ogółem do zapłaty / Total to pay: ";
     sheet.Words.ReceiverSignature = "Data, podpis odbiorcy\nDate, signature of receiver";
+    sheet.SaysIfMoreFollows = false;
     HideReceiversTaxNumber(sheet);
     Preview(SheetReport(sheet));
 }
@@ -286,7 +293,9 @@ void PrintDocInvoicePrepaidQ(TId correctionId)
     PrintedInvoice correction(correctionId);
     for (TInvoiceData& line : correction.Lines)
         line.Was.Terms.AltName = line.ToBe.Terms.AltName = {};
-    Preview(SheetReport(SheetWithRates(correction, {.Valut = correction.Base, .Formula = FreeFigures})));
+    FilledSheet sheet = SheetWithRates(correction, {.Valut = correction.Base, .Formula = FreeFigures});
+    sheet.SaysIfMoreFollows = false;
+    Preview(SheetReport(sheet));
 }
 
 void PrintDocInvoiceReceiptQ(TId correctionId, bool showDiscount)

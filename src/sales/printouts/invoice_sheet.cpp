@@ -100,12 +100,14 @@ constexpr qsizetype ShortestTaxNumber = 10;
 Block TitleBlock(const InvoiceSheet& sheet)
 {
     const QString place = GetStaticValue(TStaticKey::InvoicePlace);
-    const Fields dates{{sheet.Words.IssueDate, FormatDate(sheet.RegDate)},
+    const bool placeApart = !sheet.PlaceBeforeDate && !place.isEmpty();
+    const QString dateLabel = (placeApart || place.isEmpty() ? QString() : place + ' ') + sheet.Words.IssueDate;
+    const Fields dates{{dateLabel, FormatDate(sheet.RegDate)},
                        {"Data sprzedaży: ", Text(FormatDate(sheet.DocDate)).If(sheet.DocDate != 0)}};
-    return DocumentTitle(
-        sheet.Title, Stack{Text(place).Right().If(!place.isEmpty()), dates.Right()}.Color(TPrintColor::DatesAndPlaces),
-        Stack{Text(sheet.Words.Copies).If(!sheet.Words.Copies.isEmpty()),
-              Text(sheet.Concerns).Bold().If(!sheet.Concerns.isEmpty())});
+    return DocumentTitle(sheet.Title,
+                         Stack{Text(place).Right().If(placeApart), dates.Right()}.Color(TPrintColor::DatesAndPlaces),
+                         Stack{Text(sheet.Words.Copies).If(!sheet.Words.Copies.isEmpty()),
+                               Text(sheet.Concerns).Bold().If(!sheet.Concerns.isEmpty())});
 }
 
 Block TermsBlock(const InvoiceSheet& sheet)
@@ -115,6 +117,11 @@ Block TermsBlock(const InvoiceSheet& sheet)
     for (const Field& field : sheet.Payment)
         terms.push_back({field.Label.Color(TPrintColor::Payment), field.Value.Color(TPrintColor::Payment)});
     terms.insert(terms.end(), sheet.Details.begin(), sheet.Details.end());
+    if (sheet.DocumentsUnderTexts) {
+        // Two empty lines keep them apart from the texts.
+        const Block documents = Text("\n\n" + sheet.Documents.join('\n')).If(!sheet.Documents.isEmpty());
+        return Stack{Fields(std::move(terms)), documents};
+    }
     const Block documents = Text(sheet.Documents.join('\n')).Right().Width(62).If(!sheet.Documents.isEmpty());
     return Beside{Fields(std::move(terms)), documents};
 }
@@ -215,6 +222,7 @@ Report SheetReport(const InvoiceSheet& sheet)
                                  .Continuation = words.Continuation + " \"" + sheet.Number + "\" ...",
                                  .PageLabel = words.Page,
                                  .PrintTime = false,
+                                 .More = sheet.SaysIfMoreFollows,
                                  .MoreText = words.More,
                                  .LastText = words.Last,
                                  .External = !sheet.StampsIdentity});

@@ -73,7 +73,10 @@ struct InvoiceSheet {
     bool MayBeRepaid = false; // then an amount that is not above 0 is named a repayment
     QString ValutCode;
     QString Issuer;
-    bool StampsIdentity = false; // in place of the firm's header name
+    bool StampsIdentity = false;      // in place of the firm's header name
+    bool SaysIfMoreFollows = true;    // "Dalej ..." or "Ostatnia" after the page number
+    bool PlaceBeforeDate = false;     // on the date's line, in place of a line of its own
+    bool DocumentsUnderTexts = false; // in place of beside the terms
 };
 
 Rpt::Report SheetReport(const InvoiceSheet& sheet);
