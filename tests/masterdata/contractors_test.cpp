@@ -86,7 +86,7 @@ protected:
 
 } // namespace
 
-TEST_F(ContractorWindows, TheListShowsKindsCitiesDetailsAndWhoAwaitsAnInvoice)
+TEST_F(ContractorWindows, TheListShowsBoldSymbolsKindsCitiesDetailsAndWhoAwaitsAnInvoice)
 {
     const TId item = AddItem({.Kind = TIndexKind::Goods});
     const TId stock = StockOf(TStockType(0));
@@ -96,6 +96,11 @@ TEST_F(ContractorWindows, TheListShowsKindsCitiesDetailsAndWhoAwaitsAnInvoice)
     EXPECT_EQ(ListLines(list).at(0), "BUDEX | Budex Nowak sp. j. | DOk | Łódź | 123 456 78 90 | ");
     EXPECT_EQ(ListLines(list).at(2), "HOLZ | Holz GmbH | D—z |  | DE811 | ");
     EXPECT_EQ(ListCells(list, "FV"), (Lines{"", "", "", "*"}));
+    // Outside the picker every contractor may be taken, so every symbol is bold, and only the symbol.
+    for (const QString row : {"BUDEX", "HOLZ"}) {
+        EXPECT_TRUE(RowStyle(list, row, 0).Bold && !RowStyle(list, row, 0).Italic) << row.toStdString();
+        EXPECT_FALSE(RowStyle(list, row, 1).Bold) << row.toStdString();
+    }
     EXPECT_EQ(DetailLines(list),
               (Lines{"Kontakt | tel. 42 100 200", "Adres | 90-001 Łódź ul. Długa 5", "Dni zapłaty | 21"}));
     Shot(list, "contractor_list");

@@ -106,6 +106,7 @@ private:
                             .Centered()},
             .List = {.Hint =
                          [awaits](const AgentListRow& row) { return awaits(row) ? "Oczekuje na fakturowanie" : ""; }},
+            .AlwaysMarked = true,
             .Load = [self] { return self->LoadAgents(); },
             .Actions = {.Edit = [self](TId id) { return self->Edit(id); },
                         .Delete = DeleteAgent,
