@@ -119,6 +119,7 @@ TEST_F(TradeTermWindows, ConditionsAreAgreedForOneItemAndDiscountsForMany)
     AddItem({.Name = "Deska"});
     ExpectDialog("TADiscounts", [](QWidget& list) {
         ExpectDialog("TADiscountEdit", [](QWidget& dialog) {
+            EXPECT_EQ(TextOf(dialog, "Heading"), "BUDEX: Budex & Syn");
             Click(dialog, "EContract");
             EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
             Type(dialog, "EPrice", "12,50");
@@ -132,6 +133,8 @@ TEST_F(TradeTermWindows, ConditionsAreAgreedForOneItemAndDiscountsForMany)
 
         SelectRows(list, {"Krzesło", "Śruba"});
         ExpectDialog("TADiscountGroupEdit", [](QWidget& dialog) {
+            // Only the discount is asked: the list above names the customer, and its name would not fit.
+            EXPECT_FALSE(IsShown(dialog, "Heading"));
             Type(dialog, "EDiscount", "7,5");
             Shot(dialog, "discount_group");
             Click(dialog, "BtnOk");

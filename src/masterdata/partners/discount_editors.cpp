@@ -24,7 +24,6 @@ protected:
     DiscountDialog(const QString& name, const QString& caption, TId agentId)
         : EditDialog(name, caption), m_general(GetAgentDiscount(agentId))
     {
-        SetHeading(false, [text = CustomerCaption(agentId)] { return text; });
         ShowDiscount({});
         Watch(EDiscount)->OnTyped += [this] { EGeneral->SetValue(false); };
         Watch(EGeneral)->OnChange += [this] {
@@ -51,6 +50,7 @@ public:
     TADiscountEdit(TId agentId, TId itemId)
         : DiscountDialog("TADiscountEdit", "Edycja Rabatu / Kodu ...", agentId), m_agentId(agentId)
     {
+        SetHeading(false, [text = CustomerCaption(agentId)] { return text; });
         SetForm(Column{
             Row{Captioned("&Indeks", Watch(EIndex)).MinWidth(30).Valid([this] { return ItemId() > 0; }),
                 Captioned("&VAT", Watch(EVat)), Captioned("PKWiU", EPkwiu)},
