@@ -16,6 +16,7 @@
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/employees.h"
 #include "data/dictionaries/firm_accounts.h"
+#include "data/dictionaries/persons.h"
 #include "data/dictionaries/properties.h"
 #include "data/dictionaries/units.h"
 #include "data/dictionaries/vat_rates.h"
@@ -1074,6 +1075,74 @@ void GiveEachRoleItsWork()
     }
 }
 
+TId IdWhere(SqlFormat<QString> select, const QString& code)
+{
+    const TId id = SelectValue(select, code);
+    if (id == 0)
+        throw Error("no " + code);
+    return id;
+}
+
+// The firm's own people, linked to the salesperson's employee record and login, and the contacts of its partners, one
+// of them gone; and what the office furniture customer has agreed for a few items. Added last, so that no document of
+// the sample takes these terms.
+void AddPeopleAndTerms()
+{
+    const auto agent = [](const char* code) { return IdWhere("select Id from agent where Code='%s'", code); };
+    const auto item = [](const char* code) { return IdWhere("select Id from vocabulary4 where Code='%s'", code); };
+
+    const TId marta = OrThrow(InsertPerson({.FirstName = "Lis",
+                                            .Name = "Marta",
+                                            .EMail = "m.lis@stolarnia.pl",
+                                            .Phone2 = "601 200 300",
+                                            .Position = "Sprzedawca"}));
+    Employer seller = *GetEmployer(IdWhere("select Id from employer where Code='%s'", "LIS"));
+    seller.PersonId = marta;
+    OrThrow(UpdateEmployer(seller));
+    User user = *GetUser(IdWhere("select Id from user where Name='%s'", "marta"));
+    user.PersonId = marta;
+    std::vector<UserArea> areas;
+    for (const UserAreaRow& area : LoadUserAreas(user.Id)) {
+        if (area.Granted)
+            areas.push_back({area.Kind, area.Id});
+    }
+    OrThrow(UpdateUser(user, std::nullopt, areas));
+    OrThrow(InsertPerson({.FirstName = "Wrona", .Name = "Tomasz", .Phone1 = "61 817 00 12", .Position = "Magazynier"}));
+
+    const TId biuromax = agent("BIUROMAX");
+    OrThrow(InsertPerson({.AgentId = biuromax,
+                          .FirstName = "Biel",
+                          .Name = "Anna",
+                          .EMail = "a.biel@biuromax.pl",
+                          .Phone1 = "22 640 11 20",
+                          .Phone2 = "602 111 222",
+                          .Position = "Dział zakupów",
+                          .Info = "Zamówienia do 14:00"}));
+    OrThrow(InsertPerson({.AgentId = biuromax,
+                          .FirstName = "Czarnecki",
+                          .Name = "Jan",
+                          .Position = "Kierownik zakupów",
+                          .Info = "Odszedł z firmy",
+                          .Enabled = false}));
+    OrThrow(InsertPerson({.AgentId = agent("DREWNEX"),
+                          .FirstName = "Drewniak",
+                          .Name = "Karol",
+                          .EMail = "k.drewniak@drewnex.pl",
+                          .Phone2 = "605 400 500",
+                          .Fax = "61 296 10 11",
+                          .Position = "Handlowiec"}));
+    OrThrow(InsertPerson({.AgentId = agent("HOLZHAUS"),
+                          .FirstName = "Brandt",
+                          .Name = "Klaus",
+                          .EMail = "einkauf@holzhaus.de",
+                          .Position = "Einkauf"}));
+
+    OrThrow(SaveAgentIndexConditions({biuromax, item("BIURKO")},
+                                     {.Sign = "BX-100", .Price = 1'450 * MoneyScale, .General = true}));
+    OrThrow(SaveAgentIndexConditions({biuromax, item("KRZESLO")}, {.Sign = "BX-210", .Discount = 50}));
+    OrThrow(SaveAgentIndexConditions({biuromax, item("LAMPKA")}, {.Discount = 100}));
+}
+
 } // namespace
 
 void CreateSampleFirm()
@@ -1100,4 +1169,5 @@ void CreateSampleFirm()
     SetPostingSchemes();
     RegisterAcquisitions();
     GiveEachRoleItsWork();
+    AddPeopleAndTerms();
 }
