@@ -449,6 +449,7 @@ TEST_F(Edits, AllFitTheirWidestValues)
         Captioned("&Uwagi", new Memo("EInfo", {.Value = "Pierwsza linia\rDruga linia"})),
     });
     Show(form);
+    EXPECT_EQ(Find(form, "ECountBtn").width(), 18) << "the button panel of an edit";
     for (const TPanelEdit* edit : sized) {
         const int room = edit->width() - edit->textMargins().right();
         EXPECT_LT(edit->fontMetrics().horizontalAdvance(edit->text()), room) << edit->objectName().toStdString();
