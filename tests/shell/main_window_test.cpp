@@ -112,6 +112,7 @@ TEST_F(MainStrip, ThePollBringsTheDateAndMessagesOfOtherWorkstations)
     EXPECT_FALSE(Strip().IsMessageWaiting());
     FlushTimers();
     EXPECT_EQ(TextOf(Strip(), "PDate"), "2026-03-11");
+    EXPECT_EQ(FindWidget(Strip(), "PDate").width(), 84) << "the date's panel";
     EXPECT_TRUE(Strip().IsMessageWaiting());
     Shot(FindWidget(Strip(), "Alert"), "message_alert");
     QTest::mouseClick(&FindWidget(Strip(), "Alert"), Qt::LeftButton);
