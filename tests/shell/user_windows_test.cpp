@@ -7,10 +7,6 @@
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
 
-#include <QPushButton>
-
-#include <algorithm>
-
 namespace {
 
 using UserWindows = WindowTest;
@@ -27,14 +23,7 @@ TEST_F(UserWindows, TheAdministratorAddsAUserWithRightsAndAnArea)
     ShowUsers();
     QWidget& list = ShownWindow("TAUsers");
     EXPECT_EQ(ListLines(list), Lines());
-    QList<QPushButton*> buttons = list.findChildren<QPushButton*>();
-    std::ranges::sort(buttons, {}, [&](const QPushButton* button) { return button->mapTo(&list, QPoint()).x(); });
-    QStringList captions;
-    for (const QPushButton* button : buttons) {
-        if (button->isVisible())
-            captions << button->text();
-    }
-    EXPECT_EQ(captions, (QStringList{"Dodaj", "Powiel", "Edytuj", "Usuń"}));
+    EXPECT_EQ(ButtonCaptions(list), (QStringList{"Dodaj", "Powiel", "Edytuj", "Usuń"}));
     ExpectDialog("TAUserEdit", [](QWidget& dialog) {
         AddJan(dialog);
         SelectRows(dialog, {"Dokumenty Magazynowe - podgląd", "Dokumenty Magazynowe - edycja"}, "ERightsAvailable");
