@@ -4,7 +4,9 @@
 #include "ui/colors.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -12,6 +14,63 @@
 namespace {
 
 constexpr int CaptionGap = 2;
+// The caption's text stands this far in from the rule's end, with a pixel of room on either side of it.
+constexpr int CaptionIndent = 5;
+constexpr int CaptionRoom = 2;
+
+// A caption over an etched rule: a shadow line over a light one across the whole width, ending in short strokes
+// down at both sides, interrupted by the text.
+class CaptionLabel : public QLabel {
+public:
+    QSize sizeHint() const override { return Widened(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return Widened(QLabel::minimumSizeHint()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const int h = fontMetrics().height();
+        const int top = (h - 1) / 2;
+        const QRect rule(0, top, width(), h + 3 - top);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(rule.translated(1, 1).adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rule.adjusted(0, 0, -1, -1));
+        const QColor ground = palette().color(QPalette::Window);
+        painter.fillRect(0, h + 1, width(), 2, ground);
+        if (text().isEmpty())
+            return;
+
+        const int textWidth =
+            std::min(fontMetrics().horizontalAdvance(ShownText()) + CaptionRoom, width() - 2 * CaptionIndent);
+        const Qt::Alignment alignment = this->alignment() & Qt::AlignHorizontal_Mask;
+        const int left = alignment & Qt::AlignRight     ? width() - textWidth - CaptionIndent
+                         : alignment & Qt::AlignHCenter ? (width() - textWidth) / 2
+                                                        : CaptionIndent;
+        const QRect box(left, 0, textWidth, h);
+        painter.fillRect(box, ground);
+        painter.setClipRect(box);
+        style()->drawItemText(&painter, box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), text(), foregroundRole());
+    }
+
+private:
+    // A lone "&" marks the key and is not shown; "&&" shows one.
+    QString ShownText() const
+    {
+        const QChar pair(0xE000);
+        return QString(text()).replace("&&", pair).remove('&').replace(pair, '&');
+    }
+
+    // Wide enough for the text between the rule's ends, which may make it wider than the text alone.
+    QSize Widened(QSize size) const
+    {
+        if (text().isEmpty())
+            return size;
+        const int needed = fontMetrics().horizontalAdvance(ShownText()) + CaptionRoom + 2 * CaptionIndent;
+        return {std::max(size.width(), needed), size.height()};
+    }
+};
 
 void CollectTabStops(QWidget* widget, std::vector<QWidget*>& stops);
 
@@ -58,7 +117,8 @@ TLayout::TLayout(Qt::Orientation orientation)
     m_box->setAlignment(orientation == Qt::Horizontal ? Qt::AlignTop | Qt::AlignLeft : Qt::AlignTop);
 }
 
-TGroupCaption::TGroupCaption(const QString& caption, QWidget* content, Qt::Alignment alignment) : m_label(new QLabel)
+TGroupCaption::TGroupCaption(const QString& caption, QWidget* content, Qt::Alignment alignment)
+    : m_label(new CaptionLabel)
 {
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins({});

@@ -25,6 +25,7 @@ public:
         ERights->setObjectName("ERights");
         ERights->setReadOnly(true);
         ERights->setLineWrapMode(QTextEdit::NoWrap);
+        ERights->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         ERights->setFocusPolicy(Qt::NoFocus);
         ShowRequired();
         SetLayout(Column{

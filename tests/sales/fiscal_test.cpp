@@ -12,8 +12,6 @@
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
 
-#include <QPushButton>
-
 #include <algorithm>
 
 namespace {
@@ -186,14 +184,7 @@ TEST_F(Fiscal, TheAdministratorCopiesPrintersButCannotDeleteOneInUse)
 {
     ShowFisPrns();
     QWidget& list = ShownWindow("TAFisPrns");
-    QList<QPushButton*> buttons = list.findChildren<QPushButton*>();
-    std::ranges::sort(buttons, {}, [&](const QPushButton* button) { return button->mapTo(&list, QPoint()).x(); });
-    QStringList captions;
-    for (const QPushButton* button : buttons) {
-        if (button->isVisible())
-            captions << button->text();
-    }
-    EXPECT_EQ(captions, (QStringList{"Dodaj", "Powiel", "Edytuj", "Usuń"}));
+    EXPECT_EQ(ButtonCaptions(list), (QStringList{"Dodaj", "Powiel", "Edytuj", "Usuń"}));
     ExpectDialog("TAFisPrnEdit", [](QWidget& dialog) {
         EXPECT_EQ(TextOf(dialog, "ECode"), "Nowa");
         Type(dialog, "ECode", "SKLEP");

@@ -10,22 +10,10 @@
 
 #include <QColorDialog>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
 using FirmDataWindow = WindowTest;
-
-QStringList ButtonCaptions(const QWidget& window)
-{
-    QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
-    buttons.removeIf([](const QPushButton* button) { return !button->isVisible(); });
-    std::ranges::sort(buttons, {}, [&](const QPushButton* button) { return button->mapTo(&window, QPoint()).x(); });
-    QStringList captions;
-    for (const QPushButton* button : buttons)
-        captions << button->text();
-    return captions;
-}
 
 QWidget& OpenFirmData()
 {

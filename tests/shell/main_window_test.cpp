@@ -112,6 +112,7 @@ TEST_F(MainStrip, ThePollBringsTheDateAndMessagesOfOtherWorkstations)
     EXPECT_FALSE(Strip().IsMessageWaiting());
     FlushTimers();
     EXPECT_EQ(TextOf(Strip(), "PDate"), "2026-03-11");
+    EXPECT_EQ(FindWidget(Strip(), "PDate").width(), 84) << "the date's panel";
     EXPECT_TRUE(Strip().IsMessageWaiting());
     Shot(FindWidget(Strip(), "Alert"), "message_alert");
     QTest::mouseClick(&FindWidget(Strip(), "Alert"), Qt::LeftButton);
@@ -144,6 +145,26 @@ TEST_F(MainStrip, ARearrangedSpeedBarIsTidiedAndComesBack)
     EXPECT_FALSE(IsShown(Strip(), "BtnCatalogues"));
     EXPECT_EQ((std::vector{LeftOf("BtnStockDocs"), LeftOf("BtnIndexes"), LeftOf("BtnAgents")}),
               (std::vector{66, 98, 130}));
+}
+
+// 186 pixels at 96 dots per inch hold five rows of a 32-pixel button and 2, so both lists show 170.
+TEST_F(MainStrip, TheCustomisationShowsWholeRowsAndTheHintOfTheChosenButton)
+{
+    QWidget& window = Open({"Konfiguracja", "Dostosuj"}, "TASpeedBarCustomize");
+    ASSERT_EQ(window.logicalDpiY(), 96);
+    auto& buttons = Find<QListWidget>(window, "ButtonsList");
+    auto& sections = Find<QListWidget>(window, "SectionList");
+    EXPECT_EQ(buttons.viewport()->height(), 170);
+    EXPECT_EQ(sections.viewport()->height(), 170);
+    EXPECT_EQ(sections.visualItemRect(sections.item(0)).height(), sections.fontMetrics().height() + 2);
+    EXPECT_EQ(window.findChild<QWidget*>("LInfo"), nullptr) << "the window holds the two lists and Ok";
+
+    EXPECT_EQ(window.toolTip(), "Slownik indeksów");
+    QTest::mouseClick(buttons.viewport(), Qt::LeftButton, {}, buttons.visualItemRect(buttons.item(3)).center());
+    EXPECT_EQ(window.toolTip(), "Kontrahenci");
+    Press(window, Qt::Key_Down);
+    EXPECT_EQ(window.toolTip(), "Zamówienia odbiorców");
+    Click(window, "CloseBtn");
 }
 
 TEST_F(MainStrip, AMenuLetterPassesOverTheDisabledItemsThatShareIt)

@@ -23,6 +23,7 @@ TEST_F(UserWindows, TheAdministratorAddsAUserWithRightsAndAnArea)
     ShowUsers();
     QWidget& list = ShownWindow("TAUsers");
     EXPECT_EQ(ListLines(list), Lines());
+    EXPECT_EQ(ButtonCaptions(list), (QStringList{"Dodaj", "Powiel", "Edytuj", "Usuń"}));
     ExpectDialog("TAUserEdit", [](QWidget& dialog) {
         AddJan(dialog);
         SelectRows(dialog, {"Dokumenty Magazynowe - podgląd", "Dokumenty Magazynowe - edycja"}, "ERightsAvailable");

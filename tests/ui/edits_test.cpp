@@ -308,6 +308,18 @@ TEST_F(Edits, LookupListTakesEnterAndEscFromTheWindow)
     EXPECT_FALSE(Form->isVisible());
 }
 
+// The list hangs from 2 pixels above the edit's foot, as wide as the edit, a row being the text's height and 2.
+TEST_F(Edits, LookupListHangsOverTheFootOfTheEdit)
+{
+    auto& edit = Open<TAutoAdjust>(LookupOptions{.Load = Parts});
+    Press(*Form, Qt::Key_Down);
+    const auto& list = *Form->findChild<QListView*>();
+    ASSERT_TRUE(list.isVisible());
+    const int row = edit.fontMetrics().height() + 2;
+    EXPECT_EQ(list.sizeHintForRow(0), row);
+    EXPECT_EQ(list.geometry(), QRect(edit.mapToGlobal(QPoint(0, edit.height() - 2)), QSize(edit.width(), 3 * row + 2)));
+}
+
 TEST_F(Edits, LookupOffersTheValueThatTheRecordHolds)
 {
     auto& edit = Open<TAutoAdjust>(LookupOptions{.Load = Parts, .LoadAll = [] {
@@ -449,6 +461,7 @@ TEST_F(Edits, AllFitTheirWidestValues)
         Captioned("&Uwagi", new Memo("EInfo", {.Value = "Pierwsza linia\rDruga linia"})),
     });
     Show(form);
+    EXPECT_EQ(Find(form, "ECountBtn").width(), 18) << "the button panel of an edit";
     for (const TPanelEdit* edit : sized) {
         const int room = edit->width() - edit->textMargins().right();
         EXPECT_LT(edit->fontMetrics().horizontalAdvance(edit->text()), room) << edit->objectName().toStdString();

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QCollator>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -150,6 +151,22 @@ TEST_F(ListViewTest, AReloadKeepsTheFocusedIdOrFocusesNothingWhenItIsGone)
     List->SetRows({Sample[3]});
     EXPECT_EQ(List->Focused(), nullptr);
     EXPECT_EQ(moves, 3);
+}
+
+// Without the focus the list keeps its selection in red 225, green 217, blue 172.
+TEST_F(ListViewTest, ASelectionWithoutTheFocusIsKhaki)
+{
+    auto* other = new QLineEdit;
+    List = new ListView<Goods>("VList", {Col::Text("Nazwa", &Goods::Name)});
+    Form.SetLayout(Column{List, other});
+    List->SetRows(Sample);
+    Show(Form);
+    FocusRow(Form, "Lina");
+    other->setFocus();
+    Settle();
+    const QRect row = List->visualRect(List->currentIndex());
+    const QImage image = List->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(row.right() - 2, row.center().y())), QColor(225, 217, 172));
 }
 
 TEST_F(ListViewTest, ASelectionOfSeveralRowsSurvivesSorting)

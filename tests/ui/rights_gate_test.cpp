@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextEdit>
 
 namespace {
 
@@ -49,6 +51,7 @@ TEST_F(RightsGate, AnAuthoriserNeedsThePasswordTheRightAndTheObject)
     ExpectDialog("TACheckRights", [](QWidget& dialog) {
         EXPECT_EQ(TextOf(dialog, "ERights"), "Uprawnienie do konkretnego magazynu\noraz\n"
                                              "Dokumenty Magazynowe - edycja\nlub\nUprawnienie Administratora ");
+        EXPECT_TRUE(Find<QTextEdit>(dialog, "ERights").verticalScrollBar()->isVisible()) << "even for five lines";
         ExpectMessage(AlsoRefused);
         Authorise(dialog, "szef", "' or '1'='1");
         for (const char* name : {"bez magazynu", "bez prawa", "zwolniony", "nikt"}) {

@@ -1,11 +1,13 @@
 #include "core/busy_state.h"
 #include "support/ui/harness.h"
 #include "ui/application.h"
+#include "ui/containers.h"
 #include "ui/controls.h"
 #include "ui/desktop.h"
 #include "ui/progress.h"
 #include "ui/window.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -136,6 +138,36 @@ TEST_F(WindowBase, TabFollowsTheFormAndACaptionKeyFocusesItsControl)
 
     Click(window, "EBuyers");
     EXPECT_TRUE(IsChecked(window, "ESuppliers"));
+}
+
+// A caption stands on an etched rule across its control, a shadow line over a light one, which ends in short strokes
+// down at both sides; the text interrupts it five pixels in, with a pixel of room on either side.
+TEST_F(WindowBase, ACaptionStandsOnAnEtchedRule)
+{
+    auto* caption = new TGroupCaption("&Nazwa", new QLineEdit);
+    Window window("Captions", "Podpisy");
+    window.SetLayout(Column{caption});
+    window.resize(300, 100);
+    Show(window);
+    QLabel& label = *caption->Label();
+    const QImage image = label.grab().toImage();
+    const int h = label.fontMetrics().height();
+    const int rule = (h - 1) / 2;
+    const int textEnd = 5 + label.fontMetrics().horizontalAdvance("Nazwa") + 2;
+    const QRgb shadow = label.palette().color(QPalette::Dark).rgb();
+    const QRgb light = label.palette().color(QPalette::Light).rgb();
+    const QRgb ground = label.palette().color(QPalette::Window).rgb();
+    ASSERT_GE(label.width(), textEnd + 20);
+    for (const int x : {2, 4, textEnd, textEnd + 10, label.width() - 2}) {
+        EXPECT_EQ(image.pixel(x, rule), shadow) << x;
+        EXPECT_EQ(image.pixel(x, rule + 1), light) << x;
+    }
+    EXPECT_EQ(image.pixel(0, h - 1), shadow);
+    EXPECT_EQ(image.pixel(1, h - 1), light);
+    EXPECT_EQ(image.pixel(label.width() - 1, h - 1), shadow);
+    EXPECT_EQ(image.pixel(textEnd - 1, rule), ground) << "the room after the text";
+    EXPECT_EQ(image.pixel(10, h - 1), ground) << "nothing below the rule but the strokes";
+    Shot(window, "caption_rule");
 }
 
 TEST_F(WindowBase, SizeAndRememberedValuesReturnWithTheNextWindowOfTheClass)

@@ -40,13 +40,17 @@ public:
                           .AddHint = "Nowy użytkownik"},
           })
     {
-        AddButton({.Name = "BtnCopy",
-                   .Caption = "Powiel",
-                   .Key = Qt::CTRL | Qt::Key_Insert,
-                   .Icon = Icon::Duplicate,
-                   .Hint = "Utwórz nowego użytkownika kopiując uprawnienia",
-                   .Enabled = WithRow(),
-                   .Run = [this] { ShowSaved(ExecuteUserCopy(Focused().Id)); }});
+        Command* copy = AddButton({.Name = "BtnCopy",
+                                   .Caption = "Powiel",
+                                   .Key = Qt::CTRL | Qt::Key_Insert,
+                                   .Icon = Icon::Duplicate,
+                                   .Hint = "Utwórz nowego użytkownika kopiując uprawnienia",
+                                   .Enabled = WithRow(),
+                                   .Run = [this] { ShowSaved(ExecuteUserCopy(Focused().Id)); }});
+        // Usuń comes last, after the commands that add and change.
+        auto* remove = findChild<Command*>("BtnDelete");
+        PlaceBefore(copy, remove);
+        PlaceBefore(findChild<Command*>("BtnEdit"), remove);
     }
 };
 

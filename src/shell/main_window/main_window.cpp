@@ -33,7 +33,7 @@ namespace {
 constexpr int PollMs = 30'000;
 // The window manager's answers to one request come in several steps.
 constexpr int PlacingMs = 50;
-constexpr int DatePanelWidth = 92;
+constexpr int DatePanelWidth = 84;
 constexpr int StripMargin = 2;
 constexpr auto WallpaperKey = "MnuHideBlocker.Checked";
 

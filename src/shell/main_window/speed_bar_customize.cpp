@@ -10,6 +10,20 @@
 namespace {
 
 constexpr int RowHeight = SpeedButtonSize + 2;
+constexpr int ListHeightAt96Dpi = 186;
+
+// As many whole rows as the limit holds, and at least one.
+int ListClientHeight(const QWidget& list)
+{
+    const int limit = ListHeightAt96Dpi * list.logicalDpiY() / 96;
+    return std::max(1, limit / RowHeight) * RowHeight;
+}
+
+void SetClientHeight(QListWidget& list, int height)
+{
+    list.setFixedHeight(height + 2 * list.frameWidth());
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
 class SpeedButtonList : public QListWidget {
 public:
@@ -19,11 +33,12 @@ public:
         for (const QToolButton* button : bar.Buttons()) {
             auto* item = new QListWidgetItem(button->icon(), button->text(), this);
             item->setSizeHint({0, RowHeight});
-            item->setToolTip(button->toolTip());
             setIconSize(button->iconSize());
         }
-        setCurrentRow(0);
+        SetClientHeight(*this, ListClientHeight(*this));
     }
+
+    QString HintAt(int row) const { return row < 0 ? QString() : m_bar.Buttons()[row]->toolTip(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
@@ -58,18 +73,22 @@ public:
         auto* sections = new QListWidget;
         sections->setObjectName("SectionList");
         sections->addItem("Główne");
+        sections->item(0)->setSizeHint({0, sections->fontMetrics().height() + 2});
         sections->setCurrentRow(0);
+        auto* buttons = new SpeedButtonList(bar);
+        SetClientHeight(*sections, ListClientHeight(*buttons));
+        // The chosen button's hint is the window's, shown wherever the pointer rests.
+        QObject::connect(buttons, &QListWidget::currentRowChanged, this,
+                         [this, buttons](int row) { setToolTip(buttons->HintAt(row)); });
+        buttons->setCurrentRow(0);
         Command* close = AddCommand(
             {.Name = "CloseBtn", .Caption = "Ok", .Key = Qt::Key_Return, .Icon = Icon::Accept, .Run = [this] {
                  accept();
              }});
         SetLayout(Column{
             Row{Captioned("Sekcje", sections).Name("GSections").Width(16),
-                Captioned("Polecenia", new SpeedButtonList(bar)).Name("GButtons")},
-            new TLabel("LInfo",
-                       "Aby dodać przycisk, przeciągnij jego ikonę z listy na pasek.\n"
-                       "Aby go ukryć, przeciągnij go poza pasek.",
-                       LabelStyle::Notice),
+                Captioned("Polecenia", buttons).Name("GButtons")},
+            Stretch{},
             Buttons{Stretch{}, close},
         });
         bar.SetCustomizing(true);

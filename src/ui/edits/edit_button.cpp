@@ -7,7 +7,8 @@
 namespace {
 
 constexpr int IconSide = 16;
-constexpr int ButtonSide = 20;
+// The panel of buttons inside an edit is 18 pixels wide, one glyph with a pixel on each side.
+constexpr int ButtonSide = 18;
 constexpr int ArrowWidth = 14;
 
 } // namespace

@@ -27,12 +27,12 @@ void SetReadOnlyLook(QWidget& edit, bool readOnly, const QColor& ground)
     edit.setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
-void ShowUnder(QWidget& popup, QSize size, const QWidget& edit)
+void ShowUnder(QWidget& popup, QSize size, const QWidget& edit, int overlap)
 {
     const QRect screen = edit.screen()->availableGeometry();
-    QRect place(edit.mapToGlobal(QPoint(0, edit.height())), size);
+    QRect place(edit.mapToGlobal(QPoint(0, edit.height() - overlap)), size);
     if (place.bottom() > screen.bottom())
-        place.translate(0, -edit.height() - size.height());
+        place.translate(0, overlap - edit.height() - size.height());
     if (place.right() > screen.right())
         place.moveRight(screen.right());
     popup.setGeometry(place);

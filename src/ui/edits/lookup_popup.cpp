@@ -5,6 +5,15 @@
 #include <QAbstractListModel>
 #include <QKeyEvent>
 
+namespace {
+
+// A row is the text's height and a pixel above and below it.
+constexpr int RowPadding = 2;
+// The list covers the edit's lower border and the pixel above it.
+constexpr int OverEditFoot = 2;
+
+} // namespace
+
 class TAutoAdjustForm::Model : public QAbstractListModel {
 public:
     Model(QWidget* view, const LookupList& items) : QAbstractListModel(view), m_view(view), m_items(items) {}
@@ -16,6 +25,8 @@ public:
         const LookupItem& item = m_items[index.row()];
         if (role == Qt::DisplayRole)
             return item.Short;
+        if (role == Qt::SizeHintRole)
+            return QSize(0, m_view->fontMetrics().height() + RowPadding);
         if (role != Qt::FontRole)
             return {};
         QFont font = m_view->font();
@@ -84,7 +95,7 @@ void TAutoAdjustForm::ShowList(int maxRows)
     QWidget& edit = *parentWidget();
     setFont(edit.font());
     edit.window()->installEventFilter(this);
-    ShowUnder(*this, {edit.width(), rows * sizeHintForRow(0) + 2 * frameWidth()}, edit);
+    ShowUnder(*this, {edit.width(), rows * sizeHintForRow(0) + 2 * frameWidth()}, edit, OverEditFoot);
     scrollTo(currentIndex(), PositionAtTop);
 }
 

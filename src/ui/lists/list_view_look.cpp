@@ -12,7 +12,8 @@ namespace {
 constexpr QRgb StripeColor = 0xF0F0F0;
 constexpr QRgb HighlightColor = 0xD4E6FF;
 constexpr QRgb GridColor = 0xDCDCDC;
-constexpr QRgb IdleSelectionColor = 0xB4BFCA;
+// Red 225, green 217, blue 172.
+constexpr QRgb IdleSelectionColor = 0xE1D9AC;
 
 constexpr int RowPadding = 5;
 constexpr int CellPadding = 14 + 2 * CellMargin;

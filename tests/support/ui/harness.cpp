@@ -294,6 +294,17 @@ QString FocusedName(const QWidget& window)
     return focused ? focused->objectName() : QString();
 }
 
+QStringList ButtonCaptions(const QWidget& window)
+{
+    QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+    buttons.removeIf([](const QPushButton* button) { return !button->isVisible(); });
+    std::ranges::sort(buttons, {}, [&](const QPushButton* button) { return button->mapTo(&window, QPoint()).x(); });
+    QStringList captions;
+    for (const QPushButton* button : buttons)
+        captions << button->text();
+    return captions;
+}
+
 void Settle()
 {
     for (int round = 0; round < SettleRounds; ++round)

@@ -88,6 +88,8 @@ bool IsValid(const QWidget& window, const QString& name);
 // The colour of that caption.
 QColor CaptionColorOf(const QWidget& window, const QString& name);
 QString FocusedName(const QWidget& window);
+// The captions of the buttons on show, from left to right.
+QStringList ButtonCaptions(const QWidget& window);
 
 // Delivers queued events and applies the rules.
 void Settle();
