@@ -4,6 +4,8 @@
 #include "data/schema/upgrade.h"
 #include "support/database.h"
 
+#include <QScopeGuard>
+
 using Schema = DatabaseTest;
 
 TEST_F(Schema, HasEveryTableInTheCodePage)
@@ -21,6 +23,47 @@ TEST_F(Schema, LetsTwoCashBoxesStartAReportOnOneDay)
     EXPECT_EQ(startReport(1), "");
     EXPECT_EQ(startReport(2), "");
     EXPECT_THAT(startReport(2), HasText("1062"));
+}
+
+// A new database over an old one: the old tables go one by one, the version's first, and the bar moves for each.
+TEST_F(Schema, IsCreatedAnewWithTheBarMovingWhileTheOldTablesGo)
+{
+    using Step = std::pair<qint64, qint64>;
+    Step shown;
+    std::vector<QByteArray> dropped;
+    std::vector<qint64> stepsAtDrops;
+    std::optional<Step> atFirstCreate;
+    const std::function<void(const Sql&)> before = Engine().BeforeStatement;
+    Engine().BeforeStatement = [&](const Sql& statement) {
+        if (before)
+            before(statement);
+        if (statement.Bytes().startsWith("drop table")) {
+            dropped.push_back(statement.Bytes());
+            stepsAtDrops.push_back(shown.first);
+        }
+        if (statement.Bytes().startsWith("create table") && !atFirstCreate)
+            atFirstCreate = shown;
+    };
+    const auto restore = qScopeGuard([&] { Engine().BeforeStatement = before; });
+    CreateDatabase("Szef", "tajne1", [&](qint64 done, qint64 total) { shown = {done, total}; });
+
+    // 106 tables go and 106 are made, a step each; the bar moves after every tenth table that goes.
+    ASSERT_FALSE(dropped.empty());
+    EXPECT_TRUE(dropped.front().startsWith("drop table if exists state,")) << dropped.front().constData();
+    EXPECT_EQ(stepsAtDrops, (std::vector<qint64>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    EXPECT_EQ(atFirstCreate, Step(106, 212));
+    EXPECT_EQ(shown, Step(212, 212));
+    EXPECT_EQ(ReadDatabaseVersion(), ProgramVersion);
+}
+
+TEST_F(Schema, CountsAsEmptyOnceItsOldTablesBeginToGo)
+{
+    for (const int number : {3, 60}) {
+        const FailingStatement failure(number);
+        EXPECT_NE(RaisedBy([] { CreateDatabase("Szef", "tajne1"); }), "") << number;
+        EXPECT_EQ(ReadDatabaseVersion(), std::nullopt) << number;
+        CreateDatabase("Szef", "tajne1");
+    }
 }
 
 using NewDatabase = EmptyDatabaseTest;

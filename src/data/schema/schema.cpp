@@ -2,6 +2,8 @@
 
 #include "core/sql/sql.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -96,6 +98,21 @@ bool IsPrimary(const QString& key)
     return key.startsWith("primary key");
 }
 
+// The table of the version comes first: once it is gone, the database counts as empty and is offered for creation
+// again, should the work stop half way.
+std::vector<const SchemaTable*> TablesThatExist(const QString& prefix)
+{
+    const auto names = SelectAll<QString>("show tables");
+    const QSet<QString> existing(names.begin(), names.end());
+    std::vector<const SchemaTable*> tables;
+    for (const SchemaTable& table : SchemaTables()) {
+        if (existing.contains(prefix + table.Name))
+            tables.push_back(&table);
+    }
+    std::ranges::stable_partition(tables, [](const SchemaTable* table) { return QString(table->Name) == "state"; });
+    return tables;
+}
+
 } // namespace
 
 void CreateTable(const SchemaTable& table, const QString& prefix, SecondaryKeys secondaryKeys)
@@ -137,11 +154,23 @@ Sql ColumnList(const SchemaTable& table)
 
 void CreateAllTables(const QString& prefix, const SchemaProgress& progress)
 {
-    DropAllTables(prefix);
+    // A table takes about as long to drop as to create, or longer when it holds rows, so each is a step of the bar;
+    // they go a few at a time, which is quicker than one by one.
+    constexpr qsizetype DropsAtOnce = 10;
+    const std::vector<const SchemaTable*> old = TablesThatExist(prefix);
+    const qint64 total = std::ssize(old) + std::ssize(SchemaTables());
     qint64 done = 0;
+    for (qsizetype first = 0; first < std::ssize(old); first += DropsAtOnce) {
+        std::vector<Sql> names;
+        for (qsizetype index = first; index < std::min<qsizetype>(first + DropsAtOnce, std::ssize(old)); ++index)
+            names.push_back(TableName(*old[index], prefix));
+        Execute("drop table if exists %s", Sql::Join(names, ","));
+        done += std::ssize(names);
+        progress(done, total);
+    }
     for (const SchemaTable& table : SchemaTables()) {
         CreateTable(table, prefix, SecondaryKeys::WithTable);
-        progress(++done, std::ssize(SchemaTables()));
+        progress(++done, total);
     }
 }
 
