@@ -66,6 +66,18 @@ TEST_F(Schema, CountsAsEmptyOnceItsOldTablesBeginToGo)
     }
 }
 
+// An upgrade that failed leaves the step it came to; a database created anew over it has nothing to resume, so a
+// backup of that version restored into it later is upgraded from its first step.
+TEST_F(Schema, IsCreatedAnewWithoutTheRecordOfAnUnfinishedUpgrade)
+{
+    Execute("create table upgradeprogress (Version bigint primary key, NextStep int not null) engine=InnoDB");
+    Execute("insert into upgradeprogress set Version=197636, NextStep=197");
+    CreateDatabase("Szef", "tajne1");
+    EXPECT_EQ(SelectValue("select count(*) from information_schema.tables where table_schema=database() and "
+                          "table_name='upgradeprogress'"),
+              0);
+}
+
 using NewDatabase = EmptyDatabaseTest;
 
 TEST_F(NewDatabase, StartsWithAnAdministratorAndTheDictionaries)

@@ -99,8 +99,9 @@ bool IsPrimary(const QString& key)
 }
 
 // The table of the version comes first: once it is gone, the database counts as empty and is offered for creation
-// again, should the work stop half way.
-std::vector<const SchemaTable*> TablesThatExist(const QString& prefix)
+// again, should the work stop half way. The record of an upgrade left unfinished goes with it: the new database has
+// nothing to resume.
+std::vector<Sql> TablesThatExist(const QString& prefix)
 {
     const auto names = SelectAll<QString>("show tables");
     const QSet<QString> existing(names.begin(), names.end());
@@ -110,7 +111,12 @@ std::vector<const SchemaTable*> TablesThatExist(const QString& prefix)
             tables.push_back(&table);
     }
     std::ranges::stable_partition(tables, [](const SchemaTable* table) { return QString(table->Name) == "state"; });
-    return tables;
+    std::vector<Sql> tableNames;
+    for (const SchemaTable* table : tables)
+        tableNames.push_back(TableName(*table, prefix));
+    if (prefix.isEmpty() && existing.contains(UpgradeProgressTable))
+        tableNames.insert(tableNames.begin() + (tables.empty() ? 0 : 1), Sql::Trusted(UpgradeProgressTable));
+    return tableNames;
 }
 
 } // namespace
@@ -157,13 +163,12 @@ void CreateAllTables(const QString& prefix, const SchemaProgress& progress)
     // A table takes about as long to drop as to create, or longer when it holds rows, so each is a step of the bar;
     // they go a few at a time, which is quicker than one by one.
     constexpr qsizetype DropsAtOnce = 10;
-    const std::vector<const SchemaTable*> old = TablesThatExist(prefix);
+    const std::vector<Sql> old = TablesThatExist(prefix);
     const qint64 total = std::ssize(old) + std::ssize(SchemaTables());
     qint64 done = 0;
     for (qsizetype first = 0; first < std::ssize(old); first += DropsAtOnce) {
-        std::vector<Sql> names;
-        for (qsizetype index = first; index < std::min<qsizetype>(first + DropsAtOnce, std::ssize(old)); ++index)
-            names.push_back(TableName(*old[index], prefix));
+        const std::vector<Sql> names(old.begin() + first,
+                                     old.begin() + std::min<qsizetype>(first + DropsAtOnce, std::ssize(old)));
         Execute("drop table if exists %s", Sql::Join(names, ","));
         done += std::ssize(names);
         progress(done, total);

@@ -15,6 +15,8 @@ inline constexpr char TableCharacterSet[] = " default charset=cp1250 collate=cp1
 
 // A prefix names a second set of tables beside the live one, whose prefix is empty.
 Sql TableName(const SchemaTable& table, const QString& prefix = {});
+// Where an upgrade keeps the step it has come to, while it is unfinished.
+inline constexpr char UpgradeProgressTable[] = "upgradeprogress";
 Sql ColumnList(const SchemaTable& table);
 
 // A table's keys other than the primary one are quicker built over all its rows at once than kept up row by row.

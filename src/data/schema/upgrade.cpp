@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
+#include "data/schema/schema.h"
 #include "data/schema/structure_lock.h"
 #include "data/schema/table_swap.h"
 #include "data/schema/upgrade_steps.h"
@@ -24,10 +25,10 @@ qint64 FirstStepToRun(qint64 version)
 {
     const auto steps = UpgradeSteps();
     const qint64 first = std::ranges::find(steps, version, &UpgradeStep::Version) - steps.begin();
-    Execute("create table if not exists upgradeprogress (Version bigint primary key, NextStep int not null)"
-            " engine=InnoDB");
-    Execute("insert ignore into upgradeprogress set Version=%d, NextStep=%d", version, first);
-    return SelectValue("select NextStep from upgradeprogress where Version=%d", version);
+    const Sql table = Sql::Trusted(UpgradeProgressTable);
+    Execute("create table if not exists %s (Version bigint primary key, NextStep int not null) engine=InnoDB", table);
+    Execute("insert ignore into %s set Version=%d, NextStep=%d", table, version, first);
+    return SelectValue("select NextStep from %s where Version=%d", table, version);
 }
 
 // No step may run twice, so it and the record of it have to happen together. A change of structure commits on its
@@ -82,11 +83,12 @@ void RunUpgradeSteps(const SchemaProgress& progress)
     const qint64 first = FirstStepToRun(version);
     for (qint64 step = first; step < std::ssize(steps); ++step) {
         progress(step - first, std::ssize(steps) - first);
-        RunStep(steps[step], Sql("update upgradeprogress set NextStep=%d where Version=%d", step + 1, version));
+        RunStep(steps[step], Sql("update %s set NextStep=%d where Version=%d", Sql::Trusted(UpgradeProgressTable),
+                                 step + 1, version));
     }
     AddMissingIndexes();
     ResetStateChecksum(ProgramVersion);
-    Engine().CleanUp(Sql("drop table upgradeprogress"));
+    Engine().CleanUp(Sql("drop table %s", Sql::Trusted(UpgradeProgressTable)));
 }
 
 void RunUpgradeProcedures(qint64 version)
