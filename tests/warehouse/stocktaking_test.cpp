@@ -178,6 +178,13 @@ TEST_F(Stocktaking, ANewItemNeedsItsCardAndItsZeroPriceConfirmed)
     AddItem({.Code = "N", .Name = "Nakrętka"});
     QWidget& list = OpenList("SUR");
     ExpectDialog("TARemanentContent", [](QWidget& dialog) {
+        // The unit and the currency are those of the item, and without one there are none.
+        EXPECT_EQ(TextOf(dialog, "CValut"), "");
+        Type(dialog, "EItem", "00-01-01-N");
+        EXPECT_EQ(TextOf(dialog, "CValut"), "PLN/szt");
+        Type(dialog, "EItem", "");
+        EXPECT_EQ(TextOf(dialog, "CValut"), "");
+        EXPECT_EQ(TextOf(dialog, "CUnit"), "");
         Type(dialog, "EItem", "00-01-01-N");
         Type(dialog, "ECount", "3");
         Click(dialog, "BtnAcceptZero");

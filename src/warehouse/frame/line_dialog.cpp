@@ -138,9 +138,11 @@ FormItem LineDialog::PriceRow()
     if (!Shape.ZeroPriceCaption.isEmpty())
         BtnAcceptZero = Bind(new TCheckBox("BtnAcceptZero", Shape.ZeroPriceCaption), Line.ZeroPriceAccepted);
 
+    // A price is per unit of an item: without one there is nothing to name.
     m_onItem += [=, this] {
-        CValut->SetValue(Request.Currency.Valut.Code + '/' + EItem->Chosen().Unit.Code);
-        SetHint(CValut, Request.Currency.Valut.Name + '/' + EItem->Chosen().Unit.Name);
+        const bool hasItem = EItem->Value() != 0;
+        CValut->SetValue(hasItem ? Request.Currency.Valut.Code + '/' + EItem->Chosen().Unit.Code : QString());
+        SetHint(CValut, hasItem ? Request.Currency.Valut.Name + '/' + EItem->Chosen().Unit.Name : QString());
     };
     if (Shape.Price == PriceBlock::Shown) {
         AddRule(EPrice, [=, this] {
