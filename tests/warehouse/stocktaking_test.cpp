@@ -173,6 +173,25 @@ TEST_F(Stocktaking, APortionIsCountedUpToItsBookQuantityMarkedMissingOrAccepted)
     EXPECT_EQ(EntryCount(), 0);
 }
 
+TEST_F(Stocktaking, AfterEachDialogTheListReadsTheWholeWarehouseAgain)
+{
+    const TId other = AddItem({.Code = "P", .Name = "Podkładka"});
+    Receive(Raw, other, 4'000, 10'000);
+    QWidget& list = OpenList("SUR");
+    // Meanwhile another workstation counts the other item and withdraws a count of this one.
+    InItem(list, "Śruba M8", [&](QWidget& window) {
+        AddEntry(other, 1'000, 10'000);
+        Click(window, "BtnCancel");
+    });
+    EXPECT_THAT(ListCells(list, "(+/-) Ilość"), ElementsAre("", "1,000"));
+    EXPECT_EQ(FocusedLine(list), "00-01-01-M | Śruba M8 | szt | 13,0001 | 2,500 | 32,5003 |  | ");
+
+    FocusRow(list, "Śruba M8");
+    OrThrow(WithdrawRemanentItem(Raw, other));
+    Click(list, "BtnDelete");
+    EXPECT_THAT(ListCells(list, "(+/-) Ilość"), ElementsAre("", ""));
+}
+
 TEST_F(Stocktaking, ANewItemNeedsItsCardAndItsZeroPriceConfirmed)
 {
     AddItem({.Code = "N", .Name = "Nakrętka"});

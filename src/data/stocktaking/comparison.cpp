@@ -24,9 +24,9 @@ StockFigures& StockFigures::operator+=(const StockFigures& other)
     return *this;
 }
 
-std::vector<ItemComparison> LoadComparison(TId stockId, TId itemId)
+std::vector<ItemComparison> LoadComparison(TId stockId)
 {
-    const Sql scope = Sql("StockId=%d", stockId) + SqlIf(itemId != 0, Sql(" and VocabularyId=%d", itemId));
+    const Sql scope("StockId=%d", stockId);
     std::vector<ItemComparison> items;
     std::unordered_map<TId, std::size_t> positions;
     for (const auto& [label, count, price, isEntry] : SelectAll<ItemLabel, TQuantity, TMoney, bool>(

@@ -22,8 +22,8 @@ struct ItemComparison {
     StockFigures Counted() const { return StockFigures(Book) += Difference; }
 };
 
-// Every item that has stock or entries in the warehouse, in code order; or that one item alone.
-std::vector<ItemComparison> LoadComparison(TId stockId, TId itemId = 0);
+// Every item that has stock or entries in the warehouse, in code order.
+std::vector<ItemComparison> LoadComparison(TId stockId);
 
 struct CountedLine {
     ItemLabel Item;

@@ -147,45 +147,32 @@ private:
             {.Name = name, .Caption = caption, .Key = key, .Icon = Icon::Print, .Enabled = enabled, .Run = run});
     }
 
-    void Reload()
+    // The whole warehouse is read again, for other workstations count in it too; the focus stays on the item.
+    void Reload(std::optional<TId> focus = {})
     {
         m_reload->Stop();
-        VList->SetRows(LoadComparison(EStock->Value()));
-    }
-
-    void ReloadItem(TId itemId)
-    {
-        const std::vector<Line> fresh = LoadComparison(EStock->Value(), itemId);
-        if (const int row = VList->IndexOfId(itemId); row != NoRow && !fresh.empty()) {
-            VList->SetRow(row, fresh.front());
-            VList->FocusIndex(row);
-            return;
-        }
-        std::vector<Line> lines = VList->Rows();
-        std::erase_if(lines, [itemId](const Line& line) { return line.Item.Id == itemId; });
-        lines.insert(lines.end(), fresh.begin(), fresh.end());
-        VList->SetRows(std::move(lines), itemId);
+        VList->SetRows(LoadComparison(EStock->Value()), focus);
     }
 
     void Add()
     {
         m_reload->Flush();
         while (const auto entry = ExecuteRemanentContent(m_docType, {.StockId = EStock->Value()}))
-            ReloadItem(entry->VocabularyId);
+            Reload(entry->VocabularyId);
     }
 
     void Edit()
     {
         const TId itemId = VList->FocusedId();
         ExecuteRemanentEdit(EStock->Value(), itemId);
-        ReloadItem(itemId);
+        Reload(itemId);
     }
 
     void Withdraw()
     {
         const TId itemId = VList->FocusedId();
         CheckResult(WithdrawRemanentItem(EStock->Value(), itemId));
-        ReloadItem(itemId);
+        Reload(itemId);
     }
 
     const TDocType m_docType;
