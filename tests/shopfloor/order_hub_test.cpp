@@ -5,10 +5,13 @@
 #include "entries/production.h"
 #include "production/bindings.h"
 #include "shopfloor/bindings.h"
+#include "shopfloor/orders/order_hub.h"
+#include "support/items.h"
 #include "support/labour.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
 #include "support/production.h"
+#include "support/ui/documents.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
@@ -86,6 +89,45 @@ TEST_F(OrderHub, AnItemOnTwoCardLinesIsNeededWhileOneIsOpen)
     const AutoDocFacts issued = LoadAutoDocFacts(Order);
     EXPECT_FALSE(
         std::ranges::find(issued.Warehouses, StockOf(TStockType::SUR), &AutoDocFacts::Warehouse::Id)->HeldKind);
+}
+
+// A warehouse that holds several items still needed is proposed by the first of them: SUR holding the coating
+// service and the paint gives an RU while the service is needed, an RW once it is issued.
+TEST_F(OrderHub, AWarehouseIsProposedByTheFirstItemThatItHolds)
+{
+    const TId coating = AddItem({.Kind = TIndexKind::ExternalService, .Code = "POWLEKANIE"});
+    const TId paint = AddItem({.Code = "FARBA"});
+    const TId box = AddItem({.Kind = TIndexKind::Product, .Code = "SKRZYNIA"});
+    AddCard(box, {{.ItemId = coating}, {.ItemId = paint, .Count = 2'000}});
+    Receive(StockOf(TStockType::SUR), {LineOf(coating, 10'000, 1'000), LineOf(paint, 10'000, 1'000)});
+    const TId order = AddCommision({.ProductId = box, .Count = 1'000});
+    const auto texts = [order] {
+        std::vector<QString> texts;
+        for (const AutoDocProposal& proposal : ProposeAutoDocuments(LoadAutoDocFacts(order)))
+            texts.push_back(proposal.Text);
+        return texts;
+    };
+    EXPECT_EQ(texts(), (std::vector<QString>{"RU z SUR", "PW do WYG"}));
+    Execute("update commisionrequest set Done=Count where CommisionId=%d and VocabularyId=%d", order, coating);
+    EXPECT_EQ(texts(), (std::vector<QString>{"RW z SUR", "PW do WYG"}));
+}
+
+// Once a document is registered, the proposals are built again and the first of them is selected.
+TEST_F(OrderHub, ARegisteredDocumentLeavesTheNextOneSelected)
+{
+    ExpectDialog("TAAutoCommision", [](QWidget& automation) {
+        FocusRow(automation, "PW do WYG");
+        ExpectDialog("TADocPPW", [](QWidget& receipt) {
+            ExpectRegistration(TDocType::PW);
+            ExpectDialog("TARptView", [](QWidget& preview) { preview.close(); });
+            Click(receipt, "BtnOk");
+        });
+        Press(automation, Qt::Key_Space);
+        EXPECT_EQ(ListLines(automation), Lines({"RW z SUR", "PPN do OPR"}));
+        EXPECT_EQ(FocusedLine(automation), "RW z SUR");
+        Press(automation, Qt::Key_Escape);
+    });
+    ExecuteAutoCommision(Order);
 }
 
 // The hub of an order with a PPN, an RPN, and eight frames made fast: its documents, then the automatic documents,

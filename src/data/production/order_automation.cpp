@@ -53,15 +53,16 @@ AutoDocFacts LoadAutoDocFacts(TId commisionId)
     facts.HasSubcontractor = agentId > 0;
     if (count > done && productKind >= 0)
         facts.ProductKind = static_cast<TIndexKind>(productKind);
-    // Per warehouse the kind of the first open card line that it holds, in one statement.
+    // Per warehouse the kind of the first item, by its id, that the open card lines still need and it holds, in one
+    // statement.
     std::map<TId, TIndexKind> held;
     for (const auto& [stockId, kind] : SelectAll<TId, int>(
-             "select N.StockId,min(A.WordType) from commisionrequest R join content N on N.VocabularyId=R.VocabularyId"
+             "select N.StockId,A.WordType from commisionrequest R join content N on N.VocabularyId=R.VocabularyId"
              " join vocabulary4 D on D.Id=R.VocabularyId join vocabulary3 C on C.Id=D.Parent join vocabulary2 B on"
-             " B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent where R.CommisionId=%d and R.Count>R.Done and"
-             " N.Count>0 group by N.StockId",
+             " B.Id=C.Parent join vocabulary1 A on A.Id=B.Parent where R.CommisionId=%d and R.Count>R.Done"
+             " group by N.StockId,D.Id,A.WordType having sum(N.Count)>0 order by N.StockId,D.Id",
              commisionId))
-        held[stockId] = static_cast<TIndexKind>(kind);
+        held.emplace(stockId, static_cast<TIndexKind>(kind));
     for (const auto& [id, code, type] : SelectAll<TId, QString, TStockType>(
              "select Id,Code,StockType from stock where StockType<>%d order by Id", TStockType::BRA)) {
         const auto kind = held.find(id);

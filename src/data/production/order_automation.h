@@ -21,7 +21,7 @@ struct AutoDocFacts {
         TId Id = 0;
         QString Code;
         TStockType Type{};
-        // The item kind of the first card line still needed that the warehouse holds, if any does.
+        // The kind of the first item, by its id, that the open card lines need and the warehouse holds, if any.
         std::optional<TIndexKind> HeldKind;
     };
     std::vector<Warehouse> Warehouses; // in the order of their ids, rejects left out

@@ -302,6 +302,9 @@ private:
     {
         VList->SetRows(EOrder->Value() > 0 ? ProposeAutoDocuments(LoadAutoDocFacts(EOrder->Value()))
                                            : std::vector<AutoDocProposal>{});
+        // Every new list starts at its first proposal, the next document due.
+        if (!VList->IsEmpty())
+            VList->FocusIndex(0);
     }
 
     void Fill()
