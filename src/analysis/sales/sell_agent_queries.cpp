@@ -1,6 +1,7 @@
 #include "analysis/sales/sell_agent_queries.h"
 
 #include "core/sql/id_stretch.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/contractors.h"
 
@@ -8,6 +9,8 @@
 
 std::vector<TSellAgentItem> LoadSellAgents(const SellAgentFilter& filter)
 {
+    // Its documents are read first, then their lines in parts beside.
+    const OneMoment moment;
     // The documents with their contractors first, then their lines, summed by contractor here, so that only the
     // contractors who bought meet their table.
     const Sql party = Sql::Trusted(filter.ByReceiver ? "PayAgentId" : "AgentId");

@@ -1,6 +1,7 @@
 #include "analysis/sales/sell_agregate_queries.h"
 
 #include "core/sql/id_stretch.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/contractors.h"
 
@@ -46,6 +47,8 @@ Sql PartyOf(const char* column, bool used)
 
 std::vector<AgregateSum> LoadAgregateSums(const AgregateFilter& filter)
 {
+    // Its documents are read first, then their lines in parts beside.
+    const OneMoment moment;
     const bool employer = KeyPosition(filter.Key, KeyPart::Employer) != 0;
     const bool buyer = KeyPosition(filter.Key, KeyPart::Buyer) != 0;
     const bool receiver = KeyPosition(filter.Key, KeyPart::Receiver) != 0;

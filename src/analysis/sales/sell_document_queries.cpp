@@ -1,11 +1,14 @@
 #include "analysis/sales/sell_document_queries.h"
 
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 
 #include <algorithm>
 
 std::vector<TSellDocumentItem> LoadSellDocuments(const SalesFilter& filter, bool bySymbol)
 {
+    // Its documents are read first, then their lines in parts beside.
+    const OneMoment moment;
     // The documents first, then their lines, summed by document here; a document without lines is no row.
     std::vector<TSellDocumentItem> documents = SelectAllBinary<TSellDocumentItem>(
         "select D.Id,%s,D.PayDate,0,0 from invoice D left join invoice I on I.Id=D.CorectedId%s order by D.Id",

@@ -1,6 +1,7 @@
 #include "analysis/sales/sell_index_queries.h"
 
 #include "core/sql/id_stretch.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 
 #include <unordered_map>
@@ -17,6 +18,8 @@ struct SoldItem {
 
 std::vector<TSellIndexItem> LoadSellIndexes(const SellIndexFilter& filter)
 {
+    // Its documents are read first, then their lines in parts beside.
+    const OneMoment moment;
     // The documents first, then their lines, summed by item here. Only the items sold then meet the catalogue. The
     // item's tables take the prefix X: D and I are the documents'.
     const auto documents =

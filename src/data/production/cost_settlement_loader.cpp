@@ -2,6 +2,7 @@
 
 #include "core/item_code.h"
 #include "core/sql/id_stretch.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/read_beside.h"
 #include "core/sql/sql.h"
 
@@ -759,6 +760,7 @@ SettlementResult LoadOrderIssueSettlement(const TDatabaseIdArray& commisionIds, 
 
 SettlementResult LoadOrderOutputSettlement(const TDatabaseIdArray& commisionIds, const SettlementProgress& progress)
 {
+    const OneMoment moment;
     if (commisionIds.empty())
         return {};
     return Settle(OrderLines(commisionIds, true), {}, false, progress);
