@@ -201,6 +201,19 @@ TEST_F(ListViewTest, ATreeSumsUpItsTicksAndKeepsThemAndItsOpenBranchesOverAReloa
     EXPECT_EQ(List->TickedIds(), (TDatabaseIdArray{1, 4, 3}));
 }
 
+TEST_F(ListViewTest, EveryOtherShownRowOfATreeIsStriped)
+{
+    Open({.ParentId = &Goods::ParentId, .Expanded = true}, {{1, "A"}, {2, "A1", 0, 1}, {3, "B"}});
+    List->selectionModel()->clear();
+    const QImage picture = List->viewport()->grab().toImage();
+    QStringList shades;
+    for (QModelIndex row = List->indexAt({1, 1}); row.isValid(); row = List->indexBelow(row)) {
+        const QRect cell = List->visualRect(row);
+        shades << picture.pixelColor(cell.right() - 4, cell.center().y()).name();
+    }
+    EXPECT_EQ(shades, (QStringList{"#f0f0f0", "#ffffff", "#f0f0f0"}));
+}
+
 TEST_F(ListViewTest, LevelsMakeATreeOfRowsThatComeDepthFirst)
 {
     Open({.Level = &Goods::ParentId}, {{1, "B"}, {2, "B2", 0, 1}, {3, "B2a", 0, 2}, {4, "B1", 0, 1}, {5, "A"}});

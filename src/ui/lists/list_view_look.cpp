@@ -243,7 +243,9 @@ QColor ListViewBase::RowColor(const QModelIndex& index) const
         return palette().color(QPalette::Button).darker(108);
     if (IsHighlighted(row))
         return HighlightColor;
-    return index.row() % 2 == 0 ? QColor(StripeColor) : QColor(Qt::transparent);
+    // Rows are all of one height, so the place of a row among those shown is its depth from the top, in a tree too.
+    const int shownRow = (visualRect(index).top() + verticalOffset()) / RowHeight();
+    return shownRow % 2 == 0 ? QColor(StripeColor) : QColor(Qt::transparent);
 }
 
 // Stripes and grid end at the last column. A paler selection tells that the keyboard is elsewhere.
