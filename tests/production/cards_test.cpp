@@ -117,6 +117,25 @@ TEST_F(Cards, ACardIsRescaledCopiedMultipliedAndPassedOnToOpenOrders)
     EXPECT_TRUE(CatchPrintout([&] { PrintCommisionCard(order); }).Reads({"Karta Zleceniowa: ZP-2600001-A", "Pobrano"}));
 }
 
+TEST_F(Cards, AfterAReloadTheSelectedLinesStaySelectedWithTheFocusOnTheLastOfThem)
+{
+    const FrameCard card = AddFrameCard();
+    const auto expectKept = [](QWidget& window) {
+        EXPECT_THAT(FocusedLine(window), testing::HasSubstr("STAL"));
+        EXPECT_TRUE(IsShown(window, "BtnMul")) << "both lines are still selected";
+    };
+    ExpectDialog("TALimitContain", [&](QWidget& window) {
+        SelectRows(window, {"SRUBA", "STAL"});
+        InDialog(window, "BtnMul", "TALimitMultiply", [](QWidget& dialog) { Type(dialog, "EMul", "2"); });
+        EXPECT_THAT(ListCells(window, "Norma"), ElementsAre("", "80,000", "0,500", "2,500", "25,000"));
+        expectKept(window);
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteLimitContain(card.Frame);
+    ExpectDialog("TALimitContain", expectKept);
+    ExecuteLimitContain(card.Frame);
+}
+
 TEST_F(Cards, AGroupChangeTouchesOnlyItsCardsAndNeverMakesALoop)
 {
     const FrameCard card = AddFrameCard();

@@ -138,7 +138,8 @@ private:
         }
         if (rows.empty())
             return;
-        VList->FocusIndex(rows.back());
+        // The list focuses the first row that it is given: here that is the lowest of them.
+        std::rotate(rows.begin(), rows.end() - 1, rows.end());
         VList->Select(rows);
     }
 
