@@ -1,6 +1,7 @@
 #include "data/technology/couplings.h"
 #include "data/technology/group_change.h"
 #include "data/technology/replacements.h"
+#include "production/cards/card_dialogs.h"
 #include "production/cards/card_library.h"
 #include "production/cards/card_printout.h"
 #include "production/cards/card_window.h"
@@ -134,6 +135,21 @@ TEST_F(Cards, AfterAReloadTheSelectedLinesStaySelectedWithTheFocusOnTheLastOfThe
     ExecuteLimitContain(card.Frame);
     ExpectDialog("TALimitContain", expectKept);
     ExecuteLimitContain(card.Frame);
+}
+
+TEST_F(Cards, ATechnologicalQuantityBelowOneIsNotTakenForOne)
+{
+    const FrameCard card = AddFrameCard();
+    ExpectDialog("TALimitCountEdit", [](QWidget& dialog) {
+        Type(dialog, "ECount", "0");
+        EXPECT_FALSE(IsValid(dialog, "ECount"));
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        Type(dialog, "ECount", "5");
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_TRUE(ExecuteLimitCountEdit(*FindLimitWithCount(card.Frame)));
+    EXPECT_EQ(FindLimitWithCount(card.Frame)->Count, 5);
+    EXPECT_THAT(Norms(card.Frame), ElementsAre("500|0", "1250|0", "6250|250", "20000|0"));
 }
 
 TEST_F(Cards, AGroupChangeTouchesOnlyItsCardsAndNeverMakesALoop)

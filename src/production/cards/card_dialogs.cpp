@@ -89,7 +89,9 @@ public:
         auto* unit = new TLabel("CUnit");
         ShowUnit(unit, GetLimitUnit(card.Id).value_or(ItemUnit{}));
         ECount->SetValue(card.Count);
-        SetForm(Row{Captioned("&Ilość tech.", Row{ECount, unit}), Captioned({}, ERecalcContent)});
+        // A quantity typed below 1 would otherwise be saved as 1, and the norms rescaled to it.
+        SetForm(Row{Captioned("&Ilość tech.", Row{ECount, unit}).Valid([this] { return ECount->TextMatchesValue(); }),
+                    Captioned({}, ERecalcContent)});
         MarkModified();
     }
 
