@@ -4,6 +4,7 @@
 #include "production/cards/card_dialogs.h"
 #include "production/cards/card_library.h"
 #include "production/cards/card_printout.h"
+#include "production/cards/card_replacements.h"
 #include "production/cards/card_window.h"
 #include "production/cards/couplings_window.h"
 #include "production/cards/structure_queries.h"
@@ -150,6 +151,25 @@ TEST_F(Cards, ATechnologicalQuantityBelowOneIsNotTakenForOne)
     EXPECT_TRUE(ExecuteLimitCountEdit(*FindLimitWithCount(card.Frame)));
     EXPECT_EQ(FindLimitWithCount(card.Frame)->Count, 5);
     EXPECT_THAT(Norms(card.Frame), ElementsAre("500|0", "1250|0", "6250|250", "20000|0"));
+}
+
+TEST_F(Cards, AReplacementIsChosenAmongMaterialsOtherThanTheLinesOwnItem)
+{
+    const FrameCard card = AddFrameCard();
+    AddItem({.Code = "NIT"});
+    AddItem({.Code = "BEZJM", .Unit = ""});
+    const TId screwLine = SelectValue("select Id from limitcontent where VocabularyId=%d", card.Screw);
+    ExpectDialog("TALimitReplacements", [](QWidget& list) {
+        ExpectDialog("TALimitReplacementEdit", [](QWidget& dialog) {
+            ExpectDialog("TAIndexes", [](QWidget& picker) {
+                ExpectTaken(picker,
+                            {{"SRUBA", false}, {"NIT", true}, {"RAMA", true}, {"BEZJM", false}, {"CIECIE", false}});
+            });
+            Click(dialog, "EItemBtn");
+        });
+        Click(list, "BtnAdd");
+    });
+    ExecuteLimitReplacements(screwLine);
 }
 
 TEST_F(Cards, AGroupChangeTouchesOnlyItsCardsAndNeverMakesALoop)

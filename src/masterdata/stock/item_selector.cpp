@@ -28,7 +28,13 @@ std::optional<TId> SearchItem(ItemSource source, const ItemSearch& search)
 {
     if (source == ItemSource::StockCards)
         return PickedId(PickStockCard({.StockId = search.StockId, .Current = search.Current, .Kinds = search.Kinds}));
-    return PickedId(PickIndex({.Current = search.Current, .Kinds = search.Kinds, .WithUnitOnly = search.WithUnitOnly}));
+    const IndexCheckEvent notExcluded = [excluded = search.Excluded](const CatalogueItem& item) {
+        return item.Id != excluded;
+    };
+    return PickedId(PickIndex({.Current = search.Current,
+                               .Kinds = search.Kinds,
+                               .WithUnitOnly = search.WithUnitOnly,
+                               .Accept = search.Excluded != 0 ? notExcluded : IndexCheckEvent()}));
 }
 
 ItemEdit::ItemEdit(const QString& name, ItemEditOptions options)
@@ -49,8 +55,10 @@ LookupOptions ItemEdit::LookupFor(ItemEdit* edit, const ItemEditOptions& options
         .Load =
             [edit] {
                 const ItemEditOptions& options = edit->m_options;
-                return options.Load ? options.Load()
-                                    : LoadIndexLookupWithKind(edit->OfferedKinds(), options.WithUnitOnly);
+                LookupList items =
+                    options.Load ? options.Load() : LoadIndexLookupWithKind(edit->OfferedKinds(), options.WithUnitOnly);
+                std::erase_if(items, [&](const LookupItem& item) { return item.Id == options.Excluded; });
+                return items;
             },
         // Given the picked id, the look-up would load every item only to name that one.
         .Pick =
@@ -95,7 +103,8 @@ void ItemEdit::SetValue(TId id)
 void ItemEdit::SelectById(TId id)
 {
     const std::optional<::Item> item = id != 0 ? GetItem(id) : std::nullopt;
-    const bool offered = item && OfferedKinds().Has(item->Kind) && (item->Unit.Id != 0 || !m_options.WithUnitOnly);
+    const bool offered = item && item->Id != m_options.Excluded && OfferedKinds().Has(item->Kind) &&
+                         (item->Unit.Id != 0 || !m_options.WithUnitOnly);
     Display(offered ? *item : ::Item());
 }
 
@@ -114,7 +123,8 @@ void ItemEdit::Search()
     const ItemSearch search{.StockId = m_stockId,
                             .Current = Value(),
                             .Kinds = m_options.PicksAnyKind ? std::nullopt : std::optional(OfferedKinds()),
-                            .WithUnitOnly = m_options.WithUnitOnly};
+                            .WithUnitOnly = m_options.WithUnitOnly,
+                            .Excluded = m_options.Excluded};
     const std::optional<TId> picked = source < OwnSourceCount
                                           ? SearchItem(ItemSource(source), search)
                                           : m_options.OtherSources.at(source - OwnSourceCount).Pick(Value());

@@ -16,6 +16,7 @@ struct ItemSearch {
     TId Current = 0;
     std::optional<TIndexKinds> Kinds = {};
     bool WithUnitOnly = false;
+    TId Excluded = 0;
 };
 
 // These two are for an edit of another sort, such as a code mask, that has the same arrow.
@@ -36,6 +37,7 @@ struct ItemEditOptions {
     bool PicksAnyKind = false;  // the pickers let any item be chosen, though the edit takes only one it offers
     std::vector<OtherItemSource> OtherSources = {};
     bool ReadOnly = false; // the button then opens the item's card
+    TId Excluded = 0;      // an item that is not offered, such as the one that a replacement stands for
     int DropDownCount = LookupOptions{}.DropDownCount;
     // In place of reading the offered items, such as a list that several openings of a dialog share.
     std::function<LookupList()> Load = {};

@@ -24,7 +24,9 @@ class TALimitReplacementEdit : public EditDialog {
 public:
     TALimitReplacementEdit(ReplacementKey key, const LimitContentOwner& owner)
         : EditDialog("TALimitReplacementEdit", "Edycja zamiennika ..."),
-          Record(GetLimitReplacement(key).value_or(LimitReplacement{key}))
+          Record(GetLimitReplacement(key).value_or(LimitReplacement{key})),
+          EItem(new ItemEdit("EItem",
+                             {.Kinds = MaterialKinds, .CatalogueOnly = true, .Excluded = owner.LineVocabularyId}))
     {
         ItemEdit* replaced = NewShownItem("ECardIndex", owner.LineVocabularyId);
         auto* replacedUnit = new TLabel("CRepUnit");
@@ -35,8 +37,8 @@ public:
             {Captioned("Składnik", replaced),
              Captioned("Z&a Ilość", Bind(EDen, Record.Denominator)).Valid([this] { return Record.Denominator > 0; }),
              Captioned({}, replacedUnit)},
-            {Captioned("&Zamiennik", Bind(EItem, Record.Key.VocabularyId)).Valid([this, owner] {
-                 return EItem->Value() != 0 && EItem->Value() != owner.LineVocabularyId;
+            {Captioned("&Zamiennik", Bind(EItem, Record.Key.VocabularyId)).Valid([this] {
+                 return EItem->Value() != 0;
              }),
              Captioned("&Wydaj ilość", Bind(ENom, Record.Nominator)).Valid([this] { return Record.Nominator > 0; }),
              Captioned({}, CUnit)},
@@ -51,7 +53,7 @@ public:
 private:
     Result<> Save() override { return SaveLimitReplacement(Record); }
 
-    ItemEdit* EItem = NewCatalogueEdit("EItem", MaterialKinds);
+    ItemEdit* EItem;
     QuantityEdit* EDen = new QuantityEdit("EDen", {.Max = HighestRatioCount});
     QuantityEdit* ENom = new QuantityEdit("ENom", {.Max = HighestRatioCount});
     TLabel* CUnit = new TLabel("CUnit");
