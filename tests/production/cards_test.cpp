@@ -241,6 +241,43 @@ TEST_F(Cards, TheLibraryFindsUsesPrintsAndUnfoldsTheStructure)
                             "1.2. " + CodeOf(table), "1.3. " + CodeOf(card.Cutting), "1.4. " + CodeOf(card.Cutting)));
 }
 
+// From a template's row the structure opens on templates; an item picked with the chooser is shown at once, and the
+// library then stands on the card of the view that was shown last.
+TEST_F(Cards, TheStructureShowsAPickedItemAtOnceAndGivesBackItsView)
+{
+    const FrameCard card = AddFrameCard();
+    const TId table = AddItem({.Kind = TIndexKind::Product, .Code = "STOL", .Name = "Stół"});
+    AddCard(table, {{.ItemId = card.Frame, .Count = 2'000}});
+    const auto addTemplate = [](TId productId, TId itemId) {
+        const TId templateId = Insert("insert into limits set VocabularyId=%d, Template=1, Count=1", productId);
+        Execute("insert into limitcontent set LimitId=%d, VocabularyId=%d, ParentId=0, Weight=1, Pmr=0, NoMul=0, "
+                "Count=3000, Waste=0, Info=''",
+                templateId, itemId);
+        return templateId;
+    };
+    const TId frameTemplate = addTemplate(card.Frame, card.Steel);
+    const TId tableTemplate = addTemplate(table, card.Frame);
+    ShowLimits();
+    QWidget& library = ShownWindow("TALimits");
+    Click(library, "EOnlyCards");
+    FlushTimers();
+    Find<ListViewBase>(library, "VList").FocusId(frameTemplate);
+    Settle();
+    ExpectDialog("TALimitTreeShow", [](QWidget& window) {
+        EXPECT_EQ(TextOf(window, "EKind"), "Wzorzec");
+        ExpectDialog("TAIndexes", [](QWidget& picker) {
+            FocusRow(picker, "Stół");
+            Click(picker, "BtnOk");
+        });
+        Click(window, "EItemBtn");
+        EXPECT_THAT(ListCells(window, "Ilość"), ElementsAre("1,000", "3,000", "3,000"));
+        EXPECT_TRUE(IsValid(window, "VList"));
+        Press(window, Qt::Key_Escape);
+    });
+    Click(library, "BtnTree");
+    EXPECT_EQ(Find<ListViewBase>(library, "VList").FocusedId(), tableTemplate);
+}
+
 TEST_F(Cards, TheLibrarySortsByKindCardsFirstThenTemplatesThenItemsWithout)
 {
     const TId withTemplate = AddItem({.Kind = TIndexKind::Product, .Code = "A"});

@@ -128,8 +128,10 @@ void ItemEdit::Search()
     const std::optional<TId> picked = source < OwnSourceCount
                                           ? SearchItem(ItemSource(source), search)
                                           : m_options.OtherSources.at(source - OwnSourceCount).Pick(Value());
-    if (picked)
-        SelectById(*picked);
+    if (!picked)
+        return;
+    SelectById(*picked);
+    OnPicked();
 }
 
 TLabel* ItemEdit::NewNameLabel()

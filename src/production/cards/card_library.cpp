@@ -151,9 +151,9 @@ private:
     }
 
     // The technology card of the item, where it has one.
-    void FocusCard(TId itemId)
+    void FocusCard(ShownStructure shown)
     {
-        if (const TId cardId = FindLimit(itemId, false))
+        if (const TId cardId = FindLimit(shown.ItemId, shown.IsTemplate))
             VList->FocusId(cardId);
     }
 

@@ -59,11 +59,12 @@ public:
         for (Event<>* change : {&EItem->OnChange, &EKind->OnChange, &BtnMaterials->OnChange, &BtnServices->OnChange,
                                 &BtnOperations->OnChange})
             *change += [this] { m_rebuild->Start(RebuildDelayMs); };
+        EItem->OnPicked += [this] { Rebuild(); };
         OnFirstShow += [this] { Rebuild(); };
         OnClose += [this] { Stored().Set(ItemKey, EItem->Value()); };
     }
 
-    TId ShownItemId() const { return EItem->Value(); }
+    ShownStructure Shown() const { return {EItem->Value(), IsTemplate()}; }
 
 private:
     bool IsTemplate() const { return EKind->Value() != 0; }
@@ -138,9 +139,9 @@ void ShowLimitTree()
     ShowSingle<TALimitTreeShow>(0, false);
 }
 
-TId ExecuteLimitTreeShow(TId productId, bool isTemplate)
+ShownStructure ExecuteLimitTreeShow(TId productId, bool isTemplate)
 {
     TALimitTreeShow window(productId, isTemplate);
     window.ShowModal();
-    return window.ShownItemId();
+    return window.Shown();
 }

@@ -4,5 +4,10 @@
 #include "core/types.h"
 
 void ShowLimitTree();
-// Modal. Gives the item that was shown last.
-TId ExecuteLimitTreeShow(TId productId, bool isTemplate);
+
+struct ShownStructure {
+    TId ItemId = 0;
+    bool IsTemplate = false;
+};
+// Modal. Gives the item and the view that were shown last.
+ShownStructure ExecuteLimitTreeShow(TId productId, bool isTemplate);

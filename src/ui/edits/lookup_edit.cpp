@@ -235,11 +235,14 @@ void TAutoAdjust::PressButton()
     }
     if (!m_options.Pick)
         return DropDown();
-    if (const std::optional<TId> picked = m_options.Pick(Value()))
+    const std::optional<TId> picked = m_options.Pick(Value());
+    if (picked)
         SelectById(*picked, true);
     else
         ReloadList();
     FocusAndSelect();
+    if (picked)
+        OnPicked();
 }
 
 TAutoAdjustForm& TAutoAdjust::Popup()

@@ -70,6 +70,9 @@ public:
     void DropDown();
     void CloseUp();
 
+    // The chooser of the button or F2 was confirmed; fired after OnChange, also when the same entry was chosen again.
+    Event<> OnPicked;
+
 private:
     enum class ListWish {
         Hidden,
