@@ -272,6 +272,9 @@ TEST_F(Cards, TheStructureShowsAPickedItemAtOnceAndGivesBackItsView)
         Click(window, "EItemBtn");
         EXPECT_THAT(ListCells(window, "Ilość"), ElementsAre("1,000", "3,000", "3,000"));
         EXPECT_TRUE(IsValid(window, "VList"));
+        Focus(window, "VList");
+        Press(window, Qt::Key_Left);
+        EXPECT_TRUE(IsExpanded(window, "STOL")) << "the root stays open";
         Press(window, Qt::Key_Escape);
     });
     Click(library, "BtnTree");

@@ -55,6 +55,12 @@ public:
             Buttons{BtnEdit, BtnCalculate, AddCommand(ExportCommand({}, [this] { Export(); })), Stretch{}},
         });
         SetPopupMenu(VList, {BtnEdit, BtnCalculate, AddCommand(RefreshCommand([this] { Rebuild(); }))});
+        // The product itself is always open: it has no arrow, and a key that would close it leaves it open.
+        VList->setRootIsDecorated(false);
+        QObject::connect(VList, &QTreeView::collapsed, VList, [this](const QModelIndex& index) {
+            if (!index.parent().isValid())
+                VList->expand(index);
+        });
         EItem->SelectById(productId != 0 ? productId : Stored().Number(ItemKey));
         for (Event<>* change : {&EItem->OnChange, &EKind->OnChange, &BtnMaterials->OnChange, &BtnServices->OnChange,
                                 &BtnOperations->OnChange})
