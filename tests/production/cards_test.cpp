@@ -281,6 +281,40 @@ TEST_F(Cards, TheStructureShowsAPickedItemAtOnceAndGivesBackItsView)
     EXPECT_EQ(Find<ListViewBase>(library, "VList").FocusedId(), tableTemplate);
 }
 
+// Two operations of stage 10 on an order's card are 10.a and 10.b, each followed by a blank and by its materials;
+// the materials of no operation come first.
+TEST_F(Cards, AnOrderCardPrintsTheOperationsOfOneStageByLetter)
+{
+    using enum TIndexKind;
+    const TId steel = AddItem({.Code = "STAL", .Name = "Stal", .Unit = "kg"});
+    const TId paint = AddItem({.Code = "FARBA", .Name = "Farba", .Unit = "kg"});
+    const TId glue = AddItem({.Code = "KLEJ", .Name = "Klej", .Unit = "kg"});
+    const TId frame = AddItem({.Kind = Product, .Code = "RAMA", .Name = "Rama"});
+    AddCard(
+        frame,
+        {{.ItemId = AddItem({.Kind = Operation, .Code = "CIECIE"}),
+          .Count = 1'500,
+          .Weight = 10,
+          .Pmr = TPmr::Employee},
+         {.ItemId = AddItem({.Kind = Operation, .Code = "SPAW"}), .Count = 2'000, .Weight = 10, .Pmr = TPmr::Employee},
+         {.ItemId = steel, .Count = 12'500, .Waste = 250, .Weight = 1, .Parent = 0},
+         {.ItemId = paint, .Count = 300, .Weight = 1, .Parent = 1},
+         {.ItemId = glue, .Count = 1'234'567, .Weight = 3}},
+        4);
+    const TId order = AddCommision({.ProductId = frame, .Count = 8'000});
+    Execute("update commision set Done=2500 where Id=%d", order);
+    const Printout printout = CatchPrintout([&] { PrintCommisionCard(order); });
+    EXPECT_TRUE(printout.Reads({"Karta Zleceniowa: ZP-2600001-A", "02-01-01-RAMA >>> Rama (2,500/8,000 szt)",
+                                "Poz Indeks Nazwa J.m. Ilość Pobrano", "3 00-01-01-KLEJ Klej kg 2 469,134 0,000",
+                                "10.a 06-01-01-CIECIE", "1 00-01-01-STAL Stal kg 25,000 0,000", "10.b 06-01-01-SPAW",
+                                "1 00-01-01-FARBA Farba kg 0,600 0,000", "Ostatnia"}));
+    QStringList steps;
+    for (const Rpt::Mark& mark : printout.PageAt(1).Marks)
+        if (mark.Text.startsWith("10."))
+            steps << mark.Text;
+    EXPECT_THAT(steps, ElementsAre(u"10.a\u00A0", u"10.b\u00A0")) << "a blank that the layout keeps";
+}
+
 TEST_F(Cards, TheLibrarySortsByKindCardsFirstThenTemplatesThenItemsWithout)
 {
     const TId withTemplate = AddItem({.Kind = TIndexKind::Product, .Code = "A"});

@@ -34,10 +34,13 @@ void PrintLines(const QString& title, const QString& subject, const QString& las
     SortByOperation(lines);
     Table table{ShortColumn("Poz").Right(), CodeColumn("Indeks"),    TextColumn("Nazwa"),
                 ShortColumn("J.m."),        QuantityColumn("Ilość"), QuantityColumn(lastTitle)};
-    // An operation's stage stands out in bold.
+    // An operation's stage stands out in bold, and a blank sets it off from the positions of its materials; a
+    // no-break one, since the layout drops plain blanks at the end of a line.
     for (const PrintedCardLine& row : lines) {
-        table.Add({Text(FormatStep(row.Line.Weight, row.Line.Ext)).Bold(!row.Line.IsMaterial()), row.Item.Code,
-                   row.Item.Name, row.Item.UnitCode, row.Line.Count, row.LastFigure});
+        const bool isOperation = !row.Line.IsMaterial();
+        const QString step = FormatStep(row.Line.Weight, row.Line.Ext) + (isOperation ? "\u00A0" : "");
+        table.Add({Text(step).Bold(isOperation), row.Item.Code, row.Item.Name, row.Item.UnitCode, row.Line.Count,
+                   row.LastFigure});
     }
     Report report(title);
     report.Add(Title(title)).Add(Text(subject).Center()).Add(std::move(table));
