@@ -15,6 +15,8 @@
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
 #include "ui/attached_files/attached_files.h"
+#include "ui/colors.h"
+#include "ui/lists/list_view.h"
 
 namespace {
 
@@ -103,6 +105,9 @@ TEST_F(OrderWindows, ACoupledProductIsOrderedInWholeRuns)
         EXPECT_EQ(TextOf(dialog, "ECount"), "9,500");
         FlushTimers();
         EXPECT_EQ(ListLines(dialog, "EOther"), Lines{"ZP-2600001-A | 25,000 | 2026.03.10"});
+        // The active orders lie on the colour of a tip, below their rows too.
+        QWidget& others = *Find<ListViewBase>(dialog, "EOther").viewport();
+        EXPECT_EQ(others.grab().toImage().pixelColor(others.width() / 2, others.height() - 3), InfoBackground);
         Shot(dialog, "order_editor");
         Click(dialog, "LDiv");
         EXPECT_EQ(TextOf(dialog, "ECount"), "12,000");

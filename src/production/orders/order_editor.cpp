@@ -38,9 +38,10 @@ LookupOptions KeyLookup()
     return options;
 }
 
+// On the colour of a tip as a whole, rows and the room below them.
 ListView<CommisionInfo>* NewOtherOrdersList()
 {
-    return new ListView<CommisionInfo>(
+    auto* list = new ListView<CommisionInfo>(
         "EOther",
         {Col::Text("Zlecenie", [](const CommisionInfo& order) { return order.Number.Text(); }),
          Col::Quantity("Ilość", &CommisionInfo::Count), Col::Date("Data", &CommisionInfo::RegDate).Dotted().Left()},
@@ -51,6 +52,10 @@ ListView<CommisionInfo>* NewOtherOrdersList()
              },
          .SortColumn = Unsorted,
          .Header = false});
+    QPalette colors = list->palette();
+    colors.setColor(QPalette::Base, InfoBackground);
+    list->setPalette(colors);
+    return list;
 }
 
 QToolButton* NewMultiplicityLabel()
