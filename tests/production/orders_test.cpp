@@ -100,6 +100,7 @@ TEST_F(OrderWindows, ACoupledProductIsOrderedInWholeRuns)
         EXPECT_FALSE(IsValid(dialog, "ECount"));
         ChooseEntry(dialog, "EKey", "ZN");
         EXPECT_EQ(TextOf(dialog, "EIndex"), "");
+        EXPECT_EQ(TextOf(dialog, "ECount"), "") << "a kind without a product has no quantity either";
         EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
         ChooseEntry(dialog, "EKey", "ZP");
         EXPECT_EQ(TextOf(dialog, "ECount"), "9,500");

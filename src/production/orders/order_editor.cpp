@@ -197,6 +197,9 @@ private:
         ECount->SetReadOnly(IsSettled() || !CarriesProduct());
         EIndex->SetValue(CarriesProduct() ? m_heldProductId : 0);
         ECount->SetValue(CarriesProduct() ? m_heldCount : 0);
+        // Without a product there is no quantity to show, not even none.
+        if (!CarriesProduct())
+            ECount->setText({});
         OfferCoupling();
     }
 
