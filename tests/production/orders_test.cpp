@@ -8,6 +8,7 @@
 #include "production/orders/order_card_window.h"
 #include "production/orders/order_editor.h"
 #include "support/items.h"
+#include "support/labour.h"
 #include "support/ledger.h"
 #include "support/orders.h"
 #include "support/production.h"
@@ -179,6 +180,50 @@ TEST_F(OrderWindows, TheListFiltersSearchesAndDeletes)
     ExpectDialog("TACommisions",
                  [](QWidget& shown) { EXPECT_THAT(FocusedLine(shown), testing::HasSubstr("2500007")); });
     MessageOpeners[TMessageKind::ProductionOrderStarted](QString("%1|2025").arg(old));
+}
+
+TEST_F(OrderWindows, TheListTellsTheOrdersStateFromItsDocumentsAndExecutedOperations)
+{
+    const auto labourOf = [](TId order) {
+        return SelectAll<TId, TQuantity>(
+            "select Id,Count from commisionrequest where CommisionId=%d and Pmr in (1,2,3)", order);
+    };
+    const auto execute = [&](TId order, TQuantity extra) {
+        for (const auto& [line, count] : labourOf(order))
+            AddPlannedLine({.CommisionId = order,
+                            .RequestId = line,
+                            .ItemId = Card.Cutting,
+                            .Count = count + extra,
+                            .Executed = count + extra});
+        Execute("update commision set Doc=1 where Id=%d", order);
+    };
+    Order();
+    const TId partly = Order();
+    AddPlannedLine({.CommisionId = partly,
+                    .RequestId = RequestOf(partly, Card.Cutting),
+                    .ItemId = Card.Cutting,
+                    .Count = 500,
+                    .Executed = 400});
+    Execute("update commision set Doc=1 where Id=%d", partly);
+    const TId exactly = Order();
+    execute(exactly, 0);
+    const TId over = Order();
+    execute(over, 100);
+    const TId withoutLabour = AddCommision({.Kind = TCommType::NonProduct, .Code = "REMONT"});
+    Execute("update commision set Doc=1 where Id=%d", withoutLabour);
+    AddCommision({.Kind = TCommType::NonProduction, .CloseDate = ToDay(2026, 3, 10)});
+    Execute("update commision set VocabularyId=%d where Id=%d", Card.Steel, Order());
+
+    QWidget& list = Open(TMenuItem::Commisions, "TACommisions");
+    Click(list, "BtnClosed");
+    FlushTimers();
+    EXPECT_EQ(ListCells(list, "Status"),
+              (Lines{"utworzone", "w toku", "wykonane", "w toku", "w toku", "zamknięte", "utworzone"}));
+    EXPECT_EQ(ListCells(list, "Rodzaj"), (Lines{"Wyrób", "Wyrób", "Wyrób", "Wyrób", "Wydział", "Ogólne", "Półwyrób"}));
+    EXPECT_EQ(RowStyle(list, "2600003", 11).Color, QColor(0x80, 0x00, 0x80));
+    EXPECT_EQ(RowStyle(list, "2600007", 3).Color, QColor(0x00, 0x00, 0xFF));
+    // The product's code has a column of its own width, whatever the codes' lengths.
+    EXPECT_EQ(Find<QTreeView>(list, "VList").columnWidth(4), 166);
 }
 
 TEST_F(OrderWindows, TheKeyEditorOpensAtItsNarrowSizeWithNothingCut)
