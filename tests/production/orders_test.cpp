@@ -315,6 +315,31 @@ TEST_F(OrderWindows, ACardLineIsReplacedChangedAndRebuilt)
     ShowCommisionContain(id, request);
 }
 
+TEST_F(OrderWindows, TheOrdersCardHangsMaterialsOnlyUnderOperations)
+{
+    const TId table = AddItem({.Kind = TIndexKind::Product, .Code = "STOL"});
+    const TId glue = AddItem({.Code = "KLEJ"});
+    // The glue's line names the board's line, a material, as the operation that it belongs to.
+    AddCard(table, {{.ItemId = Card.Cutting, .Count = 1'500, .Weight = 4, .Pmr = TPmr::Employee},
+                    {.ItemId = Card.Steel, .Count = 5'000, .Weight = 4, .Parent = 0},
+                    {.ItemId = glue, .Count = 100, .Weight = 5, .Parent = 1}});
+    const TId order = AddCommision({.ProductId = table, .Count = 2'000});
+    ExpectDialog("TACommisionContain", [](QWidget& card) {
+        const Lines lines = ListLines(card);
+        const auto lineOf = [&](const std::string& code) {
+            return *std::ranges::find_if(lines,
+                                         [&](const std::string& line) { return line.find(code) != std::string::npos; });
+        };
+        EXPECT_THAT(lineOf("STAL"), testing::StartsWith("   | 4 |")) << "under the cutting";
+        EXPECT_THAT(lineOf("KLEJ"), testing::StartsWith(" | 5 |")) << "at the top, beside the operations";
+        // Only the figures, the steps and the code are in fixed pitch.
+        EXPECT_FALSE(RowStyle(card, "06-01-01-CIECIE", 5).FixedPitch) << "TPZ ...";
+        EXPECT_FALSE(RowStyle(card, "06-01-01-CIECIE", 12).FixedPitch) << "PM";
+        EXPECT_TRUE(RowStyle(card, "06-01-01-CIECIE", 6).FixedPitch) << "Norma";
+    });
+    ShowCommisionContain(order);
+}
+
 TEST_F(OrderWindows, ABatchComposesItsSymbolAndShowsItsLatestUse)
 {
     const TId used = OrThrow(InsertPart({.VocabularyId = Card.Steel, .Code = "W-17", .PartName = "17"}));
