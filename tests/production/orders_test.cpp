@@ -291,6 +291,7 @@ TEST_F(OrderWindows, ACardLineIsReplacedChangedAndRebuilt)
                                           "00-01-01-BLACHA | Blacha 2 mm | 2,000 | 1,000 | 26,000"}));
         FlushTimers();
         EXPECT_EQ(ListCells(list, "Ilość", "VStocks"), Lines{"26,000"});
+        EXPECT_EQ(list.minimumSize(), QSize(450, 450)) << "the product's name gives way";
         Shot(list, "order_replacements");
         Press(list, Qt::Key_Return);
     });
