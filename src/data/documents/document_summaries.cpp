@@ -28,7 +28,7 @@ struct DocumentLinks {
     InvoiceNumber Invoice;
 };
 
-DocumentBasis BasisOf(const DocumentLinks& links)
+DocumentBasis BasisOf(const DocumentLinks& links, bool orderCounterparts)
 {
     using enum TDocType;
     const QString agent = ShownAgentCode(links.AgentCode);
@@ -56,9 +56,9 @@ DocumentBasis BasisOf(const DocumentLinks& links)
     case MP:
         return {{}, links.Referenced.Text(), {}};
     case PP: case PW:
-        return {production, links.Extention, agent};
+        return {production, links.Extention, orderCounterparts ? links.EmployeeCode : agent};
     case PPN: case RPN:
-        return {production, {}, links.EmployeeCode};
+        return {production, {}, orderCounterparts ? QString() : links.EmployeeCode};
     case RWN: case ZWN: case PZL:
         return {{}, {}, links.EmployeeCode};
     case MMPlus: case MMMinus:
@@ -116,6 +116,7 @@ std::vector<DocumentSummary> LoadDocumentSummaries(const DocumentSummaryFilter& 
              " left join documentexinvoice DZ on DZ.DocumentId=Q.Id left join exinvoice Z on Z.Id=DZ.InvoiceId"
              " left join documentinvoice DV on DV.DocumentId=Q.Id left join invoice V on V.Id=DV.InvoiceId %s",
              InvoiceNumberColumns("V"), valueColumn, Matching(filter)))
-        documents.push_back({links.Own, stockId, regDate, docDate, info, BasisOf(links), value});
+        documents.push_back(
+            {links.Own, stockId, regDate, docDate, info, BasisOf(links, filter.OrderCounterparts), value});
     return documents;
 }
