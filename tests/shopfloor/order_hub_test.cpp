@@ -185,9 +185,13 @@ TEST_F(OrderHub, TheOrdersDocumentsNameTheEmployeeOfAReceipt)
         Execute("insert into documentemployer set DocumentId=%d,EmployerId=%d", document, kowal);
         Execute("insert into documentagent set DocumentId=%d,AgentId=%d", document, galwan);
     }
+    // A thousandth of a screw at 0,1500 given back: floor(0,001 × −1 × 1500 + 0,5) is −1 ten-thousandth.
+    const TId issue = SelectValue("select Id from document where DocType=%d", TDocType::RW);
+    ASSERT_TRUE(TryCorrect(issue, {Against(issue, 0, -1)}));
     ExpectDialog("TACommisionDocs", [](QWidget& documents) {
-        EXPECT_EQ(ListCells(documents, "Dok."), Lines({"PPN", "RW", "PW"}));
-        EXPECT_EQ(ListCells(documents, "Kontrahent"), Lines({"", "", "KOWAL"}));
+        EXPECT_EQ(ListCells(documents, "Dok."), Lines({"PPN", "RW", "PW", "KOR"}));
+        EXPECT_EQ(ListCells(documents, "Kontrahent"), Lines({"", "", "KOWAL", ""}));
+        EXPECT_EQ(ListCells(documents, "Wartość").back(), "-0,0001");
     });
     ExecuteCommisionDocs(Order);
 }

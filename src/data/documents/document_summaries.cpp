@@ -95,9 +95,9 @@ QString NumberedDocument::Text() const
 
 std::vector<DocumentSummary> LoadDocumentSummaries(const DocumentSummaryFilter& filter)
 {
-    const Sql valueColumn = filter.WithValues
-                                ? Sql("(select sum(round(0.001*F.Count*F.Price)) from flow F where F.DocumentId=Q.Id)")
-                                : Sql("0");
+    const Sql valueColumn =
+        filter.WithValues ? Sql("(select sum(floor(0.001*F.Count*F.Price+0.5)) from flow F where F.DocumentId=Q.Id)")
+                          : Sql("0");
     std::vector<DocumentSummary> documents;
     for (const auto& [links, stockId, regDate, docDate, info, value] :
          SelectAll<DocumentLinks, TId, TDay, TDay, QString, TMoney>(
