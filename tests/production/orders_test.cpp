@@ -8,6 +8,7 @@
 #include "production/orders/order_card_window.h"
 #include "production/orders/order_editor.h"
 #include "support/items.h"
+#include "support/labour.h"
 #include "support/ledger.h"
 #include "support/orders.h"
 #include "support/production.h"
@@ -187,6 +188,50 @@ TEST_F(OrderWindows, TheListFiltersSearchesAndDeletes)
     MessageOpeners[TMessageKind::ProductionOrderStarted](QString("%1|2025").arg(old));
 }
 
+TEST_F(OrderWindows, TheListTellsTheOrdersStateFromItsDocumentsAndExecutedOperations)
+{
+    const auto labourOf = [](TId order) {
+        return SelectAll<TId, TQuantity>(
+            "select Id,Count from commisionrequest where CommisionId=%d and Pmr in (1,2,3)", order);
+    };
+    const auto execute = [&](TId order, TQuantity extra) {
+        for (const auto& [line, count] : labourOf(order))
+            AddPlannedLine({.CommisionId = order,
+                            .RequestId = line,
+                            .ItemId = Card.Cutting,
+                            .Count = count + extra,
+                            .Executed = count + extra});
+        Execute("update commision set Doc=1 where Id=%d", order);
+    };
+    Order();
+    const TId partly = Order();
+    AddPlannedLine({.CommisionId = partly,
+                    .RequestId = RequestOf(partly, Card.Cutting),
+                    .ItemId = Card.Cutting,
+                    .Count = 500,
+                    .Executed = 400});
+    Execute("update commision set Doc=1 where Id=%d", partly);
+    const TId exactly = Order();
+    execute(exactly, 0);
+    const TId over = Order();
+    execute(over, 100);
+    const TId withoutLabour = AddCommision({.Kind = TCommType::NonProduct, .Code = "REMONT"});
+    Execute("update commision set Doc=1 where Id=%d", withoutLabour);
+    AddCommision({.Kind = TCommType::NonProduction, .CloseDate = ToDay(2026, 3, 10)});
+    Execute("update commision set VocabularyId=%d where Id=%d", Card.Steel, Order());
+
+    QWidget& list = Open(TMenuItem::Commisions, "TACommisions");
+    Click(list, "BtnClosed");
+    FlushTimers();
+    EXPECT_EQ(ListCells(list, "Status"),
+              (Lines{"utworzone", "w toku", "wykonane", "w toku", "w toku", "zamknięte", "utworzone"}));
+    EXPECT_EQ(ListCells(list, "Rodzaj"), (Lines{"Wyrób", "Wyrób", "Wyrób", "Wyrób", "Wydział", "Ogólne", "Półwyrób"}));
+    EXPECT_EQ(RowStyle(list, "2600003", 11).Color, QColor(0x80, 0x00, 0x80));
+    EXPECT_EQ(RowStyle(list, "2600007", 3).Color, QColor(0x00, 0x00, 0xFF));
+    // The product's code has a column of its own width, whatever the codes' lengths.
+    EXPECT_EQ(Find<QTreeView>(list, "VList").columnWidth(4), 166);
+}
+
 TEST_F(OrderWindows, TheKeyEditorOpensAtItsNarrowSizeWithNothingCut)
 {
     QWidget& keys = Open(TMenuItem::CommCodes, "TACommCodes");
@@ -252,6 +297,7 @@ TEST_F(OrderWindows, ACardLineIsReplacedChangedAndRebuilt)
                                           "00-01-01-BLACHA | Blacha 2 mm | 2,000 | 1,000 | 26,000"}));
         FlushTimers();
         EXPECT_EQ(ListCells(list, "Ilość", "VStocks"), Lines{"26,000"});
+        EXPECT_EQ(list.minimumSize(), QSize(450, 450)) << "the product's name gives way";
         Shot(list, "order_replacements");
         Press(list, Qt::Key_Return);
     });
@@ -274,6 +320,31 @@ TEST_F(OrderWindows, ACardLineIsReplacedChangedAndRebuilt)
         EXPECT_EQ(ListCells(card, "Norma").back(), "12,500");
     });
     ShowCommisionContain(id, request);
+}
+
+TEST_F(OrderWindows, TheOrdersCardHangsMaterialsOnlyUnderOperations)
+{
+    const TId table = AddItem({.Kind = TIndexKind::Product, .Code = "STOL"});
+    const TId glue = AddItem({.Code = "KLEJ"});
+    // The glue's line names the board's line, a material, as the operation that it belongs to.
+    AddCard(table, {{.ItemId = Card.Cutting, .Count = 1'500, .Weight = 4, .Pmr = TPmr::Employee},
+                    {.ItemId = Card.Steel, .Count = 5'000, .Weight = 4, .Parent = 0},
+                    {.ItemId = glue, .Count = 100, .Weight = 5, .Parent = 1}});
+    const TId order = AddCommision({.ProductId = table, .Count = 2'000});
+    ExpectDialog("TACommisionContain", [](QWidget& card) {
+        const Lines lines = ListLines(card);
+        const auto lineOf = [&](const std::string& code) {
+            return *std::ranges::find_if(lines,
+                                         [&](const std::string& line) { return line.find(code) != std::string::npos; });
+        };
+        EXPECT_THAT(lineOf("STAL"), testing::StartsWith("   | 4 |")) << "under the cutting";
+        EXPECT_THAT(lineOf("KLEJ"), testing::StartsWith(" | 5 |")) << "at the top, beside the operations";
+        // Only the figures, the steps and the code are in fixed pitch.
+        EXPECT_FALSE(RowStyle(card, "06-01-01-CIECIE", 5).FixedPitch) << "TPZ ...";
+        EXPECT_FALSE(RowStyle(card, "06-01-01-CIECIE", 12).FixedPitch) << "PM";
+        EXPECT_TRUE(RowStyle(card, "06-01-01-CIECIE", 6).FixedPitch) << "Norma";
+    });
+    ShowCommisionContain(order);
 }
 
 TEST_F(OrderWindows, ABatchComposesItsSymbolAndShowsItsLatestUse)

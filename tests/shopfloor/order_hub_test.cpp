@@ -172,6 +172,30 @@ TEST_F(OrderHub, ListsTheOrdersDocumentsAndOpensTheNextOneDue)
     ExecuteCommisionService(Order, true);
 }
 
+// Among an order's documents a receipt names the employee who took it in, and labour names nobody, whoever planned it.
+TEST_F(OrderHub, TheOrdersDocumentsNameTheEmployeeOfAReceipt)
+{
+    AddPlannedLine(
+        {.CommisionId = Order, .RequestId = RequestOf(Order, Card.Cutting), .ItemId = Card.Cutting, .Count = 2'000});
+    ASSERT_TRUE(RegisterFastCommision({.CommisionId = Order, .ItemId = Card.Frame, .Quantity = 8'000}));
+    const TId kowal = AddEmployee("KOWAL");
+    const TId galwan = AddAgent("GALWAN");
+    for (const TDocType kind : {TDocType::PPN, TDocType::PW}) {
+        const TId document = SelectValue("select Id from document where DocType=%d", kind);
+        Execute("insert into documentemployer set DocumentId=%d,EmployerId=%d", document, kowal);
+        Execute("insert into documentagent set DocumentId=%d,AgentId=%d", document, galwan);
+    }
+    // A thousandth of a screw at 0,1500 given back: floor(0,001 × −1 × 1500 + 0,5) is −1 ten-thousandth.
+    const TId issue = SelectValue("select Id from document where DocType=%d", TDocType::RW);
+    ASSERT_TRUE(TryCorrect(issue, {Against(issue, 0, -1)}));
+    ExpectDialog("TACommisionDocs", [](QWidget& documents) {
+        EXPECT_EQ(ListCells(documents, "Dok."), Lines({"PPN", "RW", "PW", "KOR"}));
+        EXPECT_EQ(ListCells(documents, "Kontrahent"), Lines({"", "", "KOWAL", ""}));
+        EXPECT_EQ(ListCells(documents, "Wartość").back(), "-0,0001");
+    });
+    ExecuteCommisionDocs(Order);
+}
+
 // The card's two operations, the set-up of 0,500 and the cutting of 6,250 for 25 frames, both at 60,0000, are planned
 // on one PPN for nobody; planned again, nothing is left.
 TEST_F(OrderHub, PlansTheCardsOperationsAutomatically)

@@ -28,7 +28,7 @@ struct DocumentLinks {
     InvoiceNumber Invoice;
 };
 
-DocumentBasis BasisOf(const DocumentLinks& links)
+DocumentBasis BasisOf(const DocumentLinks& links, bool orderCounterparts)
 {
     using enum TDocType;
     const QString agent = ShownAgentCode(links.AgentCode);
@@ -56,9 +56,9 @@ DocumentBasis BasisOf(const DocumentLinks& links)
     case MP:
         return {{}, links.Referenced.Text(), {}};
     case PP: case PW:
-        return {production, links.Extention, agent};
+        return {production, links.Extention, orderCounterparts ? links.EmployeeCode : agent};
     case PPN: case RPN:
-        return {production, {}, links.EmployeeCode};
+        return {production, {}, orderCounterparts ? QString() : links.EmployeeCode};
     case RWN: case ZWN: case PZL:
         return {{}, {}, links.EmployeeCode};
     case MMPlus: case MMMinus:
@@ -95,9 +95,9 @@ QString NumberedDocument::Text() const
 
 std::vector<DocumentSummary> LoadDocumentSummaries(const DocumentSummaryFilter& filter)
 {
-    const Sql valueColumn = filter.WithValues
-                                ? Sql("(select sum(round(0.001*F.Count*F.Price)) from flow F where F.DocumentId=Q.Id)")
-                                : Sql("0");
+    const Sql valueColumn =
+        filter.WithValues ? Sql("(select sum(floor(0.001*F.Count*F.Price+0.5)) from flow F where F.DocumentId=Q.Id)")
+                          : Sql("0");
     std::vector<DocumentSummary> documents;
     for (const auto& [links, stockId, regDate, docDate, info, value] :
          SelectAll<DocumentLinks, TId, TDay, TDay, QString, TMoney>(
@@ -116,6 +116,7 @@ std::vector<DocumentSummary> LoadDocumentSummaries(const DocumentSummaryFilter& 
              " left join documentexinvoice DZ on DZ.DocumentId=Q.Id left join exinvoice Z on Z.Id=DZ.InvoiceId"
              " left join documentinvoice DV on DV.DocumentId=Q.Id left join invoice V on V.Id=DV.InvoiceId %s",
              InvoiceNumberColumns("V"), valueColumn, Matching(filter)))
-        documents.push_back({links.Own, stockId, regDate, docDate, info, BasisOf(links), value});
+        documents.push_back(
+            {links.Own, stockId, regDate, docDate, info, BasisOf(links, filter.OrderCounterparts), value});
     return documents;
 }

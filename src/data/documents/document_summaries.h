@@ -47,6 +47,8 @@ struct DocumentSummaryFilter {
     TId AgentId = 0;
     bool WithCorrections = true;
     bool WithValues = false;
+    // As an order's own documents name their people: a receipt its employee, labour nobody.
+    bool OrderCounterparts = false;
 };
 
 // One query, in no set order. The closing balances of a year (BZ) are never listed.

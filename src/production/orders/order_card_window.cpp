@@ -45,26 +45,29 @@ ColumnOf<CardNode> ProgressColumn(const QString& title, TQuantity CardNode::*amo
 
 ColumnsOf<CardNode> Columns()
 {
-    return CardCol::LeadingThen({
-        Col::Quantity("Pozyskano", [](const CardNode& node) { return node.Sourced; })
-            .BlankZero()
-            .Hint("Zarezerwowano /w toku/ na zamówień do dostawców lub zleceniach produkcyjnych"),
-        Col::Quantity("Zarezerwowano", [](const CardNode& node) { return node.Reserved; })
-            .BlankZero()
-            .StyleBy(OperationStyle)
-            .Hint("Zarezerwowano w magazynach lub zaplanowano operacje"),
-        ProgressColumn("Realizacja ", &CardNode::Realised)
-            .StyleBy(OperationStyle)
-            .Hint("Wydania na zlecenie lub wykonanie DetaloOpracji (Dt)"),
-        ProgressColumn("Pozostało", &CardNode::Remaining)
-            .Style({.Bold = true, .Italic = true, .Color = Qt::darkGreen})
-            .Hint("Ilość pozostała do wydania z magazynów lub ilość DetaloOperacji do wykonania (Dt)"),
-        CardCol::WorkCentre(),
-        CardCol::Assignment(),
-        CardCol::Waste("Odpady-norma").Hint("Zakładane odpaty technologiczne"),
-        CardCol::Waste("Odpady-przyjęto", &CardNode::DoneWaste).Hint("Przyjęto do magazynu odpadów"),
-        CardCol::Info(),
-    });
+    // Only the figures, the steps and the code are in fixed pitch here.
+    return CardCol::LeadingThen(
+        {
+            Col::Quantity("Pozyskano", [](const CardNode& node) { return node.Sourced; })
+                .BlankZero()
+                .Hint("Zarezerwowano /w toku/ na zamówień do dostawców lub zleceniach produkcyjnych"),
+            Col::Quantity("Zarezerwowano", [](const CardNode& node) { return node.Reserved; })
+                .BlankZero()
+                .StyleBy(OperationStyle)
+                .Hint("Zarezerwowano w magazynach lub zaplanowano operacje"),
+            ProgressColumn("Realizacja ", &CardNode::Realised)
+                .StyleBy(OperationStyle)
+                .Hint("Wydania na zlecenie lub wykonanie DetaloOpracji (Dt)"),
+            ProgressColumn("Pozostało", &CardNode::Remaining)
+                .Style({.Bold = true, .Italic = true, .Color = Qt::darkGreen})
+                .Hint("Ilość pozostała do wydania z magazynów lub ilość DetaloOperacji do wykonania (Dt)"),
+            CardCol::WorkCentre(),
+            CardCol::Assignment().ListFont(),
+            CardCol::Waste("Odpady-norma").Hint("Zakładane odpaty technologiczne"),
+            CardCol::Waste("Odpady-przyjęto", &CardNode::DoneWaste).Hint("Przyjęto do magazynu odpadów"),
+            CardCol::Info(),
+        },
+        false);
 }
 
 struct CardWindowMode {

@@ -19,6 +19,7 @@ namespace {
 constexpr int TypingDelayMs = 300;
 constexpr int FilterMarkedColumns = 5;
 constexpr int UrgentDays = 3;
+constexpr int ProductCodePixels = 166;
 constexpr QColor DueTomorrowColor{0xFE, 0x7F, 0x00};
 
 struct LabelledLook {
@@ -88,7 +89,7 @@ ColumnsOf<TCommisionItem> Columns()
         Col::Code("Rodzaj", [](const Item& row) { return KindClasses[ClassOf(row)].Text; })
             .SortBy(ClassOf)
             .StyleBy([](const Item& row) { return KindClasses[ClassOf(row)].Style; }),
-        Col::Code("Indeks", [](const Item& row) { return row.Order.Product.Code; }),
+        Col::Code("Indeks", [](const Item& row) { return row.Order.Product.Code; }).Pixels(ProductCodePixels),
         Col::Text("Nazwa", [](const Item& row) { return row.Order.Product.Name; }),
         Col::Quantity("Ilość Zlecona", Of(&CommisionInfo::Count)).BlankZero(),
         Col::Quantity("Ilość Przyjęta", Of(&CommisionInfo::Done)).BlankZero().StyleBy(DoneStyle),

@@ -31,6 +31,8 @@ public:
             Buttons{Stretch{}, BtnOk, AddCancelCommand()},
         });
         SetPopupMenu(VList, {BtnOk, nullptr, MnuRefresh});
+        // A long product name is cut rather than widening the window.
+        CProduct->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         ShowHeader();
         VList->OnActivate += [this] { BtnOk->Execute(); };
         VList->OnFocus += [this] {

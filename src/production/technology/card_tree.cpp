@@ -57,9 +57,26 @@ CardTree::CardTree(const ColumnsOf<CardNode>& columns, bool multiSelect)
 
 void CardTree::SetLines(const CommisionRequestRows& lines, std::optional<TId> focus)
 {
+    Fill(lines, focus, Parents::Operations);
+}
+
+void CardTree::SetLines(const std::vector<LimitContentRow>& lines, std::optional<TId> focus)
+{
+    CommisionRequestRows rows;
+    for (const LimitContentRow& line : lines)
+        rows.push_back({line});
+    Fill(rows, focus, Parents::AnyLine);
+}
+
+void CardTree::Fill(const CommisionRequestRows& lines, std::optional<TId> focus, Parents parents)
+{
     std::unordered_set<TId> ids;
-    for (const CommisionRequestRow& line : lines)
+    std::unordered_set<TId> operations;
+    for (const CommisionRequestRow& line : lines) {
         ids.insert(line.Content.Line.Id);
+        if (CardNode{line, line.Content.Line.Id}.IsOperation())
+            operations.insert(line.Content.Line.Id);
+    }
 
     std::vector<CardNode> nodes(1);
     for (const CommisionRequestRow& line : lines) {
@@ -68,21 +85,16 @@ void CardTree::SetLines(const CommisionRequestRows& lines, std::optional<TId> fo
             const TId parentId = node.Line().ParentId;
             if (parentId != 0 && !ids.contains(parentId))
                 continue;
-            node.ParentNodeId = parentId != 0 ? parentId : CardNode::GroupId;
+            if (parentId == 0)
+                node.ParentNodeId = CardNode::GroupId;
+            else if (parents == Parents::AnyLine || operations.contains(parentId))
+                node.ParentNodeId = parentId;
         }
         nodes.push_back(std::move(node));
     }
     SetRows(std::move(nodes), focus);
     if (!HasFocusedRow())
         FocusId(CardNode::GroupId);
-}
-
-void CardTree::SetLines(const std::vector<LimitContentRow>& lines, std::optional<TId> focus)
-{
-    CommisionRequestRows rows;
-    for (const LimitContentRow& line : lines)
-        rows.push_back({line});
-    SetLines(rows, focus);
 }
 
 const CardNode* CardTree::FocusedLine() const
@@ -92,8 +104,13 @@ const CardNode* CardTree::FocusedLine() const
 
 namespace CardCol {
 
-ColumnsOf<CardNode> LeadingThen(const ColumnsOf<CardNode>& rest)
+ColumnsOf<CardNode> LeadingThen(const ColumnsOf<CardNode>& rest, bool marksInFixedPitch)
 {
+    auto marks = Col::Code("TPZ ...", [](const CardNode& node) { return NoMulMark(node.Content); })
+                     .Hint("TPZ - czas przygotowawczo zakończeniowy; OPZ - operacja przygotowawczo zakończeniowa; "
+                           "MP - materiały pomocnicze");
+    if (!marksInFixedPitch)
+        marks.ListFont();
     ColumnsOf<CardNode> columns{
         StepColumn("Etap", true),
         StepColumn("Poz.", false),
@@ -102,9 +119,7 @@ ColumnsOf<CardNode> LeadingThen(const ColumnsOf<CardNode>& rest)
             .StyleBy(NodeStyle),
         Col::Text("Nazwa", [](const CardNode& node) { return node.Item().Name; }).StyleBy(NodeStyle),
         Col::Text("J.m.", [](const CardNode& node) { return node.Item().UnitCode; }).Tight(),
-        Col::Code("TPZ ...", [](const CardNode& node) { return NoMulMark(node.Content); })
-            .Hint("TPZ - czas przygotowawczo zakończeniowy; OPZ - operacja przygotowawczo zakończeniowa; "
-                  "MP - materiały pomocnicze"),
+        marks,
         Col::Quantity("Norma", [](const CardNode& node) { return node.Line().Count; }).OnlyIf(&CardNode::IsLine),
     };
     columns.insert(columns.end(), rest.begin(), rest.end());

@@ -24,17 +24,22 @@ public:
     explicit CardTree(const ColumnsOf<CardNode>& columns, bool multiSelect = false);
 
     // Opens every branch. The focus goes to the line given, else stays; when that line is gone, to the first node.
+    // An order's line whose parent is not an operation stands at the top; on a technology card it hangs under it.
     void SetLines(const CommisionRequestRows& lines, std::optional<TId> focus = {});
     void SetLines(const std::vector<LimitContentRow>& lines, std::optional<TId> focus = {});
 
     // Null on the group node too.
     const CardNode* FocusedLine() const;
+
+private:
+    enum class Parents { Operations, AnyLine };
+    void Fill(const CommisionRequestRows& lines, std::optional<TId> focus, Parents parents);
 };
 
 // The columns that both cards have. Each is empty on the group node, unless it names that.
 namespace CardCol {
 // Etap, Poz., Indeks, Nazwa, J.m., "TPZ ..." and Norma, with which both begin, and then the rest.
-ColumnsOf<CardNode> LeadingThen(const ColumnsOf<CardNode>& rest);
+ColumnsOf<CardNode> LeadingThen(const ColumnsOf<CardNode>& rest, bool marksInFixedPitch = true);
 // Empty for 0, and where Waste holds the employee's share of the norm.
 ColumnOf<CardNode> Waste(const QString& title, const std::function<TQuantity(const CardNode&)>& waste = {});
 ColumnOf<CardNode> Assignment();

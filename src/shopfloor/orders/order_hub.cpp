@@ -185,7 +185,7 @@ private:
     void Reload()
     {
         m_load->Stop();
-        VList->SetRows(LoadDocumentSummaries({.CommisionId = m_id, .WithValues = true}));
+        VList->SetRows(LoadDocumentSummaries({.CommisionId = m_id, .WithValues = true, .OrderCounterparts = true}));
     }
 
     void Show()

@@ -71,6 +71,7 @@ struct ListColumn {
     CellStyle Look;
     Qt::Alignment Alignment = Qt::AlignLeft;
     int Characters = 0;
+    int Pixels = 0; // a width that neither the contents nor the title change
     bool Stretches = false;
     bool SortsInReverse = false;
     bool ZeroIsBlank = false;
@@ -89,6 +90,7 @@ struct ColumnOf : ListColumn {
     ColumnOf& Hint(const QString& hint) { return TitleHint = hint, *this; }
     // Without a width a column fits its contents, and text columns share the room that is left.
     ColumnOf& Width(int characters) { return Characters = characters, Stretches = false, *this; }
+    ColumnOf& Pixels(int pixels) { return ListColumn::Pixels = pixels, Stretches = false, *this; }
     ColumnOf& Tight() { return Stretches = false, *this; }
     ColumnOf& Left() { return Alignment = Qt::AlignLeft, *this; }
     ColumnOf& Right() { return Alignment = Qt::AlignRight, Stretches = false, *this; }

@@ -87,6 +87,8 @@ void ListViewBase::ShowColumnsThatHold()
 int ListViewBase::MeasureColumn(int column) const
 {
     const ListColumn& shown = ColumnAt(column);
+    if (shown.Pixels > 0)
+        return shown.Pixels;
     const QFontMetrics metrics(CellFont(font(), {.Bold = !shown.Stretches, .FixedPitch = shown.Look.FixedPitch}));
     const int digit = metrics.horizontalAdvance('0');
     int widest = shown.Characters * digit;
