@@ -26,7 +26,7 @@ void BindSalesEntries()
     MenuOpeners[FisReport] = ExecuteFisReport;
 
     MessageOpeners[TMessageKind::Invoice] = [](const QString& id) {
-        PrintDocInvoiceLocal(TextToInt64(id), {.ShowDiscount = true, .CurrencyPage = false});
+        PrintDocInvoiceLocal(TextToInt64(id), {.CurrencyPage = false});
     };
     MessageOpeners[TMessageKind::ExportInvoice] = [](const QString& id) { PrintDocInvoiceExport(TextToInt64(id)); };
 

@@ -110,6 +110,33 @@ TEST_F(TradeTermWindows, OnlyAGrantedSalesSymbolIsPickedOrDeleted)
     EXPECT_TRUE(InvoiceCodeExists(other));
 }
 
+TEST_F(TradeTermWindows, ASalesSymbolThatIsGoneLeavesNoRowSelected)
+{
+    AddInvoiceCode("AA");
+    AddInvoiceCode("BB");
+    ShowInvoiceCodes();
+    QWidget& list = ShownWindow("TAInvoiceCodes");
+    EXPECT_EQ(FocusedLine(list), "AA | Sprzedaż AA");
+    FocusRow(list, "BB");
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    Press(list, Qt::Key_Delete);
+    EXPECT_EQ(FocusedLine(list), "");
+    EXPECT_FALSE(IsEnabled(list, "BtnEdit"));
+
+    // The last one chosen is chosen again, unless another workstation deleted it meanwhile.
+    const TId kept = AddInvoiceCode("CC");
+    Press(list, Qt::Key_F5);
+    FocusRow(list, "CC");
+    Press(list, Qt::Key_Escape);
+    ShowInvoiceCodes();
+    QWidget& again = ShownWindow("TAInvoiceCodes");
+    EXPECT_EQ(FocusedLine(again), "CC | Sprzedaż CC");
+    Press(again, Qt::Key_Escape);
+    Execute("delete from invoicecode where Id=%d", kept);
+    ShowInvoiceCodes();
+    EXPECT_EQ(FocusedLine(ShownWindow("TAInvoiceCodes")), "");
+}
+
 TEST_F(TradeTermWindows, ConditionsAreAgreedForOneItemAndDiscountsForMany)
 {
     const TId agent = AddAgent("BUDEX", "Budex & Syn");

@@ -7,6 +7,7 @@
 #include "data/finance/payments.h"
 #include "data/sales/sales_symbols.h"
 #include "entries/menu.h"
+#include "entries/messages.h"
 #include "entries/sales.h"
 #include "sales/bindings.h"
 #include "sales/invoices/invoice_windows.h"
@@ -106,6 +107,10 @@ TEST_F(InvoiceWindows, AnInvoiceSettlesAnAdvanceAndIsCorrectedAfterAReturn)
     EXPECT_EQ(GetInvoiceNumber(invoice), "FV/00001/ABC/2026");
     EXPECT_THAT(Rows("select TextType,Info from invoicetext where InvoiceId=%d", invoice), ElementsAre("1|nr 7"));
     EXPECT_THAT(Rows("select count(*) from message"), ElementsAre("1"));
+    // The notification opens the invoice without its discount column, at the prices after discount.
+    const Printout notified = CatchPrintout([&] { MessageOpeners[TMessageKind::Invoice](QString::number(invoice)); });
+    EXPECT_TRUE(notified.Reads({"1 Zawias meblowy 7,000 szt 11,66 81,62 23% 18,77 100,39"}));
+    EXPECT_FALSE(notified.Text().contains("Ra bat"));
 
     Correct(issue, {Against(issue, 0, -2'000)});
     ExpectDialog("TAInvoiceLocalQ", [](QWidget& window) {
