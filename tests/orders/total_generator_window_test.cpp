@@ -189,6 +189,7 @@ TEST_F(TotalGeneratorWindow, TheLineEditorsChangeWhatIsRegistered)
 
     FocusRow(generator, "RAMA", "WList");
     ExpectDialog("TATotalGeneratorComEdit", [](QWidget& editor) {
+        EXPECT_EQ(editor.window()->minimumSize(), QSize(290, 202));
         EXPECT_EQ(TextOf(editor, "ECount"), "5,000");
         EXPECT_EQ(TextOf(editor, "CUnit"), "szt");
         EXPECT_FALSE(IsEnabled(editor, "BtnOk"));

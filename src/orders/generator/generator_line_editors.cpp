@@ -24,8 +24,8 @@ public:
     const TWorkData& Line() const { return m_line; }
 
 protected:
-    GeneratorLineEditor(const QString& name, const TWorkData& line)
-        : EditDialog(name, "Edycja skladnika ..."), m_line(line)
+    GeneratorLineEditor(const QString& name, const TWorkData& line, QSize minimumSize = {})
+        : EditDialog(name, "Edycja skladnika ...", minimumSize), m_line(line)
     {
         EItem->RememberSource(*this);
         EItem->SetValue(m_line.ItemId);
@@ -54,7 +54,8 @@ class TATotalGeneratorComEdit : public GeneratorLineEditor {
 public:
     static constexpr TRights RequiredRights{TRight::ProductionOrdersEdit, TRight::OrderGeneration};
 
-    explicit TATotalGeneratorComEdit(const TWorkData& line) : GeneratorLineEditor("TATotalGeneratorComEdit", line)
+    explicit TATotalGeneratorComEdit(const TWorkData& line)
+        : GeneratorLineEditor("TATotalGeneratorComEdit", line, {290, 202})
     {
         SetForm(Column{
             ItemField(),
