@@ -102,4 +102,20 @@ TEST_F(FastProductionWindow, IsRefusedForAClosedOrderAndWithoutItsRight)
     EXPECT_TRUE(DocumentLines(TDocType::PW).isEmpty());
 }
 
+// The product's card opens in the raw-materials warehouse, where a raw material made in-house shows its stock card.
+TEST_F(FastProductionWindow, TheProductsCardOpensInTheRawMaterialsWarehouse)
+{
+    const TId made = AddCommision({.ProductId = Card.Steel, .Count = 5'000, .Code = "S"});
+    ExpectDialog("TAFastCommision", [](QWidget& dialog) {
+        ExpectDialog("TAIndexEdit", [](QWidget& card) {
+            EXPECT_EQ(TextOf(card, "EStock"), "SUR");
+            Press(card, Qt::Key_Escape);
+        });
+        Focus(dialog, "EIndex");
+        Press(dialog, Qt::Key_F2);
+        Press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ExecuteFastCommision(made));
+}
+
 } // namespace

@@ -68,7 +68,8 @@ LookupOptions ItemEdit::LookupFor(ItemEdit* edit, const ItemEditOptions& options
             },
         .Open =
             [edit](TId id) {
-                if (EditIndex({.ItemId = id, .StockId = edit->m_stockId}))
+                const TId stockId = edit->m_stockId != 0 ? edit->m_stockId : edit->m_options.CardStockId;
+                if (EditIndex({.ItemId = id, .StockId = stockId}))
                     edit->SetValue(id);
             },
         .Modes = modes,

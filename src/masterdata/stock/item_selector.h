@@ -37,6 +37,7 @@ struct ItemEditOptions {
     bool PicksAnyKind = false;  // the pickers let any item be chosen, though the edit takes only one it offers
     std::vector<OtherItemSource> OtherSources = {};
     bool ReadOnly = false; // the button then opens the item's card
+    TId CardStockId = 0;   // the warehouse in which the card opens while the edit has none of its own
     TId Excluded = 0;      // an item that is not offered, such as the one that a replacement stands for
     int DropDownCount = LookupOptions{}.DropDownCount;
     // In place of reading the offered items, such as a list that several openings of a dialog share.

@@ -104,9 +104,11 @@ private:
         };
         return new TAutoAdjust("ECommision", options);
     }();
-    ItemEdit* EIndex = new ItemEdit(
-        "EIndex",
-        {.WithUnitOnly = false, .CatalogueOnly = true, .ReadOnly = true, .Load = [this] { return LoadProduct(); }});
+    ItemEdit* EIndex = new ItemEdit("EIndex", {.WithUnitOnly = false,
+                                               .CatalogueOnly = true,
+                                               .ReadOnly = true,
+                                               .CardStockId = FindStockByType(TStockType::SUR),
+                                               .Load = [this] { return LoadProduct(); }});
     TextEdit* EIndexName = new TextEdit("EIndexName", {.Info = true});
     QuantityEdit* EQuantity = new QuantityEdit(
         "EQuantity", {.Max = HighestQuantity,
