@@ -89,7 +89,12 @@ TEST_F(MainStrip, TheBlockerFillsTheDesktopBelowTheStripUntilSwitchedOff)
     FlushTimers();
     const QRect strip = Strip().frameGeometry();
     EXPECT_EQ(strip, QRect(0, 0, 1366, strip.height()));
-    EXPECT_EQ(ShownWindow("TAScreenBlocker").geometry(), QRect(0, strip.height(), 1366, 768 - strip.height()));
+    const QRect below(0, strip.height(), 1366, 768 - strip.height());
+    EXPECT_EQ(ShownWindow("TAScreenBlocker").geometry(), below);
+    // Moved elsewhere, it goes back below the strip.
+    ShownWindow("TAScreenBlocker").move(100, 200);
+    Settle();
+    EXPECT_EQ(ShownWindow("TAScreenBlocker").geometry(), below);
     Shot(Strip(), "main_window");
     Shot(ShownWindow("TAScreenBlocker"), "screen_blocker");
     EXPECT_GT(Open({"Słowniki", "Stawki VAT"}, "TAVats").y(), strip.bottom());

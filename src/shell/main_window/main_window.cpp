@@ -235,7 +235,7 @@ void MainWindow::KeepInPlace()
     if (isVisible())
         NoteWindowFrame(this);
     SetDesktopTop(isVisible() ? wanted.bottom() + 1 : 0);
-    m_blocker.setGeometry(desktop.adjusted(0, wanted.height(), 0, 0));
+    m_blocker.PlaceAt(desktop.adjusted(0, wanted.height(), 0, 0));
     m_blocker.setVisible(m_showsWallpaper && isVisible() && !isMinimized());
 }
 

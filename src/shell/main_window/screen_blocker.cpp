@@ -136,6 +136,29 @@ TAScreenBlocker::TAScreenBlocker(const MenuCommands& commands)
     }
 }
 
+void TAScreenBlocker::PlaceAt(const QRect& place)
+{
+    m_place = place;
+    setGeometry(place);
+}
+
+// Any move, and a resize that the window system makes, is given back; the program's own resizes are kept.
+bool TAScreenBlocker::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool handled = QWidget::event(event);
+    if ((type == QEvent::Move || (type == QEvent::Resize && event->spontaneous())) && isVisible() &&
+        m_place.isValid() && geometry() != m_place && std::exchange(m_refused, geometry()) != geometry())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible() && geometry() != m_place)
+                    setGeometry(m_place);
+            },
+            Qt::QueuedConnection);
+    return handled;
+}
+
 void TAScreenBlocker::resizeEvent(QResizeEvent*)
 {
     const int column = ColumnWidth(height());
