@@ -144,6 +144,72 @@ TEST_F(MachineWindows, AnotherOwnerEmptiesTheListUntilItSettles)
     ExecuteEngineConnection(saw, TResourceKind::Engine);
 }
 
+// Opened for a machine that is no longer active, the window has no owner and nothing can be assigned until an active
+// machine is chosen; the commands carry their hints, and a reload by F5 hands the focus back to the list.
+TEST_F(MachineWindows, AnInactiveMachineLeavesTheWindowWithoutOwner)
+{
+    OrThrow(InsertEngine({.Code = "PILA", .Name = "Piła"}));
+    const TId old = OrThrow(InsertEngine({.Code = "STARA", .Enabled = false}));
+    OrThrow(AssignOperations({TResourceKind::Engine, old}, "06"));
+    ExpectDialog("TAEngineConnection", [](QWidget& window) {
+        EXPECT_EQ(window.minimumSize(), QSize(440, 280));
+        EXPECT_EQ(TextOf(window, "EParent"), "");
+        EXPECT_EQ(TextOf(window, "LInfo"), "");
+        EXPECT_EQ(ListTitles(window), (Lines{"Indeks", "Nazwa", "J.m."}));
+        EXPECT_TRUE(ListLines(window).empty());
+        for (const char* name : {"BtnAdd", "BtnDelete", "BtnDefault", "BtnRelease"})
+            EXPECT_FALSE(IsEnabled(window, name)) << name;
+        Press(window, Qt::Key_Insert); // no mask is asked for without an owner
+        EXPECT_EQ(HintOf(window, "BtnAdd"), "Przypisz operacje");
+        EXPECT_EQ(HintOf(window, "BtnDelete"), "Usuń przypisanie operacji dla zaznaczonych");
+        EXPECT_EQ(HintOf(window, "BtnDefault"), "Ustaw maszynę jako domyślną dla zaznaczonych operacji");
+        EXPECT_EQ(HintOf(window, "BtnRelease"), "Odznacz maszynę jako domyślną dla zaznaczonych operacji");
+        Type(window, "EParent", "PILA");
+        EXPECT_EQ(CaptionColorOf(window, "VList"), QColor(0xC0, 0x00, 0x00)) << "while the list waits";
+        EXPECT_FALSE(IsEnabled(window, "BtnAdd"));
+        FlushTimers();
+        EXPECT_EQ(CaptionColorOf(window, "VList"), window.palette().color(QPalette::WindowText));
+        EXPECT_EQ(TextOf(window, "LInfo"), "Piła");
+        EXPECT_TRUE(IsEnabled(window, "BtnAdd"));
+        AddItemsByMask(window, "06-01-01");
+        EXPECT_EQ(ListCells(window, "Indeks"), (Lines{"06-01-01-CIECIE"}));
+        EXPECT_TRUE(IsEnabled(window, "BtnDefault"));
+        Focus(window, "EParent");
+        Press(window, Qt::Key_F5);
+        EXPECT_EQ(FocusedName(window), "VList");
+    });
+    ExecuteEngineConnection(old, TResourceKind::Engine);
+}
+
+// Any employee can be the owner, whatever his kind; an employee has no default, so its keys do nothing.
+TEST_F(MachineWindows, AnEmployeeOfAnyKindPerformsOperationsWithoutDefaults)
+{
+    const TId worker = AddEmployee("KOWAL");
+    const TId seller = AddEmployee("NOWAK", TEmployerKind::Sales);
+    OrThrow(AssignOperations({TResourceKind::Employer, worker}, "06"));
+    ExpectDialog("TAEngineConnection", [](QWidget& window) {
+        EXPECT_EQ(TextOf(window, "LInfo"), "KOWAL Jan");
+        EXPECT_EQ(ListCells(window, "Indeks"), (Lines{"06-01-01-CIECIE"}));
+        FocusRow(window, "CIECIE");
+        for (const char* name : {"BtnDefault", "BtnRelease"}) {
+            EXPECT_FALSE(IsShown(window, name)) << name;
+            EXPECT_FALSE(IsEnabled(window, name)) << name;
+        }
+        Press(window, QKeyCombination(Qt::ControlModifier, Qt::Key_Delete));
+        EXPECT_EQ(ListCells(window, "Indeks"), (Lines{"06-01-01-CIECIE"}));
+        EXPECT_TRUE(RowStyle(window, "CIECIE").Italic);
+        Type(window, "EParent", "NOWAK");
+        FlushTimers();
+        EXPECT_TRUE(ListLines(window).empty());
+        EXPECT_TRUE(IsEnabled(window, "BtnAdd"));
+        AddItemsByMask(window, "06");
+        EXPECT_EQ(ListCells(window, "Indeks"), (Lines{"06-01-01-CIECIE"}));
+    });
+    ExecuteEngineConnection(worker, TResourceKind::Employer);
+    EXPECT_TRUE(EmployerHasOperation(worker, Card.Cutting));
+    EXPECT_TRUE(EmployerHasOperation(seller, Card.Cutting));
+}
+
 TEST_F(MachineWindows, TheDatesOfAMachineFollowItsYear)
 {
     struct Case {
