@@ -177,6 +177,10 @@ TEST_F(MachineWindows, AnInactiveMachineLeavesTheWindowWithoutOwner)
         Focus(window, "EParent");
         Press(window, Qt::Key_F5);
         EXPECT_EQ(FocusedName(window), "VList");
+        EXPECT_EQ(MenuCaptionOf(window, "MnuRefresh"), "Odswież");
+        EXPECT_EQ(HintOf(window, "GParent"), "Pole do wprowadzenia symbolu");
+        Press(window, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
     });
     ExecuteEngineConnection(old, TResourceKind::Engine);
 }
