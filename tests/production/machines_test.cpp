@@ -191,7 +191,9 @@ TEST_F(MachineWindows, AnEmployeeOfAnyKindPerformsOperationsWithoutDefaults)
     const TId worker = AddEmployee("KOWAL");
     const TId seller = AddEmployee("NOWAK", TEmployerKind::Sales);
     OrThrow(AssignOperations({TResourceKind::Employer, worker}, "06"));
+    AddItem({.Kind = TIndexKind::Operation, .Code = "WALCOWANIE", .Name = "Walcowanie", .Unit = "h"});
     ExpectDialog("TAEngineConnection", [](QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), "Operacje przypisane ...");
         EXPECT_EQ(TextOf(window, "LInfo"), "KOWAL Jan");
         EXPECT_EQ(ListCells(window, "Indeks"), (Lines{"06-01-01-CIECIE"}));
         FocusRow(window, "CIECIE");
@@ -207,7 +209,13 @@ TEST_F(MachineWindows, AnEmployeeOfAnyKindPerformsOperationsWithoutDefaults)
         EXPECT_TRUE(ListLines(window).empty());
         EXPECT_TRUE(IsEnabled(window, "BtnAdd"));
         AddItemsByMask(window, "06");
-        EXPECT_EQ(ListCells(window, "Indeks"), (Lines{"06-01-01-CIECIE"}));
+        EXPECT_EQ(ListCells(window, "Indeks"), (Lines{"06-01-01-CIECIE", "06-01-01-WALCOWANIE"}));
+        ClickTitle(window, "Nazwa");
+        ClickTitle(window, "Nazwa");
+        EXPECT_EQ(ListCells(window, "Nazwa"), (Lines{"Walcowanie", "Cięcie"}));
+        Focus(window, "VList");
+        TypeText(window, "Ci");
+        EXPECT_EQ(FocusedLine(window), "06-01-01-CIECIE | Cięcie | h");
     });
     ExecuteEngineConnection(worker, TResourceKind::Employer);
     EXPECT_TRUE(EmployerHasOperation(worker, Card.Cutting));
