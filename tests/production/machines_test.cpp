@@ -11,6 +11,8 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 
+#include <QTest>
+
 namespace {
 
 const QColor Magenta{0xFF, 0x00, 0xFF};
@@ -220,6 +222,32 @@ TEST_F(MachineWindows, AnEmployeeOfAnyKindPerformsOperationsWithoutDefaults)
     ExecuteEngineConnection(worker, TResourceKind::Employer);
     EXPECT_TRUE(EmployerHasOperation(worker, Card.Cutting));
     EXPECT_TRUE(EmployerHasOperation(seller, Card.Cutting));
+}
+
+// The list waits for a second after the last change of owner; the chosen sort is kept for the next opening.
+TEST_F(MachineWindows, TheListFollowsTheOwnerASecondAfterItsLastChangeAndKeepsItsSort)
+{
+    const TId saw = OrThrow(InsertEngine({.Code = "PILA"}));
+    OrThrow(InsertEngine({.Code = "PRASA"}));
+    AddItem({.Kind = TIndexKind::Operation, .Code = "WALCOWANIE", .Name = "Walcowanie", .Unit = "h"});
+    OrThrow(AssignOperations({TResourceKind::Engine, saw}, "06"));
+    ExpectDialog("TAEngineConnection", [](QWidget& window) {
+        Type(window, "EParent", "PRASA");
+        QTest::qWait(700);
+        Type(window, "EParent", "PILA");
+        QTest::qWait(700);
+        EXPECT_TRUE(ListLines(window).empty()) << "a second has not passed since the last change";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ListLines(window).size() == 2U; }, 1000));
+        ClickTitle(window, "Nazwa");
+        ClickTitle(window, "Nazwa");
+        EXPECT_EQ(ListCells(window, "Nazwa"), (Lines{"Walcowanie", "Cięcie"}));
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteEngineConnection(saw, TResourceKind::Engine);
+    ExpectDialog("TAEngineConnection", [](QWidget& window) {
+        EXPECT_EQ(ListCells(window, "Nazwa"), (Lines{"Walcowanie", "Cięcie"}));
+    });
+    ExecuteEngineConnection(saw, TResourceKind::Engine);
 }
 
 TEST_F(MachineWindows, TheDatesOfAMachineFollowItsYear)
