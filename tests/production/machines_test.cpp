@@ -11,6 +11,8 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 
+#include <QTest>
+
 namespace {
 
 const QColor Magenta{0xFF, 0x00, 0xFF};
@@ -140,6 +142,110 @@ TEST_F(MachineWindows, AnotherOwnerEmptiesTheListUntilItSettles)
         FlushTimers();
         EXPECT_EQ(ListLines(window).size(), 1U);
         EXPECT_TRUE(IsEnabled(window, "BtnAdd"));
+    });
+    ExecuteEngineConnection(saw, TResourceKind::Engine);
+}
+
+// Opened for a machine that is no longer active, the window has no owner and nothing can be assigned until an active
+// machine is chosen; the commands carry their hints, and a reload by F5 hands the focus back to the list.
+TEST_F(MachineWindows, AnInactiveMachineLeavesTheWindowWithoutOwner)
+{
+    OrThrow(InsertEngine({.Code = "PILA", .Name = "Piła"}));
+    const TId old = OrThrow(InsertEngine({.Code = "STARA", .Enabled = false}));
+    OrThrow(AssignOperations({TResourceKind::Engine, old}, "06"));
+    ExpectDialog("TAEngineConnection", [](QWidget& window) {
+        EXPECT_EQ(window.minimumSize(), QSize(440, 280));
+        EXPECT_EQ(TextOf(window, "EParent"), "");
+        EXPECT_EQ(TextOf(window, "LInfo"), "");
+        EXPECT_EQ(ListTitles(window), (Lines{"Indeks", "Nazwa", "J.m."}));
+        EXPECT_TRUE(ListLines(window).empty());
+        for (const char* name : {"BtnAdd", "BtnDelete", "BtnDefault", "BtnRelease"})
+            EXPECT_FALSE(IsEnabled(window, name)) << name;
+        Press(window, Qt::Key_Insert); // no mask is asked for without an owner
+        EXPECT_EQ(HintOf(window, "BtnAdd"), "Przypisz operacje");
+        EXPECT_EQ(HintOf(window, "BtnDelete"), "Usuń przypisanie operacji dla zaznaczonych");
+        EXPECT_EQ(HintOf(window, "BtnDefault"), "Ustaw maszynę jako domyślną dla zaznaczonych operacji");
+        EXPECT_EQ(HintOf(window, "BtnRelease"), "Odznacz maszynę jako domyślną dla zaznaczonych operacji");
+        Type(window, "EParent", "PILA");
+        EXPECT_EQ(CaptionColorOf(window, "VList"), QColor(0xC0, 0x00, 0x00)) << "while the list waits";
+        EXPECT_FALSE(IsEnabled(window, "BtnAdd"));
+        FlushTimers();
+        EXPECT_EQ(CaptionColorOf(window, "VList"), window.palette().color(QPalette::WindowText));
+        EXPECT_EQ(TextOf(window, "LInfo"), "Piła");
+        EXPECT_TRUE(IsEnabled(window, "BtnAdd"));
+        AddItemsByMask(window, "06-01-01");
+        EXPECT_EQ(ListCells(window, "Indeks"), (Lines{"06-01-01-CIECIE"}));
+        EXPECT_TRUE(IsEnabled(window, "BtnDefault"));
+        Focus(window, "EParent");
+        Press(window, Qt::Key_F5);
+        EXPECT_EQ(FocusedName(window), "VList");
+        EXPECT_EQ(MenuCaptionOf(window, "MnuRefresh"), "Odswież");
+        EXPECT_EQ(HintOf(window, "GParent"), "Pole do wprowadzenia symbolu");
+        Press(window, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+    });
+    ExecuteEngineConnection(old, TResourceKind::Engine);
+}
+
+// Any employee can be the owner, whatever his kind; an employee has no default, so its keys do nothing.
+TEST_F(MachineWindows, AnEmployeeOfAnyKindPerformsOperationsWithoutDefaults)
+{
+    const TId worker = AddEmployee("KOWAL");
+    const TId seller = AddEmployee("NOWAK", TEmployerKind::Sales);
+    OrThrow(AssignOperations({TResourceKind::Employer, worker}, "06"));
+    AddItem({.Kind = TIndexKind::Operation, .Code = "WALCOWANIE", .Name = "Walcowanie", .Unit = "h"});
+    ExpectDialog("TAEngineConnection", [](QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), "Operacje przypisane ...");
+        EXPECT_EQ(TextOf(window, "LInfo"), "KOWAL Jan");
+        EXPECT_EQ(ListCells(window, "Indeks"), (Lines{"06-01-01-CIECIE"}));
+        FocusRow(window, "CIECIE");
+        for (const char* name : {"BtnDefault", "BtnRelease"}) {
+            EXPECT_FALSE(IsShown(window, name)) << name;
+            EXPECT_FALSE(IsEnabled(window, name)) << name;
+        }
+        Press(window, QKeyCombination(Qt::ControlModifier, Qt::Key_Delete));
+        EXPECT_EQ(ListCells(window, "Indeks"), (Lines{"06-01-01-CIECIE"}));
+        EXPECT_TRUE(RowStyle(window, "CIECIE").Italic);
+        Type(window, "EParent", "NOWAK");
+        FlushTimers();
+        EXPECT_TRUE(ListLines(window).empty());
+        EXPECT_TRUE(IsEnabled(window, "BtnAdd"));
+        AddItemsByMask(window, "06");
+        EXPECT_EQ(ListCells(window, "Indeks"), (Lines{"06-01-01-CIECIE", "06-01-01-WALCOWANIE"}));
+        ClickTitle(window, "Nazwa");
+        ClickTitle(window, "Nazwa");
+        EXPECT_EQ(ListCells(window, "Nazwa"), (Lines{"Walcowanie", "Cięcie"}));
+        Focus(window, "VList");
+        TypeText(window, "Ci");
+        EXPECT_EQ(FocusedLine(window), "06-01-01-CIECIE | Cięcie | h");
+    });
+    ExecuteEngineConnection(worker, TResourceKind::Employer);
+    EXPECT_TRUE(EmployerHasOperation(worker, Card.Cutting));
+    EXPECT_TRUE(EmployerHasOperation(seller, Card.Cutting));
+}
+
+// The list waits for a second after the last change of owner; the chosen sort is kept for the next opening.
+TEST_F(MachineWindows, TheListFollowsTheOwnerASecondAfterItsLastChangeAndKeepsItsSort)
+{
+    const TId saw = OrThrow(InsertEngine({.Code = "PILA"}));
+    OrThrow(InsertEngine({.Code = "PRASA"}));
+    AddItem({.Kind = TIndexKind::Operation, .Code = "WALCOWANIE", .Name = "Walcowanie", .Unit = "h"});
+    OrThrow(AssignOperations({TResourceKind::Engine, saw}, "06"));
+    ExpectDialog("TAEngineConnection", [](QWidget& window) {
+        Type(window, "EParent", "PRASA");
+        QTest::qWait(700);
+        Type(window, "EParent", "PILA");
+        QTest::qWait(700);
+        EXPECT_TRUE(ListLines(window).empty()) << "a second has not passed since the last change";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ListLines(window).size() == 2U; }, 1000));
+        ClickTitle(window, "Nazwa");
+        ClickTitle(window, "Nazwa");
+        EXPECT_EQ(ListCells(window, "Nazwa"), (Lines{"Walcowanie", "Cięcie"}));
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteEngineConnection(saw, TResourceKind::Engine);
+    ExpectDialog("TAEngineConnection", [](QWidget& window) {
+        EXPECT_EQ(ListCells(window, "Nazwa"), (Lines{"Walcowanie", "Cięcie"}));
     });
     ExecuteEngineConnection(saw, TResourceKind::Engine);
 }

@@ -184,5 +184,6 @@ private:
     Command* BtnRefresh = AddCommand(
         {.Name = "MnuRefresh", .Caption = "Odswież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
              Reload();
+             FocusControl(VList);
          }});
 };
