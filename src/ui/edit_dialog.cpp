@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 #include "ui/message_dialog.h"
 
+#include <QLayout>
 #include <QScopedValueRollback>
 
 EditDialog::EditDialog(const QString& name, const QString& caption, QSize minimumSize, EditDialogShape shape)
@@ -47,6 +48,11 @@ void EditDialog::ShowHeadingInFixedPitch()
     QFont font = m_heading->font();
     SetCourierFont(font);
     m_heading->setFont(font);
+}
+
+void EditDialog::FixSize()
+{
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void EditDialog::ShowRecord()

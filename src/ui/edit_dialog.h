@@ -27,6 +27,8 @@ public:
     void SetHeading(Predicate isNew, std::function<QString()> text);
     // For a heading that shows a code.
     void ShowHeadingInFixedPitch();
+    // For a dialog that the user cannot resize: it keeps the size that its form asks for. After SetForm.
+    void FixSize();
 
     // Shows the field in the control, and from then on writes every change back to it and marks the dialog
     // modified. Bind before adding other handlers, and they will find the field up to date.

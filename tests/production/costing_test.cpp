@@ -272,4 +272,26 @@ TEST_F(Costing, AFaultyFormulaIsSavedAndACopyNeedsANameOfItsOwn)
                 ElementsAre("STARY|!MAT|", "NOWY|!MAT|1/(1-1)"));
 }
 
+TEST_F(Costing, TheDictionariesKeepTheirButtonsOrderAndSizes)
+{
+    ShowRecalcConsts();
+    QWidget& constants = ShownWindow("TARecalcConsts");
+    EXPECT_THAT(ButtonCaptions(constants), ElementsAre("Nowy", "Edytuj", "Usuń"));
+    EXPECT_EQ(constants.minimumSize(), QSize(355, 230));
+    ExpectDialog("TARecalcConstEdit", [](QWidget& dialog) {
+        // The constant's dialog has a fixed size.
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        EXPECT_EQ(dialog.size(), dialog.minimumSize());
+    });
+    Press(constants, Qt::Key_Insert);
+    constants.close();
+
+    ShowAlgoritms();
+    QWidget& algorithms = ShownWindow("TAAlgoritms");
+    EXPECT_THAT(ButtonCaptions(algorithms), ElementsAre("Nowy", "Edytuj", "Usuń", "Powiel"));
+    EXPECT_EQ(algorithms.minimumSize(), QSize(426, 230));
+    ExpectDialog("TAAlgoritmEdit", [](QWidget& dialog) { EXPECT_EQ(dialog.minimumSize(), QSize(450, 340)); });
+    Press(algorithms, Qt::Key_Insert);
+}
+
 } // namespace

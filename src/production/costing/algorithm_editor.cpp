@@ -65,7 +65,7 @@ public:
                                 .Scope = VNames,
                                 .Enabled = [this] { return VNames->HasFocusedRow(); },
                                 .Run = [this] { InsertName(); }});
-        return Split(Qt::Horizontal, {Column{Captioned("Równania", VFormulas).MinLines(6),
+        return Split(Qt::Horizontal, {Column{Captioned("Równania", VFormulas).MinLines(5),
                                              Captioned(FormulaCaption(0), EFormula).Grow(), EMessage}
                                           .Grow(3),
                                       Captioned("&Zmienne / Stałe", VNames).Grow(2)});
@@ -248,7 +248,7 @@ public:
          .SortColumn = Unsorted,
          .Sortable = false});
     Memo* const EFormula =
-        new Memo("EFormula", {.MaxLength = TinyTextLength, .Lines = 3, .LineBreak = "\r\n", .FixedPitch = true});
+        new Memo("EFormula", {.MaxLength = TinyTextLength, .Lines = 2, .LineBreak = "\r\n", .FixedPitch = true});
     TextEdit* const EMessage = new TextEdit("EMessage", {.Info = true, .Hint = "Dwuklik: do miejsca błędu"});
     ListView<NameRow>* const VNames = new ListView<NameRow>(
         "VNames", {Col::Code("Nazwa", &NameRow::Code).ListFont(), Col::Text("Opis", &NameRow::Name)},

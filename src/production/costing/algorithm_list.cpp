@@ -26,7 +26,7 @@ const DictionaryWindows<Algoritm> Algorithms{
              .MinimumSize = {426, 230},
              .Columns = {Col::Code("Nazwa", &Algoritm::Code).ListFont(), Col::Text("Opis", &Algoritm::Info)},
              .List = {.Hint = FormulaLines},
-             .Actions = {.DeleteRights = CostingRights, .AddHint = "Nowy algorytm"}},
+             .Actions = {.DeleteRights = CostingRights, .EditBeforeDelete = true, .AddHint = "Nowy algorytm"}},
     .Editor = {.Name = "TAAlgoritmEdit",
                .Caption = "Edycja algorytmu ...",
                .MinimumSize = {450, 340},

@@ -27,6 +27,7 @@ void ConstantForm(DictionaryEditor<RecalcConst>& editor)
             Captioned("&Opis", editor.Bind(EName, record.Name)).MinWidth(32)},
         Row{Captioned("&Wartość", editor.Bind(EValue, record.Value)), Stretch{}},
     });
+    editor.FixSize();
     ECode->SetReadOnly(!editor.IsNew());
     FocusControl(editor.IsNew() ? static_cast<QWidget*>(ECode) : EName);
 }
@@ -38,7 +39,7 @@ const DictionaryWindows<RecalcConst> Constants{
              .Columns = {Col::Code("Symbol", &RecalcConst::Code).ListFont(),
                          Col::Money("Wartość", [](const RecalcConst& row) { return row.Value * Hundredth; }),
                          Col::Text("Opis", &RecalcConst::Name)},
-             .Actions = {.DeleteRights = CostingRights, .AddHint = "Nowa stała do obliczeń"}},
+             .Actions = {.DeleteRights = CostingRights, .EditBeforeDelete = true, .AddHint = "Nowa stała do obliczeń"}},
     .Editor = {.Name = "TARecalcConstEdit",
                .Caption = "Edycja stałego współczynnika ...",
                .Rights = CostingRights,
