@@ -114,6 +114,20 @@ TEST_F(AlgorithmItems, RemovingTakesTheSelectedItemsOnly)
     EXPECT_EQ(AlgorithmOf(Card.Frame), Standard);
 }
 
+// The field tells what it is for and what an empty one means; its button tells what it does, whatever is chosen.
+TEST_F(AlgorithmItems, TheFieldAndItsButtonCarryTheirOwnHints)
+{
+    ShowAlgoritmConnection();
+    QWidget& window = ShownWindow("TAAlgoritmConnection");
+    const QString fieldHint = "Pole do wprowadzenia symbolu algorytmu.\n"
+                              "Puste pole - lista zawiera indeksy nie przypisane do żadnego algorytmu.";
+    EXPECT_EQ(HintOf(window, "GAlgoritm"), fieldHint);
+    EXPECT_EQ(HintOf(window, "EAlgoritmBtn"), "Wybór algorytmu");
+    EXPECT_NE(HintOf(window, "EAlgoritm"), "Wybór algorytmu") << "the field's own hint is its group's";
+    Choose(window, "STD");
+    EXPECT_EQ(HintOf(window, "EAlgoritmBtn"), "Wybór algorytmu");
+}
+
 TEST_F(AlgorithmItems, NeedThePriceCostingRight)
 {
     LogInWith(TRight::TechnologyCardsEdit);

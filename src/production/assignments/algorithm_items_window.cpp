@@ -21,7 +21,7 @@ AssignmentShape<ItemLabel> AlgoritmShape()
         .Owner = {.Load = LoadAlgoritmLookup,
                   .Pick = [](TId current) { return PickedId(PickAlgoritm(current)); },
                   .Glyph = Icon::Calculator,
-                  .Hint = "Wybór algorytmu"},
+                  .ButtonHint = "Wybór algorytmu"},
         .ListCaption = "&Lista przypisanych indeksów",
         .Item = [](const ItemLabel& item) -> const ItemLabel& { return item; },
         .Style = [](const ItemLabel&) { return CellStyle{}; },

@@ -60,6 +60,7 @@ TAutoAdjust::TAutoAdjust(const QString& name, LookupOptions options)
     : TPanelEdit(name, options.Hint, options.ReadOnly,
                  {.Click = [this] { PressButton(); },
                   .Glyph = options.Pick || options.Open ? options.Glyph : Icon::DropDown,
+                  .Hint = options.ButtonHint,
                   .Modes = options.Modes}),
       m_options(std::move(options))
 {

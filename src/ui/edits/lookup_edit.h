@@ -29,6 +29,8 @@ struct LookupOptions {
     bool ReadOnly = false;
     // Shown while no chosen entry gives its long text.
     QString Hint;
+    // Of the button, whatever is chosen.
+    QString ButtonHint;
     // Says why a text that names no entry of the list was not taken, when the edit is left; an empty text clears it
     // without a word.
     std::function<QString(const QString& typed)> Refusal;
