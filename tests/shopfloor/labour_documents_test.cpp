@@ -3,8 +3,10 @@
 #include "data/admin/state.h"
 #include "data/dictionaries/reason_codes.h"
 #include "data/documents/document_header.h"
+#include "data/items/stock_cards.h"
 #include "data/production/labour_lines.h"
 #include "data/production/production_orders.h"
+#include "entries/messages.h"
 #include "production/bindings.h"
 #include "shopfloor/bindings.h"
 #include "shopfloor/labour/executed_labour_window.h"
@@ -576,4 +578,116 @@ TEST_F(LabourWindows, ASavedHeaderDropsTheEmployeeOfAPpnOnly)
         EXPECT_EQ(header->Info, "Poprawka");
         EXPECT_EQ(header->EmployerId, kind.EmployeeAfter);
     }
+}
+
+// A correction of an RPN is dated no later than today; it leaves a KOR row of type 24 linked to the RPN and its
+// order, a negative line pointing at the RPN line with no operation booking, and the plan open again.
+TEST_F(LabourWindows, AnRpnCorrectionLeavesItsLinksAndOpensThePlanAgain)
+{
+    const TId planned = PlanOrder();
+    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
+    const TId done = OrThrow(
+        RegisterRR({.DocType = TDocType::RPN,
+                    .StockId = Stock,
+                    .CommisionId = Order,
+                    .Lines = {{.Id = stageLine, .VocabularyId = Card.Cutting, .Count = 2'500, .Price = 600'000}}}));
+    const TId doneLine = SelectValue("select Id from flow where DocumentId=%d", done);
+    ASSERT_EQ(SelectValue("select DisposedCount from flow where Id=%d", stageLine), 3'750);
+
+    ExpectDialog("TADocRRQ", [&](QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), "Dokument KOR RPN - Korekta rozchódu pracochłonności normatywnej ...");
+        DoubleClickRow(window, "2,500", "VOther");
+        Type(window, "EDocDate", FormatDate(Today() + 1));
+        EXPECT_FALSE(IsEnabled(window, "BtnOk"));
+        Type(window, "EDocDate", FormatDate(Today()));
+        EXPECT_TRUE(IsEnabled(window, "BtnOk"));
+        ExpectRegistration(CorrectionDocType);
+        EXPECT_TRUE(CatchPrintout([&] { Click(window, "BtnOk"); }).Reads({"Dokument: KOR/00001/OPR", "-2,500"}));
+        Click(window, "BtnCancel");
+    });
+    const std::optional<TId> correction = EditDocRRQ(done, true);
+    ASSERT_TRUE(correction);
+    EXPECT_THAT(Rows("select DocType,Corect from document where Id=%d", *correction), ElementsAre("24|1"));
+    EXPECT_EQ(SelectValue("select ReferenceId from documentreference where DocumentId=%d", *correction), done);
+    EXPECT_EQ(SelectValue("select CommisionId from documentcommision where DocumentId=%d", *correction), Order);
+    EXPECT_THAT(Rows("select DoqumentId,ReferenceId,Count,Price from flow where DocumentId=%d", *correction),
+                ElementsAre(QString("0|%1|-2500|600000").arg(doneLine)));
+    EXPECT_EQ(SelectValue("select count(*) from operationout O join flow F on F.Id=O.FlowId where F.DocumentId=%d",
+                          *correction),
+              0);
+    EXPECT_THAT(Rows("select ActualCount,DisposedCount from flow where Id=%d", doneLine), ElementsAre("0|0"));
+    EXPECT_EQ(SelectValue("select DisposedCount from flow where Id=%d", stageLine), 6'250);
+
+    // Nothing stands of the RPN line any more; the registered correction prints on F9.
+    const Result<TId> again = RegisterRRQ({.DocType = TDocType::RPN,
+                                           .CorrectedId = done,
+                                           .Lines = {{.Id = doneLine, .Count = -2'500, .DisposedCount = -2'500}}});
+    ASSERT_FALSE(again);
+    EXPECT_EQ(again.error(), "Przynajmniej dla jednego indeksu przekroczono wartość dysponowaną");
+    ExpectDialog("TADocRRQ", [](QWidget& window) {
+        EXPECT_TRUE(CatchPrintout([&] { Press(window, Qt::Key_F9); }).Reads({"Dokument: KOR/00001/OPR", "-2,500"}));
+        Click(window, "BtnCancel");
+    });
+    EditDocRRQ(*correction, false);
+
+    // The RPN window offers the whole stage again.
+    ExpectDialog("TADocRR", [](QWidget& window) {
+        Type(window, "ECommision", "ZP-2600001-A");
+        EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "6,250"}));
+        ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+        Click(window, "BtnCancel");
+    });
+    EditDocRR(Stock, 0);
+}
+
+// A PPN longer than a page repeats its continuation heading and columns, and says on each page whether more follows.
+TEST_F(LabourWindows, ALongPpnPrintoutSaysWhereItGoesOn)
+{
+    const TId service = AddCommision({.Kind = TCommType::NonProduction, .Code = "B"});
+    TPRList lines(70, {.Id = Card.Cutting, .VocabularyId = Card.Cutting, .Count = 1'000, .Price = 450'000});
+    const TId planned = OrThrow(RegisterPR({.StockId = Stock, .CommisionId = service, .Lines = lines}));
+    const Printout ppn = CatchPrintout([&] { PrintDocPR(planned); });
+    ppn.Shot("ppn_long");
+    ASSERT_GE(ppn.PageCount(), 2);
+    for (int page = 1; page <= ppn.PageCount(); ++page) {
+        const bool last = page == ppn.PageCount();
+        const QString text = ppn.PageText(page);
+        EXPECT_EQ(text.contains("Kontynuacja \"PPN/00001/OPR\" ..."), page > 1) << page;
+        EXPECT_TRUE(text.contains("Lp Indeks Nazwa J.m. Ilość Cena Wartość")) << page;
+        EXPECT_TRUE(text.contains(QString("Strona %1").arg(page))) << page;
+        EXPECT_EQ(text.contains("Dalej ..."), !last) << page;
+        EXPECT_EQ(text.contains("Ostatnia"), last) << page;
+    }
+    EXPECT_TRUE(ppn.Reads({"70 06-01-01-CIECIE Cięcie h 1,000 45,0000 45,0000", "Razem: 3 150,0000"}));
+
+    // The author's name stands for the one signature of a PPN.
+    Execute("update user set PersonName='Anna Wójcik'");
+    const Printout signedPpn = CatchPrintout([&] { PrintDocPR(planned); });
+    const QString last = signedPpn.PageText(signedPpn.PageCount());
+    EXPECT_TRUE(last.contains("Anna Wójcik"));
+    EXPECT_FALSE(last.contains("Podpis"));
+}
+
+// An RPN whose operation is below its minimum in the warehouse is followed by the alarm page, numbered on.
+TEST_F(LabourWindows, AnRpnBelowItsMinimumIsFollowedByTheAlarmPage)
+{
+    const TId planned = PlanOrder();
+    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
+    EnsureEdge({Stock, Card.Cutting});
+    Execute("update edge set MinState=100,MaxState=0 where StockId=%d and VocabularyId=%d", Stock, Card.Cutting);
+    const TId done = OrThrow(
+        RegisterRR({.DocType = TDocType::RPN,
+                    .StockId = Stock,
+                    .CommisionId = Order,
+                    .Lines = {{.Id = stageLine, .VocabularyId = Card.Cutting, .Count = 2'500, .Price = 600'000}}}));
+    const Printout rpn = CatchPrintout([&] { PrintDocRR(done); });
+    rpn.Shot("rpn_alarm");
+    ASSERT_EQ(rpn.PageCount(), 2);
+    // The message that an RPN was registered opens the same printout.
+    EXPECT_EQ(CatchPrintout([&] { MessageOpeners[TMessageKind::RPN](QString::number(done)); }).PageCount(), 2);
+    EXPECT_TRUE(rpn.PageText(1).contains("Strona 1"));
+    EXPECT_TRUE(rpn.PageText(1).contains("Ostatnia"));
+    EXPECT_TRUE(rpn.PageText(2).contains("Przekroczono stany alarmowe"));
+    EXPECT_TRUE(rpn.PageText(2).contains("06-01-01-CIECIE"));
+    EXPECT_TRUE(rpn.PageText(2).contains("Strona 2"));
 }
