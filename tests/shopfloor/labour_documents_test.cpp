@@ -683,6 +683,8 @@ TEST_F(LabourWindows, AnRpnBelowItsMinimumIsFollowedByTheAlarmPage)
     const Printout rpn = CatchPrintout([&] { PrintDocRR(done); });
     rpn.Shot("rpn_alarm");
     ASSERT_EQ(rpn.PageCount(), 2);
+    Execute("update document set Info='Zmiana nocna' where Id=%d", done);
+    EXPECT_TRUE(CatchPrintout([&] { PrintDocRR(done); }).Reads({"Razem: 150,0000", "Zmiana nocna", "Wystawił dnia"}));
     // The message that an RPN was registered opens the same printout.
     EXPECT_EQ(CatchPrintout([&] { MessageOpeners[TMessageKind::RPN](QString::number(done)); }).PageCount(), 2);
     EXPECT_TRUE(rpn.PageText(1).contains("Strona 1"));
