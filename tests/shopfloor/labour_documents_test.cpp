@@ -57,6 +57,19 @@ protected:
             {.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperationsOf({.CommisionIds = {Order}})}));
     }
 
+    // The last line of a PPN: the card's cutting stage.
+    static TId StageLineOf(TId planned) { return SelectValue("select max(Id) from flow where DocumentId=%d", planned); }
+
+    // An RPN of `count` of the cutting stage at 60,0000.
+    TId ExecuteStage(TId stageLine, TQuantity count)
+    {
+        return OrThrow(
+            RegisterRR({.DocType = TDocType::RPN,
+                        .StockId = Stock,
+                        .CommisionId = Order,
+                        .Lines = {{.Id = stageLine, .VocabularyId = Card.Cutting, .Count = count, .Price = 600'000}}}));
+    }
+
     TId Stock = 0;
     FrameCard Card;
     TId Order = 0;
@@ -103,14 +116,9 @@ TEST_F(LabourWindows, TheOrderIsPlannedAutomaticallyAndRegistered)
 // without a product still prints its number, and has no product to print.
 TEST_F(LabourWindows, LabourDocumentsPrintTheirOrderAndLines)
 {
-    const TId planned = OrThrow(
-        RegisterPR({.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperationsOf({.CommisionIds = {Order}})}));
-    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
-    const TId done = OrThrow(
-        RegisterRR({.DocType = TDocType::RPN,
-                    .StockId = Stock,
-                    .CommisionId = Order,
-                    .Lines = {{.Id = stageLine, .VocabularyId = Card.Cutting, .Count = 2'500, .Price = 600'000}}}));
+    const TId planned = PlanOrder();
+    const TId stageLine = StageLineOf(planned);
+    const TId done = ExecuteStage(stageLine, 2'500);
     const TId service = AddCommision({.Kind = TCommType::NonProduction, .Code = "B"});
     const TId unplanned = OrThrow(
         RegisterPR({.StockId = Stock,
@@ -256,13 +264,9 @@ TEST_F(LabourWindows, ACardOperationIsPlannedInPartThroughTheLineDialog)
 // What is not realised yet is withdrawn whole, a line taken twice once, and given back to the card.
 TEST_F(LabourWindows, ACorrectionWithdrawsWhatIsStillOpen)
 {
-    const TId planned = OrThrow(
-        RegisterPR({.StockId = Stock, .CommisionId = Order, .Lines = LoadCardOperationsOf({.CommisionIds = {Order}})}));
-    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
-    OrThrow(RegisterRR({.DocType = TDocType::RPN,
-                        .StockId = Stock,
-                        .CommisionId = Order,
-                        .Lines = {{.Id = stageLine, .VocabularyId = Card.Cutting, .Count = 2'500, .Price = 600'000}}}));
+    const TId planned = PlanOrder();
+    const TId stageLine = StageLineOf(planned);
+    ExecuteStage(stageLine, 2'500);
 
     // Three days on, a new correction is dated as the PPN was registered.
     const TDay registered = GetSystemDate();
@@ -369,7 +373,7 @@ TEST_F(LabourWindows, WorkDoneIsBookedOnAnRpnAndWithdrawnByItsCorrection)
 {
     AddCutter();
     const TId planned = PlanOrder();
-    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
+    const TId stageLine = StageLineOf(planned);
 
     ExpectDialog("TADocRR", [&](QWidget& window) {
         EXPECT_FALSE(IsShown(window, "BtnAdd"));
@@ -453,7 +457,7 @@ TEST_F(LabourWindows, WorkDoneIsBookedOnAnRpnAndWithdrawnByItsCorrection)
 TEST_F(LabourWindows, ShiftLinesKeepTheirDayAndAreNotCorrectedHere)
 {
     const TId planned = PlanOrder();
-    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
+    const TId stageLine = StageLineOf(planned);
     const TId done = OrThrow(RegisterRR(
         {.DocType = TDocType::RPN,
          .StockId = Stock,
@@ -550,12 +554,8 @@ TEST_F(LabourWindows, ASavedHeaderDropsTheEmployeeOfAPpnOnly)
 {
     const TId employee = AddEmployee("JAN");
     const TId planned = PlanOrder();
-    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
-    const TId done = OrThrow(
-        RegisterRR({.DocType = TDocType::RPN,
-                    .StockId = Stock,
-                    .CommisionId = Order,
-                    .Lines = {{.Id = stageLine, .VocabularyId = Card.Cutting, .Count = 1'000, .Price = 600'000}}}));
+    const TId stageLine = StageLineOf(planned);
+    const TId done = ExecuteStage(stageLine, 1'000);
     const struct {
         TId Document;
         QString Window;
@@ -585,12 +585,8 @@ TEST_F(LabourWindows, ASavedHeaderDropsTheEmployeeOfAPpnOnly)
 TEST_F(LabourWindows, AnRpnCorrectionLeavesItsLinksAndOpensThePlanAgain)
 {
     const TId planned = PlanOrder();
-    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
-    const TId done = OrThrow(
-        RegisterRR({.DocType = TDocType::RPN,
-                    .StockId = Stock,
-                    .CommisionId = Order,
-                    .Lines = {{.Id = stageLine, .VocabularyId = Card.Cutting, .Count = 2'500, .Price = 600'000}}}));
+    const TId stageLine = StageLineOf(planned);
+    const TId done = ExecuteStage(stageLine, 2'500);
     const TId doneLine = SelectValue("select Id from flow where DocumentId=%d", done);
     ASSERT_EQ(SelectValue("select DisposedCount from flow where Id=%d", stageLine), 3'750);
 
@@ -672,14 +668,10 @@ TEST_F(LabourWindows, ALongPpnPrintoutSaysWhereItGoesOn)
 TEST_F(LabourWindows, AnRpnBelowItsMinimumIsFollowedByTheAlarmPage)
 {
     const TId planned = PlanOrder();
-    const TId stageLine = SelectValue("select max(Id) from flow where DocumentId=%d", planned);
+    const TId stageLine = StageLineOf(planned);
     EnsureEdge({Stock, Card.Cutting});
     Execute("update edge set MinState=100,MaxState=0 where StockId=%d and VocabularyId=%d", Stock, Card.Cutting);
-    const TId done = OrThrow(
-        RegisterRR({.DocType = TDocType::RPN,
-                    .StockId = Stock,
-                    .CommisionId = Order,
-                    .Lines = {{.Id = stageLine, .VocabularyId = Card.Cutting, .Count = 2'500, .Price = 600'000}}}));
+    const TId done = ExecuteStage(stageLine, 2'500);
     const Printout rpn = CatchPrintout([&] { PrintDocRR(done); });
     rpn.Shot("rpn_alarm");
     ASSERT_EQ(rpn.PageCount(), 2);
