@@ -109,10 +109,17 @@ void Command::Execute()
             return;
         if (m_info.Run)
             m_info.Run();
-        else if (m_menu)
-            m_menu->popup(m_button ? m_button->mapToGlobal(m_button->rect().bottomLeft()) : QCursor::pos());
+        else
+            PopupMenu();
     });
     ScheduleRules();
+}
+
+void Command::PopupMenu()
+{
+    if (m_menu)
+        m_menu->popup(m_button && m_button->isVisible() ? m_button->mapToGlobal(m_button->rect().bottomLeft())
+                                                        : QCursor::pos());
 }
 
 void Command::SetCaption(const QString& caption)

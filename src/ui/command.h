@@ -48,6 +48,8 @@ public:
     void SetHint(const QString& hint);
     // Makes the command open a menu of other commands, from its button or as a submenu.
     void SetMenu(const CommandList& commands);
+    // Pops the menu up under the button, or at the mouse without one, also while the command is disabled.
+    void PopupMenu();
 
     // Made on first use, for a form or a menu to take.
     QPushButton* Button();

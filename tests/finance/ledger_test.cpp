@@ -13,6 +13,10 @@
 #include "support/ui/printout.h"
 #include "ui/edits/panel_edit.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QTreeView>
+
 using testing::ElementsAre;
 
 namespace {
@@ -104,6 +108,8 @@ TEST_F(Ledger, AnEventIsAddedOnceAndPickedOnlyByItsKind)
                 ElementsAre("SPR|0|Sprzedaż", "WYD|2|Wydatki biurowe", "ZAK|1|Zakup"));
     EXPECT_THAT(ListLines(list),
                 ElementsAre("SPR | Przychód | Sprzedaż", "WYD | Wydatki | Wydatki biurowe", "ZAK | Zakup | Zakup"));
+    EXPECT_THAT(ButtonCaptions(list), ElementsAre("Nowe", "Edytuj", "Usuń"));
+    EXPECT_EQ(Find<QTreeView>(list, "VList").columnWidth(0), 100);
 
     ExpectDialog("TABookEventEdit", [](QWidget& dialog) {
         Type(dialog, "ECode", "ZAK");
@@ -148,6 +154,24 @@ TEST_F(Ledger, TheMonthShowsAPurchaseInvoiceInItsColumnsAndPrintsIt)
                                 "1/3 2025-03-05 F/17/25 Huta Stal 61-001 Poznań ul. Długa 5 Zakup", "Strona 2",
                                 "1 234,56 100,10 100,10"}))
         << printout.Text().toStdString();
+    ASSERT_EQ(printout.PageCount(), 2);
+    EXPECT_FALSE(printout.PageText(2).contains("Podatkowa Księga")) << printout.PageText(2).toStdString();
+
+    // The titles' lines stand centred in a header of 68 pixels, figures' as well as texts'.
+    auto& list = Find<QTreeView>(window, "VList");
+    EXPECT_EQ(list.header()->height(), 68);
+    for (const int column : {0, 3, 8})
+        EXPECT_EQ(list.model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt() &
+                      Qt::AlignHorizontal_Mask,
+                  Qt::AlignHCenter)
+            << column;
+
+    // Ins offers the kinds under "Nowy", wherever the mouse is.
+    Press(window, Qt::Key_Insert);
+    QWidget* kinds = QApplication::activePopupWidget();
+    ASSERT_NE(kinds, nullptr);
+    EXPECT_EQ(kinds->x(), Find<QWidget>(window, "BtnAdd").mapToGlobal(QPoint()).x());
+    kinds->close();
 }
 
 TEST_F(Ledger, YearlyNumberingRunsOnAndTheSheetsCarryTheSums)
@@ -230,18 +254,20 @@ TEST_F(Ledger, ATypedInEntryNeedsAPositiveSumOfItsKind)
         EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
         Type(dialog, "EP8", "-30");
         EXPECT_EQ(TextOf(dialog, "EP9"), "70,00");
+        // Income takes column 15 too.
+        Type(dialog, "EP15", "5");
         Type(dialog, "EAgent", "STAL");
         Type(dialog, "ECode", "  RK/1 ");
         Shot(dialog, "book_entry");
         Click(dialog, "BtnOk");
     });
     ChooseMenu(window, "MnuKind0");
-    EXPECT_THAT(Rows("select Month,Year,DocDate,AgentId>0,P7,P8,Code from bookcontent"),
-                ElementsAre(QString("3|2025|%1|1|1000000|-300000|RK/1").arg(Day(2025, 3, 1))));
+    EXPECT_THAT(Rows("select Month,Year,DocDate,AgentId>0,P7,P8,P15,Code from bookcontent"),
+                ElementsAre(QString("3|2025|%1|1|1000000|-300000|50000|RK/1").arg(Day(2025, 3, 1))));
     EXPECT_EQ(
         FocusedLine(window),
         "1/3 | 2025-03-01 | RK/1 | Huta Stal | 61-001 Poznań ul. Długa 5 | Sprzedaż | 100,00 | -30,00 | 70,00 |  |  |"
-        "  |  |  |  | ");
+        "  |  |  | 5,00 | ");
 }
 
 TEST_F(Ledger, ClosingFebruaryRefusesItsEntriesAndLeavesMarchOpen)

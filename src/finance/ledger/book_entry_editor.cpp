@@ -69,8 +69,7 @@ public:
                 }),
                 Captioned("14. Razem wydatki", EP14), Stretch{}}
                 .Visible([this] { return ShowsExpenses(); }),
-            Row{Captioned("15. Inne", Bind(EP15, a.P15)).Visible([kindIs] { return !kindIs(TBookEventKind::Revenue); }),
-                Captioned("&Uwagi", Bind(EInfo, Record.Info)).MinWidth(32)},
+            Row{Captioned("15. Inne", Bind(EP15, a.P15)), Captioned("&Uwagi", Bind(EInfo, Record.Info)).MinWidth(32)},
         });
         BtnOk->SetCaption("Zapisz");
         EYear->SetValue(Record.Year);

@@ -75,7 +75,8 @@ Report RightPage(const QString& title, const BookSheet& sheet, const std::vector
         table.AddSummary(summary, {.Bold = line == 0});
         ++line;
     }
-    return Page(title, 2 * sheet.Number, Text(title).Size(11), std::move(table));
+    // The facing page names only its number: the title stands on the left one.
+    return Page(title, 2 * sheet.Number, Text({}), std::move(table));
 }
 
 } // namespace

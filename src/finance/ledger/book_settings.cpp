@@ -99,9 +99,9 @@ public:
     {
         SetForm(Column{
             Captioned("&Numeracja", Watch(ENumbering)),
-            Row{Captioned("Zdarzenie &sprzedaż", Bind(ESales, m_settings.SalesEventId)).Width(12),
+            Row{Captioned("Zdarzenie &sprzedaż", Bind(ESales, m_settings.SalesEventId)).Width(16),
                 Column{Stretch{}, CSales}.Grow()},
-            Row{Captioned("Zdarzenie &zakup", Bind(EPurchase, m_settings.PurchaseEventId)).Width(12),
+            Row{Captioned("Zdarzenie &zakup", Bind(EPurchase, m_settings.PurchaseEventId)).Width(16),
                 Column{Stretch{}, CPurchase}.Grow()},
         });
         AddRule(CSales, [this] { CSales->SetValue(ESales->Item().Long); });

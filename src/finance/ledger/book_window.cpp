@@ -20,6 +20,7 @@ namespace {
 
 constexpr QColor OpenMonthColor{0x00, 0x80, 0x00};
 constexpr int ReloadDelayMs = 2000;
+constexpr int TitleHeight = 68;
 
 ColumnsOf<BookRow> BookColumns(const TBookNumbering& numbering, const int& month)
 {
@@ -30,7 +31,7 @@ ColumnsOf<BookRow> BookColumns(const TBookNumbering& numbering, const int& month
                       return BookOrdinalText(numbering, row.Position, row.Ordinal, month);
                   })
             .SortBy(&BookRow::Position)
-            .Width(6),
+            .Width(9),
         Col::Date("Data\nzdarzenia\ngosp.\n2", &BookRow::DocDate),
         Col::Code("Numer dowodu\nksięgowego\n3", &BookRow::Code),
         Col::Text("Imie i\nnazwisko\n(firma)\n4", &BookRow::AgentName),
@@ -65,8 +66,9 @@ public:
         const CommandList kinds{MnuKind(TBookEventKind::Revenue), MnuKind(TBookEventKind::Purchase),
                                 MnuKind(TBookEventKind::Expense)};
         BtnAdd->SetMenu(kinds);
-        // The key offers the kinds in a closed month too: the editor then saves only into an open one.
-        AddCommand({.Name = "MnuNew", .Key = Qt::Key_Insert})->SetMenu(kinds);
+        // The key offers the kinds in a closed month too, under the button: the editor then saves only into an open
+        // month.
+        AddCommand({.Name = "MnuNew", .Key = Qt::Key_Insert, .Run = [this] { BtnAdd->PopupMenu(); }});
         SetLayout(Column{
             Row{Captioned("&Rok", EYear).Width(6), Captioned("Miesiąc", Row{BtnPrev, CMonth, BtnNext}), BtnClose,
                 Stretch{}, BtnNumbering},
@@ -188,7 +190,8 @@ private:
 
     TIntegerEdit* EYear = new TIntegerEdit("EYear", {.Min = 0, .Max = 9999});
     TLabel* CMonth = new TLabel("CMonth", {}, LabelStyle::Bold);
-    ListView<BookRow>* VList = Remember(new ListView<BookRow>("VList", BookColumns(m_numbering, m_month.Month)));
+    ListView<BookRow>* VList = Remember(new ListView<BookRow>("VList", BookColumns(m_numbering, m_month.Month),
+                                                              {.CentredTitles = true, .TitleHeight = TitleHeight}));
     Timer* m_reload = AddTimer([this] { Reload(); });
     Command* BtnPrev =
         AddCommand({.Name = "BtnPrev", .Icon = Icon::Left, .Hint = "Poprzedni miesiąc", .Run = [this] { Step(-1); }});

@@ -270,7 +270,7 @@ QVariant ListModel::headerData(int column, Qt::Orientation, int role) const
     case Qt::DisplayRole:
         return ShownTitle(column);
     case Qt::TextAlignmentRole:
-        return int(m_columns[column].Alignment | Qt::AlignVCenter);
+        return int((Rules.CentredTitles ? Qt::AlignHCenter : m_columns[column].Alignment) | Qt::AlignVCenter);
     case Qt::ToolTipRole:
         return PlainToolTip(m_columns[column].TitleHint);
     default:

@@ -42,6 +42,8 @@ ListViewBase::ListViewBase(const QString& name, ListRules rules, std::vector<Lis
     setEditTriggers(NoEditTriggers);
     setSelectionMode(kept.MultiSelect ? ExtendedSelection : SingleSelection);
     setHeaderHidden(!kept.Header);
+    if (kept.TitleHeight > 0)
+        header()->setFixedHeight(kept.TitleHeight);
     viewport()->setAttribute(Qt::WA_Hover);
 
     for (QWidget* padded : {static_cast<QWidget*>(this), static_cast<QWidget*>(header())})

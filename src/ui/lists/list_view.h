@@ -45,6 +45,8 @@ struct BasicListRules {
     bool Header = true;
     bool ShowsSelection = true; // False: the focused row looks like the others, as where a cell stands for the cursor.
     bool TwoLineTitles = false; // A title of several words takes two lines, so that many columns fit the width.
+    bool CentredTitles = false; // Every title's lines are centred, whatever the alignment of its column.
+    int TitleHeight = 0;        // The header's height in pixels, where titles of several lines ask for a fixed one.
 };
 
 using ListRules = BasicListRules<RowReader>;
@@ -206,9 +208,10 @@ ListRules Untyped(ListOptions<Row> o)
         if (!o.Id && !o.ByIndex)
             o.Id = &Row::Id;
     }
-    return {o.Id,         o.ByIndex,     o.Level,    o.ParentId, o.Expanded,       o.Style,        o.Hint,
-            o.Pinned,     o.Highlighted, o.Ticks,    o.HasTick,  o.Ticked,         o.Radio,        o.MultiSelect,
-            o.SortColumn, o.Descending,  o.Sortable, o.Header,   o.ShowsSelection, o.TwoLineTitles};
+    return {o.Id,         o.ByIndex,     o.Level,    o.ParentId, o.Expanded,       o.Style,         o.Hint,
+            o.Pinned,     o.Highlighted, o.Ticks,    o.HasTick,  o.Ticked,         o.Radio,         o.MultiSelect,
+            o.SortColumn, o.Descending,  o.Sortable, o.Header,   o.ShowsSelection, o.TwoLineTitles, o.CentredTitles,
+            o.TitleHeight};
 }
 
 template <class Row>
