@@ -248,6 +248,8 @@ bool Command::DispatchKey(QWidget* focused, const QKeyEvent& event)
 QMenu* MakeMenu(QWidget* owner, const CommandList& commands)
 {
     auto* menu = new QMenu(owner);
+    // An item's hint shows as the mouse rests on it, as a button's does.
+    menu->setToolTipsVisible(true);
     for (Command* command : commands) {
         if (command)
             menu->addAction(command->Action());

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTreeView>
 
 using testing::ElementsAre;
@@ -171,6 +172,10 @@ TEST_F(Ledger, TheMonthShowsAPurchaseInvoiceInItsColumnsAndPrintsIt)
     QWidget* kinds = QApplication::activePopupWidget();
     ASSERT_NE(kinds, nullptr);
     EXPECT_EQ(kinds->x(), Find<QWidget>(window, "BtnAdd").mapToGlobal(QPoint()).x());
+    auto* menu = qobject_cast<QMenu*>(kinds);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->toolTipsVisible());
+    EXPECT_EQ(menu->actions().value(1)->toolTip(), "Kolumny 10,11,13,15");
     kinds->close();
 }
 
