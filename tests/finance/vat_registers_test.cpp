@@ -91,6 +91,14 @@ TEST_F(VatRegisters, APurchaseInvoiceIsListedByRateAndPrintedWithItsSums)
         EXPECT_EQ(Plain(window, "ESumNetto"), "1 334,66");
         EXPECT_EQ(Plain(window, "ESumPayVat"), "291,96");
         EXPECT_EQ(Plain(window, "ESumBackVat"), "287,96");
+        // The boxes stand at the left of the other filters, and the list takes the whole width below them.
+        const auto place = [&](const char* name) {
+            const QWidget& widget = Find<QWidget>(window, name);
+            return QRect(widget.mapTo(&window, QPoint()), widget.size());
+        };
+        EXPECT_LT(place("BtnFiltrL").right(), place("EKind").left());
+        EXPECT_LT(place("BtnFiltrP").bottom(), place("VList").top());
+        EXPECT_LE(place("VList").left(), place("BtnFiltrL").left());
         Shot(window, "purchase_vat_register");
         const Printout printout = CatchPrintout([&] { Click(window, "BtnPrint"); });
         EXPECT_TRUE(printout.Reads({"Rejestr VAT zakupu", "Dla faktur oraz faktur korygujących",

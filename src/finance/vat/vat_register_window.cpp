@@ -44,17 +44,13 @@ VatRegisterWindow::VatRegisterWindow(VatRegisterShape shape)
       }),
       m_shape(std::move(shape)), EFrDate(new DateEdit("EFrDate", {.Value = FirstDayOfYear(GetSystemYear())}))
 {
-    FormItems boxes;
     for (const RegisterBox& box : m_shape.Boxes) {
         const int index = int(m_boxes.size());
         auto* check = new TCheckBox(box.Name, box.Caption, box.Ticked);
         m_boxes.push_back(check);
         m_stamps.push_back(box.Stamp);
         check->OnChange += [this, index] { BoxClicked(index); };
-        boxes.push_back(ReloadOn(check, ReloadDelayMs));
     }
-    boxes.push_back(Stretch{});
-    SetSidePane(Framed(m_shape.BoxesCaption, Column(boxes)));
     FormItems footer;
     for (const RegisterSum& sum : m_shape.Sums) {
         auto* edit = new TextEdit(sum.Name, {.Chars = 16, .AlignRight = true, .Info = true});
@@ -87,14 +83,21 @@ VatRegisterWindow::VatRegisterWindow(VatRegisterShape shape)
     SetFirstSize({1240, 600});
 }
 
+// The kinds' boxes at the left, the other filters at their right.
 void VatRegisterWindow::AddFilters(const FormItem& symbolField, const FormItem& extraChoice)
 {
-    AddHeader(Column{Row{Captioned("&Uwzględniając", ReloadOn(EKind, ReloadDelayMs)), extraChoice},
-                     Row{Captioned("&Od Daty", ReloadOn(EFrDate, ReloadDelayMs)),
-                         Captioned(m_shape.ToDateCaption, ReloadOn(EToDate, ReloadDelayMs)).Warn([this] {
-                             return FromDate() != 0 && ToDate() != 0 && FromDate() >= ToDate();
-                         }),
-                         symbolField}});
+    FormItems boxes;
+    for (TCheckBox* box : m_boxes)
+        boxes.push_back(ReloadOn(box, ReloadDelayMs));
+    AddHeader(Row{Framed(m_shape.BoxesCaption, Column(boxes)),
+                  Column{Row{Captioned("&Uwzględniając", ReloadOn(EKind, ReloadDelayMs)), extraChoice},
+                         Row{Captioned("&Od Daty", ReloadOn(EFrDate, ReloadDelayMs)),
+                             Captioned(m_shape.ToDateCaption, ReloadOn(EToDate, ReloadDelayMs)).Warn([this] {
+                                 return FromDate() != 0 && ToDate() != 0 && FromDate() >= ToDate();
+                             }),
+                             symbolField},
+                         Stretch{}},
+                  Stretch{}});
 }
 
 bool VatRegisterWindow::AllTicked() const
