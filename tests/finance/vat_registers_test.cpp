@@ -9,6 +9,10 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
+#include "ui/edits/edit_button.h"
+#include "ui/edits/panel_edit.h"
+
+#include <QCoreApplication>
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -217,6 +221,11 @@ TEST_F(VatRegisters, ASalesRegisterTakesPrepaidInvoicesOffAndReversesCorrections
         ChooseMode(window, "ECode", "&Opis");
         FlushTimers();
         EXPECT_TRUE(ListLines(window).empty());
+        // The field is read-only, and its button keeps the room of its arrow, which still switches back.
+        QCoreApplication::sendPostedEvents();
+        auto& symbol = Find<TPanelEdit>(window, "ECode");
+        EXPECT_TRUE(symbol.isReadOnly());
+        EXPECT_EQ(symbol.Button()->width(), symbol.Button()->sizeHint().width());
         // Under the invoice's symbol, its correction too.
         ExpectDialog("TAInvoiceCodes", [](QWidget& picker) { Click(picker, "BtnOk"); });
         ChooseMode(window, "ECode", "&Słownik");

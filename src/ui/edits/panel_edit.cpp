@@ -130,6 +130,9 @@ bool TPanelEdit::event(QEvent* event)
         event->accept();
         return true;
     }
+    // A button that offers its modes again, or no longer, asks for another width.
+    if (event->type() == QEvent::LayoutRequest)
+        PlaceButtons();
     return QLineEdit::event(event);
 }
 
