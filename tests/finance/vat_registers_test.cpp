@@ -226,7 +226,13 @@ TEST_F(VatRegisters, ASalesRegisterTakesPrepaidInvoicesOffAndReversesCorrections
         auto& symbol = Find<TPanelEdit>(window, "ECode");
         EXPECT_TRUE(symbol.isReadOnly());
         EXPECT_EQ(symbol.Button()->width(), symbol.Button()->sizeHint().width());
+        // Back in the dictionary without a symbol, nothing limits the register.
+        ExpectDialog("TAInvoiceCodes", [](QWidget& picker) { Press(picker, Qt::Key_Escape); });
+        ChooseMode(window, "ECode", "&Słownik");
+        FlushTimers();
+        EXPECT_EQ(ListLines(window).size(), 4u);
         // Under the invoice's symbol, its correction too.
+        ChooseMode(window, "ECode", "&Opis");
         ExpectDialog("TAInvoiceCodes", [](QWidget& picker) { Click(picker, "BtnOk"); });
         ChooseMode(window, "ECode", "&Słownik");
         FlushTimers();

@@ -7,6 +7,8 @@
 #include "sales/invoices/invoice_windows.h"
 #include "sales/prepaid/prepaid_windows.h"
 
+#include <utility>
+
 namespace {
 
 enum Box { Domestic, Export, Internal, Receipts, Prepaid };
@@ -122,7 +124,7 @@ private:
 
     std::optional<TId> ChooseSymbol(TId current)
     {
-        m_outside = ECode->Button()->Value() == OutsideMode;
+        const bool wasOutside = std::exchange(m_outside, ECode->Button()->Value() == OutsideMode);
         // Read-only outside the dictionary, though its button still switches back.
         ECode->SetTyped(!m_outside);
         ECode->Button()->SetModesOffered(true);
@@ -131,7 +133,11 @@ private:
             Reload();
             return std::nullopt;
         }
-        return PickedId(PickInvoiceCode(current));
+        const std::optional<TId> picked = PickedId(PickInvoiceCode(current));
+        // Back in the dictionary without a symbol, the register is no longer limited.
+        if (wasOutside && !picked)
+            Reload();
+        return picked;
     }
 
     LookupOptions SymbolLookup()
