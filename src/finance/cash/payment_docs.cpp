@@ -54,8 +54,8 @@ public:
         EFromDate->SetValue(FirstDayOfYear(GetSystemYear()));
         AddHeader(Row{Captioned("&Od dnia", ReloadOn(EFromDate, ReloadDelayMs)),
                       Captioned("&Do dnia", ReloadOn(EDate, ReloadDelayMs)),
-                      Captioned("Ż&ródło", ReloadOn(ESource, ReloadDelayMs)).Width(16), Captioned(" ", CSource).Grow(),
-                      Stretch{}});
+                      Captioned("Ż&ródło", ReloadOn(ESource, ReloadDelayMs)).Width(16),
+                      Column{Stretch{}, CSource}.Grow(), Stretch{}});
         AddRule(CSource, [this] { CSource->SetValue(ESource->Item().Long); });
         // A source chosen from its list is shown at once.
         ESource->OnChange += [this] {
