@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace {
 
 class WorkerPanel : public WindowTest, protected CuttingOrder {
@@ -194,10 +196,12 @@ TEST_F(WorkerPanel, OperationsSortByNameAndWorkByTheTimeBooked)
     MenuOpeners[TMenuItem::WorkerPanel]();
 }
 
-// The set-up at stage 5 draws no material, and an order without a deadline prints none.
+// The set-up at stage 5 draws no material, and an order without a deadline prints none. The card's title stands out
+// from the order above it, its remarks are small print: 21, 17 and 9 pixels of the screen, 15,75, 12,75 and 6,75
+// points.
 TEST_F(WorkerPanel, AnOperationWithoutMaterialsHasNoListToDraw)
 {
-    Execute("update commision set EndDate=0 where Id=%d", Order);
+    Execute("update commision set EndDate=0, Info='Pilne' where Id=%d", Order);
     const TId setUp = AddPlannedLine({.CommisionId = Order,
                                       .RequestId = SelectValue("select Id from commisionrequest where CommisionId=%d "
                                                                "and Weight=5",
@@ -210,6 +214,12 @@ TEST_F(WorkerPanel, AnOperationWithoutMaterialsHasNoListToDraw)
     EXPECT_TRUE(card.Reads({"Termin realizacji:", "Brak listy pobrań", "Gniazdo:"}));
     EXPECT_FALSE(card.Text().contains("Data zamknięcia"));
     EXPECT_FALSE(card.Text().contains("Pobrano"));
+    std::map<QString, double> points;
+    for (const Rpt::Mark& mark : card.PageAt(1).Marks)
+        points[mark.Text.trimmed()] = mark.TextFont.Points;
+    EXPECT_EQ(points["Karta operacji"], 15.75);
+    EXPECT_EQ(points["Zlecenie ZP-2600001-A"], 12.75);
+    EXPECT_EQ(points["Pilne"], 6.75);
 }
 
 } // namespace

@@ -15,6 +15,11 @@ namespace {
 
 constexpr int CardExecutionLines = 8;
 constexpr double HandwritingHeight = 8;
+// The card's type sizes are given in pixels of the screen, three quarters of a point each.
+constexpr double PointsPerPixel = 0.75;
+constexpr double OrderPoints = 17 * PointsPerPixel;
+constexpr double CardTitlePoints = 21 * PointsPerPixel;
+constexpr double RemarksPoints = 9 * PointsPerPixel;
 
 QString EmployerFullName(TId employerId)
 {
@@ -58,8 +63,10 @@ void PrintOperationCard(TId commisionId, TId flowId, TId employerId)
                        {"Data zamknięcia: ", Text(FormatDate(operation.CloseDate)).If(operation.CloseDate > 0)}};
 
     Report report("Karta operacji", {.LeftMargin = 15, .More = false});
-    report.Add(DocumentTitle(title, dates.Color(TPrintColor::DatesAndPlaces), Text("Karta operacji").Size(14)))
-        .Add(Remarks(operation.OrderInfo, "Uwagi: "))
+    report
+        .Add(DocumentTitle(title, dates.Color(TPrintColor::DatesAndPlaces),
+                           Text("Karta operacji").Size(CardTitlePoints), false, OrderPoints))
+        .Add(Remarks(operation.OrderInfo, "Uwagi: ").Size(RemarksPoints))
         .Add(Fields{
             {"Wyrób: ", operation.ProductCode + ' ' + operation.ProductName},
             {"Operacja wystartowana:", Text(operation.OperationCode + " (" + operation.OperationName + ")").Bold()},
