@@ -159,6 +159,15 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
             // It prints at once, or, on a workstation without a printer, shows what it would print.
             const Printout printed = CatchPrintout([&] { Click(receipt, "BtnPrint"); });
             EXPECT_TRUE(printed.Reads({"Jan KOWAL", "ZP-2600001-A", "Rama stalowa (25,000)", "Razem:", "3:00:00"}));
+            // On paper it keeps the receipt's narrow column, and the day follows its label on the line.
+            std::map<QString, QRectF> placed;
+            for (const Rpt::Mark& mark : printed.PageAt(1).Marks)
+                placed[mark.Text.trimmed()] = mark.Rect;
+            const QRectF label = placed["W dniu:"];
+            const QRectF day = placed[FormatDate(GetSystemDate())];
+            EXPECT_NEAR(day.left(), label.right(), 2.0);
+            EXPECT_NEAR(day.center().y(), label.center().y(), 1.0);
+            EXPECT_LE(placed["3:00:00"].right() - placed["Razem:"].left(), 60.0);
         });
         Press(panel, Qt::Key_F9);
         EXPECT_EQ(TextOf(panel, "EEndInlineSum"), "3:00:00");
