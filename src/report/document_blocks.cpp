@@ -71,9 +71,9 @@ Block Title(const QString& title)
     return Text(title).Size(TitlePoints).Center();
 }
 
-Block DocumentTitle(const QString& title, const Block& aside, const Block& subtitle, bool centred)
+Block DocumentTitle(const QString& title, const Block& aside, const Block& subtitle, bool centred, double points)
 {
-    const Block text = Text(title).Size(TitlePoints - 2).Bold();
+    const Block text = Text(title).Size(points).Bold();
     return Stack({WithAside(Stack({centred ? text.Center() : text, subtitle}, 1), aside), Rule()}, 1);
 }
 

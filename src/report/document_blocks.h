@@ -9,7 +9,9 @@ namespace Rpt {
 Block Title(const QString& title);
 
 // The title of a document at the left, or centred, its dates or its bar code at the right, and a rule below.
-Block DocumentTitle(const QString& title, const Block& aside = {}, const Block& subtitle = {}, bool centred = false);
+inline constexpr double DocumentTitlePoints = 14;
+Block DocumentTitle(const QString& title, const Block& aside = {}, const Block& subtitle = {}, bool centred = false,
+                    double points = DocumentTitlePoints);
 
 // The firm's logo and its header text, for the top of an invoice or an order.
 Block Letterhead();

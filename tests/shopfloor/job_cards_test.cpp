@@ -97,6 +97,11 @@ TEST_F(JobCards, ThePanelShowsTheDaysWorkWhatIsLeftToAssignAndTheLoads)
     EXPECT_FALSE(IsEnabled(panel, "BtnOk"));
     EXPECT_FALSE(IsValid(panel, "GEndNewestSum")); // "Przypisanie" is red without assignments
 
+    // The registration date is the working date: it is neither typed nor copied from a context menu.
+    Type(panel, "ERegDate", FormatDate(GetSystemDate() - 3));
+    EXPECT_EQ(TextOf(panel, "ERegDate"), FormatDate(GetSystemDate()));
+    EXPECT_EQ(FindWidget(panel, "ERegDate").contextMenuPolicy(), Qt::NoContextMenu);
+
     // The day is the documents' date, and no later day than today is booked.
     Type(panel, "EEndDate", FormatDate(Today() + 1));
     EXPECT_EQ(TextOf(panel, "EDocDate"), FormatDate(Today() + 1));

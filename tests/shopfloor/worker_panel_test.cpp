@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace {
 
 class WorkerPanel : public WindowTest, protected CuttingOrder {
@@ -157,6 +159,15 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
             // It prints at once, or, on a workstation without a printer, shows what it would print.
             const Printout printed = CatchPrintout([&] { Click(receipt, "BtnPrint"); });
             EXPECT_TRUE(printed.Reads({"Jan KOWAL", "ZP-2600001-A", "Rama stalowa (25,000)", "Razem:", "3:00:00"}));
+            // On paper it keeps the receipt's narrow column, and the day follows its label on the line.
+            std::map<QString, QRectF> placed;
+            for (const Rpt::Mark& mark : printed.PageAt(1).Marks)
+                placed[mark.Text.trimmed()] = mark.Rect;
+            const QRectF label = placed["W dniu:"];
+            const QRectF day = placed[FormatDate(GetSystemDate())];
+            EXPECT_NEAR(day.left(), label.right(), 2.0);
+            EXPECT_NEAR(day.center().y(), label.center().y(), 1.0);
+            EXPECT_LE(placed["3:00:00"].right() - placed["Razem:"].left(), 60.0);
         });
         Press(panel, Qt::Key_F9);
         EXPECT_EQ(TextOf(panel, "EEndInlineSum"), "3:00:00");
@@ -194,10 +205,12 @@ TEST_F(WorkerPanel, OperationsSortByNameAndWorkByTheTimeBooked)
     MenuOpeners[TMenuItem::WorkerPanel]();
 }
 
-// The set-up at stage 5 draws no material, and an order without a deadline prints none.
+// The set-up at stage 5 draws no material, and an order without a deadline prints none. The card's title stands out
+// from the order above it, its remarks are small print: 21, 17 and 9 pixels of the screen, 15,75, 12,75 and 6,75
+// points.
 TEST_F(WorkerPanel, AnOperationWithoutMaterialsHasNoListToDraw)
 {
-    Execute("update commision set EndDate=0 where Id=%d", Order);
+    Execute("update commision set EndDate=0, Info='Pilne' where Id=%d", Order);
     const TId setUp = AddPlannedLine({.CommisionId = Order,
                                       .RequestId = SelectValue("select Id from commisionrequest where CommisionId=%d "
                                                                "and Weight=5",
@@ -210,6 +223,12 @@ TEST_F(WorkerPanel, AnOperationWithoutMaterialsHasNoListToDraw)
     EXPECT_TRUE(card.Reads({"Termin realizacji:", "Brak listy pobrań", "Gniazdo:"}));
     EXPECT_FALSE(card.Text().contains("Data zamknięcia"));
     EXPECT_FALSE(card.Text().contains("Pobrano"));
+    std::map<QString, double> points;
+    for (const Rpt::Mark& mark : card.PageAt(1).Marks)
+        points[mark.Text.trimmed()] = mark.TextFont.Points;
+    EXPECT_EQ(points["Karta operacji"], 15.75);
+    EXPECT_EQ(points["Zlecenie ZP-2600001-A"], 12.75);
+    EXPECT_EQ(points["Pilne"], 6.75);
 }
 
 } // namespace

@@ -15,6 +15,11 @@ namespace {
 
 constexpr int CardExecutionLines = 8;
 constexpr double HandwritingHeight = 8;
+// The card's type sizes are given in pixels of the screen, three quarters of a point each.
+constexpr double PointsPerPixel = 0.75;
+constexpr double OrderPoints = 17 * PointsPerPixel;
+constexpr double CardTitlePoints = 21 * PointsPerPixel;
+constexpr double RemarksPoints = 9 * PointsPerPixel;
 
 QString EmployerFullName(TId employerId)
 {
@@ -58,8 +63,10 @@ void PrintOperationCard(TId commisionId, TId flowId, TId employerId)
                        {"Data zamknięcia: ", Text(FormatDate(operation.CloseDate)).If(operation.CloseDate > 0)}};
 
     Report report("Karta operacji", {.LeftMargin = 15, .More = false});
-    report.Add(DocumentTitle(title, dates.Color(TPrintColor::DatesAndPlaces), Text("Karta operacji").Size(14)))
-        .Add(Remarks(operation.OrderInfo, "Uwagi: "))
+    report
+        .Add(DocumentTitle(title, dates.Color(TPrintColor::DatesAndPlaces),
+                           Text("Karta operacji").Size(CardTitlePoints), false, OrderPoints))
+        .Add(Remarks(operation.OrderInfo, "Uwagi: ").Size(RemarksPoints))
         .Add(Fields{
             {"Wyrób: ", operation.ProductCode + ' ' + operation.ProductName},
             {"Operacja wystartowana:", Text(operation.OperationCode + " (" + operation.OperationName + ")").Bold()},
@@ -149,24 +156,36 @@ QString ReceiptHtml(const std::vector<ReceiptParagraph>& receipt)
     return html;
 }
 
+// About as wide as the receipt on the screen.
+constexpr double ReceiptWidth = 60;
+
 Report ReceiptReport(const std::vector<ReceiptParagraph>& receipt)
 {
     Blocks lines;
     for (const ReceiptParagraph& paragraph : receipt) {
         Blocks runs;
         for (const ReceiptRun& run : paragraph.Runs) {
-            Block text = Text(run.Text).Size(ReceiptPoints(run.GivenSize)).Bold(run.Bold);
+            const Font font{.Face = run.Mono ? Typeface::Mono : Typeface::Sans,
+                            .Bold = run.Bold,
+                            .Points = double(ReceiptPoints(run.GivenSize))};
+            Block text = Text(run.Text).Size(font.Points).Bold(run.Bold);
             if (run.Red)
                 text = text.Color(Red);
-            runs.push_back(run.Mono ? text.Mono() : text);
+            if (run.Mono)
+                text = text.Mono();
+            // A run followed by another takes no more room than it needs, so that the next goes on the same line.
+            const bool last = &run == &paragraph.Runs.back();
+            runs.push_back(last ? text : text.NoWrap().Width(font.WidthOf(run.Text)));
         }
-        Block line = runs.empty() ? Gap(2) : runs.size() == 1 ? runs.front() : Block(Beside(std::move(runs)));
+        if (runs.size() > 1)
+            runs.push_back(Block()); // the rest of the line
+        Block line = runs.empty() ? Gap(2) : runs.size() == 1 ? runs.front() : Block(Beside(std::move(runs), 0));
         lines.push_back(paragraph.Align == Qt::AlignHCenter ? line.Center()
                         : paragraph.Align == Qt::AlignRight ? line.Right()
                                                             : line);
     }
     Report report("Kwit", {.PageLabel = {}, .More = false});
-    report.Add(Stack(std::move(lines)).Width(60));
+    report.Add(Beside{Stack(std::move(lines)).Width(ReceiptWidth), Block()});
     return report;
 }
 

@@ -212,6 +212,8 @@ PendingLinesBoard::PendingLinesBoard(PendingBoardShape shape)
     AddCommand({.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
                     Reload();
                 }});
+    // The registration date is the working date, changed only through its button.
+    ERegDate->setContextMenuPolicy(Qt::NoContextMenu);
     ERegDate->SetValue(GetSystemDate());
     EDocDate->SetValue(GetSystemDate());
     ESlot->OnChange += [this] { FilterChanged(FilterSettleMs); };
