@@ -8,6 +8,9 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 
+#include <QApplication>
+#include <QLineEdit>
+
 using testing::ElementsAre;
 
 namespace {
@@ -44,6 +47,16 @@ TEST_F(PaymentSources, ACashBoxStartsItsVouchersAtTheGivenNumberAndStaysWhileUse
 
     Pay(SelectValue("select Id from paymentcode where Code='KASA'"), TPaymentKind::CashIn, GetSystemDate(), 10'000);
     EXPECT_THAT(Rows("select Number from payment"), ElementsAre("41"));
+    // A stored source's symbol is fixed, shown in the colour of the window like the other fixed fields.
+    ExpectDialog("TAPaymentCodeEdit", [](QWidget& dialog) {
+        for (const char* fixed : {"ECode", "EKP"}) {
+            EXPECT_TRUE(Find<QLineEdit>(dialog, fixed).isReadOnly()) << fixed;
+            EXPECT_EQ(Find<QWidget>(dialog, fixed).palette().color(QPalette::Base),
+                      QApplication::palette().color(QPalette::Window))
+                << fixed;
+        }
+    });
+    Click(list, "BtnEdit");
     ExpectMessage("Jesteś pewien?", MsgButton::Yes);
     ExpectMessage("Ten kod jest użyty");
     Click(list, "BtnDelete");

@@ -52,7 +52,7 @@ public:
 private:
     void LockFixedFields()
     {
-        ECode->SetInfoLook();
+        ECode->SetReadOnly(true);
         EKind->setEnabled(false);
         EValut->SetReadOnly(Record.Kind != TPaymentSourceKind::Other);
         for (TIntegerEdit* number : {EKP, EKW, EKR})
