@@ -14,6 +14,7 @@
 #include "support/ui/lists.h"
 
 #include <QButtonGroup>
+#include <QLineEdit>
 
 #include <gmock/gmock.h>
 
@@ -105,6 +106,16 @@ TEST_F(WorkPlanning, TheBoardSumsWhatIsPlannedAndWhatIsLeftAndPlansIntoThePendin
     EXPECT_EQ(TextOf(board, "EEndInlineSum"), "3:00:00"); // 2:30:00 and the set-up's 0:30:00
     EXPECT_EQ(TextOf(board, "EEndWaitingSum"), "2:15:00");
     EXPECT_EQ(SelectValue("select Done from commisionrequest where CommisionId=%d and Weight=5", Order), 500);
+    board.close();
+}
+
+// The registration date follows the working date: it cannot be typed, and offers no menu of its own.
+TEST_F(WorkPlanning, TheRegistrationDateOffersNoMenu)
+{
+    QWidget& board = OpenBoard();
+    const auto& date = Find<QLineEdit>(board, "ERegDate");
+    EXPECT_TRUE(date.isReadOnly());
+    EXPECT_EQ(date.contextMenuPolicy(), Qt::NoContextMenu);
     board.close();
 }
 
