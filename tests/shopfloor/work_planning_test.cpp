@@ -109,14 +109,19 @@ TEST_F(WorkPlanning, TheBoardSumsWhatIsPlannedAndWhatIsLeftAndPlansIntoThePendin
     board.close();
 }
 
-// The registration date follows the working date: it cannot be typed, and offers no menu of its own.
+// On the planning board and the verification alike, the registration date follows the working date: it cannot be
+// typed, and offers no menu of its own.
 TEST_F(WorkPlanning, TheRegistrationDateOffersNoMenu)
 {
-    QWidget& board = OpenBoard();
-    const auto& date = Find<QLineEdit>(board, "ERegDate");
-    EXPECT_TRUE(date.isReadOnly());
-    EXPECT_EQ(date.contextMenuPolicy(), Qt::NoContextMenu);
-    board.close();
+    for (const auto& [item, name] : {std::pair{TMenuItem::WorkPlaning, "TAWorkPlaning"},
+                                     std::pair{TMenuItem::WorkPlaningKor, "TAWorkPlaningKor"}}) {
+        MenuOpeners[item]();
+        QWidget& board = ShownWindow(name);
+        const auto& date = Find<QLineEdit>(board, "ERegDate");
+        EXPECT_TRUE(date.isReadOnly()) << name;
+        EXPECT_EQ(date.contextMenuPolicy(), Qt::NoContextMenu) << name;
+        board.close();
+    }
 }
 
 // "Planuj" proposes what is still open of the card line, and the proposal is saved as it stands.
