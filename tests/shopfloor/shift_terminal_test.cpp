@@ -12,6 +12,9 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
+#include "ui/containers.h"
+
+#include <QLabel>
 
 #include <gmock/gmock.h>
 
@@ -205,6 +208,10 @@ TEST_F(ShiftTerminal, AWorkerBooksAnIntervalByScanningAndDeletesItAgain)
         EXPECT_EQ(ListLines(report), Lines({" |  |  | Przerwa obiadowa |  | 30 | 30 | ",
                                             " | ZP-2600001-A | 10 | Cięcie | 90 |  | 90 | 4,000"}));
         EXPECT_EQ(TextOf(report, "ESum"), "02:00");
+        // "Edytuj" stands under its key, and the captions are in a small type beside the large one of the edits.
+        EXPECT_EQ(TextOf(report, "GBtnEdit"), "<Space>");
+        EXPECT_EQ(Find<TGroupCaption>(report, "GShift").Label()->font().pixelSize(), 13);
+        EXPECT_EQ(Find<TGroupCaption>(report, "GSum").Label()->font().pixelSize(), 13);
         Shot(report, "shift_report");
         Focus(report, "VList");
         Press(report, Qt::Key_Right);

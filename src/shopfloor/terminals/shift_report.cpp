@@ -8,6 +8,7 @@
 #include "masterdata/partners/employee_list.h"
 #include "shopfloor/terminals/shift_terminal.h"
 #include "shopfloor/terminals/shift_terminal_dialogs.h"
+#include "ui/containers.h"
 #include "ui/controls.h"
 #include "ui/edits/bar_code_scanner.h"
 #include "ui/edits/edits.h"
@@ -51,10 +52,11 @@ public:
                 Captioned("&Rejestracja na dzień", EEndDate).Valid([this] { return EEndDate->Value() > 0; }),
                 Captioned("PI&N", EPin).Visible([this] { return !m_withoutPin; }), CWorker, Stretch{}},
             FormItem(VList).Grow(),
-            Row{Captioned("Razem czas", ESum), Stretch{}, BtnEdit},
+            Row{Captioned("Razem czas", ESum), Stretch{}, Buttons{BtnEdit}},
         });
         SetFirstSize({860, 600});
         UseTouchType(this);
+        UseSmallCaptions();
         QFont large = CWorker->font();
         large.setPixelSize(26);
         CWorker->setFont(large);
@@ -85,6 +87,19 @@ public:
 
 private:
     static constexpr int FixedColumns = 4;
+    static constexpr int CaptionPixels = 13;
+
+    // Beside the touch screen's large edits and list, the captions keep a small type.
+    void UseSmallCaptions()
+    {
+        for (QWidget* widget : findChildren<QWidget*>()) {
+            if (auto* group = dynamic_cast<TGroupCaption*>(widget)) {
+                QFont caption = group->Label()->font();
+                caption.setPixelSize(CaptionPixels);
+                group->Label()->setFont(caption);
+            }
+        }
+    }
 
     ShiftKey Key() const { return {EWorker->Value(), EShift->Value() + 1, EEndDate->Value()}; }
     bool CheckPin() const { return m_withoutPin || CheckEmployerPin(EWorker->Value(), EPin->Value().trimmed()); }
