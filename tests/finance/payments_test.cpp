@@ -15,7 +15,10 @@
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
 #include "support/ui/rights.h"
+#include "ui/edits/edit_button.h"
+#include "ui/edits/panel_edit.h"
 
+#include <QMenu>
 #include <QScopeGuard>
 
 using testing::ElementsAre;
@@ -186,6 +189,11 @@ TEST_F(Payments, ALineIsDueWhatItsInvoiceLacksWithTheOtherLinesOfThePaymentAsEdi
         TypeOutflow(payment, "2000,00");
         ChooseEntry(payment, "ESource", "BANK");
         ExpectDialog("TAPaymentEdit", [](QWidget& line) {
+            // An outflow's line starts on the purchase register, checked among the two radio items.
+            const QList<QAction*> registers = Find<TPanelEdit>(line, "EInvoice").Button()->menu()->actions();
+            ASSERT_EQ(registers.size(), 2);
+            EXPECT_TRUE(registers[0]->isCheckable() && !registers[0]->isChecked());
+            EXPECT_TRUE(registers[1]->isChecked());
             ChooseEntry(line, "EInvoice", "F/17/25");
             FlushTimers();
             Type(line, "EValue", "1000,00");

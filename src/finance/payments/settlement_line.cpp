@@ -77,6 +77,7 @@ public:
           EInvoice(new TAutoAdjust("EInvoice", {.Load = [this] { return InvoiceLookup(); },
                                                 .Pick = [this](TId id) { return PickInvoice(id); },
                                                 .Modes = {{RegisterCaptions[0]}, {RegisterCaptions[1]}},
+                                                .RadioModes = true,
                                                 .FixedPitch = true}))
     {
         LayOut();

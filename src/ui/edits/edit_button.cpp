@@ -1,5 +1,6 @@
 #include "ui/edits/edit_button.h"
 
+#include <QActionGroup>
 #include <QMenu>
 
 #include <utility>
@@ -31,6 +32,7 @@ EditButton::EditButton(const QString& name, const ButtonOptions& options)
     m_modes = new QMenu(this);
     m_modes->setObjectName("MnuOther");
     m_modes->setToolTipsVisible(true);
+    auto* radio = new QActionGroup(m_modes);
     for (int mode = 0; const ButtonMode& entry : options.Modes) {
         QAction* action = m_modes->addAction(LoadIcon(entry.Glyph), entry.Caption, this, [this, mode, entry] {
             if (entry.OneOff) {
@@ -43,6 +45,11 @@ EditButton::EditButton(const QString& name, const ButtonOptions& options)
             OnClick();
         });
         action->setToolTip(entry.Hint);
+        if (options.RadioModes && !entry.OneOff) {
+            action->setCheckable(true);
+            action->setChecked(mode == m_mode);
+            radio->addAction(action);
+        }
         ++mode;
     }
     SetModesOffered(true);
@@ -50,11 +57,13 @@ EditButton::EditButton(const QString& name, const ButtonOptions& options)
 
 void EditButton::SetValue(int mode)
 {
-    const QAction* action = m_modes ? m_modes->actions().value(mode) : nullptr;
+    QAction* action = m_modes ? m_modes->actions().value(mode) : nullptr;
     if (!action || mode == m_mode)
         return;
     m_mode = mode;
     setIcon(action->icon());
+    if (action->isCheckable())
+        action->setChecked(true);
     OnChange();
 }
 

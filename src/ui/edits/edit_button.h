@@ -23,6 +23,8 @@ struct ButtonOptions {
     QString Hint;
     // Offered under an arrow. Choosing one makes it the button's value and icon, then presses the button.
     std::vector<ButtonMode> Modes;
+    // The modes are radio items, the current one checked.
+    bool RadioModes = false;
 };
 
 class EditButton : public QToolButton {

@@ -61,7 +61,8 @@ TAutoAdjust::TAutoAdjust(const QString& name, LookupOptions options)
                  {.Click = [this] { PressButton(); },
                   .Glyph = options.Pick || options.Open ? options.Glyph : Icon::DropDown,
                   .Hint = options.ButtonHint,
-                  .Modes = options.Modes}),
+                  .Modes = options.Modes,
+                  .RadioModes = options.RadioModes}),
       m_options(std::move(options))
 {
     if (m_options.FixedPitch)

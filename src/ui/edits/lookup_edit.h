@@ -21,6 +21,7 @@ struct LookupOptions {
     std::function<void(TId)> Open;
     // The ways of picking; Pick reads the current one from Button()->Value().
     std::vector<ButtonMode> Modes;
+    bool RadioModes = false; // the current way checked in the menu
     Icon Glyph = Icon::Search;
     // The width in characters; 0 stretches.
     int Chars = 0;
