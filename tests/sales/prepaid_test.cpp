@@ -164,7 +164,7 @@ TEST_F(PrepaidInvoices, ARegisteredCorrectionShowsItsGroupsAndIsSavedWithTheInvo
 }
 
 // The group change may be saved as it opens, which works the lines out again from their own terms; once a box has been
-// ticked, one of them must stay ticked.
+// ticked, one of them must stay ticked. Ticking a box focuses its edit, unticking it the other box.
 TEST_F(PrepaidInvoices, TheGroupChangeSavesAsItOpensAndLaterOnlyWithABoxTicked)
 {
     ExpectDialog("TAInvoicePrepaid", [](QWidget& window) {
@@ -175,8 +175,13 @@ TEST_F(PrepaidInvoices, TheGroupChangeSavesAsItOpensAndLaterOnlyWithABoxTicked)
         SelectRows(window, {"Projekt", "Montaż"}, "EList");
         ExpectDialog("TAInvoiceGroupFreeEdit", [](QWidget& dialog) {
             EXPECT_TRUE(IsEnabled(dialog, "BtnOk"));
-            Click(dialog, "ECPrice");
-            Click(dialog, "ECPrice");
+            for (const auto& [box, edit, other] :
+                 {std::tuple{"ECVat", "EVat", "ECPrice"}, {"ECPrice", "EPrice", "ECVat"}}) {
+                Click(dialog, box);
+                EXPECT_EQ(FocusedName(dialog), edit);
+                Click(dialog, box);
+                EXPECT_EQ(FocusedName(dialog), other) << box;
+            }
             EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
             Press(dialog, Qt::Key_Escape);
         });

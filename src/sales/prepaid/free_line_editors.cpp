@@ -208,8 +208,8 @@ public:
              }),
              Captioned({}, ECVat)},
         });
-        FocusWhenTicked(ECPrice, EPrice);
-        FocusWhenTicked(ECVat, EVat);
+        FocusWhenTicked(ECPrice, EPrice, ECVat);
+        FocusWhenTicked(ECVat, EVat, ECPrice);
         for (TCheckBox* box : {ECPrice, ECVat})
             box->OnChange += [this] { m_isBoxTouched = true; };
         MarkModified();
@@ -226,11 +226,12 @@ public:
     }
 
 private:
-    static void FocusWhenTicked(TCheckBox* box, QWidget* edit)
+    // Unticked, the box hands the focus on to the other box.
+    static void FocusWhenTicked(TCheckBox* box, QWidget* edit, TCheckBox* other)
     {
-        box->OnChange += [box, edit] {
+        box->OnChange += [box, edit, other] {
             edit->setEnabled(box->Value());
-            FocusControl(box->Value() ? edit : box);
+            FocusControl(box->Value() ? edit : static_cast<QWidget*>(other));
         };
     }
 
