@@ -31,7 +31,7 @@ public:
         EToDate->SetValue(GetSystemDate() - 1);
         SetForm(Column{
             Row{Captioned("Ź&ródło", ESource).Valid([this] { return ESource->Value() != 0; }).Width(16),
-                Captioned(" ", CValut).Grow()},
+                Column{Stretch{}, CValut}.Grow()},
             Row{Captioned("Od dnia", EFrDate), Captioned("&Do dnia", EToDate).Valid([this] { return IsToDateValid(); }),
                 Captioned("Ilość pozycji", ECount).Valid([this] { return m_proposal.Count > 0; })},
         });
@@ -102,7 +102,7 @@ public:
           })
     {
         EYearFilter->SetValue(GetSystemYear());
-        AddHeader(Row{Captioned("Ź&ródło", ReloadOn(ESource)).Width(16), Captioned(" ", CSource).Grow(),
+        AddHeader(Row{Captioned("Ź&ródło", ReloadOn(ESource)).Width(16), Column{Stretch{}, CSource}.Grow(),
                       Captioned("&Rok", ReloadOn(EYearFilter)), Stretch{}});
         AddRule(CSource, [this] { CSource->SetValue(ESource->Item().Long); });
         AddViewButton({.Name = "BtnPrint",
