@@ -1,3 +1,4 @@
+#include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/production/fast_production.h"
 #include "data/production/order_automation.h"
@@ -192,6 +193,20 @@ TEST_F(OrderHub, TheOrdersDocumentsNameTheEmployeeOfAReceipt)
         EXPECT_EQ(ListCells(documents, "Dok."), Lines({"PPN", "RW", "PW", "KOR"}));
         EXPECT_EQ(ListCells(documents, "Kontrahent"), Lines({"", "", "KOWAL", ""}));
         EXPECT_EQ(ListCells(documents, "Wartość").back(), "-0,0001");
+    });
+    ExecuteCommisionDocs(Order);
+}
+
+// A receipt bought on an invoice names it by its code and date, one blank apart.
+TEST_F(OrderHub, TheOrdersDocumentsNameTheInvoiceOfAPurchase)
+{
+    const TId receipt = SelectValue("select Id from document where DocType=%d", TDocType::PZ);
+    Execute("insert into exinvoice set Code='FZ 12/2026',Info='',RegDate=%d", ToDay(2026, 2, 27));
+    Execute("insert into documentexinvoice set DocumentId=%d,InvoiceId=%d", receipt,
+            SelectValue("select max(Id) from exinvoice"));
+    Execute("insert into documentcommision set DocumentId=%d,CommisionId=%d", receipt, Order);
+    ExpectDialog("TACommisionDocs", [](QWidget& documents) {
+        EXPECT_EQ(ListCells(documents, "Podstawa"), Lines{"FZ 12/2026 2026-02-27"});
     });
     ExecuteCommisionDocs(Order);
 }

@@ -185,7 +185,8 @@ private:
     void Reload()
     {
         m_load->Stop();
-        VList->SetRows(LoadDocumentSummaries({.CommisionId = m_id, .WithValues = true, .OrderCounterparts = true}));
+        VList->SetRows(LoadDocumentSummaries(
+            {.CommisionId = m_id, .WithValues = true, .OrderCounterparts = true, .InvoiceDateGap = 1}));
     }
 
     void Show()
