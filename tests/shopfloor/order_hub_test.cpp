@@ -229,16 +229,20 @@ TEST_F(OrderHub, PlansTheCardsOperationsAutomatically)
               (QStringList{"Planowanie automatyczne|500|600000", "Planowanie automatyczne|6250|600000"}));
 }
 
-// A closed order needs no documents any more.
-TEST_F(OrderHub, AClosedOrderIsRefusedItsAutomaticDocuments)
+// A closed order needs no documents any more, nor labour planned.
+TEST_F(OrderHub, AClosedOrderIsRefusedItsAutomaticDocumentsAndPlanning)
 {
+    LogInWith({TRight::AutomaticPlanning, TRight::WorkCards, TRight::DocumentsEdit});
     Execute("update commision set CloseDate=1 where Id=%d", Order);
     ExpectDialog("TACommisionService", [](QWidget& hub) {
         ExpectMessage("Operacja nie możliwa dla zamkniętych zleceń");
         Click(hub, "BtnAutoDocs");
+        ExpectMessage("Planowanie na zamknięte zlecenie nie jest możliwe");
+        Click(hub, "BtnAutoPlan");
         Press(hub, Qt::Key_Escape);
     });
     ExecuteCommisionService(Order, true);
+    EXPECT_EQ(SelectValue("select count(*) from document where DocType=%d", TDocType::PPN), 0);
 }
 
 } // namespace
