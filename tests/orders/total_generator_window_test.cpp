@@ -17,6 +17,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollBar>
+#include <QTreeView>
 
 namespace {
 
@@ -68,6 +70,8 @@ TEST_F(TotalGeneratorWindow, TheRunningOrderIsFilledWithWhatStockLacks)
 {
     const QStringList before = DatabaseFingerprint();
     QWidget& generator = OpenGenerator();
+    EXPECT_EQ(generator.size(), QSize(820, 600));
+    EXPECT_EQ(generator.minimumSize(), QSize(800, 450));
     EXPECT_EQ(ListLines(generator), (Lines{"[ ] Zlecenia produkcyjne |  |  |  | ",
                                            "  [ ] ZP-2600001-A | Rama stalowa pozostało: 25 / 25 |  |  | ",
                                            "    [ ] 00-01-01-SRUBA | Śruba M8 |  | szt | 100,000",
@@ -82,6 +86,10 @@ TEST_F(TotalGeneratorWindow, TheRunningOrderIsFilledWithWhatStockLacks)
                      "  [x] 00-01-01-STAL | Stal S235 | kg | 11,250 |  |  | 4,2000 | 47,2500 | PLN | ",
                      "  [x] 00-01-01-SRUBA | Śruba M8 | szt | 40,000 |  |  | 0,1500 | 6,0000 | PLN | "}));
     EXPECT_TRUE(IsValid(generator, "WList"));
+    // Every column shows at the first size, "*" in its 20 pixels.
+    const auto& requirements = Find<QTreeView>(generator, "WList");
+    EXPECT_EQ(requirements.columnWidth(5), 20);
+    EXPECT_FALSE(requirements.horizontalScrollBar()->isVisible());
     // New production orders need a key, new supplier orders a symbol.
     EXPECT_FALSE(IsValid(generator, "EKey"));
     EXPECT_FALSE(IsValid(generator, "ECode"));

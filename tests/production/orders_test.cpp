@@ -107,9 +107,12 @@ TEST_F(OrderWindows, ACoupledProductIsOrderedInWholeRuns)
         EXPECT_EQ(TextOf(dialog, "ECount"), "9,500");
         FlushTimers();
         EXPECT_EQ(ListLines(dialog, "EOther"), Lines{"ZP-2600001-A | 25,000 | 2026.03.10"});
-        // The active orders lie on the colour of a tip, below their rows too.
-        QWidget& others = *Find<ListViewBase>(dialog, "EOther").viewport();
-        EXPECT_EQ(others.grab().toImage().pixelColor(others.width() / 2, others.height() - 3), InfoBackground);
+        // The active orders lie on the colour of a tip, below their rows too, and rules part their columns.
+        const auto& others = Find<ListViewBase>(dialog, "EOther");
+        const QImage look = others.viewport()->grab().toImage();
+        EXPECT_EQ(look.pixelColor(look.width() / 2, look.height() - 3), InfoBackground);
+        const int ruleX = others.columnViewportPosition(0) + others.columnWidth(0) - 1;
+        EXPECT_NE(look.pixelColor(ruleX, others.visualRect(others.model()->index(0, 0)).center().y()), InfoBackground);
         Shot(dialog, "order_editor");
         Click(dialog, "LDiv");
         EXPECT_EQ(TextOf(dialog, "ECount"), "12,000");

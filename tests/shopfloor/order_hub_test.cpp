@@ -1,3 +1,4 @@
+#include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/production/fast_production.h"
 #include "data/production/order_automation.h"
@@ -196,6 +197,20 @@ TEST_F(OrderHub, TheOrdersDocumentsNameTheEmployeeOfAReceipt)
     ExecuteCommisionDocs(Order);
 }
 
+// A receipt bought on an invoice names it by its code and date, one blank apart.
+TEST_F(OrderHub, TheOrdersDocumentsNameTheInvoiceOfAPurchase)
+{
+    const TId receipt = SelectValue("select Id from document where DocType=%d", TDocType::PZ);
+    Execute("insert into exinvoice set Code='FZ 12/2026',Info='',RegDate=%d", ToDay(2026, 2, 27));
+    Execute("insert into documentexinvoice set DocumentId=%d,InvoiceId=%d", receipt,
+            SelectValue("select max(Id) from exinvoice"));
+    Execute("insert into documentcommision set DocumentId=%d,CommisionId=%d", receipt, Order);
+    ExpectDialog("TACommisionDocs", [](QWidget& documents) {
+        EXPECT_EQ(ListCells(documents, "Podstawa"), Lines{"FZ 12/2026 2026-02-27"});
+    });
+    ExecuteCommisionDocs(Order);
+}
+
 // The card's two operations, the set-up of 0,500 and the cutting of 6,250 for 25 frames, both at 60,0000, are planned
 // on one PPN for nobody; planned again, nothing is left.
 TEST_F(OrderHub, PlansTheCardsOperationsAutomatically)
@@ -214,16 +229,20 @@ TEST_F(OrderHub, PlansTheCardsOperationsAutomatically)
               (QStringList{"Planowanie automatyczne|500|600000", "Planowanie automatyczne|6250|600000"}));
 }
 
-// A closed order needs no documents any more.
-TEST_F(OrderHub, AClosedOrderIsRefusedItsAutomaticDocuments)
+// A closed order needs no documents any more, nor labour planned.
+TEST_F(OrderHub, AClosedOrderIsRefusedItsAutomaticDocumentsAndPlanning)
 {
+    LogInWith({TRight::AutomaticPlanning, TRight::WorkCards, TRight::DocumentsEdit});
     Execute("update commision set CloseDate=1 where Id=%d", Order);
     ExpectDialog("TACommisionService", [](QWidget& hub) {
         ExpectMessage("Operacja nie możliwa dla zamkniętych zleceń");
         Click(hub, "BtnAutoDocs");
+        ExpectMessage("Planowanie na zamknięte zlecenie nie jest możliwe");
+        Click(hub, "BtnAutoPlan");
         Press(hub, Qt::Key_Escape);
     });
     ExecuteCommisionService(Order, true);
+    EXPECT_EQ(SelectValue("select count(*) from document where DocType=%d", TDocType::PPN), 0);
 }
 
 } // namespace

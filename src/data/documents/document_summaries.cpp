@@ -28,11 +28,12 @@ struct DocumentLinks {
     InvoiceNumber Invoice;
 };
 
-DocumentBasis BasisOf(const DocumentLinks& links, bool orderCounterparts)
+DocumentBasis BasisOf(const DocumentLinks& links, const DocumentSummaryFilter& filter)
 {
     using enum TDocType;
     const QString agent = ShownAgentCode(links.AgentCode);
-    const QString purchase = (links.PurchaseCode + "  " + FormatDate(links.PurchaseDate)).trimmed();
+    const QString purchase =
+        (links.PurchaseCode + QString(filter.InvoiceDateGap, ' ') + FormatDate(links.PurchaseDate)).trimmed();
     const QString order = links.OrderNumber != 0 ? FormatOrderNumber(links.OrderNumber, links.OrderCode) : QString();
     const QString production =
         links.CommisionNumber != 0
@@ -56,9 +57,9 @@ DocumentBasis BasisOf(const DocumentLinks& links, bool orderCounterparts)
     case MP:
         return {{}, links.Referenced.Text(), {}};
     case PP: case PW:
-        return {production, links.Extention, orderCounterparts ? links.EmployeeCode : agent};
+        return {production, links.Extention, filter.OrderCounterparts ? links.EmployeeCode : agent};
     case PPN: case RPN:
-        return {production, {}, orderCounterparts ? QString() : links.EmployeeCode};
+        return {production, {}, filter.OrderCounterparts ? QString() : links.EmployeeCode};
     case RWN: case ZWN: case PZL:
         return {{}, {}, links.EmployeeCode};
     case MMPlus: case MMMinus:
@@ -116,7 +117,6 @@ std::vector<DocumentSummary> LoadDocumentSummaries(const DocumentSummaryFilter& 
              " left join documentexinvoice DZ on DZ.DocumentId=Q.Id left join exinvoice Z on Z.Id=DZ.InvoiceId"
              " left join documentinvoice DV on DV.DocumentId=Q.Id left join invoice V on V.Id=DV.InvoiceId %s",
              InvoiceNumberColumns("V"), valueColumn, Matching(filter)))
-        documents.push_back(
-            {links.Own, stockId, regDate, docDate, info, BasisOf(links, filter.OrderCounterparts), value});
+        documents.push_back({links.Own, stockId, regDate, docDate, info, BasisOf(links, filter), value});
     return documents;
 }

@@ -49,6 +49,7 @@ struct DocumentSummaryFilter {
     bool WithValues = false;
     // As an order's own documents name their people: a receipt its employee, labour nobody.
     bool OrderCounterparts = false;
+    int InvoiceDateGap = 2; // The blanks between a purchase invoice's code and its date.
 };
 
 // One query, in no set order. The closing balances of a year (BZ) are never listed.

@@ -163,7 +163,8 @@ public:
                                             Captioned("&Opis", EInfo).Hint("Dodatkowe oznaczenie symbolu zlecenia"),
                                             Captioned("&Termin realizacji", EEndDate)}),
                 Framed("Nowe zamówienia", Captioned("&Symbol", ECode).Valid(codeReady)), Stretch{},
-                Buttons{BtnExport, BtnGenerate}},
+                // One above the other, so that the window keeps to its width.
+                Column{Buttons{Stretch{}, BtnExport}, Buttons{Stretch{}, BtnGenerate}}},
         });
         if (auto* splitter = findChild<QSplitter*>())
             SetHint(splitter->handle(1), "Regulacja wysokości okna zapotrzebowań");
@@ -475,15 +476,15 @@ private:
         {
             Col::Code("Indeks", &RequirementNode::Code),
             Col::Text("Nazwa", &RequirementNode::Name),
-            Col::Text("J.m.", &RequirementNode::UnitCode).Right(),
+            Col::Text("J.m.", &RequirementNode::UnitCode).Right().Pixels(35),
             Col::Quantity("Ilość", &RequirementNode::OrderCount)
                 .OnlyIf([](const RequirementNode& node) { return node.Level == 1; })
                 .Style({.FixedPitch = true}),
             Col::Text("Dostawca", &RequirementNode::AgentName),
             Col::Text("*", [](const RequirementNode& node) { return QString(node.SeveralSuppliers ? "*" : ""); })
                 .Hint("Znaleziono kilku przypisanych dostawców")
-                .Width(2)
                 .Centered()
+                .Pixels(20)
                 .Style({.FixedPitch = true})
                 .SortBy([](const RequirementNode& node) { return int(node.SeveralSuppliers); }),
             Col::Price("Cena", &RequirementNode::Price).OnlyIf(&RequirementNode::Priced).ListFont(),

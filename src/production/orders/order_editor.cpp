@@ -51,7 +51,8 @@ ListView<CommisionInfo>* NewOtherOrdersList()
                  return order.Number.Text() + "\nPozostało do realizacji: " + FormatDecimal3(order.Remainder());
              },
          .SortColumn = Unsorted,
-         .Header = false});
+         .Header = false,
+         .GridWithoutHeader = true});
     QPalette colors = list->palette();
     colors.setColor(QPalette::Base, InfoBackground);
     list->setPalette(colors);

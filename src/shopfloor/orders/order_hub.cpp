@@ -40,6 +40,12 @@ void PlanAutomatically(TId commisionId)
 {
     if (!TACheckRights::Check({TRight::AutomaticPlanning}))
         return;
+    // Nothing is planned on an order that its planning would refuse.
+    const auto order = GetCommisionInfo(commisionId);
+    if (!order || order->CloseDate > 0) {
+        ShowMsgDialog(ClosedOrderPlanningText, MsgKind::Error);
+        return;
+    }
     const AutoPlan plan = LoadAutoPlan(commisionId);
     if (plan.Lines.empty()) {
         if (plan.WithoutMachine == 0) {
@@ -185,7 +191,8 @@ private:
     void Reload()
     {
         m_load->Stop();
-        VList->SetRows(LoadDocumentSummaries({.CommisionId = m_id, .WithValues = true, .OrderCounterparts = true}));
+        VList->SetRows(LoadDocumentSummaries(
+            {.CommisionId = m_id, .WithValues = true, .OrderCounterparts = true, .InvoiceDateGap = 1}));
     }
 
     void Show()

@@ -378,7 +378,7 @@ void ExecuteWorkPlaningFor(TId commisionId)
         return;
     window->ForOrder(commisionId);
     if (!window->HasOrder(commisionId)) {
-        ShowError("Planowanie na zamknięte zlecenie nie jest możliwe");
+        ShowError(ClosedOrderPlanningText);
         return;
     }
     window->ShowModal();

@@ -4,6 +4,8 @@
 
 #include "core/types.h"
 
+inline constexpr const char* ClosedOrderPlanningText = "Planowanie na zamknięte zlecenie nie jest możliwe";
+
 void ShowWorkPlaning();
 // For one open order, modal; refused with a message for an order that is closed or of another kind.
 void ExecuteWorkPlaningFor(TId commisionId);

@@ -43,6 +43,7 @@ struct BasicListRules {
     bool Descending = false;
     bool Sortable = true; // By a click on the header.
     bool Header = true;
+    bool GridWithoutHeader = false; // Rules between the columns also where no header shows where they end.
     bool ShowsSelection = true; // False: the focused row looks like the others, as where a cell stands for the cursor.
     bool TwoLineTitles = false; // A title of several words takes two lines, so that many columns fit the width.
     bool CentredTitles = false; // Every title's lines are centred, whatever the alignment of its column.
@@ -208,9 +209,28 @@ ListRules Untyped(ListOptions<Row> o)
         if (!o.Id && !o.ByIndex)
             o.Id = &Row::Id;
     }
-    return {o.Id,         o.ByIndex,     o.Level,    o.ParentId, o.Expanded,       o.Style,         o.Hint,
-            o.Pinned,     o.Highlighted, o.Ticks,    o.HasTick,  o.Ticked,         o.Radio,         o.MultiSelect,
-            o.SortColumn, o.Descending,  o.Sortable, o.Header,   o.ShowsSelection, o.TwoLineTitles, o.CentredTitles,
+    return {o.Id,
+            o.ByIndex,
+            o.Level,
+            o.ParentId,
+            o.Expanded,
+            o.Style,
+            o.Hint,
+            o.Pinned,
+            o.Highlighted,
+            o.Ticks,
+            o.HasTick,
+            o.Ticked,
+            o.Radio,
+            o.MultiSelect,
+            o.SortColumn,
+            o.Descending,
+            o.Sortable,
+            o.Header,
+            o.GridWithoutHeader,
+            o.ShowsSelection,
+            o.TwoLineTitles,
+            o.CentredTitles,
             o.TitleHeight};
 }
 

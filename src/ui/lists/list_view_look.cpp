@@ -263,7 +263,8 @@ void ListViewBase::drawRow(QPainter* painter, const QStyleOptionViewItem& option
     }
     QTreeView::drawRow(painter, look, index);
 
-    for (int column = 0; column < ColumnCount() && !isHeaderHidden(); ++column) {
+    const bool grid = !isHeaderHidden() || m_model->Rules.GridWithoutHeader;
+    for (int column = 0; column < ColumnCount() && grid; ++column) {
         if (!isColumnHidden(column))
             painter->fillRect(columnViewportPosition(column) + columnWidth(column) - 1, area.top(), 1, area.height(),
                               QColor(GridColor));
