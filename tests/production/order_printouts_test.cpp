@@ -1,5 +1,7 @@
 #include "core/dates.h"
 #include "data/admin/firm_settings.h"
+#include "data/production/order_editing.h"
+#include "production/cards/card_printout.h"
 #include "production/orders/order_printouts.h"
 #include "support/items.h"
 #include "support/master_data.h"
@@ -77,6 +79,32 @@ TEST_F(OrderPrintouts, ItemsNotIssuedIncludeOperationsNotYetPlanned)
                     .Reads({"Zlecenie: ZP-2600001-A", "1 00-01-01-STAL Stal S235 kg 31,250",
                             "2 06-01-01-CIECIE Cięcie h 6,750"}));
     EXPECT_EQ(RaisedBy([] { PrintItemsNotIssued(99); }), "Zlecenie zostało skasowano");
+}
+
+// Another workstation deletes the order after a printout has read it and before the rest of what it prints: the
+// printout shows the order as it was, whole.
+TEST_F(OrderPrintouts, APrintoutShowsItsOrderAsItWasWhenDeletedMeanwhile)
+{
+    const struct {
+        void (*Print)(TId);
+        QByteArray Later; // a statement that comes after the order's
+        QString Shown;
+    } printouts[] = {
+        {PrintCommision, "select T.Name from commision M join commcode T", "Produkcja (produkcyjne na wyrób)"},
+        {PrintCommisionCard, "from commisionrequest R", "06-01-01-CIECIE Cięcie h"},
+        {PrintItemsNotIssued, "from commisionrequest R", "2 00-01-01-STAL Stal S235 kg 31,250"},
+        {PrintProductionGuide, "from commisionrequest R", "5 TPZ Cięcie h"},
+        {PrintCommisionGuide, "from commisionrequest R", "5 Cięcie TPZ 0,5 h"},
+    };
+    for (const auto& printout : printouts) {
+        const TId id = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
+        SCOPED_TRACE(printout.Shown.toStdString());
+        WriteBefore(printout.Later, [&] { OrThrow(DeleteCommision(id)); });
+        const Printout printed = CatchPrintout([&] { printout.Print(id); });
+        EndWrites();
+        EXPECT_TRUE(printed.Reads({printout.Shown})) << printed.Text().toStdString();
+        EXPECT_FALSE(Exists("select Id from commision where Id=%d", id));
+    }
 }
 
 } // namespace
