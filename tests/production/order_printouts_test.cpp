@@ -1,6 +1,7 @@
 #include "core/dates.h"
 #include "data/admin/firm_settings.h"
 #include "data/production/order_editing.h"
+#include "data/technology/card_editing.h"
 #include "production/cards/card_printout.h"
 #include "production/orders/order_printouts.h"
 #include "support/items.h"
@@ -105,6 +106,20 @@ TEST_F(OrderPrintouts, APrintoutShowsItsOrderAsItWasWhenDeletedMeanwhile)
         EXPECT_TRUE(printed.Reads({printout.Shown})) << printed.Text().toStdString();
         EXPECT_FALSE(Exists("select Id from commision where Id=%d", id));
     }
+}
+
+// Another workstation doubles the card's quantity, and its lines with it, after the card's lines are read and before
+// its quantity: the card prints the 12,5 kg of steel for the 10 frames that they were for, never for 20.
+TEST_F(OrderPrintouts, ATechnologyCardPrintsItsLinesForTheQuantityTheyWereFor)
+{
+    const Limit card{.Id = TId(SelectValue("select Id from limits where VocabularyId=%d", Card.Frame)),
+                     .VocabularyId = Card.Frame};
+    WriteBefore("select Count from limits", [&] { OrThrow(SetLimitCount(card.Id, 20, true)); });
+    const Printout printout = CatchPrintout([&] { PrintLimitCard(card); });
+    EndWrites();
+    EXPECT_TRUE(printout.Reads({"Karta Technologiczna: 02-01-01-RAMA", "Rama stalowa (10 szt)", "Stal S235 kg 12,500"}))
+        << printout.Text().toStdString();
+    EXPECT_TRUE(CatchPrintout([&] { PrintLimitCard(card); }).Reads({"Rama stalowa (20 szt)", "Stal S235 kg 25,000"}));
 }
 
 } // namespace
