@@ -115,9 +115,9 @@ private:
     void Reload(std::optional<TId> focus = {})
     {
         auto [order, lines] = ReadAtOneMoment([this] {
-            std::optional<CommisionInfo> order = GetCommisionInfo(m_order.Id);
-            CommisionRequestRows lines = order ? LoadCommisionRequests(m_order.Id) : CommisionRequestRows{};
-            return std::pair(std::move(order), std::move(lines));
+            std::optional<CommisionInfo> header = GetCommisionInfo(m_order.Id);
+            CommisionRequestRows rows = header ? LoadCommisionRequests(m_order.Id) : CommisionRequestRows{};
+            return std::pair(std::move(header), std::move(rows));
         });
         if (!order || order->Product.Id == 0)
             return reject();
