@@ -104,8 +104,8 @@ PrintedDocument LoadDocument(TId id, const DocumentPrintout& printout)
     return document;
 }
 
-// The document, and the other half of a transfer, with everything printed of them, of one moment: a document
-// corrected or deleted meanwhile is printed as it was, never its header beside another state's lines.
+// The document, and the other half of a transfer, with everything printed of them, of one moment: a header changed
+// meanwhile is printed as it was, never one half as it was beside the other as it became.
 std::vector<PrintedDocument> LoadDocuments(TId id, const DocumentPrintout& printout)
 {
     return ReadAtOneMoment([&] {

@@ -110,7 +110,7 @@ std::vector<ItemComparison> LoadComparedItems(TId stockId)
 } // namespace
 
 // Each printout reads the stocktaking, its date and its lines at one moment: one finished meanwhile is printed as
-// it was, never its lines under another date.
+// it was, never its lines under another title and date.
 void PrintRemanentSheet(TId stockId)
 {
     Preview(ReadAtOneMoment([&] {
