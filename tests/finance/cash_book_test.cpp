@@ -1,11 +1,15 @@
 #include "core/dates.h"
+#include "core/sql/locked_write.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
+#include "data/finance/cash_reports.h"
 #include "data/finance/payment_sources.h"
 #include "data/finance/payments.h"
 #include "entries/menu.h"
 #include "finance/bindings.h"
+#include "finance/cash/cash_report_printout.h"
 #include "finance/cash/cash_reports_window.h"
+#include "sales/printouts/cash_voucher.h"
 #include "support/master_data.h"
 #include "support/ui/edits.h"
 #include "support/ui/harness.h"
@@ -168,6 +172,41 @@ TEST_F(CashBook, TheReportPrintsItsPaymentsByDateAndBelongsToTheYearItBegins)
                                 QString("KW/%1/2025 2025-01-02 STAL - Huta Stal 20,00 3").arg(later), "Zaliczka",
                                 "Razem: 50,00 20,00", "Stan końcowy: 130,00 PLN"}));
     EXPECT_FALSE(printout.Text().contains("Kontynuacja"));
+}
+
+// Another workstation deletes the report after its title and opening state are read and before its payments: it is
+// printed with the payments that it held and the state that they close with, never as an empty report.
+TEST_F(CashBook, AReportDeletedWhileItPrintsIsPrintedWithItsPayments)
+{
+    Pay(m_kasa, TPaymentKind::CashIn, March(4), 30 * Zloty, "Wpłata");
+    const TId report =
+        Insert("insert into cashboxrpt set CodeId=%d, Number=1, BegDate=%d, EndDate=%d", m_kasa, March(2), March(4));
+    Execute("update payment set CashBoxRptId=%d", report);
+    WriteBefore("where P.CashBoxRptId=", [&] { OrThrow(DeleteCashReport(report)); });
+    const Printout printout = CatchPrintout([&] { PrintDocCashBoxReport(report); });
+    EndWrites();
+    EXPECT_TRUE(printout.Reads({"Raport kasowy RK/1/2025", "Stan początkowy: 2 000,00 PLN",
+                                "KP/1/2025 2025-03-04 STAL - Huta Stal 30,00 1", "Wpłata", "Razem: 30,00 0,00",
+                                "Stan końcowy: 2 030,00 PLN"}))
+        << printout.Text().toStdString();
+    EXPECT_EQ(SelectValue("select count(*) from cashboxrpt"), 0);
+}
+
+// The voucher names the payer as it was when the payment was read, also when another workstation renames it between.
+TEST_F(CashBook, AVoucherNamesItsPayerAsItWasWhenThePaymentWasRead)
+{
+    const TId payment = Pay(m_kasa, TPaymentKind::CashIn, March(4), 30 * Zloty, "Wpłata");
+    WriteBefore("select Name,Adress,NIP,L,H from agent", [&] {
+        OrThrow(LockedWrite("agent write", [&]() -> Result<> {
+            Execute("update agent set Name='Huta Nowa' where Id=%d", m_stal);
+            return {};
+        }));
+    });
+    const Printout voucher = CatchPrintout([&] { PrintDocKPW(payment); });
+    EndWrites();
+    EXPECT_TRUE(voucher.Reads({"KP/1/2025", "Wplacający:", "Huta Stal", "30,00 PLN"})) << voucher.Text().toStdString();
+    EXPECT_FALSE(voucher.Text().contains("Huta Nowa"));
+    EXPECT_TRUE(CatchPrintout([&] { PrintDocKPW(payment); }).Reads({"Huta Nowa"}));
 }
 
 TEST_F(CashBook, TheTransactionListRunsTheBalanceOfOneSourceAlsoBelowZero)

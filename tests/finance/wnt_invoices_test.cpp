@@ -1,4 +1,5 @@
 #include "core/dates.h"
+#include "core/sql/locked_write.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/currencies.h"
 #include "data/finance/ue_invoice_amounts.h"
@@ -293,6 +294,23 @@ TEST_F(WntInvoices, ThePaperPrintsTheSellersAddressAsStored)
     EXPECT_TRUE(printout.Reads({"Sprzedawca:", "Müller GmbH", "Graz", "NIP: DE123456789"}));
     EXPECT_TRUE(printout.Reads({"Razem: 31,00 133,30 30,66 163,96\n\nW tym: 31,00 133,30 23% 30,66 163,96\n\n"}));
     printout.Shot("wnt_printout_short_address");
+}
+
+// The paper names the seller as it was when the invoice was read, also when another workstation renames it between.
+TEST_F(WntInvoices, ThePaperNamesItsSellerAsItWasWhenTheInvoiceWasRead)
+{
+    const TId id = OrThrow(InsertUeInvoice(Stored()));
+    WriteBefore("select Name,Adress,NIP,L,H from agent", [&] {
+        OrThrow(LockedWrite("agent write", [&]() -> Result<> {
+            Execute("update agent set Name='Schmidt AG' where Id=%d", m_supplierId);
+            return {};
+        }));
+    });
+    const Printout printout = CatchPrintout([&] { PrintDocInvoiceUe(id); });
+    EndWrites();
+    EXPECT_TRUE(printout.Reads({"Sprzedawca:", "Müller GmbH", "NIP: DE123456789"})) << printout.Text().toStdString();
+    EXPECT_FALSE(printout.Text().contains("Schmidt AG"));
+    EXPECT_TRUE(CatchPrintout([&] { PrintDocInvoiceUe(id); }).Reads({"Schmidt AG"}));
 }
 
 // The seller's chooser takes an active foreign supplier, or the invoice's own seller though it is no longer one.

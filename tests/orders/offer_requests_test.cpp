@@ -8,6 +8,7 @@
 #include "entries/orders.h"
 #include "orders/requests/request_editor.h"
 #include "orders/requests/request_lines.h"
+#include "orders/requests/request_paper.h"
 #include "support/items.h"
 #include "support/master_data.h"
 #include "support/orders.h"
@@ -413,6 +414,20 @@ TEST_F(OfferRequestWindows, ThePaperAsksTheSupplierForItemsInItsUnitsWithoutPric
 
     Execute("update imordercard set SendDate=%d", ToDay(2025, 3, 11));
     EXPECT_TRUE(CatchPrintout([&] { Click(list, "BtnPrint"); }).Reads({"Data wystawienia: 2025-03-11"}));
+}
+
+// Another workstation deletes the request after the paper has read its header and before its lines: the paper is
+// printed as the request was, with its lines, and not refused as empty.
+TEST_F(OfferRequestWindows, APaperPrintsItsRequestAsItWasWhenDeletedMeanwhile)
+{
+    const TId request = AddRequest("ZAP", Beta);
+    AddLine(request, Goods, 500, 10'000, UnitId("szt"));
+    WriteBefore("join imorderrequest R on R.OrderId=H.Id", [&] { OrThrow(DeleteOfferRequest(request)); });
+    const Printout paper = CatchPrintout([&] { PrintDocImOrder(request); });
+    EndWrites();
+    EXPECT_TRUE(paper.Reads({"Zapytanie ofertowe 250001-ZAP", "Beta Dom", "1 Indeks A szt 0,500", "do piątku"}))
+        << paper.Text().toStdString();
+    EXPECT_FALSE(Exists("select Id from imordercard where Id=%d", request));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "data/admin/state.h"
 #include "data/orders/customer_orders.h"
 #include "data/orders/offers.h"
+#include "data/orders/supplier_orders.h"
 #include "entries/menu.h"
 #include "entries/orders.h"
 #include "orders/bindings.h"
@@ -370,6 +371,48 @@ TEST_F(SupplierPapers, AnOrderWithoutLinesPrintsNothingAndADeletedOneNeitherPrin
     EXPECT_THROW(PrintDocExOrder(order, 3), Error);
     EXPECT_THROW(OpenExOrderMail(order, 3), Error);
     EXPECT_TRUE(Ui.OpenedUrls.empty());
+}
+
+// Another workstation deletes the order or offer after its paper has read the header and before the lines: the paper
+// is printed, or the letter written, as the order was, with its lines.
+TEST_F(SupplierPapers, APaperShowsItsOrderAsItWasWhenDeletedMeanwhile)
+{
+    const auto supplierOrder = [&] { return AddSupplierOrder({{.ItemId = Goods, .Count = 25'000, .Price = 73'500}}); };
+    const auto customerOrder = [&] { return AddOrder(Alfa, Alfa, {{.ItemId = Goods, .Count = 30'000}}); };
+    const auto offer = [&] {
+        const TId id = OrThrow(InsertOffer({.Code = "OF", .AgentId = Alfa, .PayAgentId = Alfa}));
+        Execute("insert into emorderrequest set OrderId=%d, VocabularyId=%d, Count=20000", id, Goods);
+        return id;
+    };
+    const struct {
+        const char* Paper;
+        std::function<TId()> Add;
+        QByteArray Lines; // the statement that reads them
+        std::function<Result<>(TId)> Delete;
+        std::function<QString(TId)> Print;
+        QString Line;
+    } papers[] = {
+        {"customer order", customerOrder, "from orderrequest R", DeleteCustomerOrder,
+         [](TId id) { return CatchPrintout([&] { PrintOrder(id, 0); }).Text(); }, "Zawias meblowy szt 30,000"},
+        {"offer", offer, "from emorderrequest R", DeleteOffer,
+         [](TId id) { return CatchPrintout([&] { PrintDocEmOrder(id); }).Text(); }, "Zawias meblowy szt 20,000"},
+        {"supplier order", supplierOrder, "from exorderrequest R", DeleteSupplierOrder,
+         [](TId id) { return CatchPrintout([&] { PrintDocExOrder(id, 3); }).Text(); },
+         "1 BT-7 Zawias meblowy szt 25,000 7,3500"},
+        {"letter", supplierOrder, "from exorderrequest R", DeleteSupplierOrder,
+         [this](TId id) { return Mail(id, 3).Body; }, "<td>25,000</td><td>7,3500</td>"},
+    };
+    for (const auto& paper : papers) {
+        SCOPED_TRACE(paper.Paper);
+        const TId id = paper.Add();
+        WriteBefore(paper.Lines, [&] { OrThrow(paper.Delete(id)); });
+        const QString text = paper.Print(id);
+        EndWrites();
+        EXPECT_TRUE(text.contains(paper.Line)) << text.toStdString();
+    }
+    EXPECT_EQ(SelectValue("select (select count(*) from ordercard)+(select count(*) from emordercard)"
+                          "+(select count(*) from exordercard)"),
+              0);
 }
 
 TEST_F(OrderPapers, AnOrderDeletedMeanwhileIsNotPrinted)

@@ -80,6 +80,33 @@ TEST_F(Reservations, AnOrderLineIsSourcedFromTheWarehouseAsFarAsItsStockGoes)
     EXPECT_FALSE(Exists("select Id from reservationwait"));
 }
 
+// Another workstation reserves 5 of the stock for the order after the window has summed the order's reservations and
+// before it lists them: what the window shows as reserved is what its list holds, the state before the reservation
+// or the one after it (when the read met the writer's locks and was read again), never the sums of one beside the
+// rows of the other.
+TEST_F(Reservations, TheCountsOverTheListAreOfTheMomentOfItsRows)
+{
+    LogInWith({TRight::Reservations});
+    Receive(Han, Goods, 8'000, 100'000);
+    const TId order = AddOrder(Alfa, {{.ItemId = Goods, .Count = 30'000}});
+    ExpectDialog("TAReservationWait", [&](QWidget& window) {
+        WriteBefore("select R.OrderId,R.CommisionId,R.ExOrderId", [&] {
+            OrThrow(InsertReservation({.OrderId = order, .ExStockId = Han, .VocabularyId = Goods, .Count = 5'000}));
+        });
+        Press(window, Qt::Key_F5);
+        EndWrites();
+        const bool after = TextOf(window, "EReserved") == "5,000";
+        EXPECT_EQ(TextOf(window, "EReserved"), after ? "5,000" : "0,000");
+        EXPECT_EQ(TextOf(window, "EFinal"), after ? "25,000" : "30,000");
+        EXPECT_EQ(ListCells(window, "Zarezerwowano"), after ? (Lines{"5,000", ""}) : Lines{""});
+        Press(window, Qt::Key_F5);
+        EXPECT_EQ(TextOf(window, "EReserved"), "5,000");
+        EXPECT_EQ(TextOf(window, "EFinal"), "25,000");
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteReservationWait(Goods, order, TReservationMode::OrderNeed);
+}
+
 TEST_F(Reservations, SavedReservationsHoldStockAndWaitWithTheirSource)
 {
     LogInWith({TRight::Reservations});

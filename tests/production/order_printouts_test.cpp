@@ -1,5 +1,8 @@
 #include "core/dates.h"
 #include "data/admin/firm_settings.h"
+#include "data/production/order_editing.h"
+#include "data/technology/card_editing.h"
+#include "production/cards/card_printout.h"
 #include "production/orders/order_printouts.h"
 #include "support/items.h"
 #include "support/master_data.h"
@@ -77,6 +80,46 @@ TEST_F(OrderPrintouts, ItemsNotIssuedIncludeOperationsNotYetPlanned)
                     .Reads({"Zlecenie: ZP-2600001-A", "1 00-01-01-STAL Stal S235 kg 31,250",
                             "2 06-01-01-CIECIE Cięcie h 6,750"}));
     EXPECT_EQ(RaisedBy([] { PrintItemsNotIssued(99); }), "Zlecenie zostało skasowano");
+}
+
+// Another workstation deletes the order after a printout has read it and before the rest of what it prints: the
+// printout shows the order as it was, whole.
+TEST_F(OrderPrintouts, APrintoutShowsItsOrderAsItWasWhenDeletedMeanwhile)
+{
+    const struct {
+        void (*Print)(TId);
+        QByteArray Later; // a statement that comes after the order's
+        QString Shown;
+    } printouts[] = {
+        {PrintCommision, "select T.Name from commision M join commcode T", "Produkcja (produkcyjne na wyrób)"},
+        {PrintCommisionCard, "from commisionrequest R", "06-01-01-CIECIE Cięcie h"},
+        {PrintItemsNotIssued, "from commisionrequest R", "2 00-01-01-STAL Stal S235 kg 31,250"},
+        {PrintProductionGuide, "from commisionrequest R", "5 TPZ Cięcie h"},
+        {PrintCommisionGuide, "from commisionrequest R", "5 Cięcie TPZ 0,5 h"},
+    };
+    for (const auto& printout : printouts) {
+        const TId id = AddCommision({.ProductId = Card.Frame, .Count = 25'000});
+        SCOPED_TRACE(printout.Shown.toStdString());
+        WriteBefore(printout.Later, [&] { OrThrow(DeleteCommision(id)); });
+        const Printout printed = CatchPrintout([&] { printout.Print(id); });
+        EndWrites();
+        EXPECT_TRUE(printed.Reads({printout.Shown})) << printed.Text().toStdString();
+        EXPECT_FALSE(Exists("select Id from commision where Id=%d", id));
+    }
+}
+
+// Another workstation doubles the card's quantity, and its lines with it, after the card's lines are read and before
+// its quantity: the card prints the 12,5 kg of steel for the 10 frames that they were for, never for 20.
+TEST_F(OrderPrintouts, ATechnologyCardPrintsItsLinesForTheQuantityTheyWereFor)
+{
+    const Limit card{.Id = TId(SelectValue("select Id from limits where VocabularyId=%d", Card.Frame)),
+                     .VocabularyId = Card.Frame};
+    WriteBefore("select Count from limits", [&] { OrThrow(SetLimitCount(card.Id, 20, true)); });
+    const Printout printout = CatchPrintout([&] { PrintLimitCard(card); });
+    EndWrites();
+    EXPECT_TRUE(printout.Reads({"Karta Technologiczna: 02-01-01-RAMA", "Rama stalowa (10 szt)", "Stal S235 kg 12,500"}))
+        << printout.Text().toStdString();
+    EXPECT_TRUE(CatchPrintout([&] { PrintLimitCard(card); }).Reads({"Rama stalowa (20 szt)", "Stal S235 kg 25,000"}));
 }
 
 } // namespace

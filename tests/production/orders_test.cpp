@@ -1,5 +1,6 @@
 #include "core/dates.h"
 #include "data/items/batches.h"
+#include "data/production/order_editing.h"
 #include "data/technology/couplings.h"
 #include "entries/menu.h"
 #include "entries/messages.h"
@@ -89,6 +90,21 @@ TEST_F(OrderWindows, ANewUserMakesAKeyAndAnOrderAndLooksAtItsCard)
         EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
     });
     Press(list, Qt::Key_Space);
+}
+
+// Another workstation deletes the order after its card has read the order and before its lines: the card shows the
+// order with its lines as they were, never a heading over an empty card.
+TEST_F(OrderWindows, AnOrdersCardShowsTheOrderAsItWasWhenDeletedMeanwhile)
+{
+    const TId id = Order();
+    WriteBefore("from commisionrequest R", [&] { OrThrow(DeleteCommision(id)); });
+    ExpectDialog("TACommisionContain", [&](QWidget& card) {
+        EndWrites();
+        EXPECT_EQ(ListCells(card, "Norma"), (Lines{"", "100,000", "0,500", "6,250", "31,250"}));
+        EXPECT_EQ(ListCells(card, "Etap"), (Lines{"0", "", "5", "10", ""}));
+    });
+    ExecuteCommisionContain(id);
+    EXPECT_FALSE(Exists("select Id from commision where Id=%d", id));
 }
 
 TEST_F(OrderWindows, ACoupledProductIsOrderedInWholeRuns)

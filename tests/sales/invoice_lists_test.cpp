@@ -219,6 +219,19 @@ TEST_F(InvoiceLists, AnInvoicePrintsItsPartiesAndWhatIsToBePaidInTheFirmsColours
     EXPECT_EQ(printout.ColorOf("Zawias meblowy"), 0u);
 }
 
+// Another workstation cancels the invoice after its lines are read and before its documents: it is printed as it
+// was, with the issue that it was made out for, never its lines without their documents.
+TEST_F(InvoiceLists, AnInvoiceCancelledWhileItPrintsIsPrintedWithItsDocuments)
+{
+    const TId id = Registered(InvoiceFor(Alfa, {DeliverGoods(Alfa, {{A, 1'000, 100'000}})}));
+    WriteBefore("from documentinvoice where InvoiceId=", [&] { OrThrow(CancelInvoice(id)); });
+    const Printout printout = CatchPrintout([&] { PrintDocInvoiceLocal(id); });
+    EndWrites();
+    EXPECT_TRUE(printout.Reads({"FV/00001/2026", "WZ/00001/HAN 2026-03-10", "Ogółem do zapłaty:"}))
+        << printout.Text().toStdString();
+    EXPECT_FALSE(Exists("select InvoiceId from documentinvoice where InvoiceId=%d", id));
+}
+
 // The customer's own symbol of the order, not the contractor's code, follows the order's number; an order without one
 // shows its number alone.
 TEST_F(InvoiceLists, AnInvoiceNamesTheOrderOfEachDocumentByTheCustomersOwnSymbol)

@@ -2,6 +2,7 @@
 #include "support/production.h"
 #include "warehouse/document_test.h"
 #include "warehouse/frame/document_window.h"
+#include "warehouse/internal/card_issue_queries.h"
 #include "warehouse/internal/card_issue_rules.h"
 #include "warehouse/internal/internal_issues.h"
 
@@ -63,6 +64,25 @@ TEST_F(InternalIssues, TheCardIsIssuedAutomaticallyAndCorrected)
     });
     EXPECT_EQ(Done(), 1'500);
     EXPECT_EQ(StockCountOf(Store, Spare), 27'000);
+}
+
+// Another workstation issues 1 of the 2 that the card needs after the stocks are read and before the card: the
+// lines show what is left to issue beside the stock of the same moment, 2 beside 2,5 or 1 beside 1,5, never 1 beside
+// the 2,5 that the issue has already taken from.
+TEST_F(InternalIssues, TheOpenCardLinesAreOfOneMoment)
+{
+    WriteBefore("from commisionrequest R", [&] {
+        TFlowItem line = LineOf(Material, 1'000);
+        line.RequestId = RequestOf(Order, Material);
+        line.RequirementItemId = Material;
+        line.ConvertedCount = 1'000;
+        Post({.DocType = TDocType::RW, .StockId = Store, .CommisionId = Order, .Lines = {line}});
+    });
+    const TAddInfoList lines = LoadOpenCardLines(Order, Store);
+    EndWrites();
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].StockHere - lines[0].Need, 500) << lines[0].StockHere << " beside " << lines[0].Need;
+    EXPECT_EQ(Done(), 1'000);
 }
 
 TEST_F(InternalIssues, AReplacementServesTheCardAtItsRatioAlsoAfterReopeningTheLine)

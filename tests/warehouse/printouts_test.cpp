@@ -294,4 +294,27 @@ TEST_F(DocumentPrintouts, ATransferPrintsBothHalvesAndOneAlarmWithOneMessage)
     EXPECT_EQ(alarms().size(), 1u);
 }
 
+// Another workstation changes the remarks of both halves of a transfer after the first half is read and before the
+// other: the notes print both halves as they were, never one half's remarks of before beside the other's of after.
+TEST_F(DocumentPrintouts, ATransfersHalvesArePrintedOfOneMoment)
+{
+    const RegisteredDocument pair = OrThrow(TryPost({.DocType = MMMinus,
+                                                     .StockId = Store,
+                                                     .Info = "Do szlifowania",
+                                                     .TargetStockId = StockOf(TStockType::BRA),
+                                                     .Lines = {LineOf(Sheet, 2'500)}}));
+    const TDay date = GetDocumentHeader(pair.Id).value().DocDate;
+    const auto remarks = [](const Printout& printout, const QString& text) {
+        return static_cast<int>(printout.Text().count(text));
+    };
+    WriteBefore("where document.Id=" + QByteArray::number(pair.PartnerId), [&] {
+        OrThrow(UpdateTransferHeader({pair.Id, date, "Na złom"}));
+    });
+    const Printout notes = CatchPrintout([&] { PrintTransferAsWZPZ(pair.Id); });
+    EndWrites();
+    EXPECT_EQ(remarks(notes, "Do szlifowania"), 2) << notes.Text().toStdString();
+    EXPECT_EQ(remarks(notes, "Na złom"), 0);
+    EXPECT_EQ(remarks(CatchPrintout([&] { PrintTransferAsWZPZ(pair.Id); }), "Na złom"), 2);
+}
+
 } // namespace

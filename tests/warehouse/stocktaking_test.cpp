@@ -3,9 +3,11 @@
 #include "data/stocktaking/differences.h"
 #include "data/stocktaking/stocktaking.h"
 #include "entries/menu.h"
+#include "support/items.h"
 #include "support/ui/printout.h"
 #include "support/ui/rights.h"
 #include "warehouse/document_test.h"
+#include "warehouse/stocktaking/stocktaking_printouts.h"
 
 namespace {
 
@@ -285,4 +287,30 @@ TEST_F(Stocktaking, DifferencesAreGroupedByOutcomeAndTheSummaryListsEveryCompare
     EXPECT_TRUE(summary.Reads({"Zestawienie przeceny", "Zgodna", "Razem księgowa: 8 000,0000", "Razem: -2 492,5000"}));
     EXPECT_FALSE(summary.Text().contains("Śruba"));
     summary.Shot("stocktaking_summary");
+}
+
+// Another workstation finishes the stocktaking after a printout has read its lines and before its date: the printout
+// shows the lines under the stocktaking's title and date, never as a revaluation of the working date.
+TEST_F(Stocktaking, APrintoutFinishedMeanwhileKeepsItsStocktakingsDate)
+{
+    const QByteArray dateRead = QString("select Value from state where Id=%1 and Sub=%2")
+                                    .arg(StateKeys::RemanentStart.Id)
+                                    .arg(StateKeys::RemanentStart.Sub)
+                                    .toUtf8();
+    const struct {
+        const char* Name;
+        void (*Print)(TId);
+    } printouts[] = {{"Arkusz inwentaryzacji", PrintRemanentSheet},
+                     {"Różnice inwentaryzacyjne", PrintRemanentDifferences},
+                     {"Zestawienie inwentaryzacyjne", PrintRemanentSummary}};
+    for (const auto& [name, print] : printouts) {
+        SCOPED_TRACE(name);
+        SetRemanentState(ToDay(2026, 3, 2));
+        AddEntry(Material, 1'000, 100'000);
+        WriteBefore(dateRead, [] { OrThrow(FinishRemanent()); });
+        const Printout printout = CatchPrintout([&] { print(Raw); });
+        EndWrites();
+        EXPECT_TRUE(printout.Reads({name, "na dzień: 2026-03-02", "Śruba M8"})) << printout.Text().toStdString();
+        EXPECT_EQ(EntryCount(), 0);
+    }
 }

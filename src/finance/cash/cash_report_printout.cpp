@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/dictionaries/contractors.h"
 #include "data/finance/cash_flows.h"
 #include "data/finance/cash_reports.h"
@@ -28,17 +29,36 @@ QString AgentText(const CashReportLine& line)
     return line.AgentName.isEmpty() ? code : code + " - " + line.AgentName;
 }
 
+struct PrintedCashReport {
+    CashReport Header;
+    TMoney BeginState = 0;
+    std::vector<CashReportLine> Lines;
+};
+
+// The report, the state that it begins with and its payments of one moment: a report deleted meanwhile is printed
+// with the payments that it held, never its title over no payments.
+PrintedCashReport LoadPrintedReport(TId reportId)
+{
+    return ReadAtOneMoment([&] {
+        const std::optional<CashReport> report = GetCashReport(reportId);
+        if (!report)
+            throw Error("Raport nie istnieje w systemie");
+        return PrintedCashReport{.Header = *report,
+                                 .BeginState = GetPaymentCodeBalance(report->CodeId, report->BegDate),
+                                 .Lines = LoadCashReportLines(reportId)};
+    });
+}
+
 } // namespace
 
 void PrintDocCashBoxReport(TId reportId)
 {
-    const std::optional<CashReport> report = GetCashReport(reportId);
-    if (!report)
-        throw Error("Raport nie istnieje w systemie");
-    const QString title = QString("Raport kasowy RK/%1/%2").arg(report->Number).arg(YearOf(report->EndDate));
-    const auto amount = [&](TMoney value) { return FormatDecimal2(value) + ' ' + report->ValutCode; };
+    const PrintedCashReport printed = LoadPrintedReport(reportId);
+    const CashReport& report = printed.Header;
+    const QString title = QString("Raport kasowy RK/%1/%2").arg(report.Number).arg(YearOf(report.EndDate));
+    const auto amount = [&](TMoney value) { return FormatDecimal2(value) + ' ' + report.ValutCode; };
 
-    CashTotals totals{.Balance = GetPaymentCodeBalance(report->CodeId, report->BegDate)};
+    CashTotals totals{.Balance = printed.BeginState};
     const QString beginState = amount(totals.Balance);
     Table table{CodeColumn("Dokument"),
                 DateColumn("Data"),
@@ -47,7 +67,7 @@ void PrintDocCashBoxReport(TId reportId)
                 MoneyColumn("Rozchód").BlankZero(),
                 NumberColumn("Poz")};
     table.TitleTint = 0xD0D0D0;
-    for (const CashReportLine& line : LoadCashReportLines(reportId)) {
+    for (const CashReportLine& line : printed.Lines) {
         totals.Add(line.Kind, line.Value);
         table.Add({VoucherCode(line), line.PayDate, Stack{Text(AgentText(line)), Text(line.Info).Italic()},
                    line.Kind == TPaymentKind::CashIn ? line.Value : 0,
@@ -60,9 +80,8 @@ void PrintDocCashBoxReport(TId reportId)
 
     Report printout(title, {.SkipEmpty = true, .Continuation = "Kontynuacja \"\" ..."});
     printout.Add(Title(title))
-        .Add(
-            Text(FormatDate(report->BegDate) + " - " + FormatDate(report->EndDate)).Center().Color(TPrintColor::Formal))
-        .Add(Fields{{"Kasa:", report->SourceCode}, {"Stan początkowy:", beginState}}.Color(TPrintColor::Formal))
+        .Add(Text(FormatDate(report.BegDate) + " - " + FormatDate(report.EndDate)).Center().Color(TPrintColor::Formal))
+        .Add(Fields{{"Kasa:", report.SourceCode}, {"Stan początkowy:", beginState}}.Color(TPrintColor::Formal))
         .Add(std::move(table))
         .Add(Fields{{"Stan końcowy:", amount(totals.Balance)}}.Right().Color(TPrintColor::Formal).Bold());
     Preview(std::move(printout));

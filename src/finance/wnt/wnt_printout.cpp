@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/definitions/kinds.h"
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/admin/firm_settings.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
@@ -129,10 +130,13 @@ Report InvoiceUeReport(const UeInvoice& invoice)
 
 } // namespace
 
+// The invoice with its seller, currency and the names of its items, of one moment.
 void PrintDocInvoiceUe(TId invoiceId)
 {
-    const std::optional<UeInvoice> invoice = LoadUeInvoice(invoiceId);
-    if (!invoice)
-        throw Error("Faktura WNT została skasowana");
-    Preview(InvoiceUeReport(*invoice));
+    Preview(ReadAtOneMoment([&] {
+        const std::optional<UeInvoice> invoice = LoadUeInvoice(invoiceId);
+        if (!invoice)
+            throw Error("Faktura WNT została skasowana");
+        return InvoiceUeReport(*invoice);
+    }));
 }

@@ -4,6 +4,7 @@
 #include "core/definitions/fixed_texts.h"
 #include "core/numbers.h"
 #include "core/session.h"
+#include "core/sql/one_moment.h"
 #include "data/admin/firm_settings.h"
 #include "data/admin/users.h"
 #include "data/dictionaries/currencies.h"
@@ -139,7 +140,7 @@ QString Signer()
     return name.isEmpty() ? "Podpis" : name;
 }
 
-OrderPaper CustomerPaper(const CustomerPaperShape& shape, TId id, int kind)
+OrderPaper ReadCustomerPaper(const CustomerPaperShape& shape, TId id, int kind)
 {
     const std::optional<CustomerPaperHeader> header = LoadCustomerPaperHeader(shape.Tables, id);
     if (!header)
@@ -160,6 +161,12 @@ OrderPaper CustomerPaper(const CustomerPaperShape& shape, TId id, int kind)
     }
     AddLines(paper, shape, *header, LoadCustomerPaperLines(shape.Tables, id, header->Buyer.Id));
     return paper;
+}
+
+// The header and the lines of one moment: an order or offer deleted or changed meanwhile is printed as it was.
+OrderPaper CustomerPaper(const CustomerPaperShape& shape, TId id, int kind)
+{
+    return ReadAtOneMoment([&] { return ReadCustomerPaper(shape, id, kind); });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/admin/firm_settings.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/vat_rates.h"
@@ -53,6 +54,12 @@ const SupplierPaperShape TAPrintExOrder{
                    {"Data otrzymania:"}},
 };
 
+// An order and its lines, of one moment: one deleted or changed meanwhile is printed or mailed as it was.
+struct SupplierPaper {
+    SupplierPaperHeader Header;
+    std::vector<SupplierPaperLine> Lines;
+};
+
 SupplierPaperHeader ReadHeader(TId exOrderId)
 {
     std::optional<SupplierPaperHeader> header = LoadSupplierPaperHeader(exOrderId);
@@ -62,6 +69,15 @@ SupplierPaperHeader ReadHeader(TId exOrderId)
     if (header->ValutCode.isEmpty())
         header->ValutCode = GetBaseValutCodeName().value_or(CodeName{}).Code;
     return *std::move(header);
+}
+
+SupplierPaper ReadPaper(TId exOrderId)
+{
+    return ReadAtOneMoment([&] {
+        SupplierPaperHeader header = ReadHeader(exOrderId);
+        std::vector<SupplierPaperLine> lines = LoadSupplierPaperLines(exOrderId, header.AgentId);
+        return SupplierPaper{std::move(header), std::move(lines)};
+    });
 }
 
 QString LineName(const SupplierPaperLine& line)
@@ -101,7 +117,8 @@ std::pair<QString, QString> AddressLines(const AgentHeader& agent)
 
 void PrintSupplierOrder(TId exOrderId, int kind)
 {
-    const SupplierPaperHeader header = ReadHeader(exOrderId);
+    const SupplierPaper read = ReadPaper(exOrderId);
+    const SupplierPaperHeader& header = read.Header;
     const SupplierPaperWords words = WordsOf(kind);
     const QString number = FormatOrderNumber(header.Number, header.Code);
     // The supplier is addressed by name and address alone, and the date of sending stands over the signatures.
@@ -120,7 +137,7 @@ void PrintSupplierOrder(TId exOrderId, int kind)
                      .Info = WithLineFeeds(header.Info),
                      .Dates = {{"Data wystawienia: ", header.SendDate != 0 ? FormatDate(header.SendDate) : QString()}},
                      .Signatures = TAPrintExOrder.Signatures};
-    AddLines(paper, header, LoadSupplierPaperLines(exOrderId, header.AgentId));
+    AddLines(paper, header, read.Lines);
     Rpt::Report report = OrderPaperReport(paper);
     // An order without lines has nothing to print, which the preview says. The page is filed on its left.
     report.Options.SkipEmpty = true;
@@ -130,7 +147,8 @@ void PrintSupplierOrder(TId exOrderId, int kind)
 
 void MailSupplierOrder(TId exOrderId, int kind)
 {
-    const SupplierPaperHeader header = ReadHeader(exOrderId);
+    const SupplierPaper read = ReadPaper(exOrderId);
+    const SupplierPaperHeader& header = read.Header;
     const SupplierPaperWords words = WordsOf(kind);
     const auto [supplierAdres, supplierCity] = AddressLines(header.Agent);
     OrderMail mail{.Address = header.Email,
@@ -146,7 +164,7 @@ void MailSupplierOrder(TId exOrderId, int kind)
                    .SupplierCity = supplierCity,
                    .Info = header.Info,
                    .ShowsPrices = words.ShowsPrices};
-    for (const SupplierPaperLine& line : LoadSupplierPaperLines(exOrderId, header.AgentId))
+    for (const SupplierPaperLine& line : read.Lines)
         mail.Lines.push_back(
             {.Code = line.Sign, .Name = line.Name, .Unit = line.Unit, .Count = line.Count, .Price = line.Price});
     if (!OpenUrl(QUrl::fromEncoded(OrderMailLink(mail), QUrl::StrictMode)))

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
+#include "core/sql/one_moment.h"
 #include "data/orders/offer_requests.h"
 #include "data/orders/order_number.h"
 #include "orders/printouts/order_paper.h"
@@ -35,10 +36,13 @@ OrderPaper RequestPaper(const OfferRequestPaperHeader& header, TId requestId)
 
 void PrintDocImOrder(TId requestId)
 {
-    const std::optional<OfferRequestPaperHeader> header = LoadOfferRequestPaperHeader(requestId);
-    if (!header)
-        throw Error(OrderDeletedText);
-    const OrderPaper paper = RequestPaper(*header, requestId);
+    // The request and its lines of one moment: one deleted or changed meanwhile is printed as it was.
+    const OrderPaper paper = ReadAtOneMoment([&] {
+        const std::optional<OfferRequestPaperHeader> header = LoadOfferRequestPaperHeader(requestId);
+        if (!header)
+            throw Error(OrderDeletedText);
+        return RequestPaper(*header, requestId);
+    });
     if (paper.Lines.empty()) {
         ShowInfo("Wydruk pusty");
         return;

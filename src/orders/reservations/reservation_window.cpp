@@ -1,6 +1,7 @@
 #include "orders/reservations/reservation_window.h"
 
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/items/items.h"
 #include "masterdata/items/item_editor.h"
 #include "orders/reservations/reservation_editor.h"
@@ -267,14 +268,19 @@ private:
     {
         if (focusId == 0 && VList->Focused())
             focusId = VList->Focused()->Id;
-        m_counts = LoadHeaderCounts(m_mode, m_objectId, m_itemId);
+        // The counts over the list and its rows of one moment, so that they add up.
+        auto [counts, lines] = ReadAtOneMoment([this] {
+            const HeaderCounts header = LoadHeaderCounts(m_mode, m_objectId, m_itemId);
+            TReservationList rows = LoadReservationList(ListFilter(m_mode, m_objectId), m_itemId);
+            return std::pair(header, std::move(rows));
+        });
+        m_counts = counts;
         EBase->SetValue(FormatDecimal3(m_counts.Base));
         EDone->SetValue(FormatDecimal3(m_counts.Done));
         EReserved->SetValue(FormatDecimal3(m_counts.Reserved));
         EWaited->SetValue(FormatDecimal3(m_counts.Waited));
         EFinal->SetValue(FormatDecimal3(m_counts.Final()));
 
-        TReservationList lines = LoadReservationList(ListFilter(m_mode, m_objectId), m_itemId);
         // An order for stock is filled by the warehouse itself: no reservations on stock for it.
         if (m_retail)
             std::erase_if(lines, [](const Line& line) { return line.ExStockId != 0; });

@@ -1,6 +1,7 @@
 #include "production/cards/card_printout.h"
 
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/production/order_card.h"
 #include "data/production/production_orders.h"
 #include "report/print_composite.h"
@@ -28,8 +29,8 @@ void SortByOperation(std::vector<PrintedCardLine>& lines)
     });
 }
 
-void PrintLines(const QString& title, const QString& subject, const QString& lastTitle,
-                std::vector<PrintedCardLine> lines)
+Report LinesReport(const QString& title, const QString& subject, const QString& lastTitle,
+                   std::vector<PrintedCardLine> lines)
 {
     SortByOperation(lines);
     Table table{ShortColumn("Poz").Right(), CodeColumn("Indeks"),    TextColumn("Nazwa"),
@@ -44,34 +45,40 @@ void PrintLines(const QString& title, const QString& subject, const QString& las
     }
     Report report(title);
     report.Add(Title(title)).Add(Text(subject).Center()).Add(std::move(table));
-    Preview(std::move(report));
+    return report;
 }
 
 } // namespace
 
+// The card, or the order, with its lines of one moment.
 void PrintLimitCard(const Limit& card)
 {
-    const Item product = GetItem(card.VocabularyId).value_or(Item{});
-    std::vector<PrintedCardLine> lines;
-    for (const LimitContentRow& row : LoadLimitContent(card.Id))
-        lines.push_back({row, row.Line.Waste});
-    PrintLines(
-        "Karta Technologiczna: " + product.Code,
-        QString("%1 (%2 %3)").arg(product.Name, QString::number(GetLimitCount(card.Id).value_or(1)), product.Unit.Code),
-        "Odpady", std::move(lines));
+    Preview(ReadAtOneMoment([&] {
+        const Item product = GetItem(card.VocabularyId).value_or(Item{});
+        std::vector<PrintedCardLine> lines;
+        for (const LimitContentRow& row : LoadLimitContent(card.Id))
+            lines.push_back({row, row.Line.Waste});
+        return LinesReport(
+            "Karta Technologiczna: " + product.Code,
+            QString("%1 (%2 %3)")
+                .arg(product.Name, QString::number(GetLimitCount(card.Id).value_or(1)), product.Unit.Code),
+            "Odpady", std::move(lines));
+    }));
 }
 
 void PrintCommisionCard(TId commisionId)
 {
-    const auto order = GetCommisionInfo(commisionId);
-    if (!order)
-        throw Error("Zlecenie zostało skasowano");
-    std::vector<PrintedCardLine> lines;
-    for (const CommisionRequestRow& row : LoadCommisionRequests(commisionId))
-        lines.push_back({row.Content, row.Done});
-    PrintLines("Karta Zleceniowa: " + order->Number.Text(),
-               QString("%1 >>> %2 (%3/%4 %5)")
-                   .arg(order->Product.Code, order->Product.Name, FormatDecimal3(order->Done),
-                        FormatDecimal3(order->Count), order->Product.UnitCode),
-               "Pobrano", std::move(lines));
+    Preview(ReadAtOneMoment([&] {
+        const auto order = GetCommisionInfo(commisionId);
+        if (!order)
+            throw Error("Zlecenie zostało skasowano");
+        std::vector<PrintedCardLine> lines;
+        for (const CommisionRequestRow& row : LoadCommisionRequests(commisionId))
+            lines.push_back({row.Content, row.Done});
+        return LinesReport("Karta Zleceniowa: " + order->Number.Text(),
+                           QString("%1 >>> %2 (%3/%4 %5)")
+                               .arg(order->Product.Code, order->Product.Name, FormatDecimal3(order->Done),
+                                    FormatDecimal3(order->Count), order->Product.UnitCode),
+                           "Pobrano", std::move(lines));
+    }));
 }

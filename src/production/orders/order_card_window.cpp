@@ -1,6 +1,7 @@
 #include "production/orders/order_card_window.h"
 
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 #include "entries/orders.h"
@@ -110,9 +111,14 @@ public:
     TId FocusedLineId() const { return VList->FocusedId(); }
 
 private:
+    // The order and its card of one moment: an order deleted or changed meanwhile is shown as it was, whole.
     void Reload(std::optional<TId> focus = {})
     {
-        const auto order = GetCommisionInfo(m_order.Id);
+        auto [order, lines] = ReadAtOneMoment([this] {
+            std::optional<CommisionInfo> header = GetCommisionInfo(m_order.Id);
+            CommisionRequestRows rows = header ? LoadCommisionRequests(m_order.Id) : CommisionRequestRows{};
+            return std::pair(std::move(header), std::move(rows));
+        });
         if (!order || order->Product.Id == 0)
             return reject();
         m_order = *order;
@@ -120,7 +126,7 @@ private:
         CHeader->SetValue(QString(" %1 (%2) %3 / %4 %5")
                               .arg(m_order.Product.Code, m_order.Product.Name, FormatDecimal3(m_order.Done),
                                    FormatDecimal3(m_order.Count), m_order.Product.UnitCode));
-        VList->SetLines(LoadCommisionRequests(m_order.Id), focus);
+        VList->SetLines(std::move(lines), focus);
     }
 
     bool OnMaterial() const { return VList->FocusedLine() && !VList->FocusedLine()->Line().IsLabour(); }

@@ -4,6 +4,7 @@
 #include "core/dates.h"
 #include "core/numbers.h"
 #include "core/session.h"
+#include "core/sql/one_moment.h"
 #include "data/admin/firm_settings.h"
 #include "data/admin/users.h"
 #include "data/production/order_card.h"
@@ -169,66 +170,75 @@ Table GuideOperations(const std::vector<LimitContentRow>& lines, const Commision
 
 } // namespace
 
+// Each printout reads its order and all that it prints of it at one moment.
 void PrintCommision(TId commisionId)
 {
-    const PrintedCommision printed = GetPrintedCommision(commisionId);
-    const CommisionInfo& order = printed.Order;
-    const QString title = "Zlecenie " + order.Number.Text();
-    const Fields dates{{"z dnia: ", FormatDate(order.RegDate)},
-                       {"Termin realizacji: ", FormatDate(order.EndDate)},
-                       OptionalField("Data zamknięcia: ", FormatDate(order.CloseDate))};
+    Preview(ReadAtOneMoment([&] {
+        const PrintedCommision printed = GetPrintedCommision(commisionId);
+        const CommisionInfo& order = printed.Order;
+        const QString title = "Zlecenie " + order.Number.Text();
+        const Fields dates{{"z dnia: ", FormatDate(order.RegDate)},
+                           {"Termin realizacji: ", FormatDate(order.EndDate)},
+                           OptionalField("Data zamknięcia: ", FormatDate(order.CloseDate))};
 
-    Report report(title, {.More = false});
-    report
-        .Add(DocumentTitle(title, dates.Color(TPrintColor::DatesAndPlaces),
-                           printed.KeyName + " (" + CommCodeInfoTable[order.CommType].Name + ")"))
-        .Add(Remarks(order.Info, "Uwagi: "));
-    if (order.Product.Id != 0) {
-        Table product{CodeColumn("Indeks"), TextColumn("Nazwa"), QuantityColumn("Ilość"), ShortColumn("J.m.")};
-        product.Caption = Heading("Wyrób/półwyrób do wykonania:");
-        product.Add({order.Product.Code, order.Product.Name, order.Count, order.Product.UnitCode});
-        report.Add(std::move(product)).Add(Fields{{"Aktualnie wykonano:", WithUnit(order.Done, order)}}.Right());
-    }
-    report.Add(Signatures({{"Zlecający"}}));
-    Preview(std::move(report));
+        Report report(title, {.More = false});
+        report
+            .Add(DocumentTitle(title, dates.Color(TPrintColor::DatesAndPlaces),
+                               printed.KeyName + " (" + CommCodeInfoTable[order.CommType].Name + ")"))
+            .Add(Remarks(order.Info, "Uwagi: "));
+        if (order.Product.Id != 0) {
+            Table product{CodeColumn("Indeks"), TextColumn("Nazwa"), QuantityColumn("Ilość"), ShortColumn("J.m.")};
+            product.Caption = Heading("Wyrób/półwyrób do wykonania:");
+            product.Add({order.Product.Code, order.Product.Name, order.Count, order.Product.UnitCode});
+            report.Add(std::move(product)).Add(Fields{{"Aktualnie wykonano:", WithUnit(order.Done, order)}}.Right());
+        }
+        report.Add(Signatures({{"Zlecający"}}));
+        return report;
+    }));
 }
 
 void PrintItemsNotIssued(TId commisionId)
 {
-    const CommisionInfo order = GetPrintedCommision(commisionId).Order;
-    Table table{NumberColumn("LP"), CodeColumn("Indeks"), TextColumn("Nazwa"), ShortColumn("J.m."),
-                QuantityColumn("Ilość")};
-    for (const CommisionShortage& row : LoadCommisionShortages(commisionId))
-        table.Add({row.Item.Code, row.Item.Name, row.Item.UnitCode, row.Missing()});
-    Preview(
-        TableReport("Indeksy nie wydane na zlecenie",
-                    {{"Zlecenie: ", order.Number.Text()}, {"Indeks: ", order.Product.Code + ' ' + order.Product.Name}},
-                    std::move(table)));
+    Preview(ReadAtOneMoment([&] {
+        const CommisionInfo order = GetPrintedCommision(commisionId).Order;
+        Table table{NumberColumn("LP"), CodeColumn("Indeks"), TextColumn("Nazwa"), ShortColumn("J.m."),
+                    QuantityColumn("Ilość")};
+        for (const CommisionShortage& row : LoadCommisionShortages(commisionId))
+            table.Add({row.Item.Code, row.Item.Name, row.Item.UnitCode, row.Missing()});
+        return TableReport(
+            "Indeksy nie wydane na zlecenie",
+            {{"Zlecenie: ", order.Number.Text()}, {"Indeks: ", order.Product.Code + ' ' + order.Product.Name}},
+            std::move(table));
+    }));
 }
 
 void PrintProductionGuide(TId commisionId)
 {
-    const PrintedCommision printed = GetPrintedCommision(commisionId);
-    Report report("KARTA OBIEGOWA", {.Continuation = "Kontynuacja ..."});
-    report.Add(CirculationHead(printed))
-        .Add(CirculationReceipts(printed.Order.Product.UnitCode))
-        .Add(CirculationOperations(commisionId));
-    Preview(std::move(report));
+    Preview(ReadAtOneMoment([&] {
+        const PrintedCommision printed = GetPrintedCommision(commisionId);
+        Report report("KARTA OBIEGOWA", {.Continuation = "Kontynuacja ..."});
+        report.Add(CirculationHead(printed))
+            .Add(CirculationReceipts(printed.Order.Product.UnitCode))
+            .Add(CirculationOperations(commisionId));
+        return report;
+    }));
 }
 
 void PrintCommisionGuide(TId commisionId)
 {
-    const PrintedCommision printed = GetPrintedCommision(commisionId);
-    const CommisionInfo& order = printed.Order;
-    const std::vector<LimitContentRow> lines = LoadPrintedCardLines(commisionId);
-    const QString title = "PRZEWODNIK PRODUKCYJNY  NR: " + order.Number.Text();
+    Preview(ReadAtOneMoment([&] {
+        const PrintedCommision printed = GetPrintedCommision(commisionId);
+        const CommisionInfo& order = printed.Order;
+        const std::vector<LimitContentRow> lines = LoadPrintedCardLines(commisionId);
+        const QString title = "PRZEWODNIK PRODUKCYJNY  NR: " + order.Number.Text();
 
-    Report report("Przewodnik produkcyjny", {.Landscape = true, .Continuation = title});
-    report.Add(DocumentTitle(title, OrderBarCode(commisionId), GetStaticValue(TStaticKey::HeaderInfo)))
-        .Add(GuideHead(printed, lines))
-        .Add(GuideOperations(lines, order))
-        .Add(Stack{Heading("PRZYJĘCIE NA MAGAZYN"),
-                   Boxes{FormField("Indeks", Text(order.Product.Code).Mono()), HandBox("PRZYJĘTO"), HandBox("DATA"),
-                         HandBox("PODPIS MAGAZYNIERA"), HandBox("UWAGI")}});
-    Preview(std::move(report));
+        Report report("Przewodnik produkcyjny", {.Landscape = true, .Continuation = title});
+        report.Add(DocumentTitle(title, OrderBarCode(commisionId), GetStaticValue(TStaticKey::HeaderInfo)))
+            .Add(GuideHead(printed, lines))
+            .Add(GuideOperations(lines, order))
+            .Add(Stack{Heading("PRZYJĘCIE NA MAGAZYN"),
+                       Boxes{FormField("Indeks", Text(order.Product.Code).Mono()), HandBox("PRZYJĘTO"), HandBox("DATA"),
+                             HandBox("PODPIS MAGAZYNIERA"), HandBox("UWAGI")}});
+        return report;
+    }));
 }

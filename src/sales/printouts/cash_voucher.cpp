@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/numbers.h"
 #include "core/session.h"
+#include "core/sql/one_moment.h"
 #include "data/admin/users.h"
 #include "data/dictionaries/currencies.h"
 #include "data/finance/payments.h"
@@ -11,10 +12,14 @@
 
 using namespace Rpt;
 
+// The payment, its currency and its contractor of one moment.
 void PrintDocKPW(TId paymentId)
 {
-    TAPrintComposite composite;
-    AppendDocKPW(composite, paymentId);
+    TAPrintComposite composite = ReadAtOneMoment([&] {
+        TAPrintComposite voucher;
+        AppendDocKPW(voucher, paymentId);
+        return voucher;
+    });
     composite.Preview();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/admin/firm_settings.h"
 #include "data/dictionaries/firm_accounts.h"
 #include "sales/printouts/cash_voucher.h"
@@ -40,11 +41,23 @@ QString RateText(const PrintedInvoice& invoice)
     return ShortestRateText(invoice.Own.Rate) + ' ' + invoice.Base.Code + '/' + invoice.Own.Code;
 }
 
-void PreviewWithVoucher(TAPrintComposite& composite, TId paymentId, TStaticKey voucherOption)
+void AddVoucher(TAPrintComposite& composite, TId paymentId, TStaticKey voucherOption)
 {
     if (paymentId != 0 && GetStaticOption(voucherOption))
         AppendDocKPW(composite, paymentId);
-    composite.Preview();
+}
+
+// The invoice and everything printed beside it are read at one moment, so that a correction, a cancellation or an
+// advance registered meanwhile is on the printout whole or not at all; the preview waits for no one.
+template <class Build>
+void PreviewOfOneMoment(Build build)
+{
+    if constexpr (std::is_same_v<std::invoke_result_t<Build>, Report>) {
+        Preview(ReadAtOneMoment(build));
+    } else {
+        TAPrintComposite composite = ReadAtOneMoment(build);
+        composite.Preview();
+    }
 }
 
 FilledSheet DomesticSheet(const PrintedInvoice& invoice, const SheetOptions& options)
@@ -183,89 +196,105 @@ InvoiceWording ReceiptWording()
 
 void PrintDocInvoiceLocal(TId id, const InvoicePrinting& options)
 {
-    const PrintedInvoice invoice(id);
-    TAPrintComposite composite;
-    if (options.CurrencyPage && invoice.Valut)
-        composite.AddReport(CurrencyPage(invoice, options));
-    composite.AddReport(DomesticPage(invoice, options));
-    PreviewWithVoucher(composite, options.PaymentId, TStaticKey::CashVoucherForInvoices);
+    PreviewOfOneMoment([&] {
+        const PrintedInvoice invoice(id);
+        TAPrintComposite composite;
+        if (options.CurrencyPage && invoice.Valut)
+            composite.AddReport(CurrencyPage(invoice, options));
+        composite.AddReport(DomesticPage(invoice, options));
+        AddVoucher(composite, options.PaymentId, TStaticKey::CashVoucherForInvoices);
+        return composite;
+    });
 }
 
 void PrintDocInvoiceExport(TId id, const InvoicePrinting& options)
 {
-    const PrintedInvoice invoice(id);
-    FilledSheet sheet = ExportSheet(
-        invoice, {.Words = BilingualWording, .Valut = invoice.Own, .Formula = ExportFigures, .ShowsForeignUnit = true},
-        options.IntraEu ? IntraUnionInvoiceTitle : ExportInvoiceTitle);
-    HideReceiversTaxNumber(sheet);
-    sheet.Details.push_back({"Waluta / Currency: ", invoice.Own.Code});
-    sheet.RateNote = "Kurs / Rate: " + RateText(invoice);
-    sheet.AddPaid(AttachedOfKind(id, TInvoiceType::FP), true);
+    PreviewOfOneMoment([&] {
+        const PrintedInvoice invoice(id);
+        FilledSheet sheet = ExportSheet(
+            invoice,
+            {.Words = BilingualWording, .Valut = invoice.Own, .Formula = ExportFigures, .ShowsForeignUnit = true},
+            options.IntraEu ? IntraUnionInvoiceTitle : ExportInvoiceTitle);
+        HideReceiversTaxNumber(sheet);
+        sheet.Details.push_back({"Waluta / Currency: ", invoice.Own.Code});
+        sheet.RateNote = "Kurs / Rate: " + RateText(invoice);
+        sheet.AddPaid(AttachedOfKind(id, TInvoiceType::FP), true);
 
-    TAPrintComposite composite;
-    composite.AddReport(SheetReport(sheet));
-    PreviewWithVoucher(composite, options.PaymentId, TStaticKey::CashVoucherForInvoices);
+        TAPrintComposite composite;
+        composite.AddReport(SheetReport(sheet));
+        AddVoucher(composite, options.PaymentId, TStaticKey::CashVoucherForInvoices);
+        return composite;
+    });
 }
 
 void PrintDocInvoiceExportInternal(TId id)
 {
-    const PrintedInvoice invoice(id);
-    InvoiceWording words = BilingualWording;
-    words.Copies.clear();
-    words.Account = "Konto bankowe / Seller's Bank:";
-    words.InWords = PolishWording.InWords;
-    FilledSheet sheet = ExportSheet(invoice, {.Words = words, .Valut = invoice.Base, .Formula = DiscountThenConvert},
-                                    InternalInvoiceTitle);
-    sheet.Words.WithEnglish = false;
-    sheet.RateNote = "Kurs: " + RateText(invoice);
-    sheet.StampsIdentity = true;
-    Preview(SheetReport(sheet));
+    PreviewOfOneMoment([&] {
+        const PrintedInvoice invoice(id);
+        InvoiceWording words = BilingualWording;
+        words.Copies.clear();
+        words.Account = "Konto bankowe / Seller's Bank:";
+        words.InWords = PolishWording.InWords;
+        FilledSheet sheet = ExportSheet(
+            invoice, {.Words = words, .Valut = invoice.Base, .Formula = DiscountThenConvert}, InternalInvoiceTitle);
+        sheet.Words.WithEnglish = false;
+        sheet.RateNote = "Kurs: " + RateText(invoice);
+        sheet.StampsIdentity = true;
+        return SheetReport(sheet);
+    });
 }
 
 void PrintDocInvoicePrepaid(TId id)
 {
-    const PrintedInvoice invoice(id);
-    const bool isForeign = invoice.Own.Rate != RateScale;
-    FilledSheet sheet = SheetWithRates(invoice, {.Words = isForeign ? BilingualWording : PolishWording,
-                                                 .Valut = isForeign ? invoice.Own : invoice.Base,
-                                                 .Formula = FreeFigures,
-                                                 .NameNote = TNameNote::None});
-    sheet.AddPaymentTerms(invoice.Header);
-    sheet.AddPaid(LoadAttachedInvoices(id), isForeign);
-    if (isForeign) {
-        const QString english = invoice.Header.Type == TInvoiceType::FP ? "Proforma invoice" : "Advance Invoice";
-        sheet.Title = GetInvoiceTitle(invoice.Header.Type, false) + " / " + english + ' ' + sheet.Number;
-        sheet.Words.IssuerSignature = "Podpis i pieczęć imienna wystawcy\nName and signature person for invoicing";
-        sheet.Details.push_back({"Waluta / Currency: ", invoice.Own.Code});
-        sheet.RateNote = "Kurs / Rate: " + RateText(invoice);
-    }
-    Preview(SheetReport(sheet));
+    PreviewOfOneMoment([&] {
+        const PrintedInvoice invoice(id);
+        const bool isForeign = invoice.Own.Rate != RateScale;
+        FilledSheet sheet = SheetWithRates(invoice, {.Words = isForeign ? BilingualWording : PolishWording,
+                                                     .Valut = isForeign ? invoice.Own : invoice.Base,
+                                                     .Formula = FreeFigures,
+                                                     .NameNote = TNameNote::None});
+        sheet.AddPaymentTerms(invoice.Header);
+        sheet.AddPaid(LoadAttachedInvoices(id), isForeign);
+        if (isForeign) {
+            const QString english = invoice.Header.Type == TInvoiceType::FP ? "Proforma invoice" : "Advance Invoice";
+            sheet.Title = GetInvoiceTitle(invoice.Header.Type, false) + " / " + english + ' ' + sheet.Number;
+            sheet.Words.IssuerSignature = "Podpis i pieczęć imienna wystawcy\nName and signature person for invoicing";
+            sheet.Details.push_back({"Waluta / Currency: ", invoice.Own.Code});
+            sheet.RateNote = "Kurs / Rate: " + RateText(invoice);
+        }
+        return SheetReport(sheet);
+    });
 }
 
 void PrintDocInvoiceReceipt(TId id, const InvoicePrinting& options)
 {
-    const PrintedInvoice receipt(id);
-    FilledSheet sheet =
-        SheetWithRates(receipt, {.Words = ReceiptWording(), .Valut = receipt.Base, .Formula = ReceiptFigures});
-    sheet.Words.Copies = CopyLabel(options.Duplicate);
-    sheet.Words.ReceiverSignature.clear();
-    sheet.Words.IssuerSignature.clear();
-    sheet.Payment = {{sheet.Words.PaymentForm, PaymentFormNames[receipt.Header.PayStyle]}};
+    PreviewOfOneMoment([&] {
+        const PrintedInvoice receipt(id);
+        FilledSheet sheet =
+            SheetWithRates(receipt, {.Words = ReceiptWording(), .Valut = receipt.Base, .Formula = ReceiptFigures});
+        sheet.Words.Copies = CopyLabel(options.Duplicate);
+        sheet.Words.ReceiverSignature.clear();
+        sheet.Words.IssuerSignature.clear();
+        sheet.Payment = {{sheet.Words.PaymentForm, PaymentFormNames[receipt.Header.PayStyle]}};
 
-    TAPrintComposite composite;
-    composite.AddReport(SheetReport(sheet));
-    PreviewWithVoucher(composite, options.PaymentId, TStaticKey::CashVoucherForReceipts);
+        TAPrintComposite composite;
+        composite.AddReport(SheetReport(sheet));
+        AddVoucher(composite, options.PaymentId, TStaticKey::CashVoucherForReceipts);
+        return composite;
+    });
 }
 
 void PrintDocInvoiceLocalQ(TId correctionId, bool showDiscount)
 {
-    const PrintedInvoice correction(correctionId);
-    FilledSheet sheet = SheetWithRates(
-        correction, {.Valut = correction.Own, .Formula = ConvertThenDiscount, .ShowsDiscount = showDiscount});
-    sheet.Words.ReceiverSignature = "Data i podpis odbiorcy";
-    sheet.StampsIdentity = true;
-    sheet.SaysIfMoreFollows = false;
-    Preview(SheetReport(sheet));
+    PreviewOfOneMoment([&] {
+        const PrintedInvoice correction(correctionId);
+        FilledSheet sheet = SheetWithRates(
+            correction, {.Valut = correction.Own, .Formula = ConvertThenDiscount, .ShowsDiscount = showDiscount});
+        sheet.Words.ReceiverSignature = "Data i podpis odbiorcy";
+        sheet.StampsIdentity = true;
+        sheet.SaysIfMoreFollows = false;
+        return SheetReport(sheet);
+    });
 }
 
 void PrintDocInvoiceExportQ(TId correctionId, bool showDiscount)
@@ -274,37 +303,43 @@ void PrintDocInvoiceExportQ(TId correctionId, bool showDiscount)
     InvoiceWording words = BilingualWording;
     words.Total = PolishWording.Total;
     words.OfWhich = PolishWording.OfWhich;
-    const PrintedInvoice correction(correctionId);
-    FilledSheet sheet = SheetWithRates(
-        correction,
-        {.Words = words, .Valut = correction.Own, .Formula = DiscountThenConvert, .ShowsDiscount = showDiscount});
-    sheet.Title.replace("eksportowa/Invoice korygująca", "korygująca/Corrective invoice");
-    sheet.Words.Copies = "Oryginal  /  Copy  /  Duplicate";
-    sheet.Words.ToPay = "Ogółem do zapłaty / Total to pay: ";
-    sheet.Words.ReceiverSignature = "Data, podpis odbiorcy\nDate, signature of receiver";
-    sheet.SaysIfMoreFollows = false;
-    HideReceiversTaxNumber(sheet);
-    Preview(SheetReport(sheet));
+    PreviewOfOneMoment([&] {
+        const PrintedInvoice correction(correctionId);
+        FilledSheet sheet = SheetWithRates(
+            correction,
+            {.Words = words, .Valut = correction.Own, .Formula = DiscountThenConvert, .ShowsDiscount = showDiscount});
+        sheet.Title.replace("eksportowa/Invoice korygująca", "korygująca/Corrective invoice");
+        sheet.Words.Copies = "Oryginal  /  Copy  /  Duplicate";
+        sheet.Words.ToPay = "Ogółem do zapłaty / Total to pay: ";
+        sheet.Words.ReceiverSignature = "Data, podpis odbiorcy\nDate, signature of receiver";
+        sheet.SaysIfMoreFollows = false;
+        HideReceiversTaxNumber(sheet);
+        return SheetReport(sheet);
+    });
 }
 
 void PrintDocInvoicePrepaidQ(TId correctionId)
 {
-    // This printout names a line as the catalogue does, so a change of name alone is not on it.
-    PrintedInvoice correction(correctionId);
-    for (TInvoiceData& line : correction.Lines)
-        line.Was.Terms.AltName = line.ToBe.Terms.AltName = {};
-    FilledSheet sheet = SheetWithRates(correction, {.Valut = correction.Base, .Formula = FreeFigures});
-    sheet.SaysIfMoreFollows = false;
-    Preview(SheetReport(sheet));
+    PreviewOfOneMoment([&] {
+        // This printout names a line as the catalogue does, so a change of name alone is not on it.
+        PrintedInvoice correction(correctionId);
+        for (TInvoiceData& line : correction.Lines)
+            line.Was.Terms.AltName = line.ToBe.Terms.AltName = {};
+        FilledSheet sheet = SheetWithRates(correction, {.Valut = correction.Base, .Formula = FreeFigures});
+        sheet.SaysIfMoreFollows = false;
+        return SheetReport(sheet);
+    });
 }
 
 void PrintDocInvoiceReceiptQ(TId correctionId, bool showDiscount)
 {
-    const PrintedInvoice correction(correctionId);
-    FilledSheet sheet = SheetWithRates(correction, {.Words = ReceiptWording(),
-                                                    .Valut = correction.Base,
-                                                    .Formula = ReceiptFigures,
-                                                    .ShowsDiscount = showDiscount});
-    sheet.StampsIdentity = true;
-    Preview(SheetReport(sheet));
+    PreviewOfOneMoment([&] {
+        const PrintedInvoice correction(correctionId);
+        FilledSheet sheet = SheetWithRates(correction, {.Words = ReceiptWording(),
+                                                        .Valut = correction.Base,
+                                                        .Formula = ReceiptFigures,
+                                                        .ShowsDiscount = showDiscount});
+        sheet.StampsIdentity = true;
+        return SheetReport(sheet);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/employees.h"
 #include "data/dictionaries/warehouses.h"
@@ -103,12 +104,16 @@ PrintedDocument LoadDocument(TId id, const DocumentPrintout& printout)
     return document;
 }
 
+// The document, and the other half of a transfer, with everything printed of them, of one moment: a header changed
+// meanwhile is printed as it was, never one half as it was beside the other as it became.
 std::vector<PrintedDocument> LoadDocuments(TId id, const DocumentPrintout& printout)
 {
-    std::vector<PrintedDocument> documents{LoadDocument(id, printout)};
-    if (const TId partnerId = printout.Extras.Has(DocumentExtra::OtherHalf) ? GetTransferPartner(id) : 0)
-        documents.push_back(LoadDocument(partnerId, printout));
-    return documents;
+    return ReadAtOneMoment([&] {
+        std::vector<PrintedDocument> documents{LoadDocument(id, printout)};
+        if (const TId partnerId = printout.Extras.Has(DocumentExtra::OtherHalf) ? GetTransferPartner(id) : 0)
+            documents.push_back(LoadDocument(partnerId, printout));
+        return documents;
+    });
 }
 
 Table LinesTable(const TFlowList& lines, bool priced, const FurtherUnits& otherUnits = {})

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/number_words.h"
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/warehouses.h"
 #include "data/stocktaking/comparison.h"
@@ -108,69 +109,77 @@ std::vector<ItemComparison> LoadComparedItems(TId stockId)
 
 } // namespace
 
+// Each printout reads the stocktaking, its date and its lines at one moment: one finished meanwhile is printed as
+// it was, never its lines under another title and date.
 void PrintRemanentSheet(TId stockId)
 {
-    const std::vector<CountedLine> lines = LoadCountedLines(stockId);
-    Table table{NumberColumn(),          CodeColumn("Indeks"), TextColumn("Nazwa"),         ShortColumn("J.m."),
-                QuantityColumn("Ilość"), PriceColumn("Cena"),  PriceColumn("Wartość").Sum()};
-    for (const auto& [item, count, price] : lines)
-        table.Add({item.Code, item.Name, item.UnitCode, count, price, MulDiv(count, price, QuantityScale)});
-    table.AddTotal();
+    Preview(ReadAtOneMoment([&] {
+        const std::vector<CountedLine> lines = LoadCountedLines(stockId);
+        Table table{NumberColumn(),          CodeColumn("Indeks"), TextColumn("Nazwa"),         ShortColumn("J.m."),
+                    QuantityColumn("Ilość"), PriceColumn("Cena"),  PriceColumn("Wartość").Sum()};
+        for (const auto& [item, count, price] : lines)
+            table.Add({item.Code, item.Name, item.UnitCode, count, price, MulDiv(count, price, QuantityScale)});
+        table.AddTotal();
 
-    const QString lastPosition =
-        QString("Spis zakończono na pozycji %1 (%2)").arg(lines.size()).arg(NumberToWordsPl(std::ssize(lines)));
-    Report report = StartReport(stockId, "Arkusz inwentaryzacji", "Arkusz przeceny");
-    report.Add(CommitteeBoxes())
-        .Add(std::move(table))
-        .Add(Stack{lastPosition, Signatures({{"Podpisy członków komisji"}, {"Wycenił"}})});
-    Preview(std::move(report));
+        const QString lastPosition =
+            QString("Spis zakończono na pozycji %1 (%2)").arg(lines.size()).arg(NumberToWordsPl(std::ssize(lines)));
+        Report report = StartReport(stockId, "Arkusz inwentaryzacji", "Arkusz przeceny");
+        report.Add(CommitteeBoxes())
+            .Add(std::move(table))
+            .Add(Stack{lastPosition, Signatures({{"Podpisy członków komisji"}, {"Wycenił"}})});
+        return report;
+    }));
 }
 
 void PrintRemanentDifferences(TId stockId)
 {
-    const std::vector<ItemComparison> lines = LoadComparedItems(stockId);
-    Table table = ComparisonTable();
-    // Each group is a table of its own under its title.
-    table.TitlesUnderGroups = true;
-    Table values{TextColumn("Wartości:"), PriceColumn("Księgowa").Sum(), PriceColumn("Spisowa").Sum(),
-                 PriceColumn("Różnice: ").Sum()};
-    for (const auto& [outcome, title, sumLabel] : Outcomes) {
-        const auto belongs = [&](const ItemComparison& line) { return OutcomeOf(line.Difference) == outcome; };
-        ItemComparison sum;
-        const bool isListed = outcome != Agreement && std::ranges::any_of(lines, belongs);
-        if (isListed)
-            table.Group({.Header = {title}, .Continued = {title}});
-        for (const ItemComparison& line : lines) {
-            if (!belongs(line))
-                continue;
-            AddUp(sum, line);
+    Preview(ReadAtOneMoment([&] {
+        const std::vector<ItemComparison> lines = LoadComparedItems(stockId);
+        Table table = ComparisonTable();
+        // Each group is a table of its own under its title.
+        table.TitlesUnderGroups = true;
+        Table values{TextColumn("Wartości:"), PriceColumn("Księgowa").Sum(), PriceColumn("Spisowa").Sum(),
+                     PriceColumn("Różnice: ").Sum()};
+        for (const auto& [outcome, title, sumLabel] : Outcomes) {
+            const auto belongs = [&](const ItemComparison& line) { return OutcomeOf(line.Difference) == outcome; };
+            ItemComparison sum;
+            const bool isListed = outcome != Agreement && std::ranges::any_of(lines, belongs);
             if (isListed)
-                AddComparison(table, line);
+                table.Group({.Header = {title}, .Continued = {title}});
+            for (const ItemComparison& line : lines) {
+                if (!belongs(line))
+                    continue;
+                AddUp(sum, line);
+                if (isListed)
+                    AddComparison(table, line);
+            }
+            if (isListed)
+                table.AddSummary(SumFooter(title, sum), {.Bold = true});
+            values.Add({sumLabel, sum.Book.Value, sum.Counted().Value, sum.Difference.Value});
         }
-        if (isListed)
-            table.AddSummary(SumFooter(title, sum), {.Bold = true});
-        values.Add({sumLabel, sum.Book.Value, sum.Counted().Value, sum.Difference.Value});
-    }
-    values.AddTotal();
+        values.AddTotal();
 
-    Report report = StartReport(stockId, "Różnice inwentaryzacyjne", "Różnice wynikajace z przeceny",
-                                {.Continuation = "Kontynuacja \"różnic inwentaryzacyjnych\" ..."});
-    report.Add(std::move(table)).Add(values.AsBlock());
-    Preview(std::move(report));
+        Report report = StartReport(stockId, "Różnice inwentaryzacyjne", "Różnice wynikajace z przeceny",
+                                    {.Continuation = "Kontynuacja \"różnic inwentaryzacyjnych\" ..."});
+        report.Add(std::move(table)).Add(values.AsBlock());
+        return report;
+    }));
 }
 
 void PrintRemanentSummary(TId stockId)
 {
-    Table table = ComparisonTable();
-    ItemComparison sum;
-    for (const ItemComparison& line : LoadComparedItems(stockId)) {
-        AddComparison(table, line);
-        AddUp(sum, line);
-    }
-    table.AddSummary(SumFooter({}, sum), {.Bold = true});
+    Preview(ReadAtOneMoment([&] {
+        Table table = ComparisonTable();
+        ItemComparison sum;
+        for (const ItemComparison& line : LoadComparedItems(stockId)) {
+            AddComparison(table, line);
+            AddUp(sum, line);
+        }
+        table.AddSummary(SumFooter({}, sum), {.Bold = true});
 
-    Report report = StartReport(stockId, "Zestawienie inwentaryzacyjne", "Zestawienie przeceny",
-                                {.Continuation = "Kontynuacja ..."});
-    report.Add(std::move(table));
-    Preview(std::move(report));
+        Report report = StartReport(stockId, "Zestawienie inwentaryzacyjne", "Zestawienie przeceny",
+                                    {.Continuation = "Kontynuacja ..."});
+        report.Add(std::move(table));
+        return report;
+    }));
 }
