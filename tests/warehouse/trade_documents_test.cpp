@@ -252,6 +252,8 @@ TEST_F(TradeDocuments, APriceIsCorrectedEvenWhenTheGoodsAreGone)
 TEST_F(TradeDocuments, AReceiptLineNeedsAPriceUnlessZeroIsAcceptedOrTheRecordPriceRules)
 {
     const TId shelf = AddItem({.Kind = TIndexKind::Location, .Code = "R1", .Name = "Regał 1", .Unit = ""});
+    TDatabaseIdArray watched;
+    const QScopedValueRollback<Entry<void(TId)>> watch(WatchNeedItem, [&](TId id) { watched.push_back(id); });
     InDocument("TADocPK", {PK, Han}, [&](QWidget& window) {
         ExpectDialog("TAContentPZ", [](QWidget& line) {
             Type(line, "EItem", Bolt);
@@ -268,6 +270,8 @@ TEST_F(TradeDocuments, AReceiptLineNeedsAPriceUnlessZeroIsAcceptedOrTheRecordPri
         Press(window, Qt::Key_Return);
     });
     EXPECT_EQ(Rows("select Count from detail where VocabularyId=%d", shelf), QStringList{"2000"});
+    // Production orders may be waiting for what a PK has brought in, as for a PZ.
+    EXPECT_EQ(watched, TDatabaseIdArray{T});
 
     SetValuation(TIndexKind::RawMaterial, TValuation::RegisteredPrice);
     AddItem({.Code = "M", .Price = 75'000});

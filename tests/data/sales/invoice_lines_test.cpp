@@ -33,6 +33,8 @@ TEST(InvoiceLines, AreRoundedAtEveryStep)
     EXPECT_EQ(ComputeLineAmounts(At(100'000, 55), 3'000, TPricing::FromNet), (LineAmounts{283'500, 65'200, 348'700}));
     EXPECT_EQ(ComputeLineAmounts(At(123'400, 55), -7'000, TPricing::FromNet),
               (LineAmounts{-816'200, -187'700, -1'003'900}));
+    // 12,345 is 12,35 a piece before 1,5 pieces make 18,525, which is 18,53: never 1,5 x 12,345 = 18,5175.
+    EXPECT_EQ(ComputeLineAmounts(At(123'450), 1'500, TPricing::FromNet), (LineAmounts{185'300, 42'600, 227'900}));
     // 0,8130 is 1,00 gross on a receipt, but 0,81 net on an invoice.
     EXPECT_EQ(ComputeLineAmounts(At(8'130), 100'000, TPricing::FromGross), (LineAmounts{813'000, 187'000, 1'000'000}));
     EXPECT_EQ(ComputeLineAmounts(At(8'130), 100'000, TPricing::FromNet), (LineAmounts{810'000, 186'300, 996'300}));
