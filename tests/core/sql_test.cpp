@@ -511,7 +511,7 @@ TEST_F(SqlTest, ALockThatAnotherWorkstationHoldsIsAskedForAgainBeforeItIsRefused
 
     // Asked for until the patience is spent, which the refusal tells.
     const QString refusal = RefusalOf(AddNote("a"));
-    const qint64 waited = refusal.section("czekano ", 1).section(' ', 0, 0).toLongLong();
+    const qint64 waited = refusal.section("czekano ", 1).section(QChar(0x00a0), 0, 0).toLongLong();
     EXPECT_EQ(refusal, DatabaseBusyAfter(waited));
     EXPECT_GE(waited, BusyPatience.count());
     EXPECT_GT(lockStatements, 2);
@@ -553,7 +553,7 @@ TEST_F(SqlTest, AReadThatAnotherWorkstationsLocksRefuseIsAskedForAgainOutsideATr
     // Tables that stay taken: once the patience is out the reader is told so, and how long it waited.
     Engine().BeforeStatement = nullptr;
     const QString refusal = RaisedBy([] { Rows("select Text from note"); });
-    const qint64 waited = refusal.section("czekano ", 1).section(' ', 0, 0).toLongLong();
+    const qint64 waited = refusal.section("czekano ", 1).section(QChar(0x00a0), 0, 0).toLongLong();
     EXPECT_EQ(refusal, DatabaseBusyAfter(waited));
     EXPECT_GE(waited, BusyPatience.count());
     other->Execute(Sql("unlock tables"));

@@ -15,7 +15,8 @@ const QString DatabaseBusyText = "Baza danych jest zajęta przez inne stanowisko
 
 QString DatabaseBusyAfter(qint64 seconds)
 {
-    return QString("Baza danych jest zajęta przez inne stanowisko (czekano %1 s) - spróbuj ponownie").arg(seconds);
+    // A no-break space keeps the seconds with their unit when the message wraps.
+    return QString("Baza danych jest zajęta przez inne stanowisko (czekano %1\u00a0s) - spróbuj ponownie").arg(seconds);
 }
 
 namespace {
