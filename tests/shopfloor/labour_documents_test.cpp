@@ -237,13 +237,15 @@ TEST(PlanningLineRules, ALineOutsideTheCardIsSavedOnlyWhenComplete)
     EXPECT_EQ(reopened.DetailOperations(), 4'000);
 }
 
-// "Wstaw" on a card operation opens the line on what is still open; typing products sets the quantity and the time.
+// "Wstaw" on a card operation opens the line, of a fixed size, on what is still open; typing products sets the quantity
+// and the time.
 TEST_F(LabourWindows, ACardOperationIsPlannedInPartThroughTheLineDialog)
 {
     ExpectDialog("TADocPR", [&](QWidget& window) {
         Type(window, "ECommision", "ZP-2600001-A");
         EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "6,250"}));
         ExpectDialog("TAIncomePR", [](QWidget& dialog) {
+            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "the dialog keeps its size";
             EXPECT_EQ(TextOf(dialog, "ENorm"), "6,250");
             EXPECT_EQ(TextOf(dialog, "EDtOp"), "25,000");
             EXPECT_EQ(TextOf(dialog, "EStep"), "10");

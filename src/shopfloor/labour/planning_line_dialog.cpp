@@ -164,6 +164,7 @@ private:
                         {Captioned("&Maszyna", EEngine).Valid([this] { return m_line.EngineValid(); }),
                          Captioned("Obciążenie", EEngineLoad), EAcceptEngine}}),
         });
+        FixSize();
     }
 
     bool FitsEmployer(TId id) const { return id == 0 || EmployerHasOperation(id, m_line.ItemId()); }
