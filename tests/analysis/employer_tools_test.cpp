@@ -86,10 +86,13 @@ TEST_F(EmployerTools, AnEmployeeHoldsWhatWasIssuedLessWhatHeReturned)
     });
     Press(window, Qt::Key_F4);
 
-    // Nothing was held the day before.
+    // Nothing was held the day before. Until the list is read again for that day, its sum stands empty.
     Type(window, "EDate", FormatDate(day - 1));
+    EXPECT_EQ(TextOf(window, "ESum"), "");
+    EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
     FlushTimers();
     EXPECT_TRUE(ListLines(window).empty());
+    EXPECT_EQ(TextOf(window, "ESum"), "0,0000");
     window.close();
 }
 

@@ -6,13 +6,16 @@
 #include "data/items/stock_cards.h"
 #include "data/production/labour_lines.h"
 #include "data/production/production_orders.h"
+#include "data/technology/machines.h"
 #include "entries/messages.h"
 #include "production/bindings.h"
 #include "shopfloor/bindings.h"
 #include "shopfloor/labour/executed_labour_window.h"
 #include "shopfloor/labour/execution_line_dialog.h"
 #include "shopfloor/labour/planned_labour_window.h"
+#include "shopfloor/labour/planning_line_dialog.h"
 #include "shopfloor/labour/planning_line_rules.h"
+#include "support/items.h"
 #include "support/master_data.h"
 #include "support/production.h"
 #include "support/ui/documents.h"
@@ -234,13 +237,15 @@ TEST(PlanningLineRules, ALineOutsideTheCardIsSavedOnlyWhenComplete)
     EXPECT_EQ(reopened.DetailOperations(), 4'000);
 }
 
-// "Wstaw" on a card operation opens the line on what is still open; typing products sets the quantity and the time.
+// "Wstaw" on a card operation opens the line, of a fixed size, on what is still open; typing products sets the quantity
+// and the time.
 TEST_F(LabourWindows, ACardOperationIsPlannedInPartThroughTheLineDialog)
 {
     ExpectDialog("TADocPR", [&](QWidget& window) {
         Type(window, "ECommision", "ZP-2600001-A");
         EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "6,250"}));
         ExpectDialog("TAIncomePR", [](QWidget& dialog) {
+            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "the dialog keeps its size";
             EXPECT_EQ(TextOf(dialog, "ENorm"), "6,250");
             EXPECT_EQ(TextOf(dialog, "EDtOp"), "25,000");
             EXPECT_EQ(TextOf(dialog, "EStep"), "10");
@@ -259,6 +264,44 @@ TEST_F(LabourWindows, ACardOperationIsPlannedInPartThroughTheLineDialog)
         Click(window, "BtnCancel");
     });
     EXPECT_FALSE(EditDocPR(Stock, 0));
+}
+
+// Linking a card line shows its operation as if it had been chosen, with its price and its machine; dropping the link
+// again keeps the reason typed for the work outside the card. An employee's line has no machine to type.
+TEST_F(LabourWindows, ALinkedCardLineBringsItsOperationsPriceAndDroppingItKeepsTheReason)
+{
+    BindProductionEntries();
+    const TId saw = OrThrow(InsertEngine({.Code = "PILA", .Name = "Piła", .Enabled = true}));
+    Execute("insert into engineoperation set EngineId=%d, VocabularyId=%d, DefaultEngine=1", saw, Card.Cutting);
+    AddItem({.Kind = TIndexKind::Operation, .Code = "PRASA", .Name = "Prasowanie", .Unit = "h", .Price = 100'000});
+    const TId again = OrThrow(OprRepeatDictionary.Insert({.Code = "POPR", .Name = "Poprawka", .Enabled = true}));
+    TPRList lines;
+    ExpectDialog("TAIncomePR", [](QWidget& dialog) {
+        EXPECT_TRUE(Find<TAutoAdjust>(dialog, "EEngine").isReadOnly());
+        Type(dialog, "EVoc", "06-01-01-PRASA");
+        Type(dialog, "ERepeat", "POPR");
+        EXPECT_EQ(TextOf(dialog, "EPrice"), "10,0000");
+        ExpectDialog("TACommisionContain", [](QWidget& card) {
+            FocusRow(card, "10");
+            Click(card, "BtnOk");
+        });
+        Click(dialog, "BtnCard");
+        EXPECT_EQ(TextOf(dialog, "EVoc"), "06-01-01-CIECIE");
+        EXPECT_EQ(TextOf(dialog, "EPrice"), "60,0000");
+        EXPECT_EQ(TextOf(dialog, "EEngine"), "PILA");
+        Click(dialog, "BtnReset");
+        EXPECT_EQ(TextOf(dialog, "ERepeat"), "POPR");
+        EXPECT_TRUE(IsValid(dialog, "ERepeat"));
+        EXPECT_TRUE(Find<TAutoAdjust>(dialog, "EEngine").isReadOnly());
+        Click(dialog, "BtnOk");
+    });
+    ASSERT_TRUE(ExecuteIncomePR({.CommisionId = Order, .StockId = Stock, .Lines = &lines}));
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].RequestId, 0);
+    EXPECT_EQ(lines[0].OprRepeatId, again);
+    EXPECT_EQ(lines[0].RepeatCode, "POPR");
+    EXPECT_EQ(lines[0].Price, 600'000);
+    EXPECT_EQ(lines[0].EngineId, saw);
 }
 
 // What is not realised yet is withdrawn whole, a line taken twice once, and given back to the card.

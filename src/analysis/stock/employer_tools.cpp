@@ -28,6 +28,7 @@ public:
               .List = {.ByIndex = true},
               .Load = [this] { return LoadHeldTools(EEmployer->Value(), EDate->Value()); },
               .Sums = {{"ESum", "Suma", &HeldToolRecord::Value}},
+              .SumsShown = [this] { return !IsStale(); },
               .Print = [this] { PrintEmployerTools(EEmployer->Value(), EDate->Value()); },
           })
     {

@@ -164,6 +164,7 @@ private:
                         {Captioned("&Maszyna", EEngine).Valid([this] { return m_line.EngineValid(); }),
                          Captioned("Obciążenie", EEngineLoad), EAcceptEngine}}),
         });
+        FixSize();
     }
 
     bool FitsEmployer(TId id) const { return id == 0 || EmployerHasOperation(id, m_line.ItemId()); }
@@ -186,7 +187,6 @@ private:
             EAcceptEmployer->SetValue(false);
         if (EEngine->Value() == 0)
             EAcceptEngine->SetValue(false);
-        EEngine->SetReadOnly((m_line.Pmr() & PmrEngine) == 0);
         ShowLine();
     }
 
@@ -198,9 +198,8 @@ private:
             });
         if (const auto card = picked ? GetPlanningCardLine(m_request.CommisionId, *picked) : std::nullopt) {
             m_line.LinkCard(*card);
-            m_showing = true;
+            // Shown as if it had been chosen: another operation brings its own price and machine.
             EVoc->SetValue(card->ItemId);
-            m_showing = false;
             FollowResources();
             ShowLine();
             MarkModified();
@@ -233,6 +232,8 @@ private:
         EPrice->SetValue(m_line.Price());
         ENorm->SetReadOnly(m_line.OnCard());
         EShare->SetReadOnly(m_line.OnCard());
+        // A line for the employee alone keeps a machine chosen earlier, but no other is typed.
+        EEngine->SetReadOnly((m_line.Pmr() & PmrEngine) == 0);
         ETime->SetValue(SecondsToTimeText(m_line.Time()));
         const auto load = [](const ResourceLoad& of, TId id) {
             return of && id != 0 ? std::optional(of(id)) : std::nullopt;

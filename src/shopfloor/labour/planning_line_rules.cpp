@@ -29,7 +29,6 @@ void PlanningLine::LinkCard(const PlanningCardLine& card)
     m_itemId = card.ItemId;
     m_noMul = card.NoMul;
     m_pmr = card.Pmr;
-    m_repeatId = 0;
     SetCount(card.Open());
     m_share = EmployerShareOfOpen(card.Waste, card.Open(), card.Count);
 }
