@@ -1,5 +1,6 @@
 #include "core/dates.h"
 #include "core/sql/locked_write.h"
+#include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/currencies.h"
 #include "data/finance/ue_invoice_amounts.h"
@@ -289,9 +290,12 @@ TEST_F(WntInvoices, ASellerOfAnotherKindIsRefusedWithAWord)
 TEST_F(WntInvoices, ThePaperPrintsTheSellersAddressAsStored)
 {
     Execute("update agent set Adress='Graz' where Id=%d", m_supplierId);
+    SetStaticValue(TStaticKey::HeaderInfo, "Meble z litego drewna");
     const TId id = OrThrow(InsertUeInvoice(Stored()));
     const Printout printout = CatchPrintout([&] { PrintDocInvoiceUe(id); });
     EXPECT_TRUE(printout.Reads({"Sprzedawca:", "Müller GmbH", "Graz", "NIP: DE123456789"}));
+    // The paper opens with its title: the firm, its buyer, carries no letterhead on it.
+    EXPECT_FALSE(printout.Text().contains("Meble z litego drewna")) << printout.Text().toStdString();
     EXPECT_TRUE(printout.Reads({"Razem: 31,00 133,30 30,66 163,96\n\nW tym: 31,00 133,30 23% 30,66 163,96\n\n"}));
     printout.Shot("wnt_printout_short_address");
 }

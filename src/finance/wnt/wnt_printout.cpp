@@ -108,7 +108,7 @@ Report InvoiceUeReport(const UeInvoice& invoice)
     UeLineAmounts total;
     Table lines = LinesTable(invoice, valut, base, total);
     Report report(number, {.FirstPage = 1, .PrintTime = false});
-    report.Add(Letterhead())
+    report
         .Add(DocumentTitle(
             InvoiceInfoTable[TInvoiceType::WNT].Name + ' ' + number,
             Fields{{"Data: ", FormatDate(invoice.RegDate)}, {"Data dokumentu dostawy: ", FormatDate(invoice.GetDate)}}
