@@ -57,6 +57,7 @@ TEST_F(AccountSchemesWindow, HoldThePurchaseSchemesOfEachCategory)
         EXPECT_TRUE(IsChecked(list, "GParamA1"));
         EXPECT_FALSE(IsShown(list, "GParamA3")); // purchases know no products
         EXPECT_TRUE(IsShown(list, "EParamE"));
+        EXPECT_THAT(ButtonCaptions(list), ElementsAre("Nowy", "Edytuj", "Usuń"));
         AddScheme(list, "Brutto", {}, "202-K", "KONKRETNE", "KONTRAHENT");
         AddScheme(list, "Netto", "301", {});
         AddScheme(list, "VAT", "221", {});

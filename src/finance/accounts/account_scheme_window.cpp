@@ -67,7 +67,8 @@ public:
               .Load = [this] { return LoadSchemeRows(Kind(), m_params); },
               .Actions = {.Edit = [](TId id) { return EditAccountScheme(id) ? std::optional(id) : std::nullopt; },
                           .Add = [this] { return NewAccountScheme(Kind(), m_params); },
-                          .Delete = DeleteAccountScheme},
+                          .Delete = DeleteAccountScheme,
+                          .EditBeforeDelete = true},
           })
     {
         FormItems radios;
