@@ -14,9 +14,12 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
+#include "ui/edits/edit_button.h"
+#include "ui/edits/panel_edit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTreeView>
 
@@ -253,6 +256,76 @@ TEST_F(TotalGeneratorWindow, TheLineEditorsChangeWhatIsRegistered)
               (Texts{QString("%1|17500|39900").arg(Card.Steel), QString("%1|60000|0").arg(Card.Screw)}));
     EXPECT_EQ(Rows("select Count,EndDate from commision where Number=2600002"),
               Texts{QString("6000|%1").arg(ToDay(2026, 4, 30))});
+}
+
+// The item stays read-only, but its button still offers both ways of searching: the choice only changes the glyph, is
+// kept for the next time, and opens the item's card as the button does.
+TEST_F(TotalGeneratorWindow, TheItemButtonKeepsItsChoiceThoughTheItemIsFixed)
+{
+    AddSuppliersAndCustomer();
+    QWidget& generator = OpenGenerator();
+    TickRow(generator, "ZP-2600001-A");
+    TickRow(generator, "000001-ZAM");
+    Click(generator, "BtnListFill");
+    const auto itemButton = [](QWidget& editor) -> EditButton& {
+        return *dynamic_cast<TPanelEdit&>(FindWidget(editor, "EItem")).Button();
+    };
+    for (const auto& [row, editorName] :
+         {std::pair{"RAMA", "TATotalGeneratorComEdit"}, {"STAL", "TATotalGeneratorOrdEdit"}}) {
+        FocusRow(generator, row, "WList");
+        ExpectDialog(editorName, [&](QWidget& editor) {
+            EditButton& button = itemButton(editor);
+            ASSERT_NE(button.menu(), nullptr);
+            QStringList modes;
+            for (const QAction* mode : button.menu()->actions())
+                modes << mode->text() + ": " + mode->toolTip();
+            EXPECT_EQ(modes, (QStringList{"&Słownik: Zmień: szukanie przez Słownik",
+                                          "&Magazyn: Zmień: szukanie przez Magazyn"}));
+            EXPECT_EQ(button.Value(), 0);
+            ExpectDialog("TAIndexEdit", [](QWidget& card) { Click(card, "BtnCancel"); });
+            ChooseMode(editor, "EItem", "&Magazyn");
+            EXPECT_EQ(button.Value(), 1);
+            Click(editor, "BtnCancel");
+        });
+        Press(generator, Qt::Key_Return);
+        ExpectDialog(editorName, [&](QWidget& editor) {
+            EXPECT_EQ(itemButton(editor).Value(), 1);
+            Click(editor, "BtnCancel");
+        });
+        Press(generator, Qt::Key_Return);
+    }
+}
+
+// Welding ordered by a customer is a line without a supplier: its purchase editor opens on the supplier, and the
+// supplier chosen there makes it a line of a supplier order, 3 at 2,00.
+TEST_F(TotalGeneratorWindow, ALabourLineWithASupplierIsBought)
+{
+    AddSuppliersAndCustomer();
+    const TId welding = AddItem({.Kind = TIndexKind::Operation, .Code = "SPAW", .Name = "Spawanie"});
+    AddOrder(AddAgent("KLIENT"), {{.ItemId = welding, .Count = 3'000}});
+    QWidget& generator = OpenGenerator();
+    TickRow(generator, "000002-ZAM");
+    Click(generator, "BtnListFill");
+    EXPECT_EQ(ListCells(generator, "Indeks", "WList"), (Lines{"Zlecenia produkcyjne", "06-01-01-SPAW"}));
+    FocusRow(generator, "SPAW", "WList");
+    ExpectDialog("TATotalGeneratorOrdEdit", [](QWidget& editor) {
+        EXPECT_EQ(FocusedName(editor), "ESupplier");
+        EXPECT_FALSE(IsEnabled(editor, "BtnOk"));
+        ChooseEntry(editor, "ESupplier", "SRUBEX");
+        Type(editor, "EPrice", "2");
+        Click(editor, "BtnOk");
+    });
+    Press(generator, Qt::Key_Return);
+    EXPECT_EQ(ListCells(generator, "Indeks", "WList"), (Lines{"Zamówienia do dostawców", "06-01-01-SPAW"}));
+
+    ChooseEntry(generator, "EKey", "ZP");
+    Type(generator, "ECode", "GEN");
+    ExpectMessage("Zarejestrować zamówienia, zlecenia i rezerwacje ?", MsgButton::Yes);
+    ExpectMessage("Wygenerowano: \n\nZamówienia:\n260001-GEN\n\nOraz rezerwacje");
+    Click(generator, "BtnGenerate");
+    EXPECT_EQ(Rows("select C.AgentId,R.VocabularyId,R.Count,R.Price from exorderrequest R"
+                   " join exordercard C on C.Id=R.OrderId"),
+              Texts{QString("%1|%2|3000|20000").arg(Srubex).arg(welding)});
 }
 
 // A bought line without a supplier may be priced at 0 without a warning; once a supplier is chosen the 0 is dark red.

@@ -28,6 +28,8 @@ protected:
         : EditDialog(name, "Edycja skladnika ...", minimumSize), m_line(line)
     {
         EItem->RememberSource(*this);
+        // The way of searching is still offered and kept, though the button always opens the item's card.
+        EItem->Button()->SetModesOffered(true);
         EItem->SetValue(m_line.ItemId);
     }
 
