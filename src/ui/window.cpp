@@ -167,6 +167,12 @@ void Window::KeepMinimumSize()
 void Window::RestorePlacement()
 {
     ensurePolished();
+    // Texts filled in since the form was laid out have not yet reached the sizes that its layouts keep: a widget not
+    // yet shown tells only its own place in the layout of a change.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->updateGeometry();
+    for (QLayout* layout : findChildren<QLayout*>())
+        layout->invalidate();
     KeepMinimumSize();
     if (!restoreGeometry(Stored().Value(PlacementKey).toByteArray())) {
         const QSize wanted = m_firstSize.isValid() ? m_firstSize : sizeHint();

@@ -224,6 +224,26 @@ TEST_F(WindowBase, AFirstPlacementKeepsTheWholeFrameOnTheScreen)
     SetWindowFrame({2, 26, 2, 6});
 }
 
+// A text filled in after the form was laid out widens the window before it is placed, so that it is centred below the
+// strip (as above) at the width it is shown with.
+TEST_F(WindowBase, AFirstPlacementCentresTheWidthOfWhatWasFilledIn)
+{
+    const QMargins frame(4, 40, 4, 8);
+    SetDesktopTop(98);
+    SetWindowFrame(frame);
+    Window window("Filled", "Próba ...");
+    auto* label = Named<QLabel>("CInfo");
+    window.SetLayout(Column{Captioned("A", Row{Named<QLineEdit>("EFirst"), label})});
+    window.sizeHint();
+    label->setText(QString(50, 'N'));
+    Show(window);
+    const QRect outer(window.pos(), window.size().grownBy(frame));
+    EXPECT_GE(window.width(), label->sizeHint().width());
+    EXPECT_LE(std::abs(outer.center().x() - 683), 1);
+    SetDesktopTop(0);
+    SetWindowFrame({2, 26, 2, 6});
+}
+
 TEST_F(WindowBase, ADelayedTimerRunsOnceForManyChanges)
 {
     SampleWindow window;
