@@ -196,7 +196,7 @@ Pages Report::LayOut(const Stationery& stationery, int firstPage, const Progress
     const QSizeF size = Options.Landscape ? A4.transposed() : A4;
     const double left = Options.LeftMargin;
     const double width = size.width() - left - Margin;
-    const double footerTop = size.height() - Margin - FooterHeight;
+    const double footerTop = size.height() - Options.BottomMargin - FooterHeight;
     const Context context = ApplyPrintColors(stationery);
 
     const Block header =

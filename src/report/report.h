@@ -10,8 +10,10 @@ namespace Rpt {
 
 struct ReportOptions {
     bool Landscape = false;
-    // Millimetres; the other margins are 10, as this one is unless it leaves room for binding.
+    // Millimetres; the top and right margins are 10, as this one is unless it leaves room for binding.
     double LeftMargin = 10;
+    // Below the footer, in millimetres.
+    double BottomMargin = 10;
 
     // Yields no page unless one of its tables has a detail row.
     bool SkipEmpty = false;

@@ -707,6 +707,39 @@ TEST_F(LabourWindows, ALongPpnPrintoutSaysWhereItGoesOn)
     EXPECT_FALSE(last.contains("Podpis"));
 }
 
+// The title is centred between the left margin (10 mm) and the two dates, which are bold, and the footer ends 15 mm
+// above the sheet's lower edge (297 mm): at 282 mm.
+TEST_F(LabourWindows, ALabourPrintoutCentresItsTitleAndKeepsItsBottomMargin)
+{
+    const TId planned = PlanOrder();
+    const TId done = ExecuteStage(StageLineOf(planned), 2'500);
+    for (const TId id : {planned, done}) {
+        const Printout printout =
+            CatchPrintout([&] { id == planned ? PrintDocPR(id) : PrintDocRR(id); });
+        const std::vector<Rpt::Mark>& marks = printout.PageAt(1).Marks;
+        const auto markOf = [&](const QString& text) {
+            const auto found = std::ranges::find_if(marks, [&](const Rpt::Mark& mark) {
+                return mark.Kind == Rpt::Mark::Shape::Text && mark.Text.trimmed().startsWith(text);
+            });
+            return found == marks.end() ? Rpt::Mark{} : *found;
+        };
+        const Rpt::Mark title = markOf("Dokument: ");
+        const Rpt::Mark dateLabel = markOf("Data rejestracji:");
+        ASSERT_FALSE(title.Text.isEmpty());
+        // Half the gap between the title's column and the dates' is the slack.
+        EXPECT_NEAR(title.Rect.center().x(), (10 + dateLabel.Rect.left()) / 2, 4) << title.Text;
+        for (const Rpt::Mark& mark : marks) {
+            if (mark.Text.trimmed() == FormatDate(GetSystemDate())) {
+                EXPECT_TRUE(mark.TextFont.Bold) << title.Text;
+            }
+        }
+        double bottom = 0;
+        for (const Rpt::Mark& mark : marks)
+            bottom = std::max(bottom, mark.Rect.bottom());
+        EXPECT_NEAR(bottom, 282, 0.5) << title.Text;
+    }
+}
+
 // An RPN whose operation is below its minimum in the warehouse is followed by the alarm page, numbered on.
 TEST_F(LabourWindows, AnRpnBelowItsMinimumIsFollowedByTheAlarmPage)
 {

@@ -163,14 +163,17 @@ QString KindLine(const PrintedDocument& document)
     return document.Corect ? "Korekta: " + name.toLower() : name;
 }
 
-// A report without prices is for someone outside the firm, and so goes under the letterhead.
+// A report without prices is for someone outside the firm, and so goes under the letterhead. A document keeps 15 mm
+// below its footer.
 Report DocumentReport(const PrintedDocument& document, const QString& number, DocumentSigners signers, bool priced)
 {
-    const Fields dates{{"Data rejestracji: ", FormatDate(document.RegDate)},
-                       {"Data dokumentu: ", FormatDate(document.DocDate)}};
-    Report report(number, {.SkipEmpty = true, .External = !priced});
+    constexpr double BottomMargin = 15;
+    const Fields dates{{"Data rejestracji: ", Text(FormatDate(document.RegDate)).Bold()},
+                       {"Data dokumentu: ", Text(FormatDate(document.DocDate)).Bold()}};
+    Report report(number, {.BottomMargin = BottomMargin, .SkipEmpty = true, .External = !priced});
     report.Add(Letterhead().If(!priced))
-        .Add(DocumentTitle("Dokument: " + number, dates.Color(TPrintColor::DatesAndPlaces), KindLine(document)))
+        .Add(DocumentTitle("Dokument: " + number, dates.Color(TPrintColor::DatesAndPlaces),
+                           Text(KindLine(document)).Center(), true))
         .Add(Beside{Fields(document.TitleFields), OrderBarCode(document.CommisionId).If(document.WithOrderBarCode)}.If(
             !document.TitleFields.empty()))
         .Add(LinesTable(document.Lines, priced, document.OtherUnits))
