@@ -18,6 +18,8 @@
 #include "warehouse/document_kinds.h"
 #include "warehouse/frame/order_field.h"
 
+#include <QApplication>
+
 namespace {
 
 constexpr int NumberDigits = 5;
@@ -173,8 +175,13 @@ CommandInfo LabourDropCommand(Predicate isNew, const ListView<TPRItem>* source, 
     return {.Name = "BtnDrop",
             .Caption = "&Wstaw",
             .Icon = Icon::Down,
-            .Enabled = [isNew = std::move(isNew),
-                        source] { return isNew() && source->HasFocusedRow() && source->hasFocus(); },
+            // Clicking the button, or pressing its key, gives it the focus before it runs.
+            .Enabled =
+                [isNew = std::move(isNew), source] {
+                    const QWidget* focused = QApplication::focusWidget();
+                    return isNew() && source->HasFocusedRow() && focused &&
+                           (focused == source || focused->objectName() == "BtnDrop");
+                },
             .Run = std::move(take)};
 }
 
