@@ -28,6 +28,8 @@ struct LineRow {
     QString EmployerName;
     QString EngineCode;
     QString EngineName;
+    int Weight = 0; // the stage of the card line
+    int Ext = 0;
 };
 
 TPRList LoadLabourLines(const Sql& count, const Sql& condition)
@@ -37,8 +39,10 @@ TPRList LoadLabourLines(const Sql& count, const Sql& condition)
              "select %s,F.Id,%s,F.DisposedCount,F.Price,ifnull(U.Time,0),ifnull(K.RequestId,0),ifnull(O.EmployerId,0),"
              "ifnull(O.EngineId,0),ifnull(O.OprNominator,0),ifnull(O.OprDenominator,0),ifnull(O.EmployerCount,0),"
              "ifnull(O.OprRepeatId,0),ifnull(O.NoMul,0),ifnull(O.Pmr,1),ifnull(P.Code,''),"
-             "ifnull(concat(P.FirstName,' ',P.Name),''),ifnull(M.Code,''),ifnull(M.Name,'') from flow F %s "
+             "ifnull(concat(P.FirstName,' ',P.Name),''),ifnull(M.Code,''),ifnull(M.Name,''),ifnull(R.Weight,0),"
+             "ifnull(R.Ext,0) from flow F %s "
              "left join operationflow O on O.FlowId=F.Id left join commisioncontent K on K.FlowId=F.Id "
+             "left join commisionrequest R on R.Id=K.RequestId "
              "left join employer P on P.Id=O.EmployerId left join engine M on M.Id=O.EngineId "
              "where %s order by F.Id",
              ItemLabelColumns(), count, JoinItem("F.VocabularyId"), condition)) {
@@ -62,6 +66,7 @@ TPRList LoadLabourLines(const Sql& count, const Sql& condition)
                          .EmployerName = row.EmployerName.trimmed(),
                          .EngineCode = row.EngineCode,
                          .EngineName = row.EngineName,
+                         .StepText = row.RequestId >= 1 ? FormatStep(row.Weight, row.Ext) : QString(),
                          .Pmr = row.Pmr,
                          .NoMul = row.NoMul});
     }
