@@ -28,6 +28,8 @@
 #include "ui/edits/lookup_edit.h"
 #include "warehouse/printouts/document_printouts.h"
 
+#include <QTest>
+
 using testing::ElementsAre;
 
 namespace {
@@ -304,6 +306,57 @@ TEST_F(LabourWindows, ALinkedCardLineBringsItsOperationsPriceAndDroppingItKeepsT
     EXPECT_EQ(lines[0].EngineId, saw);
 }
 
+// "Wstaw", clicked or pressed by its key while an open line is focused, takes that line as a double click does: into a
+// PPN and an RPN through their line dialogs, into a PPN correction whole (6,250 withdrawn).
+TEST_F(LabourWindows, WstawTakesTheFocusedOpenLine)
+{
+    const auto wstaw = [](QWidget& window, bool byKey) {
+        FocusRow(window, "6,250", "VOther");
+        if (byKey) {
+            // A button's key presses it once its short animation has run.
+            Press(window, Qt::AltModifier | Qt::Key_W);
+            QTest::qWait(300);
+        } else {
+            Click(window, "BtnDrop");
+        }
+    };
+    const bool ways[] = {false, true};
+    for (const bool byKey : ways) {
+        SCOPED_TRACE(byKey ? "key" : "click");
+        ExpectDialog("TADocPR", [&](QWidget& window) {
+            Type(window, "ECommision", "ZP-2600001-A");
+            ExpectDialog("TAIncomePR", [](QWidget& dialog) {
+                Type(dialog, "EDtOp", "25");
+                Click(dialog, "BtnOk");
+            });
+            wstaw(window, byKey);
+            EXPECT_EQ(ListCells(window, "Ilość"), Lines({"6,250"}));
+            ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+            Click(window, "BtnCancel");
+        });
+        EditDocPR(Stock, 0);
+    }
+    const TId planned = PlanOrder();
+    for (const bool byKey : ways) {
+        SCOPED_TRACE(byKey ? "key" : "click");
+        ExpectDialog("TADocRR", [&](QWidget& window) {
+            Type(window, "ECommision", "ZP-2600001-A");
+            ExpectDialog("TAContentRR", [](QWidget& dialog) { Click(dialog, "BtnCancel"); });
+            wstaw(window, byKey);
+            ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+            Click(window, "BtnCancel");
+        });
+        EditDocRR(Stock, 0);
+        ExpectDialog("TADocPRQ", [&](QWidget& window) {
+            wstaw(window, byKey);
+            EXPECT_EQ(ListCells(window, "Ilość"), Lines({"-6,250"}));
+            ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+            Click(window, "BtnCancel");
+        });
+        EditDocPRQ(planned, true);
+    }
+}
+
 // What is not realised yet is withdrawn whole, a line taken twice once, and given back to the card.
 TEST_F(LabourWindows, ACorrectionWithdrawsWhatIsStillOpen)
 {
@@ -318,6 +371,10 @@ TEST_F(LabourWindows, ACorrectionWithdrawsWhatIsStillOpen)
         EXPECT_EQ(TextOf(window, "ERegDate"), FormatDate(registered + 3));
         EXPECT_EQ(TextOf(window, "EDocDate"), FormatDate(registered));
         EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "3,750"}));
+        // The stage's line says which stage of the card it is, 10, and what is still open of it.
+        const QAbstractItemModel& open = *Find<ListViewBase>(window, "VOther").model();
+        EXPECT_EQ(open.data(open.index(1, 0), Qt::ToolTipRole).toString().replace('\r', '\n'),
+                  "06-01-01-CIECIE\nEtap: 10\nDo dyspozycji: 3,750 h");
         EXPECT_FALSE(IsShown(window, "BtnAdd"));
         DoubleClickRow(window, "3,750", "VOther");
         DoubleClickRow(window, "3,750", "VOther");
@@ -714,8 +771,7 @@ TEST_F(LabourWindows, ALabourPrintoutCentresItsTitleAndKeepsItsBottomMargin)
     const TId planned = PlanOrder();
     const TId done = ExecuteStage(StageLineOf(planned), 2'500);
     for (const TId id : {planned, done}) {
-        const Printout printout =
-            CatchPrintout([&] { id == planned ? PrintDocPR(id) : PrintDocRR(id); });
+        const Printout printout = CatchPrintout([&] { id == planned ? PrintDocPR(id) : PrintDocRR(id); });
         const std::vector<Rpt::Mark>& marks = printout.PageAt(1).Marks;
         const auto markOf = [&](const QString& text) {
             const auto found = std::ranges::find_if(marks, [&](const Rpt::Mark& mark) {
