@@ -165,6 +165,26 @@ TEST_F(ProductionOrders, ReservationsAndWorkAreDealtToTheLines)
     EXPECT_EQ(status(), TCommisionStatus::Executed);
 }
 
+// Another workstation deletes the order after its card's lines are read and before the order's count: the card is
+// dealt as it was, the material's 5 still to issue and the cutting's whole 10 pieces still to make, never the lines of
+// an order that counts nothing; or, when the read met the deletion's locks and was read again, no card at all.
+TEST_F(ProductionOrders, TheCardIsDealtOfOneMomentWhenTheOrderIsDeletedMeanwhile)
+{
+    const TId product = AddItem({.Kind = TIndexKind::Product});
+    AddCard(product,
+            {{.ItemId = Card.Steel, .Count = 500}, {.ItemId = Card.Cutting, .Count = 200, .Pmr = TPmr::Machine}});
+    const TId id = AddCommision({.ProductId = product, .Count = 10'000});
+    WriteBefore("select Count from commision where Id=", [&] { OrThrow(DeleteCommision(id)); });
+    std::vector<std::array<TQuantity, 2>> amounts;
+    for (const CommisionRequestRow& row : LoadCommisionRequests(id))
+        amounts.push_back({row.Realised, row.Remaining});
+    EndWrites();
+    if (!amounts.empty()) {
+        EXPECT_EQ(amounts, decltype(amounts)({{0, 5'000}, {0, 10'000}}));
+    }
+    EXPECT_FALSE(Exists("select Id from commision where Id=%d", id));
+}
+
 // The list works out the status of many orders at once: each order is executed only when every labour line of its
 // card is done exactly, however its executions are split, and a line without executions, or whose executed line is
 // gone, is not done.

@@ -2,6 +2,7 @@
 
 #include "core/definitions/fixed_texts.h"
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 
 #include <QStringList>
@@ -61,23 +62,28 @@ TQuantity ReplacementRatio::ToCardItem(TQuantity replacementCount) const
     return MulDiv(replacementCount, Denominator, Nominator);
 }
 
+// The lines, the order's count, its reservations and the work booked on it of one moment: an order deleted or a
+// document registered meanwhile is in all four or in none.
 CommisionRequestRows LoadCommisionRequests(TId commisionId)
 {
-    auto lines = SelectAll<CommisionRequestRow>(
-        "select %s,U.Time,D.CatNumber,D.PicNumber,C.Name,R.Id,R.VocabularyId,R.ParentId,R.Count,R.Waste,R.Weight,R.Pmr,"
-        "R.NoMul,R.Info,R.Ext,R.Done,R.DoneWaste from commisionrequest R %s where R.CommisionId=%d order by R.Id",
-        ItemLabelColumns(), JoinItem("R.VocabularyId"), commisionId);
-    StartProgress(lines, SelectValue("select Count from commision where Id=%d", commisionId));
-    DealReservations(lines, SelectAll<ItemReservations>(
-                                "select VocabularyId,sum(if(ExStockId<>0,Count,0)),sum(if(ExStockId=0,Count,0)) "
-                                "from reservationwait where CommisionId=%d group by VocabularyId",
-                                commisionId));
-    ApplyExecutions(lines,
-                    SelectAll<LabourExecution>("select O.RequestId,F.DisposedCount,O.OprNominator,O.OprDenominator "
-                                               "from commisionrequest R join operationout O on O.RequestId=R.Id "
-                                               "join flow F on F.Id=O.FlowId where R.CommisionId=%d order by F.Id",
-                                               commisionId));
-    return lines;
+    return ReadAtOneMoment([commisionId] {
+        auto lines = SelectAll<CommisionRequestRow>(
+            "select %s,U.Time,D.CatNumber,D.PicNumber,C.Name,R.Id,R.VocabularyId,R.ParentId,R.Count,R.Waste,R.Weight,"
+            "R.Pmr,R.NoMul,R.Info,R.Ext,R.Done,R.DoneWaste from commisionrequest R %s where R.CommisionId=%d "
+            "order by R.Id",
+            ItemLabelColumns(), JoinItem("R.VocabularyId"), commisionId);
+        StartProgress(lines, SelectValue("select Count from commision where Id=%d", commisionId));
+        DealReservations(lines, SelectAll<ItemReservations>(
+                                    "select VocabularyId,sum(if(ExStockId<>0,Count,0)),sum(if(ExStockId=0,Count,0)) "
+                                    "from reservationwait where CommisionId=%d group by VocabularyId",
+                                    commisionId));
+        ApplyExecutions(lines,
+                        SelectAll<LabourExecution>("select O.RequestId,F.DisposedCount,O.OprNominator,O.OprDenominator "
+                                                   "from commisionrequest R join operationout O on O.RequestId=R.Id "
+                                                   "join flow F on F.Id=O.FlowId where R.CommisionId=%d order by F.Id",
+                                                   commisionId));
+        return lines;
+    });
 }
 
 std::optional<CommisionRequestInfo> GetCommisionRequestInfo(TId requestId)
