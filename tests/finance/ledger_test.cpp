@@ -212,6 +212,30 @@ TEST_F(Ledger, YearlyNumberingRunsOnAndTheSheetsCarryTheSums)
     EXPECT_THAT(ListCells(window, "Lp.\n1"), ElementsAre("1/2", "2/2"));
 }
 
+// Another workstation moves February's entry to March after the ledger has counted the months before March and
+// before it lists March: numbered through the year, March shows the month as it was, its own entry the second of the
+// year, or as it became; never the moved entry counted in February and listed in March too.
+TEST_F(Ledger, TheMonthIsNumberedAtTheMomentOfItsRows)
+{
+    SetStateValue(StateKeys::BookNumbering, int(TBookNumbering::YearlyByRegDate));
+    const TId moved = Entry(Day(2025, 2, 20), {.P7 = 10'000}, m_sale, "FV/2");
+    Entry(Day(2025, 3, 3), {.P7 = 20'000}, m_sale, "FV/3");
+    QWidget& window = OpenLedger();
+    WriteBefore("left join agent A on A.Id=C.AgentId", [&] {
+        BookEntry entry = *LoadBookEntry(moved);
+        entry.Month = 3;
+        entry.DocDate = Day(2025, 3, 2);
+        OrThrow(UpdateBookEntry(entry));
+    });
+    Press(window, Qt::Key_F5);
+    EndWrites();
+    const bool after = ListCells(window, "Numer dowodu\nksięgowego\n3").size() == 2;
+    EXPECT_EQ(ListCells(window, "Lp.\n1"), after ? (Lines{"1", "2"}) : Lines{"2"});
+    Press(window, Qt::Key_F5);
+    EXPECT_THAT(ListCells(window, "Numer dowodu\nksięgowego\n3"), ElementsAre("FV/2", "FV/3"));
+    EXPECT_THAT(ListCells(window, "Lp.\n1"), ElementsAre("1", "2"));
+}
+
 TEST_F(Ledger, AnInvoiceEntryKeepsItsTotalAndItsLargeAmounts)
 {
     // Sales of 2 000 000,00 are beyond what an amount edit takes by hand.

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/definitions/names.h"
+#include "core/sql/one_moment.h"
 #include "data/admin/state.h"
 #include "data/finance/book_entries.h"
 #include "finance/ledger/book_entry_editor.h"
@@ -15,6 +16,8 @@
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
 #include "ui/rights_gate.h"
+
+#include <tuple>
 
 namespace {
 
@@ -126,10 +129,14 @@ private:
     void Reload(std::optional<TId> focus = {})
     {
         m_reload->Stop();
-        m_closedDay = GetClosedBookDate();
-        m_numbering = GetBookNumbering();
+        // The closed date, the numbering and the month's rows with the count of the months before them of one moment,
+        // so that an entry moved between months is numbered and listed in one of them.
+        std::tie(m_closedDay, m_numbering, m_list) = ReadAtOneMoment([month = m_month] {
+            const TDay closedDay = GetClosedBookDate();
+            const TBookNumbering numbering = GetBookNumbering();
+            return std::tuple(closedDay, numbering, LoadBookMonth(month, numbering));
+        });
         BtnNumbering->SetCaption("Numeracja: " + BookNumberingNames[m_numbering]);
-        m_list = LoadBookMonth(m_month, m_numbering);
         m_loaded = true;
         ShowMonth();
         VList->SetRows(m_list.Rows, focus);
