@@ -317,6 +317,31 @@ TEST_F(WntInvoices, ThePaperNamesItsSellerAsItWasWhenTheInvoiceWasRead)
     EXPECT_TRUE(CatchPrintout([&] { PrintDocInvoiceUe(id); }).Reads({"Schmidt AG"}));
 }
 
+// The purchase register holds the invoice's 133,30 under its number DE-117. Another workstation renumbers the invoice
+// after the window has read it and before the register is searched: the window shows DE-117 with no difference to the
+// register, or DE-118 with all of 133,30 still to hand over; never DE-117 beside a register that lacks it.
+TEST_F(WntInvoices, TheDifferenceToThePurchaseRegisterIsOfTheNumberShown)
+{
+    const TId id = OrThrow(InsertUeInvoice(Stored()));
+    const TId purchase = Insert("insert into exinvoice set RegDate=%d,VatDate=%0:d,IncDate=%0:d,PayDate=%0:d,"
+                                "AgentId=%d,Code='DE-117'",
+                                ToDay(2025, 3, 5), m_supplierId);
+    Execute("insert into exinvoicecontent set ExInvoiceId=%d,Netto=1333000", purchase);
+    WriteBefore("from exinvoice E,ueinvoice U", [&] {
+        UeInvoice renumbered = *LoadUeInvoice(id);
+        renumbered.Code = "DE-118";
+        OrThrow(UpdateUeInvoice(renumbered));
+    });
+    ExpectDialog("TAInvoiceUe", [&](QWidget& window) {
+        EndWrites();
+        const bool after = TextOf(window, "ECode") == "DE-118";
+        EXPECT_EQ(TextOf(window, "ECode"), after ? "DE-118" : "DE-117");
+        EXPECT_EQ(TextOf(window, "EExInvoice"), after ? "133,30" : "0,00");
+        EXPECT_EQ(TextOf(window, "EIntrastat"), "133,30");
+    });
+    EditInvoiceUe(id);
+}
+
 // The seller's chooser takes an active foreign supplier, or the invoice's own seller though it is no longer one.
 TEST_F(WntInvoices, TheSellerChooserTakesActiveForeignSuppliersAndTheInvoicesOwn)
 {

@@ -4,6 +4,7 @@
 #include "core/definitions/names.h"
 #include "core/definitions/rights.h"
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
@@ -90,6 +91,27 @@ public:
         return change;
     }
 };
+
+// A stored invoice with the nets that the purchase register and the Intrastat lines hold of it, of one moment: the
+// register's invoice is found by the invoice's supplier and number, so a number changed meanwhile is either both the
+// one shown and the one searched for, or neither.
+struct StoredUeInvoice {
+    UeInvoice Invoice;
+    TMoney PurchaseNet = 0;
+    TMoney IntrastatNet = 0;
+};
+
+std::optional<StoredUeInvoice> LoadStored(TId id)
+{
+    return ReadAtOneMoment([id]() -> std::optional<StoredUeInvoice> {
+        std::optional<UeInvoice> invoice = LoadUeInvoice(id);
+        if (!invoice)
+            return std::nullopt;
+        return StoredUeInvoice{.Invoice = std::move(*invoice),
+                               .PurchaseNet = GetUeInvoiceNetto(id),
+                               .IntrastatNet = GetUeInvoiceIntrastatNetto(id)};
+    });
+}
 
 QString WithCode(const QString& caption, const QString& code)
 {
@@ -260,15 +282,16 @@ private:
         CSum->SetValue(m_base.Code);
         SetHint(CSum, m_base.Name);
         CNetto->SetValue(m_base.Code);
-        const std::optional<UeInvoice> stored = id > 0 ? LoadUeInvoice(id) : std::nullopt;
+        const std::optional<StoredUeInvoice> stored = id > 0 ? LoadStored(id) : std::nullopt;
         stored ? ShowStored(*stored) : ShowNew();
         ShowCaptions();
         ShowLines();
         ResetModified();
     }
 
-    void ShowStored(const UeInvoice& invoice)
+    void ShowStored(const StoredUeInvoice& stored)
     {
+        const UeInvoice& invoice = stored.Invoice;
         Record = invoice;
         m_lines = invoice.Lines;
         ENumber->SetValue(QString::number(invoice.Number).rightJustified(5, '0'));
@@ -283,8 +306,8 @@ private:
         EInfo->SetValue(invoice.Info);
         EKind->SetValue(invoice.PayStyle);
         EValut->SetValue(invoice.ValutId);
-        m_purchaseNet = GetUeInvoiceNetto(invoice.Id);
-        m_intrastatNet = GetUeInvoiceIntrastatNetto(invoice.Id);
+        m_purchaseNet = stored.PurchaseNet;
+        m_intrastatNet = stored.IntrastatNet;
     }
 
     void ShowNew()
