@@ -357,3 +357,29 @@ TEST_F(Cards, ACouplingComesWithItsFirstComponentAndGoesWithItsLast)
     Click(window, "BtnDelete");
     EXPECT_THAT(LoadCompaundList(), IsEmpty());
 }
+
+// Another workstation deletes the last component of the focused coupling, and so the coupling, after the window has
+// listed the couplings and before it lists the components: the window shows the coupling with its component as they
+// were, or the other coupling with its own; never a coupling without components, which there never was.
+TEST_F(Cards, TheCouplingsAndTheFocusedOnesComponentsAreOfOneMoment)
+{
+    const TId sheet = AddItem({.Code = "BLACHA"});
+    const TId side = AddItem({.Kind = TIndexKind::SemiProduct, .Code = "BOK"});
+    const TId bottom = AddItem({.Kind = TIndexKind::SemiProduct, .Code = "DNO"});
+    const TId first = OrThrow(InsertCompaund({.Code = "A1", .SourceItemId = sheet}, {side, 4}));
+    OrThrow(InsertCompaund({.Code = "B1", .SourceItemId = sheet}, {bottom, 2}));
+    const std::string a1 = "A1/" + CodeOf(sheet).toStdString(), b1 = "B1/" + CodeOf(sheet).toStdString();
+    const std::string sideCode = CodeOf(side).toStdString(), bottomCode = CodeOf(bottom).toStdString();
+    ShowCompaunds();
+    QWidget& window = ShownWindow("TACompaunds");
+    EXPECT_THAT(ListCells(window, "Indeks", "EContent"), ElementsAre(sideCode));
+    WriteBefore("from compaundcontent P", [&] { OrThrow(DeleteCompaundItem({first, side})); });
+    Press(window, Qt::Key_F5);
+    EndWrites();
+    const bool after = ListCells(window, "Nazwa", "EList").size() == 1;
+    EXPECT_EQ(ListCells(window, "Nazwa", "EList"), after ? (Lines{b1}) : (Lines{a1, b1}));
+    EXPECT_EQ(ListCells(window, "Indeks", "EContent"), after ? Lines{bottomCode} : Lines{sideCode});
+    Press(window, Qt::Key_F5);
+    EXPECT_THAT(ListCells(window, "Nazwa", "EList"), ElementsAre(b1));
+    EXPECT_THAT(ListCells(window, "Indeks", "EContent"), ElementsAre(bottomCode));
+}

@@ -1,11 +1,15 @@
 #include "production/cards/couplings_window.h"
 
+#include "core/sql/one_moment.h"
 #include "data/technology/couplings.h"
 #include "production/cards/card_items.h"
 #include "ui/edit_dialog.h"
 #include "ui/lists/list_window.h"
 #include "ui/message_dialog.h"
 #include "ui/standard_commands.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -116,11 +120,23 @@ public:
 private:
     CompaundKey Focused() const { return {EList->FocusedId(), EContent->FocusedId()}; }
 
+    // The couplings and the components of the one to focus of one moment: a coupling that loses its last component
+    // meanwhile goes with it, so that the window never shows one without components. The list focuses the coupling
+    // asked for, or else its first row; only when the user has sorted it otherwise are its components read apart.
     void Reload(CompaundKey focus)
     {
-        EList->SetRows(LoadCompaundList(), focus.CompaundId);
+        auto [couplings, shown, components] = ReadAtOneMoment([focus] {
+            std::vector<CompaundRow> couplings = LoadCompaundList();
+            const bool kept =
+                std::ranges::any_of(couplings, [&](const CompaundRow& row) { return row.Id == focus.CompaundId; });
+            const TId shown = kept ? focus.CompaundId : couplings.empty() ? 0 : couplings.front().Id;
+            return std::tuple(std::move(couplings), shown, LoadCompaundContent(shown));
+        });
+        EList->SetRows(std::move(couplings), focus.CompaundId);
         m_loadContent->Stop();
-        EContent->SetRows(LoadCompaundContent(EList->FocusedId()), focus.ComponentId);
+        if (EList->FocusedId() != shown)
+            components = LoadCompaundContent(EList->FocusedId());
+        EContent->SetRows(std::move(components), focus.ComponentId);
     }
 
     bool Edit(CompaundKey key)
