@@ -5,6 +5,8 @@
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
 #include "data/finance/payments.h"
+#include "data/sales/invoice_lines.h"
+#include "data/sales/invoices.h"
 #include "data/sales/sales_symbols.h"
 #include "entries/menu.h"
 #include "entries/messages.h"
@@ -129,6 +131,28 @@ TEST_F(InvoiceWindows, AnInvoiceSettlesAnAdvanceAndIsCorrectedAfterAReturn)
     EXPECT_EQ(GetInvoiceNumber(correction), "FVK/00001/2026");
     EXPECT_THAT(StoredRows(correction), ElementsAre("-2000|123400|55|-286800"));
     EXPECT_THAT(Rows("select P7 from bookcontent order by Id"), ElementsAre("406500", "909500", "-233200"));
+}
+
+// Another workstation corrects the price of the invoiced goods from 12,34 to 11,00 after a new correction has read the
+// invoice's lines and before it reads what its documents hold: the correction proposes nothing to correct, as at either
+// moment; never the price change just registered, once more.
+TEST_F(InvoiceWindows, ANewCorrectionProposesFromOneMomentOfTheInvoiceAndItsDocuments)
+{
+    const TId invoice = Registered(InvoiceFor(Alfa, {DeliverGoods(Alfa, {{A, 7'000, 123'400, 55}})}));
+    WriteBefore("select DocumentId from documentinvoice where InvoiceId=", [&] {
+        NewCorrection cheaper = CorrectionOf(invoice);
+        for (SourceLine& source : cheaper.Sources)
+            source.Terms.Price = 110'000;
+        cheaper.Lines = BuildInvoiceLines(LoadInvoiceContent(invoice, CurrentInvoiceState), cheaper.Sources,
+                                          PricingOf(TInvoiceType::FV));
+        Registered(cheaper);
+    });
+    ExpectDialog("TAInvoiceLocalQ", [this](QWidget& window) {
+        EndWrites();
+        EXPECT_EQ(Shown(window, "ESum"), "0,00");
+    });
+    EXPECT_FALSE(EditInvoiceLocalQ(invoice, true));
+    EXPECT_THAT(Rows("select Price from invoicecontent where Price=110000"), ElementsAre("110000"));
 }
 
 // The main window's strip is 77 pixels high, and some desktops draw frames of 40 around it and around the window.

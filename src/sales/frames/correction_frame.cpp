@@ -1,5 +1,7 @@
 #include "sales/frames/correction_frame.h"
 
+#include "core/sql/one_moment.h"
+
 #include <algorithm>
 
 namespace {
@@ -85,8 +87,12 @@ void CorrectionFrame::Start(const FormItems& lineButtons, const InvoiceValut& sh
     });
     if (m_shownId != 0)
         return Open(m_shownId);
-    Lines = LoadInvoiceContent(Corrected.Id, CurrentInvoiceState);
-    ProposeLines();
+    // The invoice's lines and what its documents hold now of one moment, so that a correction registered meanwhile is
+    // neither proposed once more nor undone.
+    ReadAtOneMoment([this] {
+        Lines = LoadInvoiceContent(Corrected.Id, CurrentInvoiceState);
+        ProposeLines();
+    });
     ShowLines();
 }
 

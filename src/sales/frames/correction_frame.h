@@ -31,7 +31,8 @@ protected:
     // Asks the user, and registers Lines.
     Result<InvoiceHeader> RegisterLines(const SourceLines& sources = {}, const QString& warning = {});
 
-    // Brings the Lines of a new correction from the invoice's current state to what it proposes.
+    // Brings the Lines of a new correction from the invoice's current state to what it proposes. It reads at the
+    // moment of the Lines, and may be run again when that read is repeated: it only reads and sets members.
     virtual void ProposeLines() {}
     // RowOfSide, with the figures of the window's own arithmetic.
     virtual InvoiceLineRow RowOf(int index, const InvoiceSide& side) const = 0;
