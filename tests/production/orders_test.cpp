@@ -8,6 +8,7 @@
 #include "production/bindings.h"
 #include "production/orders/order_card_window.h"
 #include "production/orders/order_editor.h"
+#include "production/orders/order_replacements.h"
 #include "support/items.h"
 #include "support/labour.h"
 #include "support/ledger.h"
@@ -298,6 +299,25 @@ TEST_F(OrderWindows, ThePickersAcceptOnlyWhatTheirFiltersDo)
     });
     EXPECT_EQ(PickCommisionRequest(id, RequestOf(id, Card.Cutting), isMaterial), RequestOf(id, Card.Steel));
     EXPECT_FALSE(PickCommisionRequest(general, 0, isMaterial));
+}
+
+// Another workstation deletes the order after its line's replacements window has read the line and before the order:
+// the window shows the line with its order and its replacements, or, read again after the deletion, nothing; never the
+// line's item beside no order.
+TEST_F(OrderWindows, TheReplacementsWindowShowsTheLineAndItsOrderOfOneMoment)
+{
+    const TId sheet = AddItem({.Code = "BLACHA", .Name = "Blacha 2 mm", .Unit = "kg"});
+    AddReplacement(Card.SteelLine, sheet, 2'000);
+    const TId id = Order(10'000);
+    WriteBefore(" where M.Id=", [&] { OrThrow(DeleteCommision(id)); });
+    ExpectDialog("TACommisionReplacements", [&](QWidget& list) {
+        EndWrites();
+        const bool after = TextOf(list, "EItem").isEmpty();
+        EXPECT_EQ(TextOf(list, "ECommision"), after ? "" : "ZP-2600001-A");
+        EXPECT_EQ(ListCells(list, "Indeks"), after ? Lines{} : (Lines{"00-01-01-STAL", "00-01-01-BLACHA"}));
+        Press(list, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ExecuteCommisionReplacements(RequestOf(id, Card.Steel)));
 }
 
 TEST_F(OrderWindows, ACardLineIsReplacedChangedAndRebuilt)

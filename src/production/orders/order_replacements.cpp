@@ -1,5 +1,6 @@
 #include "production/orders/order_replacements.h"
 
+#include "core/sql/one_moment.h"
 #include "data/documents/stock.h"
 #include "data/production/order_card.h"
 #include "data/production/production_orders.h"
@@ -10,6 +11,8 @@
 #include "ui/message_dialog.h"
 #include "ui/open_window.h"
 #include "ui/standard_commands.h"
+
+#include <tuple>
 
 namespace {
 
@@ -33,14 +36,13 @@ public:
         SetPopupMenu(VList, {BtnOk, nullptr, MnuRefresh});
         // A long product name is cut rather than widening the window.
         CProduct->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        ShowHeader();
         VList->OnActivate += [this] { BtnOk->Execute(); };
         VList->OnFocus += [this] {
             VStocks->SetRows({});
             m_warehouses->Start(WarehousesDelayMs);
         };
         OnFirstShow += [this, focusItemId] {
-            Reload(focusItemId != 0 ? focusItemId : EItem->Value());
+            Reload(focusItemId);
             VList->setFocus();
         };
     }
@@ -48,19 +50,19 @@ public:
     TId ChosenItemId() const { return VList->FocusedId(); }
 
 private:
-    void ShowHeader()
-    {
-        const CommisionRequestInfo line = GetCommisionRequestInfo(m_requestId).value_or(CommisionRequestInfo());
-        EItem->SetValue(line.Item.Id);
-        if (const auto order = GetCommisionInfo(line.CommisionId)) {
-            ECommision->SetValue(order->Number.Text());
-            CProduct->SetValue(order->Product.Code + " (" + order->Product.Name + ")");
-        }
-    }
-
+    // The line, its order and the line's replacements of one moment: an order deleted or a card rebuilt meanwhile
+    // shows whole or not at all. A focus of 0 is the line's own item.
     void Reload(std::optional<TId> focus = {})
     {
-        VList->SetReplacements(LoadCommisionReplacements(m_requestId), focus);
+        auto [line, order, replacements] = ReadAtOneMoment([this] {
+            CommisionRequestInfo line = GetCommisionRequestInfo(m_requestId).value_or(CommisionRequestInfo());
+            std::optional<CommisionInfo> order = GetCommisionInfo(line.CommisionId);
+            return std::tuple(std::move(line), std::move(order), LoadCommisionReplacements(m_requestId));
+        });
+        EItem->SetValue(line.Item.Id);
+        ECommision->SetValue(order ? order->Number.Text() : QString());
+        CProduct->SetValue(order ? order->Product.Code + " (" + order->Product.Name + ")" : QString());
+        VList->SetReplacements(std::move(replacements), focus == 0 ? std::optional(line.Item.Id) : focus);
     }
 
     void Accept()
