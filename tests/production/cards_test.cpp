@@ -1,3 +1,5 @@
+#include "data/technology/card_editing.h"
+#include "data/technology/cards.h"
 #include "data/technology/couplings.h"
 #include "data/technology/group_change.h"
 #include "data/technology/replacements.h"
@@ -117,6 +119,24 @@ TEST_F(Cards, ACardIsRescaledCopiedMultipliedAndPassedOnToOpenOrders)
     EXPECT_EQ(SelectValue("select Count from commisionrequest where Id=%d", RequestOf(order, card.Screw)), 40'000);
     EXPECT_THAT(Rows("select Nominator,Denominator from limitreplacement where Base=0"), ElementsAre("3000|2000"));
     EXPECT_TRUE(CatchPrintout([&] { PrintCommisionCard(order); }).Reads({"Karta Zleceniowa: ZP-2600001-A", "Pobrano"}));
+}
+
+// Another workstation makes the card for 10 one for 20, with its lines, after the window has read the card's count and
+// before its lines: the window shows 10 with the lines for 10, or 20 with those for 20; never 10 over the lines for 20.
+TEST_F(Cards, TheCardsCountAndLinesAreOfOneMoment)
+{
+    const FrameCard card = AddFrameCard();
+    const Limit stored = *FindLimitWithCount(card.Frame, false);
+    WriteBefore("order by limitcontent.ParentId", [&] { OrThrow(SetLimitCount(stored.Id, 2 * stored.Count, true)); });
+    ExpectDialog("TALimitContain", [&](QWidget& window) {
+        EndWrites();
+        const bool after = TextOf(window, "ECount") == "20";
+        EXPECT_EQ(TextOf(window, "ECount"), after ? "20" : "10");
+        EXPECT_EQ(ListCells(window, "Norma"), after ? (Lines{"", "80,000", "0,500", "5,000", "25,000"})
+                                                    : (Lines{"", "40,000", "0,500", "2,500", "12,500"}));
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteLimitContain(card.Frame);
 }
 
 TEST_F(Cards, AfterAReloadTheSelectedLinesStaySelectedWithTheFocusOnTheLastOfThem)

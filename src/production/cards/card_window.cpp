@@ -1,6 +1,7 @@
 #include "production/cards/card_window.h"
 
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "core/texts.h"
 #include "data/production/requirements.h"
 #include "data/technology/card_editing.h"
@@ -112,9 +113,14 @@ private:
     Limit Card() const { return {m_limitId, m_product.Id, EKind->Value() != 0, ECount->Value()}; }
 
     // Until the first line creates the card, its quantity is typed in place.
+    // The card's count and its lines of one moment, so that a card rescaled meanwhile shows its lines for the count
+    // shown.
     void Reload(std::optional<TId> focus = {})
     {
-        const auto stored = FindLimitWithCount(m_product.Id, EKind->Value() != 0);
+        auto [stored, lines] = ReadAtOneMoment([product = m_product.Id, isTemplate = EKind->Value() != 0] {
+            std::optional<Limit> stored = FindLimitWithCount(product, isTemplate);
+            return std::pair(stored, LoadLimitContent(stored ? stored->Id : 0));
+        });
         m_limitId = stored ? stored->Id : 0;
         if (stored)
             ECount->SetValue(stored->Count);
@@ -124,7 +130,7 @@ private:
             SetTextColor(label, stored ? Qt::darkBlue : Qt::darkRed);
 
         const TDatabaseIdArray selected = SelectedLines();
-        VList->SetLines(LoadLimitContent(m_limitId), focus);
+        VList->SetLines(std::move(lines), focus);
         if (!focus)
             Select(selected);
     }
