@@ -132,6 +132,27 @@ TEST_F(JobCards, ThePanelShowsTheDaysWorkWhatIsLeftToAssignAndTheLoads)
 }
 
 // Two RPN documents of one order and a line booked on a shift; the shift's line cannot be withdrawn here.
+// Another workstation books 1,000 h more of the cutting on KOWAL today after the panel has read the day's loads and
+// before it lists the day's work: the work listed is what the loads hold, 1:30:00, never the 2:30:00 of the later
+// moment beside the load of the earlier.
+TEST_F(JobCards, TheDaysWorkAndTheLoadsAreOfOneMoment)
+{
+    PlanCutting(4'000, 1'500);
+    MenuOpeners[TMenuItem::OvermanPanel]();
+    QWidget& panel = ShownWindow("TAOvermanPanel");
+    FlushTimers();
+    WriteBefore("left join defect W on W.Id=X.DefectId", [this] { PlanCutting(2'000, 1'000); });
+    Press(panel, Qt::Key_F5);
+    FlushTimers();
+    EndWrites();
+    EXPECT_EQ(TextOf(panel, "EEndInlineSum"), "1:30:00");
+    EXPECT_EQ(ListLines(panel, "VOther"), Lines({"KOWAL | Jan KOWAL | 1:30:00 |  | 1:30:00"}));
+    Press(panel, Qt::Key_F5);
+    FlushTimers();
+    EXPECT_EQ(TextOf(panel, "EEndInlineSum"), "2:30:00");
+    EXPECT_EQ(ListLines(panel, "VOther"), Lines({"KOWAL | Jan KOWAL | 2:30:00 |  | 2:30:00"}));
+}
+
 TEST_F(JobCards, TheVerificationWithdrawsByACorrectionOfEachDocument)
 {
     const TId first = PlanCutting(4'000, 1'500);

@@ -3,6 +3,7 @@
 #include "core/busy_state.h"
 #include "core/dates.h"
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/admin/messages.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/warehouses.h"
@@ -321,7 +322,12 @@ void PendingLinesBoard::Reload(int focusPending)
     m_reload->Stop();
     m_loaded = true;
     const BusyState busy("Wczytywanie ...");
-    ReadDatabase();
+    {
+        // The loads and the lines of one moment, whatever connections their loaders read on: work booked meanwhile is
+        // in both or in neither.
+        const OneMoment moment;
+        ReadDatabase();
+    }
     Rebuild(focusPending);
 }
 

@@ -138,6 +138,7 @@ protected:
     // Reads the database again: loads, orders and lines. Focuses the pending line `focusPending`, or follows the
     // board's rule for -1. Every change of the pending lines runs it, so that work booked elsewhere shows at once.
     void Reload(int focusPending = -1);
+    // Reads at one moment that connections beside may join (core/sql/one_moment.h): it only reads and sets members.
     virtual void ReadDatabase() {}
     virtual int RowToFocus(const TPRList& rows, int focusPending, int focusedBefore) const;
 

@@ -90,8 +90,8 @@ protected:
 
     void ReadDatabase() override
     {
-        const OneMoment moment;
-        // The loads of employees and machines, and the card's operations, are read beside the orders and the lines.
+        // The loads of employees and machines, and the card's operations, are read beside the orders and the lines, at
+        // the moment of the board's read.
         auto loadsBeside = ReadBeside([] { return LoadPlannedLoads(); });
         std::vector<TId> pendingOrders;
         for (const TPRItem& line : Pending) {
