@@ -45,6 +45,7 @@ TouchKeypadShape TerminalKeypad(std::function<void()> clear)
                      {{"1", Qt::Key_1, "1", "Key1"}, {"2", Qt::Key_2, "2", "Key2"}, {"3", Qt::Key_3, "3", "Key3"}},
                      {{"0", Qt::Key_0, "0", "Key0", 2}, {",", Qt::Key_Comma, ",", "KeyComma"}}},
             .Key = {80, 66},
+            .Gap = {22, 4},
             .FacePixels = 48};
 }
 
@@ -110,11 +111,14 @@ public:
         Enlarge(CProduct, 27);
         Enlarge(ESysDate, 32);
         Enlarge(EClock, 32);
-        for (QuantityUnit& unit : m_units)
+        for (QuantityUnit& unit : m_units) {
             Enlarge(unit.Edit, 32);
+            unit.Edit->setFixedHeight(40);
+        }
         CLastSave->setStyleSheet("color: green");
         CProduct->setStyleSheet("color: navy");
         Enlarge(VList, 32);
+        VList->SetRowHeight(44);
         EKind->setStyleSheet("QTabBar::tab:selected { color: green; font-weight: bold; }"
                              "QTabBar::tab:!selected { font-style: italic; }");
         for (Command* key : {BtnRowUp, BtnPageUp, BtnPageDown, BtnRowDown}) {
@@ -271,6 +275,7 @@ private:
         // Closed as the order's editor closes it: locked, and its reservations dropped.
         if (CheckResult(UpdateCommision(*order, false))) {
             m_orderId = 0;
+            m_product.reset();
             LoadOrders();
             NoticeChanges();
         }
@@ -285,8 +290,9 @@ private:
         EClock->SetValue(FormatDate(Today()) + " " + now.time().toString("HH:mm"));
         if (m_savedAt.isValid()) {
             const qint64 minutes = m_savedAt.secsTo(now) / 60;
-            CLastSave->SetValue(m_lastSave +
-                                QString("%1:%2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0')));
+            CLastSave->SetValue(
+                m_lastSave +
+                QString("%1:%2 min").arg(minutes / 60, 2, 10, QChar('0')).arg(minutes % 60, 2, 10, QChar('0')));
         }
     }
 
@@ -305,11 +311,8 @@ private:
         QScrollBar* bar = VList->verticalScrollBar();
         bar->setValue(bar->value() + rows * bar->singleStep());
     }
-    int Page() const
-    {
-        const int step = std::max(1, VList->verticalScrollBar()->singleStep());
-        return std::max(1, VList->viewport()->height() / step);
-    }
+    // The rows that the list shows whole; the scroll bar steps by rows.
+    int Page() const { return std::max(1, VList->viewport()->height() / VList->RowHeight()); }
 
     TId m_orderId = 0;
     QString m_number;
