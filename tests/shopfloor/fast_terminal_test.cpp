@@ -1,3 +1,4 @@
+#include "core/dates.h"
 #include "core/sql/sql.h"
 #include "entries/menu.h"
 #include "entries/shopfloor.h"
@@ -94,6 +95,29 @@ TEST_F(FastTerminal, TwoFramesAreBookedAndTheOrderIsClosed)
     EXPECT_EQ(SelectValue("select count(*) from reservationwait where ExCommisionId=%d", Order), 0);
 }
 
+// The clock goes on every five seconds, and the last-save line with it: saved at 10:00, 1:05 has passed at 11:05.
+TEST_F(FastTerminal, TheClockAndTheLastSaveGoOn)
+{
+    Execute("delete from reservationwait"); // the order is not closed here to take it
+    SetClock(QDateTime({2026, 3, 10}, {10, 0}));
+    ExpectDialog("TAFastCommTerminal", [](QWidget& terminal) {
+        EXPECT_EQ(TextOf(terminal, "EClock"), "2026-03-10 10:00");
+        Focus(terminal, "ECount0");
+        Click(terminal, "Key1");
+        Click(terminal, "BtnSave");
+        EXPECT_EQ(TextOf(terminal, "CLastSave"), "ZP-2600001-A • Ilość: 1,000 • Godz.: 10:00 • Minęło: 00:00 min");
+        for (const QTime time : {QTime(11, 5), QTime(11, 10)}) {
+            SetClock(QDateTime({2026, 3, 10}, time));
+            FlushTimers();
+            EXPECT_EQ(TextOf(terminal, "EClock"), "2026-03-10 " + time.toString("HH:mm"));
+        }
+        EXPECT_EQ(TextOf(terminal, "CLastSave"), "ZP-2600001-A • Ilość: 1,000 • Godz.: 10:00 • Minęło: 01:10 min");
+        Click(terminal, "BtnEnd");
+    });
+    ExecuteFastCommTerminal();
+    SetClock({});
+}
+
 // Once the last order is closed, nothing is left of it: no product and no quantity to type.
 TEST_F(FastTerminal, ClosingTheLastOrderEmptiesTheTerminal)
 {
@@ -116,7 +140,7 @@ TEST_F(FastTerminal, ClosingTheLastOrderEmptiesTheTerminal)
 // the page buttons move as many as the list shows whole: 408 / 44 = 9.
 TEST_F(FastTerminal, KeysRowsAndPagesHaveTheirSizes)
 {
-    Execute("delete from reservationwait"); // nothing is booked here to take it
+    Execute("delete from reservationwait"); // the orders are not closed here to take it
     for (int order = 0; order < 30; ++order)
         AddCommision({.ProductId = Card.Frame, .Count = 1'000});
     ExpectDialog("TAFastCommTerminal", [](QWidget& terminal) {

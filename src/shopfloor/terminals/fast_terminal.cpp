@@ -31,6 +31,7 @@
 namespace {
 
 constexpr TQuantity MaxQuantity = 999'999'999;
+constexpr int ClockPeriodMs = 5000;
 constexpr QColor TypedColor{0x00, 0x80, 0x00};
 constexpr QColor OtherColor{0x80, 0x80, 0x80};
 
@@ -148,9 +149,10 @@ public:
                 return;
             }
             setWindowState(Qt::WindowFullScreen);
+            ESysDate->SetValue(GetSystemDate());
             ShowClock();
             LoadOrders();
-            m_clock->Start(5000);
+            m_clock->Start(ClockPeriodMs);
         };
     }
 
@@ -248,7 +250,7 @@ private:
                                                                              .AsWaste = EKind->currentIndex() == 1});
         if (!CheckResult(saved))
             return;
-        m_savedAt = QDateTime::currentDateTime();
+        m_savedAt = Now();
         // The order number is a text of the firm's own: it is joined, never used as a pattern.
         m_lastSave = m_number.trimmed() + " • Ilość: " + m_units[0].Edit->text().trimmed() +
                      " • Godz.: " + m_savedAt.time().toString("HH:mm") + " • Minęło: ";
@@ -281,12 +283,19 @@ private:
         }
     }
 
+    // Every sixteenth tick, 80 seconds, the working date is read again: another workstation may have moved it.
+    void Tick()
+    {
+        if ((++m_ticks & 15) == 14)
+            ESysDate->SetValue(GetSystemDate());
+        ShowClock();
+        m_clock->Start(ClockPeriodMs);
+    }
+
     void ShowClock()
     {
-        if ((++m_ticks & 15) == 14 || ESysDate->Value() == 0)
-            ESysDate->SetValue(GetSystemDate());
         ESysDate->setStyleSheet(Today() > ESysDate->Value() ? "color: red" : "color: navy");
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = Now();
         EClock->SetValue(FormatDate(Today()) + " " + now.time().toString("HH:mm"));
         if (m_savedAt.isValid()) {
             const qint64 minutes = m_savedAt.secsTo(now) / 60;
@@ -322,7 +331,7 @@ private:
     QDateTime m_savedAt;
     QString m_lastSave;
     int m_ticks = 0;
-    Timer* m_clock = AddTimer([this] { ShowClock(); });
+    Timer* m_clock = AddTimer([this] { Tick(); });
 
     DateEdit* ESysDate = new DateEdit("ESysDate", {.ReadOnly = true});
     TextEdit* EClock = new TextEdit("EClock", {.Chars = 16, .ReadOnly = true});
