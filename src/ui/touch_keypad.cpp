@@ -52,9 +52,10 @@ void UseTouchType(QWidget* window)
     }
     for (QLineEdit* edit : window->findChildren<QLineEdit*>())
         edit->setMinimumHeight(TouchEditHeight);
+    // A button that is larger already, as a keypad's keys are, keeps its size.
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
         if (!button->parentWidget() || !qobject_cast<QLineEdit*>(button->parentWidget()))
-            button->setMinimumHeight(TouchButtonHeight);
+            button->setMinimumHeight(std::max(button->minimumHeight(), TouchButtonHeight));
 }
 
 TouchKeypadShape DefaultKeypad()
@@ -77,7 +78,8 @@ TouchKeypad::TouchKeypad(const QString& name, const TouchKeypadShape& shape)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(4);
+    grid->setHorizontalSpacing(shape.Gap.width());
+    grid->setVerticalSpacing(shape.Gap.height());
     grid->setAlignment(Qt::AlignTop);
     for (int row = 0; row < int(shape.Rows.size()); ++row) {
         int column = 0;
@@ -87,7 +89,7 @@ TouchKeypad::TouchKeypad(const QString& name, const TouchKeypadShape& shape)
             button->setText(key.Face);
             button->setFocusPolicy(Qt::NoFocus);
             button->setAutoRepeat(key.Key == Qt::Key_Backspace);
-            button->setFixedSize(shape.Key.width() * key.Span + grid->spacing() * (key.Span - 1), shape.Key.height());
+            button->setFixedSize(shape.Key.width() * key.Span + shape.Gap.width() * (key.Span - 1), shape.Key.height());
             QFont font = button->font();
             font.setPixelSize(shape.FacePixels);
             font.setBold(true);

@@ -23,6 +23,8 @@ struct PadKey {
 struct TouchKeypadShape {
     std::vector<std::vector<PadKey>> Rows;
     QSize Key{60, 60};
+    // Between the keys, across and down; a key spanning two columns covers the gap between them.
+    QSize Gap{4, 4};
     int FacePixels = 28;
 };
 

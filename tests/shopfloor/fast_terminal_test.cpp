@@ -1,3 +1,4 @@
+#include "core/dates.h"
 #include "core/sql/sql.h"
 #include "entries/menu.h"
 #include "entries/shopfloor.h"
@@ -10,6 +11,8 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
+
+#include <QTreeView>
 
 namespace {
 
@@ -66,6 +69,8 @@ TEST_F(FastTerminal, TwoFramesAreBookedAndTheOrderIsClosed)
         Shot(terminal, "fast_terminal");
         Click(terminal, "BtnSave");
         EXPECT_TRUE(TextOf(terminal, "CLastSave").startsWith("ZP-2600001-A • Ilość: 2,000 • Godz.: "));
+        // The minutes since, in the short time format of the save's hour.
+        EXPECT_TRUE(TextOf(terminal, "CLastSave").endsWith(" • Minęło: 00:00 min")) << TextOf(terminal, "CLastSave");
         EXPECT_EQ(ListCells(orders, "Status"), (Lines{"w toku", "utworzone"}));
 
         ExpectDialog("InputBox", [this](QWidget& box) {
@@ -88,6 +93,76 @@ TEST_F(FastTerminal, TwoFramesAreBookedAndTheOrderIsClosed)
     EXPECT_EQ(DocumentLines(TDocType::PW), QStringList{"RAMA|2000|58500"});
     EXPECT_GT(SelectValue("select CloseDate from commision where Id=%d", Order), 0);
     EXPECT_EQ(SelectValue("select count(*) from reservationwait where ExCommisionId=%d", Order), 0);
+}
+
+// The clock goes on every five seconds, and the last-save line with it: saved at 10:00, 1:05 has passed at 11:05.
+TEST_F(FastTerminal, TheClockAndTheLastSaveGoOn)
+{
+    Execute("delete from reservationwait"); // the order is not closed here to take it
+    SetClock(QDateTime({2026, 3, 10}, {10, 0}));
+    ExpectDialog("TAFastCommTerminal", [](QWidget& terminal) {
+        EXPECT_EQ(TextOf(terminal, "EClock"), "2026-03-10 10:00");
+        Focus(terminal, "ECount0");
+        Click(terminal, "Key1");
+        Click(terminal, "BtnSave");
+        EXPECT_EQ(TextOf(terminal, "CLastSave"), "ZP-2600001-A • Ilość: 1,000 • Godz.: 10:00 • Minęło: 00:00 min");
+        for (const QTime time : {QTime(11, 5), QTime(11, 10)}) {
+            SetClock(QDateTime({2026, 3, 10}, time));
+            FlushTimers();
+            EXPECT_EQ(TextOf(terminal, "EClock"), "2026-03-10 " + time.toString("HH:mm"));
+        }
+        EXPECT_EQ(TextOf(terminal, "CLastSave"), "ZP-2600001-A • Ilość: 1,000 • Godz.: 10:00 • Minęło: 01:10 min");
+        Click(terminal, "BtnEnd");
+    });
+    ExecuteFastCommTerminal();
+    SetClock({});
+}
+
+// Once the last order is closed, nothing is left of it: no product and no quantity to type.
+TEST_F(FastTerminal, ClosingTheLastOrderEmptiesTheTerminal)
+{
+    ExpectDialog("TAFastCommTerminal", [](QWidget& terminal) {
+        for (int order = 0; order < 2; ++order) {
+            ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+            Click(terminal, "BtnCloseOrder");
+        }
+        EXPECT_EQ(ListLines(terminal), Lines({}));
+        EXPECT_EQ(TextOf(terminal, "CProduct"), "");
+        for (const char* field : {"ECount0", "ECount1", "ECount2"})
+            EXPECT_FALSE(IsShown(terminal, field)) << field;
+        EXPECT_FALSE(IsEnabled(terminal, "BtnCloseOrder"));
+        Click(terminal, "BtnEnd");
+    });
+    ExecuteFastCommTerminal();
+}
+
+// Keys of 80 x 66 for a finger, "0" and "C" as wide as two of them with the gap between; order rows 44 high, of which
+// the page buttons move as many as the list shows whole: 408 / 44 = 9.
+TEST_F(FastTerminal, KeysRowsAndPagesHaveTheirSizes)
+{
+    Execute("delete from reservationwait"); // the orders are not closed here to take it
+    for (int order = 0; order < 30; ++order)
+        AddCommision({.ProductId = Card.Frame, .Count = 1'000});
+    ExpectDialog("TAFastCommTerminal", [](QWidget& terminal) {
+        for (const char* key : {"KeyBack", "Key7", "Key3", "KeyComma"})
+            EXPECT_EQ(FindWidget(terminal, key).size(), QSize(80, 66)) << key;
+        for (const char* key : {"KeyClear", "Key0"})
+            EXPECT_EQ(FindWidget(terminal, key).size(), QSize(182, 66)) << key;
+        EXPECT_EQ(FindWidget(terminal, "ECount0").height(), 40);
+        auto& list = dynamic_cast<QTreeView&>(FindWidget(terminal, "VList"));
+        EXPECT_EQ(list.visualRect(list.model()->index(0, 0)).height(), 44);
+        const int page = list.viewport()->height() / 44;
+        Click(terminal, "BtnPageDown");
+        EXPECT_EQ(list.indexAt({1, 1}).row(), page);
+        Click(terminal, "BtnRowDown");
+        EXPECT_EQ(list.indexAt({1, 1}).row(), page + 1);
+        Click(terminal, "BtnPageUp");
+        Click(terminal, "BtnRowUp");
+        EXPECT_EQ(list.indexAt({1, 1}).row(), 0);
+        Shot(terminal, "fast_terminal_keys");
+        Click(terminal, "BtnEnd");
+    });
+    ExecuteFastCommTerminal();
 }
 
 } // namespace

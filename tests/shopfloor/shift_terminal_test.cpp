@@ -135,6 +135,7 @@ TEST_F(ShiftTerminal, AWorkerBooksAnIntervalByScanningAndDeletesItAgain)
     const TId foreman = AddRecipient("brygadzista", TMessageKind::RPN);
     ExpectDialog("TAWorkerTerminal", [this](QWidget& terminal) {
         EXPECT_FALSE(IsEnabled(terminal, "BtnOperations"));
+        EXPECT_EQ(HintOf(terminal, "EWorker"), "Wybierz z listy lub użyj czytnika kodów kreskowych");
         ExpectMessage("Nie odpowiedni PIN"); // nobody has signed in to delete anything
         Click(terminal, "BtnDeleteInterval");
         // A wrong PIN keeps every command disabled, and says so.
@@ -271,6 +272,33 @@ TEST_F(ShiftTerminal, ABadgeScannedMeanwhileBooksThePendingWorkForTheNewWorker)
     });
     ExecuteWorkerTerminal();
     EXPECT_EQ(Rows("select EmployerId,WorkPrice from operationout"), QStringList{QString("%1|450000").arg(other)});
+}
+
+// Another terminal books the worker's first ten minutes while his break waits: the terminal refuses, stays on the new
+// interval, which now starts at 6:10, keeps the 30 minutes typed and the break, and books them there.
+TEST_F(ShiftTerminal, ANewIntervalMovedByAnotherTerminalStaysNew)
+{
+    const TId lunch = SelectValue("select Id from breakcode where Code='OBIAD'");
+    ExpectDialog("TAWorkerTerminal", [&](QWidget& terminal) {
+        Scan(terminal, QString("%1.2").arg(Worker));
+        Type(terminal, "EInterval", "30");
+        ExpectDialog("TABreakCodes", [](QWidget& picker) { Press(picker, Qt::Key_Return); });
+        Click(terminal, "BtnBreak");
+        Execute("insert into operationout set RequestId=%d, EmployerId=%d, BreakId=%d, TimeStart=21600, Time=600, "
+                "EmployerTime=600, Shift=1, Pmr=1, OprNominator=1, OprDenominator=1",
+                -Today(), Worker, lunch);
+        ExpectMessage("Zmienił się czas startu");
+        Click(terminal, "BtnRegister");
+        EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "06:10");
+        EXPECT_EQ(TextOf(terminal, "EInterval"), "30");
+        EXPECT_EQ(TextOf(terminal, "ETimeTo"), "06:40");
+        EXPECT_EQ(ListLines(terminal), Lines({" |  |  | Przerwa obiadowa |  |  | 30 |  | "}));
+        Click(terminal, "BtnRegister");
+        EXPECT_EQ(TextOf(terminal, "ETimeFrom"), "06:40");
+        Press(terminal, Qt::Key_Escape);
+    });
+    ExecuteWorkerTerminal();
+    EXPECT_EQ(LoadShiftIntervals(Key()), (std::vector<ShiftInterval>{{21'600, 600}, {22'200, 1'800}}));
 }
 
 // The operation's machine is chosen among the active machines: on an inactive one "Akceptuj" stays disabled.

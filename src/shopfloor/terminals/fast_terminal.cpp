@@ -31,6 +31,7 @@
 namespace {
 
 constexpr TQuantity MaxQuantity = 999'999'999;
+constexpr int ClockPeriodMs = 5000;
 constexpr QColor TypedColor{0x00, 0x80, 0x00};
 constexpr QColor OtherColor{0x80, 0x80, 0x80};
 
@@ -45,6 +46,7 @@ TouchKeypadShape TerminalKeypad(std::function<void()> clear)
                      {{"1", Qt::Key_1, "1", "Key1"}, {"2", Qt::Key_2, "2", "Key2"}, {"3", Qt::Key_3, "3", "Key3"}},
                      {{"0", Qt::Key_0, "0", "Key0", 2}, {",", Qt::Key_Comma, ",", "KeyComma"}}},
             .Key = {80, 66},
+            .Gap = {22, 4},
             .FacePixels = 48};
 }
 
@@ -110,11 +112,14 @@ public:
         Enlarge(CProduct, 27);
         Enlarge(ESysDate, 32);
         Enlarge(EClock, 32);
-        for (QuantityUnit& unit : m_units)
+        for (QuantityUnit& unit : m_units) {
             Enlarge(unit.Edit, 32);
+            unit.Edit->setFixedHeight(40);
+        }
         CLastSave->setStyleSheet("color: green");
         CProduct->setStyleSheet("color: navy");
         Enlarge(VList, 32);
+        VList->SetRowHeight(44);
         EKind->setStyleSheet("QTabBar::tab:selected { color: green; font-weight: bold; }"
                              "QTabBar::tab:!selected { font-style: italic; }");
         for (Command* key : {BtnRowUp, BtnPageUp, BtnPageDown, BtnRowDown}) {
@@ -144,9 +149,10 @@ public:
                 return;
             }
             setWindowState(Qt::WindowFullScreen);
+            ESysDate->SetValue(GetSystemDate());
             ShowClock();
             LoadOrders();
-            m_clock->Start(5000);
+            m_clock->Start(ClockPeriodMs);
         };
     }
 
@@ -244,7 +250,7 @@ private:
                                                                              .AsWaste = EKind->currentIndex() == 1});
         if (!CheckResult(saved))
             return;
-        m_savedAt = QDateTime::currentDateTime();
+        m_savedAt = Now();
         // The order number is a text of the firm's own: it is joined, never used as a pattern.
         m_lastSave = m_number.trimmed() + " • Ilość: " + m_units[0].Edit->text().trimmed() +
                      " • Godz.: " + m_savedAt.time().toString("HH:mm") + " • Minęło: ";
@@ -271,22 +277,31 @@ private:
         // Closed as the order's editor closes it: locked, and its reservations dropped.
         if (CheckResult(UpdateCommision(*order, false))) {
             m_orderId = 0;
+            m_product.reset();
             LoadOrders();
             NoticeChanges();
         }
     }
 
+    // Every sixteenth tick, 80 seconds, the working date is read again: another workstation may have moved it.
+    void Tick()
+    {
+        if ((++m_ticks & 15) == 14)
+            ESysDate->SetValue(GetSystemDate());
+        ShowClock();
+        m_clock->Start(ClockPeriodMs);
+    }
+
     void ShowClock()
     {
-        if ((++m_ticks & 15) == 14 || ESysDate->Value() == 0)
-            ESysDate->SetValue(GetSystemDate());
         ESysDate->setStyleSheet(Today() > ESysDate->Value() ? "color: red" : "color: navy");
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = Now();
         EClock->SetValue(FormatDate(Today()) + " " + now.time().toString("HH:mm"));
         if (m_savedAt.isValid()) {
             const qint64 minutes = m_savedAt.secsTo(now) / 60;
-            CLastSave->SetValue(m_lastSave +
-                                QString("%1:%2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0')));
+            CLastSave->SetValue(
+                m_lastSave +
+                QString("%1:%2 min").arg(minutes / 60, 2, 10, QChar('0')).arg(minutes % 60, 2, 10, QChar('0')));
         }
     }
 
@@ -305,11 +320,8 @@ private:
         QScrollBar* bar = VList->verticalScrollBar();
         bar->setValue(bar->value() + rows * bar->singleStep());
     }
-    int Page() const
-    {
-        const int step = std::max(1, VList->verticalScrollBar()->singleStep());
-        return std::max(1, VList->viewport()->height() / step);
-    }
+    // The rows that the list shows whole; the scroll bar steps by rows.
+    int Page() const { return std::max(1, VList->viewport()->height() / VList->RowHeight()); }
 
     TId m_orderId = 0;
     QString m_number;
@@ -319,7 +331,7 @@ private:
     QDateTime m_savedAt;
     QString m_lastSave;
     int m_ticks = 0;
-    Timer* m_clock = AddTimer([this] { ShowClock(); });
+    Timer* m_clock = AddTimer([this] { Tick(); });
 
     DateEdit* ESysDate = new DateEdit("ESysDate", {.ReadOnly = true});
     TextEdit* EClock = new TextEdit("EClock", {.Chars = 16, .ReadOnly = true});

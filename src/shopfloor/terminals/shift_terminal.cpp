@@ -85,7 +85,6 @@ public:
         // Wide enough on a 1366-pixel screen for every column of the list to show without scrolling: a finger does
         // not scroll sideways. A smaller screen shrinks it.
         SetFirstSize({1340, 640});
-        SetHint(EWorker, "Wybierz z listy lub użyj czytnika kodów kreskowych");
         SetHint(EDay, "Dzień wykonywania operacji.");
         SetHint(EInterval, "Rozliczany przedział czasu");
         SetHint(BtnDeleteInterval->Button(), "Usuń nterwału - tylko ostatni");
@@ -298,8 +297,10 @@ private:
                                                                            .Entries = m_pending});
         if (!registered) {
             ShowError(registered.error());
-            // Another terminal booked meanwhile: the new interval starts later now.
+            // Another terminal booked meanwhile: the new interval starts later now, and stays the one shown.
             LoadIntervals();
+            if (isNew)
+                m_index = int(m_intervals.size());
             Reload();
             return;
         }
@@ -350,7 +351,10 @@ private:
     bool m_showing = false;
 
     TComboBox* EShift = new TComboBox("EShift", {"I zmiana", "II zmiana", "III zmiana"});
-    TAutoAdjust* EWorker = new TAutoAdjust("EWorker", {.Load = LoadWorkerLookup, .Pick = PickWorker, .Chars = 10});
+    TAutoAdjust* EWorker = new TAutoAdjust("EWorker", {.Load = LoadWorkerLookup,
+                                                       .Pick = PickWorker,
+                                                       .Chars = 10,
+                                                       .Hint = "Wybierz z listy lub użyj czytnika kodów kreskowych"});
     TextEdit* EPin = new TextEdit("EPIN", {.MaxLength = 16, .Password = true, .Chars = 6});
     DateEdit* EDay = new DateEdit("EDay");
     TLabel* CWorker = new TLabel("CWorker", {}, LabelStyle::Heading);

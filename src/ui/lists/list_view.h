@@ -151,6 +151,8 @@ public:
     bool Drop(const QObject* source, int target);
 
     int RowHeight() const;
+    // A row height of its own, for a touch screen; 0 takes it from the font.
+    void SetRowHeight(int pixels);
     QSize sizeHint() const override;
     void keyboardSearch(const QString& typed) override;
 
@@ -193,6 +195,7 @@ private:
     QHash<const QObject*, std::function<void(int)>> m_drops;
     std::function<QString()> m_dragText;
     int m_noticedFocus = NoRow;
+    int m_rowHeight = 0;
     bool m_loading = false;
     bool m_fitting = false;
     QString m_typed;

@@ -172,7 +172,13 @@ void ListViewBase::resizeEvent(QResizeEvent* event)
 
 int ListViewBase::RowHeight() const
 {
-    return fontMetrics().height() + RowPadding;
+    return m_rowHeight > 0 ? m_rowHeight : fontMetrics().height() + RowPadding;
+}
+
+void ListViewBase::SetRowHeight(int pixels)
+{
+    m_rowHeight = pixels;
+    scheduleDelayedItemsLayout();
 }
 
 QSize ListViewBase::sizeHint() const
