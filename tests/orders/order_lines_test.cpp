@@ -15,6 +15,8 @@
 #include "support/ui/rights.h"
 #include "ui/lists/list_view.h"
 
+#include <QMenu>
+
 namespace {
 
 // Stories of a lowered line: what is still to deliver is the need, and the highest priorities keep their share.
@@ -89,6 +91,20 @@ protected:
 
     TId Order = 0;
 };
+
+// The menu lists the commands of the lines in an order of its own: "Odswież" before the sourcing.
+TEST_F(OrderLineWindows, TheMenuKeepsItsOwnOrder)
+{
+    ExpectDialog("TAOrderContain", [](QWidget& lines) {
+        Lines menu;
+        for (const QAction* action : FindWidget(lines, "VList").findChild<QMenu*>()->actions())
+            if (!action->isSeparator() && action->isVisible())
+                menu.push_back(action->text().replace('\t', ' ').toStdString());
+        EXPECT_EQ(menu,
+                  (Lines{"Dodaj Ins", "Usuń Del", "Edytuj Spacja", "Odswież F5", "Pozyskaj F6", "Generator Ctrl+F7"}));
+    });
+    ExecuteOrderContain(Order);
+}
 
 // 12,34 less 10 % is 11,11 a piece: 30 make 333,30 net and 409,96 gross at 23 %; 20 make 222,20 and 273,31.
 // A new line starts at its item, a saved one at its quantity.
