@@ -6,6 +6,7 @@
 #include "data/orders/order_line_rules.h"
 #include "entries/orders.h"
 #include "orders/bindings.h"
+#include "orders/lines/customer_order_lines.h"
 #include "support/items.h"
 #include "support/master_data.h"
 #include "support/orders.h"
@@ -104,6 +105,29 @@ TEST_F(OrderLineWindows, TheMenuKeepsItsOwnOrder)
                   (Lines{"Dodaj Ins", "Usuń Del", "Edytuj Spacja", "Odswież F5", "Pozyskaj F6", "Generator Ctrl+F7"}));
     });
     ExecuteOrderContain(Order);
+}
+
+// The order's due date checked at saving is also the one the date is then judged by: moved meanwhile from the 20th to
+// the 19th, it refuses a line due on the 20th and shows its date invalid.
+TEST_F(OrderLineWindows, ADueDateMovedMeanwhileRefusesTheLineAndShowsItsDateInvalid)
+{
+    Execute("update ordercard set DoneDate=%d where Id=%d", ToDay(2025, 3, 20), Order);
+    ExpectDialog("TAOrderContainEdit", [&](QWidget& dialog) {
+        ChooseEntry(dialog, "EItem", "03-01-01-A");
+        Type(dialog, "ECount", "1");
+        PickDate(dialog, "ECloseDate", ToDay(2025, 3, 20));
+        EXPECT_TRUE(IsValid(dialog, "ECloseDate"));
+        Execute("update ordercard set DoneDate=%d where Id=%d", ToDay(2025, 3, 19), Order);
+        ExpectMessage("Kolizja terminów realizacji");
+        Click(dialog, "BtnOk");
+        EXPECT_FALSE(IsValid(dialog, "ECloseDate"));
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        PickDate(dialog, "ECloseDate", ToDay(2025, 3, 19));
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_EQ(EditOrderLine(Order, 0), Goods);
+    EXPECT_EQ(Rows("select DoneDate from orderrequest where OrderId=%d", Order),
+              QStringList{QString::number(ToDay(2025, 3, 19))});
 }
 
 // 12,34 less 10 % is 11,11 a piece: 30 make 333,30 net and 409,96 gross at 23 %; 20 make 222,20 and 273,31.
