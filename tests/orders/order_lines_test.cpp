@@ -107,6 +107,21 @@ TEST_F(OrderLineWindows, TheMenuKeepsItsOwnOrder)
     ExecuteOrderContain(Order);
 }
 
+// The look-up offers items without a unit too, but the catalogue chooser takes only those with one.
+TEST_F(OrderLineWindows, TheCatalogueChooserTakesOnlyItemsWithAUnit)
+{
+    AddItem({.Kind = TIndexKind::Goods, .Code = "BEZ", .Unit = ""});
+    ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
+        EXPECT_THAT(EntriesOf(dialog, "EItem"), testing::Contains("03-01-01-BEZ"));
+        ExpectDialog("TAIndexes", [](QWidget& picker) {
+            ExpectTaken(picker, {{"03-01-01-A", true}, {"03-01-01-BEZ", false}});
+        });
+        Focus(dialog, "EItem");
+        Press(dialog, Qt::Key_F2);
+    });
+    EditOrderLine(Order, 0);
+}
+
 // The order's due date checked at saving is also the one the date is then judged by: moved meanwhile from the 20th to
 // the 19th, it refuses a line due on the 20th and shows its date invalid.
 TEST_F(OrderLineWindows, ADueDateMovedMeanwhileRefusesTheLineAndShowsItsDateInvalid)

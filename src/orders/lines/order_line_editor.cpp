@@ -31,7 +31,10 @@ public:
 
     OrderLineEditor(const OrderLineEditorShape& shape, TId orderId, TId itemId, SharedOfferedItems items)
         : EditDialog(shape.Name, "Edycja skladnika ..."), m_shape(shape),
-          EItem(new ItemEdit("EItem", {.Kinds = OrderedKinds, .WithUnitOnly = false, .Load = Loader(std::move(items))}))
+          EItem(new ItemEdit("EItem", {.Kinds = OrderedKinds,
+                                       .WithUnitOnly = false,
+                                       .PicksWithUnitOnly = true,
+                                       .Load = Loader(std::move(items))}))
     {
         const std::optional<OrderLineSetting> setting = m_shape.Setting(orderId);
         m_setting = setting.value_or(OrderLineSetting{});
