@@ -17,6 +17,7 @@
 #include "support/ui/rights.h"
 #include "ui/edits/edits.h"
 
+#include <QMenu>
 #include <QScopedValueRollback>
 
 namespace {
@@ -105,6 +106,21 @@ TEST_F(CustomerOrderWindows, TheStateFilterKeepsOneBoxAndTheItemFilterShowsItsQu
     EXPECT_EQ(ListCells(list, "Zamówiono"), (Lines{"5,000", "2,000"}));
     EXPECT_EQ(TextOf(list, "ECount"), "5,500");
     EXPECT_EQ(ListCells(list, "Status"), (Lines{"w toku", "zamknięte"}));
+}
+
+// The list's menu has an order of its own, other than the buttons': the header, its lines and the deletion first.
+TEST_F(CustomerOrderWindows, TheListsMenuKeepsItsOwnOrder)
+{
+    AddOrder(Alfa, {{.ItemId = Goods, .Count = 5'000}});
+    QWidget& list = OpenList();
+    EXPECT_EQ(ButtonCaptions(list),
+              (QStringList{"Nowe", "Usuń", "Edytuj", "Składniki", "Pliki obce", "Drukuj", "&Ustawienie"}));
+    Lines menu;
+    for (const QAction* action : FindWidget(list, "VList").findChild<QMenu*>()->actions())
+        if (!action->isSeparator() && action->isVisible())
+            menu.push_back(action->text().replace('\t', ' ').toStdString());
+    EXPECT_EQ(menu, (Lines{"Dodaj Ins", "Edytuj Spacja", "Składniki Ctrl+Ins", "Usuń Del", "Odswież F5", "Eksportuj F8",
+                           "Drukuj F9", "Pliki obce F12"}));
 }
 
 TEST_F(CustomerOrderWindows, DeletingAsksForTheEditorsRight)

@@ -6,6 +6,7 @@
 #include "data/orders/order_line_rules.h"
 #include "entries/orders.h"
 #include "orders/bindings.h"
+#include "orders/lines/customer_order_lines.h"
 #include "support/items.h"
 #include "support/master_data.h"
 #include "support/orders.h"
@@ -14,6 +15,8 @@
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
 #include "ui/lists/list_view.h"
+
+#include <QMenu>
 
 namespace {
 
@@ -89,6 +92,58 @@ protected:
 
     TId Order = 0;
 };
+
+// The menu lists the commands of the lines in an order of its own: "Odswież" before the sourcing.
+TEST_F(OrderLineWindows, TheMenuKeepsItsOwnOrder)
+{
+    ExpectDialog("TAOrderContain", [](QWidget& lines) {
+        Lines menu;
+        for (const QAction* action : FindWidget(lines, "VList").findChild<QMenu*>()->actions())
+            if (!action->isSeparator() && action->isVisible())
+                menu.push_back(action->text().replace('\t', ' ').toStdString());
+        EXPECT_EQ(menu,
+                  (Lines{"Dodaj Ins", "Usuń Del", "Edytuj Spacja", "Odswież F5", "Pozyskaj F6", "Generator Ctrl+F7"}));
+    });
+    ExecuteOrderContain(Order);
+}
+
+// The look-up offers items without a unit too, but the catalogue chooser takes only those with one.
+TEST_F(OrderLineWindows, TheCatalogueChooserTakesOnlyItemsWithAUnit)
+{
+    AddItem({.Kind = TIndexKind::Goods, .Code = "BEZ", .Unit = ""});
+    ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
+        EXPECT_THAT(EntriesOf(dialog, "EItem"), testing::Contains("03-01-01-BEZ"));
+        ExpectDialog("TAIndexes", [](QWidget& picker) {
+            ExpectTaken(picker, {{"03-01-01-A", true}, {"03-01-01-BEZ", false}});
+        });
+        Focus(dialog, "EItem");
+        Press(dialog, Qt::Key_F2);
+    });
+    EditOrderLine(Order, 0);
+}
+
+// The order's due date checked at saving is also the one the date is then judged by: moved meanwhile from the 20th to
+// the 19th, it refuses a line due on the 20th and shows its date invalid.
+TEST_F(OrderLineWindows, ADueDateMovedMeanwhileRefusesTheLineAndShowsItsDateInvalid)
+{
+    Execute("update ordercard set DoneDate=%d where Id=%d", ToDay(2025, 3, 20), Order);
+    ExpectDialog("TAOrderContainEdit", [&](QWidget& dialog) {
+        ChooseEntry(dialog, "EItem", "03-01-01-A");
+        Type(dialog, "ECount", "1");
+        PickDate(dialog, "ECloseDate", ToDay(2025, 3, 20));
+        EXPECT_TRUE(IsValid(dialog, "ECloseDate"));
+        Execute("update ordercard set DoneDate=%d where Id=%d", ToDay(2025, 3, 19), Order);
+        ExpectMessage("Kolizja terminów realizacji");
+        Click(dialog, "BtnOk");
+        EXPECT_FALSE(IsValid(dialog, "ECloseDate"));
+        EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        PickDate(dialog, "ECloseDate", ToDay(2025, 3, 19));
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_EQ(EditOrderLine(Order, 0), Goods);
+    EXPECT_EQ(Rows("select DoneDate from orderrequest where OrderId=%d", Order),
+              QStringList{QString::number(ToDay(2025, 3, 19))});
+}
 
 // 12,34 less 10 % is 11,11 a piece: 30 make 333,30 net and 409,96 gross at 23 %; 20 make 222,20 and 273,31.
 // A new line starts at its item, a saved one at its quantity.

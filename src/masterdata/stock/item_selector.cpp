@@ -124,7 +124,7 @@ void ItemEdit::Search()
     const ItemSearch search{.StockId = m_stockId,
                             .Current = Value(),
                             .Kinds = m_options.PicksAnyKind ? std::nullopt : std::optional(OfferedKinds()),
-                            .WithUnitOnly = m_options.WithUnitOnly,
+                            .WithUnitOnly = m_options.WithUnitOnly || m_options.PicksWithUnitOnly,
                             .Excluded = m_options.Excluded};
     const std::optional<TId> picked = source < OwnSourceCount
                                           ? SearchItem(ItemSource(source), search)

@@ -33,8 +33,9 @@ struct ItemEditOptions {
     // With a warehouse, only the kinds that it may hold too are offered.
     TIndexKinds Kinds = DefIndexTable.Codes();
     bool WithUnitOnly = true;
-    bool CatalogueOnly = false; // no arrow
-    bool PicksAnyKind = false;  // the pickers let any item be chosen, though the edit takes only one it offers
+    bool PicksWithUnitOnly = false; // the catalogue's chooser takes only items with a unit, though the edit offers all
+    bool CatalogueOnly = false;     // no arrow
+    bool PicksAnyKind = false;      // the pickers let any item be chosen, though the edit takes only one it offers
     std::vector<OtherItemSource> OtherSources = {};
     bool ReadOnly = false; // the button then opens the item's card
     TId CardStockId = 0;   // the warehouse in which the card opens while the edit has none of its own

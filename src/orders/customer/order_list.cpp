@@ -125,6 +125,7 @@ public:
           })
     {
         SetFirstSize({1180, 620});
+        OrderMenu({"BtnAdd", "BtnEdit", "BtnList", "BtnDelete", "MnuRefresh", "BtnExport", "BtnPrint", "BtnShortcut"});
     }
 
     void StartOn(TId id) { FirstFocus = id; }

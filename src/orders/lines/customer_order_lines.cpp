@@ -55,6 +55,7 @@ public:
                                "produkcyjne\n- rezerwuj w magazynie",
           })
     {
+        OrderMenu({"BtnAdd", "BtnDelete", "BtnEdit", "MnuRefresh", "BtnReserve", "BtnGenerator"});
     }
 };
 

@@ -31,7 +31,10 @@ public:
 
     OrderLineEditor(const OrderLineEditorShape& shape, TId orderId, TId itemId, SharedOfferedItems items)
         : EditDialog(shape.Name, "Edycja skladnika ..."), m_shape(shape),
-          EItem(new ItemEdit("EItem", {.Kinds = OrderedKinds, .WithUnitOnly = false, .Load = Loader(std::move(items))}))
+          EItem(new ItemEdit("EItem", {.Kinds = OrderedKinds,
+                                       .WithUnitOnly = false,
+                                       .PicksWithUnitOnly = true,
+                                       .Load = Loader(std::move(items))}))
     {
         const std::optional<OrderLineSetting> setting = m_shape.Setting(orderId);
         m_setting = setting.value_or(OrderLineSetting{});
@@ -104,7 +107,10 @@ protected:
         m_line.Info = EInfo->Value().trimmed();
         if (m_line.OrderId == 0)
             return Refuse(OrderDeletedText);
-        return m_new ? m_shape.Insert(m_line) : m_shape.Update(m_line);
+        const Result<> saved = m_new ? m_shape.Insert(m_line) : m_shape.Update(m_line);
+        if (!saved)
+            FollowHeaderDates();
+        return saved;
     }
 
 private:
@@ -113,6 +119,16 @@ private:
         if (!items)
             return {};
         return [items] { return items->Items(); };
+    }
+
+    // A refused save read the header's dates again: a set date is judged by them from now on.
+    void FollowHeaderDates()
+    {
+        if (const std::optional<OrderLineSetting> setting = m_shape.Setting(m_line.OrderId)) {
+            m_setting.RegDate = setting->RegDate;
+            m_setting.DoneDate = setting->DoneDate;
+        }
+        m_dateTouched = m_dateTouched || ECloseDate->Value() != 0;
     }
 
     // Within the order's dates; a date never touched is left as it is.

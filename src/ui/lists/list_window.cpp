@@ -172,6 +172,13 @@ void ListWindowBase::BuildForm()
                  .Icon = Icon::Refresh,
                  .Enabled = [this] { return DatesAreWhole(); },
                  .Run = [this] { Reload(m_actions.RefreshFocus); }});
+    if (!m_menuOrder.empty()) {
+        std::erase(m_menu, nullptr);
+        std::ranges::stable_sort(m_menu, {}, [this](const Command* command) {
+            const qsizetype index = m_menuOrder.indexOf(command->objectName());
+            return index < 0 ? m_menuOrder.size() : index;
+        });
+    }
     SetPopupMenu(m_list, m_menu);
 
     if (m_search)

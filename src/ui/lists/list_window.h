@@ -97,6 +97,9 @@ protected:
     void AddViewButton(CommandInfo info);
     // Moves a button, and its item in the list's menu, in front of another one.
     void PlaceBefore(Command* moved, Command* before);
+    // The list's menu in this order of its commands' names, without separators, where it differs from the buttons';
+    // commands left unnamed follow.
+    void OrderMenu(QStringList names) { m_menuOrder = std::move(names); }
     // For a list of several selected rows: a reload that names no row selects again those selected before, and an
     // opening that names none those selected at the last closing; the first row takes over when none is left.
     void KeepSelection();
@@ -154,6 +157,7 @@ private:
     FormItem m_footer;
     FormItems m_buttons;
     CommandList m_menu;
+    QStringList m_menuOrder;
     ListSearch* m_search = nullptr;
     bool m_searchFirst = false;
     DetailsPane* m_details = nullptr;
