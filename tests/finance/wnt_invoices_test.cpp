@@ -1,4 +1,5 @@
 #include "core/dates.h"
+#include "core/sql/engine.h"
 #include "core/sql/locked_write.h"
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
@@ -249,6 +250,20 @@ TEST_F(WntInvoices, TheListSortsByTheSearchedColumnAndFindsTheLowestMatch)
     Type(list, "ETxtSearch", "-");
     FlushTimers();
     EXPECT_EQ(FocusedLine(list), "WNT/00001/2025 | MUELLER | X-2 | 2025-03-05 | 2025-03-19 | 163,96 | EUR");
+    EXPECT_THAT(DetailLines(list), ElementsAre("Uwagi | "));
+
+    // A detail that cannot be read leaves the pane empty, and asks nothing at every row the user moves to.
+    Execute("update ueinvoice set Info='Pilne'");
+    Press(list, Qt::Key_F5);
+    FlushTimers();
+    EXPECT_THAT(DetailLines(list), ElementsAre("Uwagi | Pilne"));
+    Engine().BeforeStatement = [](const Sql& statement) {
+        if (statement.Bytes().contains("select Info from ueinvoice"))
+            throw EQuery(1146, "Table 'ueinvoice' doesn't exist");
+    };
+    FocusRow(list, "A-1");
+    FlushTimers();
+    Engine().BeforeStatement = nullptr;
     EXPECT_THAT(DetailLines(list), ElementsAre("Uwagi | "));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/lists/details_pane.h"
 
+#include "core/sql/engine.h"
 #include "ui/colors.h"
 #include "ui/command.h"
 #include "ui/controls.h"
@@ -72,9 +73,18 @@ void DetailsPane::SetValue(const QString& letters)
     m_timer->Start(AfterLoadMs);
 }
 
+// The details only accompany the list: one that cannot be read leaves the pane empty, rather than asking the user at
+// every row he moves to.
 void DetailsPane::Refresh()
 {
-    Display(m_list.HasFocusedRow() ? m_read() : RowDetails());
+    RowDetails details;
+    if (m_list.HasFocusedRow()) {
+        try {
+            details = m_read();
+        } catch (const EQuery&) {
+        }
+    }
+    Display(details);
 }
 
 void DetailsPane::Display(const RowDetails& details)
