@@ -20,6 +20,9 @@
 #include "support/ui/rights.h"
 #include "ui/edits/edits.h"
 
+#include <QMenu>
+#include <QTreeView>
+
 namespace {
 
 class OfferWindows : public OrderWindowTest {
@@ -52,6 +55,15 @@ protected:
     TId Other = 0;
 };
 
+// The items of the list's own menu, by their captions.
+QStringList PopupCaptions(const QWidget& list)
+{
+    QStringList captions;
+    for (const QAction* action : FindWidget(list, "VList").findChild<QMenu*>()->actions())
+        captions << action->text().section('\t', 0, 0);
+    return captions;
+}
+
 // 5 × 12,34 make 61,70 net; at the line's 23 % (the item's own rate is 8 %) 75,891, so 75,89 gross.
 TEST_F(OfferWindows, AnOfferShowsItsValuesAtTheLinesRateAndBecomesACustomerOrderWithTheSameLines)
 {
@@ -61,6 +73,9 @@ TEST_F(OfferWindows, AnOfferShowsItsValuesAtTheLinesRateAndBecomesACustomerOrder
     EXPECT_EQ(FocusedLine(list), "250001 | OF | Alfa Meble | Alfa Meble |  | 2025-03-10 | ");
     for (const char* date : {"Data rejestracji", "Termin realizacji"})
         EXPECT_EQ(AlignmentOf(list, date), "right") << date;
+    // "Przekaż" keeps F8 but has no item of its own; the details' names stand in a column of 82 pixels.
+    EXPECT_EQ(PopupCaptions(list), (QStringList{"Dodaj", "Edytuj", "Treść", "Usuń", "Odswież", "Drukuj"}));
+    EXPECT_EQ(Find<QTreeView>(list, "VDetails").columnWidth(0), 82);
     ExpectDialog("TADetailSet", [](QWidget& dialog) {
         Click(dialog, "EDetailsJoin");
         Click(dialog, "BtnOk");

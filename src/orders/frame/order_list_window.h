@@ -173,7 +173,8 @@ private:
 
     void AddTransfer()
     {
-        Command* transfer = Base::AddButton(
+        // Its key stands in for the list's menu, which offers the choices under the button only.
+        Command* transfer = Base::AddButtonOutsideMenu(
             {.Name = "BtnExport",
              .Caption = "Przekaż",
              .Key = Qt::Key_F8,

@@ -81,7 +81,7 @@ public:
                                    .DeleteRights = OrderEditRights,
                                    .AddCaption = "Nowe",
                                    .RefreshCaption = "Odswież"}},
-              .Details = {{"Nazwa", "Netto", "Brutto", "Rabat"}, {0, 1}},
+              .Details = {.Names = {"Nazwa", "Netto", "Brutto", "Rabat"}, .Shown = {0, 1}, .NameWidth = 82},
               .ReadDetails = ReadDetails,
               .Lines = {.Run = [](TId id) { ExecuteEmOrderContain(id); },
                         .Ready = [] { return bool(ExecuteEmOrderContain); }},
@@ -101,6 +101,7 @@ public:
           })
     {
         SetFirstSize({1000, 560});
+        OrderMenu({"BtnAdd", "BtnEdit", "BtnList", "BtnDelete", "MnuRefresh", "BtnPrint"});
     }
 };
 

@@ -8,6 +8,7 @@
 struct DetailSet {
     QStringList Names;
     std::vector<int> Shown; // indexes into Names, in display order
+    int NameWidth = 0;      // in pixels, of the names' column where they are shown; 0 fits it to them
 
     bool Shows(int detail) const;
 };

@@ -17,10 +17,10 @@ constexpr int AfterLoadMs = 5;
 DetailsPane::DetailsPane(ListViewBase& list, DetailSet details, std::function<RowDetails()> read)
     : m_list(list), m_details(std::move(details)), m_read(std::move(read)),
       m_caption(new TLabel("CDetail", {}, LabelStyle::Heading)),
-      m_lines(new ListView<Line>(
-          "VDetails",
-          {Col::Text({}, &Line::Name).Tight(), Col::Text({}, &Line::Text).Style({.Bold = true, .Color = HeadingColor})},
-          {.Hint = &Line::Text, .SortColumn = Unsorted, .Sortable = false, .Header = false})),
+      m_lines(new ListView<Line>("VDetails",
+                                 {Col::Text({}, &Line::Name).Pixels(m_details.NameWidth),
+                                  Col::Text({}, &Line::Text).Style({.Bold = true, .Color = HeadingColor})},
+                                 {.Hint = &Line::Text, .SortColumn = Unsorted, .Sortable = false, .Header = false})),
       m_timer(new Timer(this, [this] { Refresh(); }))
 {
     setObjectName("GDetail");
