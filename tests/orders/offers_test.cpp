@@ -20,6 +20,7 @@
 #include "support/ui/rights.h"
 #include "ui/edits/edits.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QTreeView>
 
@@ -86,6 +87,10 @@ TEST_F(OfferWindows, AnOfferShowsItsValuesAtTheLinesRateAndBecomesACustomerOrder
     EXPECT_TRUE(IsEnabled(list, "BtnList"));
     EXPECT_TRUE(IsEnabled(list, "BtnPrint"));
     EXPECT_EQ(HintOf(list, "BtnExport"), "Kopiuj do zamówień");
+    for (const char* choice : {"MnuImCopy", "MnuExCopy"}) {
+        const QActionGroup* radio = list.findChild<QAction*>(choice)->actionGroup();
+        EXPECT_TRUE(radio && radio->isExclusive()) << choice;
+    }
     Shot(list, "offer_list");
 
     ExpectDialog("TAOrderEdit", [](QWidget& dialog) {

@@ -13,6 +13,7 @@
 #include "ui/stored_choice.h"
 
 #include <QAction>
+#include <QActionGroup>
 
 // A command that works on the focused record, and whether it can run yet: its target may be bound later.
 struct OrderCommand {
@@ -183,6 +184,7 @@ private:
              .Enabled = Base::WithRow([this] { return m_shape.Transfer.Ready() && TransferOffers(m_transferChoice); }),
              .Run = [this] { m_shape.Transfer.Run(Base::VList->FocusedId(), m_transferChoice); }});
         CommandList items;
+        auto* radio = new QActionGroup(this);
         for (const MenuChoice& choice : m_shape.Transfer.Choices) {
             Command* item = Base::AddCommand({.Name = choice.Name,
                                               .Caption = choice.Caption,
@@ -195,6 +197,7 @@ private:
                                                       transfer->Execute();
                                                   }});
             item->Action()->setCheckable(true);
+            radio->addAction(item->Action());
             items.push_back(item);
         }
         m_transferChoice = m_shape.Transfer.Choices.front().Value;
