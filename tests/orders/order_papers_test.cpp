@@ -114,9 +114,12 @@ TEST_F(OrderPapers, AnOfferPrintsThePricesLessTheirDiscountsAndTheFooterOfItsIss
     for (const char* absent : {"Odbiorca:", "Razem", "12,34", "Katalog szt 1,000 2025-03-25 0,00"})
         EXPECT_FALSE(printout.Text().contains(absent)) << absent;
 
-    // A buyer without a currency of his own trades in the base one.
+    // A buyer without a currency of his own trades in the base one. Without a due date nothing is printed of it.
     Execute("update agent set ValutId=0 where Id=%d", Alfa);
-    EXPECT_TRUE(CatchPrintout([&] { PrintDocEmOrder(offer); }).Reads({"2 Uchwyt szt 2,000 20,00 PLN"}));
+    Execute("update emordercard set DoneDate=0 where Id=%d", offer);
+    const Printout undated = CatchPrintout([&] { PrintDocEmOrder(offer); });
+    EXPECT_TRUE(undated.Reads({"2 Uchwyt szt 2,000 20,00 PLN"}));
+    EXPECT_FALSE(undated.Text().contains("Termin dostawy")) << undated.Text().toStdString();
 
     ExpectMessage("Wydruk pusty");
     PrintDocEmOrder(offerOf({}));

@@ -28,6 +28,8 @@ struct CustomerPaperShape {
     // Closed by the footer that the user who prints it keeps for his offers, in place of a signature; and nothing is
     // printed without a line.
     bool HasUsersFooter = false;
+    // Without a due date nothing of it is printed, where an order prints its caption alone.
+    bool OmitsMissingDueDate = false;
 };
 
 const CustomerPaperShape TAPrintOrder{
@@ -40,6 +42,7 @@ const CustomerPaperShape TAPrintEmOrder{
     .Tables = OfferTables,
     .Title = "Oferta - ",
     .HasUsersFooter = true,
+    .OmitsMissingDueDate = true,
 };
 
 // The sums of the lines in one currency.
@@ -151,8 +154,9 @@ OrderPaper ReadCustomerPaper(const CustomerPaperShape& shape, TId id, int kind)
                      .IssueDate = Today(),
                      .Parties = PartiesOf(*header),
                      .ShowsPrices = kind != WithoutPrices,
-                     .Info = QString(header->Info).replace("\r\n", "\n").replace('\r', '\n'),
-                     .Dates = {{"Termin dostawy: ", header->DoneDate != 0 ? FormatDate(header->DoneDate) : QString()}}};
+                     .Info = QString(header->Info).replace("\r\n", "\n").replace('\r', '\n')};
+    if (header->DoneDate != 0 || !shape.OmitsMissingDueDate)
+        paper.Dates = {{"Termin dostawy: ", header->DoneDate != 0 ? FormatDate(header->DoneDate) : QString()}};
     if (shape.HasUsersFooter) {
         paper.Footer = GetUserSignature(CurrentUserId).replace("\r\n", "\n").replace('\r', '\n');
         paper.PrintsWithoutLines = false;
