@@ -10,6 +10,7 @@
 #include "production/cards/card_window.h"
 #include "production/cards/couplings_window.h"
 #include "production/cards/structure_queries.h"
+#include "production/cards/structure_window.h"
 #include "support/items.h"
 #include "support/production.h"
 #include "support/ui/harness.h"
@@ -259,6 +260,29 @@ TEST_F(Cards, TheLibraryFindsUsesPrintsAndUnfoldsTheStructure)
     EXPECT_THAT(loop,
                 ElementsAre(" " + CodeOf(table), "1. " + CodeOf(card.Frame), "1.1. " + CodeOf(card.Screw),
                             "1.2. " + CodeOf(table), "1.3. " + CodeOf(card.Cutting), "1.4. " + CodeOf(card.Cutting)));
+}
+
+// Another workstation makes the card for 10 one for 20, with its lines, after the structure has read the card's header
+// and before its lines: the product stands on 10 over the lines for 10, or on 20 over those for 20.
+TEST_F(Cards, TheStructuresCardAndLinesAreOfOneMoment)
+{
+    const FrameCard card = AddFrameCard();
+    const Limit stored = *FindLimitWithCount(card.Frame, false);
+    WriteBefore("join limitcontent on LimitId=limits.Id",
+                [&] { OrThrow(SetLimitCount(stored.Id, 2 * stored.Count, true)); });
+    ExpectDialog("TALimitTreeShow", [&](QWidget& window) {
+        EndWrites();
+        const Lines counts = ListCells(window, "Ilość tech.");
+        ASSERT_FALSE(counts.empty());
+        const bool after = counts.front() == "20";
+        EXPECT_EQ(counts.front(), after ? "20" : "10");
+        // The set-up is per batch and keeps its 0,5.
+        EXPECT_THAT(ListCells(window, "Ilość"),
+                    testing::UnorderedElementsAreArray(after ? Lines{"1,000", "0,500", "5,000", "25,000", "80,000"}
+                                                             : Lines{"1,000", "0,500", "2,500", "12,500", "40,000"}));
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteLimitTreeShow(card.Frame, false);
 }
 
 // From a template's row the structure opens on templates; an item picked with the chooser is shown at once, and the

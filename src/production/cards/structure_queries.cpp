@@ -1,5 +1,6 @@
 #include "production/cards/structure_queries.h"
 
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 
 namespace {
@@ -49,9 +50,7 @@ void Unfold(const StructureNode& node, const CardsByProduct& cards, TDatabaseIdA
     above.pop_back();
 }
 
-} // namespace
-
-std::vector<StructureNode> LoadProductStructure(TId productId, bool ofTemplates, TIndexKinds kinds)
+std::vector<StructureNode> LoadStructureNow(TId productId, bool ofTemplates, TIndexKinds kinds)
 {
     const auto header = GetLimitHeader({.VocabularyId = productId, .Template = ofTemplates});
     if (!header)
@@ -68,4 +67,13 @@ std::vector<StructureNode> LoadProductStructure(TId productId, bool ofTemplates,
     TDatabaseIdArray above;
     Unfold(root, LoadCardsBelow(productId, ofTemplates, kinds), above, nodes);
     return nodes;
+}
+
+} // namespace
+
+// The card's header and the cards below it of one moment, so that a card rescaled meanwhile shows its count over its
+// own lines.
+std::vector<StructureNode> LoadProductStructure(TId productId, bool ofTemplates, TIndexKinds kinds)
+{
+    return ReadAtOneMoment([=] { return LoadStructureNow(productId, ofTemplates, kinds); });
 }
