@@ -1,4 +1,5 @@
 #include "analysis/bindings.h"
+#include "analysis/production/incomplete_issues_queries.h"
 #include "analysis/production/need_watch.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
@@ -175,6 +176,28 @@ TEST_F(IncompleteIssues, PrintsWhatOpenRequirementsStillWaitForAndSendsIt)
     ExpectMessage("Wydruk pusty");
     Press(window, Qt::Key_F9);
     EXPECT_EQ(SelectValue("select count(*) from message"), sent);
+}
+
+// Another workstation issues 5 kg of steel to A after the printout has read what the orders still wait for and before
+// the stock: A waits for 15 kg beside the 7 in stock, or for 10 beside the 2 left, never for 15 beside the 2.
+TEST_F(IncompleteIssues, TheOutstandingAndTheStockAreOfOneMoment)
+{
+    WriteBefore("sum(T.Count) from content T", [&] {
+        TFlowItem line = LineOf(Steel, 5'000);
+        line.RequestId = RequestOf(First, Steel);
+        line.RequirementItemId = Steel;
+        line.ConvertedCount = 5'000;
+        Post({.DocType = TDocType::RW, .StockId = StockOf(TStockType::SUR), .CommisionId = First, .Lines = {line}});
+    });
+    const std::vector<IncompleteIssue> issues =
+        LoadIncompleteIssues({.Active = true, .Closed = true, .ItemIds = {Steel}});
+    EndWrites();
+    const auto first = std::ranges::find(issues, "ZP-2600001-A", &IncompleteIssue::Order);
+    ASSERT_NE(first, issues.end());
+    const bool after = first->Started;
+    EXPECT_EQ(first->Outstanding, after ? 10'000 : 15'000);
+    EXPECT_EQ(first->Stock, after ? 2'000 : 7'000);
+    EXPECT_EQ(StockCountOf(StockOf(TStockType::SUR), Steel), 2'000);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "analysis/production/incomplete_issues_queries.h"
 
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 #include "core/texts.h"
 
@@ -35,12 +36,8 @@ struct IssueRow {
     bool Started = false;
 };
 
-} // namespace
-
-std::vector<IncompleteIssue> LoadIncompleteIssues(const IncompleteIssuesFilter& filter)
+std::vector<IncompleteIssue> LoadIncompleteIssuesNow(const IncompleteIssuesFilter& filter)
 {
-    if (filter.ItemIds.empty())
-        return {};
     const Sql conditions =
         EitherOr(filter.Active, Sql(" and M.CloseDate=0"), filter.Closed, Sql(" and M.CloseDate<>0")) +
         SqlIf(filter.From > 0, Sql(" and M.RegDate>=%d", filter.From)) +
@@ -79,4 +76,15 @@ std::vector<IncompleteIssue> LoadIncompleteIssues(const IncompleteIssuesFilter& 
                           .Started = row.Started,
                           .Stock = stock.value(row.Item.Id)});
     return issues;
+}
+
+} // namespace
+
+// What the orders wait for and the stock of one moment, so that an issue made meanwhile is counted in both or in
+// neither.
+std::vector<IncompleteIssue> LoadIncompleteIssues(const IncompleteIssuesFilter& filter)
+{
+    if (filter.ItemIds.empty())
+        return {};
+    return ReadAtOneMoment([&] { return LoadIncompleteIssuesNow(filter); });
 }
