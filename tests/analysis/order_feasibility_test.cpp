@@ -1,3 +1,4 @@
+#include "analysis/orders/order_feasibility_queries.h"
 #include "data/orders/feasibility.h"
 #include "entries/analyses.h"
 #include "entries/messages.h"
@@ -185,6 +186,29 @@ TEST_F(OrderFeasibility, WyslijOpensTheSameOrdersOnAnotherWorkstation)
     ExpectDialog("TAAnalizeOrder",
                  [](QWidget& dialog) { EXPECT_THAT(ListCells(dialog, "Brakuje"), ElementsAre("29,000")); });
     MessageOpeners[TMessageKind::OrderFeasibility](sent);
+}
+
+// Another workstation issues 5 of the 20 ordered after the computation has read the orders' lines and before the stock
+// of 15: the order lacks 20 beside 15 or 15 beside 10, 5 either way, never 20 beside the 10 left.
+TEST_F(OrderFeasibility, TheOrderedAndTheStockAreOfOneMoment)
+{
+    const TId han = StockOf(TStockType::HAN);
+    Receive(han, T, 15'000, 123'400);
+    const TId order = AddOrder(Alfa, {{T, 20'000, 199'900}});
+    WriteBefore("sum(T.Count) from content T", [&] {
+        TFlowItem line = LineOf(T, 5'000);
+        line.FromOrder = true;
+        Post({.DocType = TDocType::WZ, .StockId = han, .AgentId = Alfa, .OrderId = order, .Lines = {line}});
+    });
+    const std::vector<FeasibilityRow> rows = LoadFeasibility({.OrderIds = {order}});
+    EndWrites();
+    ASSERT_EQ(rows.size(), 1U);
+    const Feasibility& figures = rows[0].Figures;
+    const bool after = figures.Ordered == 15'000;
+    EXPECT_EQ(figures.Ordered, after ? 15'000 : 20'000);
+    EXPECT_EQ(figures.Available, after ? 10'000 : 15'000);
+    EXPECT_EQ(figures.Missing(), 5'000);
+    EXPECT_EQ(StockCountOf(han, T), 10'000);
 }
 
 // The walk-through: 10 at 12,34 and 5 at 13,50 received, 12,5 issued, and an order of 20 for the customer: 17,5 short.

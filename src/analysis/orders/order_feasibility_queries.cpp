@@ -2,6 +2,7 @@
 
 #include "core/definitions/kinds.h"
 #include "core/sql/id_stretch.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 #include "data/orders/order_quantity.h"
 
@@ -28,12 +29,8 @@ struct SupplierLine {
     qint64 Denominator = 1;
 };
 
-} // namespace
-
-std::vector<FeasibilityRow> LoadFeasibility(const FeasibilityFilter& filter)
+std::vector<FeasibilityRow> LoadFeasibilityNow(const FeasibilityFilter& filter)
 {
-    if (filter.OrderIds.empty())
-        return {};
     TDatabaseIdArray orders = filter.OrderIds;
     std::ranges::sort(orders);
     orders.erase(std::ranges::unique(orders).begin(), orders.end());
@@ -120,4 +117,15 @@ std::vector<FeasibilityRow> LoadFeasibility(const FeasibilityFilter& filter)
     for (const NeededItem& item : needed)
         rows.push_back({item.Item, FeasibilityOf(facts.value(item.Item.Id))});
     return rows;
+}
+
+} // namespace
+
+// The orders' lines, the stock, the reservations and what is expected of one moment: a document registered meanwhile,
+// which moves several of them at once, is counted whole or not at all.
+std::vector<FeasibilityRow> LoadFeasibility(const FeasibilityFilter& filter)
+{
+    if (filter.OrderIds.empty())
+        return {};
+    return ReadAtOneMoment([&] { return LoadFeasibilityNow(filter); });
 }
