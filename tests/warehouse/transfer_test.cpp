@@ -1,7 +1,9 @@
 #include "data/documents/document_header.h"
+#include "data/items/item_card.h"
 #include "support/production.h"
 #include "ui/icons.h"
 #include "warehouse/document_test.h"
+#include "warehouse/transfer/deposit_queries.h"
 #include "warehouse/transfer/transfer_rules.h"
 
 #include <QLabel>
@@ -81,6 +83,35 @@ TEST_F(Transfers, TheDepositIsFilledUpToTheOrdersNeedInWholeQuanta)
 
     EXPECT_EQ(DepositCount({.Need = 7'001, .InSource = 9'000, .Quantum = 0}), 7'001);
     EXPECT_EQ(DepositCount({.Need = 7'000, .InSource = 5'000, .Quantum = 2'000}), 5'000);
+}
+
+// Another workstation renames M and makes its quantum 5 after the deposit lines have read what the order lacks and
+// before the items: 6 of M in quanta of 2, or 5 of the renamed one in a quantum of 5, never 6 of the renamed one.
+TEST_F(Transfers, TheDepositLinesAreOfOneMoment)
+{
+    const TId item = AddItem({.Code = "M", .Name = "Pręt"});
+    const TId product = AddItem({.Kind = TIndexKind::Product});
+    Execute("update vocabulary4 set Deposit=2000 where Id=%d", item);
+    AddCard(product, {{.ItemId = item, .Count = 7'000}});
+    const TId order = AddCommision({.ProductId = product, .Count = 1'000});
+    Receive(StockOf(SUR), item, 12'000, 10'000);
+    Post({.DocType = TDocType::MMMinus,
+          .StockId = StockOf(SUR),
+          .TargetStockId = StockOf(DEP),
+          .Lines = {LineOf(item, 2'000)}});
+    WriteBefore("D.Deposit,D.AlgoritmId from", [&] {
+        ItemCard card = *GetItemCard(item);
+        card.Name = "Pręt fi 5";
+        card.Deposit = 5'000;
+        OrThrow(SaveItemCard(card));
+    });
+    const TFlowList lines = LoadDepositLines(order, StockOf(SUR));
+    EndWrites();
+    ASSERT_EQ(lines.size(), 1U);
+    const bool after = lines[0].Name == "Pręt fi 5";
+    EXPECT_EQ(lines[0].Name, after ? "Pręt fi 5" : "Pręt");
+    EXPECT_EQ(lines[0].Count, after ? 5'000 : 6'000);
+    EXPECT_EQ(GetItemCard(item)->Deposit, 5'000);
 }
 
 // A warehouse that may not take what the source holds is named when it is typed, and not taken; a code of no

@@ -1,12 +1,15 @@
 #include "warehouse/transfer/deposit_queries.h"
 
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 #include "data/items/items.h"
 #include "warehouse/transfer/transfer_rules.h"
 
 #include <map>
 
-TFlowList LoadDepositLines(TId commisionId, TId sourceStockId)
+namespace {
+
+TFlowList LoadDepositLinesNow(TId commisionId, TId sourceStockId)
 {
     TDatabaseIdArray itemIds;
     std::map<TId, DepositDemand> demands;
@@ -30,4 +33,13 @@ TFlowList LoadDepositLines(TId commisionId, TId sourceStockId)
             lines.push_back(line);
     }
     return lines;
+}
+
+} // namespace
+
+// What the order lacks, the items' quanta and their names and units of one moment, so that an item card saved meanwhile
+// does not name a count worked out by its former quantum.
+TFlowList LoadDepositLines(TId commisionId, TId sourceStockId)
+{
+    return ReadAtOneMoment([=] { return LoadDepositLinesNow(commisionId, sourceStockId); });
 }
