@@ -35,7 +35,8 @@ TEST_F(ReasonCodes, W1B1D1AndP1AreChosenInTheirPickers)
     const Family families[] = {
         {"TAWastes", "TAWasteEdit", ShowWastes, [](TId id) { return PickWaste(id); }, "waste"},
         {"TADefects", "TADefectEdit", ShowDefects, [](TId id) { return PickDefect(id); }, "defect"},
-        {"TARepeats", "TARepeatEdit", ShowRepeats, [](TId id) { return PickedId(PickOprRepeat(id)); }, "oprrepeat"},
+        {"TARepeats", "TARepeatEdit", ShowRepeats,
+         [](TId id) { return PickedId(PickOprRepeat(id, &ReasonCode::Enabled)); }, "oprrepeat"},
     };
     const QString codes[] = {"W1", "B1", "D1"};
     for (int index = 0; index < 3; ++index) {
@@ -100,6 +101,46 @@ TEST_F(ReasonCodes, TheFlagIsFixedAndAnInactiveCodeCannotBePicked)
     });
     EXPECT_EQ(PickDefect(crack), spare);
     EXPECT_EQ(GetDefect(spare)->Flag, true);
+}
+
+// Without a filter the chooser offers no "Akceptuj": Enter and a double click edit the code, Esc gives nothing.
+TEST_F(ReasonCodes, AChooserWithoutAFilterOnlyEdits)
+{
+    const TId extra = OrThrow(InsertOprRepeat({.Code = "D1", .Name = "Poprawka"}));
+    ExpectDialog("TARepeats", [](QWidget& chooser) {
+        EXPECT_EQ(FocusedLine(chooser), "D1 | Poprawka | Tak");
+        EXPECT_FALSE(IsShown(chooser, "BtnOk"));
+        EXPECT_EQ(ButtonCaptions(chooser), (QStringList{"Dodaj", "Usuń", "Edytuj"}));
+        ExpectDialog("TARepeatEdit", [](QWidget& dialog) { Press(dialog, Qt::Key_Escape); });
+        Press(chooser, Qt::Key_Return);
+        ExpectDialog("TARepeatEdit", [](QWidget& dialog) { Press(dialog, Qt::Key_Escape); });
+        DoubleClickRow(chooser, "D1");
+        Press(chooser, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(PickOprRepeat(extra));
+}
+
+// The editors of codes cannot be resized.
+TEST_F(ReasonCodes, TheEditorsKeepTheirSize)
+{
+    const struct {
+        QString Editor;
+        std::function<std::optional<TId>()> Open;
+    } editors[] = {
+        {"TADefectEdit", [] { return EditDefect(0); }},
+        {"TAWasteEdit", [] { return EditWaste(0); }},
+        {"TARepeatEdit", [] { return EditOprRepeat(0); }},
+        {"TABreakCodeEdit", [] { return EditBreakCode(0); }},
+    };
+    for (const auto& editor : editors) {
+        SCOPED_TRACE(editor.Editor.toStdString());
+        ExpectDialog(editor.Editor, [](QWidget& dialog) {
+            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+            EXPECT_EQ(dialog.size(), dialog.minimumSize());
+            Press(dialog, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(editor.Open());
+    }
 }
 
 TEST_F(ReasonCodes, ACodeInUseStaysAndAnotherGoes)

@@ -31,10 +31,11 @@ void ReasonForm(DictionaryEditor<ReasonCode>& editor, const QString& flagCaption
     auto* EEnabled = new TCheckBox("EEnabled", "&Aktywny");
     editor.SetForm(Column{
         Row{Captioned("&Kod", editor.Bind(ECode, record.Code)).Valid([&record] { return !record.Code.isEmpty(); }),
-            Captioned("&Opis", editor.Bind(EName, record.Name)).MinWidth(36).Grow()},
+            Captioned("&Opis", editor.Bind(EName, record.Name)).MinWidth(48).Grow()},
         Row{EFlag ? FormItem(editor.Bind(EFlag, record.Flag)) : FormItem(), editor.Bind(EEnabled, record.Enabled),
             Stretch{}},
     });
+    editor.FixSize();
     ECode->SetReadOnly(!editor.IsNew());
     if (EFlag)
         EFlag->setEnabled(editor.IsNew());
@@ -54,7 +55,7 @@ DictionaryWindows<ReasonCode> ReasonWindows(const ReasonFamily& family)
                  .MinimumSize = ListSize,
                  .Columns = std::move(columns),
                  .Active = &ReasonCode::Enabled,
-                 .Actions = {.AddCaption = "Dodaj", .FirstRowTakesOver = false}},
+                 .Actions = {.AddCaption = "Dodaj", .AcceptsOnlyWithFilter = true, .FirstRowTakesOver = false}},
         .Editor = {
             .Name = family.Editor,
             .Caption = family.EditorCaption,
@@ -102,6 +103,7 @@ void BreakCodeForm(DictionaryEditor<ReasonCode>& editor)
         Captioned("&Symbol", editor.Bind(ECode, record.Code)).Valid([&record] { return !record.Code.isEmpty(); }),
         Captioned("&Opis", editor.Bind(EName, record.Name)).MinWidth(32).Grow(),
     });
+    editor.FixSize();
     ECode->SetReadOnly(!editor.IsNew());
     FocusControl(editor.IsNew() ? ECode : EName);
 }

@@ -12,8 +12,9 @@ void ShowDefects();
 void ShowWastes();
 void ShowRepeats();
 
-// Without a filter any code can be picked; an inactive one is still drawn in italics. The entries PickDefect and
-// PickWaste take the active codes only.
+// A code is picked only under a filter, which decides which codes may be taken; without one the chooser offers
+// editing alone, and draws an inactive code in italics. The entries PickDefect and PickWaste take the active codes
+// only. Break codes are picked with or without a filter.
 std::optional<ReasonCode> PickFromDefects(TId current, RowFilter<ReasonCode> filter = {});
 std::optional<ReasonCode> PickFromWastes(TId current, RowFilter<ReasonCode> filter = {});
 std::optional<ReasonCode> PickOprRepeat(TId current, RowFilter<ReasonCode> filter = {});

@@ -114,8 +114,10 @@ private:
     TextEdit* EStep = new TextEdit("EStep", {.Chars = 6, .ReadOnly = true});
     TAutoAdjust* ERepeat =
         new TAutoAdjust("ERepeat", {.Load = [] { return LoadOprRepeatLookup(false); },
+                                    // Any code may be taken, as the look-up offers them all.
                                     .Pick = [](TId current) -> std::optional<TId> {
-                                        const auto code = PickOprRepeat(current);
+                                        const auto code =
+                                            PickOprRepeat(current, [](const ReasonCode&) { return true; });
                                         return code ? std::optional(code->Id) : std::nullopt;
                                     },
                                     .Chars = 8,

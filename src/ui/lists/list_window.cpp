@@ -95,7 +95,7 @@ void ListWindowBase::AddStandardCommands()
          .Key = Qt::Key_Return,
          .Icon = Icon::Accept,
          .Enabled = WithRow([this] { return AcceptsFocused() && (!m_actions.CanAccept || m_actions.CanAccept()); }),
-         .Visible = [this] { return m_isPicker; },
+         .Visible = [this] { return m_isPicker && (m_pickerFiltered || !m_actions.AcceptsOnlyWithFilter); },
          .Run = [this] { accept(); }});
     AddCommand({.Name = "MnuEnter",
                 .Key = Qt::Key_Return,
@@ -246,9 +246,10 @@ void ListWindowBase::Activate()
         m_edit->Execute();
 }
 
-bool ListWindowBase::RunPicker(std::optional<TId> current)
+bool ListWindowBase::RunPicker(std::optional<TId> current, bool filtered)
 {
     m_isPicker = true;
+    m_pickerFiltered = filtered;
     FirstFocus = current;
     return ShowModal() && m_list->HasFocusedRow();
 }

@@ -27,6 +27,8 @@ struct ListActions {
     Predicate ShowsEdit = {}; // "Edytuj", its key and its menu item are hidden while this fails
     Predicate CanDelete = {};
     Predicate CanAccept = {}; // asked too while a row has the focus
+    // A picker offers "Akceptuj" only when its caller gives a filter; without one Enter edits, as outside a picker.
+    bool AcceptsOnlyWithFilter = false;
     bool Export = false;
     bool ExportButton = true; // off, "Eksportuj" is in the list's menu only
     QString EditHint = {};
@@ -136,7 +138,7 @@ protected:
     virtual bool AcceptsFocused() const = 0;
     // Fills the details pane; none stands for a record that is gone, and reloads the list.
     DetailsPane* AttachDetails(DetailSet details, std::function<std::optional<RowDetails>()> read);
-    bool RunPicker(std::optional<TId> current);
+    bool RunPicker(std::optional<TId> current, bool filtered);
 
     // The row to focus on opening, in place of the one remembered.
     std::optional<TId> FirstFocus;
@@ -166,6 +168,7 @@ private:
     Timer* m_reload;
     std::optional<TId> m_goneId;
     bool m_isPicker = false;
+    bool m_pickerFiltered = false;
     bool m_keepsSelection = false;
     bool m_failed = false;
 };
@@ -177,7 +180,7 @@ public:
     std::optional<Record> Pick(TId current = 0, RowFilter<Record> filter = {})
     {
         m_filter = std::move(filter);
-        if (!RunPicker(current != 0 ? current : FirstFocus))
+        if (!RunPicker(current != 0 ? current : FirstFocus, bool(m_filter)))
             return {};
         return Focused();
     }
