@@ -162,6 +162,28 @@ TEST_F(ReasonCodes, ACodeInUseStaysAndAnotherGoes)
     EXPECT_EQ(FocusedLine(list), "");
 }
 
+TEST_F(ReasonCodes, ABreakCodeInUseStaysFocusedAndADeletedOneLeavesNoFocus)
+{
+    const TId lunch = OrThrow(InsertBreakCode({.Code = "P1", .Name = "Przerwa"}));
+    OrThrow(InsertBreakCode({.Code = "AWARIA", .Name = "Awaria"}));
+    Execute("insert into operationout set BreakId=%d", lunch);
+    ExpectDialog("TABreakCodes", [](QWidget& picker) {
+        FocusRow(picker, "P1");
+        ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+        ExpectMessage("Ten kod jest użyty");
+        Press(picker, Qt::Key_Delete);
+        EXPECT_EQ(FocusedLine(picker), "P1 | Przerwa");
+        FocusRow(picker, "AWARIA");
+        ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+        Press(picker, Qt::Key_Delete);
+        EXPECT_EQ(ListLines(picker), (Lines{"P1 | Przerwa"}));
+        EXPECT_EQ(FocusedLine(picker), "");
+        EXPECT_FALSE(IsEnabled(picker, "BtnOk"));
+        Press(picker, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(PickBreakCode(0));
+}
+
 TEST_F(ReasonCodes, BreakCodesArePickedByAnyoneAndEditedWithTheInvoiceSymbolsRight)
 {
     OrThrow(InsertBreakCode({.Code = "P1", .Name = "Przerwa"}));

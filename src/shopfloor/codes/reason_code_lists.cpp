@@ -118,7 +118,7 @@ const DictionaryWindows<ReasonCode> BreakCodes{
                              return CellStyle{.FixedPitch = true};
                          })},
              .MarkedColumns = 2,
-             .Actions = {.AddCaption = "Dodaj", .RefreshCaption = "Odswież"}},
+             .Actions = {.AddCaption = "Dodaj", .RefreshCaption = "Odswież", .FirstRowTakesOver = false}},
     .Editor = {.Name = "TABreakCodeEdit",
                .Caption = " Edycja symbolu ...",
                .Rights = BreakCodeEditRights,
