@@ -250,6 +250,10 @@ TEST_F(OfferRequestWindows, ARequestIsCopiedOntoAnotherOrOntoASupplierOrderWithA
     });
     ChooseMenu(list, "MnuImCopy");
     EXPECT_EQ(FocusedLine(list), "250002 | KOPIA | BETA |  |  | utworzone");
+    // A copy given up, as any action, hands the focus back to the list, also when the button was clicked.
+    ExpectDialog("TAImOrderEdit", [](QWidget& dialog) { Click(dialog, "BtnCancel"); });
+    Click(list, "BtnExport");
+    EXPECT_EQ(FocusedName(list), "VList");
     EXPECT_EQ(lines("imorderrequest", SelectValue("select max(Id) from imordercard")),
               lines("imorderrequest", request));
 
