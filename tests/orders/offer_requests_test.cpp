@@ -418,6 +418,7 @@ TEST_F(OfferRequestWindows, ThePaperAsksTheSupplierForItemsInItsUnitsWithoutPric
 
     Execute("update imordercard set SendDate=%d", ToDay(2025, 3, 11));
     EXPECT_TRUE(CatchPrintout([&] { Click(list, "BtnPrint"); }).Reads({"Data wystawienia: 2025-03-11"}));
+    EXPECT_EQ(FocusedName(list), "VList");
 }
 
 // Another workstation deletes the request after the paper has read its header and before its lines: the paper is
