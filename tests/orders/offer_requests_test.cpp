@@ -250,6 +250,10 @@ TEST_F(OfferRequestWindows, ARequestIsCopiedOntoAnotherOrOntoASupplierOrderWithA
     });
     ChooseMenu(list, "MnuImCopy");
     EXPECT_EQ(FocusedLine(list), "250002 | KOPIA | BETA |  |  | utworzone");
+    // A copy given up, as any action, hands the focus back to the list, also when the button was clicked.
+    ExpectDialog("TAImOrderEdit", [](QWidget& dialog) { Click(dialog, "BtnCancel"); });
+    Click(list, "BtnExport");
+    EXPECT_EQ(FocusedName(list), "VList");
     EXPECT_EQ(lines("imorderrequest", SelectValue("select max(Id) from imordercard")),
               lines("imorderrequest", request));
 
@@ -414,6 +418,7 @@ TEST_F(OfferRequestWindows, ThePaperAsksTheSupplierForItemsInItsUnitsWithoutPric
 
     Execute("update imordercard set SendDate=%d", ToDay(2025, 3, 11));
     EXPECT_TRUE(CatchPrintout([&] { Click(list, "BtnPrint"); }).Reads({"Data wystawienia: 2025-03-11"}));
+    EXPECT_EQ(FocusedName(list), "VList");
 }
 
 // Another workstation deletes the request after the paper has read its header and before its lines: the paper is

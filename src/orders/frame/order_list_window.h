@@ -166,7 +166,10 @@ private:
         const bool single = m_shape.Print.Choices.size() == 1;
         Command* print = Base::AddButton(PrintCommand(
             Base::WithRow(m_shape.Print.Ready),
-            [this, choice] { m_shape.Print.Run(Base::VList->FocusedId(), static_cast<int>(choice.Value())); },
+            [this, choice] {
+                m_shape.Print.Run(Base::VList->FocusedId(), static_cast<int>(choice.Value()));
+                Base::ShowSaved(std::nullopt);
+            },
             single ? m_shape.Print.Choices.front().Hint : QString()));
         if (!single)
             print->SetMenu(AddChoices(*this, print, choice, true));
@@ -182,7 +185,10 @@ private:
              .Icon = Icon::Export,
              .Hint = m_shape.TransferHint.isEmpty() ? m_shape.Transfer.Choices.front().Hint : m_shape.TransferHint,
              .Enabled = Base::WithRow([this] { return m_shape.Transfer.Ready() && TransferOffers(m_transferChoice); }),
-             .Run = [this] { m_shape.Transfer.Run(Base::VList->FocusedId(), m_transferChoice); }});
+             .Run = [this] {
+                 m_shape.Transfer.Run(Base::VList->FocusedId(), m_transferChoice);
+                 Base::ShowSaved(std::nullopt);
+             }});
         CommandList items;
         auto* radio = new QActionGroup(this);
         for (const MenuChoice& choice : m_shape.Transfer.Choices) {
