@@ -121,6 +121,11 @@ TEST_F(OfferRequestWindows, AStateFollowsTheLinesAndDatesAndTheDetailsSumTheLine
     Shot(list, "offer_request_list");
     ClickTitle(list, "Status");
     EXPECT_EQ(ListCells(list, "Status"), (Lines{"puste", "utworzone", "wysłane", "potwierdzone"}));
+    // The list's menu in its own order; copying and printing are the form's keys alone.
+    QStringList menu;
+    for (const QAction* action : FindWidget(list, "VList").findChild<QMenu*>()->actions())
+        menu << action->text().section('\t', 0, 0);
+    EXPECT_EQ(menu, (QStringList{"Dodaj", "Edytuj", "Treść", "Usuń", "Odswież"}));
 }
 
 TEST_F(OfferRequestWindows, ANewRequestIsNumberedInTheYearTakesItsSuppliersCurrencyAndIsAnnounced)

@@ -45,6 +45,7 @@ struct OrderListShape {
     QString LinesHint = {};
     QString LinesMenuCaption = {}; // of the lines in the list's menu, where it is not "Składniki"
     OrderChoiceCommand Print = {}; // the choice is remembered; a single one gives the button its hint
+    bool PrintInMenu = true;       // off, only its button and F9 print
     // "Przekaż" under F8, which each opening starts on its first choice; a choice made gives the button its hint.
     OrderChoiceCommand Transfer = {};
     QString TransferHint = {}; // of "Przekaż" until a choice is made; without one it names the first choice
@@ -164,13 +165,15 @@ private:
     {
         const StoredChoice choice{Base::Stored(), "BtnPrint.Tag", m_shape.Print.Choices};
         const bool single = m_shape.Print.Choices.size() == 1;
-        Command* print = Base::AddButton(PrintCommand(
+        CommandInfo command = PrintCommand(
             Base::WithRow(m_shape.Print.Ready),
             [this, choice] {
                 m_shape.Print.Run(Base::VList->FocusedId(), static_cast<int>(choice.Value()));
                 Base::ShowSaved(std::nullopt);
             },
-            single ? m_shape.Print.Choices.front().Hint : QString()));
+            single ? m_shape.Print.Choices.front().Hint : QString());
+        Command* print =
+            m_shape.PrintInMenu ? Base::AddButton(std::move(command)) : Base::AddButtonOutsideMenu(std::move(command));
         if (!single)
             print->SetMenu(AddChoices(*this, print, choice, true));
     }

@@ -77,6 +77,7 @@ public:
               .LinesMenuCaption = "Treść",
               .Print = {.Choices = {{"BtnPrint", "Drukuj", "Drukuj dokument", 0}},
                         .Run = [](TId id, int) { PrintDocImOrder(id); }},
+              .PrintInMenu = false,
               .Transfer = {.Choices = {{"MnuImCopy", "Do &zapytania", "Skopiuj na inne zapytanie ofertowe", ToRequest},
                                        {"MnuExCopy", "Do za&mówienia", "Skopiuj na zamówienie do dostawcy", ToExOrder}},
                            .Run =
@@ -89,6 +90,8 @@ public:
               .TransferHint = "Kopiuj do zamówień",
           })
     {
+        // F8 and F9 are the form's own keys, not items of the list's menu.
+        OrderMenu({"BtnAdd", "BtnEdit", "BtnList", "BtnDelete", "MnuRefresh"});
         SetFirstSize({760, 520});
     }
 };
