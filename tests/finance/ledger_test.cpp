@@ -139,6 +139,25 @@ TEST_F(Ledger, AnEventIsAddedOnceAndPickedOnlyByItsKind)
     EXPECT_EQ(PickBookEvent(0, {TBookEventKind::Purchase}), m_purchase);
 }
 
+TEST_F(Ledger, AnExistingEventKeepsItsSymbolAndKindInTheDialogsColour)
+{
+    MenuOpeners[TMenuItem::BookEvents]();
+    QWidget& list = ShownWindow("TABookEvents");
+    FocusRow(list, "ZAK");
+    ExpectDialog("TABookEventEdit", [](QWidget& dialog) {
+        const QColor parent = dialog.palette().color(QPalette::Window);
+        for (const QString name : {"ECode", "EKind"}) {
+            const auto& edit = Find<TPanelEdit>(dialog, name);
+            EXPECT_TRUE(edit.isReadOnly()) << name.toStdString();
+            EXPECT_EQ(edit.palette().color(QPalette::Base), parent) << name.toStdString();
+            EXPECT_FALSE(edit.focusPolicy() & Qt::TabFocus) << name.toStdString();
+        }
+        EXPECT_EQ(FocusedName(dialog), "EInfo");
+        Click(dialog, "BtnCancel");
+    });
+    Click(list, "BtnEdit");
+}
+
 TEST_F(Ledger, TheMonthShowsAPurchaseInvoiceInItsColumnsAndPrintsIt)
 {
     PurchaseInvoice();

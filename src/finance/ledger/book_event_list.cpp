@@ -50,7 +50,8 @@ void BookEventForm(DictionaryEditor<BookEvent>& editor)
             record.Kind = static_cast<TBookEventKind>(EKind->Value() - 1);
     };
     if (!editor.IsNew()) {
-        ECode->SetInfoLook();
+        // A kept event's symbol and kind read as fixed parts of the dialog, not as information.
+        ECode->SetReadOnly(true);
         EKind->SetReadOnly(true);
     }
     FocusControl(editor.IsNew() ? static_cast<QWidget*>(ECode) : EInfo);
