@@ -29,7 +29,9 @@ public:
     TAInvoiceUeEdit(const UeInvoiceItem& line, bool isNew, TRate rate, TId valutId, SharedOfferedItems items)
         : EditDialog("TAInvoiceUeEdit", "Składnik faktury ...", {}, {.AsksToSave = false}), Line(line), m_rate(rate),
           m_valut(CodeNameOr(GetValutCodeName(valutId))), m_base(CodeNameOr(GetBaseValutCodeName())),
-          EItem(new ItemEdit("EItem", {.Kinds = BoughtKinds, .Load = [items] { return items->Items(); }}))
+          EItem(new ItemEdit("EItem", {.Kinds = BoughtKinds,
+                                       .Load = [items] { return items->Items(); },
+                                       .Forget = [items] { items->Forget(); }}))
     {
         LayOut();
         FixSize();
