@@ -375,3 +375,44 @@ TEST_F(WntInvoices, TheSellerChooserTakesActiveForeignSuppliersAndTheInvoicesOwn
     });
     EditInvoiceUe(0);
 }
+
+TEST_F(WntInvoices, TheLineDialogShowsTheGrossOfTheNetAndTaxInTheCurrencyConvertedOnceAndKeepsItsSize)
+{
+    UeInvoiceItems lines;
+    ExpectDialog("TAInvoiceUeEdit", [](QWidget& line) {
+        EXPECT_EQ(line.minimumSize(), line.maximumSize()) << "the dialog keeps its size";
+        ChooseEntry(line, "EItem", "03-01-01-KOLO");
+        struct Case {
+            const char* Count;
+            const char* Price;
+            const char* Gross;
+        };
+        // At 4,35 and 23 %: 1 x 0,10 is a net of 0,10 and a tax of 0,02 in euro, 0,12 x 4,35 = 0,522;
+        // 2,5 x 10,00 is 25,00 and 5,75, 30,75 x 4,35 = 133,7625.
+        for (const Case& c : {Case{"1", "0,10", "0,52"}, Case{"2,5", "10", "133,76"}}) {
+            Type(line, "ECount", c.Count);
+            Type(line, "EPrice", c.Price);
+            EXPECT_EQ(TextOf(line, "EBrutto"), c.Gross) << c.Count << " x " << c.Price;
+        }
+        Press(line, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ExecuteInvoiceUeEdit(lines, -1, 4'350'000, m_euro, NewUeInvoiceItems()));
+}
+
+TEST_F(WntInvoices, CancellingTheItemChooserOffersTheItemsAddedMeanwhile)
+{
+    UeInvoiceItems lines;
+    ExpectDialog("TAInvoiceUeEdit", [](QWidget& line) {
+        ChooseEntry(line, "EItem", "03-01-01-KOLO");
+        ExpectDialog("TAIndexes", [](QWidget& picker) {
+            AddItem({.Kind = TIndexKind::Goods, .Code = "NOWY", .Name = "Nowy"});
+            Press(picker, Qt::Key_Escape);
+        });
+        Focus(line, "EItem");
+        Press(line, Qt::Key_F2);
+        ChooseEntry(line, "EItem", "03-01-01-NOWY");
+        EXPECT_EQ(TextOf(line, "EItem"), "03-01-01-NOWY");
+        Press(line, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ExecuteInvoiceUeEdit(lines, -1, 4'000'000, m_euro, NewUeInvoiceItems()));
+}

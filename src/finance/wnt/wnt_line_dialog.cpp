@@ -1,8 +1,8 @@
 #include "finance/wnt/wnt_line_dialog.h"
 
+#include "core/numbers.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/vat_rates.h"
-#include "data/finance/ue_invoice_amounts.h"
 #include "masterdata/dictionaries/vat_list.h"
 #include "masterdata/items/calculators.h"
 #include "masterdata/stock/item_selector.h"
@@ -27,11 +27,14 @@ public:
     static constexpr TRights RequiredRights{};
 
     TAInvoiceUeEdit(const UeInvoiceItem& line, bool isNew, TRate rate, TId valutId, SharedOfferedItems items)
-        : EditDialog("TAInvoiceUeEdit", "Składnik faktury ...", {520, 0}, {.AsksToSave = false}), Line(line),
-          m_rate(rate), m_valut(CodeNameOr(GetValutCodeName(valutId))), m_base(CodeNameOr(GetBaseValutCodeName())),
-          EItem(new ItemEdit("EItem", {.Kinds = BoughtKinds, .Load = [items] { return items->Items(); }}))
+        : EditDialog("TAInvoiceUeEdit", "Składnik faktury ...", {}, {.AsksToSave = false}), Line(line), m_rate(rate),
+          m_valut(CodeNameOr(GetValutCodeName(valutId))), m_base(CodeNameOr(GetBaseValutCodeName())),
+          EItem(new ItemEdit("EItem", {.Kinds = BoughtKinds,
+                                       .Load = [items] { return items->Items(); },
+                                       .Forget = [items] { items->Forget(); }}))
     {
         LayOut();
+        FixSize();
         if (isNew)
             EItem->RememberSource(*this);
         else
@@ -111,7 +114,15 @@ private:
             ExecuteRecount(*ECount, EItem->Value());
     }
 
-    void ShowGross() { EBrutto->SetValue(UeLineAmountsOf(ECount->Value(), EPrice->Value(), m_rate, m_percent).Gross); }
+    // For information only: the net and its tax in the invoice's currency, in hundredths, converted together at the
+    // end. The invoice's lines convert the net first and tax it in the base currency, so the two may differ by a grosz.
+    void ShowGross()
+    {
+        const qint64 price = RoundDiv(EPrice->Value(), Hundredth) * Hundredth;
+        const qint64 net = RoundDiv(Wide(ECount->Value()) * price, QuantityScale * Hundredth);
+        const qint64 vat = RoundDiv(Wide(net) * m_percent, HundredPercent);
+        EBrutto->SetValue(RoundDiv(Wide(net + vat) * Hundredth * m_rate, RateScale));
+    }
 
     Result<> Save() override
     {

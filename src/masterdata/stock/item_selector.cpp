@@ -129,8 +129,11 @@ void ItemEdit::Search()
     const std::optional<TId> picked = source < OwnSourceCount
                                           ? SearchItem(ItemSource(source), search)
                                           : m_options.OtherSources.at(source - OwnSourceCount).Pick(Value());
-    if (!picked)
+    if (!picked) {
+        if (m_options.Forget)
+            m_options.Forget();
         return;
+    }
     SelectById(*picked);
     OnPicked();
 }

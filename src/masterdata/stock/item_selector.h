@@ -43,6 +43,8 @@ struct ItemEditOptions {
     int DropDownCount = LookupOptions{}.DropDownCount;
     // In place of reading the offered items, such as a list that several openings of a dialog share.
     std::function<LookupList()> Load = {};
+    // Drops such a shared list when a chooser is cancelled, so that items added meanwhile are offered.
+    std::function<void()> Forget = {};
 };
 
 // The list of items is loaded only when the user types, so neither opening a window nor picking waits for it.

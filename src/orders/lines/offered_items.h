@@ -19,6 +19,9 @@ public:
         return *m_items;
     }
 
+    // The next reading takes the catalogue as it is then.
+    void Forget() { m_items.reset(); }
+
 private:
     TIndexKinds m_kinds;
     bool m_withUnitOnly;
