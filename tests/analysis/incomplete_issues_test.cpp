@@ -183,10 +183,7 @@ TEST_F(IncompleteIssues, PrintsWhatOpenRequirementsStillWaitForAndSendsIt)
 TEST_F(IncompleteIssues, TheOutstandingAndTheStockAreOfOneMoment)
 {
     WriteBefore("sum(T.Count) from content T", [&] {
-        TFlowItem line = LineOf(Steel, 5'000);
-        line.RequestId = RequestOf(First, Steel);
-        line.RequirementItemId = Steel;
-        line.ConvertedCount = 5'000;
+        const TFlowItem line = CardIssueLine(First, Steel, 5'000);
         Post({.DocType = TDocType::RW, .StockId = StockOf(TStockType::SUR), .CommisionId = First, .Lines = {line}});
     });
     const std::vector<IncompleteIssue> issues =

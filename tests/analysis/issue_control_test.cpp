@@ -105,10 +105,7 @@ protected:
         AddCard(p, {{.ItemId = Material, .Count = 2'500}, {.ItemId = o, .Count = 250, .Pmr = TPmr::Employee}});
         Order = AddCommision({.ProductId = p, .Count = 10'000});
         Receive(sur, Material, 30'000, 41'000);
-        TFlowItem line = LineOf(Material, 25'000);
-        line.RequestId = RequestOf(Order, Material);
-        line.RequirementItemId = Material;
-        line.ConvertedCount = 25'000;
+        const TFlowItem line = CardIssueLine(Order, Material, 25'000);
         Issue = Post({.DocType = TDocType::RW, .StockId = sur, .CommisionId = Order, .Lines = {line}});
     }
 

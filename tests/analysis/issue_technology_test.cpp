@@ -99,17 +99,10 @@ protected:
         Order = AddCommision({.ProductId = p, .Count = 10'000});
         Receive(sur, M, 30'000, 41'000);
         Receive(sur, x, 1'000, 30'000);
-        const auto onCard = [&](TQuantity count) {
-            TFlowItem line = LineOf(M, count);
-            line.RequestId = RequestOf(Order, M);
-            line.RequirementItemId = M;
-            line.ConvertedCount = count;
-            return line;
-        };
         Post({.DocType = TDocType::RW,
               .StockId = sur,
               .CommisionId = Order,
-              .Lines = {onCard(12'000), onCard(8'000), LineOf(x, 1'000)}});
+              .Lines = {CardIssueLine(Order, M, 12'000), CardIssueLine(Order, M, 8'000), LineOf(x, 1'000)}});
     }
 
     TId M = 0;

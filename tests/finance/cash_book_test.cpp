@@ -196,12 +196,7 @@ TEST_F(CashBook, AReportDeletedWhileItPrintsIsPrintedWithItsPayments)
 TEST_F(CashBook, AVoucherNamesItsPayerAsItWasWhenThePaymentWasRead)
 {
     const TId payment = Pay(m_kasa, TPaymentKind::CashIn, March(4), 30 * Zloty, "Wpłata");
-    WriteBefore("select Name,Adress,NIP,L,H from agent", [&] {
-        OrThrow(LockedWrite("agent write", [&]() -> Result<> {
-            Execute("update agent set Name='Huta Nowa' where Id=%d", m_stal);
-            return {};
-        }));
-    });
+    RenameAgentBeforeItsHeaderIsRead(m_stal, "Huta Nowa");
     const Printout voucher = CatchPrintout([&] { PrintDocKPW(payment); });
     EndWrites();
     EXPECT_TRUE(voucher.Reads({"KP/1/2025", "Wplacający:", "Huta Stal", "30,00 PLN"})) << voucher.Text().toStdString();

@@ -319,12 +319,7 @@ TEST_F(WntInvoices, ThePaperPrintsTheSellersAddressAsStored)
 TEST_F(WntInvoices, ThePaperNamesItsSellerAsItWasWhenTheInvoiceWasRead)
 {
     const TId id = OrThrow(InsertUeInvoice(Stored()));
-    WriteBefore("select Name,Adress,NIP,L,H from agent", [&] {
-        OrThrow(LockedWrite("agent write", [&]() -> Result<> {
-            Execute("update agent set Name='Schmidt AG' where Id=%d", m_supplierId);
-            return {};
-        }));
-    });
+    RenameAgentBeforeItsHeaderIsRead(m_supplierId, "Schmidt AG");
     const Printout printout = CatchPrintout([&] { PrintDocInvoiceUe(id); });
     EndWrites();
     EXPECT_TRUE(printout.Reads({"Sprzedawca:", "Müller GmbH", "NIP: DE123456789"})) << printout.Text().toStdString();

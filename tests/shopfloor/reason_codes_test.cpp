@@ -27,6 +27,23 @@ protected:
     {
         return SelectValue("select Id from %s where Code='%s'", Sql::Trusted(table), code);
     }
+
+    // Deleting the code in use is refused with `refusal` and keeps it focused; deleting the other one leaves the code
+    // in use alone, and no row focused.
+    static void DeleteTheUsedThenTheOther(QWidget& list, const QString& used, const QString& usedLine,
+                                          const QString& refusal, const QString& other)
+    {
+        FocusRow(list, used);
+        ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+        ExpectMessage(refusal);
+        Press(list, Qt::Key_Delete);
+        EXPECT_EQ(FocusedLine(list), usedLine.toStdString());
+        FocusRow(list, other);
+        ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+        Press(list, Qt::Key_Delete);
+        EXPECT_EQ(ListLines(list), (Lines{usedLine.toStdString()}));
+        EXPECT_EQ(FocusedLine(list), "");
+    }
 };
 
 // Each code is added in its list, and picked by those who pick it.
@@ -149,17 +166,7 @@ TEST_F(ReasonCodes, ACodeInUseStaysAndAnotherGoes)
     OrThrow(InsertWaste({.Code = "W2", .Name = "Ścinki"}));
     Execute("insert into documentwaste set DocumentId=1, WasteId=%d", used);
     ShowWastes();
-    QWidget& list = ShownWindow("TAWastes");
-    FocusRow(list, "W1");
-    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
-    ExpectMessage("Kod jest użyty");
-    Press(list, Qt::Key_Delete);
-    EXPECT_EQ(FocusedLine(list), "W1 | Wióry | Nie | Tak");
-    FocusRow(list, "W2");
-    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
-    Press(list, Qt::Key_Delete);
-    EXPECT_EQ(ListLines(list), (Lines{"W1 | Wióry | Nie | Tak"}));
-    EXPECT_EQ(FocusedLine(list), "");
+    DeleteTheUsedThenTheOther(ShownWindow("TAWastes"), "W1", "W1 | Wióry | Nie | Tak", "Kod jest użyty", "W2");
 }
 
 TEST_F(ReasonCodes, ABreakCodeInUseStaysFocusedAndADeletedOneLeavesNoFocus)
@@ -168,16 +175,7 @@ TEST_F(ReasonCodes, ABreakCodeInUseStaysFocusedAndADeletedOneLeavesNoFocus)
     OrThrow(InsertBreakCode({.Code = "AWARIA", .Name = "Awaria"}));
     Execute("insert into operationout set BreakId=%d", lunch);
     ExpectDialog("TABreakCodes", [](QWidget& picker) {
-        FocusRow(picker, "P1");
-        ExpectMessage("Jesteś pewien?", MsgButton::Yes);
-        ExpectMessage("Ten kod jest użyty");
-        Press(picker, Qt::Key_Delete);
-        EXPECT_EQ(FocusedLine(picker), "P1 | Przerwa");
-        FocusRow(picker, "AWARIA");
-        ExpectMessage("Jesteś pewien?", MsgButton::Yes);
-        Press(picker, Qt::Key_Delete);
-        EXPECT_EQ(ListLines(picker), (Lines{"P1 | Przerwa"}));
-        EXPECT_EQ(FocusedLine(picker), "");
+        DeleteTheUsedThenTheOther(picker, "P1", "P1 | Przerwa", "Ten kod jest użyty", "AWARIA");
         EXPECT_FALSE(IsEnabled(picker, "BtnOk"));
         Press(picker, Qt::Key_Escape);
     });

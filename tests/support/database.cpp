@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/session.h"
+#include "core/sql/locked_write.h"
 #include "core/sql/one_moment.h"
 #include "core/sql/text_limits.h"
 #include "data/admin/state.h"
@@ -124,6 +125,16 @@ void EmptyDatabaseTest::WriteBefore(const QByteArray& marker, std::function<void
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         m_writes.push_back(WriteMeanwhile(write));
     };
+}
+
+void EmptyDatabaseTest::RenameAgentBeforeItsHeaderIsRead(TId agentId, const QString& name)
+{
+    WriteBefore("select Name,Adress,NIP,L,H from agent", [agentId, name] {
+        OrThrow(LockedWrite("agent write", [&]() -> Result<> {
+            Execute(Sql("update agent set Name='%s' where Id=%d", name, agentId));
+            return {};
+        }));
+    });
 }
 
 void EmptyDatabaseTest::EndWrites()

@@ -30,6 +30,8 @@ protected:
     // opened beside it is done, another workstation starts `write` (WriteMeanwhile): so the parts read before it, here
     // and beside, are of the moment before the write. EndWrites lets the writes that the read kept waiting end.
     void WriteBefore(const QByteArray& marker, std::function<void()> write);
+    // So another workstation renames the contractor just before a printout reads the party it prints.
+    void RenameAgentBeforeItsHeaderIsRead(TId agentId, const QString& name);
     void EndWrites();
 
     QString DatabaseName;

@@ -3,6 +3,7 @@
 #include "core/sql/sql.h"
 #include "data/technology/card_editing.h"
 #include "support/items.h"
+#include "support/ledger.h"
 
 TDatabaseIdArray AddCard(TId productId, const std::vector<TestCardLine>& lines, qint64 units)
 {
@@ -57,6 +58,15 @@ TId RequestOf(TId commisionId, TId itemId)
 {
     return SelectValue("select min(Id) from commisionrequest where CommisionId=%d and VocabularyId=%d", commisionId,
                        itemId);
+}
+
+TFlowItem CardIssueLine(TId commisionId, TId itemId, TQuantity count)
+{
+    TFlowItem line = LineOf(itemId, count);
+    line.RequestId = RequestOf(commisionId, itemId);
+    line.RequirementItemId = itemId;
+    line.ConvertedCount = count;
+    return line;
 }
 
 FrameCard AddFrameCard()

@@ -6,6 +6,7 @@
 //   const TId request = RequestOf(order, steel);
 #pragma once
 
+#include "data/documents/document.h"
 #include "data/production/order_card.h"
 #include "data/production/order_editing.h"
 
@@ -45,6 +46,8 @@ struct TestCommision {
 TId AddCommision(const TestCommision& order);
 // The first line of the order's card with the item.
 TId RequestOf(TId commisionId, TId itemId);
+// A line that issues `count` of the item to the order against that card line, for an RW.
+TFlowItem CardIssueLine(TId commisionId, TId itemId, TQuantity count);
 
 // RAMA's card for 10: CIECIE (h) at stage 5, set-up, 0.5; CIECIE at stage 10, 2.5; STAL (kg) 12.5 with waste 0.5,
 // attached to stage 10; SRUBA 40.

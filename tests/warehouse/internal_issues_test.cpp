@@ -72,10 +72,7 @@ TEST_F(InternalIssues, TheCardIsIssuedAutomaticallyAndCorrected)
 TEST_F(InternalIssues, TheOpenCardLinesAreOfOneMoment)
 {
     WriteBefore("from commisionrequest R", [&] {
-        TFlowItem line = LineOf(Material, 1'000);
-        line.RequestId = RequestOf(Order, Material);
-        line.RequirementItemId = Material;
-        line.ConvertedCount = 1'000;
+        const TFlowItem line = CardIssueLine(Order, Material, 1'000);
         Post({.DocType = TDocType::RW, .StockId = Store, .CommisionId = Order, .Lines = {line}});
     });
     const TAddInfoList lines = LoadOpenCardLines(Order, Store);

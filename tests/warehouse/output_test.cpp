@@ -33,10 +33,7 @@ protected:
 
     void IssueBoards(TQuantity count)
     {
-        TFlowItem line = LineOf(Board, count);
-        line.RequestId = RequestOf(Order, Board);
-        line.RequirementItemId = Board;
-        line.ConvertedCount = count;
+        const TFlowItem line = CardIssueLine(Order, Board, count);
         Post({.DocType = RW, .StockId = StockOf(TStockType::SUR), .CommisionId = Order, .Lines = {line}});
     }
 

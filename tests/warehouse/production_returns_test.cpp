@@ -41,10 +41,7 @@ protected:
 
     TId IssueForCard(TId order, TQuantity count) const
     {
-        TFlowItem line = LineOf(Item, count);
-        line.RequestId = RequestOf(order, Item);
-        line.RequirementItemId = Item;
-        line.ConvertedCount = count;
+        const TFlowItem line = CardIssueLine(order, Item, count);
         return PostFor(order, TDocType::RW, SUR, line);
     }
 
