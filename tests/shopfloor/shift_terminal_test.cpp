@@ -192,7 +192,7 @@ TEST_F(ShiftTerminal, AWorkerBooksAnIntervalByScanningAndDeletesItAgain)
     });
     ExecuteWorkerTerminal();
 
-    EXPECT_EQ(LoadShiftIntervals(Key()), (std::vector<ShiftInterval>{{21'600, 5'400}, {27'000, 1'800}}));
+    EXPECT_EQ(LoadShiftState(Key()).Intervals, (std::vector<ShiftInterval>{{21'600, 5'400}, {27'000, 1'800}}));
     const TPRList booked = LoadIntervalRows(Key(), 21'600);
     ASSERT_EQ(booked.size(), 1U);
     EXPECT_EQ(std::tuple(booked[0].Count, booked[0].EmployerTime), std::tuple(1'000, 5'400));
@@ -235,7 +235,7 @@ TEST_F(ShiftTerminal, AWorkerBooksAnIntervalByScanningAndDeletesItAgain)
         Press(report, Qt::Key_Escape);
     });
     MenuOpeners[TMenuItem::WorkerTerminalReport]();
-    EXPECT_TRUE(LoadShiftIntervals(Key()).empty());
+    EXPECT_TRUE(LoadShiftState(Key()).Intervals.empty());
     EXPECT_EQ(SelectValue("select DisposedCount from flow where Id=%d", Planned), 4'000);
     EXPECT_EQ(SelectValue("select count(*) from operationout where EmployerId=%d", Worker), 0);
 }
@@ -298,7 +298,7 @@ TEST_F(ShiftTerminal, ANewIntervalMovedByAnotherTerminalStaysNew)
         Press(terminal, Qt::Key_Escape);
     });
     ExecuteWorkerTerminal();
-    EXPECT_EQ(LoadShiftIntervals(Key()), (std::vector<ShiftInterval>{{21'600, 600}, {22'200, 1'800}}));
+    EXPECT_EQ(LoadShiftState(Key()).Intervals, (std::vector<ShiftInterval>{{21'600, 600}, {22'200, 1'800}}));
 }
 
 // The operation's machine is chosen among the active machines: on an inactive one "Akceptuj" stays disabled.

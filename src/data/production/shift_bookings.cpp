@@ -1,6 +1,7 @@
 #include "data/production/shift_bookings.h"
 
 #include "core/definitions/fixed_texts.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/employees.h"
 #include "data/documents/register.h"
@@ -124,15 +125,20 @@ Result<> CheckReasons(const ShiftBooking& booking)
 
 } // namespace
 
-std::vector<ShiftInterval> LoadShiftIntervals(const ShiftKey& key)
+ShiftState LoadShiftState(const ShiftKey& key)
 {
-    std::map<TSeconds, TSeconds> intervals;
-    for (const TPRItem& row : LoadBooked(key, Sql(""), Sql("")))
-        intervals.try_emplace(row.TimeStart, row.Time);
-    std::vector<ShiftInterval> sorted;
-    for (const auto& [start, time] : intervals)
-        sorted.push_back({start, time});
-    return sorted;
+    return ReadAtOneMoment([&] {
+        std::map<TSeconds, TSeconds> intervals;
+        for (const TPRItem& row : LoadBooked(key, Sql(""), Sql("")))
+            intervals.try_emplace(row.TimeStart, row.Time);
+        ShiftState state;
+        for (const auto& [start, time] : intervals)
+            state.Intervals.push_back({start, time});
+        // The start stays unwrapped, so that a night shift goes on past midnight.
+        state.NewStart =
+            FindEmployerOperationEnd({key.EmployerId, key.Shift, key.Day, true, std::numeric_limits<int>::max()});
+        return state;
+    });
 }
 
 TPRList LoadIntervalRows(const ShiftKey& key, TSeconds start)

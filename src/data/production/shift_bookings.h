@@ -15,8 +15,13 @@ struct ShiftKey {
     TDay Day = 0;
 };
 
-// The distinct intervals booked, by start.
-std::vector<ShiftInterval> LoadShiftIntervals(const ShiftKey& key);
+struct ShiftState {
+    std::vector<ShiftInterval> Intervals; // the distinct intervals booked, by start
+    TSeconds NewStart = 0;                // where the next starts: the end of the last work booked, else the shift's
+};
+
+// The intervals booked and the start of the next, read at one moment.
+ShiftState LoadShiftState(const ShiftKey& key);
 // The operations and breaks booked in the interval that starts at `start`, as registered rows.
 TPRList LoadIntervalRows(const ShiftKey& key, TSeconds start);
 // Every booking of the shift, by machine, order, step, operation and start.

@@ -129,12 +129,10 @@ private:
     void LoadIntervals()
     {
         const ShiftKey key = Key();
-        m_intervals = key.EmployerId > 0 && key.Day > 0 ? LoadShiftIntervals(key) : std::vector<ShiftInterval>{};
-        // The start stays unwrapped, so that a night shift goes on past midnight.
-        m_newStart =
-            key.EmployerId > 0 && key.Day > 0
-                ? FindEmployerOperationEnd({key.EmployerId, key.Shift, key.Day, true, std::numeric_limits<int>::max()})
-                : GetShiftStart(key.Shift);
+        const ShiftState state =
+            key.EmployerId > 0 && key.Day > 0 ? LoadShiftState(key) : ShiftState{.NewStart = GetShiftStart(key.Shift)};
+        m_intervals = state.Intervals;
+        m_newStart = state.NewStart;
     }
 
     // A change of worker shows at once what waits to be registered, for the worker chosen now.

@@ -8,6 +8,8 @@
 #include "support/master_data.h"
 #include "support/production.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class ShiftBookings : public DatabaseTest {
@@ -67,7 +69,7 @@ TEST_F(ShiftBookings, ANightShiftGoesOnPastMidnightAndDeletesBackInOneTransactio
                               .Time = 1'800,
                               .Entries = {{.Id = -1, .BreakId = Break, .EmployerTime = 1'800, .RowKind = NewBreak}}};
     ASSERT_TRUE(RegisterShiftInterval(second));
-    EXPECT_EQ(LoadShiftIntervals(Key()), (std::vector<ShiftInterval>{{79'200, 10'800}, {90'000, 1'800}}));
+    EXPECT_EQ(LoadShiftState(Key()).Intervals, (std::vector<ShiftInterval>{{79'200, 10'800}, {90'000, 1'800}}));
     EXPECT_EQ(LoadIntervalRows(Key(), 90'000).at(0).Name, "Przerwa obiadowa");
     EXPECT_EQ(SelectValue("select WorkPrice from operationout where EmployerId=%d and FlowId>0", Worker), 30'0000);
 
@@ -82,9 +84,29 @@ TEST_F(ShiftBookings, ANightShiftGoesOnPastMidnightAndDeletesBackInOneTransactio
     EXPECT_EQ(DeleteShiftInterval(Key(), start).error(), "Można usunąć tylko ostatni interwał");
     ExpectAllOrNothing([&] { return DeleteShiftInterval(Key(), 90'000).has_value(); });
     ExpectAllOrNothing([&] { return DeleteShiftInterval(Key(), start).has_value(); });
-    EXPECT_TRUE(LoadShiftIntervals(Key()).empty());
+    EXPECT_TRUE(LoadShiftState(Key()).Intervals.empty());
     EXPECT_EQ(SelectValue("select DisposedCount from flow where Id=%d", Planned), 4'000);
     EXPECT_EQ(SelectValue("select count(*) from document where DocType=24 and Corect=1"), 1);
+}
+
+// Another terminal books a break between the read of the intervals and that of the next start: the terminal sees
+// both as they were before it or both after it, never a start past an interval that it does not list.
+TEST_F(ShiftBookings, TheIntervalsAndTheNextStartAreReadAtOneMoment)
+{
+    const TSeconds start = GetShiftStart(3);
+    WriteBefore("select P.TimeStart+P.Time from operationout", [&] {
+        OrThrow(RegisterShiftInterval(
+            {.Key = Key(),
+             .Start = start,
+             .Time = 1'800,
+             .Entries = {{.Id = -1, .BreakId = Break, .EmployerTime = 1'800, .RowKind = NewBreak}}}));
+    });
+    const ShiftState state = LoadShiftState(Key());
+    EndWrites();
+    using Seen = std::pair<std::vector<ShiftInterval>, TSeconds>;
+    EXPECT_THAT(Seen(state.Intervals, state.NewStart),
+                testing::AnyOf(Seen({}, start), Seen({{start, 1'800}}, start + 1'800)));
+    EXPECT_EQ(LoadShiftState(Key()).NewStart, start + 1'800);
 }
 
 // A break takes the whole interval, so a second one in it is refused and nothing of the interval is written.
