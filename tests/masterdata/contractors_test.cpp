@@ -7,6 +7,7 @@
 #include "masterdata/partners/contractor_card.h"
 #include "masterdata/partners/contractor_hub.h"
 #include "masterdata/partners/contractor_list.h"
+#include "masterdata/partners/property_panes.h"
 #include "masterdata/partners/property_window.h"
 #include "support/items.h"
 #include "support/ledger.h"
@@ -19,6 +20,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -235,6 +238,28 @@ TEST_F(ContractorWindows, TheAddressFollowsTheOriginAndADisabledRateIsKept)
     ASSERT_EQ(EditAgent(Budex), Budex);
     EXPECT_EQ(LoadAgent(Budex)->Adress, "11-222\rEłk\rRynek");
     EXPECT_EQ(LoadAgent(Budex)->VatId, VatId("8%"));
+}
+
+// Another workstation saves the card with other properties while it opens: the card shows, and saves back, its name
+// and properties of one moment, never the name of before with the properties of after.
+TEST_F(ContractorWindows, ACardSavedMeanwhileOpensWithItsNameAndPropertiesOfOneMoment)
+{
+    WriteBefore("select TagNamesId from tagconnect", [this] {
+        Agent renamed = LoadAgent(Budex).value();
+        renamed.Name = "Budex Kowalski";
+        OrThrow(UpdateAgent(renamed, {South, Wood}));
+    });
+    using Card = std::pair<QString, TDatabaseIdArray>;
+    const auto ofOneMoment =
+        testing::AnyOf(Card("Budex Nowak sp. j.", {North, Metal}), Card("Budex Kowalski", {South, Wood}));
+    ExpectDialog("TAAgentEdit", [&](QWidget& card) {
+        EXPECT_THAT(Card(TextOf(card, "EName"), Find<TATagConnected>(card, "EProperty").Value()), ofOneMoment);
+        Type(card, "EContact", "tel. 42 300");
+        Click(card, "BtnOk");
+    });
+    EditAgent(Budex);
+    EndWrites();
+    EXPECT_THAT(Card(LoadAgent(Budex)->Name, LoadObjectTags(Budex, TTagKind::Agent)), ofOneMoment);
 }
 
 TEST_F(ContractorWindows, ThePriceListMustSuitTheCurrency)

@@ -1,5 +1,6 @@
 #include "masterdata/partners/contractor_card.h"
 
+#include "core/sql/one_moment.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/persons.h"
 #include "data/finance/intrastat_codes.h"
@@ -41,6 +42,17 @@ Agent AgentToEdit(TId id, const AgentPreset& preset)
     return agent;
 }
 
+// The card and its properties, which one write saves together, as they were at one moment.
+struct AgentRead {
+    Agent Record;
+    TDatabaseIdArray Tags;
+};
+
+AgentRead ReadAgentToEdit(TId id, const AgentPreset& preset)
+{
+    return ReadAtOneMoment([&] { return AgentRead{AgentToEdit(id, preset), LoadObjectTags(id, TTagKind::Agent)}; });
+}
+
 LookupOptions CountryLookup()
 {
     LookupOptions options{.Load = [] { return LoadIntrastatCodeLookup(TIntrastatKind::Country); },
@@ -56,8 +68,11 @@ class TAAgentEdit : public RecordEditor<Agent> {
 public:
     static constexpr TRights RequiredRights = AgentEditRights;
 
-    TAAgentEdit(TId id, const AgentPreset& preset)
-        : RecordEditor("TAAgentEdit", "Edycja danych kontrahenta ...", {}, AgentToEdit(id, preset),
+    TAAgentEdit(TId id, const AgentPreset& preset) : TAAgentEdit(ReadAgentToEdit(id, preset)) {}
+
+private:
+    explicit TAAgentEdit(AgentRead read)
+        : RecordEditor("TAAgentEdit", "Edycja danych kontrahenta ...", {}, std::move(read.Record),
                        {[this](const Agent& agent) { return InsertAgent(ToStore(agent), EProperty->Value()); },
                         [this](const Agent& agent) { return UpdateAgent(ToStore(agent), EProperty->Value()); }})
     {
@@ -71,14 +86,13 @@ public:
                                    {"Osoby", PersonsPage(), [this] { return !IsNew(); }}}),
                 {BtnCopy, BtnSupplierPrices, BtnDiscounts});
         SetFirstSize({640, 360});
-        ShowUnboundFields();
+        ShowUnboundFields(read.Tags);
         Connect();
         Remember(PageControl);
         if (IsNew())
             FocusControl(Record.Retail ? ENIP : ECode);
     }
 
-private:
     Predicate FilledUnlessRetail(const QString& field) const
     {
         return [this, &field] { return Record.Retail || !field.isEmpty(); };
@@ -152,14 +166,14 @@ private:
         return Column{FormItem(EPersonList).Hint("Podwójny klik na osobie - edycja"), Row{BtnAddPerson, Stretch{}}};
     }
 
-    void ShowUnboundFields()
+    void ShowUnboundFields(const TDatabaseIdArray& tags)
     {
         BtnO->setChecked(!Record.Domestic);
         EHiden->setEnabled(IsNew());
         EAgentId->SetValue(IsNew() ? "#" : QString::number(Record.Id));
         ECode->SetReadOnly(!IsNew() || Record.Retail);
         SelectPriceList();
-        EProperty->SetValue(LoadObjectTags(Record.Id, TTagKind::Agent));
+        EProperty->SetValue(tags);
         if (IsNew())
             return;
         Record.Domestic ? ShowDomesticAddress(Record.Adress) : EAdress->SetValue(Record.Adress);
