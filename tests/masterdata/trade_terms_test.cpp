@@ -10,6 +10,8 @@
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
 
+#include <gmock/gmock.h>
+
 using TradeTermWindows = WindowTest;
 
 TEST_F(TradeTermWindows, ANewCurrencyCannotDisplaceABaseInUse)
@@ -196,4 +198,27 @@ TEST_F(TradeTermWindows, AnotherItemInheritsNoConditionsAndTheGeneralDiscountSta
     const AgentItem key{agent, second};
     EXPECT_FALSE(GetOtherVat(key) || GetIndexDiscount(key) || GetAgentIndexPrice(key) || !GetIndexSign(key).isEmpty());
     EXPECT_EQ(GetAgentDiscount(agent), HundredPercent);
+}
+
+// Another workstation agrees other conditions for the item while its dialog opens: the dialog shows, and saves back,
+// the conditions of one moment, never the contract price of before with the sign and discount of after.
+TEST_F(TradeTermWindows, ConditionsAgreedMeanwhileOpenAsOneWriteSavedThem)
+{
+    const TId agent = AddAgent("BUDEX");
+    const TId table = AddItem({.Kind = TIndexKind::Product, .Name = "Stół"});
+    const AgentItem key{agent, table};
+    OrThrow(SaveAgentIndexConditions(key, {.VatId = VatId("8%"), .Sign = "ST-1", .Price = 125'000, .General = true}));
+    WriteBefore("select Sign from sign", [key] {
+        OrThrow(SaveAgentIndexConditions(key, {.VatId = VatId("5%"), .Sign = "ST-2", .Discount = 50}));
+    });
+    ExpectDialog("TADiscountEdit", [](QWidget& dialog) {
+        Type(dialog, "ESign", TextOf(dialog, "ESign")); // saved as it was shown
+        Click(dialog, "BtnOk");
+    });
+    ExecuteDiscountEdit(agent, table);
+    EndWrites();
+    using Agreed = std::tuple<std::optional<TId>, QString, std::optional<TMoney>, std::optional<TPercent>>;
+    EXPECT_THAT(Agreed(GetOtherVat(key), GetIndexSign(key), GetAgentIndexPrice(key), GetIndexDiscount(key)),
+                testing::AnyOf(Agreed(VatId("8%"), "ST-1", 125'000, std::nullopt),
+                               Agreed(VatId("5%"), "ST-2", std::nullopt, 50)));
 }

@@ -2,6 +2,7 @@
 
 #include "core/input_limits.h"
 #include "core/sql/bulk.h"
+#include "core/sql/one_moment.h"
 #include "data/dictionaries/contractors.h"
 #include "data/items/items.h"
 
@@ -124,6 +125,18 @@ std::vector<AgentIndexConditionsRow> LoadAgentIndexConditions(TId agentId)
         "left join othervat T on T.AgentId=G.Id and T.VocabularyId=D.Id "
         "left join vat V on V.Id=T.VatId where %s order by %s",
         ItemLabelColumns(), ItemTables(), agentId, ItemKindCondition({SemiProduct, Product, Goods}), ItemCodeLevels());
+}
+
+AgentIndexConditions GetAgentIndexConditions(AgentItem key)
+{
+    return ReadAtOneMoment([key] {
+        const std::optional<TPercent> discount = GetIndexDiscount(key);
+        return AgentIndexConditions{.VatId = GetOtherVat(key).value_or(0),
+                                    .Sign = GetIndexSign(key),
+                                    .Price = GetAgentIndexPrice(key).value_or(0),
+                                    .General = !discount,
+                                    .Discount = discount.value_or(0)};
+    });
 }
 
 Result<> SaveAgentIndexConditions(AgentItem key, const AgentIndexConditions& conditions)

@@ -60,6 +60,9 @@ QString GetIndexSign(AgentItem key);
 
 // Every item that can be sold, with whatever is agreed about it, in code order.
 std::vector<AgentIndexConditionsRow> LoadAgentIndexConditions(TId agentId);
+// What is agreed about the item, as one write saves it, read at one moment; without a discount of its own it is
+// General, with 0.
+AgentIndexConditions GetAgentIndexConditions(AgentItem key);
 Result<> SaveAgentIndexConditions(AgentItem key, const AgentIndexConditions& conditions);
 // A negative discount removes the items' discounts.
 Result<> SetAgentDiscounts(TId agentId, const TDatabaseIdArray& items, TPercent discount);

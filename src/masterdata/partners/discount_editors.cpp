@@ -76,14 +76,13 @@ public:
 private:
     void ShowConditions()
     {
-        const AgentItem key{m_agentId, ItemId()};
-        const TMoney price = GetAgentIndexPrice(key).value_or(0);
-        EVat->SetValue(GetOtherVat(key).value_or(0));
+        const AgentIndexConditions agreed = GetAgentIndexConditions({m_agentId, ItemId()});
+        EVat->SetValue(agreed.VatId);
         EPkwiu->SetValue(GetIndexPkwiu(ItemId()));
-        EContract->SetValue(price > 0);
-        EPrice->SetValue(price);
-        ESign->SetValue(GetIndexSign(key));
-        ShowDiscount(GetIndexDiscount(key));
+        EContract->SetValue(agreed.Price > 0);
+        EPrice->SetValue(agreed.Price);
+        ESign->SetValue(agreed.Sign);
+        ShowDiscount(agreed.General ? std::nullopt : std::optional(agreed.Discount));
     }
 
     std::optional<TId> PickItem(TId current)
