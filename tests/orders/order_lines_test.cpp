@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
+#include "data/items/trade_conditions.h"
 #include "data/orders/order_line_rules.h"
 #include "entries/orders.h"
 #include "orders/bindings.h"
@@ -17,6 +18,8 @@
 #include "ui/lists/list_view.h"
 
 #include <QMenu>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -207,6 +210,27 @@ TEST_F(OrderLineWindows, APriceInACurrencyIsMarkedSoAndKeepsItsDiscount)
     ExecuteOrderContain(Order);
     EXPECT_EQ(Rows("select VocabularyId,Count,Price,UseValut,Discount from orderrequest order by Id"),
               (QStringList{QString("%1|2000|30000|1|50").arg(other), QString("%1|1000|25000|1|100").arg(Goods)}));
+}
+
+// Another workstation agrees a contract price without a discount while an item is chosen: the line shows the
+// receiver's code, price and discount of one moment, never the code of before with the price of after.
+TEST_F(OrderLineWindows, AnItemsTermsAgreedMeanwhileAreProposedAsOfOneMoment)
+{
+    const AgentItem key{Alfa, Goods};
+    OrThrow(SaveAgentIndexConditions(key, {.Sign = "A-1", .Discount = 100}));
+    WriteBefore("select Price from agprice",
+                [key] { OrThrow(SaveAgentIndexConditions(key, {.Sign = "A-2", .Price = 90'000, .Discount = 0})); });
+    using Shown = std::tuple<QString, QString, QString>;
+    ExpectDialog("TAOrderContain", [](QWidget& window) {
+        ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
+            ChooseEntry(dialog, "EItem", "03-01-01-A");
+            EXPECT_THAT(Shown(TextOf(dialog, "ESign"), TextOf(dialog, "EPrice"), TextOf(dialog, "EDiscount")),
+                        testing::AnyOf(Shown("A-1", "0,00", "10,0"), Shown("A-2", "9,00", "0,0")));
+        });
+        Press(window, Qt::Key_Insert);
+    });
+    ExecuteOrderContain(Order);
+    EndWrites();
 }
 
 TEST_F(OrderLineWindows, ALoweredLineKeepsReservationsOnlyForWhatIsLeftToDeliver)

@@ -2,12 +2,14 @@
 
 #include "core/definitions/fixed_texts.h"
 #include "core/sql/locked_write.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/contractors.h"
 #include "data/dictionaries/currencies.h"
 #include "data/dictionaries/price_lists.h"
 #include "data/dictionaries/vat_rates.h"
 #include "data/items/items.h"
+#include "data/items/trade_conditions.h"
 #include "data/orders/order_line_rules.h"
 
 #include <map>
@@ -175,6 +177,19 @@ CataloguePrices GetIndexPriceColumns(TId itemId)
     if (row)
         std::apply([&prices](auto... price) { prices = {price...}; }, *row);
     return prices;
+}
+
+LineItemTerms ReadLineItemTerms(TId receiverId, TId itemId)
+{
+    const AgentItem key{receiverId, itemId};
+    return ReadAtOneMoment([&] {
+        return LineItemTerms{.Sign = GetIndexSign(key),
+                             .Pkwiu = GetIndexPkwiu(itemId),
+                             .Prices = GetIndexPriceColumns(itemId),
+                             .VatId = ResolveVatId(receiverId, itemId),
+                             .AgreedPrice = GetAgentIndexPrice(key),
+                             .Discount = ResolveDiscount(receiverId, itemId)};
+    });
 }
 
 bool PriceListInForeignCurrency(int level)

@@ -88,5 +88,16 @@ Result<> UpdateCustomerOrderLine(const CustomerOrderLine& line);
 
 // The item's catalogue prices, one per price list.
 CataloguePrices GetIndexPriceColumns(TId itemId);
+// What a line shows and proposes of an item for its receiver, read at one moment: his code for it, its PKWiU and
+// catalogue prices, and the VAT rate, contract price and discount that apply to him.
+struct LineItemTerms {
+    QString Sign;
+    QString Pkwiu;
+    CataloguePrices Prices{};
+    TId VatId = 0;
+    std::optional<TMoney> AgreedPrice;
+    TPercent Discount = 0;
+};
+LineItemTerms ReadLineItemTerms(TId receiverId, TId itemId);
 // Whether the price list is kept in a currency other than the base one.
 bool PriceListInForeignCurrency(int level);

@@ -145,18 +145,21 @@ private:
 
     AgentItem Key() const { return {m_setting.ReceiverId, EItem->Value()}; }
 
-    void ShowItem()
+    // Read at one moment, as another workstation saves the receiver's conditions for the item at once.
+    LineItemTerms ShowItem()
     {
         const TId itemId = EItem->Value();
+        const LineItemTerms terms = itemId != 0 ? ReadLineItemTerms(m_setting.ReceiverId, itemId) : LineItemTerms{};
         CUnit->setText(EItem->Chosen().Unit.Code);
-        ESign->SetValue(itemId != 0 ? GetIndexSign(Key()) : QString());
-        EPkwiu->SetValue(itemId != 0 ? GetIndexPkwiu(itemId) : QString());
-        m_prices = itemId != 0 ? GetIndexPriceColumns(itemId) : CataloguePrices{};
+        ESign->SetValue(terms.Sign);
+        EPkwiu->SetValue(terms.Pkwiu);
+        m_prices = terms.Prices;
+        return terms;
     }
 
     void ItemChanged()
     {
-        ShowItem();
+        const LineItemTerms terms = ShowItem();
         if (EItem->Value() == 0) {
             EPrice->SetValue(0);
             BtnFreeze->SetValue(false);
@@ -164,26 +167,26 @@ private:
         }
         if (!m_new)
             return;
-        EVat->SetValue(ResolveVatId(m_setting.ReceiverId, EItem->Value()));
-        const std::optional<PriceProposal> proposal =
-            ProposeLinePrice(GetAgentIndexPrice(Key()), m_setting.PriceLevel, m_prices,
-                             PriceListInForeignCurrency(m_setting.PriceLevel));
+        EVat->SetValue(terms.VatId);
+        const std::optional<PriceProposal> proposal = ProposeLinePrice(
+            terms.AgreedPrice, m_setting.PriceLevel, m_prices, PriceListInForeignCurrency(m_setting.PriceLevel));
         BtnFreeze->SetValue(proposal && proposal->InCustomerCurrency);
         if (proposal)
             EPrice->SetClampedValue(proposal->Price);
-        FollowCurrency();
+        FollowCurrency(terms.Discount);
     }
 
     // A price in the base currency takes the receiver's discount for the item; one in his currency keeps its own,
     // or takes none where the row says so.
-    void FollowCurrency()
+    // The receiver's discount is read again unless it comes with the item's terms.
+    void FollowCurrency(std::optional<TPercent> discount = std::nullopt)
     {
         const bool inCurrency = BtnFreeze->Value();
         EDiscount->SetReadOnly(inCurrency);
         if (inCurrency && m_shape.CurrencyPriceWithoutDiscount)
             EDiscount->SetValue(0);
         else if (!inCurrency && EItem->Value() != 0 && (m_new || IsModified()))
-            EDiscount->SetValue(ResolveDiscount(m_setting.ReceiverId, EItem->Value()));
+            EDiscount->SetValue(discount ? *discount : ResolveDiscount(m_setting.ReceiverId, EItem->Value()));
     }
 
     void ChooseCataloguePrice()
