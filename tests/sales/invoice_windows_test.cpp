@@ -2,6 +2,7 @@
 #include "invoice_test.h"
 
 #include "core/dates.h"
+#include "core/sql/locked_write.h"
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
 #include "data/finance/payments.h"
@@ -296,6 +297,32 @@ TEST_F(InvoiceWindows, TheEditorsSplitAndMergeLines)
         EXPECT_THAT(ListCells(window, "Netto", "EList"), ElementsAre("60,00", "50,00"));
     });
     EXPECT_FALSE(NewInvoiceLocal(Alfa));
+}
+
+// The item card is saved with another name and PKWiU while a line's terms open: the dialog names the item and its
+// PKWiU of one moment.
+TEST_F(InvoiceWindows, ALinesTermsNameItsItemAndPkwiuOfOneMoment)
+{
+    DeliverGoods(Alfa, {{A, 2'000, 200'000}});
+    Execute("update catalogue set Pkwiu='25.72.14' where VocabularyId=%d", A);
+    ExpectDialog("TAInvoiceLocal", [this](QWidget& window) {
+        WriteBefore("select Pkwiu from catalogue", [this] {
+            OrThrow(LockedWrite("vocabulary4 write,catalogue write", [&]() -> Result<> {
+                Execute("update vocabulary4 set Name='Zawias puszkowy' where Id=%d", A);
+                Execute("update catalogue set Pkwiu='25.99.29' where VocabularyId=%d", A);
+                return {};
+            }));
+        });
+        SelectRows(window, {"Zawias meblowy"}, "EList");
+        ExpectDialog("TAInvoiceEdit", [](QWidget& dialog) {
+            using Seen = std::pair<QString, QString>;
+            EXPECT_THAT(Seen(HintOf(dialog, "EItem"), TextOf(dialog, "EPkwiu")),
+                        testing::AnyOf(Seen("Zawias meblowy", "25.72.14"), Seen("Zawias puszkowy", "25.99.29")));
+        });
+        Press(window, Qt::Key_Space);
+        EndWrites();
+    });
+    NewInvoiceLocal(Alfa);
 }
 
 TEST_F(InvoiceWindows, ADocumentMadeFromTheWindowJoinsTheInvoice)

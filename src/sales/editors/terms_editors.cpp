@@ -2,6 +2,7 @@
 
 #include "core/currency.h"
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/items/items.h"
 #include "masterdata/items/item_editor.h"
 #include "sales/editors/line_fields.h"
@@ -201,11 +202,13 @@ private:
 
     void ShowItem()
     {
-        const Item item = GetItem(m_itemId).value_or(Item{});
+        // Of one moment, as the item card saves both at once.
+        const auto [item, pkwiu] =
+            ReadAtOneMoment([this] { return std::pair(GetItem(m_itemId).value_or(Item{}), GetIndexPkwiu(m_itemId)); });
         EItem->SetValue(item.Code + "  " + item.Name);
         EItem->setCursorPosition(0);
         EItem->SetHint(item.Name);
-        EPkwiu->SetValue(GetIndexPkwiu(m_itemId));
+        EPkwiu->SetValue(pkwiu);
     }
 
     void OpenItem()
