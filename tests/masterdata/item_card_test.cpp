@@ -99,6 +99,31 @@ TEST_F(ItemCards, AStockCardIsCreatedForAChosenItemOrAsItStands)
     EXPECT_FALSE(EditIndex({.ItemId = first}));
 }
 
+// Another workstation saves the item's card with its stock card while the stock card opens: the dialog shows the name
+// and the minimum of one moment, never the name of before with the minimum of after.
+TEST_F(ItemCards, AStockCardSavedMeanwhileOpensAsOfOneMoment)
+{
+    const TId stock = StockOf(TStockType::HAN);
+    const TId id = AddItem({.Kind = TIndexKind::Goods, .Code = "A", .Name = "Śruba M8"});
+    ItemCard card = *GetItemCard(id);
+    card.StockId = stock;
+    card.StockCard.MinState = 5;
+    OrThrow(SaveItemCard(card));
+    WriteBefore("from edge where StockId", [card]() mutable {
+        card.Name = "Śruba M10";
+        card.StockCard.MinState = 9;
+        OrThrow(SaveItemCard(card));
+    });
+    ExpectDialog("TAIndexEdit", [](QWidget& dialog) {
+        using Seen = std::pair<QString, QString>;
+        EXPECT_THAT(Seen(TextOf(dialog, "EName"), TextOf(dialog, "EMin")),
+                    testing::AnyOf(Seen("Śruba M8", "5"), Seen("Śruba M10", "9")));
+        Click(dialog, "BtnCancel");
+    });
+    EditIndex({.ItemId = id, .StockId = stock});
+    EndWrites();
+}
+
 TEST_F(ItemCards, TheUnitButtonsEditTheBaseUnitAndPickAFreeOne)
 {
     const TId id = AddItemWithFurtherUnit();

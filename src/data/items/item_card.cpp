@@ -1,6 +1,7 @@
 #include "data/items/item_card.h"
 
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "core/sql/sql.h"
 #include "data/dictionaries/vat_rates.h"
 #include "data/items/catalogue.h"
@@ -101,14 +102,7 @@ void WriteTable(const QString& table, void (*write)(const ItemCard&), const Item
     }
 }
 
-} // namespace
-
-QString ItemCard::StoredCode() const
-{
-    return Code.leftJustified(ItemCodeLength + ItemExtensionLength - Extension.size()) + Extension;
-}
-
-std::optional<ItemCard> GetItemCard(TId id)
+std::optional<ItemCard> ReadItemCard(TId id)
 {
     auto card = SelectOne<ItemCard>(
         "select D.Id,D.Parent,A.WordType,concat(A.Code,'-',B.Code,'-',C.Code,'-'),trim(left(D.Code,%0:d)),"
@@ -122,6 +116,19 @@ std::optional<ItemCard> GetItemCard(TId id)
     ReadListPrices(*card);
     ReadFurtherUnits(*card);
     return card;
+}
+
+} // namespace
+
+QString ItemCard::StoredCode() const
+{
+    return Code.leftJustified(ItemCodeLength + ItemExtensionLength - Extension.size()) + Extension;
+}
+
+std::optional<ItemCard> GetItemCard(TId id)
+{
+    // The card, its list prices and its further units, which one write saves, of one moment.
+    return ReadAtOneMoment([id] { return ReadItemCard(id); });
 }
 
 Result<TId> SaveItemCard(const ItemCard& card)

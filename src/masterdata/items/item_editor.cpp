@@ -2,6 +2,7 @@
 
 #include "core/item_code.h"
 #include "core/numbers.h"
+#include "core/sql/one_moment.h"
 #include "data/admin/valuation.h"
 #include "data/dictionaries/units.h"
 #include "data/dictionaries/vat_rates.h"
@@ -66,16 +67,48 @@ QString RecordPriceHint(TValuation method)
         .arg(ValuationRuleOf(method).FixedPrice ? "ewidencyjna" : "ostatniego przychodu");
 }
 
+// A card and its stock card in the card's warehouse, which one write saves, as they were read.
+struct CardInWarehouse {
+    ItemCard Card;
+    TId FixedStockId = 0; // the warehouse asked for, which the card may have dropped
+    std::optional<TStockType> StockType;
+    bool HasStockCard = false;
+};
+
+// A warehouse that may not hold the item is dropped from the card.
+CardInWarehouse WithStockCard(ItemCard card)
+{
+    const TId asked = card.StockId;
+    std::optional<TStockType> type = GetStockType(card.StockId);
+    if (card.Id > 0 && type && !DefStockTable[*type].IndexKinds.Has(card.Kind)) {
+        card.StockId = 0;
+        type.reset();
+    }
+    const std::optional<Edge> edge = GetEdge({card.StockId, card.Id});
+    card.StockCard = edge.value_or(Edge());
+    return {std::move(card), asked, type, edge.has_value()};
+}
+
+// The item's card with its stock card in the warehouse, of one moment.
+CardInWarehouse ReadCard(TId itemId, TId stockId)
+{
+    return ReadAtOneMoment([&] {
+        ItemCard card = GetItemCard(itemId).value_or(ItemCard{.Id = std::max<TId>(itemId, 0)});
+        card.StockId = std::max<TId>(stockId, 0);
+        return WithStockCard(std::move(card));
+    });
+}
+
 class TAIndexEdit : public EditDialog {
 public:
     static constexpr TRights RequiredRights = IndexEditRights;
 
     // A card with a warehouse opens as that warehouse's stock card: on its item, or else on one to be chosen.
-    explicit TAIndexEdit(ItemCard card, bool showPrices = false)
-        : EditDialog("TAIndexEdit", IndexEditCaption, {600, 0}), m_card(std::move(card)),
-          m_fixedStockId(m_card.StockId), m_isNew(m_card.Id == 0)
+    explicit TAIndexEdit(CardInWarehouse read, bool showPrices = false)
+        : EditDialog("TAIndexEdit", IndexEditCaption, {600, 0}), m_card(read.Card), m_fixedStockId(read.FixedStockId),
+          m_isNew(m_card.Id == 0)
     {
-        ReadStockCard();
+        TakeStockCard(std::move(read));
         SetCodeHeading(*this, m_isNew, [this] { return ExCode ? ExCode->Item().Short : HeadingOf(m_card); });
         const Predicate hasUnit = [this] { return m_card.UnitId > 0; };
         SetForm(Tabs(EPages, {{"Ogólne", GeneralPage()},
@@ -304,25 +337,19 @@ private:
             EPages->setFocus();
     }
 
-    // A warehouse that may not hold the item is dropped from the card.
-    void ReadStockCard()
+    void TakeStockCard(CardInWarehouse read)
     {
-        m_stockType = GetStockType(m_card.StockId);
-        if (m_card.Id > 0 && m_stockType && !DefStockTable[*m_stockType].IndexKinds.Has(m_card.Kind)) {
-            m_card.StockId = 0;
-            m_stockType.reset();
-        }
-        const std::optional<Edge> edge = GetEdge({m_card.StockId, m_card.Id});
-        m_hasStockCard = edge.has_value();
-        m_card.StockCard = edge.value_or(Edge());
-        CStockInfo->SetValue(m_card.StockId == 0 ? "" : edge ? "Jest kartoteka" : "Brak kartoteki");
-        SetTextColor(CStockInfo, edge ? GoodColor : NewRecordColor);
+        m_card = std::move(read.Card);
+        m_stockType = read.StockType;
+        m_hasStockCard = read.HasStockCard;
+        CStockInfo->SetValue(m_card.StockId == 0 ? "" : m_hasStockCard ? "Jest kartoteka" : "Brak kartoteki");
+        SetTextColor(CStockInfo, m_hasStockCard ? GoodColor : NewRecordColor);
     }
 
     void ChangeStock()
     {
         const QScopedValueRollback onlyLooking(m_asksOnClose);
-        ReadStockCard();
+        TakeStockCard(WithStockCard(m_card));
         const Edge edge = m_card.StockCard;
         EMin->SetValue(edge.MinState);
         EMax->SetValue(edge.MaxState);
@@ -334,10 +361,8 @@ private:
         const TId id = ExCode->Value();
         if (id == 0 || id == m_card.Id)
             return;
-        m_card = GetItemCard(id).value_or(ItemCard{.Id = id});
-        m_card.StockId = m_fixedStockId;
+        TakeStockCard(ReadCard(id, m_fixedStockId));
         m_asksOnClose = true;
-        ReadStockCard();
         ShowRecord();
         ShowItemState();
     }
@@ -417,9 +442,9 @@ private:
     Memo* EVocInfo = new Memo("EVocInfo", {.MaxLength = TinyTextLength});
 };
 
-std::optional<TId> RunCard(ItemCard card, bool showPrices = false)
+std::optional<TId> RunCard(CardInWarehouse read, bool showPrices = false)
 {
-    const auto editor = RunModal<TAIndexEdit>(std::move(card), showPrices);
+    const auto editor = RunModal<TAIndexEdit>(std::move(read), showPrices);
     return editor ? std::optional(editor->SavedId()) : std::nullopt;
 }
 
@@ -427,25 +452,24 @@ std::optional<TId> RunCard(ItemCard card, bool showPrices = false)
 
 std::optional<TId> EditIndex(const EditIndexOptions& options)
 {
-    ItemCard card = GetItemCard(options.ItemId).value_or(ItemCard{.Id = std::max<TId>(options.ItemId, 0)});
-    card.StockId = std::max<TId>(options.StockId, 0);
-    return RunCard(std::move(card), options.ShowPrices);
+    return RunCard(ReadCard(options.ItemId, options.StockId), options.ShowPrices);
 }
 
 std::optional<TId> AddIndex(TId groupId)
 {
     const CatalogueGroup group = GetCatalogueGroup({ItemLevel - 1, groupId}).value_or(CatalogueGroup());
-    return RunCard({.GroupId = groupId, .Kind = group.Kind, .Prefix = group.BranchCode(), .Name = group.Name});
+    return RunCard(
+        WithStockCard({.GroupId = groupId, .Kind = group.Kind, .Prefix = group.BranchCode(), .Name = group.Name}));
 }
 
 std::optional<TId> CopyIndex(TId itemId)
 {
     const ItemCard source = GetItemCard(itemId).value_or(ItemCard());
-    return RunCard({.GroupId = source.GroupId,
-                    .Kind = source.Kind,
-                    .Prefix = source.Prefix,
-                    .Code = source.Code,
-                    .Extension = source.Extension,
-                    .Name = source.Name,
-                    .UnitId = source.UnitId});
+    return RunCard(WithStockCard({.GroupId = source.GroupId,
+                                  .Kind = source.Kind,
+                                  .Prefix = source.Prefix,
+                                  .Code = source.Code,
+                                  .Extension = source.Extension,
+                                  .Name = source.Name,
+                                  .UnitId = source.UnitId}));
 }
