@@ -48,6 +48,11 @@ TEST_F(AccountPlanWindow, BuildsATreeOfGroupsAndAContractorsLevel)
                     ElementsAre(" | Aktualny plan kont", "  200 | Rozrachunki", "    K | Kontrahenci"));
         EXPECT_EQ(TextOf(plan, "EFullCode"), "200-K");
         EXPECT_FALSE(IsEnabled(plan, "BtnAdd"));
+        // Shift with an arrow selects more than one row; the header follows the focused one.
+        FocusRow(plan, "Rozrachunki");
+        Press(plan, Qt::ShiftModifier | Qt::Key_Down);
+        EXPECT_EQ(Find<ListViewBase>(plan, "VList").selectionModel()->selectedRows().size(), 2);
+        EXPECT_EQ(TextOf(plan, "EFullCode"), "200-K");
         Shot(plan, "account_plan");
 
         // A second top-level account with a code taken is refused, and the dialog stays open.

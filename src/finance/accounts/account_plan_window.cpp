@@ -29,7 +29,7 @@ public:
               .ListCaption = "&Poziomy",
               .Columns = {Col::Code("Symbol", [](const TPlanData& node) { return node.Code; }).Width(16),
                           Col::Text("Opis", [](const TPlanData& node) { return node.Name; })},
-              .List = {.Level = &TPlanData::Level, .SortColumn = Unsorted, .Sortable = false},
+              .List = {.Level = &TPlanData::Level, .MultiSelect = true, .SortColumn = Unsorted, .Sortable = false},
               // Codes are bold also outside the picker, where every account may be taken.
               .AlwaysMarked = true,
               .Load = [] { return BuildAccountTree(LoadAccountPlan()); },
