@@ -36,6 +36,8 @@ TEST_F(UnsettledMW, ListsWhatHasNotComeBackAtTheLinesPrice)
                             day + " | MW/00001/HAN | 01-02-03-T | szt | 3,000 | 0,000 | 3,000 | 37,0200 | D",
                             day + " | MW/00002/HAN | 01-02-03-T | szt | 0,700 | 0,000 | 0,700 | 8,6380 | "));
     EXPECT_EQ(TextOf(window, "ESum"), "88,8480");
+    const auto& list = Find<QTreeView>(window, "VList");
+    EXPECT_EQ(std::pair(list.columnWidth(1), list.columnWidth(2)), std::pair(110, 166)) << "the fixed widths";
     Shot(window, "unsettled_mw");
     const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
     EXPECT_TRUE(printout.Reads(
@@ -45,6 +47,7 @@ TEST_F(UnsettledMW, ListsWhatHasNotComeBackAtTheLinesPrice)
 
     // The contractor's documents only.
     ChooseEntry(window, "EAgent", "D");
+    EXPECT_EQ(TextOf(window, "ESum"), "") << "no sum while the list waits for its reload";
     FlushTimers();
     EXPECT_EQ(ListLines(window).size(), 2);
     EXPECT_EQ(TextOf(window, "ESum"), "80,2100");

@@ -55,8 +55,8 @@ public:
               .MinimumSize = {440, 296},
               .FirstSize = {900, 500},
               .Columns = {Col::Date("Data", &TMWShowRecord::RegDate).Left(),
-                          Col::Code("Dokument", &TMWShowRecord::Document),
-                          Col::Code("Indeks", [](const TMWShowRecord& row) { return row.Item.Code; }),
+                          Col::Code("Dokument", &TMWShowRecord::Document).Pixels(110),
+                          Col::Code("Indeks", [](const TMWShowRecord& row) { return row.Item.Code; }).Pixels(166),
                           Col::Text("J.m.", [](const TMWShowRecord& row) { return row.Item.UnitCode; }).Tight(),
                           Col::Quantity("Wydano", &TMWShowRecord::Issued),
                           Col::Quantity("Przyjęto", [](const TMWShowRecord& row) { return row.Returned(); }),
@@ -66,6 +66,7 @@ public:
               .List = {.Hint = &MWHint, .SortColumn = Unsorted},
               .Load = [this] { return LoadUnsettledMW(Filter()); },
               .Sums = {{"ESum", "Suma", &TMWShowRecord::Value}},
+              .SumsShown = [this] { return !IsStale(); },
               .Export = false,
               .Print = [this] { PrintUnsettledMW(Filter(), VList->Rows(), SumText()); },
           })
