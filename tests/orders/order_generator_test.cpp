@@ -184,6 +184,43 @@ TEST_F(SupplierOrderGenerator, ANewLineConvertsItsNeedIntoTheSuppliersBoxes)
                                                "Code='EUR'"))});
 }
 
+// A line's item is fixed once it is in the list: "Ceny / Kody" keeps it, and with it the price typed and the terms set
+// aside; only the supplier's code is read again.
+TEST_F(SupplierOrderGenerator, TheAssortmentLeavesAFixedLineAsItWas)
+{
+    QWidget& generator = OpenGenerator();
+    ExpectDialog("TAExOrderMediatorEdit", [](QWidget& editor) {
+        ChooseEntry(editor, "ESupplier", "GAMMA");
+        ChooseEntry(editor, "EItem", "00-01-01-B");
+        Type(editor, "ECount", "3");
+        Click(editor, "BtnOk");
+    });
+    Press(generator, Qt::Key_Insert);
+    Execute("insert into sign set VocabularyId=%d, AgentId=%d, Sign='G-PL'", Board, Gamma);
+    ExpectDialog("TAExOrderMediatorEdit", [](QWidget& editor) {
+        Type(editor, "EPrice", "2,50");
+        Click(editor, "BtnCancelKwant");
+        ExpectDialog("TAExKwant", [](QWidget& assortment) {
+            FocusRow(assortment, "00-01-01-B");
+            Press(assortment, Qt::Key_Return);
+        });
+        Click(editor, "BtnKwant");
+        EXPECT_EQ(TextOf(editor, "EItem"), "00-01-01-B");
+        EXPECT_EQ(TextOf(editor, "EPrice"), "2,50");
+        EXPECT_TRUE(IsChecked(editor, "BtnCancelKwant"));
+        EXPECT_EQ(TextOf(editor, "ESign"), "G-PL");
+        EXPECT_EQ(FocusedName(editor), "ECount");
+        EXPECT_EQ(TextOf(editor, "CValue"), "PLN/szt; Wart: 7,5000 PLN");
+        Click(editor, "BtnOk");
+    });
+    Press(generator, Qt::Key_Space);
+    ExpectMessage("Zarejestrować zamówienia?", MsgButton::Yes);
+    ExpectMessage("250001");
+    Press(generator, Qt::Key_F9);
+    EXPECT_EQ(Rows("select VocabularyId,Count,Price from exorderrequest"),
+              QStringList{QString("%1|3000|25000").arg(Board)});
+}
+
 // The pattern ticks and unticks the orders of its products; an acceptance with nothing ticked empties the list.
 TEST_F(SupplierOrderGenerator, TheChoiceTicksOrdersByTheirProductsPattern)
 {

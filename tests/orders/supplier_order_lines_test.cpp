@@ -78,6 +78,24 @@ TEST_F(SupplierOrderLineWindows, ALineMeetsTheSuppliersLeastOrderAndPackageUnles
               QStringList{QString("%1|12000|73500|%2").arg(Goods).arg(UnitId("szt"))});
 }
 
+// The look-up offers the bought kinds, with a unit or without, but the catalogue chooser takes only those with one, and
+// of the kinds that are bought: not C without its unit, nor the product P.
+TEST_F(SupplierOrderLineWindows, TheCatalogueChooserTakesOnlyBoughtItemsWithAUnit)
+{
+    Execute("update vocabulary4 set UnitId=0 where Id=%d", Bare);
+    AddItem({.Kind = TIndexKind::Product, .Code = "P"});
+    ExpectDialog("TAExOrderContainEdit", [](QWidget& editor) {
+        EXPECT_THAT(EntriesOf(editor, "EItem"), testing::Contains("00-01-01-C"));
+        EXPECT_THAT(EntriesOf(editor, "EItem"), testing::Not(testing::Contains("02-01-01-P")));
+        ExpectDialog("TAIndexes", [](QWidget& picker) {
+            ExpectTaken(picker, {{"03-01-01-A", true}, {"00-01-01-C", false}, {"02-01-01-P", false}});
+        });
+        Focus(editor, "EItem");
+        Press(editor, Qt::Key_F2);
+    });
+    EXPECT_FALSE(ExecuteExOrderContainEdit(ExOrder, 0));
+}
+
 // B is bought in boxes of 12 at 12,3456 a box, which is stored as 12,35; C has no terms: any quantity in its own unit
 // at its record price. B's rate of 0 % leaves its gross as its net.
 TEST_F(SupplierOrderLineWindows, TheTermsGiveTheUnitAndThePriceAndWithoutThemTheItemDoes)

@@ -89,6 +89,9 @@ TEST_F(TotalGeneratorWindow, TheRunningOrderIsFilledWithWhatStockLacks)
                      "  [x] 00-01-01-STAL | Stal S235 | kg | 11,250 |  |  | 4,2000 | 47,2500 | PLN | ",
                      "  [x] 00-01-01-SRUBA | Śruba M8 | szt | 40,000 |  |  | 0,1500 | 6,0000 | PLN | "}));
     EXPECT_TRUE(IsValid(generator, "WList"));
+    // The codes of the lines are in fixed pitch, the root's caption in the list's own font.
+    EXPECT_FALSE(RowStyle(generator, "Zamówienia do dostawców", 0, "WList").FixedPitch);
+    EXPECT_TRUE(RowStyle(generator, "00-01-01-STAL", 0, "WList").FixedPitch);
     // Every column shows at the first size, "*" in its 20 pixels.
     const auto& requirements = Find<QTreeView>(generator, "WList");
     EXPECT_EQ(requirements.columnWidth(5), 20);

@@ -149,15 +149,17 @@ private:
         m_terms.ShowSign();
     }
 
-    // The supplier's assortment: a fixed item stays, a new line takes the entry chosen.
+    // The supplier's assortment: a fixed item stays as it is edited, with its price and setting; a new line takes the
+    // entry chosen, or after a cancel its item again, with the terms read afresh.
     void ChooseTerms()
     {
         const TId shown = EItem->Value();
         const std::optional<TId> chosen = PickExKwant(ESupplier->Value(), shown, true);
-        if (!m_fixedItem && chosen && *chosen != shown) {
-            EItem->SetValue(*chosen);
-        } else {
-            ItemChanged();
+        if (!m_fixedItem) {
+            if (chosen && *chosen != shown)
+                EItem->SetValue(*chosen);
+            else
+                ItemChanged();
         }
         FocusControl(m_fixedItem ? static_cast<QWidget*>(m_terms.ECount) : EItem);
         m_terms.ShowSign();

@@ -474,7 +474,10 @@ private:
     ListView<RequirementNode>* WList = new ListView<RequirementNode>(
         "WList",
         {
-            Col::Code("Indeks", &RequirementNode::Code),
+            // The roots' captions stand in this column too, in the list's own font.
+            Col::Code("Indeks", &RequirementNode::Code).ListFont().StyleBy([](const RequirementNode& node) {
+                return CellStyle{.FixedPitch = node.Level == 1};
+            }),
             Col::Text("Nazwa", &RequirementNode::Name),
             Col::Text("J.m.", &RequirementNode::UnitCode).Right().Pixels(35),
             Col::Quantity("Ilość", &RequirementNode::OrderCount)

@@ -18,6 +18,7 @@ public:
         : EditDialog("TAExOrderContainEdit", "Edycja skladnika ..."),
           EItem(new ItemEdit("EItem", {.Kinds = PurchasedKinds,
                                        .WithUnitOnly = false,
+                                       .PicksWithUnitOnly = true,
                                        .Load = items ? std::function<LookupList()>([items] { return items->Items(); })
                                                      : std::function<LookupList()>()}))
     {
