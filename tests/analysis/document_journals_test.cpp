@@ -319,7 +319,10 @@ TEST_F(DocumentJournals, TheTextsOfDocumentsWithEveryKindOfLink)
 
 TEST_F(DocumentJournals, TheKindBasedJournalsWaitForAKind)
 {
+    // A fixed dialog: it grows with the parameters that the journal needs, and shrinks back without them.
+    QSize opened;
     ExpectDialog("TAAnalizeDocuments", [&](QWidget& dialog) {
+        opened = dialog.size();
         EXPECT_FALSE(IsEnabled(dialog, "BtnPrint"));
         ChooseEntry(dialog, "EStock", "HAN");
         EXPECT_TRUE(IsEnabled(dialog, "BtnPrint"));
@@ -335,9 +338,14 @@ TEST_F(DocumentJournals, TheKindBasedJournalsWaitForAKind)
         EXPECT_EQ(TextOf(dialog, "LInSet"), "    PZ - WZZ");
         Choose(dialog, "BtnJournal", "Dokumenty wg. grup indeksów");
         EXPECT_TRUE(IsShown(dialog, "BtnGroup"));
+        Settle();
+        EXPECT_GT(dialog.height(), opened.height());
         Shot(dialog, "document_journals");
         Choose(dialog, "BtnJournal", "Zestawienie zbiorcze");
         EXPECT_TRUE(IsEnabled(dialog, "BtnPrint"));
+        Settle();
+        EXPECT_EQ(dialog.size(), opened);
+        Choose(dialog, "BtnJournal", "Dokumenty wg. grup indeksów");
         Press(dialog, Qt::Key_Escape);
     });
     MenuOpeners[TMenuItem::AnalizeDocuments]();
@@ -356,9 +364,10 @@ TEST_F(DocumentJournals, TheKindBasedJournalsWaitForAKind)
         Press(dialog, Qt::Key_Escape);
     });
     MenuOpeners[TMenuItem::AnalizeDocuments]();
-    // The warehouse is kept for the next time.
+    // The warehouse is kept for the next time; the size follows the journal shown, not the last one's.
     ExpectDialog("TAAnalizeDocuments", [&](QWidget& dialog) {
         EXPECT_EQ(TextOf(dialog, "EStock"), "HAN");
+        EXPECT_EQ(dialog.size(), opened);
         Press(dialog, Qt::Key_Escape);
     });
     MenuOpeners[TMenuItem::AnalizeDocuments]();

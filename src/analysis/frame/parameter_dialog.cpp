@@ -25,7 +25,8 @@ ParameterDialog::ParameterDialog(ParameterDialogShape shape)
                                    return (!needsStock || StockId() > 0) && AllCaptionsValid(this) && DatesAreWhole() &&
                                           (!can || can());
                                },
-                           .Run = shape.Run}))
+                           .Run = shape.Run})),
+      m_fixed(shape.Fixed)
 {
     SetKeyCaptionColor(AnalysisKeyColor);
     if (shape.RunOnEnter)
@@ -55,6 +56,8 @@ void ParameterDialog::SetForm(const FormItem& parameters, const FormItems& other
     buttons.push_back(Stretch{});
     buttons.push_back(BtnPrint);
     SetLayout(Column{parameters, Buttons(buttons)});
+    if (m_fixed)
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QString StockText(TId stockId)

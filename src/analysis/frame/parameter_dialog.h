@@ -26,6 +26,9 @@ struct ParameterDialogShape {
     QString Name; // of the window's class
     QString Caption;
     QSize MinimumSize = {};
+    // A fixed dialog keeps the size of its parameters as shown, growing and shrinking with them; the user moves it
+    // but does not size it.
+    bool Fixed = false;
     TStockTypes StockTypes = StockKeepingTypes;
     // A report of no warehouse places no "&Magazyn" and may run without one.
     bool NeedsStock = true;
@@ -53,4 +56,7 @@ protected:
 
     TAutoAdjust* const EStock;
     Command* const BtnPrint;
+
+private:
+    const bool m_fixed;
 };

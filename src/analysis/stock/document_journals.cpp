@@ -28,6 +28,7 @@ public:
     explicit TAAnalizeDocuments(TId stockId)
         : ParameterDialog({.Name = "TAAnalizeDocuments",
                            .Caption = "Zestawienia dokumentów ...",
+                           .Fixed = true,
                            .StockId = stockId,
                            .StoresStock = true,
                            .CanRun = [this] { return !NeedsKind() || Kind(); },

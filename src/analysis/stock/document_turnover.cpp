@@ -26,6 +26,7 @@ public:
     TAFlowDocuments()
         : ParameterDialog({.Name = "TAFlowDocuments",
                            .Caption = "Obroty dokumentów ...",
+                           .Fixed = true,
                            .StoresStock = true,
                            .RunOnEnter = true,
                            .Run = [this] {

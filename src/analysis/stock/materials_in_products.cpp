@@ -40,6 +40,7 @@ public:
     TAAnalizeProductBase()
         : ParameterDialog({.Name = "TAAnalizeProductBase",
                            .Caption = "Materiały w wyrobach / półwyrobach ...",
+                           .Fixed = true,
                            .StockTypes = AllStockTypes,
                            .RunHint = "Generuj wydruk na podstawie podanych parametrów.\n* Materiały z rozwinięcia "
                                       "wyrobów / półwyrobów wg aktualnych kart technologicznych",

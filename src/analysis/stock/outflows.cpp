@@ -16,10 +16,11 @@ public:
     static constexpr TRights RequiredRights = TRight::ProductionReports;
 
     TAAnalizeContentOut()
-        : ParameterDialog(
-              {.Name = "TAAnalizeContentOut", .Caption = "Rozchody za okres ...", .StoresStock = true, .Run = [this] {
-                   PrintOutflows(StockId(), static_cast<int>(ECount->Value()));
-               }})
+        : ParameterDialog({.Name = "TAAnalizeContentOut",
+                           .Caption = "Rozchody za okres ...",
+                           .Fixed = true,
+                           .StoresStock = true,
+                           .Run = [this] { PrintOutflows(StockId(), static_cast<int>(ECount->Value())); }})
     {
         Remember(ECount);
         if (StockId() == 0 && !EStock->List().empty())

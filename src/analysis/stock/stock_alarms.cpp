@@ -31,6 +31,7 @@ public:
     explicit TAAnalizeStockMinMax(TId stockId)
         : ParameterDialog({.Name = "TAAnalizeStockMinMax",
                            .Caption = "Stany alarmowe ...",
+                           .Fixed = true,
                            .StockId = stockId,
                            .StoresStock = true,
                            .RunOnEnter = true,
