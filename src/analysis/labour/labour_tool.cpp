@@ -83,6 +83,7 @@ public:
                         .Caption = "Suma wartości",
                         .Text = [this](const std::vector<TEmployerToolRecord>& rows) { return ValueSum(rows); }}},
               .SumsShown = [] { return true; },
+              .EnterExports = true,
               .Print = [this] { Print(); },
           })
     {
