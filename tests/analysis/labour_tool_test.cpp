@@ -12,6 +12,9 @@
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -65,11 +68,25 @@ TEST_F(LabourTool, ComparesTheActualTimeAndValueWithTheNorm)
     EXPECT_EQ(TextOf(window, "ESumValue"), "90,0000");
     Shot(window, "labour_tool");
 
-    // Hidden dimensions are neither shown nor told apart: two documents make one row.
+    // "Eksportuj" is the window's default button: Enter copies the list, wherever the focus stands.
+    for (const char* focused : {"VList", "EFrDate"}) {
+        QApplication::clipboard()->clear();
+        Focus(window, focused);
+        ExpectMessage("Dane zostały wyeksportowane do schowka");
+        Press(window, Qt::Key_Return);
+        EXPECT_THAT(QApplication::clipboard()->text().toStdString(), testing::HasSubstr("KOWAL Jan\t")) << focused;
+    }
+
+    // Hidden dimensions are neither shown nor told apart: two documents make one row. Until the list is read again
+    // the value is not summed, and nothing is printed.
     Booked(1'000, 3'000);
     Click(window, "BtnGrpD");
     Click(window, "BtnGrpC");
+    EXPECT_EQ(TextOf(window, "ESumValue"), "");
+    EXPECT_EQ(TextOf(window, "ESumTime"), "2:00:00");
+    EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
     FlushTimers();
+    EXPECT_EQ(TextOf(window, "ESumValue"), "127,5000");
     EXPECT_EQ(ListLines(window), Lines({"KOWAL Jan |  | 06-01-01-CIECIE | Cięcie | 2:50:00 | 127,5000 | 3:30:00 | "
                                         "210,0000 | TJ | 124"}));
 

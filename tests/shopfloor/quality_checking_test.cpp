@@ -77,6 +77,7 @@ TEST_F(QualityChecking, TheControllerSetsTheReasonAndTheDefectsOfTheDaysOperatio
 
     MenuOpeners[TMenuItem::QualityChecking]();
     QWidget& window = ShownWindow("TAQualityChecking");
+    EXPECT_EQ(window.size(), QSize(935, 500));
     FlushTimers();
     EXPECT_EQ(ListLines(window),
               Lines({"ZP-2600001-A |  | Cięcie | <?> | 3,000 |  |  | 1:30:00 |  | KOWAL | ",
@@ -88,6 +89,8 @@ TEST_F(QualityChecking, TheControllerSetsTheReasonAndTheDefectsOfTheDaysOperatio
     FocusRow(window, "<?>");
     ExpectDialog("TAQualityCheckingEdit", [](QWidget& dialog) {
         EXPECT_EQ(TextOf(dialog, "EDtOp"), "3,000");
+        EXPECT_EQ(HintOf(dialog, "EMul"), "Zaznaczone:\nTPZ - czas przygotowawczo zakończeniowy;\n"
+                                          "OPZ - operacja przygotowawczo zakończeniowa.");
         EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
         Type(dialog, "EDefectCount", "3,5");
         EXPECT_FALSE(IsValid(dialog, "GDefectCount"));

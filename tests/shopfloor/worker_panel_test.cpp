@@ -14,6 +14,7 @@
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
 #include "ui/edits/lookup_edit.h"
+#include "ui/lists/list_view.h"
 
 #include <gmock/gmock.h>
 
@@ -84,6 +85,7 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
         FlushTimers();
         EXPECT_TRUE(ListLines(panel).empty()); // nobody is logged in
         EXPECT_FALSE(IsValid(panel, "GEmployer"));
+        EXPECT_EQ(Find<ListViewBase>(panel, "VList").RowHeight(), 24); // rows a finger can hit
         Type(panel, "EEmployer", "KOWAL");
         EXPECT_EQ(TextOf(panel, "CEmployer"), "KOWAL Jan");
         Type(panel, "EEndDate", FormatDate(GetSystemDate()));
@@ -181,6 +183,38 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
                                            " where F.ReferenceId=%d and P.Time=3600",
                                            cutting)),
               std::tuple(3'600, 450'000));
+}
+
+// Another workstation moves the working date on while KOWAL's finished work waits: the registration date is then
+// behind it, which the server would refuse, so "Generuj" waits until the date's button has taken the new one.
+TEST_F(WorkerPanel, ARegistrationDateBehindTheWorkingDateHoldsBackTheRegistration)
+{
+    PlanCutting(6'250);
+    const TDay workingDate = GetSystemDate();
+    ExpectDialog("TAWorkerPanel", [&](QWidget& panel) {
+        Type(panel, "EEmployer", "KOWAL");
+        Type(panel, "EEndDate", FormatDate(workingDate));
+        FlushTimers();
+        FocusRow(panel, "25");
+        ExpectDialog("TAContentRR", [](QWidget& dialog) { Click(dialog, "BtnOk"); });
+        Press(panel, Qt::Key_Insert);
+        EXPECT_TRUE(IsValid(panel, "GRegDate"));
+        EXPECT_TRUE(IsEnabled(panel, "BtnOk"));
+
+        SetSystemDate(workingDate + 1);
+        Press(panel, Qt::Key_F5);
+        EXPECT_FALSE(IsValid(panel, "GRegDate"));
+        EXPECT_FALSE(IsEnabled(panel, "BtnOk"));
+
+        Focus(panel, "ERegDate");
+        Press(panel, Qt::Key_F2); // its button: the working date as it stands now
+        EXPECT_EQ(TextOf(panel, "ERegDate"), FormatDate(workingDate + 1));
+        EXPECT_TRUE(IsValid(panel, "GRegDate"));
+        EXPECT_TRUE(IsEnabled(panel, "BtnOk"));
+        ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+        Press(panel, Qt::Key_Escape);
+    });
+    MenuOpeners[TMenuItem::WorkerPanel]();
 }
 
 // KOWAL cut for 10 minutes what the norm gives 2 hours for, and welded for 2,5 hours. His operations sort by their

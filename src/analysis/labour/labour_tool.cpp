@@ -78,7 +78,12 @@ public:
                         .Caption = "Suma czasu",
                         .Of = &TEmployerToolRecord::Time,
                         .Format = [](qint64 seconds) { return SecondsToTimeText(seconds); }},
-                       {"ESumValue", "Suma wartości", &TEmployerToolRecord::Value}},
+                       // The value is given up at once when a filter changes, the time when the list is read.
+                       {.Name = "ESumValue",
+                        .Caption = "Suma wartości",
+                        .Text = [this](const std::vector<TEmployerToolRecord>& rows) { return ValueSum(rows); }}},
+              .SumsShown = [] { return true; },
+              .EnterExports = true,
               .Print = [this] { Print(); },
           })
     {
@@ -162,6 +167,16 @@ private:
                 .Right()
                 .SortBy([](const TEmployerToolRecord& row) { return row.Efficiency().value_or(-1); }),
         };
+    }
+
+    QString ValueSum(const std::vector<TEmployerToolRecord>& rows) const
+    {
+        if (IsStale())
+            return {};
+        TMoney total = 0;
+        for (const TEmployerToolRecord& row : rows)
+            total += row.Value;
+        return FormatDecimal4(total);
     }
 
     LabourToolFilter Filter() const

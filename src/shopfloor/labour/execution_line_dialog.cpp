@@ -118,8 +118,7 @@ private:
         EnableWhen(ETimeWork, [this] { return m_line.Clocks(); });
         AddRule(ERealize, [this] { ERealize->SetReadOnly(m_line.Clocks()); });
         EnableWhen(ERealize->Button(), [this] { return !m_line.Clocks(); });
-        SetHint(EMul, "Zaznaczone:\nTPZ - czas przygotowawczo zakończeniowy;\n"
-                      "OPZ - operacja przygotowawczo zakończeniowa.");
+        SetHint(EMul, SetUpMarkHint);
         SetHint(CSlot, "Gniazdo");
         SetHint(CItem, "Nazwa operacji");
         EMul->setEnabled(false);

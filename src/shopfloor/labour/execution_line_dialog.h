@@ -19,5 +19,9 @@ struct ExecutionLineRequest {
     bool LockEmployer = false;
 };
 
+// The hint of the set-up mark "TPZ ..." wherever an executed operation is shown.
+inline constexpr auto SetUpMarkHint = "Zaznaczone:\nTPZ - czas przygotowawczo zakończeniowy;\n"
+                                      "OPZ - operacja przygotowawczo zakończeniowa.";
+
 // True when the line was saved into the list; a negative index is refused without a word.
 bool ExecuteContentRR(const ExecutionLineRequest& request);

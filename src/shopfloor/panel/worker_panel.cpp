@@ -61,6 +61,7 @@ PendingBoardShape PanelShape()
         .InlineCaption = "Czas wykonania",
         .InfoHint = "Generuj dokumenty RPN z podanym opisem",
         .PendingRowKind = FinishedRow,
+        .RegDateNotBehind = true,
     };
 }
 
@@ -78,6 +79,7 @@ public:
         QFont large = VList->font();
         large.setPixelSize(14);
         VList->setFont(large);
+        VList->SetRowHeight(24);
         SetPopupMenu(VList, {BtnAdd, BtnDelete, BtnEdit, BtnShortcut});
         VList->OnActivate += [this] {
             if (BtnEdit->IsEnabled())

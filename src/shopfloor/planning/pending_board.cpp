@@ -268,7 +268,7 @@ FormItem PendingLinesBoard::DatesRow()
         return Shape.DateHint.isEmpty() ? QString() : Shape.DateHint.arg(date);
     };
     return Row{
-        Captioned("Data &Rejestracji", ERegDate).Hint(hint("rejestracji")),
+        Captioned("Data &Rejestracji", ERegDate).Hint(hint("rejestracji")).Valid([this] { return RegDateIsValid(); }),
         Captioned(Shape.DocDateCaption, EDocDate).Hint(hint("dokumentu")).Valid([this] { return DatesAreValid(); }),
         Captioned("&Opis", EInfo).Hint(Shape.InfoHint).Grow()};
 }
@@ -287,11 +287,17 @@ FormItem PendingLinesBoard::SumsRow(const FormItem& before)
     };
 }
 
+bool PendingLinesBoard::RegDateIsValid() const
+{
+    return !Shape.RegDateNotBehind || ERegDate->Value() >= m_workingDate;
+}
+
 bool PendingLinesBoard::DatesAreValid() const
 {
     const TDay reg = ERegDate->Value();
     const TDay doc = EDocDate->Value();
-    return reg > 0 && doc > 0 && doc >= reg - DocDateDaysBack && doc <= Today() + (Shape.OneDay ? 0 : DocDateDaysAhead);
+    return reg > 0 && doc > 0 && doc >= reg - DocDateDaysBack &&
+           doc <= Today() + (Shape.OneDay ? 0 : DocDateDaysAhead) && RegDateIsValid();
 }
 
 void PendingLinesBoard::SetSum(TextEdit* edit, TSeconds seconds, bool showZero)
@@ -326,6 +332,8 @@ void PendingLinesBoard::Reload(int focusPending)
         // The loads and the lines of one moment, whatever connections their loaders read on: work booked meanwhile is
         // in both or in neither.
         const OneMoment moment;
+        if (Shape.RegDateNotBehind)
+            m_workingDate = GetSystemDate();
         ReadDatabase();
     }
     Rebuild(focusPending);
@@ -382,7 +390,8 @@ void PendingLinesBoard::ChangeWorkingDate()
 {
     if (ExecuteChangeDate)
         ExecuteChangeDate(TDateChange::FromDocument);
-    ERegDate->SetValue(GetSystemDate());
+    m_workingDate = GetSystemDate();
+    ERegDate->SetValue(m_workingDate);
 }
 
 void PendingLinesBoard::Generate()

@@ -52,6 +52,9 @@ struct PendingBoardShape {
     QString InfoHint = "Generuj dokumenty  z podanym opisem";
     bool RestBeforePending = false; // the third sum stands before the pending lines' one
     int PendingRowKind = 2;         // the row kind of the pending lines
+    // The registration date may not lie before the working date, which another workstation may have moved on since
+    // the board took it: the date's button takes it again.
+    bool RegDateNotBehind = false;
     QSize MinimumSize{800, 420};
 };
 
@@ -161,6 +164,7 @@ protected:
     // On a board of withdrawals: the focused row of `copiedKind` marked for withdrawal (once), or the withdrawal
     // that a row of `withdrawnKind` shows taken back.
     void ToggleWithdrawal(int withdrawnKind, int copiedKind);
+    bool RegDateIsValid() const;
     bool DatesAreValid() const;
     void SetSum(TextEdit* edit, TSeconds seconds, bool showZero = false);
     bool CanClose() override;
@@ -201,6 +205,7 @@ private:
     void ChangeWorkingDate();
 
     Timer* m_reload;
+    TDay m_workingDate = 0; // as the last reload read it
     int m_focusAfterReload = -1;
     bool m_loaded = false; // read at least once: a board loaded before it is shown needs no first reload
 };

@@ -11,6 +11,7 @@
 #include "masterdata/stock/item_selector.h"
 #include "production/machines/machine_list.h"
 #include "shopfloor/codes/reason_code_lists.h"
+#include "shopfloor/labour/execution_line_dialog.h"
 #include "shopfloor/planning/pending_board.h"
 #include "ui/colors.h"
 #include "ui/edit_dialog.h"
@@ -51,6 +52,7 @@ public:
         EItem->SetValue(line.VocabularyId);
         EMul->SetValue(line.NoMul);
         EMul->setEnabled(false);
+        SetHint(EMul, SetUpMarkHint);
         EEmployer->SetValue(line.EmployerId);
         EEngine->SetValue(line.EngineId);
         EDtOp->SetValue(m_check.DetailOperations());
@@ -147,6 +149,7 @@ public:
 
     TAQualityChecking() : PendingLinesBoard(QualityShape())
     {
+        SetFirstSize({935, 500});
         m_stockId = GetSpecialStockId(TStockType::OPR);
         EEndDate->SetValue(GetSystemDate());
         SetLines(NewLineList());
