@@ -50,7 +50,8 @@ TEST_F(WorkerPanel, TheAssignmentBoxesChooseWhoseLinesAreListed)
     };
     const Case cases[] = {
         {"mine", true, false, false, {mine}},
-        {"others", false, true, false, {others}},
+        // As the box of nobody's lines stands: alone, "Przydzielone innym" lists nobody's lines too.
+        {"others", false, true, false, {others, nobodys}},
         {"nobody's", false, false, true, {nobodys}},
         {"mine and others", true, true, false, {mine, others}},
         {"mine and nobody's", true, false, true, {mine, nobodys}},

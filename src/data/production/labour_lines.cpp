@@ -191,13 +191,14 @@ TPRList ReadLines(const Sql& select)
     return lines;
 }
 
-// Others' lines are those planned for another employee: a line planned for nobody is not among them.
+// Others' lines are those not planned for the worker; beside his own they are those planned for another employee, so
+// that a line planned for nobody is listed with them only while its own box is ticked or his own are not listed.
 Sql WorkerCondition(const WorkerAssignment& worker)
 {
     const Sql mine("X.EmployerId=%d", worker.EmployerId);
     const Sql allowed = worker.Operations.empty() ? Sql("1") : Sql("D.Id in (%s)", worker.Operations);
     std::vector<Sql> owners;
-    if (worker.Others && worker.Unassigned)
+    if (worker.Others && (worker.Unassigned || !worker.Mine))
         owners.push_back(Sql("X.EmployerId<>%d", worker.EmployerId));
     else if (worker.Others)
         owners.push_back(Sql("X.EmployerId<>%d and X.EmployerId<>0", worker.EmployerId));
