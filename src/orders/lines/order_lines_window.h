@@ -65,6 +65,7 @@ struct OrderLinesShape {
     bool VatColumn = true;
     bool Gross = true;
     QString NetCaption = "Netto";
+    bool NetGrouped = true; // the net with its thousands apart, as the other sums are
     // What "Eksportuj" puts on the clipboard above the lines, when more than the lines.
     std::function<QString()> ExportHeading = {};
     // After "Cena" while prices may be in either currency: the mark of a price given in the buyer's, and the blanks
@@ -301,7 +302,8 @@ private:
                      .Max = 999'999'999'999,
                      .Hint = "Kurs waluty - do wyliczania cen i wartości z/na walutę odbiorcy.\n\nZnak * przy cenie - "
                              "zadeklarowano cenę w walucie odbiorcy."});
-    MoneyEdit* ENetto = new MoneyEdit("ENetto", {.Info = true});
+    TFixedFloatEdit* ENetto = new TFixedFloatEdit(
+        "ENetto", {.Scale = 4, .Decimals = 2, .Digits = 9, .Grouped = m_shape.NetGrouped}, {.Info = true});
     MoneyEdit* EBrutto = new MoneyEdit("EBrutto", {.Info = true});
     TLabel* CValut = new TLabel("CValut");
     TCheckBox* BtnFreeze = new TCheckBox("BtnFreeze", "W &walucie nabywcy");

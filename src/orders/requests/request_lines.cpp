@@ -47,6 +47,7 @@ public:
               .VatColumn = false,
               .Gross = false,
               .NetCaption = "Wartość netto",
+              .NetGrouped = false,
               .ExportHeading =
                   [requestId] {
                       const auto supplier = GetOfferRequestSupplier(requestId);
