@@ -440,4 +440,56 @@ TEST_F(OfferRequestWindows, APaperPrintsItsRequestAsItWasWhenDeletedMeanwhile)
     EXPECT_FALSE(Exists("select Id from imordercard where Id=%d", request));
 }
 
+// 1 000 pieces at 12,35 are 12 350,00 and 2,5 screws at 1,99 are 4,975, which is 4,98: the net of 12 354,98 is shown
+// as one number, while the values in the list keep their thousands apart.
+TEST_F(OfferRequestWindows, TheNetOfTheLinesIsShownWithoutThousandsApart)
+{
+    const TId request = AddRequest("ZAP", Beta);
+    AddLine(request, Goods, 1'000'000, 123'500, UnitId("szt"));
+    AddLine(request, Screw, 2'500, 19'900, UnitId("szt"));
+    ExpectDialog("TAImOrderContain", [](QWidget& lines) {
+        EXPECT_EQ(ListCells(lines, "Wartość"), (Lines{"4,98", "12 350,00"}));
+        EXPECT_EQ(TextOf(lines, "ENetto"), "12354,98");
+    });
+    ExecuteImOrderContain(request);
+}
+
+// A new line may take its item from the supplier's terms before any item is typed, with the terms' price and
+// requirements; a chooser cancelled after an item was added to the catalogue offers that item at once.
+TEST_F(OfferRequestWindows, ANewLineTakesItsItemFromTheSuppliersTermsOrFromTheCatalogueAsItIsNow)
+{
+    AddBoxTerms();
+    const TId request = AddRequest("ZAP", Beta);
+    ExpectDialog("TAImOrderContain", [](QWidget& lines) {
+        ExpectDialog("TAImOrderContainEdit", [](QWidget& editor) {
+            ASSERT_TRUE(IsEnabled(editor, "BtnKwant"));
+            ExpectDialog("TAExKwant", [](QWidget& terms) {
+                FocusRow(terms, "00-01-01-S");
+                Press(terms, Qt::Key_Return);
+            });
+            Click(editor, "BtnKwant");
+            EXPECT_EQ(TextOf(editor, "EItem"), "00-01-01-S");
+            EXPECT_EQ(TextOf(editor, "LDiv"), "Min: 10,000; Pak.: 6,000");
+            EXPECT_EQ(TextOf(editor, "EPrice"), "7,35");
+            EXPECT_EQ(FocusedName(editor), "EItem");
+
+            ChooseEntry(editor, "EItem", "03-01-01-A");
+            ExpectDialog("TAIndexes", [](QWidget& picker) {
+                AddItem({.Kind = TIndexKind::Goods, .Code = "NOWY", .Name = "Nowy"});
+                Press(picker, Qt::Key_Escape);
+            });
+            Focus(editor, "EItem");
+            Press(editor, Qt::Key_F2);
+            ChooseEntry(editor, "EItem", "03-01-01-NOWY");
+            EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-NOWY");
+            Type(editor, "ECount", "3");
+            Click(editor, "BtnOk");
+        });
+        ExpectDialog("TAImOrderContainEdit", [](QWidget& editor) { Click(editor, "BtnCancel"); });
+        Press(lines, Qt::Key_Insert);
+        EXPECT_EQ(ListCells(lines, "Indeks"), Lines{"03-01-01-NOWY"});
+    });
+    ExecuteImOrderContain(request);
+}
+
 } // namespace

@@ -203,6 +203,38 @@ TEST_F(SupplierOrderLineWindows, TheAssortmentGivesTheItemOfANewLine)
     EXPECT_FALSE(ExecuteExOrderContainEdit(ExOrder, Goods));
 }
 
+// Before any item is typed, "Ceny / Kody" already offers BETA's terms; a chooser cancelled after an item was added to
+// the catalogue offers that item at once.
+TEST_F(SupplierOrderLineWindows, ANewLineTakesItsItemFromTheTermsOrFromTheCatalogueAsItIsNow)
+{
+    ExpectDialog("TAExOrderContain", [](QWidget& lines) {
+        ExpectDialog("TAExOrderContainEdit", [](QWidget& editor) {
+            ASSERT_TRUE(IsEnabled(editor, "BtnKwant"));
+            ExpectDialog("TAExKwant", [](QWidget& list) {
+                FocusRow(list, "03-01-01-B");
+                Click(list, "BtnOk");
+            });
+            Click(editor, "BtnKwant");
+            EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-B");
+            EXPECT_EQ(TextOf(editor, "EPrice"), "12,35");
+
+            ChooseEntry(editor, "EItem", "03-01-01-A");
+            ExpectDialog("TAIndexes", [](QWidget& picker) {
+                AddItem({.Kind = TIndexKind::Goods, .Code = "NOWY", .Name = "Nowy"});
+                Press(picker, Qt::Key_Escape);
+            });
+            Focus(editor, "EItem");
+            Press(editor, Qt::Key_F2);
+            ChooseEntry(editor, "EItem", "03-01-01-NOWY");
+            EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-NOWY");
+            ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+            Click(editor, "BtnCancel");
+        });
+        Press(lines, Qt::Key_Insert);
+    });
+    ExecuteExOrderContain(ExOrder);
+}
+
 // A price of four decimals, as the generator may take it from the terms, is valued whole: 3 at 7,3456 are 22,04.
 TEST_F(SupplierOrderLineWindows, ALineIsValuedAtItsWholePrice)
 {

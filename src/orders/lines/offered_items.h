@@ -4,6 +4,7 @@
 
 #include "data/items/items.h"
 
+#include <functional>
 #include <memory>
 
 class OfferedItems {
@@ -29,3 +30,19 @@ private:
 };
 
 using SharedOfferedItems = std::shared_ptr<OfferedItems>;
+
+// For an item edit's Load and Forget: the shared list, which a cancelled chooser drops so that items added meanwhile
+// are offered; without one the edit reads the catalogue itself.
+inline std::function<LookupList()> LoadOffered(const SharedOfferedItems& items)
+{
+    if (!items)
+        return {};
+    return [items] { return items->Items(); };
+}
+
+inline std::function<void()> ForgetOffered(const SharedOfferedItems& items)
+{
+    if (!items)
+        return {};
+    return [items] { items->Forget(); };
+}

@@ -19,8 +19,8 @@ public:
           EItem(new ItemEdit("EItem", {.Kinds = PurchasedKinds,
                                        .WithUnitOnly = false,
                                        .PicksWithUnitOnly = true,
-                                       .Load = items ? std::function<LookupList()>([items] { return items->Items(); })
-                                                     : std::function<LookupList()>()}))
+                                       .Load = LoadOffered(items),
+                                       .Forget = ForgetOffered(items)}))
     {
         const std::optional<ExOrderLineSetting> setting = GetExOrderLineSetting(exOrderId);
         m_orderId = setting ? exOrderId : 0;
@@ -39,6 +39,8 @@ public:
                 m_terms->ShowLine(stored->UnitId, stored->Count, stored->Price);
             else
                 m_terms->ProposeBaseCount(proposedBaseCount);
+        } else {
+            m_terms->ShowTerms(m_supplierId, 0); // so that the supplier's terms offer the item
         }
         SetForm(Column{
             Row{Captioned("&Zamówienie", ESource).Grow(), m_terms->BtnKwant},

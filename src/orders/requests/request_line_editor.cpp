@@ -16,7 +16,8 @@ public:
 
     TAImOrderContainEdit(TId requestId, TId itemId, SharedOfferedItems items)
         : EditDialog("TAImOrderContainEdit", "Edycja skladnika ..."),
-          EItem(new ItemEdit("EItem", {.Kinds = RequestedKinds, .Load = Loader(std::move(items))})),
+          EItem(new ItemEdit("EItem",
+                             {.Kinds = RequestedKinds, .Load = LoadOffered(items), .Forget = ForgetOffered(items)})),
           m_terms(this, {.Assortment = [this] { ChooseFromAssortment(); }})
     {
         const std::optional<OfferRequest> request = GetOfferRequest(requestId);
@@ -35,6 +36,8 @@ public:
                 m_storedUnitId = stored->UnitId;
                 m_terms.ShowLine(stored->UnitId, stored->Count, stored->Price);
             }
+        } else {
+            m_terms.ShowTerms(m_supplierId, 0); // so that the supplier's terms offer the item
         }
         SetForm(Column{
             Row{Captioned("&Zamówienie", ESource).Grow(), m_terms.BtnKwant},
@@ -68,13 +71,6 @@ protected:
     }
 
 private:
-    static std::function<LookupList()> Loader(SharedOfferedItems items)
-    {
-        if (!items)
-            return {};
-        return [items] { return items->Items(); };
-    }
-
     // A new line takes the chosen item; an existing one keeps its own, and its unit, quantity and price.
     void ChooseFromAssortment()
     {
