@@ -417,6 +417,8 @@ TEST_F(OfferRequestWindows, ThePaperAsksTheSupplierForItemsInItsUnitsWithoutPric
                       "Data wystawienia:", "Data otrzymania:", "Podpis wystawiającego", "Podpis zatwierdzającego"}))
         << unsent.Text().toStdString();
     EXPECT_FALSE(unsent.Text().contains("7,35"));
+    // The addressee is named with its address and contact person, not its tax number, which is the firm's alone.
+    EXPECT_FALSE(unsent.Text().contains("7781234567"));
     // Never sent, it bears no date of issue; only the date of receipt is left to be written in.
     EXPECT_FALSE(unsent.Text().contains("Data wystawienia: ."));
     unsent.Shot("offer_request_paper");
