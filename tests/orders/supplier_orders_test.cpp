@@ -13,6 +13,8 @@
 #include "support/ui/rights.h"
 #include "ui/edits/edits.h"
 
+#include <QMenu>
+
 namespace {
 
 class SupplierOrderWindows : public OrderWindowTest {
@@ -167,6 +169,21 @@ TEST_F(SupplierOrderWindows, AnEmptyOrderIsOpenAndClosedAndTheItemFilterShowsIts
     EXPECT_EQ(ListCells(list, "Zamówiono"), (Lines{"", "10,000", "5,000"}));
     EXPECT_EQ(TextOf(list, "ECount"), "6,000");
     Shot(list, "supplier_order_list");
+}
+
+// The buttons stand as their keys are told, the export before the printout and the attached files last; the list's menu
+// holds the commands of the keys in the same order, with the reload before the files.
+TEST_F(SupplierOrderWindows, TheButtonsAndTheListsMenuStandInTheirOrder)
+{
+    AddHeader(Beta, "ZAM");
+    QWidget& list = OpenList();
+    EXPECT_EQ(ButtonCaptions(list),
+              (QStringList{"Nowe", "Usuń", "Edytuj", "Składniki", "Eksportuj", "Drukuj", "Pliki obce", "&Ustawienie"}));
+    QStringList menu;
+    for (const QAction* action : FindWidget(list, "VList").findChild<QMenu*>()->actions())
+        if (!action->isSeparator() && action->isVisible())
+            menu << action->text().section('\t', 0, 0);
+    EXPECT_EQ(menu.mid(0, 6), (QStringList{"Dodaj", "Edytuj", "Składniki", "Usuń", "Odswież", "Pliki obce"}));
 }
 
 // 25 at 7,35 make 183,75; the order without lines must not show them too.

@@ -96,6 +96,7 @@ public:
                                    .Delete = DeleteSupplierOrder,
                                    .DeleteRights = SupplierOrderEditRights,
                                    .AddCaption = "Nowe",
+                                   .ExportBefore = "BtnPrint",
                                    .EditHint = "Nagłówek zamówienia",
                                    .RefreshCaption = "Odswież"}},
               .StateFilter = true,
@@ -117,6 +118,8 @@ public:
           })
     {
         SetFirstSize({1000, 560});
+        PlaceBefore(findChild<Command*>("BtnPrint"), findChild<Command*>("BtnShortcut"));
+        OrderMenu({"BtnAdd", "BtnEdit", "BtnList", "BtnDelete", "MnuRefresh", "BtnShortcut"});
         // The printout's kind goes into the mail; the key has no button.
         AddCommand({.Name = "BtnSend",
                     .Caption = "Wyślij",

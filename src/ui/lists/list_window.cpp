@@ -160,10 +160,10 @@ void ListWindowBase::BuildForm()
                               .Hint = "Kopiuj do schowka",
                               .Enabled = [this] { return !m_list->IsEmpty(); },
                               .Run = [this] { m_list->Export(); }};
-        if (m_actions.ExportButton)
-            AddButton(std::move(exporting));
-        else
+        if (!m_actions.ExportButton)
             AddMenuItem(std::move(exporting));
+        else if (Command* added = AddButton(std::move(exporting)); !m_actions.ExportBefore.isEmpty())
+            PlaceBefore(added, findChild<Command*>(m_actions.ExportBefore));
     }
     m_menu.push_back(nullptr);
     AddMenuItem({.Name = "MnuRefresh",

@@ -30,7 +30,8 @@ struct ListActions {
     // A picker offers "Akceptuj" only when its caller gives a filter; without one Enter edits, as outside a picker.
     bool AcceptsOnlyWithFilter = false;
     bool Export = false;
-    bool ExportButton = true; // off, "Eksportuj" is in the list's menu only
+    bool ExportButton = true;  // off, "Eksportuj" is in the list's menu only
+    QString ExportBefore = {}; // the command that "Eksportuj" stands in front of, where it is not the last one
     QString EditHint = {};
     QString RefreshCaption = "Odśwież";
     // Enter in the list runs "Edytuj" or "Pokaż", as a double click does.
