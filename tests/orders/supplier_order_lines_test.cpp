@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 
 namespace {
 
@@ -231,6 +232,22 @@ TEST_F(SupplierOrderLineWindows, ANewLineTakesItsItemFromTheTermsOrFromTheCatalo
             Click(editor, "BtnCancel");
         });
         Press(lines, Qt::Key_Insert);
+    });
+    ExecuteExOrderContain(ExOrder);
+}
+
+// The menu has the reload before the allotting, and the currency stands between the net and the gross.
+TEST_F(SupplierOrderLineWindows, TheMenuAndTheSumsStandInTheirOrder)
+{
+    ExpectDialog("TAExOrderContain", [](QWidget& lines) {
+        Lines menu;
+        for (const QAction* action : FindWidget(lines, "VList").findChild<QMenu*>()->actions())
+            if (!action->isSeparator() && action->isVisible())
+                menu.push_back(action->text().replace('\t', ' ').toStdString());
+        EXPECT_EQ(menu, (Lines{"Dodaj Ins", "Usuń Del", "Edytuj Spacja", "Odśwież F5", "Przeznacz F6"}));
+        const auto leftOf = [&](const QString& name) { return FindWidget(lines, name).mapTo(&lines, QPoint()).x(); };
+        EXPECT_LT(leftOf("ENetto"), leftOf("CValut"));
+        EXPECT_LT(leftOf("CValut"), leftOf("EBrutto"));
     });
     ExecuteExOrderContain(ExOrder);
 }

@@ -65,7 +65,8 @@ struct OrderLinesShape {
     bool VatColumn = true;
     bool Gross = true;
     QString NetCaption = "Netto";
-    bool NetGrouped = true; // the net with its thousands apart, as the other sums are
+    bool NetGrouped = true;        // the net with its thousands apart, as the other sums are
+    bool ValutBeforeGross = false; // the currency between the net and the gross, and not after both
     // What "Eksportuj" puts on the clipboard above the lines, when more than the lines.
     std::function<QString()> ExportHeading = {};
     // After "Cena" while prices may be in either currency: the mark of a price given in the buyer's, and the blanks
@@ -92,9 +93,11 @@ protected:
         SetTextColor(CAgent, m_shape.AgentColor);
         Base::AddHeader(FormItem(CAgent).Grow());
         const Predicate gross = [this] { return m_shape.Gross; };
+        const bool valutFirst = m_shape.ValutBeforeGross;
         Base::SetFooter(Row{Stretch{}, Captioned("Ku&rs waluty", EReprice).Visible(foreign),
-                            Captioned(m_shape.NetCaption, ENetto), Captioned("Brutto", EBrutto).Visible(gross),
-                            FormItem(CValut), FormItem(BtnFreeze).Visible(foreign)});
+                            Captioned(m_shape.NetCaption, ENetto), valutFirst ? FormItem(CValut) : FormItem(),
+                            Captioned("Brutto", EBrutto).Visible(gross), valutFirst ? FormItem() : FormItem(CValut),
+                            FormItem(BtnFreeze).Visible(foreign)});
         Base::ReloadOn(EReprice);
         Base::ReloadOn(BtnFreeze);
         Base::VList->OnLoad += [this] { ShowTotals(); };

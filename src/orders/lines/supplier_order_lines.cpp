@@ -72,11 +72,13 @@ public:
                             "zamówienia wewnętrzne na magazyn",
               .Discounts = false,
               .VatColumn = false,
+              .ValutBeforeGross = true,
               .ExportHeading = [exOrderId] { return ExportHeading(exOrderId); },
               .RefreshCaption = "Odśwież",
               .AgentColor = SupplierColor,
           })
     {
+        OrderMenu({"BtnAdd", "BtnDelete", "BtnEdit", "MnuRefresh", "BtnReserve"});
     }
 };
 
