@@ -112,6 +112,7 @@ TEST_F(IncompleteIssues, ReceiptsFillTheWatchWhichShowsItselfWhenAnItemCanBeIssu
     QWidget& window = ShownWindow("TAAnalizeNeed");
     EXPECT_TRUE(IsChecked(window, "BtnFilterA"));
     EXPECT_THAT(ListLines(window, "EList"), ElementsAre("00-01-01-SRUBA | Śruba | szt", "00-01-01-STAL | Stal | kg"));
+    EXPECT_EQ(Find<QTreeView>(window, "EList").columnWidth(0), 166) << "the code's fixed width";
     Shot(window, "incomplete_issues");
 
     // Closed when it was shown, the watch starts again with the next receipt.

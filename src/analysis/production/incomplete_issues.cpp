@@ -177,9 +177,9 @@ private:
     DateEdit* EToDate = new DateEdit("EToDate");
     TCheckBox* BtnFilterA = new TCheckBox("BtnFilterA", "&Aktywne");
     TCheckBox* BtnFilterC = new TCheckBox("BtnFilterC", "&Zamknięte", true);
-    ListView<ItemLabel>* VList = Remember(
-        new ListView<ItemLabel>("EList", {Col::Code("Indeks", &ItemLabel::Code), Col::Text("Nazwa", &ItemLabel::Name),
-                                          Col::Text("J.m.", &ItemLabel::UnitCode).Tight()}));
+    ListView<ItemLabel>* VList = Remember(new ListView<ItemLabel>(
+        "EList", {Col::Code("Indeks", &ItemLabel::Code).Pixels(166), Col::Text("Nazwa", &ItemLabel::Name),
+                  Col::Text("J.m.", &ItemLabel::UnitCode).Tight()}));
     Command* BtnAdd = AddCommand(
         {.Name = "BtnAdd", .Caption = "Dodaj", .Key = Qt::Key_Insert, .Icon = Icon::Add, .Run = [this] { Add(); }});
     Command* BtnPrint = AddCommand({.Name = "BtnPrint",
