@@ -376,7 +376,11 @@ TEST_F(WntInvoices, TheLineDialogShowsTheGrossOfTheNetAndTaxInTheCurrencyConvert
     UeInvoiceItems lines;
     ExpectDialog("TAInvoiceUeEdit", [](QWidget& line) {
         EXPECT_EQ(line.minimumSize(), line.maximumSize()) << "the dialog keeps its size";
+        const QSize empty = line.size();
+        // Also once the item's unit stands beside the quantity and the price.
         ChooseEntry(line, "EItem", "03-01-01-KOLO");
+        Settle();
+        EXPECT_EQ(line.sizeHint(), empty);
         struct Case {
             const char* Count;
             const char* Price;

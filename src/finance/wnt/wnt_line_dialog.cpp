@@ -15,6 +15,9 @@ namespace {
 constexpr TQuantity HighestCount = 99'999'999'999; // 99 999 999,999
 constexpr TMoney HighestPrice = 9'999'999'999'900; // 999 999 999,99
 
+// The room of a unit's or a currency's code beside a figure, so that the fixed dialog keeps its size whatever the item.
+constexpr int UnitChars = 4;
+
 constexpr TIndexKinds BoughtKinds = TIndexKinds::Range(TIndexKind::RawMaterial, TIndexKind::ExternalService);
 
 CodeName CodeNameOr(std::optional<CodeName> found)
@@ -56,9 +59,13 @@ private:
             Captioned("&Składnik", Row{FormItem(EItem), FormItem(EItem->NewNameLabel()).Grow()})
                 .Name("GItem")
                 .Valid([this] { return EItem->Value() != 0; }),
-            Row{Captioned("Ilość", Row{ECount, CUnit}).Name("GCount").Valid([this] { return ECount->Value() > 0; }),
+            Row{Captioned("Ilość", Row{ECount, FormItem(CUnit).Width(UnitChars)}).Name("GCount").Valid([this] {
+                    return ECount->Value() > 0;
+                }),
                 Captioned("&VAT", EVat).Name("GVat").Width(9).Valid([this] { return EVat->Value() != 0; }),
-                Captioned("&Cena", Row{EPrice, CPrice}).Name("GPrice").Valid([this] { return EPrice->Value() > 0; }),
+                Captioned("&Cena", Row{EPrice, FormItem(CPrice).Width(2 * UnitChars + 1)}).Name("GPrice").Valid([this] {
+                    return EPrice->Value() > 0;
+                }),
                 Captioned("&Brutto", Row{EBrutto, CValut}).Name("GBrutto"), Stretch{}},
         });
         CValut->SetValue(m_base.Code);
