@@ -100,6 +100,7 @@ TEST_F(WntInvoices, TheBookkeeperRegistersAnAcquisitionAndHandsItToThePurchaseRe
     QWidget& list = ShownWindow("TAInvoiceUeDocs");
     ExpectDialog("TAInvoiceUe", [this](QWidget& invoice) {
         EXPECT_FALSE(IsValid(invoice, "GValut")) << "the base currency is no currency of an acquisition";
+        EXPECT_EQ(TextOf(invoice, "GPayDate"), "&Termin płatności");
         ChooseEntry(invoice, "ESeller", "MUELLER");
         EXPECT_EQ(TextOf(invoice, "EValut"), "EUR");
         EXPECT_EQ(TextOf(invoice, "EPayDate"), "2025-03-24");
@@ -139,6 +140,10 @@ TEST_F(WntInvoices, TheBookkeeperRegistersAnAcquisitionAndHandsItToThePurchaseRe
         printout.Shot("wnt_printout");
 
         EXPECT_EQ(TextOf(invoice, "ENumber"), "00001");
+        // The term switches to its other entry at every reading, the day count after the registration's.
+        EXPECT_EQ(TextOf(invoice, "GPayDate"), "Dni do &zapłaty");
+        EXPECT_TRUE(IsShown(invoice, "EPayDays"));
+        EXPECT_EQ(TextOf(invoice, "EPayDays"), "14");
         EXPECT_TRUE(IsShown(invoice, "BtnPrint"));
         EXPECT_FALSE(IsEnabled(invoice, "BtnOk"));
         EXPECT_EQ(TextOf(invoice, "EExInvoice"), "133,30");

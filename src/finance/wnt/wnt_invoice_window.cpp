@@ -154,6 +154,8 @@ protected:
     void AfterSave() override
     {
         Load(Record.Id);
+        // Every reading after the first switches the term to its other entry: after this one, the day count.
+        SwitchCaption(*m_termCaption);
         PrintDocInvoiceUe(Record.Id);
     }
 
@@ -237,14 +239,17 @@ private:
     FormItem TermField()
     {
         EPayDays->hide();
-        return SwitchingCaption("&Termin płatności", "Dni do &zapłaty", Row{EPayDate, EPayDays},
-                                [this](bool days) {
-                                    EPayDate->setVisible(!days);
-                                    EPayDays->setVisible(days);
-                                    FocusControl(days ? static_cast<QWidget*>(EPayDays) : EPayDate);
-                                })
-            .Name("GPayDate")
-            .Valid([this] { return EPayDate->Value() > 0 && EPayDate->Value() >= ERegDate->Value(); });
+        const FormItem caption =
+            SwitchingCaption("&Termin płatności", "Dni do &zapłaty", Row{EPayDate, EPayDays},
+                             [this](bool days) {
+                                 EPayDate->setVisible(!days);
+                                 EPayDays->setVisible(days);
+                                 FocusControl(days ? static_cast<QWidget*>(EPayDays) : EPayDate);
+                             })
+                .Name("GPayDate")
+                .Valid([this] { return EPayDate->Value() > 0 && EPayDate->Value() >= ERegDate->Value(); });
+        m_termCaption = caption.Widget();
+        return caption;
     }
 
     void Connect()
@@ -494,6 +499,7 @@ private:
     DateEdit* EVatDate = new DateEdit("EVatDate");
     TextEdit* ECode = new TextEdit("ECode", {.MaxLength = 32, .Chars = 16});
     TComboBox* EKind = new TComboBox("EKind", {PaymentFormNames.begin(), PaymentFormNames.end()});
+    QWidget* m_termCaption = nullptr;
     DateEdit* EPayDate = new DateEdit("EPayDate");
     TIntegerEdit* EPayDays = new TIntegerEdit("EPayDays", {.Max = LongestTerm});
     TAutoAdjust* EValut = new TAutoAdjust("EValut", {.Load = LoadValutLookup,

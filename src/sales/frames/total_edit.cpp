@@ -9,6 +9,19 @@ QString CaptionNameOf(const QWidget& edit)
     return 'G' + edit.objectName().mid(1);
 }
 
+// What a click on a switching caption does, kept with the caption.
+class CaptionSwitch : public QObject {
+public:
+    static constexpr const char* Name = "CaptionSwitch";
+
+    CaptionSwitch(QObject* caption, std::function<void()> run) : QObject(caption), Run(std::move(run))
+    {
+        setObjectName(Name);
+    }
+
+    const std::function<void()> Run;
+};
+
 } // namespace
 
 FormItem SwitchingCaption(const QString& first, const QString& second, const FormItem& content,
@@ -21,13 +34,21 @@ FormItem SwitchingCaption(const QString& first, const QString& second, const For
     font.setItalic(true);
     label->setFont(font);
     label->setCursor(Qt::PointingHandCursor);
-    WatchClicks(label, [=, showsSecond = false]() mutable {
+    // The switch lives with the caption, so that a window can work it as a click does.
+    auto* toggle = new CaptionSwitch(caption, [=, showsSecond = false]() mutable {
         showsSecond = !showsSecond;
         caption->SetCaption(showsSecond ? second : first);
         onSwitch(showsSecond);
         ScheduleRules();
     });
+    WatchClicks(label, [toggle] { toggle->Run(); });
     return item;
+}
+
+void SwitchCaption(QWidget& caption)
+{
+    if (QObject* toggle = caption.findChild<QObject*>(CaptionSwitch::Name, Qt::FindDirectChildrenOnly))
+        static_cast<CaptionSwitch*>(toggle)->Run();
 }
 
 AmountEdit::AmountEdit(const QString& name) : MoneyEdit(name, {.Signed = true, .Info = true}) {}

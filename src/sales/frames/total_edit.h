@@ -9,6 +9,8 @@
 // Each click shows the other of the two captions and tells whether that is the second one.
 FormItem SwitchingCaption(const QString& first, const QString& second, const FormItem& content,
                           std::function<void(bool second)> onSwitch);
+// Does what a click on the caption does.
+void SwitchCaption(QWidget& caption);
 
 // A sum that the window works out, with the code of its currency beside it.
 class AmountEdit : public MoneyEdit {
