@@ -81,8 +81,10 @@ TEST_F(CostSettlementWindow, SalesCarryTheCostsOfTheirProductionAndFilterWithout
         Click(window, "BtnStartAuto");
         FlushTimers();
         EXPECT_THAT(ListCells(window, "Ilość"), ElementsAre("3,000"));
-        // One day is a period; only an end before the start is marked.
+        // One day is a period; only an end before the start is marked. A change of the period empties the list at
+        // once, before its reload.
         PickDate(window, "EToDate", GetSystemDate());
+        EXPECT_TRUE(ListLines(window).empty());
         EXPECT_TRUE(IsValid(window, "EToDate"));
         PickDate(window, "EToDate", GetSystemDate() - 1);
         EXPECT_FALSE(IsValid(window, "EToDate"));

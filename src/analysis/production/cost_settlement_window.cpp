@@ -114,7 +114,11 @@ public:
         PBar->setVisible(false);
 
         if (ByPeriod(mode)) {
-            EPeriod->OnChange += [this] { m_dirty = true; };
+            // The rows of the period before are given up at once, not when the reload comes.
+            EPeriod->OnChange += [this] {
+                m_dirty = true;
+                VList->SetRows({});
+            };
             BtnStartAuto->OnChange += [this] {
                 if (BtnStartAuto->Value())
                     ReloadLater(2000);
@@ -245,6 +249,7 @@ private:
         chosen->SetValue(text);
         chosen->setToolTip(hint);
         m_dirty = true;
+        VList->SetRows({});
         ReloadLater(100);
     }
 
