@@ -408,14 +408,7 @@ TEST_F(WntInvoices, CancellingTheItemChooserOffersTheItemsAddedMeanwhile)
     UeInvoiceItems lines;
     ExpectDialog("TAInvoiceUeEdit", [](QWidget& line) {
         ChooseEntry(line, "EItem", "03-01-01-KOLO");
-        ExpectDialog("TAIndexes", [](QWidget& picker) {
-            AddItem({.Kind = TIndexKind::Goods, .Code = "NOWY", .Name = "Nowy"});
-            Press(picker, Qt::Key_Escape);
-        });
-        Focus(line, "EItem");
-        Press(line, Qt::Key_F2);
-        ChooseEntry(line, "EItem", "03-01-01-NOWY");
-        EXPECT_EQ(TextOf(line, "EItem"), "03-01-01-NOWY");
+        ChooseAnItemAddedWhileTheChooserWasOpen(line);
         Press(line, Qt::Key_Escape);
     });
     EXPECT_FALSE(ExecuteInvoiceUeEdit(lines, -1, 4'000'000, m_euro, NewUeInvoiceItems()));

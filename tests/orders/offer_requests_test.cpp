@@ -476,14 +476,7 @@ TEST_F(OfferRequestWindows, ANewLineTakesItsItemFromTheSuppliersTermsOrFromTheCa
             EXPECT_EQ(FocusedName(editor), "EItem");
 
             ChooseEntry(editor, "EItem", "03-01-01-A");
-            ExpectDialog("TAIndexes", [](QWidget& picker) {
-                AddItem({.Kind = TIndexKind::Goods, .Code = "NOWY", .Name = "Nowy"});
-                Press(picker, Qt::Key_Escape);
-            });
-            Focus(editor, "EItem");
-            Press(editor, Qt::Key_F2);
-            ChooseEntry(editor, "EItem", "03-01-01-NOWY");
-            EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-NOWY");
+            ChooseAnItemAddedWhileTheChooserWasOpen(editor);
             Type(editor, "ECount", "3");
             Click(editor, "BtnOk");
         });

@@ -220,14 +220,7 @@ TEST_F(SupplierOrderLineWindows, ANewLineTakesItsItemFromTheTermsOrFromTheCatalo
             EXPECT_EQ(TextOf(editor, "EPrice"), "12,35");
 
             ChooseEntry(editor, "EItem", "03-01-01-A");
-            ExpectDialog("TAIndexes", [](QWidget& picker) {
-                AddItem({.Kind = TIndexKind::Goods, .Code = "NOWY", .Name = "Nowy"});
-                Press(picker, Qt::Key_Escape);
-            });
-            Focus(editor, "EItem");
-            Press(editor, Qt::Key_F2);
-            ChooseEntry(editor, "EItem", "03-01-01-NOWY");
-            EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-NOWY");
+            ChooseAnItemAddedWhileTheChooserWasOpen(editor);
             ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
             Click(editor, "BtnCancel");
         });

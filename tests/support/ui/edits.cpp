@@ -1,6 +1,7 @@
 #include "support/ui/edits.h"
 
 #include "core/dates.h"
+#include "support/items.h"
 #include "support/ui/dialog_script.h"
 #include "ui/edits/lookup_edit.h"
 
@@ -78,4 +79,16 @@ void AddItemsByMask(QWidget& window, const QString& mask)
     });
     ExpectDialog("TAIndexWildCard", [](QWidget&) {});
     Press(window, Qt::Key_Insert);
+}
+
+void ChooseAnItemAddedWhileTheChooserWasOpen(QWidget& window, const QString& name)
+{
+    ExpectDialog("TAIndexes", [](QWidget& picker) {
+        AddItem({.Kind = TIndexKind::Goods, .Code = "NOWY", .Name = "Nowy"});
+        Press(picker, Qt::Key_Escape);
+    });
+    Focus(window, name);
+    Press(window, Qt::Key_F2);
+    ChooseEntry(window, name, "03-01-01-NOWY");
+    EXPECT_EQ(TextOf(window, name), "03-01-01-NOWY");
 }

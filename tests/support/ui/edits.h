@@ -17,3 +17,6 @@ void ChooseMode(QWidget& window, const QString& name, const QString& caption);
 // Presses Insert in the window, answers the item mask dialog with the mask, and closes the dialog when it comes back
 // for more.
 void AddItemsByMask(QWidget& window, const QString& mask);
+// Opens the item chooser of the edit with F2, adds the goods item "NOWY" to the catalogue while it is open, as another
+// workstation would, cancels it, and chooses the new item in the edit, which must offer it at once.
+void ChooseAnItemAddedWhileTheChooserWasOpen(QWidget& window, const QString& name = "EItem");
