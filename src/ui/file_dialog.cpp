@@ -31,6 +31,7 @@ QString AskFileName(const FileKind& kind, const QString& title, const QString& p
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !kind.AskBeforeReplacing);
         dialog.selectFile(proposedName);
     }
     if (dialog.exec() != QDialog::Accepted)

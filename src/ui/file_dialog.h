@@ -11,6 +11,8 @@ class QFileDialog;
 struct FileKind {
     const char* Suffix;
     const char* Name;
+    // A file written afresh each time, such as a period's export, is replaced without a question.
+    bool AskBeforeReplacing = true;
 };
 
 // With a proposed name the file is to be written, without one it must exist. Empty when the user backs out.

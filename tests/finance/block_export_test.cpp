@@ -226,3 +226,34 @@ TEST_F(BlockExport, NothingIsMarkedWhenTheFileIsNotWritten)
     EXPECT_EQ(BookOf("document", m_receipt), 0);
     EXPECT_TRUE(QDir(m_folder.path()).isEmpty());
 }
+
+// A click on a title sorts each level apart: the documents of a group by that column, and the groups, whatever the
+// column, by their captions.
+TEST_F(BlockExport, SortsTheGroupsByTheirCaptionsWhateverTheColumn)
+{
+    const auto sale = [](TInvoiceType type, TMoney gross) {
+        const TId id = Insert("insert into invoice set InvoiceType=%d, Number=1, Code='', RegDate=%d, DocDate=%1:d",
+                              type, March10);
+        Execute("insert into invoicecontent set InvoiceId=%d, Brutto=%d", id, gross);
+    };
+    sale(TInvoiceType::FZ, 500000);
+    sale(TInvoiceType::FV, 300000);
+    sale(TInvoiceType::FV, 100000);
+    AddDocument(TDocType::PZ, 0, StockOf(TStockType::SUR));
+    InMarch([&](QWidget& window) {
+        ClickTitle(window, "Wartość");
+        Lines groups;
+        Lines sales;
+        for (const std::string& line : ListLines(window)) {
+            const std::string cell = line.substr(0, line.find(" | "));
+            if (!line.starts_with("    "))
+                groups.push_back(cell);
+            else if (cell.find("FV/") != std::string::npos)
+                sales.push_back(QString::fromStdString(line).section(" | ", 3, 3).toStdString());
+        }
+        EXPECT_THAT(groups, ElementsAre("[-] Magazyn HAN", "  [x] PZ", "  [ ] RW", "[x] Magazyn SUR", "  [x] PZ",
+                                        "[x] Sprzedaż", "  [x] Faktury Krajowe", "  [x] Faktury Zaliczkowe",
+                                        "[x] Zakup", "  [x] Faktura"));
+        EXPECT_THAT(sales, ElementsAre("10,0000", "30,0000"));
+    });
+}

@@ -118,3 +118,27 @@ TEST_F(SectionedExportWindow, WritesTheMonthsInvoicesAndShowsWhatWentOut)
                               "\"ul. Leśna 1 lok. 2\",\"111-222-33-44\",,,,,,,,,,,,,,,,,,,,,,,\r\n"));
     EXPECT_EQ(text.count("\r\n2,\"DAB\""), 1);
 }
+
+// The same period is written again whenever it is wanted, so the file chosen a month before is replaced without a
+// question.
+TEST_F(SectionedExportWindow, ReplacesAnExistingFileWithoutAsking)
+{
+    AddSale(TInvoiceType::FV, 1, March(5), {{1000, 1000000}});
+    QTemporaryDir folder;
+    const QString path = folder.filePath("marzec.epp");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("poprzedni eksport");
+    }
+    ExpectDialog("TAInvoiceEDI", [&](QWidget& window) {
+        Type(window, "EFrDate", "2025-03-01");
+        Type(window, "EToDate", "2025-03-31");
+        ExpectFileChoice(path);
+        ExpectMessage("Plik eksportowy został zapisany");
+        Click(window, "BtnOk");
+    });
+    MenuOpeners[TMenuItem::InvoiceEDI]();
+
+    EXPECT_TRUE(Read(path).startsWith("[INFO]\r\n")) << Read(path).left(40).toStdString();
+}

@@ -37,18 +37,35 @@ QIcon ExportedMark()
     return QIcon(mark);
 }
 
+// Whatever the column sorted by, groups follow their captions, and documents within a group the column's values.
+QString GroupCaption(const BlockExportRow& row)
+{
+    return row.IsDocument() ? QString() : row.Symbol;
+}
+
 ColumnsOf<BlockExportRow> ExportColumns()
 {
+    using Row = BlockExportRow;
     const CellStyle fixedPitch{.FixedPitch = true};
-    const auto document = [](const BlockExportRow& row) { return row.IsDocument(); };
+    const auto document = [](const Row& row) { return row.IsDocument(); };
     return {
-        Col::Text("Symbol", &BlockExportRow::Symbol).Style(fixedPitch).Width(26),
-        Col::Date("Data Rejestracji", &BlockExportRow::RegDate).Style(fixedPitch).OnlyIf(document),
-        Col::Date("Data Dokumentu", &BlockExportRow::DocDate).Style(fixedPitch).OnlyIf(document),
-        Col::Price("Wartość", &BlockExportRow::Value).Style(fixedPitch).BlankZero().OnlyIf(document),
-        Col::Text("Podstawa", &BlockExportRow::Basis),
-        Col::Text("Dotyczy", &BlockExportRow::Refers),
-        Col::Text("Kontrahent", &BlockExportRow::Contractor),
+        Col::Text("Symbol", &Row::Symbol).Style(fixedPitch).Width(26),
+        Col::Date("Data Rejestracji", &Row::RegDate)
+            .Style(fixedPitch)
+            .OnlyIf(document)
+            .SortBy(&GroupCaption, [](const Row& row) { return qint64(row.RegDate); }),
+        Col::Date("Data Dokumentu", &Row::DocDate)
+            .Style(fixedPitch)
+            .OnlyIf(document)
+            .SortBy(&GroupCaption, [](const Row& row) { return qint64(row.DocDate); }),
+        Col::Price("Wartość", &Row::Value)
+            .Style(fixedPitch)
+            .BlankZero()
+            .OnlyIf(document)
+            .SortBy(&GroupCaption, &Row::Value),
+        Col::Text("Podstawa", &Row::Basis).SortBy(&GroupCaption, &Row::Basis),
+        Col::Text("Dotyczy", &Row::Refers).SortBy(&GroupCaption, &Row::Refers),
+        Col::Text("Kontrahent", &Row::Contractor).SortBy(&GroupCaption, &Row::Contractor),
     };
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-const FileKind ExportFile{"epp", "Pliki exportu"};
+const FileKind ExportFile{.Suffix = "epp", .Name = "Pliki exportu", .AskBeforeReplacing = false};
 
 ColumnsOf<SectionedTotals> ExportedColumns()
 {
