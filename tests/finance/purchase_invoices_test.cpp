@@ -251,6 +251,37 @@ TEST_F(PurchaseInvoices, RegistrationWaitsForSoundDatesAndForAnInvoiceWithoutNeg
     EXPECT_FALSE(EditInvoiceEx(0));
 }
 
+// Only a correction may ask for a negative amount: a new invoice takes none from its first moment.
+TEST_F(PurchaseInvoices, AnInvoiceTakesNoNegativeGrossOrPaidPartWhereACorrectionDoes)
+{
+    OrThrow(InsertExInvoiceCode({.Code = "ZK"}));
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        ChooseEntry(invoice, "ESeller", "STAL");
+        Type(invoice, "ECode", "F/9");
+        ExpectDialog("TAInvoiceExEdit", [](QWidget& line) {
+            TypeLine(line, "10,00", "23%");
+            Click(line, "BtnOk");
+        });
+        ExpectDialog("TAInvoiceExEdit", [](QWidget&) {});
+        Click(invoice, "BtnAdd");
+        for (const auto& [kind, typed, gross, mismatch] :
+             {std::tuple{"Faktura", "-5", "0,00", "-12,30"}, {"Korekta", "-5", "-5,00", "-17,30"}}) {
+            Choose(invoice, "ECor", kind);
+            Type(invoice, "EBrutto", typed);
+            Type(invoice, "EPayPart", typed);
+            Focus(invoice, "ECode");
+            EXPECT_EQ(TextOf(invoice, "EPayPart"), gross) << kind;
+            ExpectMessage(QString("Do zapłaty: %1 PLN\nWprowadzone brutto: 12,30 PLN\n\nNiezgodność: %2 PLN\n\n"
+                                  "Zarejestrować ?")
+                              .arg(gross, mismatch),
+                          MsgButton::Cancel);
+            Click(invoice, "BtnOk");
+        }
+    });
+    EXPECT_FALSE(EditInvoiceEx(0));
+    EXPECT_EQ(SelectValue("select count(*) from exinvoice"), 0);
+}
+
 // An invoice with a supplier and a number but nothing on it is refused before it is confirmed, and by the writer too.
 TEST_F(PurchaseInvoices, AnInvoiceWithNothingOnItIsRefused)
 {

@@ -222,6 +222,7 @@ private:
         for (DateEdit* edit : {EDocDate, EVatDate, EIncDate, EPayDate})
             edit->SetValue(today);
         EValut->SetValue(m_base.Id);
+        FollowKind(); // an invoice takes no negative amount until it is made a correction
         if (preset == nullptr) {
             // Without a purchase event the first expense event stands in.
             const TId purchase = GetDefaultBookEvent(TBookEventKind::Purchase);
