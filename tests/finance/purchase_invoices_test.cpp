@@ -17,6 +17,8 @@
 #include "support/ui/lists.h"
 #include "warehouse/bindings.h"
 
+#include <QTreeView>
+
 using testing::ElementsAre;
 
 namespace {
@@ -280,6 +282,22 @@ TEST_F(PurchaseInvoices, AnInvoiceTakesNoNegativeGrossOrPaidPartWhereACorrection
     });
     EXPECT_FALSE(EditInvoiceEx(0));
     EXPECT_EQ(SelectValue("select count(*) from exinvoice"), 0);
+}
+
+// The lines' columns are laid out as the user left them, at the next invoice too.
+TEST_F(PurchaseInvoices, TheLinesKeepTheColumnsAsTheyWereLeft)
+{
+    const TId id = OrThrow(InsertInvoiceEx(Stored()));
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        Find<QTreeView>(invoice, "VList").setColumnWidth(6, 120);
+        Press(invoice, Qt::Key_Escape);
+    });
+    EditInvoiceEx(id);
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        EXPECT_EQ(Find<QTreeView>(invoice, "VList").columnWidth(6), 120);
+        Press(invoice, Qt::Key_Escape);
+    });
+    EditInvoiceEx(0);
 }
 
 // An invoice with a supplier and a number but nothing on it is refused before it is confirmed, and by the writer too.

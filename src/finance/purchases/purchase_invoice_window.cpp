@@ -542,7 +542,7 @@ private:
     TAutoAdjust* EEvent = new TAutoAdjust("EEvent", {.Load = [] { return LoadBookEventLookup(PurchaseEvents); },
                                                      .Pick = [](TId id) { return PickBookEvent(id, PurchaseEvents); },
                                                      .Chars = 8});
-    PurchaseLineList* VList = new PurchaseLineList;
+    PurchaseLineList* VList = Remember(new PurchaseLineList);
     ListView<DocumentEntry>* EBase =
         new ListView<DocumentEntry>("EBase", {Col::Text("Dokument", &DocumentEntry::Text)},
                                     {.Ticks = TickMode::Plain, .SortColumn = Unsorted, .Header = false});
