@@ -15,6 +15,7 @@
 #include "support/ui/edits.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
+#include "support/ui/rights.h"
 #include "warehouse/bindings.h"
 
 #include <QTreeView>
@@ -298,6 +299,27 @@ TEST_F(PurchaseInvoices, TheLinesKeepTheColumnsAsTheyWereLeft)
         Press(invoice, Qt::Key_Escape);
     });
     EditInvoiceEx(0);
+}
+
+// The invoice's lines ask no right of their own: a bookkeeper who reaches the invoice from the ledger edits them too.
+TEST_F(PurchaseInvoices, TheLinesAreEditedByWhoeverMayOpenTheInvoice)
+{
+    const TId id = OrThrow(InsertInvoiceEx(Stored()));
+    LogInWith(TRight::LedgerEdit);
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        FocusRow(invoice, "1 234,56");
+        ExpectDialog("TAInvoiceExEdit", [](QWidget& line) {
+            Type(line, "EInfo", "Blachy");
+            Click(line, "BtnOk");
+        });
+        Press(invoice, Qt::Key_Space);
+        const QString gross = Nbsp("1 626,62");
+        ExpectMessage("Do zapłaty: " + gross + " PLN\nWprowadzone brutto: " + gross + " PLN\nZarejestrować ?",
+                      MsgButton::Yes);
+        Click(invoice, "BtnOk");
+    });
+    EditInvoiceEx(id);
+    EXPECT_THAT(Rows("select Info from exinvoicecontent order by Id"), ElementsAre("Blachy", ""));
 }
 
 // An invoice with a supplier and a number but nothing on it is refused before it is confirmed, and by the writer too.
