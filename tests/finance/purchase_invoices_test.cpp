@@ -15,7 +15,10 @@
 #include "support/ui/edits.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
+#include "support/ui/rights.h"
 #include "warehouse/bindings.h"
+
+#include <QTreeView>
 
 using testing::ElementsAre;
 
@@ -249,6 +252,74 @@ TEST_F(PurchaseInvoices, RegistrationWaitsForSoundDatesAndForAnInvoiceWithoutNeg
         EXPECT_TRUE(IsEnabled(invoice, "BtnOk"));
     });
     EXPECT_FALSE(EditInvoiceEx(0));
+}
+
+// Only a correction may ask for a negative amount: a new invoice takes none from its first moment.
+TEST_F(PurchaseInvoices, AnInvoiceTakesNoNegativeGrossOrPaidPartWhereACorrectionDoes)
+{
+    OrThrow(InsertExInvoiceCode({.Code = "ZK"}));
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        ChooseEntry(invoice, "ESeller", "STAL");
+        Type(invoice, "ECode", "F/9");
+        ExpectDialog("TAInvoiceExEdit", [](QWidget& line) {
+            TypeLine(line, "10,00", "23%");
+            Click(line, "BtnOk");
+        });
+        ExpectDialog("TAInvoiceExEdit", [](QWidget&) {});
+        Click(invoice, "BtnAdd");
+        for (const auto& [kind, typed, gross, mismatch] :
+             {std::tuple{"Faktura", "-5", "0,00", "-12,30"}, {"Korekta", "-5", "-5,00", "-17,30"}}) {
+            Choose(invoice, "ECor", kind);
+            Type(invoice, "EBrutto", typed);
+            Type(invoice, "EPayPart", typed);
+            Focus(invoice, "ECode");
+            EXPECT_EQ(TextOf(invoice, "EPayPart"), gross) << kind;
+            ExpectMessage(QString("Do zapłaty: %1 PLN\nWprowadzone brutto: 12,30 PLN\n\nNiezgodność: %2 PLN\n\n"
+                                  "Zarejestrować ?")
+                              .arg(gross, mismatch),
+                          MsgButton::Cancel);
+            Click(invoice, "BtnOk");
+        }
+    });
+    EXPECT_FALSE(EditInvoiceEx(0));
+    EXPECT_EQ(SelectValue("select count(*) from exinvoice"), 0);
+}
+
+// The lines' columns are laid out as the user left them, at the next invoice too.
+TEST_F(PurchaseInvoices, TheLinesKeepTheColumnsAsTheyWereLeft)
+{
+    const TId id = OrThrow(InsertInvoiceEx(Stored()));
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        Find<QTreeView>(invoice, "VList").setColumnWidth(6, 120);
+        Press(invoice, Qt::Key_Escape);
+    });
+    EditInvoiceEx(id);
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        EXPECT_EQ(Find<QTreeView>(invoice, "VList").columnWidth(6), 120);
+        Press(invoice, Qt::Key_Escape);
+    });
+    EditInvoiceEx(0);
+}
+
+// The invoice's lines ask no right of their own: a bookkeeper who reaches the invoice from the ledger edits them too.
+TEST_F(PurchaseInvoices, TheLinesAreEditedByWhoeverMayOpenTheInvoice)
+{
+    const TId id = OrThrow(InsertInvoiceEx(Stored()));
+    LogInWith(TRight::LedgerEdit);
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        FocusRow(invoice, "1 234,56");
+        ExpectDialog("TAInvoiceExEdit", [](QWidget& line) {
+            Type(line, "EInfo", "Blachy");
+            Click(line, "BtnOk");
+        });
+        Press(invoice, Qt::Key_Space);
+        const QString gross = Nbsp("1 626,62");
+        ExpectMessage("Do zapłaty: " + gross + " PLN\nWprowadzone brutto: " + gross + " PLN\nZarejestrować ?",
+                      MsgButton::Yes);
+        Click(invoice, "BtnOk");
+    });
+    EditInvoiceEx(id);
+    EXPECT_THAT(Rows("select Info from exinvoicecontent order by Id"), ElementsAre("Blachy", ""));
 }
 
 // An invoice with a supplier and a number but nothing on it is refused before it is confirmed, and by the writer too.

@@ -222,6 +222,7 @@ private:
         for (DateEdit* edit : {EDocDate, EVatDate, EIncDate, EPayDate})
             edit->SetValue(today);
         EValut->SetValue(m_base.Id);
+        FollowKind(); // an invoice takes no negative amount until it is made a correction
         if (preset == nullptr) {
             // Without a purchase event the first expense event stands in.
             const TId purchase = GetDefaultBookEvent(TBookEventKind::Purchase);
@@ -541,7 +542,7 @@ private:
     TAutoAdjust* EEvent = new TAutoAdjust("EEvent", {.Load = [] { return LoadBookEventLookup(PurchaseEvents); },
                                                      .Pick = [](TId id) { return PickBookEvent(id, PurchaseEvents); },
                                                      .Chars = 8});
-    PurchaseLineList* VList = new PurchaseLineList;
+    PurchaseLineList* VList = Remember(new PurchaseLineList);
     ListView<DocumentEntry>* EBase =
         new ListView<DocumentEntry>("EBase", {Col::Text("Dokument", &DocumentEntry::Text)},
                                     {.Ticks = TickMode::Plain, .SortColumn = Unsorted, .Header = false});

@@ -38,7 +38,7 @@ int PositionOfKind(TPurchaseKind kind)
 
 class TAInvoiceExEdit : public EditDialog {
 public:
-    static constexpr TRights RequiredRights = TRight::PurchaseInvoices;
+    static constexpr TRights RequiredRights{}; // those of the windows that open the invoice
 
     TAInvoiceExEdit(const InvoiceExSide& line, bool isNew, bool correction)
         : EditDialog("TAInvoiceExEdit", "Składnik faktury zakupowej ...", {620, 0}), Line(line),
