@@ -265,3 +265,26 @@ TEST_F(SellTags, SumsByTheBuyersPropertyAndPrints)
                                 "Towar T", "Razem: 412,6400 244,8100 167,8300"}));
     printout.Shot("sell_tags");
 }
+
+// "&Parametry analizy" stands 40 pixels in from the list's right edge, and the printout names the invoice kinds at the
+// right. Only receipts ticked, the receipt to BETA is all that counts.
+TEST_F(SellTags, StandsAsLaidOutAndCountsTheKindsTicked)
+{
+    Execute("update invoice set InvoiceType=6 where AgentId=%d and CorectedId=0", Beta);
+    QWidget& window = Open();
+    const QWidget& list = FindWidget(window, "VList");
+    const QWidget& button = FindWidget(window, "BtnOrder");
+    const int right = button.mapTo(&window, QPoint(button.width(), 0)).x();
+    EXPECT_NEAR(right, list.mapTo(&window, QPoint(list.width(), 0)).x() - 40, 3);
+
+    Click(window, "BtnFiltrP");
+    Click(window, "BtnFiltrL");
+    FlushTimers();
+    EXPECT_THAT(ListLines(window), ElementsAre(" | Towary | 200,0000 | 100,0000 | 100,0000"));
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(printout.Reads({"Dla faktur: paragonów"}));
+    const Rpt::Page& page = printout.PageAt(1);
+    const auto kinds = std::ranges::find_if(page.Marks, [](const Rpt::Mark& mark) { return mark.Text == "paragonów"; });
+    ASSERT_NE(kinds, page.Marks.end());
+    EXPECT_GT(kinds->Rect.left(), page.Size.width() / 2);
+}

@@ -31,9 +31,8 @@ public:
                        {"ESumStock", "Suma magazynowa", &TSellAgregateItem::StockValue}},
               .Print =
                   [this] {
-                      std::vector<Rpt::Field> filters = EFilter->PrintedFilters();
-                      filters.push_back({"Dla faktur: ", SoldKindsText(EFilter->Filter())});
-                      PrintAgregateRows(Title, std::move(filters), VList->SortedRows());
+                      PrintAgregateRows(Title, EFilter->PrintedFilters(),
+                                        {"Dla faktur: ", SoldKindsText(EFilter->Filter())}, VList->SortedRows());
                   },
           })
     {
@@ -105,7 +104,7 @@ void FollowAgregateLevel(const TComboBox* level, IndexMaskEdit* mask)
     mask->SetReadOnly(byKinds);
 }
 
-void PrintAgregateRows(const QString& title, std::vector<Rpt::Field> filters,
+void PrintAgregateRows(const QString& title, std::vector<Rpt::Field> filters, const Rpt::Field& kinds,
                        const std::vector<TSellAgregateItem>& rows)
 {
     using namespace Rpt;
@@ -117,7 +116,9 @@ void PrintAgregateRows(const QString& title, std::vector<Rpt::Field> filters,
         table.Add({Stack{Text(key).Mono(), Text(row.Name).Serif().Size(7)}, row.Netto, row.StockValue, Margin(row)});
     }
     table.AddTotal("Razem: ");
-    Preview(TableReport(title, std::move(filters), std::move(table), {.SkipEmpty = true}));
+    Report report(title, {.SkipEmpty = true});
+    report.Add(Rpt::Title(title)).Add(Filters(std::move(filters))).Add(Filters({kinds}).Right()).Add(std::move(table));
+    Preview(report);
 }
 
 void ShowAnalizeSellAgregate()

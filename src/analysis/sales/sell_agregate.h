@@ -21,6 +21,7 @@ ColumnsOf<TSellAgregateItem> AgregateColumns(const QString& keyTitle);
 TComboBox* NewAgregateLevelChoice();
 void FollowAgregateLevel(const TComboBox* level, IndexMaskEdit* mask);
 
-// The rows as the window shows them, the key over the name, under the title and the filter lines.
-void PrintAgregateRows(const QString& title, std::vector<Rpt::Field> filters,
+// The rows as the window shows them, the key over the name, under the title and the filter lines; the invoice kinds
+// stand at the right.
+void PrintAgregateRows(const QString& title, std::vector<Rpt::Field> filters, const Rpt::Field& kinds,
                        const std::vector<TSellAgregateItem>& rows);

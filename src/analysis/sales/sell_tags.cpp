@@ -9,6 +9,14 @@
 
 namespace {
 
+// Keeps "&Parametry analizy" 40 pixels in from the list's right edge, with the row's spacing and the panel's margin.
+QWidget* RightMargin()
+{
+    auto* margin = new QWidget;
+    margin->setFixedWidth(27);
+    return margin;
+}
+
 class TAAnalizeSellTag : public AnalysisWindow<TSellAgregateItem> {
 public:
     static constexpr TRights RequiredRights = TRight::SalesAnalyses;
@@ -26,12 +34,12 @@ public:
               .Print = [this] { Print(); },
           })
     {
-        AddFilter(Column{EFilter, Row{Framed("Grupowanie wg:", Row{BtnBuyer, BtnReceiver}),
-                                      Captioned("&Grupa właściwości", ETag).Width(16).Warn([this] {
-                                          return ETag->Value() == 0;
-                                      }),
-                                      Captioned("&Agregacja", EAgregate), Column{Stretch{}, BtnOrder}, Stretch{}}},
-                  EFilter);
+        AddFilter(
+            Column{EFilter,
+                   Row{Framed("Grupowanie wg:", Row{BtnBuyer, BtnReceiver}),
+                       Captioned("&Grupa właściwości", ETag).Width(16).Warn([this] { return ETag->Value() == 0; }),
+                       Captioned("&Agregacja", EAgregate), Stretch{}, Column{Stretch{}, BtnOrder}, RightMargin()}},
+            EFilter);
         ReloadOn(BtnReceiver, DefaultDelayMs);
         ReloadOn(ETag, DefaultDelayMs);
         ReloadOn(EAgregate, DefaultDelayMs);
@@ -78,9 +86,8 @@ private:
                           {{"Za okres: ", EFilter->EPeriod->Text()},
                            {"Właściwość: ", ETag->Value() != 0 ? GetTagCardCode(ETag->Value()) : QString("nie podano")},
                            {"Handlowiec: ", PartyText(employer->Value() != 0 ? employer->Item().Short : QString(),
-                                                      employer->Item().Long)},
-                           {"Dla faktur: ", SoldKindsText(sales)}},
-                          VList->SortedRows());
+                                                      employer->Item().Long)}},
+                          {"Dla faktur: ", SoldKindsText(sales)}, VList->SortedRows());
     }
 
     SalesFilterPanel* EFilter = new SalesFilterPanel({.Symbol = false, .ItemMask = true, .Parties = false});
