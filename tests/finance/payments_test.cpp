@@ -159,8 +159,15 @@ TEST_F(Payments, ASettledSumAboveTheValueOrAnUnbalancedOffsetBarsRegistration)
             Type(line, "EValue", "200,00");
             Click(line, "BtnOk");
         });
-        ExpectDialog("TAPaymentEdit", [](QWidget&) {});
+        // Cancelling ends the adding without a question, also once an invoice and its amount are proposed.
+        ExpectDialog("TAPaymentEdit", [](QWidget& line) {
+            ChooseEntry(line, "EInvoice", "F/17/25");
+            FlushTimers();
+            Click(line, "BtnCancel");
+            EXPECT_FALSE(line.isVisible());
+        });
         Click(payment, "BtnAdd");
+        EXPECT_EQ(ListLines(payment), (Lines{"F/17/25 |  | 200,00 | 1 426,62"}));
         EXPECT_FALSE(IsValid(payment, "GPaySum"));
         EXPECT_FALSE(IsEnabled(payment, "BtnOk"));
         Type(payment, "EValue", "200,00");

@@ -71,7 +71,8 @@ public:
     static constexpr TRights RequiredRights{}; // those of the payment editor
 
     TAPaymentEdit(const TPaymentList& lines, int index, const SettlementRequest& request)
-        : EditDialog("TAPaymentEdit", "Rozliczany dokument ...", {560, 0}),
+        // A cancel leaves the payment's lines as they were, and ends the adding without a question.
+        : EditDialog("TAPaymentEdit", "Rozliczany dokument ...", {560, 0}, {.AsksToSave = false}),
           Line(index < 0 ? SettlementSide{.Which = request.Mode.Register} : lines[index].ToBe), m_lines(lines),
           m_index(index), m_request(request), m_isNew(index < 0),
           EInvoice(new TAutoAdjust("EInvoice", {.Load = [this] { return InvoiceLookup(); },
