@@ -240,6 +240,19 @@ TEST_F(Payments, ALineIsDueWhatItsInvoiceLacksWithTheOtherLinesOfThePaymentAsEdi
     EXPECT_THAT(Rows("select Value from paymentcontent order by Id"), ElementsAre("9000000", "6266200"));
 }
 
+TEST_F(Payments, ChoosingTheOperationOffersTheContractorsAddedMeanwhile)
+{
+    ExpectDialog("TAPayment", [](QWidget& payment) {
+        ChooseEntry(payment, "EAgent", "STAL");
+        AddAgent("LAS", "Tartak Las");
+        EXPECT_FALSE(EntriesOf(payment, "EAgent").contains("LAS")) << "the list is read once";
+        Choose(payment, "EKind", "Wypływ");
+        ChooseEntry(payment, "EAgent", "LAS");
+        EXPECT_TRUE(IsValid(payment, "GAgent"));
+    });
+    EXPECT_FALSE(EditPayment(0));
+}
+
 TEST_F(Payments, AnInvoiceFoundAnywhereGivesThePaymentItsContractorAndItsDueUnlessItsCurrencyIsNotTheSources)
 {
     const TId euro = AddValut("EUR");

@@ -172,9 +172,11 @@ private:
     void Connect()
     {
         Watch(ESource)->OnChange += [this] { SourceChosen(); };
+        // Contractors added meanwhile elsewhere are offered once the operation is chosen.
         Watch(EKind)->OnChange += [this] {
             FollowKind();
             ShowLines();
+            EAgent->ReloadList();
         };
         Watch(EValue)->OnChange += [this] { ShowLines(); };
         Watch(EValut);
