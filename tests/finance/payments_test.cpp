@@ -233,6 +233,9 @@ TEST_F(Payments, ALineIsDueWhatItsInvoiceLacksWithTheOtherLinesOfThePaymentAsEdi
             Click(line, "BtnOk");
         });
         Click(payment, "BtnEdit");
+        // What stays due is no order of the lines.
+        ClickTitle(payment, "Pozostało");
+        EXPECT_EQ(ListLines(payment), (Lines{"F/17/25 |  | 900,00 | 100,00", "F/17/25 |  | 626,62 | 0,00"}));
         ExpectMessage("Zarejestrować ?", MsgButton::Yes);
         Click(payment, "BtnOk");
     });
