@@ -101,6 +101,7 @@ TEST_F(Payments, AnOutflowFromTheCashBoxSettlesThePurchaseInvoiceAndPrintsItsVou
             EXPECT_EQ(TextOf(line, "ERemind"), Nbsp("1 626,62"));
             EXPECT_EQ(TextOf(line, "EValue"), Nbsp("1 000,05"));
             EXPECT_EQ(TextOf(line, "CInfo"), "");
+            EXPECT_EQ(line.minimumSize(), line.maximumSize()) << "the dialog keeps its size";
             Shot(line, "settlement_line");
             Click(line, "BtnOk");
         });
