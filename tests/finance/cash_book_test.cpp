@@ -90,6 +90,10 @@ TEST_F(CashBook, ACashReportClosesTheBoxUpToTheDayBeforeTheWorkingDate)
         Type(dialog, "EToDate", "2025-03-10");
         EXPECT_FALSE(IsValid(dialog, "GToDate"));
         EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
+        // What such a report would take is still shown, in the source's currency.
+        EXPECT_EQ(TextOf(dialog, "CValut"), "PLN");
+        EXPECT_EQ(TextOf(dialog, "ECount"), "1");
+        EXPECT_EQ(TextOf(dialog, "EFrDate"), "2025-03-06");
         Type(dialog, "EToDate", "2025-03-05");
         EXPECT_EQ(TextOf(dialog, "ECount"), "0");
         EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));

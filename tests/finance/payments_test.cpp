@@ -101,6 +101,7 @@ TEST_F(Payments, AnOutflowFromTheCashBoxSettlesThePurchaseInvoiceAndPrintsItsVou
             EXPECT_EQ(TextOf(line, "ERemind"), Nbsp("1 626,62"));
             EXPECT_EQ(TextOf(line, "EValue"), Nbsp("1 000,05"));
             EXPECT_EQ(TextOf(line, "CInfo"), "");
+            EXPECT_EQ(line.minimumSize(), line.maximumSize()) << "the dialog keeps its size";
             Shot(line, "settlement_line");
             Click(line, "BtnOk");
         });
@@ -159,8 +160,15 @@ TEST_F(Payments, ASettledSumAboveTheValueOrAnUnbalancedOffsetBarsRegistration)
             Type(line, "EValue", "200,00");
             Click(line, "BtnOk");
         });
-        ExpectDialog("TAPaymentEdit", [](QWidget&) {});
+        // Cancelling ends the adding without a question, also once an invoice and its amount are proposed.
+        ExpectDialog("TAPaymentEdit", [](QWidget& line) {
+            ChooseEntry(line, "EInvoice", "F/17/25");
+            FlushTimers();
+            Click(line, "BtnCancel");
+            EXPECT_FALSE(line.isVisible());
+        });
         Click(payment, "BtnAdd");
+        EXPECT_EQ(ListLines(payment), (Lines{"F/17/25 |  | 200,00 | 1 426,62"}));
         EXPECT_FALSE(IsValid(payment, "GPaySum"));
         EXPECT_FALSE(IsEnabled(payment, "BtnOk"));
         Type(payment, "EValue", "200,00");
@@ -226,11 +234,27 @@ TEST_F(Payments, ALineIsDueWhatItsInvoiceLacksWithTheOtherLinesOfThePaymentAsEdi
             Click(line, "BtnOk");
         });
         Click(payment, "BtnEdit");
+        // What stays due is no order of the lines.
+        ClickTitle(payment, "Pozostało");
+        EXPECT_EQ(ListLines(payment), (Lines{"F/17/25 |  | 900,00 | 100,00", "F/17/25 |  | 626,62 | 0,00"}));
         ExpectMessage("Zarejestrować ?", MsgButton::Yes);
         Click(payment, "BtnOk");
     });
     EXPECT_EQ(EditPayment(*id), id);
     EXPECT_THAT(Rows("select Value from paymentcontent order by Id"), ElementsAre("9000000", "6266200"));
+}
+
+TEST_F(Payments, ChoosingTheOperationOffersTheContractorsAddedMeanwhile)
+{
+    ExpectDialog("TAPayment", [](QWidget& payment) {
+        ChooseEntry(payment, "EAgent", "STAL");
+        AddAgent("LAS", "Tartak Las");
+        EXPECT_FALSE(EntriesOf(payment, "EAgent").contains("LAS")) << "the list is read once";
+        Choose(payment, "EKind", "Wypływ");
+        ChooseEntry(payment, "EAgent", "LAS");
+        EXPECT_TRUE(IsValid(payment, "GAgent"));
+    });
+    EXPECT_FALSE(EditPayment(0));
 }
 
 TEST_F(Payments, AnInvoiceFoundAnywhereGivesThePaymentItsContractorAndItsDueUnlessItsCurrencyIsNotTheSources)

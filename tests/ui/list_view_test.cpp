@@ -63,6 +63,19 @@ TEST_F(ListViewTest, SortsByThePolishAlphabetOrByValueAndEachColumnRemembersItsD
 // each way the list shows them as the Polish collation orders them, with equal ones in the order given. Texts of
 // printable ASCII, every such character among them, are ordered without the collator's keys, and in its order, also
 // among names with Polish letters.
+// As "Wpływ" and "Wypływ" show one amount in two columns by its kind.
+TEST_F(ListViewTest, ACellLeftEmptySortsAsEmptyWhateverTheRowHolds)
+{
+    Open();
+    const auto even = [](const Goods& goods) { return goods.Id % 2 == 0; };
+    List->SetColumns({Col::Text("Nazwa", &Goods::Name), Col::Money("Parzyste", &Goods::Value).OnlyIf(even)});
+    List->SetRows(Sample);
+    ClickTitle(Form, "Parzyste");
+    EXPECT_EQ(Names(), (Lines{"Zawias", "Lina", "łańcuch", "Młot"}));
+    ClickTitle(Form, "Parzyste");
+    EXPECT_EQ(Names(), (Lines{"Młot", "łańcuch", "Zawias", "Lina"}));
+}
+
 TEST_F(ListViewTest, CodesWithPunctuationKeepTheCollatedOrderHoweverTheyCome)
 {
     const QStringList mixed = {"A-1",  "A1",  "a_1", "A 1", "A.1", "",   "Ą-1",

@@ -65,10 +65,11 @@ private:
     // A report never covers the working day or a later one.
     bool IsToDateValid() const { return EToDate->Value() != 0 && EToDate->Value() < GetSystemDate(); }
 
+    // Also for a day that the report may not cover, so that the dialog shows what it would take.
     void Propose()
     {
         m_proposal = {};
-        if (ESource->Value() != 0 && IsToDateValid())
+        if (ESource->Value() != 0)
             m_proposal = GetCashReportProposal(ESource->Value(), EToDate->Value());
         CValut->SetValue(m_proposal.ValutCode);
         SetHint(CValut, m_proposal.ValutName);

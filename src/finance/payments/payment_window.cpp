@@ -41,7 +41,8 @@ public:
                            .OnlyIf([](const SettledRow& row) { return row.Line.Which == TSettledInvoice::Sales; }),
                        Col::Money("Zobowiązania", [](const SettledRow& row) { return row.Line.Value; })
                            .OnlyIf([](const SettledRow& row) { return row.Line.Which == TSettledInvoice::Purchase; }),
-                       Col::Money("Pozostało", &SettledRow::Remaining).Hint("Stan obecny"),
+                       // The first three columns alone sort.
+                       Col::Money("Pozostało", &SettledRow::Remaining).Hint("Stan obecny").SortBy(),
                    },
                    {.Id = [](const SettledRow& row) { return TId(row.Index); }})
     {
@@ -172,9 +173,11 @@ private:
     void Connect()
     {
         Watch(ESource)->OnChange += [this] { SourceChosen(); };
+        // Contractors added meanwhile elsewhere are offered once the operation is chosen.
         Watch(EKind)->OnChange += [this] {
             FollowKind();
             ShowLines();
+            EAgent->ReloadList();
         };
         Watch(EValue)->OnChange += [this] { ShowLines(); };
         Watch(EValut);

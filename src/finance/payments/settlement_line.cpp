@@ -71,13 +71,15 @@ public:
     static constexpr TRights RequiredRights{}; // those of the payment editor
 
     TAPaymentEdit(const TPaymentList& lines, int index, const SettlementRequest& request)
-        : EditDialog("TAPaymentEdit", "Rozliczany dokument ...", {560, 0}),
+        // A cancel leaves the payment's lines as they were, and ends the adding without a question.
+        : EditDialog("TAPaymentEdit", "Rozliczany dokument ...", {}, {.AsksToSave = false}),
           Line(index < 0 ? SettlementSide{.Which = request.Mode.Register} : lines[index].ToBe), m_lines(lines),
           m_index(index), m_request(request), m_isNew(index < 0),
           EInvoice(new TAutoAdjust("EInvoice", {.Load = [this] { return InvoiceLookup(); },
                                                 .Pick = [this](TId id) { return PickInvoice(id); },
                                                 .Modes = {{RegisterCaptions[0]}, {RegisterCaptions[1]}},
                                                 .RadioModes = true,
+                                                .Chars = 28,
                                                 .FixedPitch = true}))
     {
         LayOut();
@@ -116,6 +118,7 @@ private:
                                              IsSettlementValueValid(EValue->Value(), m_due);
                                   }),
                                   Column{Stretch{}, CInfo}.Grow()}}));
+        FixSize();
         BtnOk->SetCaption("Zapisz");
         SetTextColor(CInfo, ErrorColor);
     }

@@ -191,15 +191,18 @@ std::vector<qint64> CollatedRanks(const std::vector<QString>& texts, const QColl
 // are until MakeSortKeys, after which they compare by their collated ranks.
 class KeyValues {
 public:
-    KeyValues(const RowStore& rows, const SortKey& key, bool textsMayBeFigures, const QCollator& collator)
+    // A row whose cell the column leaves empty sorts as an empty cell does, before every other.
+    KeyValues(const RowStore& rows, const SortKey& key, const RowReader<bool>& filled, bool textsMayBeFigures,
+              const QCollator& collator)
         : m_collator(collator)
     {
         for (int row = 0; row < rows.Count; ++row) {
+            const bool empty = filled && !filled(rows.At(row));
             if (key.Number) {
-                m_numbers.push_back(key.Number(rows.At(row)));
+                m_numbers.push_back(empty ? NoFigure : key.Number(rows.At(row)));
                 continue;
             }
-            m_texts.push_back(key.Text(rows.At(row)));
+            m_texts.push_back(empty ? QString() : key.Text(rows.At(row)));
             if (textsMayBeFigures)
                 m_numbers.push_back(FigureIn(m_texts.back()));
         }
@@ -294,7 +297,7 @@ std::vector<int> OrderRows(const RowStore& rows, const ListColumn* column, Qt::S
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<KeyValues> keys;
     for (const SortKey& key : column->Keys)
-        keys.emplace_back(rows, key, column->Alignment == Qt::AlignRight, collator);
+        keys.emplace_back(rows, key, column->Filled, column->Alignment == Qt::AlignRight, collator);
     const auto before = [&](int a, int b) {
         for (const KeyValues& key : keys) {
             if (const int difference = key.Compare(a, b))
