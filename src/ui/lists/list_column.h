@@ -64,6 +64,7 @@ struct ListColumn {
     SortKey Value;
     std::function<QString(qint64)> Formatter;
     std::vector<SortKey> Keys;
+    bool KeysGiven = false; // by SortBy, for every row, filled or not
     RowReader<CellStyle> Styler;
     RowReader<bool> Filled;
     RowReader<QStringList> LinesBelow;
@@ -121,6 +122,7 @@ struct ColumnOf : ListColumn {
     ColumnOf& SortBy(Getters... getters)
     {
         Keys.clear();
+        KeysGiven = true;
         return (ThenBy(getters), ...), *this;
     }
 

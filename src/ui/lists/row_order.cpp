@@ -191,7 +191,8 @@ std::vector<qint64> CollatedRanks(const std::vector<QString>& texts, const QColl
 // are until MakeSortKeys, after which they compare by their collated ranks.
 class KeyValues {
 public:
-    // A row whose cell the column leaves empty sorts as an empty cell does, before every other.
+    // A row whose cell the column leaves empty sorts as an empty cell does, before every other; keys that a window
+    // gives sort every row as it means them to.
     KeyValues(const RowStore& rows, const SortKey& key, const RowReader<bool>& filled, bool textsMayBeFigures,
               const QCollator& collator)
         : m_collator(collator)
@@ -297,7 +298,8 @@ std::vector<int> OrderRows(const RowStore& rows, const ListColumn* column, Qt::S
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<KeyValues> keys;
     for (const SortKey& key : column->Keys)
-        keys.emplace_back(rows, key, column->Filled, column->Alignment == Qt::AlignRight, collator);
+        keys.emplace_back(rows, key, column->KeysGiven ? RowReader<bool>{} : column->Filled,
+                          column->Alignment == Qt::AlignRight, collator);
     const auto before = [&](int a, int b) {
         for (const KeyValues& key : keys) {
             if (const int difference = key.Compare(a, b))
