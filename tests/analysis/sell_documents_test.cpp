@@ -1,6 +1,7 @@
 #include "analysis/sales/sell_document_queries.h"
 #include "entries/analyses.h"
 #include "sales_analysis_test.h"
+#include "support/ui/edits.h"
 #include "support/ui/rights.h"
 
 #include <QClipboard>
@@ -122,6 +123,51 @@ TEST_F(SellDocuments, AReloadThatFailsLeavesNoRowsOfTheFiltersBefore)
     EXPECT_TRUE(IsValid(window, "GList"));
     EXPECT_TRUE(IsEnabled(window, "BtnExport"));
     EXPECT_TRUE(IsEnabled(window, "BtnPrint"));
+}
+
+// A reload keeps the focused document while it is listed; one that the filters drop leaves no row focused, and
+// "Pokaż" waits for a row to be chosen. The window opens again on its first row, whatever was focused at closing.
+TEST_F(SellDocuments, ADroppedDocumentLeavesNoRowFocusedAndTheWindowOpensOnItsFirst)
+{
+    Receive(StockOf(TStockType::HAN), T, 10'000, 10'000);
+    const TId beta = AddAgent({.Receiver = true, .Code = "BETA", .Name = "Beta sp."});
+    Sell(Alfa, T, 1'000, 20'000, 0);
+    Sell(beta, T, 1'000, 30'000, 0);
+    const std::string first = ("FV/00001/" + Year()).toStdString();
+    const std::string second = ("FV/00002/" + Year()).toStdString();
+
+    QWidget& window = Open();
+    FocusRow(window, QString::fromStdString(second));
+    Press(window, Qt::Key_Escape);
+    QWidget& again = Open();
+    EXPECT_THAT(FocusedLine(again), testing::StartsWith(first));
+
+    FocusRow(again, QString::fromStdString(second));
+    Type(again, "EBayer", "BETA");
+    FlushTimers();
+    EXPECT_THAT(FocusedLine(again), testing::StartsWith(second));
+    Type(again, "EBayer", "ALFA");
+    FlushTimers();
+    EXPECT_THAT(ListCells(again, "Dokument"), ElementsAre(first));
+    EXPECT_EQ(FocusedLine(again), "");
+    EXPECT_FALSE(IsEnabled(again, "BtnView"));
+    FocusRow(again, QString::fromStdString(first));
+    EXPECT_TRUE(IsEnabled(again, "BtnView"));
+}
+
+// Outside the dictionary the symbol cannot be typed, but its button still offers the way back, which opens the chooser.
+TEST_F(SellDocuments, OutsideTheDictionaryTheSymbolsButtonLeadsBack)
+{
+    QWidget& window = Open();
+    ChooseMode(window, "ECode", "&Opis");
+    EXPECT_TRUE(Find<TAutoAdjust>(window, "ECode").isReadOnly());
+    EXPECT_FALSE(IsValid(window, "GList"));
+    FlushTimers();
+
+    ExpectDialog("TAInvoiceCodes", [](QWidget& picker) { Press(picker, Qt::Key_Escape); });
+    ChooseMode(window, "ECode", "&Słownik");
+    EXPECT_FALSE(Find<TAutoAdjust>(window, "ECode").isReadOnly());
+    EXPECT_EQ(FocusedName(window), "ECode");
 }
 
 TEST_F(SellDocuments, TheContractorsAnalysisIsFixedToHimAndARefusedOneIsNeverShown)

@@ -97,9 +97,12 @@ protected:
                 .List = std::move(shape.List),
                 .MarkedColumns = 0,
                 .Load = std::move(shape.Load),
+                // A reload that no longer finds the focused row leaves none focused; a first load focuses the first.
                 .Actions = {.OffersAdd = false,
                             .RefreshCaption = shape.RefreshCaption,
-                            .EnterViews = !shape.EnterExports}}),
+                            .EnterViews = !shape.EnterExports,
+                            .FirstRowTakesOver = false,
+                            .RemembersFocus = false}}),
           m_sums(std::move(shape.Sums)), m_sumsNote(std::move(shape.SumsNote)), m_sumsUnit(std::move(shape.SumsUnit)),
           m_sumsShown(std::move(shape.SumsShown)), m_sumsInstead(std::move(shape.SumsInstead)),
           m_sumsOfMoney(shape.SumsOfMoney)

@@ -27,13 +27,18 @@ bool IsDescriptionMode(const TAutoAdjust* edit)
     return edit->Button()->Value() == Description;
 }
 
-LookupOptions AllInvoiceCodes()
+// `edit` is the edit that the options are for: outside the dictionary its button offers the modes alone.
+LookupOptions AllInvoiceCodes(TAutoAdjust* const& edit)
 {
     // Every symbol, whatever the user's own: an analysis looks at the whole firm.
     const auto load = [] { return LoadInvoiceCodeLookup(AdministratorId); };
     return {.Load = load,
             .LoadAll = load,
-            .Pick = [](TId id) { return PickedId(PickInvoiceCode(id)); },
+            .Pick = [&edit](TId id) -> std::optional<TId> {
+                if (IsDescriptionMode(edit))
+                    return std::nullopt;
+                return PickedId(PickInvoiceCode(id));
+            },
             .Modes = {{"&Słownik", "Ze słownika (numeracja rozdzielna)", Icon::Catalogue},
                       {"&Opis", "Spoza słownika (numeracja ciągła)", Icon::Note}},
             .Chars = 10};
@@ -146,7 +151,8 @@ Sql SalesConditions(const SalesFilter& filter, bool bySymbol)
 SalesFilterPanel::SalesFilterPanel(SalesFilterParts parts)
     : BtnFiltrL(new TCheckBox("BtnFiltrL", "Krajowe", true)), BtnFiltrE(new TCheckBox("BtnFiltrE", "Eksportowe")),
       BtnFiltrI(new TCheckBox("BtnFiltrI", "Wewnętrzne")), BtnFiltrP(new TCheckBox("BtnFiltrP", "Paragony")),
-      EPeriod(new PeriodFilter(FirstDayOfYear(GetSystemYear()))), ECode(new TAutoAdjust("ECode", AllInvoiceCodes())),
+      EPeriod(new PeriodFilter(FirstDayOfYear(GetSystemYear()))),
+      ECode(new TAutoAdjust("ECode", AllInvoiceCodes(ECode))),
       EBayer(new TAutoAdjust("EBayer", ReceiverLookup("Pole do wprowadzenia symbolu nabywcy"))),
       EReceiver(new TAutoAdjust("EReceiver", ReceiverLookup(parts.ReceiverHint))),
       EEmployer(
@@ -183,7 +189,9 @@ void SalesFilterPanel::SymbolModeChanged()
     const bool description = IsDescriptionMode(ECode);
     if (description)
         ECode->SetValue(0);
-    ECode->SetReadOnly(description);
+    // Read-only outside the dictionary, though its button still offers the way back.
+    ECode->SetTyped(!description);
+    ECode->Button()->SetModesOffered(true);
     ECode->setFocusPolicy(description ? Qt::ClickFocus : Qt::StrongFocus);
     // The mode is a filter of its own, also while no symbol is chosen.
     OnChange();

@@ -47,6 +47,8 @@ ListWindowBase::ListWindowBase(const QString& name, const QString& caption, QSiz
         LoadFirst();
     };
     OnClose += [this] {
+        if (!m_actions.RemembersFocus)
+            return;
         if (m_keepsSelection)
             Stored().Set(FocusedIdKey, IdArrayToText(m_list->SelectedIds()));
         else if (m_list->HasFocusedRow())
@@ -196,7 +198,7 @@ void ListWindowBase::BuildForm()
 
 void ListWindowBase::LoadFirst()
 {
-    const QVariant remembered = Stored().Value(FocusedIdKey);
+    const QVariant remembered = m_actions.RemembersFocus ? Stored().Value(FocusedIdKey) : QVariant();
     if (m_keepsSelection && !FirstFocus) {
         LoadRows({});
         SelectAgain(*m_list, TextToIdArray(remembered.toString()));

@@ -41,6 +41,8 @@ struct ListActions {
     // Off, a load that misses the row to focus (deleted, or none asked for) leaves no row focused, for the few lists
     // whose rules say so; else the first row takes over, so that Del, Space and Enter always have a row.
     bool FirstRowTakesOver = true;
+    // Off, the window opens on the first row of its result, whatever was focused when it was last closed.
+    bool RemembersFocus = true;
     // The row that "Odśwież" focuses, in place of the focused one.
     std::optional<TId> RefreshFocus = {};
 };
