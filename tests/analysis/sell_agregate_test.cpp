@@ -163,8 +163,9 @@ TEST_F(SellAgregate, SumsByTheKeyAtEachLevelAndPrintsTheRowsAsShown)
     FlushTimers();
     Shot(window, "sell_agregate");
 
-    // Adding the receiver to the key sends the salesperson back.
+    // Adding the receiver to the key sends the salesperson back. The dialog opens at its narrow design size.
     ExpectDialog("TAAgregateKey", [](QWidget& dialog) {
+        EXPECT_EQ(dialog.size(), QSize(320, 220));
         SelectRows(dialog, {"Odbiorca"}, "EAvailable");
         Click(dialog, "BtnAdd");
         EXPECT_THAT(ListLines(dialog, "EDetail"), ElementsAre("Nabywca", "Indeks", "Odbiorca"));

@@ -16,6 +16,8 @@ public:
     TAAgregateKey(AgregateKey key, KeyKind kind)
         : Window("TAAgregateKey", " Ustawienie kolumny ...", {320, 220}), m_kind(kind), m_parts(KeyParts(kind))
     {
+        // It opens as narrow as it may be; the two lists share what a wider one gives.
+        SetFirstSize({320, 220});
         QStringList names;
         for (const KeyPart part : m_parts)
             names << KeyPartName(part);
