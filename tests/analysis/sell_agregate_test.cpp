@@ -169,6 +169,10 @@ TEST_F(SellAgregate, SumsByTheKeyAtEachLevelAndPrintsTheRowsAsShown)
         SelectRows(dialog, {"Odbiorca"}, "EAvailable");
         Click(dialog, "BtnAdd");
         EXPECT_THAT(ListLines(dialog, "EDetail"), ElementsAre("Nabywca", "Indeks", "Odbiorca"));
+        // What was added stays selected, and so does what it sent back.
+        EXPECT_THAT(Find<ListViewBase>(dialog, "EDetail").SelectedIndexes(), ElementsAre(2));
+        EXPECT_THAT(ListLines(dialog, "EAvailable"), ElementsAre("Handlowiec"));
+        EXPECT_THAT(Find<ListViewBase>(dialog, "EAvailable").SelectedIndexes(), ElementsAre(0));
         Shot(dialog, "agregate_key");
         Press(dialog, Qt::Key_Return);
     });

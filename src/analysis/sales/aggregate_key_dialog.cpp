@@ -7,6 +7,9 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 class TAAgregateKey : public Window {
@@ -59,10 +62,22 @@ private:
         std::vector<KeyPart> order;
         for (const int index : EKey->Value())
             order.push_back(m_parts[index]);
-        const std::vector<KeyPart> kept = KeepKeyRules(m_kind, m_order, order);
-        m_order = kept;
-        if (kept != order)
-            ShowOrder();
+        const std::vector<KeyPart> before = std::exchange(m_order, KeepKeyRules(m_kind, m_order, order));
+        if (m_order == order)
+            return;
+        ShowOrder();
+        // What the user moved stays selected where it went, and so does what the rules sent back or kept.
+        const auto holds = [](const std::vector<KeyPart>& parts, KeyPart part) {
+            return std::ranges::find(parts, part) != parts.end();
+        };
+        std::vector<int> touched;
+        for (int index = 0; index < std::ssize(m_parts); ++index) {
+            const KeyPart part = m_parts[size_t(index)];
+            const bool asked = holds(order, part);
+            if (asked != holds(before, part) || asked != holds(m_order, part))
+                touched.push_back(index);
+        }
+        EKey->SelectEntries(touched);
     }
 
     KeyKind m_kind;

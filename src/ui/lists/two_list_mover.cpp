@@ -135,6 +135,19 @@ void TwoListMover::SetValue(const std::vector<int>& chosen)
         OnChange();
 }
 
+void TwoListMover::SelectEntries(const std::vector<int>& entries)
+{
+    for (List* list : {m_chosen, m_available}) {
+        const std::vector<Entry> held = list->Rows();
+        std::vector<int> rows;
+        for (int row = 0; row < std::ssize(held); ++row) {
+            if (std::ranges::find(entries, held[row].Index) != entries.end())
+                rows.push_back(row);
+        }
+        list->Select(rows);
+    }
+}
+
 // Several entries arrive last first.
 void TwoListMover::Move(List& source, List& target)
 {

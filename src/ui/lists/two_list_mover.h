@@ -28,6 +28,8 @@ public:
     // The indexes of the chosen entries, from top to bottom.
     std::vector<int> Value() const;
     void SetValue(const std::vector<int>& chosen);
+    // Selects these entries in the lists that hold them, and no others.
+    void SelectEntries(const std::vector<int>& entries);
 
     Event<> OnChange;
 
