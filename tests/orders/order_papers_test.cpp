@@ -149,6 +149,22 @@ TEST_F(OrderPapers, TheConfirmationPricesTheLinesLessTheirDiscountAndSumsThem)
          "Termin dostawy: 2025-03-31", "Marta Lis", "Strona 1", "Ostatnia"}));
     EXPECT_FALSE(printout.Text().contains("Odbiorca:"));
 
+    // The title stands in the middle, both its lines on one axis; nothing is printed within 15 mm of the sheet's foot.
+    const auto markOf = [&](const QString& text) {
+        for (const Rpt::Mark& mark : printout.PageAt(1).Marks)
+            if (mark.Text.startsWith(text))
+                return mark.Rect;
+        return QRectF();
+    };
+    const QRectF title = markOf("Potwierdzenie przyjęcia"), number = markOf("(250001-ZO)");
+    EXPECT_GT(title.left(), 20);
+    EXPECT_NEAR(title.center().x(), number.center().x(), 0.5);
+    double lowest = 0;
+    for (const Rpt::Mark& mark : printout.PageAt(1).Marks)
+        lowest = std::max(lowest, mark.Rect.bottom());
+    EXPECT_LE(lowest, 297 - 15);
+    EXPECT_GT(lowest, 297 - 20);
+
     // The choice of the other kind is remembered.
     const Printout withoutPrices = CatchPrintout([&] { ChooseMenu(list, "MnuWithoutPrices"); });
     withoutPrices.Shot("order_confirmation_without_prices");

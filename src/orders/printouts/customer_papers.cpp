@@ -30,12 +30,16 @@ struct CustomerPaperShape {
     bool HasUsersFooter = false;
     // Without a due date nothing of it is printed, where an order prints its caption alone.
     bool OmitsMissingDueDate = false;
+    bool CentresTitle = false;
+    double BottomMargin = 10;
 };
 
 const CustomerPaperShape TAPrintOrder{
     .Tables = CustomerOrderTables,
     .Title = "Potwierdzenie przyjęcia zamówienia - ",
     .SumsLines = true,
+    .CentresTitle = true,
+    .BottomMargin = 15,
 };
 
 const CustomerPaperShape TAPrintEmOrder{
@@ -150,11 +154,13 @@ OrderPaper ReadCustomerPaper(const CustomerPaperShape& shape, TId id, int kind)
         throw Error(OrderDeletedText);
     OrderPaper paper{.Number = FormatOrderNumber(header->Number, header->Code),
                      .Title = TitleOf(shape, *header),
+                     .CentresTitle = shape.CentresTitle,
                      .IssuePlace = GetStaticValue(TStaticKey::InvoicePlace),
                      .IssueDate = Today(),
                      .Parties = PartiesOf(*header),
                      .ShowsPrices = kind != WithoutPrices,
-                     .Info = QString(header->Info).replace("\r\n", "\n").replace('\r', '\n')};
+                     .Info = QString(header->Info).replace("\r\n", "\n").replace('\r', '\n'),
+                     .BottomMargin = shape.BottomMargin};
     if (header->DoneDate != 0 || !shape.OmitsMissingDueDate)
         paper.Dates = {{"Termin dostawy: ", header->DoneDate != 0 ? FormatDate(header->DoneDate) : QString()}};
     if (shape.HasUsersFooter) {

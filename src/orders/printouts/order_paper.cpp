@@ -77,7 +77,8 @@ Block ClosingBlock(const OrderPaper& paper)
 
 Report OrderPaperReport(const OrderPaper& paper)
 {
-    Report report(paper.Number, {.SkipEmpty = !paper.PrintsWithoutLines,
+    Report report(paper.Number, {.BottomMargin = paper.BottomMargin,
+                                 .SkipEmpty = !paper.PrintsWithoutLines,
                                  .FirstPage = 1,
                                  .Continuation = "Kontynuacja \"\" ...",
                                  .External = true});

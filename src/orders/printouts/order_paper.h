@@ -39,6 +39,7 @@ struct OrderPaper {
     std::vector<Rpt::Signature> Signatures;
     QString Footer; // the issuer's own lines under the dates, broken by LF
     bool PrintsWithoutLines = true;
+    double BottomMargin = 10; // under the page footer, in millimetres
 };
 
 Rpt::Report OrderPaperReport(const OrderPaper& paper);
