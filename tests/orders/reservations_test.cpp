@@ -280,6 +280,38 @@ TEST_F(Reservations, APriorityChangeNeedsItsRight)
     EXPECT_EQ(StoredReservation().Priority, 0);
 }
 
+// The editor opens the production order that a reservation serves with the way to its card, where the reservation
+// window opens the header alone.
+TEST_F(Reservations, TheEditorOpensAProductionOrderWithItsCard)
+{
+    LogInWith({TRight::Reservations, TRight::ProductionOrdersEdit});
+    BindProductionEntries();
+    Receive(Han, Goods, 8'000, 100'000);
+    const TId product = AddItem({.Kind = TIndexKind::Product, .Code = "STOL"});
+    const TId needing = AddCommision({.ProductId = product, .Count = 1'000});
+    Execute("insert into commisionrequest set CommisionId=%d, VocabularyId=%d, Count=6000", needing, Goods);
+    const auto showsCard = [](QWidget& editor) {
+        EXPECT_TRUE(IsShown(editor, "BtnShow"));
+        Press(editor, Qt::Key_Escape);
+    };
+    const auto hidesCard = [](QWidget& editor) {
+        EXPECT_FALSE(IsShown(editor, "BtnShow"));
+        Press(editor, Qt::Key_Escape);
+    };
+    ExpectDialog("TAReservationWait", [&](QWidget& window) {
+        ExpectDialog("TACommisionEdit", hidesCard);
+        Click(window, "ESymbolBtn");
+        ExpectDialog("TAReservationWaitEdit", [&](QWidget& dialog) {
+            ExpectDialog("TACommisionEdit", showsCard);
+            Click(dialog, "EConsumerBtn");
+            Press(dialog, Qt::Key_Escape);
+        });
+        Click(window, "BtnInsert");
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteReservationWait(Goods, needing, TReservationMode::CommisionNeed);
+}
+
 // Each caller's mode: what the window is called, what it offers and what saving the offer reserves. The material's 6
 // leave 2 of the warehouse's 8 for the order of 3.
 TEST_F(Reservations, EveryModeReservesWhatItsFirstCandidateOffers)
