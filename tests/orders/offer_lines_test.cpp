@@ -14,7 +14,10 @@
 #include "support/ui/rights.h"
 #include "ui/lists/list_view.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -181,6 +184,41 @@ TEST_F(OfferLineWindows, APriceInTheCustomersCurrencyHasNoDiscount)
     ExecuteEmOrderContain(Offer);
     EXPECT_EQ(StoredLines(),
               (QStringList{QString("%1|1000|70000|1|0|0").arg(Goods), QString("%1|2000|25000|1|0|0").arg(Other)}));
+}
+
+// The price button drops a menu below itself of the item's retail and wholesale prices, to four decimals; the one
+// chosen, 9,9999, is 10,00 to the cent and in the base currency.
+TEST_F(OfferLineWindows, ThePriceMenuOffersTheCataloguePricesBelowItsButton)
+{
+    Execute("update catalogue set HPrice=123456, MPrice=99999 where VocabularyId=%d", Other);
+    ExpectDialog("TAEmOrderContainEdit", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EItem", "03-01-01-B");
+        const QWidget& button = FindWidget(dialog, "EPriceBtn");
+        QStringList entries;
+        QPoint shownAt;
+        // The menu runs until one of its entries is taken.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            watch.stop();
+            shownAt = menu->pos();
+            for (QAction* action : menu->actions())
+                entries << action->text();
+            menu->actions().at(1)->trigger();
+            menu->close();
+        });
+        watch.start(10);
+        Click(dialog, "EPriceBtn");
+        EXPECT_EQ(entries, (QStringList{"Detaliczna: 12,3456", "Hurtowa: 9,9999"}));
+        EXPECT_EQ(shownAt, button.mapToGlobal(button.rect().bottomLeft()));
+        EXPECT_EQ(TextOf(dialog, "EPrice"), "10,00");
+        EXPECT_FALSE(IsChecked(dialog, "BtnFreeze"));
+        Press(dialog, Qt::Key_Escape);
+    });
+    ExpectMessage("Dane nie zostały zapisane.\nCzy chcesz zapisać zmiany?", MsgButton::No);
+    EXPECT_FALSE(ExecuteEmOrderContainEdit(Offer, 0));
 }
 
 TEST_F(OfferLineWindows, DeletingAsksForTheEditorsRightAndTakesEverySelectedLine)
