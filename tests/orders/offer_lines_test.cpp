@@ -132,6 +132,11 @@ TEST_F(OfferLineWindows, ABuyerInACurrencySeesEachLineInHisAtTheRate)
     AddOfferLine(Goods, 1'000'000);
     AddOfferLine(Other, 200'000, true);
     ExpectDialog("TAEmOrderContain", [](QWidget& window) {
+        // Under the list from left to right: the currency, its box, the net and the rate.
+        std::vector<int> lefts;
+        for (const char* name : {"CValut", "BtnFreeze", "ENetto", "EReprice"})
+            lefts.push_back(FindWidget(window, name).mapTo(&window, QPoint()).x());
+        EXPECT_TRUE(std::ranges::is_sorted(lefts)) << lefts[0] << " " << lefts[1] << " " << lefts[2] << " " << lefts[3];
         Type(window, "EReprice", "4");
         FlushTimers();
         EXPECT_EQ(ListCells(window, "Cena"), (Lines{"100,00 ", "80,00*"}));
