@@ -54,8 +54,8 @@ protected:
     TId Offer = 0;
 };
 
-// 12,34 less 10 % is 11,106, so 11,11 a piece, and 2,5 of them 27,775, so 27,78. A buyer without a currency of his
-// own sees no currency row.
+// 12,34 less 10 % is 11,106, so 11,11 a piece, and 2,5 of them 27,775, so 27,78; the discount reads as a figure of
+// one decimal under its caption. A buyer without a currency of his own sees no currency row.
 TEST_F(OfferLineWindows, ALineIsTypedInChangedWithinTheOffersDatesAndOfferedOnce)
 {
     Execute("update agent set ValutId=0 where Id=%d", Alfa);
@@ -68,7 +68,7 @@ TEST_F(OfferLineWindows, ALineIsTypedInChangedWithinTheOffersDatesAndOfferedOnce
         AddLine(window, {"03-01-01-A", "2,5", "12,34", "10"}, "offer_line_editor");
         for (const auto& [column, cell] : {std::pair{"Ilość", "2,500"},
                                            {"Cena", "12,34"},
-                                           {"%Rabatu", "10,0%"},
+                                           {"%Rabatu", "10,0"},
                                            {"Wartość", "27,78"},
                                            {"Termin", ""}})
             EXPECT_EQ(ListCells(window, column), Lines{cell}) << column;

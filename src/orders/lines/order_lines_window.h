@@ -136,7 +136,9 @@ private:
                  .Style(fixed)
                  .SortBy([window](const Shown& row) { return qint64(window->ShowsCurrency() && row.Data.UseValut); },
                          &Shown::ShownPrice),
-             Col::Percent("%Rabatu", [](const Shown& row) { return qint64(row.Data.Discount); })
+             // The caption names the percent: the figure stands alone.
+             Col::Integer("%Rabatu", [](const Shown& row) { return qint64(row.Data.Discount); })
+                 .Format([](qint64 discount) { return FormatDecimal1(discount); })
                  .Style(fixed)
                  .ShownWhen([shown = shape.Discounts] { return shown; }),
              Col::Money("Wartość", [](const Shown& row) { return row.Amounts.Net; }).Style(fixed),
