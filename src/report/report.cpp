@@ -204,11 +204,12 @@ Pages Report::LayOut(const Stationery& stationery, int firstPage, const Progress
     PageFlow::SheetStart first;
     StampReportPage(first.Above, size.width(), Options.External ? stationery.StampText : stationery.IdentityLine);
     PageFlow::SheetStart later = first;
-    first.BodyCorner = {left, Margin};
-    later.Above.Place(header.Draw(context, width), left, Margin);
-    later.BodyCorner = {left, Margin + HeaderHeight};
+    const double top = Options.TopMargin;
+    first.BodyCorner = {left, top};
+    later.Above.Place(header.Draw(context, width), left, top);
+    later.BodyCorner = {left, top + HeaderHeight};
 
-    PageFlow flow(footerTop - Margin, std::move(first), std::move(later));
+    PageFlow flow(footerTop - top, std::move(first), std::move(later));
     for (const auto& item : m_items) {
         if (const Table* table = std::get_if<Table>(&item)) {
             flow.Start();

@@ -10,8 +10,9 @@ namespace Rpt {
 
 struct ReportOptions {
     bool Landscape = false;
-    // Millimetres; the top and right margins are 10, as this one is unless it leaves room for binding.
+    // Millimetres; the right margin is 10, as these are unless they leave room for binding or a letterhead.
     double LeftMargin = 10;
+    double TopMargin = 10;
     // Below the footer, in millimetres.
     double BottomMargin = 10;
 

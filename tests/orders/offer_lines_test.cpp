@@ -14,7 +14,10 @@
 #include "support/ui/rights.h"
 #include "ui/lists/list_view.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -51,8 +54,8 @@ protected:
     TId Offer = 0;
 };
 
-// 12,34 less 10 % is 11,106, so 11,11 a piece, and 2,5 of them 27,775, so 27,78. A buyer without a currency of his
-// own sees no currency row.
+// 12,34 less 10 % is 11,106, so 11,11 a piece, and 2,5 of them 27,775, so 27,78; the discount reads as a figure of
+// one decimal under its caption. A buyer without a currency of his own sees no currency row.
 TEST_F(OfferLineWindows, ALineIsTypedInChangedWithinTheOffersDatesAndOfferedOnce)
 {
     Execute("update agent set ValutId=0 where Id=%d", Alfa);
@@ -65,7 +68,7 @@ TEST_F(OfferLineWindows, ALineIsTypedInChangedWithinTheOffersDatesAndOfferedOnce
         AddLine(window, {"03-01-01-A", "2,5", "12,34", "10"}, "offer_line_editor");
         for (const auto& [column, cell] : {std::pair{"Ilość", "2,500"},
                                            {"Cena", "12,34"},
-                                           {"%Rabatu", "10,0%"},
+                                           {"%Rabatu", "10,0"},
                                            {"Wartość", "27,78"},
                                            {"Termin", ""}})
             EXPECT_EQ(ListCells(window, column), Lines{cell}) << column;
@@ -129,6 +132,11 @@ TEST_F(OfferLineWindows, ABuyerInACurrencySeesEachLineInHisAtTheRate)
     AddOfferLine(Goods, 1'000'000);
     AddOfferLine(Other, 200'000, true);
     ExpectDialog("TAEmOrderContain", [](QWidget& window) {
+        // Under the list from left to right: the currency, its box, the net and the rate.
+        std::vector<int> lefts;
+        for (const char* name : {"CValut", "BtnFreeze", "ENetto", "EReprice"})
+            lefts.push_back(FindWidget(window, name).mapTo(&window, QPoint()).x());
+        EXPECT_TRUE(std::ranges::is_sorted(lefts)) << lefts[0] << " " << lefts[1] << " " << lefts[2] << " " << lefts[3];
         Type(window, "EReprice", "4");
         FlushTimers();
         EXPECT_EQ(ListCells(window, "Cena"), (Lines{"100,00 ", "80,00*"}));
@@ -181,6 +189,41 @@ TEST_F(OfferLineWindows, APriceInTheCustomersCurrencyHasNoDiscount)
     ExecuteEmOrderContain(Offer);
     EXPECT_EQ(StoredLines(),
               (QStringList{QString("%1|1000|70000|1|0|0").arg(Goods), QString("%1|2000|25000|1|0|0").arg(Other)}));
+}
+
+// The price button drops a menu below itself of the item's retail and wholesale prices, to four decimals; the one
+// chosen, 9,9999, is 10,00 to the cent and in the base currency.
+TEST_F(OfferLineWindows, ThePriceMenuOffersTheCataloguePricesBelowItsButton)
+{
+    Execute("update catalogue set HPrice=123456, MPrice=99999 where VocabularyId=%d", Other);
+    ExpectDialog("TAEmOrderContainEdit", [](QWidget& dialog) {
+        ChooseEntry(dialog, "EItem", "03-01-01-B");
+        const QWidget& button = FindWidget(dialog, "EPriceBtn");
+        QStringList entries;
+        QPoint shownAt;
+        // The menu runs until one of its entries is taken.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            watch.stop();
+            shownAt = menu->pos();
+            for (QAction* action : menu->actions())
+                entries << action->text();
+            menu->actions().at(1)->trigger();
+            menu->close();
+        });
+        watch.start(10);
+        Click(dialog, "EPriceBtn");
+        EXPECT_EQ(entries, (QStringList{"Detaliczna: 12,3456", "Hurtowa: 9,9999"}));
+        EXPECT_EQ(shownAt, button.mapToGlobal(button.rect().bottomLeft()));
+        EXPECT_EQ(TextOf(dialog, "EPrice"), "10,00");
+        EXPECT_FALSE(IsChecked(dialog, "BtnFreeze"));
+        Press(dialog, Qt::Key_Escape);
+    });
+    ExpectMessage("Dane nie zostały zapisane.\nCzy chcesz zapisać zmiany?", MsgButton::No);
+    EXPECT_FALSE(ExecuteEmOrderContainEdit(Offer, 0));
 }
 
 TEST_F(OfferLineWindows, DeletingAsksForTheEditorsRightAndTakesEverySelectedLine)

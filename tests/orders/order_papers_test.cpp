@@ -113,6 +113,27 @@ TEST_F(OrderPapers, AnOfferPrintsThePricesLessTheirDiscountsAndTheFooterOfItsIss
          "Termin dostawy: 2025-03-31", "Marta Lis, dział handlowy", "tel. 600 100 200", "Strona 1", "Ostatnia"}));
     for (const char* absent : {"Odbiorca:", "Razem", "12,34", "Katalog szt 1,000 2025-03-25 0,00"})
         EXPECT_FALSE(printout.Text().contains(absent)) << absent;
+    // The title in 16 points in the middle, both its lines on one axis; the sheet keeps 15 mm free above what is
+    // printed, the firm's stamp in its corner aside, and 10 mm below.
+    const std::vector<Rpt::Mark>& marks = printout.PageAt(1).Marks;
+    const auto markOf = [&](const QString& text) {
+        const auto found =
+            std::ranges::find_if(marks, [&](const Rpt::Mark& mark) { return mark.Text.startsWith(text); });
+        return found != marks.end() ? *found : Rpt::Mark{};
+    };
+    const Rpt::Mark title = markOf("Oferta - ZAP/7"), number = markOf("(250001-OF)");
+    EXPECT_EQ(title.TextFont.Points, 16);
+    EXPECT_GT(title.Rect.left(), 20);
+    EXPECT_NEAR(title.Rect.center().x(), number.Rect.center().x(), 0.5);
+    double highest = 297, lowest = 0;
+    for (const Rpt::Mark& mark : marks) {
+        if (mark.Rect.top() > 10)
+            highest = std::min(highest, mark.Rect.top());
+        lowest = std::max(lowest, mark.Rect.bottom());
+    }
+    EXPECT_NEAR(highest, 15, 0.01);
+    EXPECT_LE(lowest, 297 - 10);
+    EXPECT_GT(lowest, 297 - 15);
 
     // A buyer without a currency of his own trades in the base one. Without a due date nothing is printed of it.
     Execute("update agent set ValutId=0 where Id=%d", Alfa);
@@ -148,6 +169,22 @@ TEST_F(OrderPapers, TheConfirmationPricesTheLinesLessTheirDiscountAndSumsThem)
          "1 ZM-12 Zawias meblowy szt 30,000 2025-03-20 11,11 PLN", "Razem PLN; netto: 333,30 brutto: 409,96",
          "Termin dostawy: 2025-03-31", "Marta Lis", "Strona 1", "Ostatnia"}));
     EXPECT_FALSE(printout.Text().contains("Odbiorca:"));
+
+    // The title stands in the middle, both its lines on one axis; nothing is printed within 15 mm of the sheet's foot.
+    const auto markOf = [&](const QString& text) {
+        for (const Rpt::Mark& mark : printout.PageAt(1).Marks)
+            if (mark.Text.startsWith(text))
+                return mark.Rect;
+        return QRectF();
+    };
+    const QRectF title = markOf("Potwierdzenie przyjęcia"), number = markOf("(250001-ZO)");
+    EXPECT_GT(title.left(), 20);
+    EXPECT_NEAR(title.center().x(), number.center().x(), 0.5);
+    double lowest = 0;
+    for (const Rpt::Mark& mark : printout.PageAt(1).Marks)
+        lowest = std::max(lowest, mark.Rect.bottom());
+    EXPECT_LE(lowest, 297 - 15);
+    EXPECT_GT(lowest, 297 - 20);
 
     // The choice of the other kind is remembered.
     const Printout withoutPrices = CatchPrintout([&] { ChooseMenu(list, "MnuWithoutPrices"); });

@@ -126,6 +126,40 @@ TEST_F(Reservations, SavedReservationsHoldStockAndWaitWithTheirSource)
     EXPECT_EQ(saved.Info, "ze stanu");
 }
 
+// The reservations come first, in the order they were made, then what could still serve the line; Enter takes a row
+// as Ins does. The line of 10 has 2 reserved in stock and 3 waiting, so 5 are still needed, of the warehouse's 6 free.
+// Reopened, the window shows the row that had the focus.
+TEST_F(Reservations, ReservationsStandBeforeTheCandidatesAndEnterTakesARow)
+{
+    LogInWith({TRight::Reservations});
+    Receive(Han, Goods, 8'000, 100'000);
+    const TId order = AddOrder(Alfa, {{.ItemId = Goods, .Count = 10'000}});
+    const TId exOrder = AddExOrder(AddAgent("BETA"), {{.ItemId = Goods, .Count = 20'000}});
+    AddReservation({.Id = 5, .Priority = 3, .OrderId = order, .ExStockId = Han, .VocabularyId = Goods, .Count = 2'000});
+    AddReservation(
+        {.Id = 6, .Priority = 1, .OrderId = order, .ExOrderId = exOrder, .VocabularyId = Goods, .Count = 3'000});
+    ExpectDialog("TAReservationWait", [](QWidget& window) {
+        EXPECT_EQ(ListCells(window, "Rodzaj"),
+                  (Lines{"Magazyn", "Zamówienie do dostawcy", "Zamówienie do dostawcy", "Magazyn"}));
+        EXPECT_EQ(ListCells(window, "Dostępne"), (Lines{"", "", "17,000", "6,000"}));
+        FocusRow(window, "ze stanu");
+        ExpectDialog("TAReservationWaitEdit", [](QWidget& dialog) {
+            EXPECT_EQ(TextOf(dialog, "ECount"), "5,000");
+            Click(dialog, "BtnOk");
+        });
+        Press(window, Qt::Key_Return);
+        EXPECT_EQ(ListCells(window, "Zarezerwowano"), (Lines{"2,000", "", "5,000", "", ""}));
+        EXPECT_EQ(FocusedLine(window), "Magazyn | HAN |  |  | 5,000 |  | pracownik1 | ze stanu");
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteReservationWait(Goods, order, TReservationMode::OrderNeed);
+    ExpectDialog("TAReservationWait", [](QWidget& window) {
+        EXPECT_EQ(FocusedLine(window), "Magazyn | HAN |  |  | 5,000 |  | pracownik1 | ze stanu");
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteReservationWait(Goods, order, TReservationMode::OrderNeed);
+}
+
 // A line of 10 with 3 delivered and 2 reserved in stock lacks 1 with 4 waiting for a supplier, and nothing with 5.
 TEST_F(Reservations, TheNeedIsWhatNeitherDeliveryNorReservationsCover)
 {
@@ -246,6 +280,38 @@ TEST_F(Reservations, APriorityChangeNeedsItsRight)
     EXPECT_EQ(StoredReservation().Priority, 0);
 }
 
+// The editor opens the production order that a reservation serves with the way to its card, where the reservation
+// window opens the header alone.
+TEST_F(Reservations, TheEditorOpensAProductionOrderWithItsCard)
+{
+    LogInWith({TRight::Reservations, TRight::ProductionOrdersEdit});
+    BindProductionEntries();
+    Receive(Han, Goods, 8'000, 100'000);
+    const TId product = AddItem({.Kind = TIndexKind::Product, .Code = "STOL"});
+    const TId needing = AddCommision({.ProductId = product, .Count = 1'000});
+    Execute("insert into commisionrequest set CommisionId=%d, VocabularyId=%d, Count=6000", needing, Goods);
+    const auto showsCard = [](QWidget& editor) {
+        EXPECT_TRUE(IsShown(editor, "BtnShow"));
+        Press(editor, Qt::Key_Escape);
+    };
+    const auto hidesCard = [](QWidget& editor) {
+        EXPECT_FALSE(IsShown(editor, "BtnShow"));
+        Press(editor, Qt::Key_Escape);
+    };
+    ExpectDialog("TAReservationWait", [&](QWidget& window) {
+        ExpectDialog("TACommisionEdit", hidesCard);
+        Click(window, "ESymbolBtn");
+        ExpectDialog("TAReservationWaitEdit", [&](QWidget& dialog) {
+            ExpectDialog("TACommisionEdit", showsCard);
+            Click(dialog, "EConsumerBtn");
+            Press(dialog, Qt::Key_Escape);
+        });
+        Click(window, "BtnInsert");
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteReservationWait(Goods, needing, TReservationMode::CommisionNeed);
+}
+
 // Each caller's mode: what the window is called, what it offers and what saving the offer reserves. The material's 6
 // leave 2 of the warehouse's 8 for the order of 3.
 TEST_F(Reservations, EveryModeReservesWhatItsFirstCandidateOffers)
@@ -265,6 +331,7 @@ TEST_F(Reservations, EveryModeReservesWhatItsFirstCandidateOffers)
         TId ObjectId;
         QString Caption;
         QString Insert;
+        QString Candidate; // the kind of the row taken, below the reservations
         QString Proposed;
         ReservationRow Saved;
     };
@@ -274,6 +341,7 @@ TEST_F(Reservations, EveryModeReservesWhatItsFirstCandidateOffers)
               needing,
               "Pozyskanie indeksu ...",
               "Pozyskanie",
+              "Magazyn",
               "6,000",
               {.CommisionId = needing, .ExStockId = Han, .Count = 6'000}},
              {TReservationMode::CommisionSupply,
@@ -281,6 +349,7 @@ TEST_F(Reservations, EveryModeReservesWhatItsFirstCandidateOffers)
               making,
               "Przeznaczanie indeksu ...",
               "Przeznaczenie",
+              "Zamówienie od odbiorcy",
               "4,000",
               {.OrderId = tableOrder, .ExCommisionId = making, .Count = 4'000}},
              {TReservationMode::Stock,
@@ -288,6 +357,7 @@ TEST_F(Reservations, EveryModeReservesWhatItsFirstCandidateOffers)
               Han,
               "Rezerwacja indeksu ...",
               "Rezerwacja",
+              "Zamówienie od odbiorcy",
               "2,000",
               {.OrderId = goodsOrder, .ExStockId = Han, .Count = 2'000}},
          }) {
@@ -302,6 +372,7 @@ TEST_F(Reservations, EveryModeReservesWhatItsFirstCandidateOffers)
                 EXPECT_EQ(IsShown(dialog, "EPriority"), mode.Saved.ExStockId == 0);
                 Click(dialog, "BtnOk");
             });
+            FocusRow(window, mode.Candidate);
             Click(window, "BtnInsert");
             Press(window, Qt::Key_Escape);
         });

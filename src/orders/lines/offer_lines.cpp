@@ -32,6 +32,7 @@ public:
                           TId itemId) { return ExecuteEmOrderContainEdit(offerId, itemId, items); },
               .Delete = [offerId](const TDatabaseIdArray& items) { return DeleteOfferLines(offerId, items); },
               .Gross = false,
+              .CurrencyFirst = true,
               .BuyerPriceMark = "*",
               .BasePriceMark = " ",
               .EditShownForOneOnly = true,

@@ -16,7 +16,6 @@
 #include "ui/layout.h"
 #include "ui/open_window.h"
 
-#include <QCursor>
 #include <QMenu>
 
 namespace {
@@ -202,7 +201,8 @@ private:
         };
         offer("Detaliczna: ", 0);
         offer("Hurtowa: ", 1);
-        menu.exec(QCursor::pos());
+        const QWidget* button = EPrice->Button();
+        menu.exec(button->mapToGlobal(button->rect().bottomLeft()));
     }
 
     void ChooseDiscount()

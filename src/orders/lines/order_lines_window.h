@@ -67,6 +67,7 @@ struct OrderLinesShape {
     QString NetCaption = "Netto";
     bool NetGrouped = true;        // the net with its thousands apart, as the other sums are
     bool ValutBeforeGross = false; // the currency between the net and the gross, and not after both
+    bool CurrencyFirst = false;    // the currency and its box before the totals and the rate, and not after them
     // What "Eksportuj" puts on the clipboard above the lines, when more than the lines.
     std::function<QString()> ExportHeading = {};
     // After "Cena" while prices may be in either currency: the mark of a price given in the buyer's, and the blanks
@@ -94,10 +95,15 @@ protected:
         Base::AddHeader(FormItem(CAgent).Grow());
         const Predicate gross = [this] { return m_shape.Gross; };
         const bool valutFirst = m_shape.ValutBeforeGross;
-        Base::SetFooter(Row{Stretch{}, Captioned("Ku&rs waluty", EReprice).Visible(foreign),
-                            Captioned(m_shape.NetCaption, ENetto), valutFirst ? FormItem(CValut) : FormItem(),
-                            Captioned("Brutto", EBrutto).Visible(gross), valutFirst ? FormItem() : FormItem(CValut),
-                            FormItem(BtnFreeze).Visible(foreign)});
+        if (m_shape.CurrencyFirst)
+            Base::SetFooter(Row{Stretch{}, FormItem(CValut), FormItem(BtnFreeze).Visible(foreign),
+                                Captioned(m_shape.NetCaption, ENetto), Captioned("Brutto", EBrutto).Visible(gross),
+                                Captioned("Ku&rs waluty", EReprice).Visible(foreign)});
+        else
+            Base::SetFooter(Row{Stretch{}, Captioned("Ku&rs waluty", EReprice).Visible(foreign),
+                                Captioned(m_shape.NetCaption, ENetto), valutFirst ? FormItem(CValut) : FormItem(),
+                                Captioned("Brutto", EBrutto).Visible(gross), valutFirst ? FormItem() : FormItem(CValut),
+                                FormItem(BtnFreeze).Visible(foreign)});
         Base::ReloadOn(EReprice);
         Base::ReloadOn(BtnFreeze);
         Base::VList->OnLoad += [this] { ShowTotals(); };
@@ -130,7 +136,9 @@ private:
                  .Style(fixed)
                  .SortBy([window](const Shown& row) { return qint64(window->ShowsCurrency() && row.Data.UseValut); },
                          &Shown::ShownPrice),
-             Col::Percent("%Rabatu", [](const Shown& row) { return qint64(row.Data.Discount); })
+             // The caption names the percent: the figure stands alone.
+             Col::Integer("%Rabatu", [](const Shown& row) { return qint64(row.Data.Discount); })
+                 .Format([](qint64 discount) { return FormatDecimal1(discount); })
                  .Style(fixed)
                  .ShownWhen([shown = shape.Discounts] { return shown; }),
              Col::Money("Wartość", [](const Shown& row) { return row.Amounts.Net; }).Style(fixed),

@@ -30,12 +30,18 @@ struct CustomerPaperShape {
     bool HasUsersFooter = false;
     // Without a due date nothing of it is printed, where an order prints its caption alone.
     bool OmitsMissingDueDate = false;
+    bool CentresTitle = false;
+    double TitlePoints = Rpt::DocumentTitlePoints;
+    double TopMargin = 10;
+    double BottomMargin = 10;
 };
 
 const CustomerPaperShape TAPrintOrder{
     .Tables = CustomerOrderTables,
     .Title = "Potwierdzenie przyjęcia zamówienia - ",
     .SumsLines = true,
+    .CentresTitle = true,
+    .BottomMargin = 15,
 };
 
 const CustomerPaperShape TAPrintEmOrder{
@@ -43,6 +49,9 @@ const CustomerPaperShape TAPrintEmOrder{
     .Title = "Oferta - ",
     .HasUsersFooter = true,
     .OmitsMissingDueDate = true,
+    .CentresTitle = true,
+    .TitlePoints = 16,
+    .TopMargin = 15,
 };
 
 // The sums of the lines in one currency.
@@ -150,11 +159,15 @@ OrderPaper ReadCustomerPaper(const CustomerPaperShape& shape, TId id, int kind)
         throw Error(OrderDeletedText);
     OrderPaper paper{.Number = FormatOrderNumber(header->Number, header->Code),
                      .Title = TitleOf(shape, *header),
+                     .CentresTitle = shape.CentresTitle,
+                     .TitlePoints = shape.TitlePoints,
                      .IssuePlace = GetStaticValue(TStaticKey::InvoicePlace),
                      .IssueDate = Today(),
                      .Parties = PartiesOf(*header),
                      .ShowsPrices = kind != WithoutPrices,
-                     .Info = QString(header->Info).replace("\r\n", "\n").replace('\r', '\n')};
+                     .Info = QString(header->Info).replace("\r\n", "\n").replace('\r', '\n'),
+                     .TopMargin = shape.TopMargin,
+                     .BottomMargin = shape.BottomMargin};
     if (header->DoneDate != 0 || !shape.OmitsMissingDueDate)
         paper.Dates = {{"Termin dostawy: ", header->DoneDate != 0 ? FormatDate(header->DoneDate) : QString()}};
     if (shape.HasUsersFooter) {

@@ -31,7 +31,8 @@ Block TitleBlock(const OrderPaper& paper)
 {
     const Fields date{{"Data wystawienia: ", Text(FormatDate(paper.IssueDate)).If(paper.IssueDate != 0)}};
     const Block aside = Stack{Text(paper.IssuePlace).Right().If(!paper.IssuePlace.isEmpty()), date.Right()};
-    return DocumentTitle(paper.Title, aside.Color(TPrintColor::DatesAndPlaces), {}, paper.CentresTitle);
+    return DocumentTitle(paper.Title, aside.Color(TPrintColor::DatesAndPlaces), {}, paper.CentresTitle,
+                         paper.TitlePoints);
 }
 
 Block SelfBlock(const OrderPaper& paper)
@@ -77,7 +78,9 @@ Block ClosingBlock(const OrderPaper& paper)
 
 Report OrderPaperReport(const OrderPaper& paper)
 {
-    Report report(paper.Number, {.SkipEmpty = !paper.PrintsWithoutLines,
+    Report report(paper.Number, {.TopMargin = paper.TopMargin,
+                                 .BottomMargin = paper.BottomMargin,
+                                 .SkipEmpty = !paper.PrintsWithoutLines,
                                  .FirstPage = 1,
                                  .Continuation = "Kontynuacja \"\" ...",
                                  .External = true});

@@ -24,6 +24,7 @@ struct OrderPaper {
     QString Number; // "250001-ZO"
     QString Title;  // of one line or two
     bool CentresTitle = false;
+    double TitlePoints = Rpt::DocumentTitlePoints;
     QString IssuePlace;
     TDay IssueDate = 0;
     QString SelfCaption = "Firma:";
@@ -39,6 +40,9 @@ struct OrderPaper {
     std::vector<Rpt::Signature> Signatures;
     QString Footer; // the issuer's own lines under the dates, broken by LF
     bool PrintsWithoutLines = true;
+    // In millimetres: above the letterhead, and under the page footer.
+    double TopMargin = 10;
+    double BottomMargin = 10;
 };
 
 Rpt::Report OrderPaperReport(const OrderPaper& paper);

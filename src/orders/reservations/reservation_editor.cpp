@@ -121,11 +121,11 @@ private:
     TLabel* CIndexName = new TLabel("CIndexName");
     TLabel* CUnit = new TLabel("CUnit");
     ObjectRow CSource = MakeObjectRow("Source", [this] {
-        OpenObject(SourceKind(Record), SourceId(Record));
+        OpenObject(SourceKind(Record), SourceId(Record), CommisionOpening::WithCard);
         ShowObjects();
     });
     ObjectRow CConsumer = MakeObjectRow("Consumer", [this] {
-        OpenObject(ConsumerKind(Record), ConsumerId(Record));
+        OpenObject(ConsumerKind(Record), ConsumerId(Record), CommisionOpening::WithCard);
         ShowObjects();
     });
     QuantityEdit* ECount = new QuantityEdit("ECount", {.Max = MaxReservedCount});

@@ -71,7 +71,7 @@ bool CanOpenObject(TReservationObject kind)
     }
 }
 
-void OpenObject(TReservationObject kind, TId id)
+void OpenObject(TReservationObject kind, TId id, CommisionOpening commision)
 {
     if (id <= 0 || !CanOpenObject(kind))
         return;
@@ -81,7 +81,10 @@ void OpenObject(TReservationObject kind, TId id)
         break;
     case TReservationObject::CommisionNeed:
     case TReservationObject::CommisionSupply:
-        EditCommisionHeader(id);
+        if (commision == CommisionOpening::WithCard)
+            ExecuteCommisionEdit(id);
+        else
+            EditCommisionHeader(id);
         break;
     case TReservationObject::ExOrder:
         EditExOrder(id);

@@ -18,7 +18,9 @@ Icon ObjectGlyph(TReservationObject kind);
 ReservationObjectView ViewObject(TReservationObject kind, TId id);
 // Its editor, where one is there to open.
 bool CanOpenObject(TReservationObject kind);
-void OpenObject(TReservationObject kind, TId id);
+// A production order opens as its header alone, or with the way to its card.
+enum class CommisionOpening { Header, WithCard };
+void OpenObject(TReservationObject kind, TId id, CommisionOpening commision = CommisionOpening::Header);
 
 // The consumer and the source of a reservation.
 TReservationObject ConsumerKind(const ReservationRow& row);

@@ -239,7 +239,8 @@ public:
             Captioned(texts.ListCaption, VList).Grow(),
             Buttons{BtnInsert, BtnProgress, BtnNew, BtnRelease, Stretch{}, AddCancelCommand("Zamknij")},
         });
-        SetPopupMenu(VList, {BtnInsert, BtnProgress, BtnNew, BtnRelease, nullptr, BtnDelete, BtnRefresh});
+        BtnTake->SetCaption(texts.Insert);
+        SetPopupMenu(VList, {BtnInsert, BtnProgress, BtnNew, BtnRelease, nullptr, BtnDelete, BtnRefresh, BtnTake});
         VList->OnActivate += [this] { BtnInsert->Execute(); };
         OnFirstShow += [this] {
             Load(Stored().Value(FocusedIdKey).value<TId>());
@@ -416,7 +417,8 @@ private:
             Col::Text("Dokonał", &Line::UserName),
             Col::Code("Opis", &Line::Info),
         },
-        {.ByIndex = true, .Hint = RowHint}));
+        // The reservations first, then the candidates, as they are read.
+        {.ByIndex = true, .Hint = RowHint, .SortColumn = Unsorted}));
 
     // Whether the reservation holds stock, as the dialog counts it.
     bool OnStock(const Line& line) const { return m_mode == Mode::Stock || (IsNeed(m_mode) && line.ExStockId != 0); }
@@ -456,6 +458,11 @@ private:
         {.Name = "MnuRefresh", .Caption = "Odśwież", .Key = Qt::Key_F5, .Icon = Icon::Refresh, .Run = [this] {
              Load();
          }});
+    Command* BtnTake = AddCommand({.Name = "MnuTake",
+                                   .Key = Qt::Key_Return,
+                                   .Icon = Icon::Reservation,
+                                   .Enabled = [this] { return VList->HasFocusedRow(); },
+                                   .Run = [this] { Reserve(); }});
     Timer* m_load = AddTimer([this] { Load(); });
 };
 
