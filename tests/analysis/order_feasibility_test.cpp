@@ -222,7 +222,13 @@ TEST_F(OrderFeasibility, TheWalkThroughOrderIsShortByWhatTheStockLacks)
     const TId order = AddOrder(Alfa, {{T, 20'000, 199'900}});
     AddRecipient("tomasz", TMessageKind::OrderFeasibility);
     QWidget& window = Open();
+    // The buttons stand in the order of their keys: F7, F8, F9, F11.
+    EXPECT_EQ(ButtonCaptions(window).mid(0, 4), (QStringList{"Zlecenie", "Eksportuj", "Drukuj", "Wyślij"}));
     EXPECT_THAT(ListLines(window), ElementsAre("01-02-03-T | Towar T | szt | 20,000 | 2,500 |  |  | 17,500"));
+    // On paper nothing expected and no minimum read "0": Z = 20, B = 20 - 2,5, L = B - 0, X = L + 0.
+    EXPECT_TRUE(CatchPrintout([&] {
+                    Press(window, Qt::Key_F9);
+                }).Reads({"01-02-03-T Towar T szt 20,000 20,000 2,500 17,500 0 17,500 0 17,500"}));
     Press(window, Qt::Key_F11);
     EXPECT_EQ(SelectValue<QString>("select Data from message where Kind=3"),
               QString("0|0|0|  -  -  -          •  |%1").arg(order));
