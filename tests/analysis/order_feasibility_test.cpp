@@ -10,6 +10,9 @@
 #include "support/ui/edits.h"
 #include "support/ui/printout.h"
 
+#include <QSplitter>
+#include <QTest>
+
 using testing::ElementsAre;
 
 // Each figure counts once: d 60, 2 reserved for the order, 10 in stock with 5 reserved on it, 10 in production with 3
@@ -239,4 +242,22 @@ TEST_F(OrderFeasibility, TheWalkThroughOrderIsShortByWhatTheStockLacks)
     QWidget& suppliers = ShownWindow("TAAnalizeSuppliers");
     FlushTimers();
     EXPECT_THAT(ListCells(suppliers, "Status", "VOrder"), ElementsAre("niewysłane"));
+}
+
+// A drag past the last order is refused: the bar stays where it stood, also after the window was made taller.
+TEST_F(OrderFeasibility, ARefusedDragOfTheBarLeavesItWhereItStood)
+{
+    AddOrder(Alfa, {{T, 1'000, 100'000}});
+    QWidget& window = Open();
+    window.resize(window.width(), window.height() + 100);
+    Settle();
+    auto& splitter = *window.findChild<QSplitter*>();
+    const QList<int> before = splitter.sizes();
+    QTest::mousePress(splitter.handle(1), Qt::LeftButton);
+    const int dragged = before[0] + 60;
+    splitter.setSizes({dragged, before[0] + before[1] - dragged});
+    Q_EMIT splitter.splitterMoved(dragged, 1);
+    QTest::mouseRelease(splitter.handle(1), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(splitter.sizes(), before);
 }
