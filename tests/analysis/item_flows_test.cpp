@@ -48,8 +48,10 @@ TEST_F(ItemFlows, FindsWhatLiesWithoutMovingAndWhatMoved)
                     "Indeks Nazwa J.m. Stan", "01-02-03-LEZY Leżak szt 4,000", "Ostatnia"}));
     EXPECT_FALSE(dead.Text().contains("Przychód"));
 
-    // Only the active: whatever has a receipt, an issue or stock.
+    // Only the active: whatever has a receipt, an issue or stock. The box shows the movements' columns at once,
+    // before the reload that it arms.
     Click(window, "BtnDeadOnly");
+    EXPECT_THAT(ListTitles(window), ElementsAre("Indeks", "Nazwa", "J.m.", "Przychód", "Rozchód", "Stan"));
     FlushTimers();
     EXPECT_THAT(ListTitles(window), ElementsAre("Indeks", "Nazwa", "J.m.", "Przychód", "Rozchód", "Stan"));
     EXPECT_THAT(ListLines(window), ElementsAre("01-02-03-LEZY | Leżak | szt | 0,000 | 0,000 | 4,0000",
@@ -72,6 +74,7 @@ TEST_F(ItemFlows, FindsWhatLiesWithoutMovingAndWhatMoved)
     EXPECT_THAT(ListLines(window)[1], "01-02-03-T | Towar T | szt | 15,000 | 0,000 | 15,0000");
     // Only the still ones, whether or not they have stock.
     Click(window, "BtnDeadOnly");
+    EXPECT_THAT(ListTitles(window), ElementsAre("Indeks", "Nazwa", "J.m.", "Stan"));
     FlushTimers();
     EXPECT_THAT(ListCells(window, "Indeks"), ElementsAre("01-02-03-LEZY", "01-02-03-ZERO"));
 }

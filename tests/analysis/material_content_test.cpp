@@ -65,9 +65,9 @@ TEST_F(MaterialContent, ValuesTheReceivedProductsStillInStockByTheirMaterials)
     EXPECT_EQ(TextOf(window, "ESum"), "19,5000");
     Shot(window, "received_product_costs");
     const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
-    EXPECT_TRUE(
-        printout.Reads({"Koszty materiałowe wyrobów przyjętych na PW", "Dla magazynu: WYG",
-                        "Indeks Nazwa Jm Ilość Wartość", "12-12-12-TAB Stół szt 3,000 19,5000", "Razem: 19,5000"}));
+    EXPECT_TRUE(printout.Reads({"Koszty materiałowe wyrobów przyjętych na PW", "Filtr na indeksy: - - - \u2022",
+                                "Dla magazynu: WYG", "Indeks Nazwa Jm Ilość Wartość",
+                                "12-12-12-TAB Stół szt 3,000 19,5000", "Razem: 19,5000"}));
     printout.Shot("received_product_costs");
 
     // A correction that adds a table to the second PW counts it once, under the PW it corrects.

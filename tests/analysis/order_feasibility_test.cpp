@@ -10,6 +10,9 @@
 #include "support/ui/edits.h"
 #include "support/ui/printout.h"
 
+#include <QSplitter>
+#include <QTest>
+
 using testing::ElementsAre;
 
 // Each figure counts once: d 60, 2 reserved for the order, 10 in stock with 5 reserved on it, 10 in production with 3
@@ -222,7 +225,13 @@ TEST_F(OrderFeasibility, TheWalkThroughOrderIsShortByWhatTheStockLacks)
     const TId order = AddOrder(Alfa, {{T, 20'000, 199'900}});
     AddRecipient("tomasz", TMessageKind::OrderFeasibility);
     QWidget& window = Open();
+    // The buttons stand in the order of their keys: F7, F8, F9, F11.
+    EXPECT_EQ(ButtonCaptions(window).mid(0, 4), (QStringList{"Zlecenie", "Eksportuj", "Drukuj", "Wyślij"}));
     EXPECT_THAT(ListLines(window), ElementsAre("01-02-03-T | Towar T | szt | 20,000 | 2,500 |  |  | 17,500"));
+    // On paper nothing expected and no minimum read "0": Z = 20, B = 20 - 2,5, L = B - 0, X = L + 0.
+    EXPECT_TRUE(CatchPrintout([&] {
+                    Press(window, Qt::Key_F9);
+                }).Reads({"01-02-03-T Towar T szt 20,000 20,000 2,500 17,500 0 17,500 0 17,500"}));
     Press(window, Qt::Key_F11);
     EXPECT_EQ(SelectValue<QString>("select Data from message where Kind=3"),
               QString("0|0|0|  -  -  -          •  |%1").arg(order));
@@ -233,4 +242,22 @@ TEST_F(OrderFeasibility, TheWalkThroughOrderIsShortByWhatTheStockLacks)
     QWidget& suppliers = ShownWindow("TAAnalizeSuppliers");
     FlushTimers();
     EXPECT_THAT(ListCells(suppliers, "Status", "VOrder"), ElementsAre("niewysłane"));
+}
+
+// A drag past the last order is refused: the bar stays where it stood, also after the window was made taller.
+TEST_F(OrderFeasibility, ARefusedDragOfTheBarLeavesItWhereItStood)
+{
+    AddOrder(Alfa, {{T, 1'000, 100'000}});
+    QWidget& window = Open();
+    window.resize(window.width(), window.height() + 100);
+    Settle();
+    auto& splitter = *window.findChild<QSplitter*>();
+    const QList<int> before = splitter.sizes();
+    QTest::mousePress(splitter.handle(1), Qt::LeftButton);
+    const int dragged = before[0] + 60;
+    splitter.setSizes({dragged, before[0] + before[1] - dragged});
+    Q_EMIT splitter.splitterMoved(dragged, 1);
+    QTest::mouseRelease(splitter.handle(1), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(splitter.sizes(), before);
 }

@@ -110,13 +110,15 @@ public:
         SetFooter(Row{Stretch{}, BtnOrdersOnly});
         // The items keep in the order of their codes; the printout lists them as computed.
         VList->SortBy(0);
-        AddButton({.Name = "BtnCommision",
-                   .Caption = "Zlecenie",
-                   .Key = Qt::Key_F7,
-                   .Icon = Icon::Add,
-                   .Scope = VList,
-                   .Enabled = [this] { return VList->SelectedIndexes().size() == 1; },
-                   .Run = [this] { StartCommision(); }});
+        Command* commision = AddButton({.Name = "BtnCommision",
+                                        .Caption = "Zlecenie",
+                                        .Key = Qt::Key_F7,
+                                        .Icon = Icon::Add,
+                                        .Scope = VList,
+                                        .Enabled = [this] { return VList->SelectedIndexes().size() == 1; },
+                                        .Run = [this] { StartCommision(); }});
+        // The buttons follow their keys: F7 stands before the export and the printout.
+        PlaceBefore(commision, findChild<Command*>("BtnExport"));
         AddButton(SendCommand({}, [this] { Send(); }));
     }
 

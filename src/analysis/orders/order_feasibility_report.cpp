@@ -59,9 +59,8 @@ Report FeasibilityReport(const std::vector<FeasibilityRow>& items, const QString
             continue;
         }
         table.Add({row.Item.Code, row.Item.Name, row.Item.UnitCode, Small(f.Ordered), f.Need,
-                   Small(std::max<TQuantity>(f.Available, 0)), Positive(f.Missing(), "-"),
-                   Small(std::max<TQuantity>(f.Expected, 0)), Positive(f.ToOrder(), "-"),
-                   Small(std::max<TQuantity>(f.Minimum, 0)), Positive(f.Shortage(), "-")});
+                   Small(Positive(f.Available, "0")), Positive(f.Missing(), "-"), Small(Positive(f.Expected, "0")),
+                   Positive(f.ToOrder(), "-"), Small(Positive(f.Minimum, "0")), Positive(f.Shortage(), "-")});
     }
     return TableReport("Analiza wykonalności zamówień", {{"Filtr na wyrób: ", maskText}}, std::move(table),
                        {.FirstPage = 1, .Continuation = "Kontynuacja ..."});

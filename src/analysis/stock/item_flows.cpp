@@ -75,6 +75,8 @@ public:
         SetListCaption("&Lista indeksów");
         AddFilter(Captioned("&Magazyn", EStock).Warn([this] { return EStock->Value() <= 0; }).Width(24), EStock);
         AddFilter(EPeriod, EPeriod);
+        // The movements' columns follow the box at once, not at the reload that it arms.
+        BtnDeadOnly->OnChange += [this] { VList->ShowColumnsThatHold(); };
         AddFilter(FormItem(BtnDeadOnly).Hint("Przychód oraz Rozchód równe zeru"), BtnDeadOnly);
         AddFilter(FormItem(BtnActiveOnly).Hint("Przychód lub Rozchód lub Stan różne od zera"), BtnActiveOnly);
     }

@@ -62,11 +62,7 @@ public:
               .Sums = {{"ESum", "Suma", &TIndexIncomeRecord::Value}},
               .SumsShown = [this] { return !IsStale(); },
               .Export = false,
-              .Print =
-                  [this] {
-                      PrintReceivedProductCosts(Filter(), QString(EIndex->Value()).replace(QChar(0x2022), QChar(0x20)),
-                                                VList->Rows());
-                  },
+              .Print = [this] { PrintReceivedProductCosts(Filter(), EIndex->Value(), VList->Rows()); },
           })
     {
         SetListCaption("&Lista wyrobów");
