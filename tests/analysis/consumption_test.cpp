@@ -18,6 +18,8 @@
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
 
+#include <QTreeView>
+
 using testing::ElementsAre;
 
 namespace {
@@ -106,6 +108,7 @@ TEST_F(Consumption, PrintsWhatTheOrderConsumedInFourWays)
         EXPECT_THAT(ListLines(window, "EList"),
                     ElementsAre(testing::StartsWith("ZP | 2600001 | A | 02-01-01-P | 10,000 | 4,000 | " +
                                                     FormatDate(GetSystemDate()).toStdString())));
+        EXPECT_EQ(Find<QTreeView>(window, "EList").columnWidth(3), 166) << "the product's code at its fixed width";
         Shot(window, "consumption");
 
         Choose(window, "EDetails", "Zleceń");

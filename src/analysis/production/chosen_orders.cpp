@@ -17,7 +17,7 @@ ColumnsOf<TCommisionListRow> OrderColumns()
         Col::Text("Numer", [](const Row& row) { return QString::number(row.OrderNumber).rightJustified(6, '0'); })
             .Right(),
         Col::Text("Opis", &Row::OrderCode),
-        Col::Code("Indeks", [](const Row& row) { return row.Item.Code; }),
+        Col::Code("Indeks", [](const Row& row) { return row.Item.Code; }).Pixels(166),
         Col::Quantity("Ilość", &Row::Count).OnlyIf(product),
         Col::Quantity("Wyk.", &Row::Done).OnlyIf(product),
         Col::Date("Data Otw.", &Row::RegDate),
