@@ -313,3 +313,24 @@ TEST_F(Consumption, TheChosenOrdersNameARetailSubcontractorAsShown)
     EXPECT_THAT(ListCells(window, "Wykonawca", "EList"),
                 ElementsAre(QString("~%1").arg(retail, 11, 10, QChar('0')).toStdString()));
 }
+
+// An order whose row cannot be read is not taken onto the list, so that no printout covers an order that the list
+// does not show.
+TEST_F(Consumption, AnOrderWhoseRowFailsToLoadIsNotTaken)
+{
+    const TId other = AddCommision({.Kind = TCommType::NonProduct, .Code = "N"});
+    MenuOpeners[TMenuItem::AnalizeIntake]();
+    QWidget& window = ShownWindow("TAAnalizeIntake");
+    AddOrder(window, Number);
+    ExpectDialog("TACommisionList", [&](QWidget& picker) {
+        ChooseEntry(picker, "ECommision", GetCommisionNumber(other));
+        Execute("rename table agent to agent_gone");
+        Click(picker, "BtnOk");
+    });
+    ExpectMessage("agent");
+    Click(window, "BtnAdd");
+    Execute("rename table agent_gone to agent");
+    EXPECT_THAT(ListLines(window, "EList"), ElementsAre(testing::StartsWith("ZP | 2600001")));
+    AddOrder(window, Number);
+    EXPECT_THAT(ListLines(window, "EList"), ElementsAre(testing::StartsWith("ZP | 2600001")));
+}

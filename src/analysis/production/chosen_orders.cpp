@@ -49,10 +49,13 @@ ChosenOrders::ChosenOrders(Window& window, const QString& caption)
     SetPopupMenu(EList, {BtnAdd, BtnDelete});
 }
 
+// The orders are taken once their rows are read, so that a failed read leaves the list as it was shown.
 void ChosenOrders::SetIds(const TDatabaseIdArray& ids)
 {
+    std::vector<TCommisionListRow> rows = LoadCommisionListRows(ids);
     m_ids = ids;
-    Reload();
+    EList->SetRows(std::move(rows));
+    OnChange();
 }
 
 // Orders already listed are not added again, and orders not listed are not removed; the others keep their order.
@@ -60,24 +63,19 @@ void ChosenOrders::Change(bool add)
 {
     TDatabaseIdArray picked;
     if (PickCommisionList(add, picked)) {
+        TDatabaseIdArray ids = m_ids;
         if (add) {
-            std::unordered_set<TId> listed(m_ids.begin(), m_ids.end());
+            std::unordered_set<TId> listed(ids.begin(), ids.end());
             for (const TId id : picked)
                 if (listed.insert(id).second)
-                    m_ids.push_back(id);
+                    ids.push_back(id);
         } else {
             const std::unordered_set<TId> removed(picked.begin(), picked.end());
-            std::erase_if(m_ids, [&](TId id) { return removed.contains(id); });
+            std::erase_if(ids, [&](TId id) { return removed.contains(id); });
         }
-        Reload();
+        SetIds(ids);
     }
     FocusControl(EList);
-}
-
-void ChosenOrders::Reload()
-{
-    EList->SetRows(LoadCommisionListRows(m_ids));
-    OnChange();
 }
 
 namespace {

@@ -30,7 +30,6 @@ public:
 
 private:
     void Change(bool add);
-    void Reload();
 
     TDatabaseIdArray m_ids;
 };
