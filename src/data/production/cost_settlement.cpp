@@ -51,6 +51,7 @@ struct OrderEntry {
     TQuantity Received = 0;
     std::array<double, CostColumns> Cost{};
 };
+using TComList = std::vector<OrderEntry>; // by order id
 
 struct BatchEntry {
     TId ItemId = 0;
@@ -58,6 +59,7 @@ struct BatchEntry {
     TQuantity Basis = 0; // the quantity to which its costs refer
     std::array<double, CostColumns> Cost{};
 };
+using TDetList = std::vector<BatchEntry>; // by batch id
 
 TQuantity SignedCount(const SettlementLine& line)
 {
@@ -141,12 +143,12 @@ SettlementResult SettleCosts(const SettlementInput& input)
 
     const TDatabaseIdArray orderIds = DistinctIds(input.Orders, [](const auto& order) { return order.first; });
     const IdPositions orderAt(orderIds);
-    std::vector<OrderEntry> orders(orderIds.size());
+    TComList orders(orderIds.size());
     for (const auto& [id, planned] : input.Orders)
         orders[orderAt.Of(id)].Planned = planned;
     const TDatabaseIdArray batchIds = DistinctIds(input.Batches, [](const auto& batch) { return batch.first; });
     const IdPositions batchAt(batchIds);
-    std::vector<BatchEntry> batches(batchIds.size());
+    TDetList batches(batchIds.size());
     for (const auto& [id, batch] : input.Batches)
         batches[batchAt.Of(id)] = {.ItemId = batch.ItemId, .Price = batch.Price};
     const auto orderOf = [&](TId id) {

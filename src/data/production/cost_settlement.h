@@ -67,6 +67,7 @@ struct StockPair {
     TId BatchId = 0;
     TQuantity Count = 0;
 };
+using TPairArray = std::vector<StockPair>;
 
 struct SettlementInput {
     std::vector<TId> Given;                           // the lines settled, in any order
@@ -74,7 +75,7 @@ struct SettlementInput {
     std::unordered_map<TId, SettlementItem> Items;    // of the given lines
     std::unordered_map<TId, TQuantity> Orders;        // the planned quantity of every order reached
     std::unordered_map<TId, SettlementBatch> Batches; // every batch reached; item and price count in stock only
-    std::vector<StockPair> Stock;
+    TPairArray Stock;
     bool StockMode = false;
 };
 

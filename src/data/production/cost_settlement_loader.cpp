@@ -677,8 +677,7 @@ void TraceAndLoad(SettlementInput& input, const std::optional<GivenLines>& given
     }
 }
 
-SettlementResult Settle(std::vector<TId> given, std::vector<StockPair> stock, bool stockMode,
-                        const SettlementProgress& progress)
+SettlementResult Settle(std::vector<TId> given, TPairArray stock, bool stockMode, const SettlementProgress& progress)
 {
     if (given.empty())
         return {};
@@ -808,7 +807,7 @@ SettlementResult LoadStockSettlement(const TDatabaseIdArray& stockIds, const Set
             entry->second.second += count;
         }
     std::vector<TId> lines;
-    std::vector<StockPair> stock;
+    TPairArray stock;
     for (const auto& [batch, entry] : byBatch) {
         lines.push_back(entry.first);
         stock.push_back({batch, entry.second});

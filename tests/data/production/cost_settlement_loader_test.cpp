@@ -2,6 +2,8 @@
 #include "data/production/cost_settlement_loader.h"
 #include "support/cost_walk_through.h"
 #include "support/database.h"
+#include "support/invoices.h"
+#include "support/items.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
 
@@ -81,6 +83,62 @@ TEST_F(CostSettlementLoader, ShiftBreaksAndAddedCorrectionLinesCountOnce)
     EXPECT_EQ(RowOf(issued, M).Value, 1'107'000);
     EXPECT_EQ(RowOf(issued, O).Count, 3'000);
     EXPECT_EQ(RowOf(issued, O).Cost, (Costs{0, 0, 0, 1'095'000}));
+}
+
+// One P received into the complaints warehouse after the 4: the period's production leaves it out, the order's takes
+// it with a sixth of what the order had left, 615,00 of material and 657,00 of labour.
+TEST_F(CostSettlementLoader, ReceiptsIntoComplaintsCountForTheOrderOnly)
+{
+    Post({.DocType = TDocType::PW,
+          .StockId = StockOf(TStockType::REK),
+          .CommisionId = Order,
+          .Lines = {LineOf(P, 1'000, 200'000)}});
+
+    EXPECT_EQ(RowOf(LoadPeriodOutputSettlement(0, 0), P).Count, 4'000);
+    const TDataItem& made = RowOf(LoadOrderOutputSettlement({Order}), P);
+    EXPECT_EQ(made.Count, 5'000);
+    EXPECT_EQ(made.Value, 1'000'000);
+    EXPECT_EQ(made.Cost, (Costs{410'000 + 102'500, 0, 0, 438'000 + 109'500}));
+}
+
+// Goods sold and invoiced with 12,5 % off 3,33: 2,91 a unit, 7,28 for 2,5. A tool sold from the tools warehouse is
+// only invoiced; an own service is sold at its record price and carries no cost; a pro forma invoices nothing.
+TEST_F(CostSettlementLoader, SalesOfThePeriodWithTheNetInvoiced)
+{
+    const TId buyer = AddAgent("ALFA");
+    const TId g = AddItem({.Kind = TIndexKind::Goods, .Code = "G"});
+    const TId h = AddItem({.Kind = TIndexKind::Tool, .Code = "H"});
+    const TId u = AddItem({.Kind = TIndexKind::OwnService, .Code = "U", .Price = 15'000});
+    const TId k = AddItem({.Kind = TIndexKind::Goods, .Code = "K"});
+    const TId wz = DeliverGoods(buyer, {{g, 2'500, 33'300, 125}});
+    Registered(InvoiceFor(buyer, {wz}));
+    const TId tools = StockOf(TStockType::NAR);
+    Receive(tools, h, 1'000, 20'000);
+    const TId toolSale =
+        Post({.DocType = TDocType::WZ, .StockId = tools, .AgentId = buyer, .Lines = {LineOf(h, 1'000, 20'000)}});
+    Execute("update ordercontent M join flow F on F.Id=M.FlowId set M.Price=30000 where F.DocumentId=%d", toolSale);
+    Registered(InvoiceFor(buyer, {toolSale}));
+    Post({.DocType = TDocType::SU,
+          .StockId = StockOf(TStockType::USL),
+          .AgentId = buyer,
+          .Lines = {LineOf(u, 2'000, 15'000)}});
+    Registered(InvoiceFor(buyer, {DeliverGoods(buyer, {{k, 1'000, 10'000}})}, TInvoiceType::FP));
+    const TDay day = SelectValue<TDay>("select RegDate from document where Id=%d", wz);
+
+    const SettlementResult sold = LoadSalesSettlement(day, day);
+    EXPECT_EQ(RowOf(sold, g).Count, 2'500);
+    EXPECT_EQ(RowOf(sold, g).Value, 25'000);
+    EXPECT_EQ(RowOf(sold, g).Cost, (Costs{25'000, 0, 0, 0}));
+    EXPECT_EQ(RowOf(sold, g).InvoiceNet, 72'800);
+    EXPECT_EQ(RowOf(sold, h).Count, 0);
+    EXPECT_EQ(RowOf(sold, h).Cost, Costs{});
+    EXPECT_EQ(RowOf(sold, h).InvoiceNet, 30'000);
+    EXPECT_TRUE(sold.Kinds.Has(TIndexKind::Tool));
+    EXPECT_EQ(RowOf(sold, u).Value, 30'000);
+    EXPECT_EQ(RowOf(sold, u).Cost, Costs{});
+    EXPECT_EQ(RowOf(sold, k).InvoiceNet, 0);
+    EXPECT_TRUE(LoadSalesSettlement(day + 1, 0).Rows.empty());
+    EXPECT_TRUE(LoadSalesSettlement(0, day - 1).Kinds.empty());
 }
 
 TEST_F(CostSettlementLoader, NothingChosenNothingSettled)
