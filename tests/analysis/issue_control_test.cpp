@@ -211,6 +211,10 @@ TEST_F(IssueControl, TheKindsGiveBackTheirChoicesAndTheRowsShowTheirKinds)
     EXPECT_EQ(RowStyle(window, "06-01-01-O", 4).Color, QColor());
     EXPECT_EQ(RowStyle(window, "06-01-01-O", 0).Color, QColor(128, 0, 128));
     EXPECT_EQ(RowStyle(window, "06-01-01-O", 1).Color, QColor(128, 0, 128));
+    // No sorting by a click on a title.
+    ClickTitle(window, "Nazwa");
+    ClickTitle(window, "Nazwa");
+    EXPECT_EQ(ListCells(window, "Indeks"), Lines({"00-01-01-M", "06-01-01-O"}));
     Shot(window, "issue-control-cost");
     const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
     EXPECT_TRUE(printout.Reads({"Wstępny koszt zlecenia", "Wg ceny: Ostatniej", "Bez narzędzi, Bez usług, Z operacjami",

@@ -7,6 +7,8 @@
 #include "support/ui/edits.h"
 #include "support/ui/lists.h"
 
+#include <QTreeView>
+
 namespace {
 
 ItemLabel Label(TId id, const QString& code, TIndexKind kind = TIndexKind::RawMaterial)
@@ -125,6 +127,9 @@ TEST_F(CommisionFlow, ShowsTheIssuesOfTheChosenOrderBesideItsCard)
                      "00-01-01-M | Blacha | kg | 5,000 |  |  |  | ", "06-01-01-O | Gięcie | h | 2,500 |  |  |  | "}));
     EXPECT_TRUE(RowStyle(window, "Drut", 7).Bold);
     EXPECT_FALSE(RowStyle(window, "12,000", 4).Bold);
+    // Both codes keep their fixed width.
+    EXPECT_EQ(Find<QTreeView>(window, "VList").columnWidth(0), 166);
+    EXPECT_EQ(Find<QTreeView>(window, "VList").columnWidth(4), 166);
     Shot(window, "issue-technology");
 
     // A reload focuses the item focused before, though its row has moved.
