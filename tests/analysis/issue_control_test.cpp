@@ -217,9 +217,9 @@ TEST_F(IssueControl, TheKindsGiveBackTheirChoicesAndTheRowsShowTheirKinds)
     EXPECT_EQ(ListCells(window, "Indeks"), Lines({"00-01-01-M", "06-01-01-O"}));
     Shot(window, "issue-control-cost");
     const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
-    EXPECT_TRUE(printout.Reads({"Wstępny koszt zlecenia", "Wg ceny: Ostatniej", "Bez narzędzi, Bez usług, Z operacjami",
-                                "(Pół)wyroby rozwinięte", "00-01-01-M Blacha kg 25,000 0,0000 0,0000",
-                                "Razem: 100,0000"}));
+    EXPECT_TRUE(
+        printout.Reads({"Wstępny koszt zlecenia", "Wg ceny: Ostatniej", "Bez narzędzi, Bez usług, Z operacjami",
+                        "(Pół)wyroby rozwinięte", "00-01-01-M Blacha kg 25,000 0,0000 0,0000", "Razem: 100,0000"}));
     printout.Shot("issue-control-cost");
 
     Choose(window, "EKind", "Rzeczywiste rozchody");
