@@ -72,6 +72,13 @@ TEST(CommisionFlowRows, SetsEachIssueBesideItsCardLineAndAddsWhatIsStillLacking)
          {{.Item = O, .DocType = TDocType::PPN, .Disposed = 500, .Actual = 2'000, .Required = O}},
          false,
          {"O:1500 | O:1500", "O:1000 | "}},
+        {"an RWD issues what it realised",
+         {{M, 5'000, 5'000}},
+         {{.Item = M, .DocType = TDocType::RWD, .Disposed = 2'000, .Actual = 5'000, .Required = M}},
+         false,
+         {"M:5000 | M:5000"}},
+        // 0,001 at 3 for 2 is 0,0015, rounded half away from zero.
+        {"a converted norm rounds half away from zero", {{M, 2, 2}}, {Rw(S, 1, M, 3, 2)}, false, {"M:2 | S:1"}},
         {"a line of a reduced issue that nothing is left of",
          {{M, 5'000, 0}},
          {Rw(M, 0, M)},
