@@ -1,13 +1,19 @@
 #include "analysis/production/issue_control_entries.h"
 #include "entries/analyses.h"
+#include "entries/production.h"
 #include "stock_analysis_test.h"
 #include "support/production.h"
 #include "support/ui/dialog_script.h"
 #include "support/ui/edits.h"
 #include "support/ui/lists.h"
 
+#include <QScopedValueRollback>
+#include <QTreeView>
+
 namespace {
 
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using enum TIndexKind;
 using enum TDocType;
 
@@ -182,4 +188,83 @@ TEST_F(IssueControl, ALineAddedByACorrectionCountsOnce)
     FlushTimers();
     EXPECT_EQ(ListLines(window), Lines({"00-01-01-M | Blacha | kg | 25,000 | 4,1000 | 102,5000",
                                         "00-01-01-X | Drut | kg | 1,000 | 3,0000 | 3,0000"}));
+}
+
+// The kinds take the expansion and the price choice away and give them back; a row without a price shows it in red.
+TEST_F(IssueControl, TheKindsGiveBackTheirChoicesAndTheRowsShowTheirKinds)
+{
+    QWidget& window = Open(TMenuItem::AnalizeCommision, "TAAnalizeCommision");
+    EXPECT_EQ(Find<QTreeView>(window, "VList").columnWidth(0), 166) << "the code's fixed width";
+    EXPECT_FALSE(IsValid(window, "ECommision")) << "no order chosen";
+    ChooseEntry(window, "ECommision", "ZP-2600001-A");
+    EXPECT_TRUE(IsValid(window, "ECommision"));
+    Execute("update vocabulary4 set Price=0 where Code='M'");
+    Click(window, "BtnFilterRR");
+    Click(window, "BtnExpand");
+    Choose(window, "EPrice", "Ostatniej");
+    FlushTimers();
+    // M's catalogue price is taken away: 0 in red and a value of 0; O at 40,00 for 2,5 h.
+    EXPECT_EQ(ListLines(window), Lines({"00-01-01-M | Blacha | kg | 25,000 | 0,0000 | 0,0000",
+                                        "06-01-01-O | Gięcie | h | 2,500 | 40,0000 | 100,0000"}));
+    EXPECT_EQ(TextOf(window, "ESum"), "100,0000");
+    EXPECT_EQ(RowStyle(window, "00-01-01-M", 4).Color, QColor(Qt::red));
+    EXPECT_EQ(RowStyle(window, "06-01-01-O", 4).Color, QColor());
+    EXPECT_EQ(RowStyle(window, "06-01-01-O", 0).Color, QColor(128, 0, 128));
+    EXPECT_EQ(RowStyle(window, "06-01-01-O", 1).Color, QColor(128, 0, 128));
+    // No sorting by a click on a title.
+    ClickTitle(window, "Nazwa");
+    ClickTitle(window, "Nazwa");
+    EXPECT_EQ(ListCells(window, "Indeks"), Lines({"00-01-01-M", "06-01-01-O"}));
+    Shot(window, "issue-control-cost");
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(
+        printout.Reads({"Wstępny koszt zlecenia", "Wg ceny: Ostatniej", "Bez narzędzi, Bez usług, Z operacjami",
+                        "(Pół)wyroby rozwinięte", "00-01-01-M Blacha kg 25,000 0,0000 0,0000", "Razem: 100,0000"}));
+    printout.Shot("issue-control-cost");
+
+    Choose(window, "EKind", "Rzeczywiste rozchody");
+    EXPECT_EQ(CaptionColorOf(window, "VList"), QColor(0xFF, 0x00, 0x00)) << "stale until the reload";
+    EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
+    EXPECT_FALSE(IsEnabled(window, "BtnExpand"));
+    EXPECT_FALSE(IsChecked(window, "BtnExpand"));
+    EXPECT_FALSE(IsEnabled(window, "EPrice"));
+    EXPECT_EQ(TextOf(window, "EPrice"), "");
+    EXPECT_FALSE(IsEnabled(window, "BtnFilterRR"));
+    FlushTimers();
+    Choose(window, "EKind", "Wstępny koszt");
+    EXPECT_TRUE(IsEnabled(window, "BtnExpand"));
+    EXPECT_TRUE(IsChecked(window, "BtnExpand"));
+    EXPECT_EQ(TextOf(window, "EPrice"), "Ostatniej");
+    EXPECT_TRUE(IsEnabled(window, "BtnFilterRR"));
+    EXPECT_FALSE(IsChecked(window, "BtnFilterRR"));
+
+    // The kind and the price choice are kept for the next opening.
+    Press(window, Qt::Key_Escape);
+    QWidget& again = Open(TMenuItem::AnalizeCommision, "TAAnalizeCommision");
+    EXPECT_EQ(TextOf(again, "EKind"), "Wstępny koszt");
+    EXPECT_EQ(TextOf(again, "EPrice"), "Ostatniej");
+}
+
+// The order's menu starts at all the orders; each of its entries narrows the look-up and the chooser, which it opens.
+TEST_F(IssueControl, TheOrdersMenuNarrowsAllTheOrdersToTheOpenOrTheClosedOnes)
+{
+    const TId product = SelectValue("select Id from vocabulary4 where Code='P'");
+    const TId closed = AddCommision({.ProductId = product, .Count = 1'000, .Code = "B", .CloseDate = GetSystemDate()});
+    const QString open = GetCommisionNumber(Order);
+    std::vector<std::pair<bool, bool>> accepted;
+    const QScopedValueRollback restorePicker(PickCommision);
+    PickCommision = [&](TId, const std::function<bool(const CommisionChoice&)>& accepts) {
+        accepted.emplace_back(accepts({.Closed = false}), accepts({.Closed = true}));
+        return std::optional<TId>();
+    };
+    QWidget& window = Open(TMenuItem::AnalizeCommision, "TAAnalizeCommision");
+    EXPECT_THAT(EntriesOf(window, "ECommision"), UnorderedElementsAre(open, GetCommisionNumber(closed)));
+    Focus(window, "ECommision");
+    Press(window, Qt::Key_F2);
+    ChooseMode(window, "ECommision", "&Otwarte");
+    EXPECT_THAT(EntriesOf(window, "ECommision"), ElementsAre(open));
+    ChooseMode(window, "ECommision", "&Zamknięte");
+    EXPECT_THAT(EntriesOf(window, "ECommision"), ElementsAre(GetCommisionNumber(closed)));
+    EXPECT_EQ(FocusedName(window), "ECommision");
+    EXPECT_THAT(accepted, ElementsAre(std::pair(true, true), std::pair(true, false), std::pair(false, true)));
 }

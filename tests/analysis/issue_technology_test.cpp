@@ -7,6 +7,8 @@
 #include "support/ui/edits.h"
 #include "support/ui/lists.h"
 
+#include <QTreeView>
+
 namespace {
 
 ItemLabel Label(TId id, const QString& code, TIndexKind kind = TIndexKind::RawMaterial)
@@ -70,6 +72,13 @@ TEST(CommisionFlowRows, SetsEachIssueBesideItsCardLineAndAddsWhatIsStillLacking)
          {{.Item = O, .DocType = TDocType::PPN, .Disposed = 500, .Actual = 2'000, .Required = O}},
          false,
          {"O:1500 | O:1500", "O:1000 | "}},
+        {"an RWD issues what it realised",
+         {{M, 5'000, 5'000}},
+         {{.Item = M, .DocType = TDocType::RWD, .Disposed = 2'000, .Actual = 5'000, .Required = M}},
+         false,
+         {"M:5000 | M:5000"}},
+        // 0,001 at 3 for 2 is 0,0015, rounded half away from zero.
+        {"a converted norm rounds half away from zero", {{M, 2, 2}}, {Rw(S, 1, M, 3, 2)}, false, {"M:2 | S:1"}},
         {"a line of a reduced issue that nothing is left of",
          {{M, 5'000, 0}},
          {Rw(M, 0, M)},
@@ -125,6 +134,9 @@ TEST_F(CommisionFlow, ShowsTheIssuesOfTheChosenOrderBesideItsCard)
                      "00-01-01-M | Blacha | kg | 5,000 |  |  |  | ", "06-01-01-O | Gięcie | h | 2,500 |  |  |  | "}));
     EXPECT_TRUE(RowStyle(window, "Drut", 7).Bold);
     EXPECT_FALSE(RowStyle(window, "12,000", 4).Bold);
+    // Both codes keep their fixed width.
+    EXPECT_EQ(Find<QTreeView>(window, "VList").columnWidth(0), 166);
+    EXPECT_EQ(Find<QTreeView>(window, "VList").columnWidth(4), 166);
     Shot(window, "issue-technology");
 
     // A reload focuses the item focused before, though its row has moved.

@@ -49,7 +49,7 @@ public:
               .StaleColor = QColor(0xFF, 0x00, 0x00),
               .Columns =
                   {
-                      Col::Code("Indeks", [](const Row& row) { return row.Item.Code; }).Width(22).StyleBy(KindStyle),
+                      Col::Code("Indeks", [](const Row& row) { return row.Item.Code; }).Pixels(166).StyleBy(KindStyle),
                       Col::Text("Nazwa", [](const Row& row) { return row.Item.Name; }).StyleBy(KindStyle),
                       Col::Text("J.m.", [](const Row& row) { return row.Item.UnitCode; }),
                       Col::Quantity("Ilość", &Row::Count),

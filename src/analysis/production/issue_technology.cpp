@@ -42,7 +42,7 @@ ColumnsOf<Row> FlowColumns()
     const auto unit = [](const std::optional<ItemLabel>& item) { return item ? item->UnitCode : QString(); };
     return {
         Col::Code("Indeks (wg KZ)", [](const Row& row) { return CodeOf(row.Norm); })
-            .Width(22)
+            .Pixels(166)
             .StyleBy([](const Row& row) { return KindStyle(row.Norm); }),
         Col::Text("Nazwa (wg KZ)", [name](const Row& row) { return name(row.Norm); }).StyleBy([](const Row& row) {
             return KindStyle(row.Norm);
@@ -50,7 +50,7 @@ ColumnsOf<Row> FlowColumns()
         Col::Text("J.m.", [unit](const Row& row) { return unit(row.Norm); }),
         Col::Quantity("Norma (wg KZ)", &Row::NormCount).OnlyIf([](const Row& row) { return row.Norm.has_value(); }),
         Col::Code("Indeks (Wydany)", [](const Row& row) { return CodeOf(row.Issued); })
-            .Width(22)
+            .Pixels(166)
             .StyleBy([](const Row& row) {
                 CellStyle style = KindStyle(row.Issued);
                 style.Bold = CodeOf(row.Issued) != CodeOf(row.Norm);

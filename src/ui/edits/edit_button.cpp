@@ -21,7 +21,9 @@ EditButton::EditButton(const QString& name, const ButtonOptions& options)
     setCursor(Qt::ArrowCursor);
     setAutoRaise(true);
     setIconSize({IconSide, IconSide});
-    setIcon(LoadIcon(options.Modes.empty() ? options.Glyph : options.Modes.front().Glyph));
+    if (options.NoModeYet)
+        m_mode = -1;
+    setIcon(LoadIcon(options.Modes.empty() || options.NoModeYet ? options.Glyph : options.Modes.front().Glyph));
     setToolTip(options.Hint);
     if (options.Click)
         OnClick += options.Click;

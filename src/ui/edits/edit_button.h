@@ -25,6 +25,8 @@ struct ButtonOptions {
     std::vector<ButtonMode> Modes;
     // The modes are radio items, the current one checked.
     bool RadioModes = false;
+    // No mode is current (the value is -1, the icon Glyph) until one is chosen.
+    bool NoModeYet = false;
 };
 
 class EditButton : public QToolButton {

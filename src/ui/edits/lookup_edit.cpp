@@ -62,7 +62,8 @@ TAutoAdjust::TAutoAdjust(const QString& name, LookupOptions options)
                   .Glyph = options.Pick || options.Open ? options.Glyph : Icon::DropDown,
                   .Hint = options.ButtonHint,
                   .Modes = options.Modes,
-                  .RadioModes = options.RadioModes}),
+                  .RadioModes = options.RadioModes,
+                  .NoModeYet = options.NoModeYet}),
       m_options(std::move(options))
 {
     if (m_options.FixedPitch)

@@ -22,6 +22,7 @@ struct LookupOptions {
     // The ways of picking; Pick reads the current one from Button()->Value().
     std::vector<ButtonMode> Modes;
     bool RadioModes = false; // the current way checked in the menu
+    bool NoModeYet = false;  // none of the ways is current until one is chosen
     Icon Glyph = Icon::Search;
     // The width in characters; 0 stretches.
     int Chars = 0;

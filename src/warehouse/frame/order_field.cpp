@@ -35,6 +35,11 @@ TAutoAdjust* OpenOrClosedOrderEdit(const CommisionLookupFilter& initial, bool fi
     options.Pick = [filter, pickedKinds](TId current) { return PickPassingOrder(current, *filter, {}, pickedKinds); };
     options.Modes = {{"&Otwarte", "Tylko otwarte zlecenia", Icon::Production},
                      {"&Zamknięte", "Tylko zamknięte zlecenia", Icon::Lock}};
+    // Offered both, the edit starts at all the orders, which neither entry of the menu gives back.
+    if (initial.Open && initial.Closed) {
+        options.NoModeYet = true;
+        options.Glyph = Icon::List;
+    }
     options.FixedPitch = fixedPitch;
     auto* edit = new TAutoAdjust("ECommision", options);
     edit->Button()->OnChange += [edit, filter] {
