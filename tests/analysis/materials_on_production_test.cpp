@@ -3,6 +3,8 @@
 #include "support/production.h"
 #include "support/ui/lists.h"
 
+#include <QTreeView>
+
 namespace {
 
 struct FloorCase {
@@ -94,6 +96,7 @@ TEST_F(MaterialsOnProduction, ValuesWhatTheOpenOrdersHaveNotUsedUp)
     // 25 kg issued, 4 of 10 made use up 10 kg: 15 kg at 4,10.
     EXPECT_EQ(ListLines(window), Lines({"10-10-10-M | Materiał M | kg | 15,000 | 61,5000"}));
     EXPECT_EQ(TextOf(window, "ESum"), "61,5000");
+    EXPECT_EQ(Find<QTreeView>(window, "VList").columnWidth(0), 166) << "the code's fixed width";
     Shot(window, "materials_on_production");
     const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
     EXPECT_TRUE(printout.Reads({"Materiały na produkcji", "Na dzień: ", "10-10-10-M Materiał M kg 15,000 61,5000",
@@ -118,6 +121,7 @@ TEST_F(MaterialsOnProduction, ValuesWhatTheOpenOrdersHaveNotUsedUp)
 
     // The day before the order was opened nothing lies on the floor.
     Type(window, "EDate", FormatDate(GetSystemDate() - 1));
+    EXPECT_EQ(TextOf(window, "ESum"), "") << "emptied while the reload waits";
     FlushTimers();
     EXPECT_TRUE(ListLines(window).empty());
     EXPECT_FALSE(IsEnabled(window, "BtnPrint"));

@@ -40,11 +40,12 @@ public:
               .FirstSize = {800, 500},
               .ListCaption = "&Lista indeksów",
               .RefreshCaption = "Odswież",
-              .Columns = {Col::Code("Indeks", [](const TProductionFlowRecord& row) { return row.Item.Code; }),
-                          Col::Text("Nazwa", [](const TProductionFlowRecord& row) { return row.Item.Name; }),
-                          Col::Text("J.m.", [](const TProductionFlowRecord& row) { return row.Item.UnitCode; }).Tight(),
-                          Col::Quantity("Ilość", &TProductionFlowRecord::Count),
-                          Col::Price("Wartość", &TProductionFlowRecord::Value)},
+              .Columns =
+                  {Col::Code("Indeks", [](const TProductionFlowRecord& row) { return row.Item.Code; }).Pixels(166),
+                   Col::Text("Nazwa", [](const TProductionFlowRecord& row) { return row.Item.Name; }),
+                   Col::Text("J.m.", [](const TProductionFlowRecord& row) { return row.Item.UnitCode; }).Tight(),
+                   Col::Quantity("Ilość", &TProductionFlowRecord::Count),
+                   Col::Price("Wartość", &TProductionFlowRecord::Value)},
               .List = {.ByIndex = true, .SortColumn = Unsorted},
               .Load =
                   [this] {
@@ -54,6 +55,8 @@ public:
                   },
               .Sums = {{"ESum", "Suma", &TProductionFlowRecord::Value}},
               .SumsNote = "Wg otwartych zleceń - wydano materiałów minus przyjęte w (pół)wyrobach: ",
+              // Emptied while a reload waits; an empty list sums to 0,0000.
+              .SumsShown = [this] { return !IsStale(); },
               .Export = false,
               .Print = [this] { PrintMaterialsOnProduction(m_day, m_state); },
           })
