@@ -261,3 +261,28 @@ TEST_F(OrderFeasibility, ARefusedDragOfTheBarLeavesItWhereItStood)
     Settle();
     EXPECT_EQ(splitter.sizes(), before);
 }
+
+// Z has 7 ordered and nothing anywhere: m, p and n print "0". S has 5 ordered and 8 in stock: nothing is missing, so B,
+// L and X print "-".
+TEST_F(OrderFeasibility, PrintsZeroForWhatIsNotThereAndADashForWhatIsNotMissing)
+{
+    const TId z = AddItem({.Kind = TIndexKind::Goods, .Code = "Z", .Name = "Zero", .Groups = "01-02-05"});
+    const TId s = AddItem({.Kind = TIndexKind::Goods, .Code = "S", .Name = "Sklejka", .Groups = "01-02-06"});
+    Receive(StockOf(TStockType::HAN), s, 8'000, 10'000);
+    AddOrder(Alfa, {{z, 7'000, 10'000}, {s, 5'000, 10'000}});
+    QWidget& window = Open();
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    EXPECT_TRUE(printout.Reads({"01-02-05-Z Zero szt 7,000 7,000 0 7,000 0 7,000 0 7,000",
+                                "01-02-06-S Sklejka szt 5,000 5,000 8,000 - 0 - 0 -"}));
+}
+
+// The orders stand as read, unsorted: a first click on a title sorts by it ascending, a second descending.
+TEST_F(OrderFeasibility, AFirstClickOnAnOrderTitleSortsAscending)
+{
+    OrderTheStory();
+    QWidget& window = Open();
+    ClickTitle(window, "Zamówienie", "VOrder");
+    EXPECT_THAT(ListCells(window, "Zamówienie", "VOrder"), ElementsAre("000001-ZAM", "000002-ZAM"));
+    ClickTitle(window, "Zamówienie", "VOrder");
+    EXPECT_THAT(ListCells(window, "Zamówienie", "VOrder"), ElementsAre("000002-ZAM", "000001-ZAM"));
+}
