@@ -36,6 +36,14 @@ ColumnsOf<CustomerOrderRow> OrderColumns()
     return columns;
 }
 
+// The orders stand as the server gives them until a title is clicked.
+ListOptions<CustomerOrderRow> UnsortedOrderOptions()
+{
+    ListOptions<CustomerOrderRow> options = CustomerOrderOptions();
+    options.SortColumn = Unsorted;
+    return options;
+}
+
 ColumnsOf<FeasibilityRow> ItemColumns()
 {
     using F = FeasibilityRow;
@@ -65,7 +73,7 @@ public:
         : TickedOrdersWindow(
               {
                   .Columns = OrderColumns(),
-                  .List = CustomerOrderOptions(),
+                  .List = UnsortedOrderOptions(),
                   .Load = [this] { return LoadCustomerOrders(Filter()); },
                   .TickedAtFirst = true,
                   .Commands = OrderTickCommands::TickOrClear,
