@@ -202,7 +202,8 @@ namespace {
 
 class ClickWatch : public QObject {
 public:
-    ClickWatch(QWidget* watched, std::function<void()> onClick) : QObject(watched), m_onClick(std::move(onClick))
+    ClickWatch(QWidget* watched, std::function<void()> onClick, bool passesOn)
+        : QObject(watched), m_onClick(std::move(onClick)), m_passesOn(passesOn)
     {
         watched->installEventFilter(this);
     }
@@ -210,20 +211,27 @@ public:
 private:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        const bool clicked = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        const bool clicked =
+            event->type() == QEvent::MouseButtonPress || (!m_passesOn && event->type() == QEvent::MouseButtonDblClick);
         if (clicked)
             m_onClick();
-        return clicked;
+        return clicked && !m_passesOn;
     }
 
     std::function<void()> m_onClick;
+    bool m_passesOn;
 };
 
 } // namespace
 
 void WatchClicks(QWidget* widget, std::function<void()> onClick)
 {
-    new ClickWatch(widget, std::move(onClick));
+    new ClickWatch(widget, std::move(onClick), false);
+}
+
+void WatchPresses(QWidget* widget, std::function<void()> onPress)
+{
+    new ClickWatch(widget, std::move(onPress), true);
 }
 
 QLabel* IconImage(Icon icon, int size)

@@ -103,8 +103,10 @@ public:
 // A picture of an icon, as in the head of a document window.
 QLabel* IconImage(Icon icon, int size = 32);
 
-// Runs `onClick` when the widget, such as the label of a caption, is pressed with the mouse.
+// Runs `onClick` when the widget, such as the label of a caption, is pressed with the mouse, which goes no further.
 void WatchClicks(QWidget* widget, std::function<void()> onClick);
+// Runs `onPress` when the mouse is pressed on the widget, and lets the press go on to it.
+void WatchPresses(QWidget* widget, std::function<void()> onPress);
 
 // Sets a hint as plain text; CR and LF both break the line.
 void SetHint(QWidget* widget, const QString& hint);

@@ -115,12 +115,8 @@ TEST_F(CustomerOrderWindows, TheListsMenuKeepsItsOwnOrder)
     QWidget& list = OpenList();
     EXPECT_EQ(ButtonCaptions(list),
               (QStringList{"Nowe", "Usuń", "Edytuj", "Składniki", "Pliki obce", "Drukuj", "&Ustawienie"}));
-    Lines menu;
-    for (const QAction* action : FindWidget(list, "VList").findChild<QMenu*>()->actions())
-        if (!action->isSeparator() && action->isVisible())
-            menu.push_back(action->text().replace('\t', ' ').toStdString());
-    EXPECT_EQ(menu, (Lines{"Dodaj Ins", "Edytuj Spacja", "Składniki Ctrl+Ins", "Usuń Del", "Odswież F5", "Eksportuj F8",
-                           "Drukuj F9", "Pliki obce F12"}));
+    EXPECT_EQ(ListMenu(list), (Lines{"Dodaj Ins", "Edytuj Spacja", "Składniki Ctrl+Ins", "Usuń Del", "Odswież F5",
+                                     "Eksportuj F8", "Drukuj F9", "Pliki obce F12"}));
 }
 
 TEST_F(CustomerOrderWindows, DeletingAsksForTheEditorsRight)

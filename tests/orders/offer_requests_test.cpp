@@ -122,10 +122,7 @@ TEST_F(OfferRequestWindows, AStateFollowsTheLinesAndDatesAndTheDetailsSumTheLine
     ClickTitle(list, "Status");
     EXPECT_EQ(ListCells(list, "Status"), (Lines{"puste", "utworzone", "wysłane", "potwierdzone"}));
     // The list's menu in its own order; copying and printing are the form's keys alone.
-    QStringList menu;
-    for (const QAction* action : FindWidget(list, "VList").findChild<QMenu*>()->actions())
-        menu << action->text().section('\t', 0, 0);
-    EXPECT_EQ(menu, (QStringList{"Dodaj", "Edytuj", "Treść", "Usuń", "Odswież"}));
+    EXPECT_EQ(ListMenu(list, false), (Lines{"Dodaj", "Edytuj", "Treść", "Usuń", "Odswież"}));
 }
 
 TEST_F(OfferRequestWindows, ANewRequestIsNumberedInTheYearTakesItsSuppliersCurrencyAndIsAnnounced)
@@ -353,11 +350,7 @@ TEST_F(OfferRequestWindows, TheLinesWindowValuesTheLinesAndExportsThemUnderTheSu
         EXPECT_LT(leftOf("BtnAdd"), leftOf("BtnDelete"));
         EXPECT_LT(leftOf("BtnDelete"), leftOf("BtnEdit"));
         EXPECT_LT(leftOf("BtnEdit"), leftOf("BtnExport"));
-        Lines menu;
-        for (const QAction* action : FindWidget(lines, "VList").findChild<QMenu*>()->actions())
-            if (!action->isSeparator() && action->isVisible())
-                menu.push_back(action->iconText().toStdString());
-        EXPECT_EQ(menu, (Lines{"Dodaj", "Usuń", "Edytuj", "Odśwież"}));
+        EXPECT_EQ(ListMenu(lines, false), (Lines{"Dodaj", "Usuń", "Edytuj", "Odśwież"}));
         EXPECT_TRUE(IsShown(lines, "BtnEdit"));
 
         SelectRows(lines, {"00-01-01-S", "03-01-01-A"});
@@ -465,11 +458,7 @@ TEST_F(OfferRequestWindows, ANewLineTakesItsItemFromTheSuppliersTermsOrFromTheCa
     ExpectDialog("TAImOrderContain", [](QWidget& lines) {
         ExpectDialog("TAImOrderContainEdit", [](QWidget& editor) {
             ASSERT_TRUE(IsEnabled(editor, "BtnKwant"));
-            ExpectDialog("TAExKwant", [](QWidget& terms) {
-                FocusRow(terms, "00-01-01-S");
-                Press(terms, Qt::Key_Return);
-            });
-            Click(editor, "BtnKwant");
+            TakeFromTheSuppliersTerms(editor, "00-01-01-S");
             EXPECT_EQ(TextOf(editor, "EItem"), "00-01-01-S");
             EXPECT_EQ(TextOf(editor, "LDiv"), "Min: 10,000; Pak.: 6,000");
             EXPECT_EQ(TextOf(editor, "EPrice"), "7,35");

@@ -56,15 +56,6 @@ protected:
     TId Other = 0;
 };
 
-// The items of the list's own menu, by their captions.
-QStringList PopupCaptions(const QWidget& list)
-{
-    QStringList captions;
-    for (const QAction* action : FindWidget(list, "VList").findChild<QMenu*>()->actions())
-        captions << action->text().section('\t', 0, 0);
-    return captions;
-}
-
 // 5 × 12,34 make 61,70 net; at the line's 23 % (the item's own rate is 8 %) 75,891, so 75,89 gross.
 TEST_F(OfferWindows, AnOfferShowsItsValuesAtTheLinesRateAndBecomesACustomerOrderWithTheSameLines)
 {
@@ -75,7 +66,7 @@ TEST_F(OfferWindows, AnOfferShowsItsValuesAtTheLinesRateAndBecomesACustomerOrder
     for (const char* date : {"Data rejestracji", "Termin realizacji"})
         EXPECT_EQ(AlignmentOf(list, date), "right") << date;
     // "Przekaż" keeps F8 but has no item of its own; the details' names stand in a column of 82 pixels.
-    EXPECT_EQ(PopupCaptions(list), (QStringList{"Dodaj", "Edytuj", "Treść", "Usuń", "Odswież", "Drukuj"}));
+    EXPECT_EQ(ListMenu(list, false), (Lines{"Dodaj", "Edytuj", "Treść", "Usuń", "Odswież", "Drukuj"}));
     EXPECT_EQ(Find<QTreeView>(list, "VDetails").columnWidth(0), 82);
     ExpectDialog("TADetailSet", [](QWidget& dialog) {
         Click(dialog, "EDetailsJoin");

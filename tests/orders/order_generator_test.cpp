@@ -200,11 +200,7 @@ TEST_F(SupplierOrderGenerator, TheAssortmentLeavesAFixedLineAsItWas)
     ExpectDialog("TAExOrderMediatorEdit", [](QWidget& editor) {
         Type(editor, "EPrice", "2,50");
         Click(editor, "BtnCancelKwant");
-        ExpectDialog("TAExKwant", [](QWidget& assortment) {
-            FocusRow(assortment, "00-01-01-B");
-            Press(assortment, Qt::Key_Return);
-        });
-        Click(editor, "BtnKwant");
+        TakeFromTheSuppliersTerms(editor, "00-01-01-B");
         EXPECT_EQ(TextOf(editor, "EItem"), "00-01-01-B");
         EXPECT_EQ(TextOf(editor, "EPrice"), "2,50");
         EXPECT_TRUE(IsChecked(editor, "BtnCancelKwant"));
@@ -269,11 +265,7 @@ TEST_F(SupplierOrderGenerator, ALineChoosesItsSupplierAmongTheItemsAndItsItemInT
         EXPECT_EQ(TextOf(editor, "CValue"), "EUR/szt; Wart: 30,0000 EUR");
 
         ChooseEntry(editor, "ESupplier", "BETA");
-        ExpectDialog("TAExKwant", [](QWidget& assortment) {
-            FocusRow(assortment, "03-01-01-A");
-            Press(assortment, Qt::Key_Return);
-        });
-        Click(editor, "BtnKwant");
+        TakeFromTheSuppliersTerms(editor, "03-01-01-A");
         EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-A");
         EXPECT_EQ(TextOf(editor, "CUnit"), "szt = 3,000 szt; Zam: 10,000 szt");
         Click(editor, "BtnOk");

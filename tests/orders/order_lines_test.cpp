@@ -100,11 +100,7 @@ protected:
 TEST_F(OrderLineWindows, TheMenuKeepsItsOwnOrder)
 {
     ExpectDialog("TAOrderContain", [](QWidget& lines) {
-        Lines menu;
-        for (const QAction* action : FindWidget(lines, "VList").findChild<QMenu*>()->actions())
-            if (!action->isSeparator() && action->isVisible())
-                menu.push_back(action->text().replace('\t', ' ').toStdString());
-        EXPECT_EQ(menu,
+        EXPECT_EQ(ListMenu(lines),
                   (Lines{"Dodaj Ins", "Usuń Del", "Edytuj Spacja", "Odswież F5", "Pozyskaj F6", "Generator Ctrl+F7"}));
     });
     ExecuteOrderContain(Order);

@@ -174,17 +174,10 @@ TEST_F(SupplierOrderLineWindows, AProposalInPiecesAndALineInItsOwnUnitAreCounted
 // line it keeps the item and reads only the supplier's code again.
 TEST_F(SupplierOrderLineWindows, TheAssortmentGivesTheItemOfANewLine)
 {
-    const auto chooseFromAssortment = [](QWidget& editor, const QString& item) {
-        ExpectDialog("TAExKwant", [item](QWidget& list) {
-            FocusRow(list, item);
-            Click(list, "BtnOk");
-        });
-        Click(editor, "BtnKwant");
-    };
     ExpectDialog("TAExOrderContainEdit", [&](QWidget& editor) {
         ChooseEntry(editor, "EItem", "03-01-01-A");
         Type(editor, "ECount", "15");
-        chooseFromAssortment(editor, "03-01-01-B");
+        TakeFromTheSuppliersTerms(editor, "03-01-01-B");
         EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-B");
         EXPECT_EQ(TextOf(editor, "EPrice"), "12,35");
         EXPECT_EQ(TextOf(editor, "ECount"), "0,000");
@@ -196,7 +189,7 @@ TEST_F(SupplierOrderLineWindows, TheAssortmentGivesTheItemOfANewLine)
             Goods, UnitId("szt"));
     Execute("update sign set Sign='A-NOWY' where VocabularyId=%d", Goods);
     ExpectDialog("TAExOrderContainEdit", [&](QWidget& editor) {
-        chooseFromAssortment(editor, "03-01-01-B");
+        TakeFromTheSuppliersTerms(editor, "03-01-01-B");
         EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-A");
         EXPECT_EQ(TextOf(editor, "ECount"), "15,000");
         EXPECT_EQ(TextOf(editor, "ESign"), "A-NOWY");
@@ -211,11 +204,7 @@ TEST_F(SupplierOrderLineWindows, ANewLineTakesItsItemFromTheTermsOrFromTheCatalo
     ExpectDialog("TAExOrderContain", [](QWidget& lines) {
         ExpectDialog("TAExOrderContainEdit", [](QWidget& editor) {
             ASSERT_TRUE(IsEnabled(editor, "BtnKwant"));
-            ExpectDialog("TAExKwant", [](QWidget& list) {
-                FocusRow(list, "03-01-01-B");
-                Click(list, "BtnOk");
-            });
-            Click(editor, "BtnKwant");
+            TakeFromTheSuppliersTerms(editor, "03-01-01-B");
             EXPECT_EQ(TextOf(editor, "EItem"), "03-01-01-B");
             EXPECT_EQ(TextOf(editor, "EPrice"), "12,35");
 
@@ -233,11 +222,7 @@ TEST_F(SupplierOrderLineWindows, ANewLineTakesItsItemFromTheTermsOrFromTheCatalo
 TEST_F(SupplierOrderLineWindows, TheMenuAndTheSumsStandInTheirOrder)
 {
     ExpectDialog("TAExOrderContain", [](QWidget& lines) {
-        Lines menu;
-        for (const QAction* action : FindWidget(lines, "VList").findChild<QMenu*>()->actions())
-            if (!action->isSeparator() && action->isVisible())
-                menu.push_back(action->text().replace('\t', ' ').toStdString());
-        EXPECT_EQ(menu, (Lines{"Dodaj Ins", "Usuń Del", "Edytuj Spacja", "Odśwież F5", "Przeznacz F6"}));
+        EXPECT_EQ(ListMenu(lines), (Lines{"Dodaj Ins", "Usuń Del", "Edytuj Spacja", "Odśwież F5", "Przeznacz F6"}));
         const auto leftOf = [&](const QString& name) { return FindWidget(lines, name).mapTo(&lines, QPoint()).x(); };
         EXPECT_LT(leftOf("ENetto"), leftOf("CValut"));
         EXPECT_LT(leftOf("CValut"), leftOf("EBrutto"));

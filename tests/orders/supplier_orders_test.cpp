@@ -179,11 +179,9 @@ TEST_F(SupplierOrderWindows, TheButtonsAndTheListsMenuStandInTheirOrder)
     QWidget& list = OpenList();
     EXPECT_EQ(ButtonCaptions(list),
               (QStringList{"Nowe", "Usuń", "Edytuj", "Składniki", "Eksportuj", "Drukuj", "Pliki obce", "&Ustawienie"}));
-    QStringList menu;
-    for (const QAction* action : FindWidget(list, "VList").findChild<QMenu*>()->actions())
-        if (!action->isSeparator() && action->isVisible())
-            menu << action->text().section('\t', 0, 0);
-    EXPECT_EQ(menu.mid(0, 6), (QStringList{"Dodaj", "Edytuj", "Składniki", "Usuń", "Odswież", "Pliki obce"}));
+    const Lines menu = ListMenu(list, false);
+    EXPECT_EQ(Lines(menu.begin(), menu.begin() + std::min<size_t>(6, menu.size())),
+              (Lines{"Dodaj", "Edytuj", "Składniki", "Usuń", "Odswież", "Pliki obce"}));
 }
 
 // 25 at 7,35 make 183,75; the order without lines must not show them too.

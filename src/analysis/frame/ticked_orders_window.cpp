@@ -1,5 +1,7 @@
 #include "analysis/frame/ticked_orders_window.h"
 
+#include "ui/controls.h"
+
 #include <QScrollBar>
 
 std::optional<int> SnapPaneToRows(int size, int previous, int rowHeight, int overhead, int rowCount)
@@ -14,35 +16,11 @@ std::optional<int> SnapPaneToRows(int size, int previous, int rowHeight, int ove
     return rows * rowHeight + overhead;
 }
 
-namespace {
-
-// Runs a call when the mouse is pressed on the watched widget, and lets the press go on.
-class PressWatch : public QObject {
-public:
-    PressWatch(QObject* watched, std::function<void()> pressed) : QObject(watched), m_pressed(std::move(pressed))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress)
-            m_pressed();
-        return false;
-    }
-
-private:
-    std::function<void()> m_pressed;
-};
-
-} // namespace
-
 void SnapSplitterToRows(QSplitter* splitter, ListViewBase* list)
 {
     auto previous = std::make_shared<int>(splitter->sizes().value(0));
     // The window may have been sized since: a drag starts from where the bar stands when it is taken.
-    new PressWatch(splitter->handle(1), [splitter, previous] { *previous = splitter->sizes().value(0); });
+    WatchPresses(splitter->handle(1), [splitter, previous] { *previous = splitter->sizes().value(0); });
     QObject::connect(splitter, &QSplitter::splitterMoved, splitter, [splitter, list, previous] {
         QList<int> sizes = splitter->sizes();
         const int total = sizes.value(0) + sizes.value(1);

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "support/items.h"
 #include "support/ui/dialog_script.h"
+#include "support/ui/lists.h"
 #include "ui/edits/lookup_edit.h"
 
 #include <QCalendarWidget>
@@ -91,4 +92,13 @@ void ChooseAnItemAddedWhileTheChooserWasOpen(QWidget& window, const QString& nam
     Press(window, Qt::Key_F2);
     ChooseEntry(window, name, "03-01-01-NOWY");
     EXPECT_EQ(TextOf(window, name), "03-01-01-NOWY");
+}
+
+void TakeFromTheSuppliersTerms(QWidget& editor, const QString& item)
+{
+    ExpectDialog("TAExKwant", [item](QWidget& terms) {
+        FocusRow(terms, item);
+        Press(terms, Qt::Key_Return);
+    });
+    Click(editor, "BtnKwant");
 }

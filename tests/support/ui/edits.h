@@ -20,3 +20,5 @@ void AddItemsByMask(QWidget& window, const QString& mask);
 // Opens the item chooser of the edit with F2, adds the goods item "NOWY" to the catalogue while it is open, as another
 // workstation would, cancels it, and chooses the new item in the edit, which must offer it at once.
 void ChooseAnItemAddedWhileTheChooserWasOpen(QWidget& window, const QString& name = "EItem");
+// Opens the supplier's terms with the line editor's "Ceny / Kody" and takes the item's row.
+void TakeFromTheSuppliersTerms(QWidget& editor, const QString& item);

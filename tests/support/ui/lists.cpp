@@ -2,7 +2,9 @@
 
 #include "support/ui/harness.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -193,4 +195,14 @@ void DragRows(QWidget& window, const QString& source, const QString& target, con
     if (!view.Drop(&ListIn(window, source), row.isEmpty() ? NoRow : RowNamed(view, row)))
         throw std::runtime_error((target + " takes no rows from " + source).toStdString());
     Settle();
+}
+
+Lines ListMenu(const QWidget& window, bool withKeys, const QString& list)
+{
+    Lines items;
+    for (const QAction* action : FindWidget(window, list).findChild<QMenu*>()->actions())
+        if (!action->isSeparator() && action->isVisible())
+            items.push_back(
+                (withKeys ? action->text().replace('\t', ' ') : action->text().section('\t', 0, 0)).toStdString());
+    return items;
 }

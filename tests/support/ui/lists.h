@@ -17,6 +17,8 @@ Lines ListLines(const QWidget& window, const QString& list = "VList");
 // The cells under one title.
 Lines ListCells(const QWidget& window, const QString& title, const QString& list = "VList");
 Lines ListTitles(const QWidget& window, const QString& list = "VList");
+// The shown items of a list's own menu, each by its caption and, with the keys, a blank and its key when it has one.
+Lines ListMenu(const QWidget& window, bool withKeys = true, const QString& list = "VList");
 // "left", "centre" or "right": how the cells under the title stand.
 std::string AlignmentOf(const QWidget& window, const QString& title, const QString& list = "VList");
 // Empty when no row has the focus.
