@@ -227,6 +227,26 @@ TEST_F(BlockExport, NothingIsMarkedWhenTheFileIsNotWritten)
     EXPECT_TRUE(QDir(m_folder.path()).isEmpty());
 }
 
+// An error of the server while the documents are read stops the export: no file, nothing marked, the list stays.
+TEST_F(BlockExport, AServerErrorWhileReadingStopsTheWholeExport)
+{
+    for (const char* lines : {"flow", "exinvoicecontent"}) {
+        SCOPED_TRACE(lines);
+        InMarch([&](QWidget& window) {
+            Execute("rename table %s to gone", Sql::Trusted(lines));
+            // Read before the file is asked for.
+            ExpectMessage("Błąd wewnętrzny 1146");
+            Click(window, "BtnOk");
+            Execute("rename table gone to %s", Sql::Trusted(lines));
+            FlushTimers();
+            EXPECT_FALSE(ListLines(window).empty());
+        });
+        EXPECT_EQ(BookOf("exinvoice", m_invoice), 0);
+        EXPECT_EQ(BookOf("document", m_receipt), 0);
+        EXPECT_TRUE(QDir(m_folder.path()).isEmpty());
+    }
+}
+
 // A click on a title sorts each level apart: the documents of a group by that column, and the groups, whatever the
 // column, by their captions.
 TEST_F(BlockExport, SortsTheGroupsByTheirCaptionsWhateverTheColumn)

@@ -2,6 +2,7 @@
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
+#include "data/dictionaries/currencies.h"
 #include "data/exports/block_export_data.h"
 #include "data/finance/account_plan.h"
 #include "data/finance/account_schemes.h"
@@ -11,6 +12,7 @@
 #include "support/items.h"
 #include "support/ledger.h"
 #include "support/master_data.h"
+#include "support/purchase_register.h"
 
 using testing::ElementsAre;
 
@@ -143,4 +145,34 @@ TEST_F(BlockExportData, TheLinesOfInvoicesLeftOutAmongTheTickedOnesStayOut)
     EXPECT_TRUE(BlockOf(file.Text, "sprzedaży", Invoice + 2).contains("  netto =180.0000\r\n"));
     EXPECT_TRUE(BlockOf(file.Text, "sprzedaży", Invoice + 4).contains("  netto =360.0000\r\n"));
     EXPECT_TRUE(BlockOf(file.Text, "sprzedaży", Invoice + 3).isEmpty());
+}
+
+// A register line without a rate, or with one since deleted, is of the highest enabled rate, 23 %, and not of the
+// disabled 27 % above it.
+TEST_F(BlockExportData, ALineWithoutAKnownRateIsOfTheHighestEnabledRate)
+{
+    Execute("insert into vat set Code='27%%', Percent=270, Enabled=0");
+    Execute("update agent set Conn=0, L=1 where Id=%d", Alfa);
+    OrThrow(InsertAccountScheme({.Kind = TSchemeKind::Purchase,
+                                 .Params = {.ParamA = GrossSchemeParam},
+                                 .What = TValueKind::Gross,
+                                 .Account1Id = 0,
+                                 .Account2Id = Final("202")}));
+    const TId purchase = AddPurchaseInvoice({.AgentId = Alfa,
+                                             .Code = "F/1/25",
+                                             .Date = GetSystemDate(),
+                                             .Lines = {{.Vat = "8%", .Net = 1'000'000, .PayVat = 80'000},
+                                                       {.Vat = "8%", .Net = 2'000'000, .PayVat = 160'000}}});
+    Execute("update exinvoice set ValutId=%d where Id=%d", GetBaseValutId(), purchase);
+    const QStringList lines = Rows("select Id from exinvoicecontent where ExInvoiceId=%d order by Id", purchase);
+    ASSERT_EQ(lines.size(), 2);
+    Execute("update exinvoicecontent set VatId=0 where Id=%d", lines[0].toInt());
+    Execute("update exinvoicecontent set VatId=99999 where Id=%d", lines[1].toInt());
+
+    const BlockExportFile file = OrThrow(BuildBlockExport({.PurchaseInvoices = {purchase}}, "Dział", ""));
+    const QString block = BlockOf(file.Text, "zakupu", purchase);
+    ASSERT_FALSE(block.isEmpty()) << file.Text;
+    EXPECT_EQ(block.count("    stawka =23.0\r\n"), 2) << block;
+    EXPECT_TRUE(block.contains("    netto =100.0000\r\n")) << block;
+    EXPECT_TRUE(block.contains("    netto =200.0000\r\n")) << block;
 }

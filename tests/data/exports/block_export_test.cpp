@@ -581,3 +581,64 @@ TEST(BlockExportDocuments, ASaleLineNetsFromItsDiscountedPrice)
     for (const Case& c : cases)
         EXPECT_EQ(ExportSaleLineNet({.Count = c.Count, .Price = c.Price, .Discount = c.Discount}), c.Net) << c.Price;
 }
+
+// By the kind of item: a semi-product is a product on an issue and a raw material on a receipt, a tool goods on an
+// issue and a raw material on a receipt, and both services are services. A sale lists each line in the register of
+// its kind's group, at home or abroad, and a work centre in none.
+TEST(BlockExportDocuments, EachItemKindPostsInItsCategoryAndSellsInItsRegister)
+{
+    // The categories raw materials, goods, products and services debit 301, 202-K, 402 and 701.
+    const TId debit[] = {1, 2, 3, 8};
+    AccountSchemeList schemes;
+    for (const TSchemeKind kind : {TSchemeKind::WZ, TSchemeKind::PZ})
+        for (int category = 0; category < 4; ++category)
+            schemes.push_back(Scheme(kind, TValueKind::Value, category, debit[category], WarehouseAccountSide));
+    const BlockExportSetup setup = ExportSetup(schemes);
+    const struct {
+        TIndexKind Kind;
+        QString OnIssue, OnReceipt;
+    } stock[] = {
+        {TIndexKind::SemiProduct, "402", "301"},
+        {TIndexKind::Tool, "202-K", "301"},
+        {TIndexKind::ExternalService, "701", "701"},
+        {TIndexKind::OwnService, "701", "701"},
+    };
+    for (const auto& row : stock) {
+        for (const TDocType type : {TDocType::WZ, TDocType::PZ}) {
+            BlockExportWriter writer(setup);
+            const QString text =
+                writer.WriteStockDocuments({Issue(41, type, {{int(row.Kind), 10'000, "Część"}})}, {}, {});
+            EXPECT_EQ(Postings(text),
+                      QStringList({"WN " + (type == TDocType::WZ ? row.OnIssue : row.OnReceipt) + " 1.0000 0",
+                                   "MA 330 1.0000 0"}))
+                << int(row.Kind) << " " << DocInfoTable[type].Symbol;
+        }
+    }
+
+    const BlockExportSetup sales = ExportSetup(SaleAndIssueSchemes());
+    const struct {
+        TInvoiceType Type;
+        TIndexKind Kind;
+        QString Code, Name;
+    } registers[] = {
+        {TInvoiceType::FV, TIndexKind::RawMaterial, "FVS", "Sprzedaż surowców - Kraj"},
+        {TInvoiceType::FV, TIndexKind::OwnService, "FVU", "Sprzedaż usług - Kraj"},
+        {TInvoiceType::FV, TIndexKind::ExternalService, "FVU", "Sprzedaż usług - Kraj"},
+        {TInvoiceType::FE, TIndexKind::RawMaterial, "EXS", "Sprzedaż surowców - Eksport"},
+        {TInvoiceType::FE, TIndexKind::Goods, "EXT", "Sprzedaż towarów - Eksport"},
+        {TInvoiceType::FE, TIndexKind::Tool, "EXT", "Sprzedaż towarów - Eksport"},
+        {TInvoiceType::FE, TIndexKind::ExternalService, "EXU", "Sprzedaż usług - Eksport"},
+        {TInvoiceType::FE, TIndexKind::OwnService, "EXU", "Sprzedaż usług - Eksport"},
+        {TInvoiceType::FV, TIndexKind::Operation, "", ""},
+        {TInvoiceType::FE, TIndexKind::Location, "", ""},
+    };
+    for (const auto& row : registers) {
+        ExportSaleInvoice invoice = Sale(5);
+        invoice.Type = row.Type;
+        invoice.Lines[0].WordType = int(row.Kind);
+        BlockExportWriter writer(sales);
+        const QString text = writer.WriteSaleInvoices({invoice});
+        EXPECT_EQ(Value(text, "Skrot"), row.Code) << int(row.Kind) << " " << int(row.Type);
+        EXPECT_EQ(Value(text, "Nazwa"), row.Name) << int(row.Kind) << " " << int(row.Type);
+    }
+}
