@@ -8,6 +8,7 @@
 #include "entries/finance.h"
 #include "entries/menu.h"
 #include "finance/bindings.h"
+#include "finance/payments/settlement_line.h"
 #include "support/master_data.h"
 #include "support/ui/dialog_script.h"
 #include "support/ui/edits.h"
@@ -18,8 +19,10 @@
 #include "ui/edits/edit_button.h"
 #include "ui/edits/panel_edit.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QTest>
 
 using testing::ElementsAre;
 
@@ -333,4 +336,119 @@ TEST_F(Payments, ADateThatACashReportCoversIsRefusedAndTheWindowKeepsItsData)
     });
     EXPECT_FALSE(EditPayment(0));
     EXPECT_THAT(Rows("select count(*) from payment"), ElementsAre("0"));
+}
+
+// What the window was filled with is looked at again when it registers: a cash report given meanwhile, or a
+// currency, contractor or source gone, is refused in words, the window keeps its data, and it registers once all is
+// back.
+TEST_F(Payments, WhatChangedSinceTheWindowWasFilledIsRefusedAndTheWindowKeepsItsData)
+{
+    const TId base = GetBaseValutId();
+    const struct {
+        const char* Message;
+        QString Meanwhile;
+        QString Back;
+    } changes[] = {
+        {"Istnieje raport kasowy obejmujący podaną datę",
+         QString("insert into cashboxrpt set CodeId=%1, Number=1, BegDate=%2, EndDate=%3")
+             .arg(Kasa)
+             .arg(ToDay(2025, 3, 1))
+             .arg(ToDay(2025, 3, 6)),
+         "delete from cashboxrpt"},
+        {"Podana valuta nie istnieje", QString("update valut set Id=Id+1000 where Id=%1").arg(base),
+         QString("update valut set Id=%1 where Id=%2").arg(base).arg(base + 1000)},
+        {"Podany kontrahent nie istnieje", QString("update agent set Id=Id+1000 where Id=%1").arg(Stal),
+         QString("update agent set Id=%1 where Id=%2").arg(Stal).arg(Stal + 1000)},
+        {"Podane źródło nie istnieje", QString("update paymentcode set Id=Id+1000 where Id=%1").arg(Kasa),
+         QString("update paymentcode set Id=%1 where Id=%2").arg(Kasa).arg(Kasa + 1000)},
+    };
+    ExpectDialog("TAPayment", [&](QWidget& payment) {
+        TypeOutflow(payment, "10,00");
+        for (const auto& change : changes) {
+            SCOPED_TRACE(change.Message);
+            Execute("%s", Sql::Trusted(change.Meanwhile));
+            ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+            ExpectMessage(change.Message);
+            Click(payment, "BtnOk");
+            Execute("%s", Sql::Trusted(change.Back));
+            EXPECT_EQ(TextOf(payment, "EValue"), "10,00");
+            EXPECT_EQ(TextOf(payment, "EAgent"), "STAL");
+            EXPECT_THAT(Rows("select count(*) from payment"), ElementsAre("0"));
+        }
+        ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+        CatchPrintout([&] { Click(payment, "BtnOk"); });
+    });
+    EXPECT_TRUE(EditPayment(0));
+    EXPECT_THAT(Rows("select AgentId,CodeId,ValutId,Value from payment"),
+                ElementsAre(QString("%1|%2|%3|100000").arg(Stal).arg(Kasa).arg(base)));
+}
+
+// A contractor who is neither supplier nor buyer any more is not offered, but a payment that names him shows him.
+TEST_F(Payments, AStoredPaymentShowsItsContractorWhomTheLookUpLeavesOut)
+{
+    const TId retired = AddAgent({.Supplier = false, .Receiver = false, .Code = "DAWNY", .Name = "Dawny dostawca"});
+    const TId id = OrThrow(InsertPayment({.Kind = TPaymentKind::CashIn,
+                                          .SrcDate = ToDay(2025, 3, 6),
+                                          .PayDate = ToDay(2025, 3, 6),
+                                          .CodeId = Kasa,
+                                          .AgentId = retired,
+                                          .ValutId = GetBaseValutId(),
+                                          .Value = 100'0000}));
+    ExpectDialog("TAPayment", [](QWidget& payment) {
+        EXPECT_EQ(TextOf(payment, "EAgent"), "DAWNY");
+        EXPECT_TRUE(IsValid(payment, "EAgent"));
+        Type(payment, "EInfo", "dopłata");
+        ExpectMessage("Zarejestrować ?", MsgButton::Yes);
+        CatchPrintout([&] { Click(payment, "BtnOk"); });
+    });
+    EXPECT_EQ(EditPayment(id), id);
+    EXPECT_THAT(Rows("select AgentId,Info from payment"), ElementsAre(QString("%1|dopłata").arg(retired)));
+}
+
+// In a foreign currency the line offers the buyer's export invoices in it, with their own figures: 1 at 100,00 PLN
+// at 4,0000 PLN/EUR is 25,00 EUR; his domestic invoice is not among them. The caption "Pozostało" takes a click, as
+// its hand cursor shows.
+TEST_F(Payments, AForeignCurrencyLineOffersTheExportInvoicesInIt)
+{
+    const TId euro = AddValut("EUR");
+    const TId buyer = AddAgent({.Receiver = true, .Domestic = false, .Code = "MUELLER", .Name = "Müller GmbH"});
+    const TDay day = ToDay(2025, 3, 5);
+    const TId exported = Insert("insert into invoice set InvoiceType=%d, AgentId=%d, Number=1, Code='', RegDate=%d,"
+                                " PayDate=%d",
+                                TInvoiceType::FE, buyer, day, day + 14);
+    Execute("insert into invoicecontent set InvoiceId=%d, VatId=%d, Count=1000, Price=1000000, Brutto=1000000",
+            exported, VatId("0%"));
+    Execute("insert into invoicevalut set InvoiceId=%d, Reprice=4000000, Valut='EUR'", exported);
+    const TId domestic = Insert("insert into invoice set InvoiceType=%d, AgentId=%d, Number=2, Code='', RegDate=%d,"
+                                " PayDate=%d",
+                                TInvoiceType::FV, buyer, day, day + 14);
+    Execute("insert into invoicecontent set InvoiceId=%d, VatId=%d, Count=1000, Price=1000000, Brutto=1230000",
+            domestic, VatId("23%"));
+
+    ExpectDialog("TAPaymentEdit", [](QWidget& line) {
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : line.findChildren<QLabel*>())
+            if (label->text() == "Pozostało")
+                caption = label;
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(EntriesOf(line, "EInvoice").size(), 1);
+        ExpectDialog("TAInvoicePayment", [](QWidget& chooser) {
+            EXPECT_EQ(ListLines(chooser), (Lines{"FE/00001/2025 | 25,00 | 25,00 | 2025-03-19 | "}));
+            EXPECT_EQ(TextOf(chooser, "EValut"), "EUR");
+            Press(chooser, Qt::Key_Return);
+        });
+        Click(line, "EInvoiceBtn");
+        FlushTimers();
+        EXPECT_EQ(TextOf(line, "EBrutto"), "25,00");
+        EXPECT_EQ(TextOf(line, "ERemind"), "25,00");
+        QTest::mouseClick(const_cast<QLabel*>(caption), Qt::LeftButton);
+        EXPECT_EQ(TextOf(line, "EValue"), "25,00");
+        Click(line, "BtnOk");
+    });
+    TPaymentList lines;
+    EXPECT_TRUE(ExecutePaymentEdit(
+        lines, -1, {.AgentId = buyer, .ValutId = euro, .Mode = {.Register = TSettledInvoice::Sales}, .Remainder = 0}));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].ToBe.InvoiceId, exported);
 }
