@@ -327,3 +327,66 @@ TEST_F(CashBook, ANewPaymentBeyondTheFiltersMovesThemSoThatItIsListed)
     ExpectDialog("TAPayment", [](QWidget& payment) { EXPECT_EQ(TextOf(payment, "ESrcDate"), "2025-03-08"); });
     Press(list, Qt::Key_Space);
 }
+
+// A payment taken into a cash report on another workstation after the list was read is refused at its deletion, and
+// stays; the list is read again.
+TEST_F(CashBook, APaymentReportedMeanwhileIsNotDeletedFromTheTransactionList)
+{
+    const TId payment = Pay(m_kasa, TPaymentKind::CashIn, March(4), 30 * Zloty, "Wpłata");
+    MenuOpeners[TMenuItem::PaymentDocs]();
+    QWidget& list = ShownWindow("TAPaymentDocs");
+    FocusRow(list, "Wpłata");
+    const TId report =
+        Insert("insert into cashboxrpt set CodeId=%d, Number=1, BegDate=%d, EndDate=%d", m_kasa, March(2), March(4));
+    Execute("update payment set CashBoxRptId=%d where Id=%d", report, payment);
+    Pay(m_kasa, TPaymentKind::CashIn, March(5), 20 * Zloty, "Później");
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    ExpectMessage("Platność jest zarejestrowana w raporcie kasowym");
+    Press(list, Qt::Key_Delete);
+    EXPECT_THAT(Rows("select Info from payment order by Id"), ElementsAre("Wpłata", "Później"));
+    EXPECT_THAT(ListCells(list, "Uwagi"), ElementsAre("Wpłata", "Później")) << "read again";
+}
+
+// A payer's name of a single character is no name, and the voucher leaves it out.
+TEST_F(CashBook, AVoucherLeavesOutAPayersNameOfOneCharacter)
+{
+    const TId payer = AddAgent("ZETA", "Ź");
+    const TId payment = Insert("insert into payment set Number=1, Kind=%d, SrcDate=%d, PayDate=%1:d, CodeId=%d,"
+                               " AgentId=%d, ValutId=1, Value=%d, Info='Wpłata'",
+                               TPaymentKind::CashIn, March(4), m_kasa, payer, 30 * Zloty);
+    const Printout voucher = CatchPrintout([&] { PrintDocKPW(payment); });
+    voucher.Shot("cash_voucher_short_name");
+    EXPECT_TRUE(voucher.Reads({"KP/1/2025", "Wplacający:", "30,00 PLN"})) << voucher.Text().toStdString();
+    EXPECT_FALSE(voucher.Text().contains(u'Ź')) << voucher.Text().toStdString();
+}
+
+// Without the right to settlements the list of reports does not open. A report given for the box on another
+// workstation after the dialog made its proposal makes the registration fail; the dialog stays and nothing is
+// written twice. A report that holds no payment prints nothing.
+TEST_F(CashBook, AReportRegisteredMeanwhileIsRefusedAndAnEmptyOnePrintsNothing)
+{
+    LogInWith(TRight::SalesAnalyses);
+    ExpectRightsRefusal();
+    MenuOpeners[TMenuItem::CashBoxReports]();
+    ::Settle();
+    EXPECT_FALSE(IsWindowShown("TACashBoxReports"));
+
+    LogInWith(TRight::SettlementsRegistration, {{TAreaKind::PaymentSource, m_kasa}});
+    Pay(m_kasa, TPaymentKind::CashIn, March(4), 30 * Zloty);
+    ExpectDialog("TACashBoxReportEdit", [&](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "EFrDate"), "2025-03-04");
+        EXPECT_EQ(TextOf(dialog, "ECount"), "1");
+        OrThrow(RegisterCashReport(m_kasa, March(9), March(4)));
+        ExpectMessage("Raport o talim zakresie już został zarejestrowany");
+        Click(dialog, "BtnOk");
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_FALSE(ExecuteCashBoxReportEdit(m_kasa));
+    EXPECT_THAT(Rows("select Number,BegDate,EndDate from cashboxrpt"),
+                ElementsAre(QString("1|%1|%2").arg(March(4)).arg(March(9))));
+
+    const TId empty =
+        Insert("insert into cashboxrpt set CodeId=%d, Number=2, BegDate=%d, EndDate=%d", m_kasa, March(10), March(10));
+    ExpectMessage("Wydruk pusty");
+    PrintDocCashBoxReport(empty);
+}

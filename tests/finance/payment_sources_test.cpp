@@ -7,6 +7,7 @@
 #include "support/master_data.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
+#include "support/ui/rights.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -74,4 +75,35 @@ TEST_F(PaymentSources, TheBalanceCountsFromTheOpeningDateOrFromTheFirstPayment)
         EXPECT_THAT(balances, ElementsAre(GetPaymentCodeBalance(id, 46'010), GetPaymentCodeBalance(id, 46'025),
                                           GetPaymentCodeBalance(id, 46'031)));
     }
+}
+
+// A source that the user is not granted is neither edited nor deleted by him; one deleted elsewhere while it is
+// edited is not written back.
+TEST_F(PaymentSources, ASourceNotGrantedOrDeletedMeanwhileIsLeftAlone)
+{
+    BindFinanceEntries();
+    const TId kasa = OrThrow(InsertPaymentCode({.Code = "KASA", .Info = "Kasa", .ValutId = 1}, {}, 1));
+    const TId bank = OrThrow(
+        InsertPaymentCode({.Code = "BANK", .Info = "Rachunek", .Kind = TPaymentSourceKind::Bank, .ValutId = 1}, {}, 1));
+    LogInWith(TRight::SettlementsRegistration, {{TAreaKind::PaymentSource, kasa}});
+    MenuOpeners[TMenuItem::PaymentCodes]();
+    QWidget& list = ShownWindow("TAPaymentCodes");
+    FocusRow(list, "BANK");
+    ExpectRightsRefusal();
+    Click(list, "BtnEdit");
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    ExpectRightsRefusal();
+    Click(list, "BtnDelete");
+    EXPECT_THAT(Rows("select Code from paymentcode order by Id"), ElementsAre("KASA", "BANK"));
+
+    FocusRow(list, "KASA");
+    ExpectDialog("TAPaymentCodeEdit", [&](QWidget& dialog) {
+        Type(dialog, "EInfo", "Kasa główna");
+        Execute("delete from paymentcode where Id=%d", kasa);
+        ExpectMessage("Kod został skasowany");
+        Click(dialog, "BtnOk");
+    });
+    Click(list, "BtnEdit");
+    EXPECT_THAT(Rows("select Code,Info from paymentcode order by Id"), ElementsAre("BANK|Rachunek"));
+    (void)bank;
 }

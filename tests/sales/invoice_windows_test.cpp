@@ -396,7 +396,12 @@ TEST_F(InvoiceWindows, AnExportInvoiceInTheBaseCurrencyIsPaidInCashWithItsGross)
         FillHeader(window);
         Choose(window, "EKind", "Gotówka");
         ChooseEntry(window, "ESource", "KASA");
-        EXPECT_EQ(Register(window).PageCount(), 2);
+        // The cash voucher follows the invoice on its own page.
+        const Printout printout = Register(window);
+        EXPECT_EQ(printout.PageCount(), 2);
+        EXPECT_TRUE(printout.Reads(
+            {"KP/1/2026", "Dowód wpłaty", "Wplacający:", "Wien AG", "z faktury FE/00001/ABC/2026", "23,37 PLN"}))
+            << printout.Text().toStdString();
     });
     const TId invoice = EditInvoiceExport(0, wien).value();
     // 2 at 10.00 less 5 %: 19.00 net, 4.37 VAT.
