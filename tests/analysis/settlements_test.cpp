@@ -11,8 +11,10 @@
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 using testing::ElementsAre;
 
@@ -200,9 +202,19 @@ TEST_F(Settlements, ListsThePurchaseInvoicesOfASupplier)
     EXPECT_THAT(ListCells(window, "Data wpływu"), ElementsAre(FormatDate(GetSystemDate() - 1).toStdString()));
     EXPECT_THAT(ListCells(window, "Do rozliczenia"), ElementsAre("930,00"));
 
-    // "Pokaż" opens the purchase invoice; the list is not read again.
+    // "Pokaż" opens the purchase invoice with its supplier fixed, whose button opens his card; the list is not read
+    // again.
     FocusRow(window, "F/17/25");
-    ExpectDialog("TAInvoiceEx", [](QWidget&) {});
+    ExpectDialog("TAInvoiceEx", [](QWidget& invoice) {
+        EXPECT_EQ(TextOf(invoice, "ESeller"), "STAL");
+        const auto& seller = Find<QLineEdit>(invoice, "ESeller");
+        EXPECT_TRUE(seller.isReadOnly());
+        EXPECT_FALSE(seller.focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(seller.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Window));
+        ExpectDialog("TAAgentEdit", [](QWidget& card) { EXPECT_EQ(TextOf(card, "ECode"), "STAL"); });
+        Click(invoice, "ESellerBtn");
+        EXPECT_EQ(TextOf(invoice, "ESeller"), "STAL");
+    });
     Press(window, Qt::Key_Space);
 }
 

@@ -2,6 +2,7 @@
 #include "data/finance/account_plan.h"
 #include "data/finance/account_schemes.h"
 #include "entries/menu.h"
+#include "finance/accounts/account_scheme_editor.h"
 #include "finance/bindings.h"
 #include "support/ui/edits.h"
 #include "support/ui/harness.h"
@@ -126,4 +127,47 @@ TEST_F(AccountSchemesWindow, EditorJudgesEachSideByTheRow)
         EXPECT_THAT(ListLines(list), ElementsAre("301 | MAGAZYN | Wartość | "));
     });
     MenuOpeners[TMenuItem::AccountScheme]();
+}
+
+// A side of "KONKRETNE" is chosen among the final accounts of its kind, "KONTRAHENT" among those of contractors. A
+// scheme deleted elsewhere is not written back, and one gone before it is opened opens no editor.
+TEST_F(AccountSchemesWindow, ASideTakesAFinalAccountOfItsKindAndAGoneSchemeIsNotWritten)
+{
+    ExpectDialog("TAAccountScheme", [](QWidget& list) {
+        ExpectDialog("TAAccountSchemeEdit", [](QWidget& editor) {
+            Choose(editor, "EWhat", "Brutto");
+            for (const auto& [kind, accepted] :
+                 {std::pair<QString, QString>{"KONKRETNE", "301"}, {"KONTRAHENT", "Kontrahenci"}}) {
+                Choose(editor, "EAccountKind2", kind);
+                ExpectDialog("TAAccountPlan", [&](QWidget& chooser) {
+                    for (const QString& row :
+                         {QString("Rozrachunki z dostawcami"), QString("Kontrahenci"), QString("301")}) {
+                        FocusRow(chooser, row);
+                        EXPECT_EQ(IsEnabled(chooser, "BtnOk"), row == accepted) << kind << " " << row;
+                    }
+                    Press(chooser, Qt::Key_Escape);
+                });
+                Click(editor, "EAccount2Btn");
+            }
+            ChooseEntry(editor, "EAccount2", "202-K");
+            Click(editor, "BtnOk");
+        });
+        Press(list, Qt::Key_Insert);
+        EXPECT_THAT(ListCells(list, "Ma"), ElementsAre("202-K"));
+
+        FocusRow(list, "202-K");
+        ExpectDialog("TAAccountSchemeEdit", [](QWidget& editor) {
+            Execute("delete from accountscheme");
+            Click(editor, "BtnSign");
+            ExpectMessage("Schemat został skasowany");
+            Click(editor, "BtnOk");
+            EXPECT_TRUE(editor.isVisible());
+        });
+        Press(list, Qt::Key_Space);
+        EXPECT_EQ(SelectValue("select count(*) from accountscheme"), 0);
+    });
+    MenuOpeners[TMenuItem::AccountScheme]();
+    const TId gone = OrThrow(InsertAccountScheme({.Kind = TSchemeKind::Purchase, .What = TValueKind::Net}));
+    Execute("delete from accountscheme where Id=%d", gone);
+    EXPECT_FALSE(EditAccountScheme(gone));
 }

@@ -18,6 +18,7 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
+#include "support/ui/rights.h"
 
 using testing::ElementsAre;
 
@@ -412,4 +413,43 @@ TEST_F(WntInvoices, CancellingTheItemChooserOffersTheItemsAddedMeanwhile)
         Press(line, Qt::Key_Escape);
     });
     EXPECT_FALSE(ExecuteInvoiceUeEdit(lines, -1, 4'000'000, m_euro, NewUeInvoiceItems()));
+}
+
+// The register opens for the right to settlements as well, but an invoice opens only for the right to purchase
+// invoices: refused, it is closed at once and nothing is written.
+TEST_F(WntInvoices, AnInvoiceOpensOnlyForTheRightToPurchaseInvoices)
+{
+    OrThrow(InsertUeInvoice(Stored()));
+    LogInWith(TRight::SettlementsRegistration);
+    MenuOpeners[TMenuItem::InvoiceUeDocs]();
+    QWidget& list = ShownWindow("TAInvoiceUeDocs");
+    EXPECT_EQ(ListLines(list).size(), 1);
+    ExpectRightsRefusal();
+    Press(list, Qt::Key_Space);
+    EXPECT_FALSE(IsWindowShown("TAInvoiceUe"));
+    ExpectRightsRefusal();
+    Press(list, Qt::Key_Insert);
+    EXPECT_FALSE(IsWindowShown("TAInvoiceUe"));
+    EXPECT_EQ(SelectValue("select count(*) from ueinvoice"), 1);
+    EXPECT_TRUE(IsWindowShown("TAInvoiceUeDocs"));
+}
+
+// A stored line edited in the dialog takes what is typed as what is to be stored, and keeps what was loaded, from which
+// the invoice's registration tells what changed.
+TEST_F(WntInvoices, AnEditedLineKeepsWhatWasLoaded)
+{
+    const UeInvoiceLine loaded{.VocabularyId = m_itemId, .Count = 2'000, .Price = 15'5000, .VatId = VatId("23%")};
+    UeInvoiceItems lines{{.Id = 7, .Was = loaded, .ToBe = loaded, .Percent = 230, .VatCode = "23%"}};
+    ExpectDialog("TAInvoiceUeEdit", [](QWidget& line) {
+        Type(line, "ECount", "3");
+        Type(line, "EPrice", "16");
+        Click(line, "BtnOk");
+    });
+    ASSERT_TRUE(ExecuteInvoiceUeEdit(lines, 0, 4'300'000, m_euro, NewUeInvoiceItems()));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Id, 7);
+    EXPECT_EQ(lines[0].Was, loaded);
+    EXPECT_EQ(lines[0].ToBe.Count, 3'000);
+    EXPECT_EQ(lines[0].ToBe.Price, 16'0000);
+    EXPECT_EQ(lines[0].ToBe.VocabularyId, m_itemId);
 }
