@@ -211,6 +211,7 @@ TEST_F(Settlements, ListsThePurchaseInvoicesOfASupplier)
         EXPECT_TRUE(seller.isReadOnly());
         EXPECT_FALSE(seller.focusPolicy() & Qt::TabFocus);
         EXPECT_EQ(seller.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Window));
+        Shot(invoice, "purchase_invoice_from_settlements");
         ExpectDialog("TAAgentEdit", [](QWidget& card) { EXPECT_EQ(TextOf(card, "ECode"), "STAL"); });
         Click(invoice, "ESellerBtn");
         EXPECT_EQ(TextOf(invoice, "ESeller"), "STAL");

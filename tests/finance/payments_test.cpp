@@ -436,6 +436,7 @@ TEST_F(Payments, AForeignCurrencyLineOffersTheExportInvoicesInIt)
         ExpectDialog("TAInvoicePayment", [](QWidget& chooser) {
             EXPECT_EQ(ListLines(chooser), (Lines{"FE/00001/2025 | 25,00 | 25,00 | 2025-03-19 | "}));
             EXPECT_EQ(TextOf(chooser, "EValut"), "EUR");
+            Shot(chooser, "unsettled_export_invoices");
             Press(chooser, Qt::Key_Return);
         });
         Click(line, "EInvoiceBtn");
