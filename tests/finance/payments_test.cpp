@@ -72,6 +72,18 @@ protected:
         Type(payment, "EValue", value);
     }
 
+    // 100,00 received in the cash box on 03-06.
+    TId StoredInflow(TId agentId) const
+    {
+        return OrThrow(InsertPayment({.Kind = TPaymentKind::CashIn,
+                                      .SrcDate = ToDay(2025, 3, 6),
+                                      .PayDate = ToDay(2025, 3, 6),
+                                      .CodeId = Kasa,
+                                      .AgentId = agentId,
+                                      .ValutId = GetBaseValutId(),
+                                      .Value = 100'0000}));
+    }
+
     TId Stal = 0;
     TId Invoice = 0;
     TId Kasa = 0;
@@ -296,13 +308,7 @@ TEST_F(Payments, AnInvoiceFoundAnywhereGivesThePaymentItsContractorAndItsDueUnle
 
 TEST_F(Payments, APaymentOfASourceNotGrantedOrLockedByACashReportKeepsWhatItMayNotChange)
 {
-    const TId id = OrThrow(InsertPayment({.Kind = TPaymentKind::CashIn,
-                                          .SrcDate = ToDay(2025, 3, 6),
-                                          .PayDate = ToDay(2025, 3, 6),
-                                          .CodeId = Kasa,
-                                          .AgentId = Stal,
-                                          .ValutId = GetBaseValutId(),
-                                          .Value = 100'0000}));
+    const TId id = StoredInflow(Stal);
     LogInWith({TRight::SettlementsRegistration});
     ExpectDialog("TAPayment", [](QWidget& payment) {
         Type(payment, "EInfo", "zmiana");
@@ -387,13 +393,7 @@ TEST_F(Payments, WhatChangedSinceTheWindowWasFilledIsRefusedAndTheWindowKeepsIts
 TEST_F(Payments, AStoredPaymentShowsItsContractorWhomTheLookUpLeavesOut)
 {
     const TId retired = AddAgent({.Supplier = false, .Receiver = false, .Code = "DAWNY", .Name = "Dawny dostawca"});
-    const TId id = OrThrow(InsertPayment({.Kind = TPaymentKind::CashIn,
-                                          .SrcDate = ToDay(2025, 3, 6),
-                                          .PayDate = ToDay(2025, 3, 6),
-                                          .CodeId = Kasa,
-                                          .AgentId = retired,
-                                          .ValutId = GetBaseValutId(),
-                                          .Value = 100'0000}));
+    const TId id = StoredInflow(retired);
     ExpectDialog("TAPayment", [](QWidget& payment) {
         EXPECT_EQ(TextOf(payment, "EAgent"), "DAWNY");
         EXPECT_TRUE(IsValid(payment, "EAgent"));
