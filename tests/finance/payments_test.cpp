@@ -389,13 +389,16 @@ TEST_F(Payments, WhatChangedSinceTheWindowWasFilledIsRefusedAndTheWindowKeepsIts
                 ElementsAre(QString("%1|%2|%3|100000").arg(Stal).arg(Kasa).arg(base)));
 }
 
-// A contractor who is neither supplier nor buyer any more is not offered, but a payment that names him shows him.
+// A contractor who is neither supplier nor buyer any more is not offered, but a payment that names him shows him, in
+// his place among the others.
 TEST_F(Payments, AStoredPaymentShowsItsContractorWhomTheLookUpLeavesOut)
 {
-    const TId retired = AddAgent({.Supplier = false, .Receiver = false, .Code = "DAWNY", .Name = "Dawny dostawca"});
+    AddAgent({.Supplier = true, .Code = "ALFA", .Name = "Alfa"});
+    const TId retired = AddAgent({.Supplier = false, .Receiver = false, .Code = "MEBLE", .Name = "Dawny dostawca"});
     const TId id = StoredInflow(retired);
     ExpectDialog("TAPayment", [](QWidget& payment) {
-        EXPECT_EQ(TextOf(payment, "EAgent"), "DAWNY");
+        EXPECT_EQ(TextOf(payment, "EAgent"), "MEBLE");
+        EXPECT_THAT(EntriesOf(payment, "EAgent"), ElementsAre("ALFA", "MEBLE", "STAL")) << "added in its place";
         EXPECT_TRUE(IsValid(payment, "EAgent"));
         Type(payment, "EInfo", "dopłata");
         ExpectMessage("Zarejestrować ?", MsgButton::Yes);
