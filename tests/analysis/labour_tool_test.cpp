@@ -2,6 +2,7 @@
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
+#include "data/technology/machines.h"
 #include "entries/analyses.h"
 #include "entries/menu.h"
 #include "support/items.h"
@@ -220,6 +221,24 @@ TEST_F(LabourTool, TheBoxesChooseTheOperationsAndTheTimeCounted)
         Press(window, Qt::Key_Escape);
     });
     ExecuteLabourTool(Order);
+}
+
+// The machine filter offers the active machines, and so does its chooser: an inactive one cannot be taken.
+TEST_F(LabourTool, TheMachineIsChosenAmongTheActiveOnes)
+{
+    OrThrow(InsertEngine({.Code = "PILA"}));
+    OrThrow(InsertEngine({.Code = "STARA", .Enabled = false}));
+    MenuOpeners[TMenuItem::LabourTool]();
+    QWidget& window = ShownWindow("TALabourTool");
+    ExpectDialog("TAEngines", [](QWidget& picker) {
+        FocusRow(picker, "STARA");
+        EXPECT_TRUE(RowStyle(picker, "STARA").Italic);
+        EXPECT_FALSE(IsEnabled(picker, "BtnOk"));
+        FocusRow(picker, "PILA");
+        Click(picker, "BtnOk");
+    });
+    Click(window, "EEngineBtn");
+    EXPECT_EQ(TextOf(window, "EEngine"), "PILA");
 }
 
 } // namespace

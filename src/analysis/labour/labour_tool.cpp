@@ -267,9 +267,10 @@ private:
     TAutoAdjust* ECommision = new TAutoAdjust(
         "ECommision", CommisionLookup({.Open = true, .Closed = true, .WithoutAgent = true, .WithAgent = false}));
     TAutoAdjust* EEmployer = new TAutoAdjust("EEmployer", EmployerLookup(TEmployerKind::Production));
+    // The filter offers the active machines, and so does its chooser.
     TAutoAdjust* EEngine = new TAutoAdjust("EEngine", {.Load = [] { return LoadEngineLookup(true); },
                                                        .Pick = [](TId current) -> std::optional<TId> {
-                                                           const auto machine = PickEngine(current);
+                                                           const auto machine = PickEngine(current, ActiveMachine);
                                                            return machine ? std::optional(machine->Id) : std::nullopt;
                                                        },
                                                        .Chars = 10});
