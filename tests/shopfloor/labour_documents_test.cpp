@@ -268,6 +268,31 @@ TEST_F(LabourWindows, ACardOperationIsPlannedInPartThroughTheLineDialog)
     EXPECT_FALSE(EditDocPR(Stock, 0));
 }
 
+// Planning's chooser accepts every machine, an inactive one too, and so shows every one as acceptable.
+TEST_F(LabourWindows, APlannedLineTakesAnyMachineFromItsChooser)
+{
+    LogInWith({TRight::DocumentsEdit, TRight::TechnologyCardsEdit}); // the machines' list asks for its own right
+    OrThrow(InsertEngine({.Code = "PILA", .Enabled = true}));
+    OrThrow(InsertEngine({.Code = "STARA", .Enabled = false}));
+    TPRList lines;
+    ExpectDialog("TAIncomePR", [](QWidget& dialog) {
+        Type(dialog, "EVoc", "06-01-01-CIECIE");
+        Choose(dialog, "EPmr", "PM - pracownik oraz maszyna");
+        ExpectDialog("TAEngines", [](QWidget& picker) {
+            FocusRow(picker, "STARA");
+            EXPECT_TRUE(RowStyle(picker, "STARA").Bold);
+            EXPECT_TRUE(IsEnabled(picker, "BtnOk"));
+            EXPECT_TRUE(RowStyle(picker, "PILA").Bold);
+            Press(picker, Qt::Key_Escape);
+        });
+        Focus(dialog, "EEngine");
+        Press(dialog, Qt::Key_F2);
+        ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+        Press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ExecuteIncomePR({.CommisionId = Order, .StockId = Stock, .Lines = &lines}));
+}
+
 // Linking a card line shows its operation as if it had been chosen, with its price and its machine; dropping the link
 // again keeps the reason typed for the work outside the card. An employee's line has no machine to type.
 TEST_F(LabourWindows, ALinkedCardLineBringsItsOperationsPriceAndDroppingItKeepsTheReason)

@@ -13,7 +13,7 @@ TAutoAdjust* NewEngineEdit()
 {
     return new TAutoAdjust("EEngine", {.Load = [] { return LoadEngineLookup(true); },
                                        .Pick = [](TId current) -> std::optional<TId> {
-                                           const auto machine = PickEngine(current);
+                                           const auto machine = PickEngine(current, AnyMachine);
                                            return machine ? std::optional(machine->Id) : std::nullopt;
                                        },
                                        .Chars = 12,

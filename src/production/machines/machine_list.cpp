@@ -124,6 +124,11 @@ bool ActiveMachine(const Machine& machine)
     return machine.Enabled;
 }
 
+bool AnyMachine(const Machine&)
+{
+    return true;
+}
+
 std::optional<TId> EditEngine(TId id)
 {
     return Machines.Edit(id);

@@ -12,5 +12,7 @@ void ShowEngines();
 std::optional<Machine> PickEngine(TId current, RowFilter<Machine> filter = {});
 // The filter of the callers that take active machines only.
 bool ActiveMachine(const Machine& machine);
+// For a chooser in which every machine may be taken, and is shown as such.
+bool AnyMachine(const Machine& machine);
 // The id 0 adds a machine. Gives the id of the saved machine.
 std::optional<TId> EditEngine(TId id);

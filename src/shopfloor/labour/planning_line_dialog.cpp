@@ -339,7 +339,7 @@ private:
     TAutoAdjust* EEngine = new TAutoAdjust("EEngine", {.Load = [] { return LoadEngineLookup(true); },
                                                        .LoadAll = [] { return LoadEngineLookup(false); },
                                                        .Pick = [](TId current) -> std::optional<TId> {
-                                                           const auto machine = PickEngine(current);
+                                                           const auto machine = PickEngine(current, AnyMachine);
                                                            return machine ? std::optional(machine->Id) : std::nullopt;
                                                        },
                                                        .Chars = 10,
