@@ -283,10 +283,12 @@ TEST_F(LabourWindows, APlannedLineTakesAnyMachineFromItsChooser)
             EXPECT_TRUE(RowStyle(picker, "STARA").Bold);
             EXPECT_TRUE(IsEnabled(picker, "BtnOk"));
             EXPECT_TRUE(RowStyle(picker, "PILA").Bold);
-            Press(picker, Qt::Key_Escape);
+            Press(picker, Qt::Key_Return);
         });
         Focus(dialog, "EEngine");
         Press(dialog, Qt::Key_F2);
+        // The look-up offers the active machines; the one taken from the chooser stands in it all the same.
+        EXPECT_EQ(TextOf(dialog, "EEngine"), "STARA");
         ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
         Press(dialog, Qt::Key_Escape);
     });

@@ -238,11 +238,13 @@ void TAutoAdjust::PressButton()
     }
     if (!m_options.Pick)
         return DropDown();
+    // A chooser may accept what the list leaves out, such as an inactive machine; it is shown as SetValue shows one.
     const std::optional<TId> picked = m_options.Pick(Value());
-    if (picked)
-        SelectById(*picked, true);
-    else
-        ReloadList();
+    ReloadList();
+    if (picked && !FindById(List(), *picked))
+        SetValue(*picked);
+    else if (picked)
+        SelectById(*picked);
     FocusAndSelect();
     if (picked)
         OnPicked();
