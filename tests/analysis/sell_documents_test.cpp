@@ -186,3 +186,27 @@ TEST_F(SellDocuments, TheContractorsAnalysisIsFixedToHimAndARefusedOneIsNeverSho
     for (const QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->objectName() == "TAAnalizeSellDocument" && widget->isVisible());
 }
+
+// The printouts by documents, by items and by contractors name the invoice kinds at the right, under the filter lines
+// that stand at the left.
+TEST_F(SellDocuments, ThePrintoutsNameTheKindsAtTheRight)
+{
+    SellTheWalkThrough();
+    for (const auto& [item, name] : {std::pair{TMenuItem::AnalizeSellDocument, "TAAnalizeSellDocument"},
+                                     {TMenuItem::AnalizeSellIndex, "TAAnalizeSellIndex"},
+                                     {TMenuItem::AnalizeSellAgent, "TAAnalizeSellAgent"}}) {
+        SCOPED_TRACE(name);
+        QWidget& window = SalesAnalysisTest::Open(item, name);
+        const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+        const Rpt::Page& page = printout.PageAt(1);
+        const auto at = [&](const QString& text) {
+            const auto mark =
+                std::ranges::find_if(page.Marks, [&](const Rpt::Mark& m) { return m.Text.trimmed() == text; });
+            return mark == page.Marks.end() ? -1 : mark->Rect.left();
+        };
+        EXPECT_GT(at("krajowych"), page.Size.width() / 2);
+        EXPECT_GE(at("Handlowiec:"), 0);
+        EXPECT_LT(at("Handlowiec:"), page.Size.width() / 4);
+        window.close();
+    }
+}

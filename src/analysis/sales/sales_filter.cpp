@@ -93,6 +93,17 @@ QString SoldKindsText(const SalesFilter& filter)
     return texts.join(",");
 }
 
+Rpt::Report SalesReport(const QString& title, std::vector<Rpt::Field> filters, const SalesFilter& filter,
+                        Rpt::Table table)
+{
+    Rpt::Report report(title, {.SkipEmpty = true});
+    report.Add(Rpt::Title(title))
+        .Add(Rpt::Filters(std::move(filters)))
+        .Add(Rpt::Filters({{"Dla faktur: ", SoldKindsText(filter)}}).Right())
+        .Add(std::move(table));
+    return report;
+}
+
 std::vector<Sql> SalesConditionList(const SalesFilter& filter, bool bySymbol)
 {
     const bool symbol = bySymbol && (filter.CodeId != 0 || filter.OutsideDictionary);

@@ -7,6 +7,7 @@
 #include "core/definitions/kinds.h"
 #include "core/sql/statement.h"
 #include "report/document_blocks.h"
+#include "report/report.h"
 #include "ui/controls.h"
 #include "ui/edits/index_mask_edit.h"
 
@@ -32,6 +33,11 @@ std::vector<TInvoiceType> SoldKinds(const SalesFilter& filter);
 TInvoiceTypes SoldKindSet(const SalesFilter& filter);
 // "krajowych,eksportowych": the printouts' "Dla faktur: ".
 QString SoldKindsText(const SalesFilter& filter);
+
+// The printout of a sales analysis: its title, the filter lines at the left, "Dla faktur: " and the kinds at the right
+// under them, then the table; nothing without a row.
+Rpt::Report SalesReport(const QString& title, std::vector<Rpt::Field> filters, const SalesFilter& filter,
+                        Rpt::Table table);
 
 // The conditions over D and I. A correction is judged by the symbol of the invoice that it corrects, since it stores
 // none of its own, and by the parties of either.

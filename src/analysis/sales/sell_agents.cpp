@@ -37,9 +37,7 @@ void PrintSellByContractors(const SellAgentFilter& filter, std::vector<Rpt::Fiel
     for (const TSellAgentItem& row : LoadSellAgents(filter))
         table.Add({row.Code, row.Name, row.Netto, row.StockValue, Margin(row)});
     table.AddTotal("Razem: ");
-    filters.push_back({"Dla faktur: ", SoldKindsText(filter.Sales)});
-    Preview(
-        TableReport("Analiza sprzedaży wg. kontrahentów", std::move(filters), std::move(table), {.SkipEmpty = true}));
+    Preview(SalesReport("Analiza sprzedaży wg. kontrahentów", std::move(filters), filter.Sales, std::move(table)));
 }
 
 class TAAnalizeSellAgent : public AnalysisWindow<TSellAgentItem> {

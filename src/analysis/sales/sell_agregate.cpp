@@ -31,8 +31,7 @@ public:
                        {"ESumStock", "Suma magazynowa", &TSellAgregateItem::StockValue}},
               .Print =
                   [this] {
-                      PrintAgregateRows(Title, EFilter->PrintedFilters(),
-                                        {"Dla faktur: ", SoldKindsText(EFilter->Filter())}, VList->SortedRows());
+                      PrintAgregateRows(Title, EFilter->PrintedFilters(), EFilter->Filter(), VList->SortedRows());
                   },
           })
     {
@@ -104,7 +103,7 @@ void FollowAgregateLevel(const TComboBox* level, IndexMaskEdit* mask)
     mask->SetReadOnly(byKinds);
 }
 
-void PrintAgregateRows(const QString& title, std::vector<Rpt::Field> filters, const Rpt::Field& kinds,
+void PrintAgregateRows(const QString& title, std::vector<Rpt::Field> filters, const SalesFilter& sales,
                        const std::vector<TSellAgregateItem>& rows)
 {
     using namespace Rpt;
@@ -116,9 +115,7 @@ void PrintAgregateRows(const QString& title, std::vector<Rpt::Field> filters, co
         table.Add({Stack{Text(key).Mono(), Text(row.Name).Serif().Size(7)}, row.Netto, row.StockValue, Margin(row)});
     }
     table.AddTotal("Razem: ");
-    Report report(title, {.SkipEmpty = true});
-    report.Add(Rpt::Title(title)).Add(Filters(std::move(filters))).Add(Filters({kinds}).Right()).Add(std::move(table));
-    Preview(report);
+    Preview(SalesReport(title, std::move(filters), sales, std::move(table)));
 }
 
 void ShowAnalizeSellAgregate()

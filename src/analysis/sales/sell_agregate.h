@@ -7,6 +7,7 @@
 #include "ui/lists/list_view.h"
 
 class IndexMaskEdit;
+struct SalesFilter;
 class TComboBox;
 
 void ShowAnalizeSellAgregate();
@@ -23,5 +24,5 @@ void FollowAgregateLevel(const TComboBox* level, IndexMaskEdit* mask);
 
 // The rows as the window shows them, the key over the name, under the title and the filter lines; the invoice kinds
 // stand at the right.
-void PrintAgregateRows(const QString& title, std::vector<Rpt::Field> filters, const Rpt::Field& kinds,
+void PrintAgregateRows(const QString& title, std::vector<Rpt::Field> filters, const SalesFilter& sales,
                        const std::vector<TSellAgregateItem>& rows);

@@ -49,8 +49,7 @@ void PrintSellByDocuments(const SalesFilter& filter, std::vector<Rpt::Field> fil
     for (const TSellDocumentItem& row : LoadSellDocuments(filter, false))
         table.Add({NumberText(row), row.Number.RegDate, row.PayDate, row.Netto, row.StockValue, Margin(row)});
     table.AddTotal("Razem: ");
-    filters.push_back({"Dla faktur: ", SoldKindsText(filter)});
-    Preview(TableReport(Title, std::move(filters), std::move(table), {.SkipEmpty = true}));
+    Preview(SalesReport(Title, std::move(filters), filter, std::move(table)));
 }
 
 class TAAnalizeSellDocument : public AnalysisWindow<TSellDocumentItem> {

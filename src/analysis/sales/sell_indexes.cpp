@@ -38,9 +38,8 @@ void PrintSellStructure(const SellIndexFilter& filter, std::vector<Rpt::Field> f
         table.Add({Stack{row.Item.Code, row.Item.Name}, row.Item.UnitCode, row.Count, row.Netto, row.StockValue,
                    Margin(row)});
     table.AddTotal("Razem: ");
-    filters.push_back({"Dla faktur: ", SoldKindsText(filter.Sales)});
     filters.push_back({"Filtr na: ", filter.ItemMask});
-    Preview(TableReport(Title, std::move(filters), std::move(table), {.SkipEmpty = true}));
+    Preview(SalesReport(Title, std::move(filters), filter.Sales, std::move(table)));
 }
 
 class TAAnalizeSellIndex : public AnalysisWindow<TSellIndexItem> {

@@ -87,7 +87,7 @@ private:
                            {"Właściwość: ", ETag->Value() != 0 ? GetTagCardCode(ETag->Value()) : QString("nie podano")},
                            {"Handlowiec: ", PartyText(employer->Value() != 0 ? employer->Item().Short : QString(),
                                                       employer->Item().Long)}},
-                          {"Dla faktur: ", SoldKindsText(sales)}, VList->SortedRows());
+                          sales, VList->SortedRows());
     }
 
     SalesFilterPanel* EFilter = new SalesFilterPanel({.Symbol = false, .ItemMask = true, .Parties = false});
