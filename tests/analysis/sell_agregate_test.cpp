@@ -206,6 +206,16 @@ TEST_F(SellAgregate, TheContractorsCrossSectionIsFixedToHimAndRemembersHim)
     EXPECT_EQ(TextOf(window, "EBayer"), "BETA");
 }
 
+// "&Parametry analizy" stands 40 pixels in from the list's right edge.
+TEST_F(SellAgregate, TheKeyButtonStandsNearTheListsRightEdge)
+{
+    QWidget& window = Open();
+    const QWidget& list = FindWidget(window, "VList");
+    const QWidget& button = FindWidget(window, "BtnOrder");
+    EXPECT_NEAR(button.mapTo(&window, QPoint(button.width(), 0)).x(),
+                list.mapTo(&window, QPoint(list.width(), 0)).x() - 40, 3);
+}
+
 // Loaded straight: the receiver's sums, a correction under its invoice's receiver.
 TEST_F(SellAgregate, ByReceiverACorrectionCountsWhereItsInvoiceDoes)
 {

@@ -35,7 +35,8 @@ public:
                   },
           })
     {
-        AddFilter(Column{EFilter, Row{Captioned("&Agregacja", EAgregate), Column{Stretch{}, BtnOrder}, Stretch{}}},
+        AddFilter(Column{EFilter, Row{Captioned("&Agregacja", EAgregate), Stretch{}, Column{Stretch{}, BtnOrder},
+                                      KeyButtonMargin(34)}},
                   EFilter);
         ReloadOn(EAgregate, DefaultDelayMs);
         ReloadOn(BtnOrder, DefaultDelayMs);
@@ -84,6 +85,13 @@ ColumnsOf<TSellAgregateItem> AgregateColumns(const QString& keyTitle)
         Col::Price("Magazynowa", &TSellAgregateItem::StockValue),
         Col::Price("Różnica", &Margin),
     };
+}
+
+QWidget* KeyButtonMargin(int width)
+{
+    auto* margin = new QWidget;
+    margin->setFixedWidth(width);
+    return margin;
 }
 
 TComboBox* NewAgregateLevelChoice()

@@ -7,6 +7,7 @@
 #include "ui/lists/list_view.h"
 
 class IndexMaskEdit;
+class QWidget;
 struct SalesFilter;
 class TComboBox;
 
@@ -16,6 +17,10 @@ void ExecuteAnalizeSellAgregateFor(TId agentId);
 
 // The key, the name, the net and stock values and their difference; the key's title is that of its components.
 ColumnsOf<TSellAgregateItem> AgregateColumns(const QString& keyTitle);
+
+// Put last in the row of "&Parametry analizy", keeps the button 40 pixels in from the list's right edge as the window
+// opens: 40 less the margins of the panels that hold the row, which differ between the windows.
+QWidget* KeyButtonMargin(int width);
 
 // "&Agregacja" of the cross-section analyses: by kinds the mask is emptied and read-only; at a level only that level's
 // positions and those above it can be typed.

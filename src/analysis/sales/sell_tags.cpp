@@ -9,14 +9,6 @@
 
 namespace {
 
-// Keeps "&Parametry analizy" 40 pixels in from the list's right edge, with the row's spacing and the panel's margin.
-QWidget* RightMargin()
-{
-    auto* margin = new QWidget;
-    margin->setFixedWidth(27);
-    return margin;
-}
-
 class TAAnalizeSellTag : public AnalysisWindow<TSellAgregateItem> {
 public:
     static constexpr TRights RequiredRights = TRight::SalesAnalyses;
@@ -34,12 +26,13 @@ public:
               .Print = [this] { Print(); },
           })
     {
-        AddFilter(
-            Column{EFilter,
-                   Row{Framed("Grupowanie wg:", Row{BtnBuyer, BtnReceiver}),
-                       Captioned("&Grupa właściwości", ETag).Width(16).Warn([this] { return ETag->Value() == 0; }),
-                       Captioned("&Agregacja", EAgregate), Stretch{}, Column{Stretch{}, BtnOrder}, RightMargin()}},
-            EFilter);
+        AddFilter(Column{EFilter, Row{Framed("Grupowanie wg:", Row{BtnBuyer, BtnReceiver}),
+                                      Captioned("&Grupa właściwości", ETag).Width(16).Warn([this] {
+                                          return ETag->Value() == 0;
+                                      }),
+                                      Captioned("&Agregacja", EAgregate), Stretch{}, Column{Stretch{}, BtnOrder},
+                                      KeyButtonMargin(27)}},
+                  EFilter);
         ReloadOn(BtnReceiver, DefaultDelayMs);
         ReloadOn(ETag, DefaultDelayMs);
         ReloadOn(EAgregate, DefaultDelayMs);
