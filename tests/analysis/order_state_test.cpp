@@ -216,6 +216,13 @@ TEST_F(CustomerOrderState, OpensLockedToAReceiver)
         EXPECT_THAT(ListCells(window, "Odbiorca", "VOrder"), ElementsAre("ALFA", "ALFA"));
         EXPECT_EQ(TextOf(window, "EAgent"), "ALFA");
         EXPECT_EQ(Find<TAutoAdjust>(window, "EAgent").focusPolicy(), Qt::ClickFocus); // passed over by Tab
+        // Its button shows the receiver's card; then the field has the focus with its text selected, and the orders
+        // are read again, as the card may have renamed him.
+        ExpectDialog("TAAgentEdit", [](QWidget& card) { Press(card, Qt::Key_Escape); });
+        Click(window, "EAgentBtn");
+        EXPECT_EQ(FocusedName(window), "EAgent");
+        EXPECT_EQ(Find<TAutoAdjust>(window, "EAgent").selectedText(), "ALFA");
+        EXPECT_EQ(CaptionColorOf(window, "VOrder"), StaleListRed);
     });
     ExecuteAnalizeReceivers(Alfa);
 }

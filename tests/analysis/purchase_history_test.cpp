@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 using testing::ElementsAre;
 
@@ -98,7 +99,8 @@ TEST_F(PurchaseHistory, AReceiptShowsItsLinesAfterCorrectionAndNothingElseIsList
     EXPECT_EQ(lines[1].Count, 5'000);
 }
 
-// Locked to a supplier from the contractor's window: its columns are gone, and the supplier cannot be changed.
+// Locked to a supplier from the contractor's window: its columns are gone, and the supplier cannot be changed. Its
+// button shows the supplier's card, after which the field has the focus with its text selected.
 TEST_F(PurchaseHistory, OpensForOneSupplier)
 {
     ReceiveThree();
@@ -108,6 +110,10 @@ TEST_F(PurchaseHistory, OpensForOneSupplier)
                                                     "Cena", "Wartość"));
         EXPECT_THAT(ListCells(window, "Wartość"), ElementsAre("30,8640"));
         EXPECT_FALSE(FindWidget(window, "EAgent").hasFocus());
+        ExpectDialog("TAAgentEdit", [](QWidget& card) { Press(card, Qt::Key_Escape); });
+        Click(window, "EAgentBtn");
+        EXPECT_EQ(FocusedName(window), "EAgent");
+        EXPECT_EQ(Find<QLineEdit>(window, "EAgent").selectedText(), "INNY");
     });
     ExecuteAnalizePrice(Other);
 }

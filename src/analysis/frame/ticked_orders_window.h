@@ -83,11 +83,14 @@ protected:
     template <class Control>
     Control* ReloadOrdersOn(Control* control, int delayMs = OrdersDelayMs)
     {
-        control->OnChange += [this, delayMs] {
-            m_orderReload->Start(delayMs);
-            Base::HoldCommandsUntilLoad();
-        };
+        control->OnChange += [this, delayMs] { ArmOrdersReload(delayMs); };
         return control;
+    }
+    // The orders reload after the delay, and nothing can be exported or printed until the lines have followed.
+    void ArmOrdersReload(int delayMs = OrdersDelayMs)
+    {
+        m_orderReload->Start(delayMs);
+        Base::HoldCommandsUntilLoad();
     }
     // Changes of the control reload the lines after the lines' delay.
     template <class Control>

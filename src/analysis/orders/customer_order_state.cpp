@@ -113,6 +113,8 @@ public:
         SetHint(EPeriod->EToDate, "Zamówienia otwarte do dnia");
         if (preset.ReceiverId != 0 && preset.Locked)
             LockFilter(EAgent, preset.ReceiverId);
+        // The card of the locked receiver may have renamed him.
+        EAgent->OnOpened += [this] { ArmOrdersReload(); };
         if (const auto& message = preset.Message) {
             EPeriod->EFrDate->SetValue(message->From);
             EPeriod->EToDate->SetValue(message->To);

@@ -234,6 +234,8 @@ void TAutoAdjust::PressButton()
         m_loaded = false;
         if (FindById(List(), Value()))
             SelectById(Value());
+        FocusAndSelect();
+        OnOpened();
         return;
     }
     if (!m_options.Pick)

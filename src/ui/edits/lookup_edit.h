@@ -76,6 +76,8 @@ public:
 
     // The chooser of the button or F2 was confirmed; fired after OnChange, also when the same entry was chosen again.
     Event<> OnPicked;
+    // The button or F2 of a read-only edit showed its entry's card, which may have changed the entry.
+    Event<> OnOpened;
 
 private:
     enum class ListWish {
