@@ -34,6 +34,7 @@ TableColumn TableColumn::Sum() const { return Changed(*this, [](auto& c) { c.Sum
 TableColumn TableColumn::If(bool shown) const { return Changed(*this, [=](auto& c) { c.Shown = shown; }); }
 TableColumn TableColumn::Width(double width) const { return Changed(*this, [=](auto& c) { c.FixedWidth = width; }); }
 TableColumn TableColumn::Under(const QString& title) const { return Changed(*this, [&](auto& c) { c.Above = title; }); }
+TableColumn TableColumn::TitleStyle(const Style& look) const { return Changed(*this, [&](auto& c) { c.TitleLook = look; }); }
 TableColumn TableColumn::BlankZero() const { return Changed(*this, [](auto& c) { c.Look.BlankZero = true; }); }
 TableColumn TableColumn::Bold() const { return Changed(*this, [](auto& c) { c.Look.Bold = true; }); }
 TableColumn TableColumn::Center() const { return Changed(*this, [](auto& c) { c.Look.Alignment = Align::Center; }); }

@@ -16,6 +16,7 @@ struct TableColumn {
     QString Title;
     Style Look{};
     QString Above{};
+    Style TitleLook{}; // over the titles' bold
     double FixedWidth = 0;
     bool Shown = true;
     bool Summed = false;
@@ -32,6 +33,9 @@ struct TableColumn {
 
     // Neighbours under the same title share one heading above their own.
     TableColumn Under(const QString& title) const;
+
+    // The column's own title set apart from the others, such as a small figure's in italics.
+    TableColumn TitleStyle(const Style& look) const;
 
     TableColumn BlankZero() const;
     TableColumn Bold() const;

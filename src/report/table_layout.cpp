@@ -162,10 +162,11 @@ private:
         if (column.FixedWidth > 0)
             return {column.FixedWidth, column.FixedWidth};
         const bool wraps = column.Look.Wraps.value_or(true);
-        const double title = LongestWord(column.Title, m_titles.TextFont);
+        const Context titles = m_titles.With(column.TitleLook);
+        const double title = LongestWord(column.Title, titles.TextFont);
         const double least =
             std::max({title, content.Least, wraps ? std::min(content.Wanted, NarrowestText) : content.Wanted});
-        const double roomyTitle = std::min(Text(column.Title).NaturalWidth(m_titles), NarrowestText);
+        const double roomyTitle = std::min(Text(column.Title).NaturalWidth(titles), NarrowestText);
         return {least + 2 * CellMarginX, std::max({least, content.Wanted, roomyTitle}) + 2 * CellMarginX, wraps};
     }
 
@@ -193,17 +194,17 @@ private:
     {
         const std::vector<TableColumn>& columns = m_table.m_columns;
         std::vector<TitleCell> cells;
-        const auto add = [&](const QString& title, const QRectF& rect, bool upper, bool lower) {
+        const auto add = [&](const QString& title, const Context& look, const QRectF& rect, bool upper, bool lower) {
             if (rect.width() > 0)
-                cells.push_back({DrawText(title, m_titles, rect.width() - 2 * CellMarginX), rect, upper, lower});
+                cells.push_back({DrawText(title, look, rect.width() - 2 * CellMarginX), rect, upper, lower});
         };
         for (std::size_t i = 0, shared = 0; i < columns.size(); ++i) {
             const QString& above = columns[i].Above;
-            add(columns[i].Title, Across(i, i + 1), above.isEmpty(), true);
+            add(columns[i].Title, m_titles.With(columns[i].TitleLook), Across(i, i + 1), above.isEmpty(), true);
             if (i + 1 < columns.size() && columns[i + 1].Above == above)
                 continue;
             if (!above.isEmpty())
-                add(above, Across(shared, i + 1), true, false);
+                add(above, m_titles, Across(shared, i + 1), true, false);
             shared = i + 1;
         }
         return cells;

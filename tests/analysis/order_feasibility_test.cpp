@@ -276,6 +276,33 @@ TEST_F(OrderFeasibility, PrintsZeroForWhatIsNotThereAndADashForWhatIsNotMissing)
                                 "01-02-06-S Sklejka szt 5,000 5,000 8,000 - 0 - 0 -"}));
 }
 
+// Each pair of figures is headed by the caption of the small figure in italics and that of the result in bold.
+TEST_F(OrderFeasibility, HeadsTheSmallFiguresInItalicsAndTheResultsInBold)
+{
+    const TId z = AddItem({.Kind = TIndexKind::Goods, .Code = "Z", .Name = "Zero", .Groups = "01-02-05"});
+    AddOrder(Alfa, {{z, 7'000, 10'000}});
+    QWidget& window = Open();
+    const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
+    // A caption may wrap: its first line begins with its first word.
+    const auto fontOf = [&](const QString& firstWord) -> std::optional<Rpt::Font> {
+        for (int page = 1; page <= printout.PageCount(); ++page)
+            for (const Rpt::Mark& mark : printout.PageAt(page).Marks)
+                if (mark.Kind == Rpt::Mark::Shape::Text && mark.Text.trimmed().startsWith(firstWord))
+                    return mark.TextFont;
+        return std::nullopt;
+    };
+    for (const QString small : {"zamów.-wyk.", "dostępne", "oczekiwane", "min."}) {
+        const std::optional<Rpt::Font> font = fontOf(small);
+        ASSERT_TRUE(font) << small.toStdString();
+        EXPECT_TRUE(font->Italic && !font->Bold) << small.toStdString();
+    }
+    for (const QString result : {"Z=d-rezerwacje", "B=Z-m", "L=B-p", "X=L+n", "Do realizacji", "Zlecić/Zamówić"}) {
+        const std::optional<Rpt::Font> font = fontOf(result);
+        ASSERT_TRUE(font) << result.toStdString();
+        EXPECT_TRUE(font->Bold && !font->Italic) << result.toStdString();
+    }
+}
+
 // The orders stand as read, unsorted: a first click on a title sorts by it ascending, a second descending.
 TEST_F(OrderFeasibility, AFirstClickOnAnOrderTitleSortsAscending)
 {

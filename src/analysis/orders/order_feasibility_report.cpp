@@ -36,19 +36,25 @@ Block Small(const Block& value)
     return Text(value).Italic();
 }
 
+// Headed in italics, as it is printed.
+TableColumn SmallColumn(const QString& title)
+{
+    return QuantityColumn(title).TitleStyle({.Bold = false, .Italic = true});
+}
+
 // The letters of each pair are the heading's: the small figure is what the result is worked out from.
 Report FeasibilityReport(const std::vector<FeasibilityRow>& items, const QString& maskText)
 {
     Table table{CodeColumn("Indeks"),
                 TextColumn("Nazwa"),
                 ShortColumn("J.m."),
-                QuantityColumn("zamów.-wyk. (d)").Under("Do realizacji"),
+                SmallColumn("zamów.-wyk. (d)").Under("Do realizacji"),
                 QuantityColumn("Z=d-rezerwacje").Under("Do realizacji"),
-                QuantityColumn("dostępne w mag. (m)").Under("Brakuje w mag."),
+                SmallColumn("dostępne w mag. (m)").Under("Brakuje w mag."),
                 QuantityColumn("B=Z-m").Under("Brakuje w mag."),
-                QuantityColumn("oczekiwane (p)").Under("Zlecić/Zamówić"),
+                SmallColumn("oczekiwane (p)").Under("Zlecić/Zamówić"),
                 QuantityColumn("L=B-p").Under("Zlecić/Zamówić"),
-                QuantityColumn("min. mag.(n)").Under("Zlecić/Zamówić max"),
+                SmallColumn("min. mag.(n)").Under("Zlecić/Zamówić max"),
                 QuantityColumn("X=L+n").Under("Zlecić/Zamówić max")};
     table.Striped = true;
     for (const FeasibilityRow& row : items) {
