@@ -5,6 +5,10 @@
 #include "support/master_data.h"
 #include "support/orders.h"
 #include "support/ui/edits.h"
+#include "support/ui/lists.h"
+
+#include <QSplitter>
+#include <QTest>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -190,4 +194,28 @@ TEST_F(SupplierOrderState, ShowsHowTheOrdersAndTheirLinesStand)
     Click(window, "BtnFilterA");
     FlushTimers();
     EXPECT_THAT(ListCells(window, "Numer", "VOrder"), ElementsAre("4"));
+}
+
+// The bar between the lists is dragged up, a third of a row past each of four, three, two and one orders: each time
+// the orders' list shows that many whole rows.
+TEST_F(SupplierOrderState, TheBarStopsAtWholeOrderRowsDownToOne)
+{
+    OrderTheStory();
+    QWidget& window = Open();
+    Click(window, "BtnFilterC");
+    FlushTimers();
+    auto& splitter = *window.findChild<QSplitter*>();
+    auto& orders = Find<ListViewBase>(window, "VOrder");
+    ASSERT_EQ(orders.Count(), 4);
+    const int row = orders.RowHeight();
+    for (const int rows : {4, 3, 2, 1}) {
+        QTest::mousePress(splitter.handle(1), Qt::LeftButton);
+        const QList<int> sizes = splitter.sizes();
+        const int dragged = sizes[0] - orders.viewport()->height() + rows * row + row / 3;
+        splitter.setSizes({dragged, sizes[0] + sizes[1] - dragged});
+        Q_EMIT splitter.splitterMoved(dragged, 1);
+        QTest::mouseRelease(splitter.handle(1), Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(orders.viewport()->height(), rows * row) << rows << " rows";
+    }
 }

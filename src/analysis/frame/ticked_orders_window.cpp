@@ -18,6 +18,8 @@ std::optional<int> SnapPaneToRows(int size, int previous, int rowHeight, int ove
 
 void SnapSplitterToRows(QSplitter* splitter, ListViewBase* list)
 {
+    // One whole row is the least that the bar may leave, so the list may be made that small.
+    list->setMinimumHeight(list->height() - list->viewport()->height() + list->RowHeight());
     auto previous = std::make_shared<int>(splitter->sizes().value(0));
     // The window may have been sized since: a drag starts from where the bar stands when it is taken.
     WatchPresses(splitter->handle(1), [splitter, previous] { *previous = splitter->sizes().value(0); });
