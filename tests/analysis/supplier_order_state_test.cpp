@@ -1,3 +1,4 @@
+#include "analysis/frame/analysis_filters.h"
 #include "data/orders/supplier_order_status.h"
 #include "entries/analyses.h"
 #include "entries/orders.h"
@@ -218,4 +219,29 @@ TEST_F(SupplierOrderState, TheBarStopsAtWholeOrderRowsDownToOne)
         Settle();
         EXPECT_EQ(orders.viewport()->height(), rows * row) << rows << " rows";
     }
+}
+
+// A database error while the orders are read is shown; the orders' list is left empty under a red caption, and the
+// next change of a filter reads them again, ticked as they were.
+TEST_F(SupplierOrderState, ADatabaseErrorLeavesTheOrdersEmptyUntilTheNextReload)
+{
+    OrderTheStory();
+    QWidget& window = Open();
+    TickRow(window, "1", "VOrder");
+    FlushTimers();
+    Execute("rename table exorderrequest to exorderrequest_gone");
+    ExpectMessage("exorderrequest");
+    Click(window, "BtnFilterC");
+    FlushTimers();
+    EXPECT_TRUE(ListLines(window, "VOrder").empty());
+    EXPECT_EQ(CaptionColorOf(window, "VOrder"), StaleListRed);
+    EXPECT_FALSE(IsEnabled(window, "BtnExport"));
+
+    Execute("rename table exorderrequest_gone to exorderrequest");
+    Click(window, "BtnFilterC");
+    FlushTimers();
+    EXPECT_THAT(ListCells(window, "Numer", "VOrder"), ElementsAre("1", "2", "3"));
+    EXPECT_NE(CaptionColorOf(window, "VOrder"), StaleListRed);
+    // The tick of the first order waited for it.
+    EXPECT_THAT(ListCells(window, "Indeks"), ElementsAre("01-02-03-T", "01-02-04-W"));
 }

@@ -65,8 +65,8 @@ protected:
         Base::VList->OnLoad += [this] { m_lastFound = std::exchange(m_found, 0); };
         FormItems commands = TickCommands(orders.Commands);
         commands.insert(commands.begin(), Stretch{});
-        FormItems paneItems{
-            Captioned(orders.Caption, VOrder).Warn([this] { return m_orderReload->IsPending(); }, StaleListRed)};
+        FormItems paneItems{Captioned(orders.Caption, VOrder)
+                                .Warn([this] { return m_orderReload->IsPending() || m_ordersFailed; }, StaleListRed)};
         if (orders.Commands != OrderTickCommands::None)
             paneItems.push_back(Row(commands));
         const FormItem pane = Column(paneItems);
@@ -152,7 +152,7 @@ private:
         if (!shape.StaleColor.isValid())
             shape.StaleColor = StaleListRed;
         shape.Stale = [this, stale = std::move(shape.Stale)] {
-            return m_orderReload->IsPending() || (stale && stale());
+            return m_orderReload->IsPending() || m_ordersFailed || (stale && stale());
         };
         if (!shape.ExportText)
             shape.ExportText = [this] { return VOrder->TreeToText() + "\r\n" + Base::VList->TreeToText(); };
@@ -162,13 +162,26 @@ private:
     void LoadOrderRows()
     {
         m_orderReload->Stop();
-        VOrder->SetRows(m_loadOrders());
+        std::vector<Order> orders;
+        try {
+            orders = m_loadOrders();
+        } catch (...) {
+            // A read that failed leaves no orders, under a red caption, until the next one; their ticks wait for it.
+            if (!std::exchange(m_ordersFailed, true))
+                m_ticksOverFailure = VOrder->TickedIds();
+            VOrder->SetRows({});
+            throw;
+        }
+        VOrder->SetRows(std::move(orders));
         if (!m_ordersLoaded) {
             if (m_firstTicks)
                 VOrder->SetTickedIds(*m_firstTicks);
             else
                 VOrder->TickAll(m_tickedAtFirst);
+        } else if (m_ordersFailed) {
+            VOrder->SetTickedIds(m_ticksOverFailure);
         }
+        m_ordersFailed = false;
         m_ordersLoaded = true;
     }
 
@@ -218,6 +231,8 @@ private:
     size_t m_lastFound = 0;
     Timer* m_orderReload;
     bool m_ordersLoaded = false;
+    bool m_ordersFailed = false;
+    TDatabaseIdArray m_ticksOverFailure;
     bool m_allTicked = false;
     Command* m_toggle = nullptr;
     std::optional<TDatabaseIdArray> m_firstTicks;
