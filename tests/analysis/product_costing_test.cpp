@@ -166,6 +166,8 @@ TEST_F(ProductCostWindows, TheCostOfTheWalkThroughProductItemByItemAndInOneLine)
     QWidget& window = Open(TMenuItem::AnalizeProduct, "TAAnalizeProduct");
     EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
     EXPECT_FALSE(IsValid(window, "GList"));
+    // The list has no quantities, also while it is empty.
+    EXPECT_THAT(ListTitles(window, "EList"), ElementsAre("Indeks", "Nazwa", "J.m."));
     AddItemsByMask(window, "02");
     AddItemsByMask(window, "02");
     EXPECT_THAT(ListLines(window, "EList"), ElementsAre("02-01-01-P | Wyrób P | szt"));
@@ -178,6 +180,13 @@ TEST_F(ProductCostWindows, TheCostOfTheWalkThroughProductItemByItemAndInOneLine)
                                 "06-01-01-O Operacja O h 0,250 40,0000 10,0000", "Materialy : 10,2500",
                                 "Operacje : 10,0000", "Razem : 20,2500"}));
     itemised.Shot("manufacturing_cost");
+    // Above its components a product's code stands in bold, its name in the plain letters.
+    for (const auto& [text, bold] : {std::pair("02-01-01-P", true), std::pair("Wyrób P", false)}) {
+        const auto mark = std::ranges::find_if(itemised.PageAt(1).Marks,
+                                               [&](const Rpt::Mark& mark) { return mark.Text.trimmed() == text; });
+        ASSERT_NE(mark, itemised.PageAt(1).Marks.end()) << text;
+        EXPECT_EQ(mark->TextFont.Bold, bold) << text;
+    }
 
     Choose(window, "EDetail", "Zbiorczo");
     Choose(window, "EPrice", "Ostatniej");

@@ -43,6 +43,8 @@ ProductListWindow::ProductListWindow(ProductListShape shape)
       m_shape(std::move(shape))
 {
     SetKeyCaptionColor(AnalysisKeyColor);
+    // The list is not loaded until a product is added, and shows only its own columns meanwhile.
+    VList->ShowColumnsThatHold();
     EPrice->SetValue(0);
     BtnExpand->setToolTip(m_shape.ExpandHint);
 }
