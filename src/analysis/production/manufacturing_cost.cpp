@@ -44,7 +44,7 @@ void PrintProductCost(const std::vector<ProductCost>& costs, const CostingChoice
     for (const ProductCost& cost : costs) {
         if (cost.Components.empty())
             continue;
-        const Blocks header{Text(cost.Product.Code).Mono().Bold(), Text(cost.Product.Name).Span(5)};
+        const Blocks header{Text(cost.Product.Code).Mono().Bold(), Text(cost.Product.Name).Bold(false).Span(5)};
         table.Group({.Key = QVariant::fromValue(cost.Product.Id), .Header = header, .Continued = header});
         for (const CostedComponent& component : cost.Components)
             table.Add({component.Item.Code, component.Item.Name, component.Item.UnitCode, component.Count,
