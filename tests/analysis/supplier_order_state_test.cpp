@@ -7,6 +7,7 @@
 #include "support/orders.h"
 #include "support/ui/edits.h"
 #include "support/ui/lists.h"
+#include "ui/lists/cell_delegate.h"
 
 #include <QSplitter>
 #include <QTest>
@@ -117,6 +118,8 @@ TEST_F(SupplierOrderState, ShowsHowTheOrdersAndTheirLinesStand)
     EXPECT_THAT(ListCells(window, "Numer", "VOrder"), ElementsAre("1", "2", "3"));
     EXPECT_THAT(ListCells(window, "Status", "VOrder"), ElementsAre("w toku", "puste", "opóźnione"));
     EXPECT_THAT(ListCells(window, "Opóźnienie", "VOrder"), ElementsAre("", "", "5"));
+    EXPECT_EQ(AlignmentOf(window, "Numer", "VOrder"), "left");
+    EXPECT_EQ(AlignmentOf(window, "Numer"), "left");
     EXPECT_TRUE(RowStyle(window, "3", 6, "VOrder").Bold);
     EXPECT_TRUE(ListLines(window).empty());
     EXPECT_EQ(TextOf(window, "CValut"), "");
@@ -139,6 +142,16 @@ TEST_F(SupplierOrderState, ShowsHowTheOrdersAndTheirLinesStand)
     EXPECT_EQ(TextOf(window, "ESumCnt").replace(QChar::Nbsp, ' '), "133,4000");
     EXPECT_EQ(TextOf(window, "ESumDif").replace(QChar::Nbsp, ' '), "74,0400");
     EXPECT_EQ(TextOf(window, "CValut"), "PLN");
+    // The longest status fits its column in either list, however many columns share the width.
+    window.resize(800, window.height());
+    for (const char* name : {"VOrder", "VList"}) {
+        const auto& list = Find<ListViewBase>(window, name);
+        int status = 0;
+        while (list.model()->headerData(status, Qt::Horizontal).toString() != "Status")
+            ++status;
+        const QFontMetrics letters(CellFont(list.font(), {.Bold = true, .FixedPitch = true}));
+        EXPECT_GE(list.columnWidth(status), letters.horizontalAdvance("zamknięte opóźnione")) << name;
+    }
 
     // F7 shows the order of the focused line; Space does not.
     std::vector<TId> shown;

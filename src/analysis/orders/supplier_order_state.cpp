@@ -43,6 +43,8 @@ CellStyle StyleOf(TSupplierStatus status)
 
 // Every cell of both lists is in the fixed-pitch font, the texts too.
 const CellStyle Fixed{.FixedPitch = true};
+// "zamknięte opóźnione", the longest status, is not squeezed by the other columns.
+constexpr int StatusWidth = 19;
 
 template <class Row>
 CellStyle StatusStyle(const Row& row)
@@ -66,13 +68,13 @@ ColumnsOf<SupplierStateOrder> OrderColumns()
 {
     using R = SupplierStateOrder;
     return {
-        Col::Integer("Numer", &R::Number),
+        Col::Integer("Numer", &R::Number).Left(),
         Col::Code("Symbol", &R::Code),
         Col::Code("Dostawca", &R::SupplierCode),
         Col::Text("Nazwa", &R::SupplierName).Style(Fixed),
         Col::Date("Wysłano", &R::SendDate),
         Col::Date("Termin realizcji", &R::AcceptDate),
-        Col::Text("Status", &StatusText<R>).Style(Fixed).StyleBy(&StatusStyle<R>),
+        Col::Text("Status", &StatusText<R>).Style(Fixed).StyleBy(&StatusStyle<R>).Width(StatusWidth),
         Col::Date("Ostatni PZ", &R::LastReceipt).Left(),
         Col::Integer("Opóźnienie", &R::Delay).OnlyIf(&IsLate<R>).Left(),
         Col::Code("Waluta", &R::ValutCode),
@@ -91,11 +93,11 @@ ColumnsOf<SupplierStateLine> LineColumns()
     using L = SupplierStateLine;
     const auto positive = [](auto field) { return [field](const L& line) { return std::invoke(field, line) > 0; }; };
     return {
-        Col::Integer("Numer", &L::Number),
+        Col::Integer("Numer", &L::Number).Left(),
         Col::Code("Symbol", &L::Code),
         Col::Code("Dostawca", &L::SupplierCode),
         Col::Date("Wysłano", &L::SendDate),
-        Col::Text("Status", &StatusText<L>).Style(Fixed).StyleBy(&StatusStyle<L>),
+        Col::Text("Status", &StatusText<L>).Style(Fixed).StyleBy(&StatusStyle<L>).Width(StatusWidth),
         Col::Code("Indeks", [](const L& line) { return line.Item.Code; }),
         Col::Text("Nazwa", [](const L& line) { return line.Item.Name; }).Style(Fixed),
         Col::Text("J.m.", &L::UnitCode).Tight().Style(Fixed),
