@@ -118,6 +118,9 @@ TEST_F(SupplierOrderState, ShowsHowTheOrdersAndTheirLinesStand)
     EXPECT_THAT(ListCells(window, "Numer", "VOrder"), ElementsAre("1", "2", "3"));
     EXPECT_THAT(ListCells(window, "Status", "VOrder"), ElementsAre("w toku", "puste", "opóźnione"));
     EXPECT_THAT(ListCells(window, "Opóźnienie", "VOrder"), ElementsAre("", "", "5"));
+    // "Zaznacz wszystko" stands among the filters, above the orders.
+    const auto top = [&](const char* name) { return FindWidget(window, name).mapTo(&window, QPoint()).y(); };
+    EXPECT_LT(top("BtnTickAll"), top("VOrder"));
     EXPECT_EQ(AlignmentOf(window, "Numer", "VOrder"), "left");
     EXPECT_EQ(AlignmentOf(window, "Numer"), "left");
     EXPECT_TRUE(RowStyle(window, "3", 6, "VOrder").Bold);

@@ -34,6 +34,8 @@ struct TickedOrders {
     // The orders listed first start ticked.
     bool TickedAtFirst = false;
     OrderTickCommands Commands = OrderTickCommands::TickAll;
+    // The commands are left to the window, as `TickButtons`, to stand among its filters rather than under the orders.
+    bool CommandsAmongFilters = false;
     int LinesDelayMs = 1000;
     // A tick or a change of a lines' filter leaves "Eksportuj" and "Drukuj" as they are while the lines' reload
     // waits; a change of an orders' filter still disables them until the lines are loaded.
@@ -63,12 +65,14 @@ protected:
         Base::Remember(VOrder);
         VOrder->OnTick += [this](int) { ArmLinesReload(); };
         Base::VList->OnLoad += [this] { m_lastFound = std::exchange(m_found, 0); };
-        FormItems commands = TickCommands(orders.Commands);
-        commands.insert(commands.begin(), Stretch{});
+        TickButtons = TickCommands(orders.Commands);
         FormItems paneItems{Captioned(orders.Caption, VOrder)
                                 .Warn([this] { return m_orderReload->IsPending() || m_ordersFailed; }, StaleListRed)};
-        if (orders.Commands != OrderTickCommands::None)
+        if (orders.Commands != OrderTickCommands::None && !orders.CommandsAmongFilters) {
+            FormItems commands = TickButtons;
+            commands.insert(commands.begin(), Stretch{});
             paneItems.push_back(Row(commands));
+        }
         const FormItem pane = Column(paneItems);
         Base::SetTopPane(pane);
         Base::OnFirstShow += [this, widget = pane.Widget()] {
@@ -133,6 +137,7 @@ protected:
     }
 
     ListView<Order>* const VOrder;
+    FormItems TickButtons; // for a window that places them among its filters
 
 private:
     AnalysisShape<Line> WithOrders(AnalysisShape<Line> shape,

@@ -138,6 +138,7 @@ public:
                   .Columns = OrderColumns(),
                   .Load = [this] { return LoadSupplierOrders(Filter(), Today()); },
                   .Commands = OrderTickCommands::Toggle,
+                  .CommandsAmongFilters = true,
                   .LinesReloadKeepsCommands = true,
               },
               {
@@ -173,7 +174,8 @@ public:
         AddHeader(Column{
             Row{BtnFilterA, BtnFilterC, Captioned("&Od Daty wysłania", EFrDate).Hint("Zamówienia od dnia"),
                 Captioned("&Do Daty wysłania", EToDate).Hint("Zamówienia do dnia"),
-                Captioned("Do term. &Realizacji", EAcceptDate).Hint("Zamówienia do terminu realizacji")},
+                Captioned("Do term. &Realizacji", EAcceptDate).Hint("Zamówienia do terminu realizacji"), Stretch{},
+                TickButtons.front()},
             Row{Captioned("Do&stawca", EAgent).Width(18),
                 Captioned("&Waluta", EValut).Hint("Waluta domyślna dla dostawcy").Width(8),
                 Captioned("&Filtr na indeksy wyrobów", EIndex)},
