@@ -118,6 +118,7 @@ TEST_F(SupplierOrderState, ShowsHowTheOrdersAndTheirLinesStand)
     EXPECT_THAT(ListCells(window, "Numer", "VOrder"), ElementsAre("1", "2", "3"));
     EXPECT_THAT(ListCells(window, "Status", "VOrder"), ElementsAre("w toku", "puste", "opóźnione"));
     EXPECT_THAT(ListCells(window, "Opóźnienie", "VOrder"), ElementsAre("", "", "5"));
+    EXPECT_EQ(window.minimumSize(), QSize(790, 350));
     // "Zaznacz wszystko" stands among the filters, above the orders.
     const auto top = [&](const char* name) { return FindWidget(window, name).mapTo(&window, QPoint()).y(); };
     EXPECT_LT(top("BtnTickAll"), top("VOrder"));
