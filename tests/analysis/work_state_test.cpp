@@ -173,4 +173,28 @@ TEST_F(WorkState, ShowsTheNormThePlannedAndWhatIsInProgress)
     MessageOpeners.at(TMessageKind::WorkProgress)(data);
 }
 
+// The list is kept by the place of its rows: a reload keeps the focus on the same place while it is still there and
+// leaves no row focused once the list has become shorter.
+TEST_F(WorkState, AReloadShorterThanTheFocusedPlaceFocusesNoRow)
+{
+    const TId closed = AddCommision({.ProductId = Card.Frame, .Count = 10'000, .CloseDate = GetSystemDate()});
+    AddPlannedLine({.CommisionId = Order, .RequestId = Request(Order, 10), .ItemId = Card.Cutting, .Count = 1'000});
+    AddPlannedLine({.CommisionId = closed, .RequestId = Request(closed, 10), .ItemId = Card.Cutting, .Count = 2'000});
+
+    MenuOpeners[TMenuItem::AnalizeWorkFlow]();
+    QWidget& window = ShownWindow("TAAnalizeWorkFlow");
+    Click(window, "BtnFilterC");
+    FlushTimers();
+    ASSERT_EQ(ListLines(window).size(), 2U);
+    FocusRow(window, "ZP-2600002-A");
+    Press(window, Qt::Key_F5);
+    EXPECT_THAT(FocusedLine(window), testing::StartsWith("ZP-2600002-A"));
+
+    Click(window, "BtnFilterC");
+    FlushTimers();
+    EXPECT_EQ(ListLines(window),
+              Lines({"ZP-2600001-A | 10 |  | 06-01-01-CIECIE | Cięcie | h | 6,250 | 1,000 | 1,000 | "}));
+    EXPECT_EQ(FocusedLine(window), "");
+}
+
 } // namespace

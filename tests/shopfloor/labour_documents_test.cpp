@@ -117,6 +117,33 @@ TEST_F(LabourWindows, TheOrderIsPlannedAutomaticallyAndRegistered)
               6'750);
 }
 
+// A deleted line leaves the focus on the line that moves up into its place, and the last one on the first line.
+TEST_F(LabourWindows, ADeletedLineHandsTheFocusToTheNextLineOrAfterTheLastToTheFirst)
+{
+    AddItem({.Kind = TIndexKind::Operation, .Code = "PRASA", .Name = "Prasowanie", .Unit = "h", .Price = 100'000});
+    OrThrow(OprRepeatDictionary.Insert({.Code = "POPR", .Name = "Poprawka", .Enabled = true}));
+    ExpectDialog("TADocPR", [&](QWidget& window) {
+        ExpectDialog("TAIncomePR", [](QWidget& dialog) {
+            Type(dialog, "EVoc", "06-01-01-PRASA");
+            Type(dialog, "ERepeat", "POPR");
+            Type(dialog, "EDtOp", "1");
+            Type(dialog, "ENorm", "1");
+            Click(dialog, "BtnOk");
+        });
+        ExpectDialog("TAIncomePR", [](QWidget& dialog) { Click(dialog, "BtnCancel"); });
+        Press(window, Qt::Key_Insert);
+        ASSERT_EQ(ListCells(window, "Ilość"), Lines({"0,500", "6,250", "1,000"}));
+        FocusRow(window, "1,000");
+        Press(window, Qt::Key_Delete);
+        EXPECT_THAT(FocusedLine(window), testing::HasSubstr("0,500"));
+        Press(window, Qt::Key_Delete);
+        EXPECT_THAT(FocusedLine(window), testing::HasSubstr("6,250"));
+        ExpectMessage("Dane nie zostały zapisane.\rCzy chcesz zapisać zmiany?", MsgButton::No);
+        Click(window, "BtnCancel");
+    });
+    EditDocPRForCommision(Stock, Order);
+}
+
 // Both carry their order's bar code. An RPN hands over what was done, so it is signed for three times; an order
 // without a product still prints its number, and has no product to print.
 TEST_F(LabourWindows, LabourDocumentsPrintTheirOrderAndLines)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -47,6 +48,27 @@ TEST_F(DocumentFrame, AFieldThatOwnsTheLinesDiscardsThemAndTheRegisteredDocument
     EXPECT_EQ(QApplication::clipboard()->text(),
               "Lp\tIndeks\tNazwa\tJ.m.\tIlość\tCena\tWartość\tZlecenie\tDokument\r\n"
               "1\t04-01-01-W\tWiertło\tszt\t2,000\t2,0000\t4,0000\t\tRWN/00001/NAR\r\n");
+}
+
+// A deleted line leaves the focus on the line that moves up into its place, and the last one on the first line.
+TEST_F(DocumentFrame, ADeletedLineHandsTheFocusToTheNextLineOrAfterTheLastToTheFirst)
+{
+    const TId tools = StockOf(TStockType::NAR);
+    for (const QString code : {"A", "B", "C", "D"})
+        Receive(tools, AddItem({.Kind = TIndexKind::Tool, .Code = code, .Name = "Wiertło " + code}), 5'000, 20'000);
+    BindDocument(TDocType::RWN,
+                 DocumentShape{.Name = "Issue", .Add = {ExecuteContentWZ, TFlowKind::Issue}, .Register = RegisterRWN});
+
+    InDocument("Issue", {TDocType::RWN, tools}, [](QWidget& window) {
+        for (const QString code : {"A", "B", "C", "D"})
+            AddLine(window, "TAContentWZ", {{"EItem", "04-01-01-" + code}, {"ECount", "1"}});
+        FocusRow(window, "Wiertło D");
+        Press(window, Qt::Key_Delete);
+        EXPECT_THAT(FocusedLine(window), testing::HasSubstr("Wiertło A"));
+        FocusRow(window, "Wiertło B");
+        Press(window, Qt::Key_Delete);
+        EXPECT_THAT(FocusedLine(window), testing::HasSubstr("Wiertło C"));
+    });
 }
 
 TEST_F(DocumentFrame, AnOpeningBalanceIsOnlyViewedAndKindsWithoutAWindowOpenNothing)

@@ -84,6 +84,12 @@ template <class Record>
 class AnalysisWindow : public ListWindow<Record> {
     using Base = ListWindow<Record>;
 
+    static ListOptions<Record> NoRowOnceGone(ListOptions<Record> list)
+    {
+        list.FocusPastTheEnd = PastTheEnd::NoRow;
+        return list;
+    }
+
 public:
     static constexpr int DefaultDelayMs = 1000;
 
@@ -94,10 +100,11 @@ protected:
                 .MinimumSize = shape.MinimumSize,
                 .ListCaption = shape.ListCaption,
                 .Columns = std::move(shape.Columns),
-                .List = std::move(shape.List),
+                .List = NoRowOnceGone(std::move(shape.List)),
                 .MarkedColumns = 0,
                 .Load = std::move(shape.Load),
-                // A reload that no longer finds the focused row leaves none focused; a first load focuses the first.
+                // A reload that no longer finds the focused row, by its id or by its place, leaves none focused; a
+                // first load focuses the first.
                 .Actions = {.OffersAdd = false,
                             .RefreshCaption = shape.RefreshCaption,
                             .EnterViews = !shape.EnterExports,

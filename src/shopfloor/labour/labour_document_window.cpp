@@ -209,7 +209,10 @@ LabourDocumentWindow::LabourDocumentWindow(TId stockId, TId documentId, LabourSh
     : EditDialog(shape.Name, shape.Caption, shape.MinimumSize),
       Record(StartHeader(stockId, documentId, shape.DocType, correctedId)),
       VList(Remember(
-          new ListView<LabourRow>("VList", LabourColumns(shape), {.ByIndex = true, .Hint = &LabourRow::Hint}))),
+          // A deleted line hands the focus to the one that moves into its place, the last one to the first line.
+          new ListView<LabourRow>(
+              "VList", LabourColumns(shape),
+              {.ByIndex = true, .FocusPastTheEnd = PastTheEnd::FirstRow, .Hint = &LabourRow::Hint}))),
       ECommision(OrderEdit(documentId, shape)), m_shape(std::move(shape))
 {
     SetFirstSize(FirstSize);

@@ -102,7 +102,19 @@ int ListViewBase::RowToFocus(std::optional<TId> id) const
         return NoRow;
     if (!id)
         return m_model->ChildrenOf(NoRow).front();
-    return m_model->Rules.Id ? IndexOfId(*id) : int(std::clamp<TId>(*id, 0, Count() - 1));
+    if (m_model->Rules.Id)
+        return IndexOfId(*id);
+    if (*id < Count())
+        return int(std::max<TId>(*id, 0));
+    switch (m_model->Rules.FocusPastTheEnd) {
+    case PastTheEnd::LastRow:
+        return Count() - 1;
+    case PastTheEnd::FirstRow:
+        return m_model->ChildrenOf(NoRow).front();
+    case PastTheEnd::NoRow:
+        return NoRow;
+    }
+    return NoRow;
 }
 
 int ListViewBase::Count() const

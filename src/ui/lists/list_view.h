@@ -16,6 +16,13 @@ class ListModel;
 inline constexpr int NoRow = -1;
 inline constexpr int Unsorted = -1;
 
+// What a reload focuses in a list kept by position when the position focused before lies past its new end.
+enum class PastTheEnd {
+    LastRow, // The row now last, as where the last of the lines has been deleted.
+    FirstRow,
+    NoRow,
+};
+
 enum class TickMode {
     None,
     Plain,
@@ -25,8 +32,9 @@ enum class TickMode {
 // How a list treats its rows; `Field<T>` reads a T from a row. Everything is optional.
 template <template <class> class Field>
 struct BasicListRules {
-    Field<TId> Id = {};       // Keeps focus, ticks and open branches over a reload; by default the row's member Id.
-    bool ByIndex = false;     // The id is the row's index, as for rows that have no Id: for the lines of a document.
+    Field<TId> Id = {};   // Keeps focus, ticks and open branches over a reload; by default the row's member Id.
+    bool ByIndex = false; // The id is the row's index, as for rows that have no Id: for the lines of a document.
+    PastTheEnd FocusPastTheEnd = PastTheEnd::LastRow; // For a list kept by position.
     Field<int> Level = {};    // A tree: rows come depth first, each below the last row of a lower level.
     Field<TId> ParentId = {}; // A tree: rows come in any order and name the Id of their parent.
     bool Expanded = false;    // Opens every branch on loading.
@@ -214,6 +222,7 @@ ListRules Untyped(ListOptions<Row> o)
     }
     return {o.Id,
             o.ByIndex,
+            o.FocusPastTheEnd,
             o.Level,
             o.ParentId,
             o.Expanded,
@@ -246,7 +255,7 @@ public:
     }
 
     // Focuses the row with the id `focus`, else the one focused before, else the first. When that row is gone none
-    // is focused, except that a list without ids takes its last row.
+    // is focused, except that a list kept by position takes the row that its rule names.
     void SetRows(std::vector<Row> rows, std::optional<TId> focus = {})
     {
         m_rows = std::make_shared<std::vector<Row>>(std::move(rows));

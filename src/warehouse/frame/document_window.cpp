@@ -82,7 +82,10 @@ DocumentWindow::DocumentWindow(DocumentHeader document, DocumentShape shape)
     : EditDialog(shape.Name, shape.Caption.isEmpty() ? CaptionOf(document.DocType) : shape.Caption, shape.MinimumSize),
       Record(std::move(document)), Shape(std::move(shape)),
       VList(Remember(
-          new ListView<ShownLine>("VList", ShownLineColumns(Shape), {.ByIndex = true, .Hint = &ShownLine::Hint}))),
+          // A deleted line hands the focus to the one that moves into its place, the last one to the first line.
+          new ListView<ShownLine>(
+              "VList", ShownLineColumns(Shape),
+              {.ByIndex = true, .FocusPastTheEnd = PastTheEnd::FirstRow, .Hint = &ShownLine::Hint}))),
       m_baseValut(GetBaseValutCodeName().value_or(CodeName{}))
 {
     SetFirstSize(FirstSize);
