@@ -7,6 +7,7 @@
 #include "support/ui/edits.h"
 #include "support/ui/lists.h"
 
+#include <QLineEdit>
 #include <QTreeView>
 
 namespace {
@@ -168,12 +169,22 @@ TEST_F(CommisionFlow, TheChooserTakesEveryOrder)
     Click(window, "ECommisionBtn");
 }
 
+// The locked order's button opens the order itself, and hands the focus back to the field with its text selected.
 TEST_F(CommisionFlow, TheOrderHubLocksItsOrder)
 {
+    BindProductionEntries();
     ExpectDialog("TACommisionFlow", [](QWidget& window) {
         FlushTimers();
         EXPECT_EQ(TextOf(window, "ECommision"), "ZP-2600001-A");
         EXPECT_EQ(ListLines(window).size(), 5u);
+        const auto& order = Find<QLineEdit>(window, "ECommision");
+        EXPECT_TRUE(order.isReadOnly());
+        EXPECT_FALSE(order.focusPolicy() & Qt::TabFocus);
+        ExpectDialog("TACommisionEdit", [](QWidget& editor) { Press(editor, Qt::Key_Escape); });
+        Focus(window, "ECommision");
+        Press(window, Qt::Key_F2);
+        EXPECT_EQ(FocusedName(window), "ECommision");
+        EXPECT_EQ(order.selectedText(), "ZP-2600001-A");
         Press(window, Qt::Key_Escape);
     });
     ExecuteCommisionFlow(Order);
