@@ -13,6 +13,8 @@
 #include "support/ui/edits.h"
 #include "support/ui/lists.h"
 
+#include <QTreeView>
+
 using testing::ElementsAre;
 
 namespace {
@@ -171,6 +173,7 @@ TEST_F(ProductCostWindows, TheCostOfTheWalkThroughProductItemByItemAndInOneLine)
     AddItemsByMask(window, "02");
     AddItemsByMask(window, "02");
     EXPECT_THAT(ListLines(window, "EList"), ElementsAre("02-01-01-P | Wyrób P | szt"));
+    EXPECT_EQ(Find<QTreeView>(window, "EList").columnWidth(0), 166);
     Click(window, "BtnFilterRR");
     Shot(window, "manufacturing_cost");
     const Printout itemised = CatchPrintout([&] { Press(window, Qt::Key_F9); });
@@ -216,7 +219,7 @@ TEST_F(ProductCostWindows, TheStructureWindowCostsItsItemModally)
 }
 
 // Two entries of P, 2 and 3, one of which becomes 1: 3 of P need 7,5 kg of M, at 4,10 30,7500, and 0,75 h of O at
-// 40,00 30,0000.
+// 40,00 30,0000. A typed entry is named as its field's hint names it, with the item's kind.
 TEST_F(ProductCostWindows, TheBudgetOfAListOfProductsWithItsProductsPage)
 {
     QWidget& window = Open(TMenuItem::AnalizeProductGroup, "TAAnalizeProductGroup");
@@ -225,8 +228,10 @@ TEST_F(ProductCostWindows, TheBudgetOfAListOfProductsWithItsProductsPage)
     EnterElement("02-01-01-P", "3");
     ExpectDialog("TAAnalizeProductGroupEdit", [](QWidget&) {});
     Press(window, Qt::Key_Insert);
-    EXPECT_THAT(ListLines(window, "EList"), testing::UnorderedElementsAre("02-01-01-P | Wyrób P | szt | 2,000",
-                                                                          "02-01-01-P | Wyrób P | szt | 3,000"));
+    EXPECT_THAT(ListLines(window, "EList"),
+                testing::UnorderedElementsAre("02-01-01-P | Wyrób P (Wyroby gotowe) | szt | 2,000",
+                                              "02-01-01-P | Wyrób P (Wyroby gotowe) | szt | 3,000"));
+    EXPECT_EQ(Find<QTreeView>(window, "EList").columnWidth(0), 166);
 
     // "Edytuj" changes the entry of the selected row, not the first of its item.
     FocusRow(window, "3,000", "EList");
@@ -238,22 +243,23 @@ TEST_F(ProductCostWindows, TheBudgetOfAListOfProductsWithItsProductsPage)
         Click(dialog, "BtnOk");
     });
     Press(window, Qt::Key_Space);
-    EXPECT_THAT(ListLines(window, "EList"), testing::UnorderedElementsAre("02-01-01-P | Wyrób P | szt | 2,000",
-                                                                          "02-01-01-P | Wyrób P | szt | 1,000"));
+    EXPECT_THAT(ListLines(window, "EList"),
+                testing::UnorderedElementsAre("02-01-01-P | Wyrób P (Wyroby gotowe) | szt | 2,000",
+                                              "02-01-01-P | Wyrób P (Wyroby gotowe) | szt | 1,000"));
     Click(window, "BtnFilterRR");
     Shot(window, "collective_budget");
     const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
-    EXPECT_TRUE(
-        printout.Reads({"Zapotrzebowanie materiałowe", "Wg ceny: Średniej", "Bez narzędzi, Bez usług, Z operacjami",
-                        "Indeks Nazwa J.m. Ilość Wartość", "00-01-01-M Materiał M kg 7,500 30,7500",
-                        "06-01-01-O Operacja O h 0,750 30,0000", "Razem: 60,7500", "Na podstawie listy",
-                        "02-01-01-P Wyrób P szt 2,000", "02-01-01-P Wyrób P szt 1,000"}));
+    EXPECT_TRUE(printout.Reads({"Zapotrzebowanie materiałowe", "Wg ceny: Średniej",
+                                "Bez narzędzi, Bez usług, Z operacjami", "Indeks Nazwa J.m. Ilość Wartość",
+                                "00-01-01-M Materiał M kg 7,500 30,7500", "06-01-01-O Operacja O h 0,750 30,0000",
+                                "Razem: 60,7500", "Na podstawie listy", "02-01-01-P Wyrób P (Wyroby gotowe) szt 2,000",
+                                "02-01-01-P Wyrób P (Wyroby gotowe) szt 1,000"}));
     printout.Shot("collective_budget");
 
     // "Usuń" takes the selected entry away, and the other stays.
     FocusRow(window, "1,000", "EList");
     Press(window, Qt::Key_Delete);
-    EXPECT_THAT(ListLines(window, "EList"), ElementsAre("02-01-01-P | Wyrób P | szt | 2,000"));
+    EXPECT_THAT(ListLines(window, "EList"), ElementsAre("02-01-01-P | Wyrób P (Wyroby gotowe) | szt | 2,000"));
 }
 
 // The production order for 10 has received 4, and a customer's order wants 5 of P besides a line of M.

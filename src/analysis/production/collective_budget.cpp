@@ -50,9 +50,13 @@ public:
     ProductEntry Record;
 
 private:
+    // The entry is named as the field's hint names it: the item's name and its kind.
     Result<> Save() override
     {
-        Record = {EItem->Chosen().Label(), ECount->Value()};
+        ItemLabel item = EItem->Chosen().Label();
+        if (!EItem->Item().Long.isEmpty())
+            item.Name = EItem->Item().Long;
+        Record = {item, ECount->Value()};
         return {};
     }
 

@@ -13,7 +13,7 @@ namespace {
 ColumnsOf<ProductEntry> ProductColumns(bool counted)
 {
     const CellStyle font{.FixedPitch = counted};
-    return {Col::Code("Indeks", [](const ProductEntry& row) { return row.Item.Code; }),
+    return {Col::Code("Indeks", [](const ProductEntry& row) { return row.Item.Code; }).Pixels(166),
             Col::Text("Nazwa", [](const ProductEntry& row) { return row.Item.Name; }).Style(font),
             Col::Text("J.m.", [](const ProductEntry& row) { return row.Item.UnitCode; }).Tight().Style(font),
             Col::Quantity("Ilość", &ProductEntry::Count).ShownWhen([counted] { return counted; })};
