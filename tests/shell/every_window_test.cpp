@@ -616,7 +616,7 @@ TEST_F(EveryWindow, TheForemanCostsAndBudgetsTheFurniture)
     Shot(budget, "sample_collective_budget");
     const Printout needs = CatchPrintout([&] { Press(budget, Qt::Key_F9); });
     EXPECT_TRUE(needs.Reads({"Zapotrzebowanie materiałowe", "Razem:", "Na podstawie listy",
-                             "02-01-01-BIURKO Biurko bukowe 140x70 szt 1,000"}));
+                             "02-01-01-BIURKO Biurko bukowe 140x70 (Wyroby gotowe) szt 1,000"}));
     needs.Shot("sample_collective_budget");
 }
 
