@@ -237,6 +237,7 @@ TEST_F(ProductCostWindows, TheBudgetOfAListOfProductsWithItsProductsPage)
     FocusRow(window, "3,000", "EList");
     ExpectDialog("TAAnalizeProductGroupEdit", [](QWidget& dialog) {
         EXPECT_EQ(TextOf(dialog, "ECount"), "3,000");
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "the dialog keeps its size";
         Shot(dialog, "budget_element");
         EXPECT_FALSE(IsEnabled(dialog, "BtnOk"));
         Type(dialog, "ECount", "1");

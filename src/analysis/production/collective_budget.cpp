@@ -45,6 +45,7 @@ public:
         Watch(ECount);
         AddRule(CUnit, [this] { CUnit->SetValue(EItem->Chosen().Unit.Code); });
         FocusControl(EItem);
+        FixSize();
     }
 
     ProductEntry Record;
