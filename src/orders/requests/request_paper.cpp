@@ -28,7 +28,8 @@ OrderPaper RequestPaper(const OfferRequestPaperHeader& header, TId requestId)
                      .Info = QString(header.Info).replace("\r\n", "\n").replace('\r', '\n'),
                      .Dates = {{"Data wystawienia: ", header.SendDate != 0 ? FormatDate(header.SendDate) : QString()},
                                {"Data otrzymania: ", ByHand}},
-                     .Signatures = {{"Podpis wystawiającego"}, {"Podpis zatwierdzającego"}}};
+                     .Signatures = {{"Podpis wystawiającego"}, {"Podpis zatwierdzającego"}},
+                     .TopMargin = 15};
     for (const OfferRequestPaperLine& line : LoadOfferRequestPaperLines(requestId))
         paper.Lines.push_back(
             {.Name = (line.Sign + ' ' + line.Name).trimmed(), .Unit = line.Unit, .Count = line.Count});
