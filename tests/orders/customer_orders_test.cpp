@@ -15,6 +15,7 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
+#include "ui/attached_files/attached_files.h"
 #include "ui/edits/edits.h"
 
 #include <QMenu>
@@ -119,6 +120,26 @@ TEST_F(CustomerOrderWindows, TheListsMenuKeepsItsOwnOrder)
                                      "Eksportuj F8", "Drukuj F9", "Pliki obce F12"}));
 }
 
+// The attached files of the focused order are found by its id and by its number, as stored, with its symbol; with no
+// order focused there are none.
+TEST_F(CustomerOrderWindows, TheAttachedFilesAreFoundByTheOrdersIdAndNumber)
+{
+    const TId first = AddOrder(Alfa, {{.ItemId = Goods, .Count = 5'000}});
+    const TId second = AddOrder(Beta, {{.ItemId = Goods, .Count = 1'000}});
+    StorePathTemplate(TShortcutGroup::CustomerOrder, "/srv/pliki/%com.rcv.id%/%com.rcv.sy%/");
+    QWidget& list = OpenList();
+    for (const auto& [order, buyer, number] : {std::tuple(first, "Alfa Meble", 1), std::tuple(second, "Beta Dom", 2)}) {
+        FocusRow(list, buyer);
+        EXPECT_THAT(HintOf(list, "BtnShortcut").toStdString(),
+                    testing::EndsWith(QString("/srv/pliki/%1/%2-ZAM/").arg(order).arg(number).toStdString()));
+        EXPECT_TRUE(IsEnabled(list, "BtnShortcut"));
+    }
+    Execute("delete from orderrequest");
+    Execute("delete from ordercard");
+    Press(list, Qt::Key_F5);
+    EXPECT_FALSE(IsEnabled(list, "BtnShortcut"));
+}
+
 TEST_F(CustomerOrderWindows, DeletingAsksForTheEditorsRight)
 {
     const TId order = AddOrder(Alfa, {{.ItemId = Goods, .Count = 5'000}});
@@ -177,6 +198,23 @@ TEST_F(CustomerOrderWindows, ARetailReceiverMakesAnOrderForStockAndAClosedHeader
     });
     EXPECT_TRUE(EditOrder(order));
     EXPECT_EQ(Rows("select Closed from ordercard where Id=%d", order), QStringList{"1"});
+
+    // An order for stock opened again keeps its symbol as it is; saved with changes, it tells nobody.
+    const TId seller = AddRecipient("handlowiec", TMessageKind::CustomerOrder);
+    const TId forStock = AddOrder(retail, {});
+    Execute("update ordercard set AgentCode='»» na magazyn' where Id=%d", forStock);
+    ExpectDialog("TAOrderEdit", [](QWidget& dialog) {
+        const TextEdit& symbol = Find<TextEdit>(dialog, "ERcvCode");
+        EXPECT_TRUE(symbol.isReadOnly());
+        EXPECT_FALSE(symbol.KeepsUpperCase());
+        EXPECT_EQ(TextOf(dialog, "ERcvCode"), "»» na magazyn");
+        Type(dialog, "EInfo", "na półkę");
+        Click(dialog, "BtnOk");
+    });
+    EXPECT_TRUE(EditOrder(forStock));
+    EXPECT_EQ(Rows("select AgentCode,Info from ordercard where Id=%d", forStock),
+              QStringList{"»» na magazyn|na półkę"});
+    EXPECT_EQ(Rows("select MessageId from messagesend where UserId=%d", seller), QStringList{});
 }
 
 TEST_F(CustomerOrderWindows, ThePickerAcceptsWhatItsCallerAllowsAndAMessageFindsAClosedOrder)

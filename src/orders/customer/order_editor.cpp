@@ -31,6 +31,9 @@ public:
     {
         ENumber->SetValue(IsNew() ? QString(NumberDigits, '#') : ZeroPadInt(Record.Number, NumberDigits));
         SetHeading(IsNew(), [this] { return ENumber->Value() + '-' + Record.Code; });
+        // An order for stock shows its symbol as it was saved, before the form fills it in.
+        m_forStock = m_shape.ClosedBox && GetAgentRetail(Record.AgentId);
+        ERcvCode->SetCase(m_forStock ? LetterCase::AsTyped : LetterCase::Upper);
         SetForm(Column{
             Row{Captioned("&Symbol", Bind(ECode, Record.Code)).Valid([this] { return !Record.Code.isEmpty(); }),
                 Captioned("&Numer", ENumber), Stretch{}},
@@ -50,8 +53,6 @@ public:
         ECode->SetReadOnly(!IsNew());
         EReceiver->SetReadOnly(!IsNew());
         EBuyer->SetReadOnly(!IsNew());
-        m_forStock = m_shape.ClosedBox && GetAgentRetail(Record.AgentId);
-        ERcvCode->SetCase(m_forStock ? LetterCase::AsTyped : LetterCase::Upper);
         FollowClosing();
         EBuyer->OnChange += [this] {
             if (IsNew() && Record.PayAgentId != 0)
