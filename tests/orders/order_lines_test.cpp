@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/sql/sql.h"
 #include "data/admin/state.h"
+#include "data/dictionaries/contractors.h"
 #include "data/items/trade_conditions.h"
 #include "data/orders/order_line_rules.h"
 #include "entries/orders.h"
@@ -17,7 +18,9 @@
 #include "support/ui/rights.h"
 #include "ui/lists/list_view.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -104,6 +107,104 @@ TEST_F(OrderLineWindows, TheMenuKeepsItsOwnOrder)
                   (Lines{"Dodaj Ins", "Usuń Del", "Edytuj Spacja", "Odswież F5", "Pozyskaj F6", "Generator Ctrl+F7"}));
     });
     ExecuteOrderContain(Order);
+}
+
+// The lines are headed by the buyer, a retail one's code led by "~", and the sourcing columns explain themselves; a
+// double click edits a line. Without a right on customer orders the window does not open.
+TEST_F(OrderLineWindows, TheHeadingNamesTheBuyerAndADoubleClickEditsALine)
+{
+    const TId retail = OrThrow(InsertAgent({.Receiver = true, .Retail = true, .Name = "Sklep firmowy"}));
+    const QString code = SelectValue<QString>("select Code from agent where Id=%d", retail);
+    ASSERT_EQ(code.front(), QChar(1));
+    Execute("update ordercard set PayAgentId=%d where Id=%d", retail, Order);
+    Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=5000, Price=10000, VatId=1", Order, Goods);
+    ExpectDialog("TAOrderContain", [&](QWidget& lines) {
+        EXPECT_EQ(TextOf(lines, "CAgent"), "~" + code.mid(1) + " - Sklep firmowy");
+        const QAbstractItemModel& model = *Find<ListViewBase>(lines, "VList").model();
+        const Lines titles = ListTitles(lines);
+        const auto hintOf = [&](const std::string& title) {
+            const auto column = int(std::ranges::find(titles, title) - titles.begin());
+            return model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        };
+        EXPECT_EQ(hintOf("Pozyskano"), "Rezerwacja w toku - ze zleceń lub zamówień do dostawców");
+        EXPECT_EQ(hintOf("Zarezerwowano"), "Rezerwacja w magazynie");
+        EXPECT_EQ(hintOf("Zrealizowano"), "Wydano odbiorcy -  WZ  lub wyprodukowano \"na magazyn\" - PW");
+        ExpectDialog("TAOrderContainEdit", [](QWidget& dialog) {
+            EXPECT_EQ(TextOf(dialog, "EItem"), "03-01-01-A");
+            Type(dialog, "ECount", "4");
+            Click(dialog, "BtnOk");
+        });
+        DoubleClickRow(lines, "03-01-01-A");
+        EXPECT_EQ(ListCells(lines, "Zamówiono"), Lines{"4,000"});
+    });
+    ExecuteOrderContain(Order);
+
+    LogInWith({TRight::ContractorsView});
+    ExpectRightsRefusal();
+    ExecuteOrderContain(Order);
+    EXPECT_FALSE(IsWindowShown("TAOrderContain"));
+}
+
+// An item taken away again leaves no price, PKWiU or currency; the price's menu offers the retail and the wholesale
+// price, 12,34 and 9,99, and its choice proposes the buyer's 5 % again; the PKWiU is read again once the chooser is
+// closed; the calculator's quantity is taken; the remarks are saved without the blanks around them.
+TEST_F(OrderLineWindows, TheEditorsButtonsFillTheLineAndItsRemarksAreTrimmed)
+{
+    const TId tool = AddItem(
+        {.Kind = TIndexKind::Goods, .Code = "K", .Pkwiu = "25.73", .RetailPrice = 123'400, .WholesalePrice = 99'900});
+    Execute("update agent set Discount=50 where Id=%d", Alfa);
+    ExpectDialog("TAOrderContainEdit", [&](QWidget& dialog) {
+        ChooseEntry(dialog, "EItem", "03-01-01-K");
+        EXPECT_EQ(TextOf(dialog, "EPkwiu"), "25.73");
+        Click(dialog, "BtnFreeze");
+        ASSERT_TRUE(IsChecked(dialog, "BtnFreeze"));
+        Type(dialog, "EItem", "");
+        EXPECT_EQ(TextOf(dialog, "EPrice"), "0,00");
+        EXPECT_EQ(TextOf(dialog, "EPkwiu"), "");
+        EXPECT_FALSE(IsChecked(dialog, "BtnFreeze"));
+
+        ChooseEntry(dialog, "EItem", "03-01-01-K");
+        Type(dialog, "EDiscount", "1");
+        // The menu runs a loop of its own: a timer takes its second entry once it is up.
+        QStringList offered;
+        QTimer taker;
+        taker.callOnTimeout([&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            taker.stop();
+            for (const QAction* action : menu->actions())
+                offered << action->text();
+            menu->actions().at(1)->trigger();
+            menu->close();
+        });
+        taker.start(10);
+        Click(dialog, "EPriceBtn");
+        taker.stop();
+        EXPECT_EQ(offered, (QStringList{"Detaliczna: 12,3400", "Hurtowa: 9,9900"}));
+        EXPECT_EQ(TextOf(dialog, "EPrice"), "9,99");
+        EXPECT_EQ(TextOf(dialog, "EDiscount"), "5,0");
+
+        ExpectDialog("TAIndexes", [tool](QWidget& picker) {
+            Execute("update catalogue set Pkwiu='25.99' where VocabularyId=%d", tool);
+            Press(picker, Qt::Key_Escape);
+        });
+        Focus(dialog, "EItem");
+        Press(dialog, Qt::Key_F2);
+        EXPECT_EQ(TextOf(dialog, "EPkwiu"), "25.99");
+
+        ExpectDialog("TARecount", [](QWidget& calculator) {
+            Type(calculator, "ECount", "4");
+            Click(calculator, "BtnOk");
+        });
+        Click(dialog, "ECountBtn");
+        EXPECT_EQ(TextOf(dialog, "ECount"), "4,000");
+        Type(dialog, "EInfo", "  pilne  ");
+        Click(dialog, "BtnOk");
+    });
+    EditOrderLine(Order, 0);
+    EXPECT_EQ(Rows("select Count,Price,Discount,Info from orderrequest where OrderId=%d", Order),
+              QStringList{"4000|99900|50|pilne"});
 }
 
 // The look-up offers items without a unit too, but the catalogue chooser takes only those with one.

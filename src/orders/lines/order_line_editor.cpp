@@ -82,6 +82,9 @@ public:
         Watch(EInfo);
         Watch(ECloseDate);
         EItem->OnChange += [this] { ItemChanged(); };
+        // The chooser or the item's card that the button opened may have given the item another PKWiU meanwhile.
+        EItem->Button()->OnClick +=
+            [this] { EPkwiu->SetValue(EItem->Value() != 0 ? GetIndexPkwiu(EItem->Value()) : QString()); };
         BtnFreeze->OnChange += [this] { FollowCurrency(); };
         EPrice->OnChange += [this] { m_priceTouched = true; };
         ECloseDate->OnChange += [this] { m_dateTouched = true; };
