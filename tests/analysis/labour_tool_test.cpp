@@ -195,6 +195,54 @@ TEST_F(LabourTool, AShareOfAShiftCountsTheEmployeesOwnTimeAndPart)
     window.close();
 }
 
+// The list is read as the window first shows, and a reload keeps the row of the same place selected. Every other row is
+// shaded, and a hovered one is not underlined. An order with a contractor, opened from its own window, limits the
+// analysis to itself although its look-up cannot show it: 0,500 h of cutting in half an hour at 45,00 is 22,5000
+// against the norm's 0:30:00 at 60,00, 30,0000, 100 % efficient.
+TEST_F(LabourTool, AReloadKeepsTheSelectedPlaceAndAContractorsOrderIsAnalysedAlone)
+{
+    Booked(2'500, 7'200);
+    const TId other = AddEmployee("NOWAK");
+    Execute("update operationout set EmployerId=%d where FlowId=%d", other, Booked(1'000, 3'600));
+    MenuOpeners[TMenuItem::LabourTool]();
+    QWidget& window = ShownWindow("TALabourTool");
+    EXPECT_EQ(ListLines(window).size(), 2U);
+    const Lines employees = ListCells(window, "Pracownik");
+    FocusRow(window, QString::fromStdString(employees[1]));
+    Press(window, Qt::Key_F5);
+    FlushTimers();
+    EXPECT_THAT(FocusedLine(window), testing::StartsWith(employees[1]));
+    EXPECT_EQ(CellBackground(window, QString::fromStdString(employees[0]), 6).name(), "#f0f0f0");
+    const QImage before = RowPicture(window, QString::fromStdString(employees[0]));
+    HoverRow(window, QString::fromStdString(employees[0]));
+    Shot(window, "labour_tool_hover");
+    EXPECT_NE(RowPicture(window, QString::fromStdString(employees[0])), before);
+    window.close();
+
+    const TId contracted =
+        AddCommision({.ProductId = Card.Frame, .Count = 5'000, .Code = "K", .AgentId = AddAgent("KOOP")});
+    const TId planned = AddPlannedLine(
+        {.CommisionId = contracted,
+         .RequestId = SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=10", contracted),
+         .ItemId = Card.Cutting,
+         .Count = 1'250,
+         .Executed = 500,
+         .EmployerId = Worker,
+         .Price = 600'000});
+    Execute(
+        "update operationout set Time=1800,WorkPrice=450000 where FlowId=(select Id from flow where ReferenceId=%d)",
+        planned);
+    ExpectDialog("TALabourTool", [](QWidget& dialog) {
+        FlushTimers();
+        EXPECT_EQ(TextOf(dialog, "ECommision"), "ZP-2600002-K");
+        EXPECT_EQ(ListLines(dialog),
+                  Lines({"KOWAL Jan |  | RPN/00903/OPR | 06-01-01-CIECIE | Cięcie | 0:30:00 | 22,5000 | "
+                         "0:30:00 | 30,0000 | TJ | 100"}));
+        Press(dialog, Qt::Key_Escape);
+    });
+    ExecuteLabourTool(contracted);
+}
+
 // Set-ups are told from the operations per unit, and an execution realising no planned line counts only by its own
 // time.
 TEST_F(LabourTool, TheBoxesChooseTheOperationsAndTheTimeCounted)

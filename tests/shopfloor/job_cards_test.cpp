@@ -241,6 +241,7 @@ TEST_F(JobCards, AnAssignmentIsBookedOnAnRpnAndWithdrawnAgain)
     FocusRow(panel, "6:15:00");
     ExpectDialog("TAContentRR", [](QWidget& dialog) {
         EXPECT_EQ(TextOf(dialog, "EGoodCount"), "25,000");
+        EXPECT_EQ(FocusedName(dialog), "EEmployer");
         Type(dialog, "EEmployer", "JAN");
         Type(dialog, "EGoodCount", "9");
         Type(dialog, "EDefectCount", "1");

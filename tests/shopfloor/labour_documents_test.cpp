@@ -1,5 +1,7 @@
 #include "core/dates.h"
+#include "core/definitions/fixed_texts.h"
 #include "core/numbers.h"
+#include "core/sql/engine.h"
 #include "data/admin/state.h"
 #include "data/dictionaries/reason_codes.h"
 #include "data/documents/document_header.h"
@@ -521,6 +523,32 @@ TEST_F(LabourWindows, AnExecutedOperationIsBookedThroughTheLineDialog)
     ExecuteContentRR({.CommisionId = Order, .StockId = Stock, .Lines = &lines, .Index = 0, .LockEmployer = true});
 }
 
+// The detail-operations take five digits before the comma; an employee added while the chooser was open is offered once
+// it is cancelled.
+TEST_F(LabourWindows, TheLineDialogTakesFiveDigitsAndKnowsAnEmployeeAddedMeanwhile)
+{
+    AddCutter();
+    TPRItem stage = LoadCardOperationsOf({.CommisionIds = {Order}}).back();
+    stage.TimeStart = stage.Time = -1;
+    TPRList lines{stage};
+    ExpectDialog("TAContentRR", [](QWidget& dialog) {
+        Type(dialog, "EGoodCount", "123456");
+        EXPECT_EQ(TextOf(dialog, "EGoodCount").replace(QChar::Nbsp, ' '), "12 345,000");
+        Type(dialog, "EDefectCount", "987654");
+        EXPECT_EQ(TextOf(dialog, "EDefectCount").replace(QChar::Nbsp, ' '), "98 765,000");
+        ExpectDialog("TAEmployers", [](QWidget& picker) {
+            AddEmployee("EWA");
+            Press(picker, Qt::Key_Escape);
+        });
+        Focus(dialog, "EEmployer");
+        Press(dialog, Qt::Key_F2);
+        ChooseEntry(dialog, "EEmployer", "EWA");
+        EXPECT_EQ(TextOf(dialog, "EEmployer"), "EWA");
+        Click(dialog, "BtnCancel");
+    });
+    ExecuteContentRR({.CommisionId = Order, .StockId = Stock, .Lines = &lines, .Index = 0});
+}
+
 // Of stage 10's 25 pieces, 9 good and 1 bad are cut in 2 hours: 2,500 h at 60,0000 on RPN number 1, the work at JAN's
 // 45,00 an hour. 3,750 h stay planned, and the correction opens the whole 6,250 h again.
 TEST_F(LabourWindows, WorkDoneIsBookedOnAnRpnAndWithdrawnByItsCorrection)
@@ -541,6 +569,7 @@ TEST_F(LabourWindows, WorkDoneIsBookedOnAnRpnAndWithdrawnByItsCorrection)
         EXPECT_EQ(ListCells(window, "Ilość", "VOther"), Lines({"0,500", "6,250"}));
         ExpectDialog("TAContentRR", [](QWidget& dialog) {
             EXPECT_EQ(TextOf(dialog, "EGoodCount"), "25,000");
+            EXPECT_EQ(FocusedName(dialog), "EEmployer");
             Type(dialog, "EEmployer", "JAN");
             Type(dialog, "EGoodCount", "9");
             Type(dialog, "EDefectCount", "1");
@@ -788,6 +817,63 @@ TEST_F(LabourWindows, AnRpnCorrectionLeavesItsLinksAndOpensThePlanAgain)
         Click(window, "BtnCancel");
     });
     EditDocRR(Stock, 0);
+}
+
+// Both corrections are refused when the working date has moved on since the window opened, and when the server refuses
+// a statement, in its words; the lines stay, and the next try registers them. An RPN correction opens for a user who
+// may only invoice.
+TEST_F(LabourWindows, ARefusedCorrectionKeepsItsLinesForAnotherTry)
+{
+    const TId planned = PlanOrder();
+    const TId done = ExecuteStage(StageLineOf(planned), 2'500);
+    const TDay registered = GetSystemDate();
+    struct Case {
+        const char* Window;
+        const char* OpenCount;
+        std::function<std::optional<TId>()> Edit;
+    };
+    for (const Case& c : {Case{"TADocPRQ", "3,750", [&] { return EditDocPRQ(planned, true); }},
+                          Case{"TADocRRQ", "2,500", [&] { return EditDocRRQ(done, true); }}}) {
+        SCOPED_TRACE(c.Window);
+        ExpectDialog(c.Window, [&](QWidget& window) {
+            DoubleClickRow(window, c.OpenCount, "VOther");
+            const Lines taken{std::string("-") + c.OpenCount};
+            SetSystemDate(registered + 1);
+            ExpectRegistration(CorrectionDocType);
+            ExpectMessage(SystemDateChangedText);
+            Click(window, "BtnOk");
+            EXPECT_EQ(TextOf(window, "ENumber"), "#####");
+            EXPECT_EQ(ListCells(window, "Ilość"), taken);
+            SetSystemDate(registered);
+
+            Engine().BeforeStatement = [](const Sql& statement) {
+                if (statement.Bytes().startsWith("insert into flow"))
+                    throw EQuery(1105, "awaria na próbę");
+            };
+            ExpectRegistration(CorrectionDocType);
+            ExpectMessage("Błąd wewnętrzny 1105: awaria na próbę");
+            Click(window, "BtnOk");
+            Engine().BeforeStatement = nullptr;
+            EXPECT_EQ(TextOf(window, "ENumber"), "#####");
+            EXPECT_EQ(ListCells(window, "Ilość"), taken);
+
+            ExpectRegistration(CorrectionDocType);
+            EXPECT_TRUE(CatchPrintout([&] {
+                            Click(window, "BtnOk");
+                        }).Reads({"Dokument: KOR/", QString::fromStdString(taken.front())}));
+            EXPECT_EQ(TextOf(window, "ENumber").size(), 5);
+            Click(window, "BtnCancel");
+        });
+        EXPECT_TRUE(c.Edit());
+    }
+    EXPECT_EQ(SelectValue("select count(*) from document where Corect=1"), 2);
+
+    LogInWith({TRight::Invoicing});
+    ExpectDialog("TADocRRQ", [](QWidget& window) {
+        EXPECT_EQ(ListCells(window, "Ilość"), Lines({"-2,500"}));
+        Click(window, "BtnCancel");
+    });
+    EditDocRRQ(SelectValue("select max(Id) from document where Corect=1"), false);
 }
 
 // A PPN longer than a page repeats its continuation heading and columns, and says on each page whether more follows.

@@ -10,6 +10,7 @@
 #include "support/production.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
+#include "support/ui/rights.h"
 
 #include <gmock/gmock.h>
 
@@ -144,6 +145,53 @@ TEST_F(QualityChecking, TheControllerSetsTheReasonAndTheDefectsOfTheDaysOperatio
     EXPECT_EQ(ListLines(window), before);
     ClickTitle(window, "TPZ ...");
     EXPECT_EQ(ListLines(window), before);
+    window.close();
+}
+
+// Ordered by "Operacja", the lines go by the operations' codes, not their names. "<?>" keeps its red but on the
+// selection of the list that has the focus; every other row is shaded; a hovered row is not underlined. The edit dialog
+// asks for the right itself, read afresh, and is not shown for no line.
+TEST_F(QualityChecking, TheListSortsOperationsByCodeAndPaintsItsRows)
+{
+    const TId welding = AddItem({.Kind = TIndexKind::Operation, .Code = "AAA", .Name = "Zgrzewanie"});
+    AddPlannedLine({.CommisionId = Order, .ItemId = welding, .Count = 4'000, .Executed = 2'000, .EmployerId = Worker});
+    Executed(0, 1'500);
+    Executed(SelectValue("select Id from commisionrequest where CommisionId=%d and Weight=10", Order), 1'000);
+    const TId controller = LogInWith({TRight::QualityVerification});
+    MenuOpeners[TMenuItem::QualityChecking]();
+    QWidget& window = ShownWindow("TAQualityChecking");
+    FlushTimers();
+    ClickTitle(window, "Operacja");
+    EXPECT_EQ(ListCells(window, "Operacja"), Lines({"Zgrzewanie", "Cięcie", "Cięcie"}));
+    ClickTitle(window, "Operacja");
+    EXPECT_EQ(ListCells(window, "Operacja"), Lines({"Cięcie", "Cięcie", "Zgrzewanie"}));
+
+    const QColor red(255, 0, 0);
+    FocusRow(window, "2:00:00");
+    EXPECT_TRUE(RowStyle(window, "2:00:00", 3).Bold);
+    EXPECT_FALSE(CellShows(window, "2:00:00", 3, red));
+    EXPECT_TRUE(CellShows(window, "1:30:00", 3, red));
+    // The two rows above the selected one: shaded, then not.
+    const Lines times = ListCells(window, "Czas realizacji");
+    EXPECT_EQ(CellBackground(window, QString::fromStdString(times[0]), 4).name(), "#f0f0f0");
+    EXPECT_EQ(CellBackground(window, QString::fromStdString(times[1]), 4).name(), "#ffffff");
+    Focus(window, "ESlot");
+    EXPECT_TRUE(CellShows(window, "2:00:00", 3, red));
+    Focus(window, "VList");
+    const QImage before = RowPicture(window, "1:00:00");
+    HoverRow(window, "1:00:00");
+    Shot(window, "quality_checking_hover");
+    EXPECT_NE(RowPicture(window, "1:00:00"), before);
+
+    Execute("update user set Rights=0 where Id=%d", controller);
+    ExpectRightsRefusal();
+    Press(window, Qt::Key_Space);
+    EXPECT_EQ(FocusedName(window), "VList");
+    Type(window, "ESlot", "07");
+    FlushTimers();
+    EXPECT_TRUE(ListLines(window).empty());
+    EXPECT_FALSE(IsEnabled(window, "BtnEdit"));
+    Press(window, Qt::Key_Space);
     window.close();
 }
 

@@ -82,6 +82,7 @@ TEST_F(WorkerPanel, TheAssignmentBoxesChooseWhoseLinesAreListed)
 TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
 {
     const TId cutting = PlanCutting(6'250, 2'000);
+    const TId foreman = AddRecipient("brygadzista", TMessageKind::RPN);
     ExpectDialog("TAWorkerPanel", [&](QWidget& panel) {
         FlushTimers();
         EXPECT_TRUE(ListLines(panel).empty()); // nobody is logged in
@@ -144,6 +145,27 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
         EXPECT_EQ(TextOf(panel, "EEndWaitingSum"), "3:00:00");
         EXPECT_TRUE(Find<TAutoAdjust>(panel, "EEmployer").isReadOnly()); // he cannot hand his work to another
         Shot(panel, "worker_panel");
+        // A planned row is navy and a finished one green, both bold, up to "Czas kończenia"; the finished one gives
+        // its colour to the selection of the list that has the focus, and keeps its italics.
+        const QColor navy(0, 0, 128), green(0, 128, 0);
+        for (const int column : {0, 3, 4})
+            EXPECT_TRUE(CellShows(panel, "16", column, navy)) << column;
+        EXPECT_FALSE(CellShows(panel, "16", 10, navy));
+        EXPECT_TRUE(RowStyle(panel, "16", 0).Bold && !RowStyle(panel, "16", 0).Italic);
+        Focus(panel, "VList");
+        EXPECT_THAT(FocusedLine(panel), testing::EndsWith("↘ | 1:00:00"));
+        EXPECT_FALSE(CellShows(panel, "↘", 0, green));
+        EXPECT_TRUE(RowStyle(panel, "↘", 0).Bold && RowStyle(panel, "↘", 0).Italic);
+        Focus(panel, "EEndDate");
+        for (const int column : {0, 6, 9})
+            EXPECT_TRUE(CellShows(panel, "↘", column, green)) << column;
+        EXPECT_FALSE(CellShows(panel, "↘", 10, green));
+        // Hovered, a row is shaded but not underlined.
+        Focus(panel, "VList");
+        const QImage before = RowPicture(panel, "16");
+        HoverRow(panel, "16");
+        Shot(panel, "worker_panel_hover");
+        EXPECT_NE(RowPicture(panel, "16"), before);
 
         ExpectMessage("Nie odpowiedni PIN");
         Press(panel, Qt::Key_F9);
@@ -179,6 +201,12 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
     });
     MenuOpeners[TMenuItem::WorkerPanel]();
     EXPECT_EQ(SelectValue("select count(*) from document where DocType=%d", TDocType::RPN), 2);
+    // The other users who follow the RPNs are told of the new one.
+    EXPECT_THAT(
+        Rows("select M.Kind,M.Data from message M join messagesend S on S.MessageId=M.Id where S.UserId=%d", foreman),
+        testing::ElementsAre(QString("%1|%2")
+                                 .arg(int(TMessageKind::RPN))
+                                 .arg(SelectValue("select max(Id) from document where DocType=%d", TDocType::RPN))));
     EXPECT_EQ(SelectValue("select DisposedCount from flow where Id=%d", cutting), 4'000);
     EXPECT_EQ((SelectOne<TSeconds, TMoney>("select P.Time,P.WorkPrice from operationout P join flow F on F.Id=P.FlowId"
                                            " where F.ReferenceId=%d and P.Time=3600",

@@ -1,10 +1,13 @@
 #include "support/ui/lists.h"
 
 #include "support/ui/harness.h"
+#include "ui/lists/list_model.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QHeaderView>
 #include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +126,63 @@ CellStyle RowStyle(const QWidget& window, const QString& row, int column, const 
 {
     const ListViewBase& view = ListIn(window, list);
     return view.StyleAt(RowNamed(view, row), column);
+}
+
+namespace {
+QRect CellRect(const ListViewBase& view, const QString& row, int column)
+{
+    return view.visualRect(static_cast<const ListModel*>(view.model())->IndexFor(RowNamed(view, row), column));
+}
+
+QImage PictureOf(const ListViewBase& view)
+{
+    return view.viewport()->grab().toImage();
+}
+} // namespace
+
+bool CellShows(const QWidget& window, const QString& row, int column, QColor colour, const QString& list)
+{
+    const ListViewBase& view = ListIn(window, list);
+    const QImage picture = PictureOf(view);
+    const QRect cell = CellRect(view, row, column).intersected(picture.rect());
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (picture.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+QColor CellBackground(const QWidget& window, const QString& row, int column, const QString& list)
+{
+    const ListViewBase& view = ListIn(window, list);
+    const QRect cell = CellRect(view, row, column);
+    return PictureOf(view).pixelColor(cell.left() + 1, cell.center().y());
+}
+
+QColor BeyondLastColumn(const QWidget& window, const QString& row, const QString& list)
+{
+    const ListViewBase& view = ListIn(window, list);
+    const int end = view.header()->length() - view.header()->offset();
+    if (end >= view.viewport()->width() - 2)
+        throw std::runtime_error((view.objectName() + " has no room right of its last column").toStdString());
+    return PictureOf(view).pixelColor(view.viewport()->width() - 2, CellRect(view, row, 0).center().y());
+}
+
+QImage RowPicture(const QWidget& window, const QString& row, const QString& list)
+{
+    const ListViewBase& view = ListIn(window, list);
+    const QRect cell = CellRect(view, row, 0);
+    return PictureOf(view).copy(0, cell.top(), view.viewport()->width(), cell.height());
+}
+
+void HoverRow(QWidget& window, const QString& row, const QString& list)
+{
+    ListViewBase& view = ListIn(window, list);
+    const QPoint place = CellRect(view, row, 0).center();
+    QCursor::setPos(view.viewport()->mapToGlobal(place));
+    QTest::mouseMove(view.viewport(), place);
+    view.viewport()->update();
+    Settle();
 }
 
 void FocusRow(QWidget& window, const QString& row, const QString& list)
