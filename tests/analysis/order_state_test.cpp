@@ -4,6 +4,7 @@
 #include "entries/analyses.h"
 #include "entries/messages.h"
 #include "entries/orders.h"
+#include "orders/bindings.h"
 #include "sales_analysis_test.h"
 #include "support/master_data.h"
 #include "support/orders.h"
@@ -88,6 +89,16 @@ TEST_F(CustomerOrderState, ShowsWhatBecameOfTheLinesOfTheTickedOrders)
     Press(window, Qt::Key_F7);
     ExecuteOrderContain = bound;
     EXPECT_THAT(shown, ElementsAre(First));
+    // With the order windows there, F7 opens the lines of the order itself.
+    const auto lines = ExecuteOrderContain;
+    BindOrderEntries();
+    ExpectDialog("TAOrderContain", [](QWidget& contents) {
+        EXPECT_THAT(ListCells(contents, "Indeks"), ElementsAre("01-02-03-T"));
+        EXPECT_THAT(ListCells(contents, "Zamówiono"), ElementsAre("20,000"));
+        Press(contents, Qt::Key_Escape);
+    });
+    Press(window, Qt::Key_F7);
+    ExecuteOrderContain = lines;
 
     // A line in the customer's currency leaves the sums without a figure, until "Bez walut" hides it. A tick leaves
     // the last lines to export while the next ones wait.

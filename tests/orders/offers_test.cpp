@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/definitions/fixed_texts.h"
 #include "core/session.h"
+#include "core/sql/engine.h"
 #include "core/sql/sql.h"
 #include "data/admin/firm_settings.h"
 #include "data/admin/state.h"
@@ -21,8 +22,13 @@
 #include "ui/edits/edits.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QMenu>
+#include <QTextCharFormat>
 #include <QTreeView>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -184,6 +190,89 @@ TEST_F(OfferWindows, DeletingAsksForTheEditorsRightAndAnOfferDeletedMeanwhileIsN
     Press(list, Qt::Key_Delete);
     EXPECT_TRUE(ListCells(list, "Symbol").empty());
     EXPECT_EQ(Rows("select Id from emorderrequest where OrderId=%d", other), QStringList{});
+}
+
+// The list is one window, brought forward when it is opened again; typing finds an offer in the column sorted by; a
+// delete that the server refuses says so in its words, reads the list again and deletes nothing.
+TEST_F(OfferWindows, TheListIsOneWindowFindsWhatIsTypedAndReportsARefusedDelete)
+{
+    const TId offer = AddOffer("OF", Alfa);
+    AddLine(offer, Goods, 1'000, 10'000, 0, VatId("23%"));
+    AddOffer("ZAP", Beta);
+    QWidget& list = OpenList();
+    MenuOpeners[TMenuItem::Orders]();
+    QWidget& orders = ShownWindow("TAOrders");
+    orders.activateWindow();
+    Settle();
+    ASSERT_EQ(QApplication::activeWindow(), &orders);
+    MenuOpeners[TMenuItem::EmOrders]();
+    Settle();
+    EXPECT_EQ(QApplication::activeWindow(), &list);
+    EXPECT_EQ(std::ranges::count_if(QApplication::topLevelWidgets(),
+                                    [](const QWidget* window) { return window->objectName() == "TAEmOrders"; }),
+              1);
+    orders.close();
+
+    ClickTitle(list, "Symbol");
+    FocusRow(list, "OF");
+    TypeText(list, "za");
+    EXPECT_THAT(FocusedLine(list), testing::HasSubstr("| ZAP |"));
+
+    FocusRow(list, "OF");
+    Engine().BeforeStatement = [](const Sql& statement) {
+        if (statement.Bytes().startsWith("delete from emorderrequest"))
+            throw EQuery(1105, "awaria na próbę");
+    };
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    ExpectMessage("Błąd wewnętrzny 1105: awaria na próbę");
+    Press(list, Qt::Key_Delete);
+    Engine().BeforeStatement = nullptr;
+    EXPECT_EQ(ListCells(list, "Symbol").size(), 2U);
+    EXPECT_EQ(Rows("select count(*) from emorderrequest where OrderId=%d", offer), QStringList{"1"});
+}
+
+// "Symbol obcy" says what it is for and takes 24 characters, in capitals; the due date's calendar marks Saturdays and
+// Sundays; a contractor added while the chooser was open is offered once it is cancelled. Counters changed by hand
+// refuse the new offer in the words of their check, and the dialog keeps what was typed.
+TEST_F(OfferWindows, TheHeaderExplainsItsFieldsAndKeepsItsDataWhenTheCountersAreBroken)
+{
+    ExpectDialog("TAEmOrderEdit", [](QWidget& dialog) {
+        EXPECT_EQ(HintOf(dialog, "ERcvCode"), "Symbol zamówienia u odbiorcy");
+        Type(dialog, "ERcvCode", "abcdefghij" + QString(20, 'x'));
+        EXPECT_EQ(TextOf(dialog, "ERcvCode"), "ABCDEFGHIJ" + QString(14, 'X'));
+
+        Focus(dialog, "ECloseDate");
+        Press(dialog, Qt::Key_F2);
+        const QList<QCalendarWidget*> calendars = Find(dialog, "ECloseDate").findChildren<QCalendarWidget*>();
+        ASSERT_EQ(calendars.size(), 1);
+        const QCalendarWidget& calendar = *calendars.front();
+        for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
+            EXPECT_EQ(calendar.weekdayTextFormat(day).foreground().color(), QColor(Qt::red)) << day;
+        EXPECT_NE(calendar.weekdayTextFormat(Qt::Friday).foreground().color(), QColor(Qt::red));
+        Shot(*calendar.window(), "offer_calendar");
+        Press(*calendar.window(), Qt::Key_Escape);
+
+        ExpectDialog("TAAgents", [](QWidget& chooser) {
+            AddAgent("GAMMA", "Gamma Sklep");
+            Press(chooser, Qt::Key_Escape);
+        });
+        Focus(dialog, "EBuyer");
+        Press(dialog, Qt::Key_F2);
+        ChooseEntry(dialog, "EBuyer", "GAMMA");
+        Type(dialog, "ECode", "OF");
+
+        Execute("insert into state set Id=1, Sub=16, Value=7 on duplicate key update Value=Value+5");
+        ExpectMessage("Baza danych stracila integralność");
+        Click(dialog, "BtnOk");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(TextOf(dialog, "ENumber"), "######");
+        EXPECT_EQ(TextOf(dialog, "EBuyer"), "GAMMA");
+        EXPECT_EQ(TextOf(dialog, "ERcvCode"), "ABCDEFGHIJ" + QString(14, 'X'));
+        ExpectMessage("Dane nie zostały zapisane.", MsgButton::No);
+        Click(dialog, "BtnCancel");
+    });
+    EditEmOrder(0);
+    EXPECT_EQ(Rows("select Id from emordercard"), QStringList{});
 }
 
 TEST_F(OfferWindows, EachUserKeepsAFooterOfHisOwnButTheAdministrator)

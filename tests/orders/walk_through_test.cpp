@@ -62,12 +62,23 @@ TEST_F(OrderToInvoice, StockReservedForAnOrderIsIssuedAgainstItAndInvoiced)
         EXPECT_EQ(TextOf(lines, "ENetto"), "333,30");
 
         ExpectDialog("TAReservationWait", [](QWidget& window) {
-            ExpectDialog("TAReservationWaitEdit", [](QWidget& dialog) {
+            // Both reservation windows show the header of the order that they reserve for.
+            const auto expectHeader = [] {
+                ExpectDialog("TAOrderEdit", [](QWidget& header) {
+                    EXPECT_EQ(TextOf(header, "EBuyer"), "ALFA");
+                    Press(header, Qt::Key_Escape);
+                });
+            };
+            ExpectDialog("TAReservationWaitEdit", [&](QWidget& dialog) {
                 EXPECT_EQ(TextOf(dialog, "ECount"), "8,000");
+                expectHeader();
+                Click(dialog, "EConsumerBtn");
                 Click(dialog, "BtnOk");
             });
             Click(window, "BtnInsert");
             EXPECT_EQ(TextOf(window, "EFinal"), "22,000");
+            expectHeader();
+            Click(window, "ESymbolBtn");
             Press(window, Qt::Key_Escape);
         });
         Click(lines, "BtnReserve");
@@ -92,6 +103,18 @@ TEST_F(OrderToInvoice, StockReservedForAnOrderIsIssuedAgainstItAndInvoiced)
     EXPECT_EQ(StockCountOf(Han, Goods), 0);
     EXPECT_EQ(Rows("select Id from reservationwait"), QStringList{});
     EXPECT_EQ(Rows("select Done from orderrequest where OrderId=%d", Order), QStringList{"8000"});
+
+    // The registered issue shows the header of its order.
+    ExpectDialog("TADocWZ", [](QWidget& window) {
+        ExpectDialog("TAOrderEdit", [](QWidget& header) {
+            EXPECT_EQ(TextOf(header, "EBuyer"), "ALFA");
+            Press(header, Qt::Key_Escape);
+        });
+        Focus(window, "EOrder");
+        Press(window, Qt::Key_F2);
+        window.close();
+    });
+    DocumentKinds[WZ].Open({.DocType = WZ, .StockId = Han, .Id = issue});
 
     ExpectDialog("TAOrderContain", [](QWidget& lines) {
         EXPECT_EQ(ListCells(lines, "Zrealizowano"), Lines{"8,000"});
