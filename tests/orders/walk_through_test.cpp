@@ -143,6 +143,42 @@ TEST_F(OrderToInvoice, StockReservedForAnOrderIsIssuedAgainstItAndInvoiced)
     EditInvoicePrepaid(0, TInvoiceType::FP);
 }
 
+// The header of the order opens from a registered service issue for it and from a return of its goods alike.
+TEST_F(OrderToInvoice, AServiceIssueAndAReturnOpenTheHeaderOfTheirOrder)
+{
+    const TId services = StockOf(TStockType::USL);
+    const TId assembly = AddItem({.Kind = TIndexKind::OwnService, .Code = "U", .Name = "Montaż", .Price = 500'000});
+    Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=2000, Price=500000, VatId=1", Order,
+            assembly);
+    Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=3000, Price=150000, VatId=1", Order, Goods);
+    const auto issue = [](const QString& window, const QString& item, const QString& dialog, const Typing& typing,
+                          TDocType kind) {
+        ExpectDialog(window, [=](QWidget& document) {
+            ChooseEntry(document, "EReceiver", "ALFA");
+            ChooseEntry(document, "EOrder", "000001-ZAM");
+            TakeLine(document, item, dialog, typing);
+            ExpectRegistration(kind);
+            Click(document, "BtnOk");
+            ASSERT_NE(TextOf(document, "ENumber"), "#####");
+            ExpectDialog("TAOrderEdit", [](QWidget& header) {
+                EXPECT_EQ(TextOf(header, "EBuyer"), "ALFA");
+                Press(header, Qt::Key_Escape);
+            });
+            Focus(document, "EOrder");
+            Press(document, Qt::Key_F2);
+            dynamic_cast<EditDialog&>(document).ResetModified();
+            document.close();
+        });
+    };
+    issue("TADocSU", "Montaż", "TAContentWZ", {{"ECount", "2"}}, SU);
+    DocumentKinds[SU].Open({.DocType = SU, .StockId = services});
+    issue("TADocWZ", "Zawias", "TAContentWZ", {{"ECount", "3"}}, WZ);
+    DocumentKinds[WZ].Open({.DocType = WZ, .StockId = Han});
+    issue("TADocPZZ", "Zawias", "TAContentZW", {}, PZZ);
+    DocumentKinds[PZZ].Open({.DocType = PZZ, .StockId = Han});
+    EXPECT_EQ(SelectValue("select count(*) from documentorder where OrderId=%d", Order), 3);
+}
+
 // ALFA asks what 5 of A would cost: the offer lists them at 12,34, 61,70 in all, is printed so, and becomes a customer
 // order with the same line.
 TEST_F(OrderToInvoice, AnOfferRequestIsAnsweredPrintedAndTakenAsAnOrder)
