@@ -150,7 +150,8 @@ TEST_F(OrderToInvoice, AServiceIssueAndAReturnOpenTheHeaderOfTheirOrder)
     const TId assembly = AddItem({.Kind = TIndexKind::OwnService, .Code = "U", .Name = "Montaż", .Price = 500'000});
     Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=2000, Price=500000, VatId=1", Order,
             assembly);
-    Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=3000, Price=150000, VatId=1", Order, Goods);
+    Execute("insert into orderrequest set OrderId=%d, VocabularyId=%d, Count=3000, Price=150000, VatId=1", Order,
+            Goods);
     const auto issue = [](const QString& window, const QString& item, const QString& dialog, const Typing& typing,
                           TDocType kind) {
         ExpectDialog(window, [=](QWidget& document) {
