@@ -213,10 +213,8 @@ TEST_F(LabourTool, AReloadKeepsTheSelectedPlaceAndAContractorsOrderIsAnalysedAlo
     FlushTimers();
     EXPECT_THAT(FocusedLine(window), testing::StartsWith(employees[1]));
     EXPECT_EQ(CellBackground(window, QString::fromStdString(employees[0]), 6).name(), "#f0f0f0");
-    const QImage before = RowPicture(window, QString::fromStdString(employees[0]));
-    HoverRow(window, QString::fromStdString(employees[0]));
+    EXPECT_TRUE(HoveringShadesRow(window, QString::fromStdString(employees[0])));
     Shot(window, "labour_tool_hover");
-    EXPECT_NE(RowPicture(window, QString::fromStdString(employees[0])), before);
     window.close();
 
     const TId contracted =

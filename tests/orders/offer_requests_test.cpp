@@ -416,15 +416,10 @@ TEST_F(OfferRequestWindows, ThePaperAsksTheSupplierForItemsInItsUnitsWithoutPric
     EXPECT_FALSE(unsent.Text().contains("Data wystawienia: ."));
     unsent.Shot("offer_request_paper");
     // The letter keeps 15 mm free above what is printed, the firm's stamp in its corner aside, and 10 mm below.
-    double highest = 297, lowest = 0;
-    for (const Rpt::Mark& mark : unsent.PageAt(1).Marks) {
-        if (mark.Rect.top() > 5)
-            highest = std::min(highest, mark.Rect.top());
-        lowest = std::max(lowest, mark.Rect.bottom());
-    }
-    EXPECT_NEAR(highest, 15, 0.01);
-    EXPECT_LE(lowest, 297 - 10);
-    EXPECT_GT(lowest, 297 - 15);
+    const PrintedSpan span = PrintedSpanOf(unsent.PageAt(1));
+    EXPECT_NEAR(span.Top, 15, 0.01);
+    EXPECT_LE(span.Bottom, 297 - 10);
+    EXPECT_GT(span.Bottom, 297 - 15);
 
     Execute("update imordercard set SendDate=%d", ToDay(2025, 3, 11));
     EXPECT_TRUE(CatchPrintout([&] { Click(list, "BtnPrint"); }).Reads({"Data wystawienia: 2025-03-11"}));

@@ -125,15 +125,10 @@ TEST_F(OrderPapers, AnOfferPrintsThePricesLessTheirDiscountsAndTheFooterOfItsIss
     EXPECT_EQ(title.TextFont.Points, 16);
     EXPECT_GT(title.Rect.left(), 20);
     EXPECT_NEAR(title.Rect.center().x(), number.Rect.center().x(), 0.5);
-    double highest = 297, lowest = 0;
-    for (const Rpt::Mark& mark : marks) {
-        if (mark.Rect.top() > 10)
-            highest = std::min(highest, mark.Rect.top());
-        lowest = std::max(lowest, mark.Rect.bottom());
-    }
-    EXPECT_NEAR(highest, 15, 0.01);
-    EXPECT_LE(lowest, 297 - 10);
-    EXPECT_GT(lowest, 297 - 15);
+    const PrintedSpan span = PrintedSpanOf(printout.PageAt(1));
+    EXPECT_NEAR(span.Top, 15, 0.01);
+    EXPECT_LE(span.Bottom, 297 - 10);
+    EXPECT_GT(span.Bottom, 297 - 15);
 
     // A buyer without a currency of his own trades in the base one. Without a due date nothing is printed of it.
     Execute("update agent set ValutId=0 where Id=%d", Alfa);

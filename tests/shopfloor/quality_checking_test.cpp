@@ -178,10 +178,8 @@ TEST_F(QualityChecking, TheListSortsOperationsByCodeAndPaintsItsRows)
     Focus(window, "ESlot");
     EXPECT_TRUE(CellShows(window, "2:00:00", 3, red));
     Focus(window, "VList");
-    const QImage before = RowPicture(window, "1:00:00");
-    HoverRow(window, "1:00:00");
+    EXPECT_TRUE(HoveringShadesRow(window, "1:00:00"));
     Shot(window, "quality_checking_hover");
-    EXPECT_NE(RowPicture(window, "1:00:00"), before);
 
     Execute("update user set Rights=0 where Id=%d", controller);
     ExpectRightsRefusal();

@@ -162,10 +162,8 @@ TEST_F(WorkerPanel, AWorkerStartsFinishesAndRegistersHisOperation)
         EXPECT_FALSE(CellShows(panel, "↘", 10, green));
         // Hovered, a row is shaded but not underlined.
         Focus(panel, "VList");
-        const QImage before = RowPicture(panel, "16");
-        HoverRow(panel, "16");
+        EXPECT_TRUE(HoveringShadesRow(panel, "16"));
         Shot(panel, "worker_panel_hover");
-        EXPECT_NE(RowPicture(panel, "16"), before);
 
         ExpectMessage("Nie odpowiedni PIN");
         Press(panel, Qt::Key_F9);

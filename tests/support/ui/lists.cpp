@@ -61,6 +61,16 @@ int RowNamed(const ListViewBase& list, const QString& name)
     return *found;
 }
 
+QRect CellRect(const ListViewBase& view, const QString& row, int column)
+{
+    return view.visualRect(static_cast<const ListModel*>(view.model())->IndexFor(RowNamed(view, row), column));
+}
+
+QImage PictureOf(const ListViewBase& view)
+{
+    return view.viewport()->grab().toImage();
+}
+
 int ColumnTitled(const ListViewBase& list, const QString& title)
 {
     for (const int column : ShownColumns(list)) {
@@ -128,18 +138,6 @@ CellStyle RowStyle(const QWidget& window, const QString& row, int column, const 
     return view.StyleAt(RowNamed(view, row), column);
 }
 
-namespace {
-QRect CellRect(const ListViewBase& view, const QString& row, int column)
-{
-    return view.visualRect(static_cast<const ListModel*>(view.model())->IndexFor(RowNamed(view, row), column));
-}
-
-QImage PictureOf(const ListViewBase& view)
-{
-    return view.viewport()->grab().toImage();
-}
-} // namespace
-
 bool CellShows(const QWidget& window, const QString& row, int column, QColor colour, const QString& list)
 {
     const ListViewBase& view = ListIn(window, list);
@@ -159,30 +157,17 @@ QColor CellBackground(const QWidget& window, const QString& row, int column, con
     return PictureOf(view).pixelColor(cell.left() + 1, cell.center().y());
 }
 
-QColor BeyondLastColumn(const QWidget& window, const QString& row, const QString& list)
-{
-    const ListViewBase& view = ListIn(window, list);
-    const int end = view.header()->length() - view.header()->offset();
-    if (end >= view.viewport()->width() - 2)
-        throw std::runtime_error((view.objectName() + " has no room right of its last column").toStdString());
-    return PictureOf(view).pixelColor(view.viewport()->width() - 2, CellRect(view, row, 0).center().y());
-}
-
-QImage RowPicture(const QWidget& window, const QString& row, const QString& list)
-{
-    const ListViewBase& view = ListIn(window, list);
-    const QRect cell = CellRect(view, row, 0);
-    return PictureOf(view).copy(0, cell.top(), view.viewport()->width(), cell.height());
-}
-
-void HoverRow(QWidget& window, const QString& row, const QString& list)
+bool HoveringShadesRow(QWidget& window, const QString& row, const QString& list)
 {
     ListViewBase& view = ListIn(window, list);
-    const QPoint place = CellRect(view, row, 0).center();
-    QCursor::setPos(view.viewport()->mapToGlobal(place));
-    QTest::mouseMove(view.viewport(), place);
+    const QRect cell = CellRect(view, row, 0);
+    const auto picture = [&] { return PictureOf(view).copy(0, cell.top(), view.viewport()->width(), cell.height()); };
+    const QImage before = picture();
+    QCursor::setPos(view.viewport()->mapToGlobal(cell.center()));
+    QTest::mouseMove(view.viewport(), cell.center());
     view.viewport()->update();
     Settle();
+    return picture() != before;
 }
 
 void FocusRow(QWidget& window, const QString& row, const QString& list)

@@ -28,14 +28,11 @@ Lines DetailLines(const QWidget& window);
 
 CellStyle RowStyle(const QWidget& window, const QString& row, int column = 0, const QString& list = "VList");
 // What the list paints now, read from a picture of it: whether the colour is among a cell's pixels (its text's
-// strokes, its background), the cell's background at its left edge, and the room of the row right of the last column.
+// strokes, its background), and the cell's background at its left edge.
 bool CellShows(const QWidget& window, const QString& row, int column, QColor colour, const QString& list = "VList");
 QColor CellBackground(const QWidget& window, const QString& row, int column, const QString& list = "VList");
-QColor BeyondLastColumn(const QWidget& window, const QString& row, const QString& list = "VList");
-// A picture of the row, from the list's left edge to its right.
-QImage RowPicture(const QWidget& window, const QString& row, const QString& list = "VList");
-// Moves the mouse over the row, as a person about to click it.
-void HoverRow(QWidget& window, const QString& row, const QString& list = "VList");
+// Moves the mouse over the row, as a person about to click it, and tells whether the row then looks otherwise.
+bool HoveringShadesRow(QWidget& window, const QString& row, const QString& list = "VList");
 
 void FocusRow(QWidget& window, const QString& row, const QString& list = "VList");
 // Focuses each named row of a chooser in turn and expects "Akceptuj" enabled on it exactly when the row is to be taken.

@@ -96,6 +96,19 @@ void Printout::Shot(const QString& name) const
         ::Shot(Rpt::RenderPage(m_pages[i], ShotDpi), name + '-' + QString::number(i + 1));
 }
 
+PrintedSpan PrintedSpanOf(const Rpt::Page& page)
+{
+    // The stamp stands 3 mm from the top edge, in small type.
+    constexpr double StampBottom = 5;
+    PrintedSpan span{.Top = page.Size.height(), .Bottom = 0};
+    for (const Rpt::Mark& mark : page.Marks) {
+        if (mark.Rect.top() > StampBottom)
+            span.Top = std::min(span.Top, mark.Rect.top());
+        span.Bottom = std::max(span.Bottom, mark.Rect.bottom());
+    }
+    return span;
+}
+
 Printout CatchPrintout(const std::function<void()>& action)
 {
     const auto pages = std::make_shared<Rpt::Pages>();

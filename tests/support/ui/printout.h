@@ -39,6 +39,14 @@ private:
     QStringList m_texts;
 };
 
+// Where what a page prints begins and ends, in millimetres from the sheet's top edge; the firm's stamp in the sheet's
+// corner, above every margin, is not counted.
+struct PrintedSpan {
+    double Top = 0;
+    double Bottom = 0;
+};
+PrintedSpan PrintedSpanOf(const Rpt::Page& page);
+
 // Runs the action, which must open one preview, and closes that preview.
 Printout CatchPrintout(const std::function<void()>& action);
 
