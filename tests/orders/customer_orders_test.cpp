@@ -208,6 +208,7 @@ TEST_F(CustomerOrderWindows, ARetailReceiverMakesAnOrderForStockAndAClosedHeader
         EXPECT_TRUE(symbol.isReadOnly());
         EXPECT_FALSE(symbol.KeepsUpperCase());
         EXPECT_EQ(TextOf(dialog, "ERcvCode"), "»» na magazyn");
+        Shot(dialog, "order_editor_for_stock");
         Type(dialog, "EInfo", "na półkę");
         Click(dialog, "BtnOk");
     });
