@@ -374,6 +374,34 @@ TEST_F(Edits, ButtonPicksByModeAndWorksWhileReadOnly)
     EXPECT_EQ(opened, 11);
 }
 
+// Whether the button picks or only shows the object, the edit has the focus after it with its text selected, so that
+// typing replaces it; also when the button was clicked from another field.
+TEST_F(Edits, TheButtonGivesTheFocusBackWithTheTextSelected)
+{
+    const auto showModally = [] {
+        ExpectDialog("Shown", [](QWidget& dialog) { Press(dialog, Qt::Key_Escape); });
+        Window shown("Shown", "Pozycja");
+        shown.SetLayout(Column{new TextEdit("EName"), Buttons{shown.AddAcceptCommand()}});
+        shown.ShowModal();
+    };
+    auto& edit = Open<TAutoAdjust>(LookupOptions{
+        .Load = Parts, .Pick = [&](TId id) { return showModally(), id; }, .Open = [&](TId) { showModally(); }});
+    edit.SetValue(2);
+    for (const bool readOnly : {false, true})
+        for (const bool byMouse : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "read-only " << readOnly << ", by mouse " << byMouse);
+            edit.SetReadOnly(readOnly);
+            Focus(*Form, byMouse ? "EOther" : "E");
+            edit.deselect();
+            if (byMouse)
+                Click(*Form, "EBtn");
+            else
+                Press(*Form, Qt::Key_F2);
+            EXPECT_EQ(FocusedName(*Form), "E");
+            EXPECT_EQ(edit.selectedText(), "ABC02");
+        }
+}
+
 // A read-only look-up with nothing to open offers no button: it would run nothing. Made editable, it picks again.
 TEST_F(Edits, AReadOnlyLookupWithNothingToOpenHasItsButtonDisabled)
 {
