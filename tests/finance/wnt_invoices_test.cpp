@@ -240,22 +240,27 @@ TEST_F(WntInvoices, ANewLineOpensWithSaveDisabledAndAPriceOfZeroKeepsItSo)
     EXPECT_EQ(lines.front().ToBe, (UeInvoiceLine{m_itemId, 2'500, 10'0000, VatId("23%")}));
 }
 
-TEST_F(WntInvoices, TheListSortsByTheSearchedColumnAndFindsTheLowestMatch)
+// Choosing where to search sorts the list by the other of the two columns, and a search finds the lowest hit.
+TEST_F(WntInvoices, TheListSortsByTheOtherColumnThanTheSearchedOneAndFindsTheLowestMatch)
 {
     const TId other = AddAgent({.Supplier = true, .Domestic = false, .Code = "ACME", .ValutId = m_euro});
-    OrThrow(InsertUeInvoice(Stored("X-2")));
-    UeInvoice second = Stored("A-1");
+    OrThrow(InsertUeInvoice(Stored("A-1")));
+    UeInvoice second = Stored("X-2");
     second.AgentId = other;
     OrThrow(InsertUeInvoice(second));
     MenuOpeners[TMenuItem::InvoiceUeDocs]();
     QWidget& list = ShownWindow("TAInvoiceUeDocs");
     Choose(list, "ESearchType", "Sprzedawcy");
-    EXPECT_THAT(ListCells(list, "Sprzedawca"), ElementsAre("ACME", "MUELLER"));
-    Choose(list, "ESearchType", "Dokumencie Dost.");
     EXPECT_THAT(ListCells(list, "Dokument Dost."), ElementsAre("A-1", "X-2"));
+    Type(list, "ETxtSearch", "e");
+    FlushTimers();
+    EXPECT_EQ(FocusedLine(list).substr(0, 30), "WNT/00002/2025 | ACME | X-2 | ");
+    Choose(list, "ESearchType", "Dokumencie Dost.");
+    EXPECT_EQ(TextOf(list, "ETxtSearch"), "");
+    EXPECT_THAT(ListCells(list, "Sprzedawca"), ElementsAre("ACME", "MUELLER"));
     Type(list, "ETxtSearch", "-");
     FlushTimers();
-    EXPECT_EQ(FocusedLine(list), "WNT/00001/2025 | MUELLER | X-2 | 2025-03-05 | 2025-03-19 | 163,96 | EUR");
+    EXPECT_EQ(FocusedLine(list), "WNT/00001/2025 | MUELLER | A-1 | 2025-03-05 | 2025-03-19 | 163,96 | EUR");
     EXPECT_THAT(DetailLines(list), ElementsAre("Uwagi | "));
 
     // A detail that cannot be read leaves the pane empty, and asks nothing at every row the user moves to.
@@ -267,7 +272,7 @@ TEST_F(WntInvoices, TheListSortsByTheSearchedColumnAndFindsTheLowestMatch)
         if (statement.Bytes().contains("select Info from ueinvoice"))
             throw EQuery(1146, "Table 'ueinvoice' doesn't exist");
     };
-    FocusRow(list, "A-1");
+    FocusRow(list, "X-2");
     FlushTimers();
     Engine().BeforeStatement = nullptr;
     EXPECT_THAT(DetailLines(list), ElementsAre("Uwagi | "));

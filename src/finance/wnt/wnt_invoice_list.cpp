@@ -29,8 +29,9 @@ public:
               .Actions = {.Add = [this] { return New(); }},
           })
     {
-        // Each search sorts the list by the column that it searches.
-        Remember(AddSearch({.Fields = {{"Dokumencie Dost.", 2}, {"Sprzedawcy", 1}},
+        // Each search sorts the list by the other of its two columns.
+        Remember(AddSearch({.Fields = {{.Caption = "Dokumencie Dost.", .Column = 2, .SortColumn = 1},
+                                       {.Caption = "Sprzedawcy", .Column = 1, .SortColumn = 2}},
                             .MovesFocus = true,
                             .FromLast = true,
                             .DelayMs = SearchDelayMs}));

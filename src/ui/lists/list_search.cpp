@@ -46,7 +46,7 @@ ListSearch::ListSearch(ListViewBase& list, SearchOptions options)
         m_text->SetValue({});
         m_mask->SetValue({});
         if (isVisible())
-            m_list.SortBy(Field().Column, Qt::AscendingOrder);
+            m_list.SortBy(Field().SortColumn < 0 ? Field().Column : Field().SortColumn, Qt::AscendingOrder);
         Restart();
     };
     m_text->OnChange += [this] { Restart(); };

@@ -22,6 +22,7 @@ struct SearchField {
     SearchMatch Match = SearchMatch::Text;
     std::function<QString(int row)> Text = {}; // searched in place of the column's text
     int Digits = 0;                            // what is typed is padded with zeros to so many
+    int SortColumn = -1; // sorts the list in place of Column, for a list that orders by another field than it searches
 };
 
 struct SearchOptions {
