@@ -120,6 +120,23 @@ TEST_F(Intrastat, TheDictionaryAddsCodesOfAKindAndChangesOnlyTheirDescriptions)
                 ElementsAre("0|IT|Republika Włoska"));
 }
 
+// Asked for the countries themselves, the window keeps them: any kind may be chosen, and nothing is picked.
+TEST_F(Intrastat, TheCountriesThemselvesAreKeptAndNotPicked)
+{
+    ExpectDialog("TAIntrastatCode", [](QWidget& window) {
+        EXPECT_TRUE(IsEnabled(window, "EKind"));
+        EXPECT_FALSE(IsShown(window, "BtnOk"));
+        EXPECT_EQ(FocusedLine(window), "FR | Francja");
+        EXPECT_FALSE(RowStyle(window, "FR").Bold);
+        Press(window, Qt::Key_Return);
+        EXPECT_TRUE(window.isVisible()) << "Enter accepts only a choice";
+        Choose(window, "EKind", "Kod rodzaju transportu");
+        EXPECT_THAT(ListCells(window, "Kod"), ElementsAre("3"));
+        Press(window, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(PickIntrastatCode(m_france, int(TIntrastatKind::Country)));
+}
+
 TEST_F(Intrastat, AGoodsCodeIsStoredAsItsEightDigitsAndAUsedCodeIsKept)
 {
     ExpectDialog("TAIntrastatCode", [](QWidget& window) {

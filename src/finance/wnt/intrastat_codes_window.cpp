@@ -70,6 +70,14 @@ public:
         ShowMask();
     }
 
+    // The codes of every kind kept, with none to choose: no "Akceptuj", and Enter picks nothing.
+    void Keep(TId current)
+    {
+        if (current != 0)
+            FirstFocus = current;
+        ShowModal();
+    }
+
 private:
     TIntrastatKind Kind() const { return TIntrastatKind(EKind->Value()); }
 
@@ -132,6 +140,10 @@ std::optional<TId> PickIntrastatCodeOfKind(TId current, int kind)
     const auto window = BuildWindow<TAIntrastatCode>(TIntrastatKind(kind));
     if (!window)
         return std::nullopt;
+    if (TIntrastatKind(kind) == TIntrastatKind::Country) {
+        window->Keep(current);
+        return std::nullopt;
+    }
     const std::optional<IntrastatCode> code = window->Pick(current);
     return code ? std::optional(code->Id) : std::nullopt;
 }
