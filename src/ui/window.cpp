@@ -106,6 +106,8 @@ void Window::setVisible(bool visible)
         return QDialog::setVisible(false);
     m_closed = false;
     PrepareToShow();
+    if (std::exchange(m_hidden, false))
+        RunGuarded([this] { OnShownAgain(); });
     if (!m_closed)
         QDialog::setVisible(true);
 }
@@ -122,8 +124,22 @@ void Window::done(int result)
         StorePlacement();
     setResult(result);
     RunGuarded([this] { OnClose(); });
-    QDialog::done(this->result());
+    if (m_hidesOnClose && !isModal()) {
+        m_hidden = true;
+        QDialog::setVisible(false);
+    } else {
+        QDialog::done(this->result());
+    }
     ReturnKeyboardToStrip();
+}
+
+bool Window::CloseForGood()
+{
+    const bool hides = std::exchange(m_hidesOnClose, false);
+    if (close())
+        return true;
+    m_hidesOnClose = hides;
+    return false;
 }
 
 bool Window::event(QEvent* event)
@@ -279,7 +295,7 @@ bool CloseSingleWindows()
             window->deleteLater();
             continue;
         }
-        if (window && !window->close()) {
+        if (window && !window->CloseForGood()) {
             ShowForm(window);
             return false;
         }

@@ -64,8 +64,16 @@ public:
 
     // Fires once, when the window is fully built and about to appear. A handler may close it, and then it never does.
     Event<> OnFirstShow;
-    // Fires when the window closes for good; result() tells how, and setResult() may change it.
+    // Fires when the window closes, or is hidden by closing; result() tells how, and setResult() may change it.
     Event<> OnClose;
+    // Fires when a window that closing hid is shown again, before it appears.
+    Event<> OnShownAgain;
+
+    // Closing a modeless window only hides it from now on: shown again, it is as it was left. Its placement and stored
+    // values are stored at each closing.
+    void HideOnClose() { m_hidesOnClose = true; }
+    // Closes it for good, also where closing only hides it. False when the close query kept it open.
+    bool CloseForGood();
     // Fires when another window has written what this one may show (`NoticeChanges`), so that it can read it again.
     Event<> OnChangesNoticed;
 
@@ -90,6 +98,8 @@ private:
     QColor m_keyCaptionColor;
     bool m_prepared = false;
     bool m_closed = false;
+    bool m_hidesOnClose = false;
+    bool m_hidden = false;
 };
 
 // Restores a minimised window, shows it and brings it to the front.

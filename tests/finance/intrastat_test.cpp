@@ -14,6 +14,9 @@
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/printout.h"
+#include "ui/window.h"
+
+#include <typeinfo>
 
 using testing::ElementsAre;
 
@@ -254,4 +257,52 @@ TEST_F(Intrastat, TheDeclarationSumsTheMonthsLinesByTheirCodes)
     ExecuteIntrastat(march);
     EXPECT_THAT(ListCells(window, "16"), ElementsAre("DE"));
     EXPECT_EQ(TextOf(window, "ESumNetto"), "133,30");
+}
+
+TEST_F(Intrastat, TheMenusWindowsAreOnlyHiddenOnCloseAndComeBackAsTheyWereLeftWithTheLinesReadAgain)
+{
+    const TId invoiceId = Invoice("DE-1", ToDay(2025, 3, 5));
+    Invoice("DE-2", ToDay(2025, 3, 6));
+    OrThrow(InsertIntrastatLine(Line(invoiceId, 100'0000)));
+    IntrastatLine french = Line(invoiceId, 33'3000);
+    french.Origin = m_france;
+    OrThrow(InsertIntrastatLine(french));
+
+    MenuOpeners[TMenuItem::Intrastat]();
+    QWidget* lines = &ShownWindow("TAIntrastat");
+    ChooseEntry(*lines, "EDocument", "WNT/00001/2025");
+    FocusRow(*lines, "FR");
+    MenuOpeners[TMenuItem::AnalizeIntrastat]();
+    QWidget* declaration = &ShownWindow("TAAnalizeIntrastat");
+    ClickTitle(*declaration, "19");
+    FocusRow(*declaration, "FR");
+    const QString linesKey = typeid(*lines).name();
+    const QString declarationKey = typeid(*declaration).name();
+    Press(*lines, Qt::Key_Escape);
+    Press(*declaration, Qt::Key_Escape);
+    EXPECT_FALSE(IsWindowShown("TAIntrastat"));
+    EXPECT_FALSE(IsWindowShown("TAAnalizeIntrastat"));
+
+    // Meanwhile another workstation adds a line of other codes.
+    IntrastatLine other = Line(invoiceId, 7'0000);
+    other.Transport = Code(TIntrastatKind::Transport, "4");
+    OrThrow(InsertIntrastatLine(other));
+    MenuOpeners[TMenuItem::Intrastat]();
+    EXPECT_EQ(&ShownWindow("TAIntrastat"), lines);
+    EXPECT_EQ(TextOf(*lines, "EDocument"), "WNT/00001/2025");
+    EXPECT_EQ(ListLines(*lines).size(), 3U);
+    EXPECT_EQ(FocusedLine(*lines), "DE | EXW | 11 | 84834023 | 3 | FR | 12,34 | 2,00 | 33,30 | 33,30");
+    EXPECT_EQ(TextOf(*lines, "EOrigin"), "FR");
+    MenuOpeners[TMenuItem::AnalizeIntrastat]();
+    EXPECT_EQ(&ShownWindow("TAAnalizeIntrastat"), declaration);
+    EXPECT_THAT(ListCells(*declaration, "19"), ElementsAre("7,00", "33,30", "100,00"));
+    EXPECT_THAT(ListCells(*declaration, "9"), ElementsAre("1", "2", "3"));
+    EXPECT_EQ(FocusedLine(*declaration),
+              "2 | Koła zębate | DE | EXW | 11 | 84834023 | 3 | FR | 12,34 | 2,00 | 33,30 | 33,30");
+
+    // Closing the feature windows, as a logout does, ends them for good.
+    Press(*lines, Qt::Key_Escape);
+    EXPECT_TRUE(CloseSingleWindows());
+    EXPECT_EQ(FindSingleWindow(linesKey), nullptr);
+    EXPECT_EQ(FindSingleWindow(declarationKey), nullptr);
 }

@@ -71,6 +71,10 @@ public:
                 Captioned("8. Łączna liczba pozycji : ", ECount)},
         });
         EFromDate->OnChange += [this] { FollowDate(); };
+        OnShownAgain += [this] {
+            if (m_dateValid)
+                Load();
+        };
         VList->OnSort += [this] { Renumber(); };
         // The Intrastat lines written in another window of this workstation show at once.
         OnChangesNoticed += [this] {
@@ -144,5 +148,6 @@ private:
 
 void ShowIntrastatDeclaration()
 {
-    ShowSingle<TAAnalizeIntrastat>();
+    if (auto* window = ShowSingle<TAAnalizeIntrastat>())
+        window->HideOnClose();
 }

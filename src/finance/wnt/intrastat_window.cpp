@@ -122,6 +122,7 @@ private:
     void Connect()
     {
         EDocument->OnChange += [this] { FollowInvoice(); };
+        OnShownAgain += [this] { LoadLines(); };
         VList->OnFocus += [this] { ShowFocused(); };
         EShipping->OnChange += [this] {
             if (EOrigin->Value() == 0)
@@ -259,7 +260,8 @@ private:
 
 void ShowIntrastat()
 {
-    ShowSingle<TAIntrastat>();
+    if (auto* window = ShowSingle<TAIntrastat>())
+        window->HideOnClose();
 }
 
 void ExecuteIntrastat(TId ueInvoiceId)

@@ -3,7 +3,7 @@
 
 #include "core/types.h"
 
-// The window of the main menu, which keeps its invoice when it is closed and opened again.
+// The window of the main menu, which closing only hides: opened again, it shows its invoice as it was left.
 void ShowIntrastat();
 // The lines of one invoice, modally.
 void ExecuteIntrastat(TId ueInvoiceId);
