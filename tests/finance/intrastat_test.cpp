@@ -29,6 +29,7 @@ protected:
         WindowTest::SetUp();
         BindFinanceEntries();
         SetSystemDate(ToDay(2025, 3, 10));
+        SetClock(QDateTime({2025, 3, 10}, {9, 0}));
         m_germany = Code(TIntrastatKind::Country, "DE", "Niemcy");
         m_france = Code(TIntrastatKind::Country, "FR", "Francja");
         m_terms = Code(TIntrastatKind::DeliveryTerms, "EXW");
@@ -305,4 +306,25 @@ TEST_F(Intrastat, TheMenusWindowsAreOnlyHiddenOnCloseAndComeBackAsTheyWereLeftWi
     EXPECT_TRUE(CloseSingleWindows());
     EXPECT_EQ(FindSingleWindow(linesKey), nullptr);
     EXPECT_EQ(FindSingleWindow(declarationKey), nullptr);
+}
+
+TEST_F(Intrastat, TheDeclarationOpensOnTodaysMonthAndAnEmptiedDateTakesTheWorkingDate)
+{
+    // The working date is 10 March 2025; the calendar says 2 April 2025.
+    SetClock(QDateTime({2025, 4, 2}, {9, 0}));
+    OrThrow(InsertIntrastatLine(Line(Invoice("DE-1", ToDay(2025, 3, 5)), 133'3000)));
+    OrThrow(InsertIntrastatLine(Line(Invoice("DE-2", ToDay(2025, 4, 1)), 7'0000)));
+    MenuOpeners[TMenuItem::AnalizeIntrastat]();
+    QWidget& window = ShownWindow("TAAnalizeIntrastat");
+    EXPECT_EQ(TextOf(window, "EFromDate"), "2025-04-30");
+    EXPECT_THAT(ListCells(window, "19"), ElementsAre("7,00"));
+
+    // Emptied, also from a date half typed.
+    Type(window, "EFromDate", "2025-02-1");
+    Type(window, "EFromDate", "");
+    EXPECT_EQ(TextOf(window, "EFromDate"), "2025-03-10");
+    EXPECT_TRUE(IsValid(window, "GDate"));
+    FlushTimers();
+    EXPECT_EQ(TextOf(window, "EFromDate"), "2025-03-31");
+    EXPECT_THAT(ListCells(window, "19"), ElementsAre("133,30"));
 }

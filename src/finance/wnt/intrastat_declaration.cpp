@@ -50,7 +50,7 @@ public:
     TAAnalizeIntrastat() : Window("TAAnalizeIntrastat", "Deklaracja Intrastat przywóz ...", {630, 350})
     {
         const QString hint = "1. Okres sprawozdawczy\nMiesiąc/Rok\n\n* wprowadzony dzień zostanie zignorowany";
-        EFromDate->SetValue(GetSystemDate());
+        EFromDate->SetValue(Today());
         Remember(EFromDate);
         Remember(VList);
         auto* refresh = AddCommand(
@@ -71,6 +71,11 @@ public:
                 Captioned("8. Łączna liczba pozycji : ", ECount)},
         });
         EFromDate->OnChange += [this] { FollowDate(); };
+        // Emptying a date half typed changes no value, and the field takes the working date all the same.
+        EFromDate->OnTyped += [this] {
+            if (EFromDate->IsBlank())
+                FollowDate();
+        };
         OnShownAgain += [this] {
             if (m_dateValid)
                 Load();
