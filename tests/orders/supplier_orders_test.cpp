@@ -13,6 +13,8 @@
 #include "support/ui/rights.h"
 #include "ui/edits/edits.h"
 
+#include <QButtonGroup>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -250,6 +252,25 @@ TEST_F(SupplierOrderWindows, DeletingAsksForTheEditorsRightAndSparesAnOrderThatA
     ExpectMessage("Zamówienie jest użyte w dokumentach");
     Press(list, Qt::Key_Delete);
     EXPECT_EQ(ListCells(list, "Symbol").size(), 1u);
+}
+
+// The refusal is read over the list as it is stored, here without the order that another workstation deleted.
+TEST_F(SupplierOrderWindows, ARefusedDeleteIsToldOverTheListReadAgain)
+{
+    const TId received = AddExOrder(Beta, {{.ItemId = Goods, .Count = 5'000}});
+    const TId other = AddExOrder(Beta, {{.ItemId = Goods, .Count = 5'000}});
+    Execute("insert into exordercontent set FlowId=1, AgentId=%d, OrderId=%d", Beta, received);
+    QWidget& list = OpenList();
+    FocusRow(list, QString::number(SelectValue("select Number from exordercard where Id=%d", received)));
+    EXPECT_TRUE(DeleteSupplierOrder(other));
+    ExpectMessage("Jesteś pewien?", MsgButton::Yes);
+    ExpectDialog("TMsgDialog", [&list](QWidget& message) {
+        EXPECT_EQ(Find<QLabel>(message, "Text").text(), "Zamówienie jest użyte w dokumentach");
+        EXPECT_EQ(ListCells(list, "Symbol").size(), 1u);
+        message.findChild<QButtonGroup*>()->button(int(MsgButton::Ok))->click();
+    });
+    Press(list, Qt::Key_Delete);
+    EXPECT_EQ(Rows("select Id from exordercard"), QStringList{QString::number(received)});
 }
 
 TEST_F(SupplierOrderWindows, WhatWasDeletedMeanwhileIsNotSavedAsIfItWere)

@@ -236,8 +236,10 @@ void ListWindowBase::DeleteFocused()
     if (!TACheckRights::Check(m_actions.DeleteRights) || (m_actions.ConfirmsDelete && !Confirm()))
         return;
     const std::optional<TId> next = m_actions.FocusAfterDelete ? m_actions.FocusAfterDelete(id) : id;
-    CheckResult(m_actions.Delete(id));
+    const Result<> deleted = m_actions.Delete(id);
+    // A refusal is read over the list as it is stored.
     ShowSaved(next);
+    CheckResult(deleted);
 }
 
 void ListWindowBase::Activate()
