@@ -173,7 +173,7 @@ TEST_F(CommisionFlow, TheChooserTakesEveryOrder)
 TEST_F(CommisionFlow, TheOrderHubLocksItsOrder)
 {
     BindProductionEntries();
-    ExpectDialog("TACommisionFlow", [](QWidget& window) {
+    ExpectDialog("TACommisionFlow", [this](QWidget& window) {
         FlushTimers();
         EXPECT_EQ(TextOf(window, "ECommision"), "ZP-2600001-A");
         EXPECT_EQ(ListLines(window).size(), 5u);
@@ -185,10 +185,18 @@ TEST_F(CommisionFlow, TheOrderHubLocksItsOrder)
         Press(window, Qt::Key_F2);
         EXPECT_EQ(FocusedName(window), "ECommision");
         EXPECT_EQ(order.selectedText(), "ZP-2600001-A");
+        // Saved there, the order shows its number as it stands now, though another workstation changed it.
+        Execute("update commision set Code='PILNE'");
+        ExpectDialog("TACommisionEdit", [](QWidget& editor) {
+            Type(editor, "EExInfo", "Pilne");
+            Click(editor, "BtnOk");
+        });
+        Press(window, Qt::Key_F2);
+        EXPECT_EQ(order.text(), "ZP-2600001-PILNE");
         Press(window, Qt::Key_Escape);
     });
     ExecuteCommisionFlow(Order);
     // The menu's window opens on the order shown last.
     QWidget& window = Open(TMenuItem::CommisionFlow, "TACommisionFlow");
-    EXPECT_EQ(TextOf(window, "ECommision"), "ZP-2600001-A");
+    EXPECT_EQ(TextOf(window, "ECommision"), "ZP-2600001-PILNE");
 }

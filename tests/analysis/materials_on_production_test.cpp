@@ -17,6 +17,21 @@ struct FloorCase {
 
 constexpr TId M = 1, S = 2;
 
+// The products' page: two orders of one product make one line, in the order first met, and an order without a
+// product makes none.
+TEST(MaterialsOnFloor, ProductsMergeTheOrdersOfOneProduct)
+{
+    const std::vector<FloorProduct> products =
+        ProductsOnFloor({{.Id = 1, .ProductId = S, .Ordered = 10'000, .Produced = 4'000},
+                         {.Id = 2, .ProductId = M, .Ordered = 5'000},
+                         {.Id = 3, .ProductId = 0, .Ordered = 7'000},
+                         {.Id = 4, .ProductId = S, .Ordered = 3'000, .Produced = 1'000}});
+    std::vector<std::pair<TId, TQuantity>> listed;
+    for (const FloorProduct& product : products)
+        listed.emplace_back(product.ItemId, product.Count);
+    EXPECT_EQ(listed, (std::vector<std::pair<TId, TQuantity>>{{S, 8'000}, {M, 5'000}}));
+}
+
 TEST(MaterialsOnFloor, UseUpTheIssuesInProportionToWhatWasProduced)
 {
     const std::vector<FloorCase> cases{

@@ -1,6 +1,7 @@
 // The manufacturing cost calculation and the collective budget: the costing of products by their cards as pure cases,
 // then both windows with their printouts, with figures worked out from the cards by hand.
 #include "analysis/production/product_costing.h"
+#include "data/items/item_card.h"
 #include "data/technology/cards.h"
 #include "entries/analyses.h"
 #include "orders/bindings.h"
@@ -12,7 +13,11 @@
 #include "support/ui/dialog_script.h"
 #include "support/ui/edits.h"
 #include "support/ui/lists.h"
+#include "support/ui/rights.h"
+#include "ui/edits/panel_edit.h"
+#include "ui/icons.h"
 
+#include <QLineEdit>
 #include <QTreeView>
 
 using testing::ElementsAre;
@@ -99,10 +104,14 @@ struct NeedCase {
 TEST(MaterialNeeds, ProductsThroughTheirCardsWasteIncluded)
 {
     CostingData data = Cards();
-    // Q's card: -1 of R and 1 of S.
-    constexpr TId Q = 9;
+    // Q's card: -1 of R and 1 of S. W's card: 1 of R and 2 of the outside service Y, at 2,0000.
+    constexpr TId Q = 9, W = 10, Y = 11;
     data.Cards[Q] = {1, {{R, -1'000, 0, TIndexKind::RawMaterial}, {S, 1'000, 0, TIndexKind::SemiProduct}}};
     data.Labels[Q] = {.Id = Q, .Code = "Q", .Kind = TIndexKind::Product};
+    data.Cards[W] = {1, {{R, 1'000, 0, TIndexKind::RawMaterial}, {Y, 2'000, 0, TIndexKind::ExternalService}}};
+    data.Labels[W] = {.Id = W, .Code = "W", .Kind = TIndexKind::Product};
+    data.Labels[Y] = {.Id = Y, .Code = "Y", .Kind = TIndexKind::ExternalService};
+    data.Prices[Y] = 20'000;
     const std::vector<NeedCase> cases{
         {"one level: S is valued by what its card costs, 3 of R, not by its own price",
          {{P, 2'000}},
@@ -122,6 +131,13 @@ TEST(MaterialNeeds, ProductsThroughTheirCardsWasteIncluded)
          {},
          {{"R", -1'000, -10'000}, {"S", 1'000, 30'000}}},
         {"a product without a card is listed itself at its own price", {{R, 2'500}}, {}, {{"R", 2'500, 25'000}}},
+        {"an outside service is left out", {{W, 1'000}}, {}, {{"R", 1'000, 10'000}}},
+        {"and counts with its toggle", {{W, 1'000}}, {.Services = true}, {{"R", 1'000, 10'000}, {"Y", 2'000, 40'000}}},
+        // S is opened first, then gets 2 more from P's card, which the next pass opens again: 3 + 1 + 2 x 3 of R.
+        {"a semi-product that grows again once opened is opened again",
+         {{S, 1'000}, {P, 1'000}},
+         {.Expanded = true},
+         {{"R", 10'000, 100'000}}},
     };
     for (const NeedCase& c : cases) {
         std::vector<ProductEntry> products;
@@ -261,6 +277,57 @@ TEST_F(ProductCostWindows, TheBudgetOfAListOfProductsWithItsProductsPage)
     FocusRow(window, "1,000", "EList");
     Press(window, Qt::Key_Delete);
     EXPECT_THAT(ListLines(window, "EList"), ElementsAre("02-01-01-P | Wyrób P (Wyroby gotowe) | szt | 2,000"));
+}
+
+// The element's item is sought in the catalogue or among the stock cards, and its quantity by the unit calculator. P
+// has a further unit, of which 1 kg is 7 szt.
+TEST_F(ProductCostWindows, TheBudgetsElementSeeksItsItemAndRecountsItsQuantity)
+{
+    ItemCard card = *GetItemCard(Walk.P);
+    card.FurtherUnits[0] = {UnitId("kg"), 70'000, 10'000};
+    OrThrow(SaveItemCard(card));
+    QWidget& window = Open(TMenuItem::AnalizeProductGroup, "TAAnalizeProductGroup");
+    ExpectDialog("TAAnalizeProductGroupEdit", [this](QWidget& dialog) {
+        const auto buttonShows = [&](Icon icon) {
+            return Find<TPanelEdit>(dialog, "EItem").Button()->icon().pixmap(16).toImage() ==
+                   LoadIcon(icon).pixmap(16).toImage();
+        };
+        EXPECT_TRUE(buttonShows(Icon::Catalogue));
+        // The stock cards of every warehouse offer a product, not a material.
+        ExpectDialog("TACatalogues", [](QWidget& picker) {
+            EXPECT_EQ(TextOf(picker, "EStock"), "");
+            ChooseEntry(picker, "EStock", "SUR");
+            FocusRow(picker, "00-01-01-M");
+            EXPECT_FALSE(IsEnabled(picker, "BtnOk"));
+            ChooseEntry(picker, "EStock", "WYG");
+            FocusRow(picker, "02-01-01-P");
+            Click(picker, "BtnOk");
+        });
+        ChooseMode(dialog, "EItem", "&Magazyn");
+        EXPECT_TRUE(buttonShows(Icon::Warehouse));
+        EXPECT_EQ(TextOf(dialog, "EItem"), "02-01-01-P");
+        EXPECT_EQ(Find<QLineEdit>(dialog, "EItem").selectedText(), "02-01-01-P");
+
+        // The most that the calculator takes in kg comes back as more than the field's most in szt.
+        ExpectDialog("TARecount", [](QWidget& calculator) {
+            ChooseEntry(calculator, "EUnit", "kg");
+            Type(calculator, "ECount", "142857,143");
+            Click(calculator, "BtnOk");
+        });
+        Focus(dialog, "ECount");
+        Press(dialog, Qt::Key_F2);
+        EXPECT_EQ(TextOf(dialog, "ECount"), "999\u00a0999,999");
+        EXPECT_EQ(FocusedName(dialog), "ECount");
+        EXPECT_EQ(Find<QLineEdit>(dialog, "ECount").selectedText(), "999\u00a0999,999");
+        Click(dialog, "BtnCancel");
+    });
+    Press(window, Qt::Key_Insert);
+
+    // The element has its own gate: a user who has lost the right to costing gets no element to type.
+    LogInWith({});
+    ExpectRightsRefusal();
+    Press(window, Qt::Key_Insert);
+    EXPECT_TRUE(ListLines(window, "EList").empty());
 }
 
 // The production order for 10 has received 4, and a customer's order wants 5 of P besides a line of M.
