@@ -4,6 +4,7 @@
 #include "data/admin/state.h"
 #include "entries/menu.h"
 #include "entries/messages.h"
+#include "support/items.h"
 #include "support/labour.h"
 #include "support/master_data.h"
 #include "support/production.h"
@@ -195,6 +196,48 @@ TEST_F(WorkState, AReloadShorterThanTheFocusedPlaceFocusesNoRow)
     EXPECT_EQ(ListLines(window),
               Lines({"ZP-2600001-A | 10 |  | 06-01-01-CIECIE | Cięcie | h | 6,250 | 1,000 | 1,000 | "}));
     EXPECT_EQ(FocusedLine(window), "");
+}
+
+// Three operations whose codes, names and units each sort them another way; the Polish letter "Ł" stands between "C"
+// and "M". A quote in the template is taken as itself, and a failed read leaves the list empty and red.
+TEST_F(WorkState, SortsItsTextsAndTakesAQuoteInTheTemplateAsItself)
+{
+    const TId joining = AddItem({.Kind = TIndexKind::Operation, .Code = "AA", .Name = "Łączenie", .Unit = "szt"});
+    const TId painting = AddItem({.Kind = TIndexKind::Operation, .Code = "O'K", .Name = "Malowanie", .Unit = "kg"});
+    for (const TId item : {Card.Cutting, joining, painting})
+        AddPlannedLine({.CommisionId = Order, .RequestId = Request(Order, 10), .ItemId = item, .Count = 1'000});
+
+    MenuOpeners[TMenuItem::AnalizeWorkFlow]();
+    QWidget& window = ShownWindow("TAAnalizeWorkFlow");
+    FlushTimers();
+    const struct {
+        const char* Title;
+        Lines Names;
+    } sorts[] = {
+        {"Indeks", {"Łączenie", "Cięcie", "Malowanie"}},
+        {"Nazwa", {"Cięcie", "Łączenie", "Malowanie"}},
+        {"J.m.", {"Cięcie", "Malowanie", "Łączenie"}},
+    };
+    for (const auto& sort : sorts) {
+        ClickTitle(window, sort.Title);
+        EXPECT_EQ(ListCells(window, "Nazwa"), sort.Names) << sort.Title;
+        ClickTitle(window, sort.Title);
+        EXPECT_EQ(ListCells(window, "Nazwa"), Lines(sort.Names.rbegin(), sort.Names.rend())) << sort.Title;
+    }
+
+    Type(window, "EIndex", "06-01-01-O'K");
+    FlushTimers();
+    EXPECT_EQ(ListCells(window, "Nazwa"), Lines{"Malowanie"});
+    EXPECT_NE(CaptionColorOf(window, "VList"), QColor(0xFF, 0x00, 0x00));
+
+    Execute("rename table operationflow to operationflow_gone");
+    ExpectMessage("operationflow");
+    Press(window, Qt::Key_F5);
+    FlushTimers();
+    EXPECT_TRUE(ListLines(window).empty());
+    EXPECT_EQ(CaptionColorOf(window, "VList"), QColor(0xFF, 0x00, 0x00));
+    EXPECT_FALSE(IsEnabled(window, "BtnPrint"));
+    Execute("rename table operationflow_gone to operationflow");
 }
 
 } // namespace
