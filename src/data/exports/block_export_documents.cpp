@@ -59,10 +59,10 @@ bool MatchesParams(const AccountScheme& scheme, const SchemeParams& params)
            scheme.Params.ParamD == params.ParamD && scheme.Params.ParamE == params.ParamE;
 }
 
-// A register entry of a document: its gross and net by rate and register code.
+// A register entry of a document: its gross and net by the lines' rate and register code.
 struct TVatVocRecord {
     TId VatId = 0;
-    TPercent Percent = 0;
+    BlockExportSetup::VatRate Rate; // what the lines' rate stands for, the default where it is none or gone
     QString Code;
     QString Name;
     TMoney Net = 0;
@@ -71,13 +71,14 @@ struct TVatVocRecord {
 
 class Registers {
 public:
-    void Add(TId vatId, TPercent percent, const QString& code, const QString& name, TMoney net, TMoney gross)
+    void Add(TId vatId, const BlockExportSetup::VatRate& rate, const QString& code, const QString& name, TMoney net,
+             TMoney gross)
     {
         const QString key = QString::number(vatId) + QChar(0x1f) + code;
         auto found = m_index.constFind(key);
         if (found == m_index.cend()) {
             found = m_index.insert(key, m_entries.size());
-            m_entries.push_back({vatId, percent, code, name, 0, 0});
+            m_entries.push_back({vatId, rate, code, name, 0, 0});
         }
         m_entries[*found].Net += net;
         m_entries[*found].Gross += gross;
@@ -90,14 +91,15 @@ public:
             values.Texts = {
                 {"registercode", entry.Code},
                 {"registername", entry.Name},
-                {"registerpercent", ExportRegisterPercent(entry.Percent)},
+                {"registerpercent", ExportRegisterPercent(entry.Rate.Percent)},
                 {"registernetto", ExportAmount(entry.Net)},
                 {"registervat", ExportAmount(entry.Gross - entry.Net)},
                 {"registerbrutto", ExportAmount(entry.Gross)},
                 {"docvatdate", ExportDate(vatDate)},
             };
             AppendExportBlock(text, kind, values);
-            rates.Add(entry.VatId);
+            // The file describes the rate at which the entry is registered.
+            rates.Add(entry.Rate.Id);
         }
         return text;
     }
@@ -344,8 +346,8 @@ QString BlockExportWriter::WritePurchaseInvoices(const std::vector<ExportPurchas
             const TMoney gross = line.Netto + line.PayVat;
             net += line.Netto;
             vat += line.PayVat;
-            registers.Add(line.VatId, m_setup.RateOf(line.VatId).Percent, line.RegisterCode, line.RegisterName,
-                          line.Netto, gross);
+            registers.Add(line.VatId, m_setup.RateOf(line.VatId), line.RegisterCode, line.RegisterName, line.Netto,
+                          gross);
             const TLineAccounts accounts{.Purchase = line.AccountId,
                                          .ProductionOrder = m_setup.CommCodeAccounts.value(line.CommCodeId)};
             for (const SchemeIndex::Ranked& scheme : m_schemes.Of(TSchemeKind::Purchase)) {
@@ -434,7 +436,7 @@ QString BlockExportWriter::WriteSaleInvoices(const std::vector<ExportSaleInvoice
             gross += line.Brutto;
             const BlockExportSetup::VatRate rate = m_setup.RateOf(line.VatId);
             const SaleRegisterName entry = SaleRegister(invoice.Type, correction, rate.NoVat, line.WordType);
-            registers.Add(line.VatId, rate.Percent, entry.Code, entry.Name, lineNet, line.Brutto);
+            registers.Add(line.VatId, rate, entry.Code, entry.Name, lineNet, line.Brutto);
             const int category = invoice.Type == TInvoiceType::FZ ? RawMaterials : SaleLineCategory(line.WordType);
             for (const SchemeIndex::Ranked& scheme : m_schemes.Of(kind)) {
                 switch (scheme.Scheme->What) {

@@ -642,3 +642,24 @@ TEST(BlockExportDocuments, EachItemKindPostsInItsCategoryAndSellsInItsRegister)
         EXPECT_EQ(Value(text, "Nazwa"), row.Name) << int(row.Kind) << " " << int(row.Type);
     }
 }
+
+// A line without a rate, or with one deleted since, is registered at the default rate, and that rate is the one whose
+// block the file carries: a register line is never left at a rate that no block describes.
+TEST(BlockExportDocuments, ALineWithoutItsRateIsRegisteredAtTheDefaultRateThatTheFileDescribes)
+{
+    ExportPurchaseInvoice purchase = SteelInvoice();
+    purchase.Lines[0].VatId = 0;
+    purchase.Lines[1].VatId = 99;
+    const BlockExportSetup purchases = ExportSetup(PurchaseSchemes());
+    BlockExportWriter buying(purchases);
+    const QString bought = buying.WritePurchaseInvoices({purchase});
+    EXPECT_EQ(bought.count("stawka =23.0\r\n"), 2) << bought.toStdString();
+    EXPECT_EQ(buying.Collected().VatRates.Ids(), std::vector<TId>{1});
+
+    ExportSaleInvoice sale = Sale(5);
+    sale.Lines[0].VatId = 0;
+    const BlockExportSetup sales = ExportSetup(SaleAndIssueSchemes());
+    BlockExportWriter selling(sales);
+    EXPECT_EQ(Value(selling.WriteSaleInvoices({sale}), "stawka"), "23.0");
+    EXPECT_EQ(selling.Collected().VatRates.Ids(), std::vector<TId>{1});
+}
