@@ -60,8 +60,11 @@ TEST_F(PurchaseHistory, ListsTheReceiptLinesOfAnItemOrASupplier)
     Press(window, Qt::Key_F8);
     const QStringList exported = QGuiApplication::clipboard()->text().split("\r\n");
     ASSERT_EQ(exported.size(), 5); // the titles, three lines and the end of the last
-    EXPECT_TRUE(exported[0].startsWith("Dokument\tData Rej.\tDostawca\tNazwa dostawcy\t"));
-    EXPECT_TRUE(exported[1].startsWith(QString::fromStdString(pz(1)) + "\t" + today + "\tDOST\tHurtownia Dostawca\t"));
+    // Every column, the item's two that the chosen item hides among them, in the order of their numbers.
+    EXPECT_EQ(exported[0],
+              "Dokument\tData Rej.\tDostawca\tNazwa dostawcy\tIndeks\tNazwa indeksu\tj.m.\tIlość\tCena\tWartość");
+    EXPECT_TRUE(exported[1].startsWith(QString::fromStdString(pz(1)) + "\t" + today +
+                                       "\tDOST\tHurtownia Dostawca\t01-02-03-T"));
     EXPECT_TRUE(exported[1].endsWith("\tszt\t10,000\t12,3400\t123,4000"));
 
     // Both chosen: only the document, the date, the unit and the figures remain.

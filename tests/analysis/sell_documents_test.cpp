@@ -6,6 +6,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QTreeView>
 
 using testing::ElementsAre;
 
@@ -40,6 +42,12 @@ TEST_F(SellDocuments, ListSumsExportsAndPrintsTheWalkThrough)
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "Dokument\tData wystawienia\tTermin płatności\tNetto\tMagazynowa\tRóżnica\r\n" +
                   QString::fromStdString(number) + "\t" + today + "\t" + today + "\t231,1300\t157,1500\t73,9800\r\n");
+    // A column dragged to another place is still written in its own.
+    Find<QTreeView>(window, "VList").header()->moveSection(3, 1);
+    ExpectMessage("Dane zostały wyeksportowane do schowka");
+    Press(window, Qt::Key_F8);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+        "Dokument\tData wystawienia\tTermin płatności\tNetto\tMagazynowa\tRóżnica\r\n"));
 
     const Printout printout = CatchPrintout([&] { Press(window, Qt::Key_F9); });
     EXPECT_TRUE(printout.Reads(

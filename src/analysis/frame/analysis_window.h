@@ -116,6 +116,7 @@ protected:
     {
         Base::SetFirstSize(shape.FirstSize);
         Base::SetKeyCaptionColor(AnalysisKeyColor);
+        Base::VList->ExportEveryColumn();
         Base::WarnWhileStale(shape.StaleColor);
         const auto loadedAndFresh = [this, stale = shape.Stale, emptyCounts = shape.EmptyCounts] {
             return !m_awaitingLoad && !Base::LoadFailed() && !(stale && stale()) &&

@@ -63,6 +63,7 @@ protected:
           m_orderReload(Base::AddReloadTimer([this] { LoadOrders(); }))
     {
         Base::Remember(VOrder);
+        VOrder->ExportEveryColumn();
         VOrder->OnTick += [this](int) { ArmLinesReload(); };
         Base::VList->OnLoad += [this] { m_lastFound = std::exchange(m_found, 0); };
         TickButtons = TickCommands(orders.Commands);

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <numeric>
 
 namespace {
 constexpr int ExportNoticeMs = 3000;
@@ -380,7 +381,11 @@ std::vector<int> ListViewBase::ShownColumns() const
 
 QString ListViewBase::TreeToText(const std::function<bool(int row)>& keep) const
 {
-    const std::vector<int> shown = ShownColumns();
+    std::vector<int> shown = ShownColumns();
+    if (m_exportsEveryColumn) {
+        shown.resize(ColumnCount());
+        std::iota(shown.begin(), shown.end(), 0);
+    }
     QString text;
     const auto addLine = [&](const auto& cell) {
         QStringList cells;

@@ -148,6 +148,9 @@ public:
     // Titles and rows, separated by tabs and CR LF: the columns shown, in the order shown, and every row, those in
     // closed branches included.
     QString TreeToText(const std::function<bool(int row)>& keep = {}) const;
+    // From now on TreeToText writes every column in the order of their numbers, hidden and moved ones alike, so
+    // that the text keeps one layout whatever the window shows.
+    void ExportEveryColumn() { m_exportsEveryColumn = true; }
     // Puts TreeToText on the clipboard and says so.
     void Export();
 
@@ -206,6 +209,7 @@ private:
     int m_rowHeight = 0;
     bool m_loading = false;
     bool m_fitting = false;
+    bool m_exportsEveryColumn = false;
     QString m_typed;
     qint64 m_typedAt = 0;
 };
