@@ -132,6 +132,10 @@ TEST_F(WarehouseWindowsTest, TheLookupPicksOnlyWarehousesOfItsKinds)
     ExpectDialog("TAStocks", [](QWidget& list) {
         FocusRow(list, "SUR");
         EXPECT_FALSE(IsEnabled(list, "BtnOk"));
+        // Enter on a warehouse that may not be taken edits it instead, and the choice goes on.
+        ExpectDialog("TAStockEdit", [](QWidget& editor) { EXPECT_EQ(TextOf(editor, "ECode"), "SUR"); });
+        Press(list, Qt::Key_Return);
+        EXPECT_TRUE(list.isVisible());
         FocusRow(list, "HAN");
         Click(list, "BtnOk");
     });

@@ -92,6 +92,7 @@ TEST_F(MessageWindows, EverybodyMeansThoseWhoAcceptTextsAndTheAdministrator)
 
 TEST_F(MessageWindows, ANotificationGoesOnlyOnceItHasOpened)
 {
+    Execute("update user set Name='admin', Info='Szef / biuro' where Id=1");
     SendTextMessage(AdministratorId, Jan, "raz\r\ndwa\rtrzy");
     SendMessage(AdministratorId, {Jan}, TMessageKind(40), {});
     SetClock(QDateTime({2026, 3, 11}, {7, 0}));
@@ -101,6 +102,8 @@ TEST_F(MessageWindows, ANotificationGoesOnlyOnceItHasOpened)
     EXPECT_TRUE(ReloadReceivedMessages());
     EXPECT_EQ(ListCells(list, "Z dnia"), (Lines{"07:00", "09:05 2026-03-10", "09:05 2026-03-10"}));
     EXPECT_EQ(ListCells(list, "Treść"), (Lines{"Dok. PZ - Przychód zewnętrzny", "", "raz ¬ dwa ¬ trzy"}));
+    // A text is from its sender, a notification from the system, whoever sent it.
+    EXPECT_EQ(ListCells(list, "Od"), (Lines{"System", "System", "Szef (admin)"}));
     Shot(list, "message_list");
 
     MessageOpeners[TMessageKind::PZ] = [](const QString& data) { throw Error("Brak dokumentu " + data); };
