@@ -140,6 +140,31 @@ TEST_F(Cards, TheCardsCountAndLinesAreOfOneMoment)
     ExecuteLimitContain(card.Frame);
 }
 
+// A line that another workstation deleted is edited here as a new line, for an item to be chosen again; once it is
+// saved the card is read again, without the deleted line.
+TEST_F(Cards, ALineDeletedElsewhereIsEditedAsANewOne)
+{
+    const FrameCard card = AddFrameCard();
+    const TId rivet = AddItem({.Code = "NIT"});
+    ExpectDialog("TALimitContain", [&](QWidget& window) {
+        FocusRow(window, "SRUBA");
+        Execute("delete from limitcontent where VocabularyId=%d", card.Screw);
+        ExpectDialog("TALimitEdit", [&](QWidget& dialog) {
+            EXPECT_EQ(TextOf(dialog, "EItem"), "");
+            EXPECT_EQ(TextOf(dialog, "ECount"), "0,000");
+            Type(dialog, "EItem", CodeOf(rivet));
+            Type(dialog, "ECount", "4");
+            Type(dialog, "EWeight", "3");
+            Click(dialog, "BtnOk");
+        });
+        Press(window, Qt::Key_Space);
+        EXPECT_THAT(ListCells(window, "Norma"), ElementsAre("", "4,000", "0,500", "2,500", "12,500"));
+        EXPECT_THAT(FocusedLine(window), testing::HasSubstr("NIT"));
+        Press(window, Qt::Key_Escape);
+    });
+    ExecuteLimitContain(card.Frame);
+}
+
 TEST_F(Cards, AfterAReloadTheSelectedLinesStaySelectedWithTheFocusOnTheLastOfThem)
 {
     const FrameCard card = AddFrameCard();

@@ -27,7 +27,8 @@ public:
 
     TALimitEdit(const Limit& card, TId lineId, TId parentId)
         : EditDialog("TALimitEdit", "Edycja skladnika ...", {560, 0}),
-          Record(GetLimitLine(lineId).value_or(TLimitItem{.Id = lineId, .ParentId = parentId})),
+          // A line deleted meanwhile is written as a new one.
+          Record(GetLimitLine(lineId).value_or(TLimitItem{.ParentId = parentId})),
           m_card(GetLimit(card.Id).value_or(card))
     {
         LayOut();
