@@ -413,6 +413,35 @@ TEST_F(LabourWindows, WstawTakesTheFocusedOpenLine)
     }
 }
 
+// Each labour window opens with the focus where its work begins: a new document on its order, a new correction on the
+// lines that it can take over, with "Wstaw" ready for the first of them, a registered document on its lines.
+TEST_F(LabourWindows, EachLabourWindowOpensWithTheFocusWhereItsWorkBegins)
+{
+    const TId planned = PlanOrder();
+    const TId done = ExecuteStage(StageLineOf(planned), 2'500);
+    const struct {
+        const char* Window;
+        std::function<void()> Open;
+        const char* Focused;
+        bool WstawReady;
+    } cases[] = {
+        {"TADocPR", [&] { EditDocPR(Stock, 0); }, "ECommision", false},
+        {"TADocRR", [&] { EditDocRR(Stock, 0); }, "ECommision", false},
+        {"TADocPRQ", [&] { EditDocPRQ(planned, true); }, "VOther", true},
+        {"TADocRRQ", [&] { EditDocRRQ(done, true); }, "VOther", true},
+        {"TADocPR", [&] { EditDocPR(Stock, planned); }, "VList", false},
+        {"TADocRR", [&] { EditDocRR(Stock, done); }, "VList", false},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(std::string(one.Window) + " on " + one.Focused);
+        ExpectDialog(one.Window, [&](QWidget& window) {
+            EXPECT_EQ(FocusedName(window), one.Focused);
+            EXPECT_EQ(IsEnabled(window, "BtnDrop"), one.WstawReady);
+        });
+        one.Open();
+    }
+}
+
 // What is not realised yet is withdrawn whole, a line taken twice once, and given back to the card.
 TEST_F(LabourWindows, ACorrectionWithdrawsWhatIsStillOpen)
 {

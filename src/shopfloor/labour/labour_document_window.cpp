@@ -316,7 +316,12 @@ void LabourDocumentWindow::BuildForm()
             ShowLines();
     };
     ApplyRules(this);
-    FocusControl(IsNew() && !m_shape.Correction ? static_cast<QWidget*>(ECommision) : VList);
+    FocusControl(OpeningFocus());
+}
+
+QWidget* LabourDocumentWindow::OpeningFocus() const
+{
+    return IsNew() ? static_cast<QWidget*>(ECommision) : VList;
 }
 
 void LabourDocumentWindow::ShowLines(std::optional<int> focus)
@@ -454,6 +459,11 @@ void LabourCorrectionWindow::DescribeLines(std::vector<LabourRow>& rows)
     for (LabourRow& row : rows)
         row.Hint = LabourLineHint(row.Line);
     VOther->viewport()->update();
+}
+
+QWidget* LabourCorrectionWindow::OpeningFocus() const
+{
+    return IsNew() ? static_cast<QWidget*>(VOther) : VList;
 }
 
 int LabourCorrectionWindow::LineOf(TId id) const

@@ -91,6 +91,8 @@ protected:
     virtual void DescribeLines(std::vector<LabourRow>&) {}
     // A registered document whose date may not change.
     virtual bool DocDateFixed() const { return false; }
+    // Where the work begins as the window opens: a new document chooses its order, a registered one shows its lines.
+    virtual QWidget* OpeningFocus() const;
 
     // After any change of `Lines`.
     void LinesChanged(std::optional<int> focus = {});
@@ -129,6 +131,8 @@ public:
 protected:
     bool ChangeLine(int) override { return false; }
     void DescribeLines(std::vector<LabourRow>& rows) override;
+    // A new correction begins with the lines that it may take over, so that "Wstaw" takes the first at once.
+    QWidget* OpeningFocus() const override;
 
 private:
     int LineOf(TId id) const;
