@@ -106,12 +106,7 @@ TEST_F(OrderToInvoice, StockReservedForAnOrderIsIssuedAgainstItAndInvoiced)
 
     // The registered issue shows the header of its order.
     ExpectDialog("TADocWZ", [](QWidget& window) {
-        ExpectDialog("TAOrderEdit", [](QWidget& header) {
-            EXPECT_EQ(TextOf(header, "EBuyer"), "ALFA");
-            Press(header, Qt::Key_Escape);
-        });
-        Focus(window, "EOrder");
-        Press(window, Qt::Key_F2);
+        ExpectF2Shows(window, "EOrder", "TAOrderEdit", "EBuyer", "ALFA");
         window.close();
     });
     DocumentKinds[WZ].Open({.DocType = WZ, .StockId = Han, .Id = issue});
@@ -161,12 +156,7 @@ TEST_F(OrderToInvoice, AServiceIssueAndAReturnOpenTheHeaderOfTheirOrder)
             ExpectRegistration(kind);
             Click(document, "BtnOk");
             ASSERT_NE(TextOf(document, "ENumber"), "#####");
-            ExpectDialog("TAOrderEdit", [](QWidget& header) {
-                EXPECT_EQ(TextOf(header, "EBuyer"), "ALFA");
-                Press(header, Qt::Key_Escape);
-            });
-            Focus(document, "EOrder");
-            Press(document, Qt::Key_F2);
+            ExpectF2Shows(document, "EOrder", "TAOrderEdit", "EBuyer", "ALFA");
             dynamic_cast<EditDialog&>(document).ResetModified();
             document.close();
         });

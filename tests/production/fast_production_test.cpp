@@ -5,6 +5,7 @@
 #include "support/ledger.h"
 #include "support/master_data.h"
 #include "support/production.h"
+#include "support/ui/edits.h"
 #include "support/ui/harness.h"
 #include "support/ui/lists.h"
 #include "support/ui/rights.h"
@@ -107,12 +108,7 @@ TEST_F(FastProductionWindow, TheProductsCardOpensInTheRawMaterialsWarehouse)
 {
     const TId made = AddCommision({.ProductId = Card.Steel, .Count = 5'000, .Code = "S"});
     ExpectDialog("TAFastCommision", [](QWidget& dialog) {
-        ExpectDialog("TAIndexEdit", [](QWidget& card) {
-            EXPECT_EQ(TextOf(card, "EStock"), "SUR");
-            Press(card, Qt::Key_Escape);
-        });
-        Focus(dialog, "EIndex");
-        Press(dialog, Qt::Key_F2);
+        ExpectF2Shows(dialog, "EIndex", "TAIndexEdit", "EStock", "SUR");
         Press(dialog, Qt::Key_Escape);
     });
     EXPECT_FALSE(ExecuteFastCommision(made));

@@ -94,6 +94,17 @@ void ChooseAnItemAddedWhileTheChooserWasOpen(QWidget& window, const QString& nam
     EXPECT_EQ(TextOf(window, name), "03-01-01-NOWY");
 }
 
+void ExpectF2Shows(QWidget& window, const QString& edit, const QString& dialog, const QString& field,
+                   const QString& text)
+{
+    ExpectDialog(dialog, [field, text](QWidget& shown) {
+        EXPECT_EQ(TextOf(shown, field), text);
+        Press(shown, Qt::Key_Escape);
+    });
+    Focus(window, edit);
+    Press(window, Qt::Key_F2);
+}
+
 void TakeFromTheSuppliersTerms(QWidget& editor, const QString& item)
 {
     ExpectDialog("TAExKwant", [item](QWidget& terms) {

@@ -20,5 +20,9 @@ void AddItemsByMask(QWidget& window, const QString& mask);
 // Opens the item chooser of the edit with F2, adds the goods item "NOWY" to the catalogue while it is open, as another
 // workstation would, cancels it, and chooses the new item in the edit, which must offer it at once.
 void ChooseAnItemAddedWhileTheChooserWasOpen(QWidget& window, const QString& name = "EItem");
+// Presses F2 in an edit whose button shows its entry's card or editor, and checks that the dialog opened shows the text
+// in its field before it is closed with Esc.
+void ExpectF2Shows(QWidget& window, const QString& edit, const QString& dialog, const QString& field,
+                   const QString& text);
 // Opens the supplier's terms with the line editor's "Ceny / Kody" and takes the item's row.
 void TakeFromTheSuppliersTerms(QWidget& editor, const QString& item);
